@@ -116,6 +116,7 @@ int main(int argc, char* argv[]) {
     windows->useDownloads(root.downloads());
     windows->useIslandSettings(root.islandSettings());
     windows->useNotifications(root.notifications());
+    windows->useTextEngines(root.textEngines());
     // Diagrams in answers draw through the program's one renderer, copy to the clipboard and
     // open full size in the one diagram viewer.
     const std::unique_ptr<korvane::DiagramViewerController> diagramViewer =

@@ -92,6 +92,21 @@ void saveRemoteModel(AppSettings& settings, const RemoteModel& model) {
     settings.remoteModels.set(withSaved(settings.remoteModels.get(), model));
 }
 
+namespace {
+
+// Every engine choice that named the engine goes back to the built-in engine.
+void resetEngineChoicesNaming(AppSettings& settings, const std::string& idText) {
+    const std::string reference = "remote:" + idText;
+    for (auto* choice :
+         {&settings.cleanupEngineID, &settings.translationEngineID, &settings.assistantEngineID,
+          &settings.assistantMeetingEngineID, &settings.assistantChatEngineID}) {
+        if (choice->get() == reference)
+            choice->set("builtin");
+    }
+}
+
+}  // namespace
+
 Result<void> deleteRemoteModel(AppSettings& settings, platform::SecretStore& secrets,
                                const Uuid& listedId) {
     // A copy: `listedId` may be the id of an engine in the list this call replaces.
@@ -105,14 +120,14 @@ Result<void> deleteRemoteModel(AppSettings& settings, platform::SecretStore& sec
                                            idText, keyDeleted.error().message);
     }
 
-    const std::string reference = "remote:" + idText;
-    for (auto* choice :
-         {&settings.cleanupEngineID, &settings.translationEngineID, &settings.assistantEngineID,
-          &settings.assistantMeetingEngineID, &settings.assistantChatEngineID}) {
-        if (choice->get() == reference)
-            choice->set("builtin");
-    }
+    resetEngineChoicesNaming(settings, idText);
     return keyDeleted;
+}
+
+void forgetRemoteModel(AppSettings& settings, const Uuid& listedId) {
+    const Uuid id = listedId;
+    settings.remoteModels.set(without(settings.remoteModels.get(), id));
+    resetEngineChoicesNaming(settings, id.toString());
 }
 
 std::vector<std::string> defaultSessionLabels(const AppSettings& settings, AssistantMode mode) {

@@ -53,6 +53,8 @@ void saveRemoteModel(AppSettings& settings, const RemoteModel& model);
 // so the caller can tell the user that the key is still kept.
 Result<void> deleteRemoteModel(AppSettings& settings, platform::SecretStore& secrets,
                                const Uuid& id);
+// The same without the key, for a caller that removed it already (off the main thread).
+void forgetRemoteModel(AppSettings& settings, const Uuid& id);
 
 // The labels a new session of the mode starts with (none or one): the selected template's default
 // label for live answers, the meeting series label for meeting notes, none for chat; normalized,

@@ -1,6 +1,6 @@
 // The island's tools as a new user tries them: Lock Screen says where it was pressed why it
-// cannot lock on a desktop without a login session, and the band offers no settings link for
-// a page whose settings the settings window does not have yet.
+// cannot lock on a desktop without a login session, and the band's gear opens the page's own
+// settings.
 
 #include "app/journeys/testing/journey.h"
 
@@ -16,11 +16,11 @@ TEST_F(IslandToolsJourney, ToolsThatCannotActHereSaySoWhereTheyWerePressed) {
     EXPECT_TRUE(waitForText("Couldn't lock this computer"));
     ASSERT_TRUE(alive("the island's tools"));
 
-    // The gear beside the band leads only where the settings window has a place: none for Home,
-    // whose settings are still to come, so none is offered there.
-    ASSERT_TRUE(waitForShownNamed("Calculator"));
-    EXPECT_TRUE(waitForShownNamed("Home Settings\u2026", false));
-    ASSERT_TRUE(alive("the Home page without its gear"));
+    // The gear beside the band leads to the page's own settings: Home's open the Island pane's
+    // Home page.
+    ASSERT_TRUE(clickNamed("Home Settings\u2026"));
+    EXPECT_TRUE(waitForText("Home & Lock Screen"));
+    ASSERT_TRUE(alive("the Home page's settings"));
     finish();
 }
 

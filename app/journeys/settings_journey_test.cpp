@@ -4,21 +4,31 @@
 // a hint each and says when it finds nothing; its Calendar pane, which says where it looks for
 // calendars and that it found none there; the History pane's export of a saved session, headed
 // by the session's title, which the pane says it saved; and the AI Assistant pane's way to Engine
-// Models, which says that pane is not there yet.
+// Models, which shows that pane; the Dictation pane's microphone test, whose meter follows a loud
+// tone played into the desktop's microphone; an Ollama engine added from its provider, tested
+// against a stand-in server on loopback that wants its key, and saved with the key in the desktop's
+// secret service, which a test after a restart needs; and the weekly report, which shows on the
+// desktop's notification server and whose click opens the statistics.
 
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
+#include <thread>
 
 #include "app/journeys/testing/journey.h"
+#include "app/journeys/testing/journey_desktop.h"
 #include "app/journeys/testing/user_input.h"
 #include "assistant/sessions/assistant_session_json.h"
 #include "assistant/sessions/assistant_session_record.h"
 #include "core/files/atomic_file.h"
+#include "core/testing/loopback_http_server.h"
+#include "platform/testing/pulse_audio_server.h"
 
 namespace korvane::journeys {
 namespace {
@@ -126,10 +136,155 @@ TEST_F(SettingsJourney, CalendarHistoryAndEngineModelsSayWhatIsThere) {
     EXPECT_NE(fileText(exported).find("] Quarterly planning sync"), std::string::npos)
         << fileText(exported);
 
-    // Engine Models is not built yet: the window says so where the user asked for it.
+    // The way to the engines leads to the Engine Models pane.
     ASSERT_TRUE(clickNamed("AI Assistant"));
     ASSERT_TRUE(clickNamed("Open Engine Models"));
-    EXPECT_TRUE(waitForText("The Engine Models settings are not in this version of Korvane yet."));
+    EXPECT_TRUE(waitForText("On-Device Models"));
+    EXPECT_TRUE(waitForText("No remote models added yet."));
+    finish();
+}
+
+TEST_F(SettingsJourney, TheMicrophoneTestFollowsWhatTheMicrophoneHears) {
+    ASSERT_TRUE(pickFromTray("Settings\u2026"));
+    ASSERT_TRUE(waitFor([&] { return windowTitled("Korvane Settings").has_value(); }, 20s,
+                        "Settings… in the tray menu opens the settings window"));
+    ASSERT_TRUE(clickNamed("Dictation"));
+    ASSERT_TRUE(clickNamed("Test"));
+    ASSERT_TRUE(waitForShownNamed("Stop")) << "the test runs";
+
+    // A loud tone into the desktop's microphone fills the meter to its red end.
+    std::vector<float> tone(16000 * 8);
+    for (std::size_t i = 0; i < tone.size(); ++i)
+        tone[i] = 0.9f * static_cast<float>(std::sin(2 * M_PI * 440.0 * i / 16000.0));
+    std::thread playing([&] { desktop().audio().play(tone, 16000); });
+    EXPECT_TRUE(waitForColourInside("Input level meter", 0xff3b30))
+        << "the meter shows the loud input in red";
+    playing.join();
+    ASSERT_TRUE(clickNamed("Stop"));
+    EXPECT_TRUE(waitForShownNamed("Test")) << "Stop ends the test";
+    finish();
+}
+
+TEST_F(SettingsJourney, AnOllamaEngineIsTestedAndSavedWithItsKeyInTheSecretService) {
+    ASSERT_TRUE(desktop().startSecretService(home() / "keyrings")) << "the keyring did not start";
+    // The stand-in Ollama server lists its model only to the one key.
+    korvane::testing::LoopbackHttpServer ollama;
+    ollama.server().Get(
+        "/v1/models", [](const httplib::Request& request, httplib::Response& response) {
+            if (request.get_header_value("Authorization") != "Bearer sk-journey") {
+                response.status = 401;
+                return;
+            }
+            response.set_content(R"({"data":[{"id":"llama3.1"}]})", "application/json");
+        });
+    ollama.server().Get("/props", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(R"({"n_ctx":8192})", "application/json");
+    });
+    const std::string port = std::to_string(ollama.port());
+    const auto replaceField = [&](const std::string& field, const std::string& text) {
+        if (!clickNamed(field))
+            return false;
+        input().chord({"Control_L", "a"});
+        input().type(text);
+        return true;
+    };
+    const auto openEngineModels = [&] {
+        return pickFromTray("Settings\u2026") &&
+               waitFor([&] { return windowTitled("Korvane Settings").has_value(); }, 20s,
+                       "Settings\u2026 in the tray menu opens the settings window") &&
+               clickNamed("Engine Models") && waitForText("On-Device Models");
+    };
+
+    ASSERT_TRUE(openEngineModels());
+    ASSERT_TRUE(clickNamed("Add Model"));
+    ASSERT_TRUE(waitFor([&] { return windowTitled("Add Model").has_value(); }, 20s,
+                        "Add Model opens the editor"));
+    ASSERT_TRUE(clickNamed("Provider"));
+    ASSERT_TRUE(clickNamed("Ollama"));
+    ASSERT_TRUE(replaceField("URL", "http://127.0.0.1"));
+    ASSERT_TRUE(replaceField("Port", port));
+    // The masked key field comes next; a screen reader does not name it, so Tab goes there.
+    input().tap("Tab");
+    input().type("sk-journey");
+    ASSERT_TRUE(clickNamed("Test Connection"));
+    EXPECT_TRUE(waitForText("Connected \u00B7 1 models \u00B7 8"));
+    ASSERT_TRUE(clickNamed("Save"));
+    EXPECT_TRUE(waitFor([&] { return !windowTitled("Add Model").has_value(); }, 20s,
+                        "Save closes the editor"));
+    const std::string row = "llama3.1, 127.0.0.1:" + port + ", 8k context";
+    EXPECT_TRUE(waitForShownNamed(row)) << "the engine is listed";
+
+    // After a restart the editor reads the key back from the secret service: the server, which
+    // refuses any other key, answers the test again.
+    ASSERT_TRUE(restartProgram(1s));
+    ASSERT_TRUE(openEngineModels());
+    ASSERT_TRUE(clickNamed(row));
+    ASSERT_TRUE(waitFor([&] { return windowTitled("Edit Model").has_value(); }, 20s,
+                        "a click on the engine opens its editor"));
+    ASSERT_TRUE(clickNamed("Test Connection"));
+    EXPECT_TRUE(waitForText("Connected \u00B7 1 models \u00B7 8"));
+    finish();
+}
+
+// A user who dictated on the days before this one, whose last weekly report is a month old, and
+// whose desktop's clock reads early afternoon.
+class WeeklyReportJourney : public Journey {
+protected:
+    void prepareHome() override {
+        using namespace std::chrono;
+        const auto now = system_clock::now();
+        nlohmann::json days = nlohmann::json::array();
+        for (int back = 1; back <= 14; ++back) {
+            const std::time_t at = system_clock::to_time_t(now) - 86400 * back;
+            char text[32];
+            std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", std::gmtime(&at));
+            days.push_back({{"day", text}, {"words", 600}, {"sessions", 4}, {"seconds", 120.0}});
+        }
+        const fs::path support = home() / ".local/share/Korvane";
+        fs::create_directories(support);
+        std::ofstream(support / "stats.json") << days.dump();
+        settleLastReportAMonthAgo();
+    }
+    // The last report a month ago, and the set-up done, in the program's settings (while it is
+    // not running).
+    void settleLastReportAMonthAgo() {
+        using namespace std::chrono;
+        // Seconds since 1 January 2001.
+        const double monthAgo = duration<double>(system_clock::now().time_since_epoch()).count() -
+                                978307200.0 - 30 * 86400.0;
+        const fs::path file = home() / ".config/Korvane/app.korvane.Korvane.json";
+        fs::create_directories(file.parent_path());
+        nlohmann::json settings = nlohmann::json::object();
+        if (std::ifstream in(file); in)
+            settings = nlohmann::json::parse(in, nullptr, false);
+        if (!settings.is_object())
+            settings = nlohmann::json::object();
+        settings["weeklyReportLastWeekStart"] = monthAgo;
+        settings["onboardingCompleted"] = true;
+        std::ofstream(file) << settings.dump();
+    }
+    // A zone where it is now past noon, so the report's hour (09:00) has come.
+    std::vector<std::string> programVariables() const override {
+        const std::time_t now = std::time(nullptr);
+        const int hourUTC = std::gmtime(&now)->tm_hour;
+        const int ahead = ((13 - hourUTC) % 24 + 24) % 24;
+        // POSIX zones count the other way: "UTC-3" is three hours ahead of UTC.
+        const int offset = ahead > 12 ? 24 - ahead : -ahead;
+        return {"TZ=UTC" + std::string(offset >= 0 ? "+" : "") + std::to_string(offset)};
+    }
+};
+
+TEST_F(WeeklyReportJourney, TheReportShowsAndItsClickOpensTheStatistics) {
+    // The first start found no notification server: the report failed and its week is settled.
+    ASSERT_TRUE(desktop().startNotificationServer()) << "dunst did not start";
+    // Started again with the server there and a week still to report, its first check posts.
+    ASSERT_TRUE(restartProgram(0s, [&] { settleLastReportAMonthAgo(); }));
+    EXPECT_TRUE(waitFor([&] { return desktop().notificationsShown() > 0; }, 20s,
+                        "the weekly report shows on the notification server"));
+    ASSERT_TRUE(desktop().clickNewestNotification());
+    EXPECT_TRUE(waitFor([&] { return windowTitled("Korvane Settings").has_value(); }, 20s,
+                        "a click on the report opens the settings window"));
+    EXPECT_TRUE(waitForText("Notify Me Each Week")) << "on the statistics page";
     finish();
 }
 
@@ -150,8 +305,9 @@ TEST_F(SettingsJourney, AShortcutRecordedInItsWellFiresOverAnotherProgramAtOnce)
     auto target = startApplication({"mousepad"}, "Mousepad");
     ASSERT_TRUE(target);
     input().chord({"Control_L", "Alt_L", "k"});
-    EXPECT_TRUE(waitFor([&] { return windowTitled("AI Assistant").has_value(); }, 20s,
-                        "the newly recorded Ctrl+Alt+K shows the AI Assistant panel over mousepad"));
+    EXPECT_TRUE(
+        waitFor([&] { return windowTitled("AI Assistant").has_value(); }, 20s,
+                "the newly recorded Ctrl+Alt+K shows the AI Assistant panel over mousepad"));
     finish();
 }
 

@@ -53,23 +53,6 @@
 
 namespace korvane::app {
 
-namespace {
-
-// The Claude Code engine the assistant's engine settings open: the first one the assistant's modes
-// use, else the first one of the remote models; none without one.
-std::optional<RemoteModel> claudeCodeEngineToEdit(const AppSettings& settings) {
-    const auto used = assistantClaudeCodeModels(settings);
-    if (!used.empty())
-        return used.front();
-    for (const RemoteModel& model : settings.remoteModels.get()) {
-        if (model.kind == RemoteModelKind::claudeCode)
-            return model;
-    }
-    return std::nullopt;
-}
-
-}  // namespace
-
 LaunchServices programLaunchServices(const platform::PlatformPorts& ports, ProgramRoot& root,
                                      std::shared_ptr<ProgramWindows> windows) {
     LaunchServices services;
@@ -81,21 +64,13 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports, Progr
     services.startDictation = [&root] { root.dictation().start(); };
     services.makeMenuBar = [&ports, &root, windows](std::function<void()> quit) {
         // Every way into the settings window opens it at its pane; a pane the window does not
-        // have yet opens the window saying so. Until the window has the engine models, the way
-        // there opens the edit sheet of a Claude Code engine when one is set up, the one engine
-        // set up inside the program. The services outlive the windows, which go with the
-        // application delegate.
+        // have yet opens the window saying so. The services outlive the windows, which go with
+        // the application delegate.
         std::weak_ptr<ProgramWindows> shownOn = windows;
-        const auto openSettingsAt = [shownOn, &root](SettingsDestination at) {
+        const auto openSettingsAt = [shownOn](SettingsDestination at) {
             auto windows = shownOn.lock();
             if (!windows)
                 return;
-            if (at.pane == SettingsPane::engineModels && !windows->settings().has(at)) {
-                if (auto engine = claudeCodeEngineToEdit(root.settings())) {
-                    windows->remoteModelEdit().show(*engine);
-                    return;
-                }
-            }
             windows->settings().show(at);
         };
         root.panelAssistant().onOpenSettings = openSettingsAt;

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include "app/settings_window/dictation/dictation_settings_views.h"
 #include "app/settings_window/selected_text/selected_text_settings_view_model.h"
 #include "app/settings_window/shortcuts/shortcut_settings_view_model.h"
 #include "app/settings_window/statistics/stats_settings_view_model.h"
@@ -143,6 +144,7 @@ void addSelectedTextView(ViewRegistry& registry) {
 }  // namespace
 
 void registerSettingsPagesViews(ViewRegistry& registry) {
+    registerDictationSettingsViews(registry);
     addSelectedTextView(registry);
     addStatsView(registry, "empty", false);
     addStatsView(registry, "active", true);

@@ -8,6 +8,8 @@
 
 #include "app/settings_window/assistant/assistant_settings_view_model.h"
 #include "app/settings_window/calendar/calendar_settings_view_model.h"
+#include "app/settings_window/dictation/dictation_settings_view_model.h"
+#include "app/settings_window/engine_models/engine_models_view_model.h"
 #include "app/settings_window/island/island_settings_services.h"
 #include "app/settings_window/island/island_settings_views.h"
 #include "app/settings_window/selected_text/selected_text_settings_view_model.h"
@@ -21,11 +23,21 @@
 #include "core/localized.h"
 #include "core/logger.h"
 #include "dictation/capture/audio_recorder.h"
+#include "dictation/history/history_store.h"
 #include "dictation/polish_models/polish_model_manager.h"
 #include "dictation/speech_models/asr_model.h"
+#include "dictation/speech_models/model_manager.h"
+#include "dictation/views/cleanup/cleanup_settings_view_model.h"
+#include "dictation/views/recording/dictation_recording_page_model.h"
+#include "dictation/views/speech_models/model_settings_view_model.h"
+#include "dictation/views/translation/translation_settings_view_model.h"
+#include "dictation/views/vocabulary/vocabulary_settings_view_model.h"
+#include "dictation/vocabulary/vocabulary_store.h"
 #include "island/island_features.h"
 #include "meetings/calendar/calendar_store.h"
 #include "platform/audio/audio_system.h"
+#include "platform/audio/speech_analyzer.h"
+#include "platform/platform_ports.h"
 #include "settings/app_settings.h"
 #include "settings/statistics/stats_store.h"
 #include "ui/text/qt_string.h"
@@ -49,7 +61,8 @@ std::vector<SettingsWindowViewModel::Pane> programPanes(
     const LoadSpeechLanguages& speechLanguages, const AssistantPaneLinks& assistantLinks,
     const std::function<void(SettingsPane)>& openPane,
     const std::function<std::unique_ptr<QObject>()>& generalPage,
-    const std::optional<ShortcutCaptureEnvironment>& shortcutCapture, SettingsRouter& router) {
+    const std::optional<ShortcutCaptureEnvironment>& shortcutCapture,
+    const std::optional<DictationSettingsServices>& dictation, SettingsRouter& router) {
     std::vector<SettingsWindowViewModel::Pane> panes;
     if (generalPage)
         panes.push_back({SettingsPane::general,
@@ -110,14 +123,90 @@ std::vector<SettingsWindowViewModel::Pane> programPanes(
                              return std::make_unique<ShortcutSettingsViewModel>(
                                  AppSettings::shared(), capture);
                          }});
+        if (dictation) {
+            const DictationSettingsServices services = *dictation;
+            panes.push_back({SettingsPane::dictation,
+                             QStringLiteral("qrc:/qt/qml/Korvane/App/DictationSettingsView.qml"),
+                             [capture, services, &router]() -> std::unique_ptr<QObject> {
+                                 return std::make_unique<DictationSettingsViewModel>(
+                                     DictationPaneEnvironment{
+                                         .settings = AppSettings::shared(),
+                                         .recorder = AudioRecorder::shared(),
+                                         .devices = services.ports.audio.devices(),
+                                         .models = ModelManager::shared(),
+                                         .polishModels = PolishModelManager::shared(),
+                                         .engines = services.engines,
+                                         .vocabulary = VocabularyStore::shared(),
+                                         .history = HistoryStore::shared(),
+                                         .stats = StatsStore::shared(),
+                                         .router = router,
+                                         .capture = capture,
+                                     });
+                             }});
+            panes.push_back({SettingsPane::engineModels,
+                             QStringLiteral("qrc:/qt/qml/Korvane/App/EngineModelsView.qml"),
+                             [services]() -> std::unique_ptr<QObject> {
+                                 return std::make_unique<EngineModelsViewModel>(
+                                     AppSettings::shared(), PolishModelManager::shared(),
+                                     services.editRemoteModel);
+                             }});
+        }
     }
     return panes;
 }
 
+QString dictationPageSource(const char* file) {
+    return QStringLiteral("qrc:/qt/qml/Korvane/Dictation/") + QLatin1String(file);
+}
+
+// The pages the Dictation pane pushes (the history's is still to come).
+void addDictationPages(std::vector<SettingsWindowViewModel::Page>& pages,
+                       const DictationSettingsServices& services, SettingsRouter& router) {
+    pages.push_back({DictationSettingsPage::speechModel,
+                     dictationPageSource("ModelSettingsView.qml"),
+                     [services]() -> std::unique_ptr<QObject> {
+                         platform::SpeechAnalyzer& analyzer = services.ports.speechAnalyzer;
+                         return std::make_unique<ModelSettingsViewModel>(
+                             AppSettings::shared(), ModelManager::shared(),
+                             [&analyzer](std::function<void(std::vector<std::string>)> reply) {
+                                 reply(analyzer.supportedLocales());
+                             });
+                     }});
+    pages.push_back(
+        {DictationSettingsPage::recording, dictationPageSource("DictationRecordingPage.qml"),
+         [services]() -> std::unique_ptr<QObject> {
+             return std::make_unique<DictationRecordingPageModel>(
+                 DictationRecordingPageModel::Environment{AppSettings::shared(),
+                                                          AudioRecorder::shared(), services.sounds,
+                                                          services.ports.mainQueue});
+         }});
+    pages.push_back({DictationSettingsPage::vocabulary,
+                     dictationPageSource("VocabularySettingsView.qml"),
+                     []() -> std::unique_ptr<QObject> {
+                         return std::make_unique<VocabularySettingsViewModel>(
+                             AppSettings::shared(), VocabularyStore::shared());
+                     }});
+    pages.push_back({DictationSettingsPage::cleanup, dictationPageSource("CleanupSettingsView.qml"),
+                     [services, &router]() -> std::unique_ptr<QObject> {
+                         return std::make_unique<CleanupSettingsViewModel>(
+                             AppSettings::shared(), services.engines, router,
+                             &PolishModelManager::shared().states);
+                     }});
+    pages.push_back({DictationSettingsPage::translation,
+                     dictationPageSource("TranslationSettingsView.qml"),
+                     [services, &router]() -> std::unique_ptr<QObject> {
+                         return std::make_unique<TranslationSettingsViewModel>(
+                             AppSettings::shared(), services.engines, router);
+                     }});
+}
+
 std::vector<SettingsWindowViewModel::Page> programSettingsPages(
     const std::function<std::unique_ptr<QObject>()>& downloadsPage,
+    const std::optional<DictationSettingsServices>& dictation, SettingsRouter& router,
     const IslandSettingsServices* island) {
     std::vector<SettingsWindowViewModel::Page> pages;
+    if (dictation)
+        addDictationPages(pages, *dictation, router);
     pages.push_back({DictationSettingsPage::statistics,
                      QStringLiteral("qrc:/qt/qml/Korvane/App/StatsSettingsView.qml"),
                      []() -> std::unique_ptr<QObject> {
@@ -174,7 +263,8 @@ SettingsWindow::SettingsWindow(QQmlEngine& engine, platform::FileChooser& fileCh
                                std::function<std::unique_ptr<QObject>()> downloadsPage,
                                std::function<std::unique_ptr<QObject>()> generalPage,
                                std::optional<ShortcutCaptureEnvironment> shortcutCapture,
-                               const IslandSettingsServices* island)
+                               const IslandSettingsServices* island,
+                               std::optional<DictationSettingsServices> dictation)
     : engine_(engine) {
     // A page that leads to another pane is replaced by it, so the switch waits until the page's
     // own call has returned.
@@ -183,7 +273,7 @@ SettingsWindow::SettingsWindow(QQmlEngine& engine, platform::FileChooser& fileCh
     };
     std::vector<SettingsWindowViewModel::Pane> panes =
         programPanes(fileChooser, devices, speechLanguages, assistantLinks, openPane, generalPage,
-                     shortcutCapture, router_);
+                     shortcutCapture, shortcutCapture ? dictation : std::nullopt, router_);
     if (island) {
         island_ = std::make_unique<IslandSettingsServices>(*island);
         island_->openPane = openPane;
@@ -199,7 +289,8 @@ SettingsWindow::SettingsWindow(QQmlEngine& engine, platform::FileChooser& fileCh
                          }});
     }
     viewModel_ = std::make_unique<SettingsWindowViewModel>(
-        router_, std::move(panes), programSettingsPages(downloadsPage, island_.get()),
+        router_, std::move(panes),
+        programSettingsPages(downloadsPage, dictation, router_, island_.get()),
         programSettingsCatalogue(), localizedSettingsString);
 }
 

@@ -23,9 +23,13 @@ namespace korvane {
 class SettingsWindowViewModel;
 struct IslandSettingsServices;
 struct AssistantTemplate;
+class PolishEngineFactory;
+struct RemoteModel;
 namespace platform {
 class AudioDevices;
 class FileChooser;
+class NamedSounds;
+struct PlatformPorts;
 }  // namespace platform
 }  // namespace korvane
 
@@ -39,6 +43,17 @@ struct AssistantPaneLinks {
     std::function<void()> openEngineModels;
 };
 
+// What the Dictation pane and its pages are made over besides the program's shared stores and
+// managers: the ports (the system speech languages), the text engines (whether an engine can
+// run) and the sounds the Recording page previews.
+struct DictationSettingsServices {
+    const platform::PlatformPorts& ports;
+    const PolishEngineFactory& engines;
+    platform::NamedSounds& sounds;
+    // Opens the remote engine editor, for the Engine Models pane.
+    std::function<void(const RemoteModel& model, bool isNew)> editRemoteModel;
+};
+
 class SettingsWindow {
 public:
     // `engine` (configured with configureQmlEngine), `fileChooser` (where the History pane saves
@@ -48,14 +63,16 @@ public:
     // island's Downloads settings and `generalPage` the General pane's (none: the window has no
     // such page). With `shortcutCapture`, the keys the shortcut recorders take and the hot keys'
     // notices, the window has the Shortcut and Selected Text panes; with `island` (which outlives
-    // the window), the Island pane and its pages.
+    // the window), the Island pane and its pages; with both the capture and `dictation`, the
+    // Dictation pane and its pages and the Engine Models pane.
     SettingsWindow(QQmlEngine& engine, platform::FileChooser& fileChooser,
                    platform::AudioDevices& devices, LoadSpeechLanguages speechLanguages,
                    AssistantPaneLinks assistantLinks,
                    std::function<std::unique_ptr<QObject>()> downloadsPage = {},
                    std::function<std::unique_ptr<QObject>()> generalPage = {},
                    std::optional<ShortcutCaptureEnvironment> shortcutCapture = std::nullopt,
-                   const IslandSettingsServices* island = nullptr);
+                   const IslandSettingsServices* island = nullptr,
+                   std::optional<DictationSettingsServices> dictation = std::nullopt);
     ~SettingsWindow();
     SettingsWindow(const SettingsWindow&) = delete;
     SettingsWindow& operator=(const SettingsWindow&) = delete;

@@ -32,6 +32,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/display/desktop_appearance.h"
 #include "platform/files/paths.h"
+#include "platform/linux/audio/named_sounds_pulse.h"
 #include "platform/linux/system/login_item_autostart.h"
 #include "platform/platform_ports.h"
 #include "platform/system/user_notifications.h"
@@ -192,6 +193,16 @@ std::function<std::unique_ptr<QObject>()> ProgramWindows::generalPage() {
     };
 }
 
+std::optional<DictationSettingsServices> ProgramWindows::dictationSettings() {
+    if (!textEngines_)
+        return std::nullopt;
+    if (!previewSounds_)
+        previewSounds_ = std::make_unique<platform::NamedSoundsPulse>();
+    return DictationSettingsServices{
+        ports_, *textEngines_, *previewSounds_,
+        [this](const RemoteModel& model, bool isNew) { remoteModelEdit().show(model, isNew); }};
+}
+
 SettingsWindow& ProgramWindows::settings() {
     if (!settings_) {
         if (!speechLanguages_) {
@@ -218,7 +229,7 @@ SettingsWindow& ProgramWindows::settings() {
             notifications_
                 ? std::optional(ShortcutCaptureEnvironment{ports_.eventMonitors, *notifications_})
                 : std::nullopt,
-            islandSettings_);
+            islandSettings_, dictationSettings());
     }
     return *settings_;
 }

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -19,6 +20,7 @@ class QQmlEngine;
 
 namespace korvane::platform {
 class LoginItem;
+class NamedSoundsPulse;
 struct PlatformPorts;
 }  // namespace korvane::platform
 
@@ -27,6 +29,7 @@ class AssistantDiagrams;
 class DownloadsService;
 struct IslandSettingsServices;
 class NotificationCenter;
+class PolishEngineFactory;
 class AssistantPanelController;
 class TranslationResultController;
 }  // namespace korvane
@@ -38,6 +41,7 @@ class AssistantTemplateEditWindow;
 class RemoteModelEditWindow;
 class SettingsWindow;
 class OnboardingWindow;
+struct DictationSettingsServices;
 struct AboutEnvironment;
 struct OnboardingEnvironment;
 
@@ -84,6 +88,10 @@ public:
     // recorders tell the hot keys to stand aside; built after the windows, it outlives them.
     // Without it the window has no Shortcut and Selected Text panes.
     void useNotifications(NotificationCenter& notifications) { notifications_ = &notifications; }
+    // The program's text engines, which the Dictation pane's pages ask whether an engine can run;
+    // built after the windows, they outlive them. Without them (or the notifications) the window
+    // has no Dictation pane.
+    void useTextEngines(const PolishEngineFactory& engines) { textEngines_ = &engines; }
 
 private:
     // The About window's environment with its island entries.
@@ -92,6 +100,8 @@ private:
     std::function<std::unique_ptr<QObject>()> downloadsPage() const;
     // The maker of the settings window's General page.
     std::function<std::unique_ptr<QObject>()> generalPage();
+    // What the settings window's Dictation pane is made over; none without the text engines.
+    std::optional<DictationSettingsServices> dictationSettings();
     QQmlEngine& engine();
 
     const platform::PlatformPorts& ports_;
@@ -102,6 +112,9 @@ private:
     DownloadsService* downloads_ = nullptr;
     const IslandSettingsServices* islandSettings_ = nullptr;
     NotificationCenter* notifications_ = nullptr;
+    const PolishEngineFactory* textEngines_ = nullptr;
+    // The sounds the Recording page previews, made with the settings window.
+    std::unique_ptr<platform::NamedSoundsPulse> previewSounds_;
     // The program's entry in the session's autostart folder, made on first use.
     std::unique_ptr<platform::LoginItem> loginItem_;
     std::unique_ptr<QQmlEngine> engine_;

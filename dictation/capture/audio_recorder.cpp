@@ -1,5 +1,6 @@
 #include "dictation/capture/audio_recorder.h"
 
+#include "core/localized.h"
 #include "core/program_instance.h"
 #include "platform/audio/audio_devices.h"
 #include "platform/audio/audio_input_engine.h"
@@ -22,9 +23,11 @@ AudioRecorder::AudioRecorder(platform::AudioSystem& audio, Scheduler& mainQueue)
         if (isRecording.get()) {
             captureError.assign(error);
         } else if (monitoringDeviceUID_) {
-            // A level test that lost its microphone ends quietly, like one that failed to start.
+            // A level test that lost its microphone ends, saying why, like one that failed to
+            // start.
             endMonitoring();
             level.set(0.0f);
+            monitorError.assign(error);
         }
     });
 }
@@ -72,20 +75,30 @@ void AudioRecorder::startMonitoring(const std::string& deviceUID) {
     if (isRecording.get() || monitoringDeviceUID_ == deviceUID)
         return;
     monitoringDeviceUID_ = deviceUID;
+    monitorError.set(std::nullopt);
     std::weak_ptr<bool> alive = alive_;
     requestMicrophoneAccess([this, alive, deviceUID](bool granted) {
         if (!alive.lock())
             return;
         if (!granted) {
-            monitoringDeviceUID_.reset();
+            // Only the request still current speaks: one the user stopped or moved on from is
+            // no longer anyone's test.
+            if (monitoringDeviceUID_ == deviceUID) {
+                monitoringDeviceUID_.reset();
+                monitorError.assign(Error{
+                    "microphone.denied",
+                    localized("AudioRecorder", "Korvane isn't allowed to use the microphone.")});
+            }
             return;
         }
         if (isRecording.get() || monitoringDeviceUID_ != deviceUID)
             return;
         (void)engine_->stop();
-        if (!engine_->start(inputDeviceID(audio_.devices(), deviceUID), true)) {
+        if (auto started = engine_->start(inputDeviceID(audio_.devices(), deviceUID), true);
+            !started) {
             monitoringDeviceUID_.reset();
             level.set(0.0f);
+            monitorError.assign(started.error());
         }
     });
 }

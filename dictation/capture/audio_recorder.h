@@ -52,6 +52,10 @@ public:
     // Set when the microphone was lost during a recording and could not be brought back; cleared
     // by the next start. The recording keeps what it captured until then.
     Observable<std::optional<Error>> captureError;
+    // Why the last level test could not run: the microphone was refused, or its input did not
+    // start or was lost. Cleared by the next startMonitoring(); a level test that runs, or was
+    // stopped by its owner, leaves it empty.
+    Observable<std::optional<Error>> monitorError;
 
     AudioCaptureEngine& engine() { return *engine_; }
 

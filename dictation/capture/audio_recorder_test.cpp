@@ -129,13 +129,36 @@ TEST_F(AudioRecorderTest, ATestWaitingForPermissionDoesNothingOnceADictationBega
     EXPECT_EQ(engine_->startCount(), 1);
 }
 
-TEST_F(AudioRecorderTest, AFailingLevelTestFallsBackToZeroSilently) {
+TEST_F(AudioRecorderTest, AFailingLevelTestFallsBackToZeroAndSaysWhy) {
     engine_->failStarts(1, Error{"pulse.busy", "Device busy"});
     recorder_->level.set(0.7f);
     recorder_->startMonitoring("usb-mic");
     queue_.runPending();
     EXPECT_FALSE(recorder_->monitoringDeviceUID());
     EXPECT_EQ(recorder_->level.get(), 0.0f);
+    ASSERT_TRUE(recorder_->monitorError.get());
+    EXPECT_EQ(recorder_->monitorError.get()->message, "Device busy");
+
+    // The next try starts afresh and runs.
+    recorder_->startMonitoring("usb-mic");
+    EXPECT_FALSE(recorder_->monitorError.get());
+    queue_.runPending();
+    EXPECT_EQ(recorder_->monitoringDeviceUID(), std::optional<std::string>("usb-mic"));
+    EXPECT_FALSE(recorder_->monitorError.get());
+
+    // Refused access says so; a refusal for a request the user already left says nothing.
+    recorder_->stopMonitoring();
+    audio_.devicesSim().authorization = MicrophoneAuthorization::notDetermined;
+    recorder_->startMonitoring("usb-mic");
+    audio_.devicesSim().answerMicrophoneRequests(false);
+    queue_.runPending();
+    ASSERT_TRUE(recorder_->monitorError.get());
+    EXPECT_EQ(recorder_->monitorError.get()->code, "microphone.denied");
+    recorder_->startMonitoring("built-in-mic");
+    recorder_->stopMonitoring();
+    audio_.devicesSim().answerMicrophoneRequests(false);
+    queue_.runPending();
+    EXPECT_FALSE(recorder_->monitorError.get());
 }
 
 TEST(AudioDeviceListsTest, ListsOnlyDevicesWithChannelsUIDAndName) {

@@ -5,9 +5,11 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <span>
+#include <string>
 
-#include "core/text/ascii_text.h"
 #include "core/http/http_client.h"
+#include "core/text/ascii_text.h"
 #include "dictation/engines/openai_chat_protocol.h"
 #include "dictation/engines/remote_endpoint.h"
 #include "dictation/polish/polish_engine_error.h"
@@ -29,6 +31,31 @@ HttpRequest probeRequest(HttpMethod method, std::string url,
     if (apiKey && !apiKey->empty())
         request.headers.set("Authorization", "Bearer " + *apiKey);
     return request;
+}
+
+// A model list or a server's properties is a few kilobytes; a reply far beyond that answers
+// neither question and is not read to its end, so a server that sends without end costs little.
+constexpr std::size_t kMaxReplyBytes = 4 * 1024 * 1024;
+
+// Performs `request`, keeping at most kMaxReplyBytes of the body; `tooLarge` tells when the
+// transfer was stopped for a larger one.
+Result<HttpResponse> performBounded(HttpClient& client, HttpRequest request,
+                                    const CancellationToken& cancellation, bool& tooLarge) {
+    std::string body;
+    tooLarge = false;
+    // Called on this thread, while perform() runs.
+    request.onData = [&body, &tooLarge](std::span<const std::byte> chunk) {
+        if (body.size() + chunk.size() > kMaxReplyBytes) {
+            tooLarge = true;
+            return false;
+        }
+        body.append(reinterpret_cast<const char*>(chunk.data()), chunk.size());
+        return true;
+    };
+    auto response = client.perform(request, cancellation);
+    if (response)
+        response->body = std::move(body);
+    return response;
 }
 
 bool isContextLengthKey(std::string_view key) {
@@ -72,8 +99,11 @@ Result<RemoteModelListing> RemoteLLMProbe::listModels(HttpClient& client,
     const HttpRequest request = probeRequest(HttpMethod::Get, *base + "/models", apiKey, timeout);
 
     const auto start = std::chrono::steady_clock::now();
-    auto response = client.perform(request, cancellation);
+    bool tooLarge = false;
+    auto response = performBounded(client, request, cancellation, tooLarge);
     const Duration elapsed = std::chrono::steady_clock::now() - start;
+    if (tooLarge)
+        return fail(polishEngineError(PolishEngineError::emptyResponse));
     if (!response)
         return fail(chatTransportError(response.error(), endpointHost(*base).value_or("")));
 
@@ -124,8 +154,9 @@ std::optional<std::int64_t> RemoteLLMProbe::contextWindow(HttpClient& client,
     for (const auto& request : requests) {
         if (cancellation.cancelled())
             return std::nullopt;
-        const auto response = client.perform(request, cancellation);
-        if (!response || response->status < 200 || response->status > 299)
+        bool tooLarge = false;
+        const auto response = performBounded(client, request, cancellation, tooLarge);
+        if (tooLarge || !response || response->status < 200 || response->status > 299)
             continue;
         const auto reply = nlohmann::json::parse(response->body, nullptr, false);
         if (!reply.is_object() && !reply.is_array())

@@ -123,6 +123,30 @@ TEST_F(RemoteLLMProbeTest, ListingFailuresAreEngineErrors) {
     EXPECT_EQ(seen().size(), before) << "nothing is sent for an unusable address";
 }
 
+TEST_F(RemoteLLMProbeTest, AHugeReplyOrARedirectOffTheWebFailsWithoutBeingRead) {
+    // 50 MB where a model list belongs: reading stops early and the reply counts as no list.
+    server_.server().Get("/huge/v1/models", [](const httplib::Request&, httplib::Response& r) {
+        r.set_content(R"({"data":[)" + std::string(50 * 1024 * 1024, ' ') + "]}",
+                      "application/json");
+    });
+    server_.server().Get("/huge/props", [](const httplib::Request&, httplib::Response& r) {
+        r.set_content(R"({"n_ctx":4096,"pad":")" + std::string(50 * 1024 * 1024, 'x') + "\"}",
+                      "application/json");
+    });
+    EXPECT_EQ(
+        probeFailureCase(RemoteLLMProbe::listModels(client_, raw() + "/huge", std::nullopt, 10s)),
+        PolishEngineError::emptyResponse);
+    EXPECT_EQ(RemoteLLMProbe::contextWindow(client_, raw() + "/huge", "qwen", std::nullopt, 5s),
+              std::nullopt);
+
+    server_.server().Get("/moved/v1/models", [](const httplib::Request&, httplib::Response& r) {
+        r.set_redirect("file:///etc/passwd");
+    });
+    const auto moved = RemoteLLMProbe::listModels(client_, raw() + "/moved", std::nullopt, 10s);
+    ASSERT_FALSE(moved.ok()) << "a redirect to a file is never followed";
+    EXPECT_EQ(moved.error().message.find("root:"), std::string::npos);
+}
+
 TEST_F(RemoteLLMProbeTest, ASlowOrClosedServerFailsWithinTheLimit) {
     // The server answers only when the test ends: the limit, not an answer, ends the listing.
     server_.server().Get("/v1/models", [this](const httplib::Request&, httplib::Response& r) {

@@ -194,7 +194,8 @@ void PolishModelManager::scanStrayInstalls() {
     std::vector<StrayInstall> strays;
     for (const auto& entry : listFolder(modelsDirectory_)) {
         std::error_code error;
-        if (!entry.is_directory(error) || error)
+        // A link is no folder of ours: offering it would count, and delete, what it points to.
+        if (entry.is_symlink(error) || error || !entry.is_directory(error) || error)
             continue;
         const std::string name = entry.path().filename().string();
         const bool ofCatalogue =

@@ -193,9 +193,14 @@ TEST_F(PolishModelStorageTest, StrayFoldersAreListedLargestFirstAndRemovedOnlyBy
     fs::create_directories(models / "empty");
     writeFile(models / "loose.gguf", "loose");
     writeFile(folderOf(alpha) / alpha.fileName, "abcdef");
+    // A link to a folder of the user's is never offered, so never deleted through.
+    writeFile(models.parent_path() / "Documents" / "thesis.txt", "chapter one");
+    fs::create_directory_symlink(models.parent_path() / "Documents", models / "linked");
     manager.scanStrayInstalls();
     EXPECT_EQ(manager.strayInstalls.get(),
               (std::vector<StrayInstall>{{"old-model", 3'000'000'000}, {"small", 5}}));
+    manager.removeStrayInstall("linked");
+    EXPECT_TRUE(fs::exists(models.parent_path() / "Documents" / "thesis.txt"));
 
     for (const char* refused : {"..", ".", "", "alpha", "small/nested", "../Korvane"})
         manager.removeStrayInstall(refused);

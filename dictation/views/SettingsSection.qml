@@ -21,6 +21,8 @@ ColumnLayout {
         font.pixelSize: ThemeType.fontBody
         font.weight: Font.DemiBold
         color: ThemeColours.textPrimary
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
     }
     Rectangle {
         Layout.fillWidth: true
@@ -48,5 +50,7 @@ ColumnLayout {
         wrapMode: Text.WordWrap
         font.pixelSize: ThemeType.fontCaption
         color: ThemeColours.textSecondary
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
     }
 }

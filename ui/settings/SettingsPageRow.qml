@@ -1,6 +1,6 @@
 // A row that pushes a page of the settings window: the page's tinted tile, its title and, at the
-// trailing end, its current value in the secondary colour. `activated` asks the page's view model
-// to push the page.
+// trailing end, its current value in the secondary colour (behind the warning triangle when it is
+// a warning). `activated` asks the page's view model to push the page.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -13,6 +13,7 @@ ItemDelegate {
     property string symbol
     property color tint
     property string value
+    property bool attention: false
 
     signal activated
 
@@ -46,12 +47,18 @@ ItemDelegate {
             Layout.fillWidth: true
             Layout.minimumWidth: SettingsWindowTheme.settingsPageRowValueGap
         }
+        SymbolIcon {
+            visible: row.attention
+            symbol: "exclamationmark.triangle.fill"
+            size: ThemeType.fontBody
+            color: ThemeColours.warning
+        }
         Text {
             text: row.value
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font.pixelSize: ThemeType.fontBody
-            color: ThemeColours.textSecondary
+            color: row.attention ? ThemeColours.textPrimary : ThemeColours.textSecondary
         }
         SymbolIcon {
             symbol: "chevron.forward"

@@ -1,5 +1,6 @@
 #include "app/journeys/testing/journey_desktop.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -46,6 +47,7 @@ struct JourneyDesktop::Services {
     ChildProcess tray;
     platform::testing::PulseAudioServer* audio = nullptr;
     ChildProcess notifications;
+    ChildProcess secrets;
 };
 
 namespace {
@@ -73,6 +75,37 @@ int JourneyDesktop::notificationsShown() const {
     const int displayed = countOf(commandOutput("dunstctl count displayed"));
     const int history = countOf(commandOutput("dunstctl count history"));
     return displayed < 0 || history < 0 ? -1 : displayed + history;
+}
+
+bool JourneyDesktop::clickNewestNotification() {
+    return commandOutput("dunstctl action 0 && echo clicked").find("clicked") != std::string::npos;
+}
+
+bool JourneyDesktop::startSecretService(const std::filesystem::path& folder) {
+    int pipe[2];
+    // Close-on-exec, so that the daemon holds no writing end and sees the input end.
+    if (::pipe2(pipe, O_CLOEXEC) != 0)
+        return false;
+    const std::string home = folder.string();
+    // The password that unlocks (and first creates) the login keyring, read from standard input
+    // up to its end.
+    services_->secrets = ChildProcess(
+        {"env", "HOME=" + home, "XDG_DATA_HOME=" + home + "/data", "XDG_RUNTIME_DIR=" + home,
+         "gnome-keyring-daemon", "--foreground", "--unlock", "--components=secrets"},
+        -1, pipe[0]);
+    ::close(pipe[0]);
+    [[maybe_unused]] const auto written = ::write(pipe[1], "journey", 7);
+    ::close(pipe[1]);
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (commandOutput("dbus-send --session --print-reply --dest=org.freedesktop.DBus "
+                          "/org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner "
+                          "string:org.freedesktop.secrets 2>/dev/null")
+                .find("boolean true") != std::string::npos)
+            return true;
+        std::this_thread::sleep_for(100ms);
+    }
+    return false;
 }
 
 JourneyDesktop::JourneyDesktop() : services_(std::make_unique<Services>()) {

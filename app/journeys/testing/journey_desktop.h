@@ -38,6 +38,13 @@ public:
     // How many notifications the server has shown (on screen now or gone to its history); -1
     // while it does not answer.
     int notificationsShown() const;
+    // Clicks the newest notification on screen, as a click on it does (its default action).
+    bool clickNewestNotification();
+
+    // Starts the desktop's secret service (GNOME Keyring's daemon, secrets only) with its keyrings
+    // under `folder` and its login keyring unlocked, as a desktop session starts it; true once it
+    // owns its name on the session bus.
+    bool startSecretService(const std::filesystem::path& folder);
 
     // The environment of a program started on this desktop ("NAME=value"): the process's own with
     // the desktop's display, buses and sound server, and its home and XDG folders under `home`.

@@ -84,9 +84,37 @@ std::unique_ptr<QObject> sampleSheet(const platform::PlatformPorts& ports, Sampl
     RemoteModelEditViewModel::Services services{
         claude, ports.fileChooser, ports.pasteboard, links->link(), {}};
     services.findTool = [installed](std::function<void(bool)> answer) { answer(installed); };
-    auto sheet = std::make_unique<RemoteModelEditViewModel>(
-        sampleClaudeCodeEngine(ports, sample), settings->settings, std::move(services));
+    auto sheet = std::make_unique<RemoteModelEditViewModel>(sampleClaudeCodeEngine(ports, sample),
+                                                            false, std::move(services));
     settings.release()->setParent(sheet.get());
+    return sheet;
+}
+
+// A server's sheet: new (a provider chosen) or an engine of the list at `host`, with the test
+// showing `state`.
+std::unique_ptr<QObject> serverSheet(const platform::PlatformPorts& ports, bool isNew,
+                                     const char* provider, const char* host,
+                                     RemoteModelEditViewModel::TestState state,
+                                     const char* message) {
+    auto* links = new PreviewLinks;
+    ClaudeCodeServices claude;
+    claude.processes = &ports.childProcesses;
+    claude.home = ports.paths.home();
+    claude.mainQueue = &ports.mainQueue;
+    RemoteModelEditViewModel::Services services{
+        claude, ports.fileChooser, ports.pasteboard, links->link(), {}};
+    services.findTool = [](std::function<void(bool)> answer) { answer(true); };
+    RemoteModel engine;
+    engine.id = Uuid::random();
+    engine.name = isNew ? "" : "llama3.1";
+    engine.host = host;
+    engine.port = 11434;
+    engine.contextWindow = isNew ? std::nullopt : std::optional<std::int64_t>(32768);
+    auto sheet = std::make_unique<RemoteModelEditViewModel>(engine, isNew, std::move(services));
+    if (provider)
+        sheet->chooseProvider(sheet->providers().indexOf(QString::fromLatin1(provider)));
+    sheet->showTestResultForTest(state, QString::fromUtf8(message));
+    links->setParent(sheet.get());
     return sheet;
 }
 
@@ -117,6 +145,43 @@ void registerClaudeCodeViews(ViewRegistry& registry) {
                                      return sampleSheet(ports, {.toolsFound = false}, true);
                                  },
                                  QSize(560, 1000)});
+    using State = RemoteModelEditViewModel::TestState;
+    struct Server {
+        const char* name;
+        bool isNew;
+        const char* provider;
+        const char* host;
+        State state;
+        const char* message;
+    };
+    const Server servers[] = {
+        {"New", true, nullptr, "http://localhost", State::Idle, ""},
+        {"NewOpenAI", true, "OpenAI", "", State::Idle, ""},
+        {"Testing", false, nullptr, "http://localhost", State::Testing, ""},
+        {"Connected", false, nullptr, "http://localhost", State::Success,
+         "Connected \u00B7 3 models \u00B7 32,768 token context"},
+        {"NotListed", false, nullptr, "http://localhost", State::Warning,
+         "Reachable, but \u201Cllama3.1\u201D isn't listed on the server."},
+        {"Failed", false, nullptr, "http://localhost", State::Failure,
+         "The LLM server rejected the API key."},
+        {"Elsewhere", false, nullptr, "https://llm.example.com", State::Idle, ""},
+        {"Unencrypted", false, nullptr, "http://192.168.1.20", State::Idle, ""},
+    };
+    for (const Server& shown : servers) {
+        addClaudeCodeView(registry, {std::string("RemoteModelEditView-") + shown.name, sheet,
+                                     [shown](const platform::PlatformPorts& ports) {
+                                         return serverSheet(ports, shown.isNew, shown.provider,
+                                                            shown.host, shown.state, shown.message);
+                                     },
+                                     QSize(460, shown.isNew ? 580 : 500)});
+    }
+    addClaudeCodeView(registry, {"RemoteModelEditView-NewClaudeCode", sheet,
+                                 [](const platform::PlatformPorts& ports) {
+                                     return serverSheet(
+                                         ports, true, "Claude Code CLI", "", State::Success,
+                                         "Ready \u00B7 2.3.4 \u00B7 2 connectors \u00B7 4.2 sec");
+                                 },
+                                 QSize(460, 900)});
 }
 
 }  // namespace korvane::app

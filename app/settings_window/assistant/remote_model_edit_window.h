@@ -1,8 +1,13 @@
 #pragma once
 
-// RemoteModelEditWindow: the window that edits one Claude Code engine (RemoteModelEditView). show()
-// opens it for an engine, replacing the sheet of another engine shown before; Save or Cancel
-// closes it, and closing the window cancels. Main thread.
+// RemoteModelEditWindow: the window that adds or edits one remote engine (RemoteModelEditView).
+// show() opens it for an engine, replacing the sheet of another engine shown before; Save, Delete
+// or Cancel closes it, and closing the window drops the sheet, which cancels its test. Save stores
+// the engine in the settings and Delete removes it, each once its key is stored or removed on
+// the window's key worker; a server is tested on the window's own HTTP client and worker. Main
+// thread.
+
+#include <memory>
 
 #include "app/settings_window/assistant/edit_sheet_window.h"
 
@@ -15,6 +20,8 @@ struct PlatformPorts;
 
 namespace korvane {
 class AppSettings;
+class HttpClient;
+class SerialQueue;
 struct RemoteModel;
 }  // namespace korvane
 
@@ -25,8 +32,10 @@ public:
     // `engine` (configured with configureQmlEngine), `ports` and `settings` outlive the window.
     RemoteModelEditWindow(QQmlEngine& engine, const platform::PlatformPorts& ports,
                           AppSettings& settings);
+    ~RemoteModelEditWindow();
 
-    void show(const RemoteModel& model);
+    // `isNew`: the engine is added (a provider may fill it in), not yet in the settings.
+    void show(const RemoteModel& model, bool isNew = false);
     void close() { sheet_.close(); }
 
     // The window while a sheet is open; null otherwise.
@@ -35,6 +44,10 @@ public:
 private:
     const platform::PlatformPorts& ports_;
     AppSettings& settings_;
+    std::unique_ptr<HttpClient> http_;
+    std::unique_ptr<SerialQueue> keyWorker_;
+    std::unique_ptr<SerialQueue> probeWorker_;
+    // Last: its sheet's view model uses the workers, so it goes first.
     EditSheetWindow sheet_;
 };
 

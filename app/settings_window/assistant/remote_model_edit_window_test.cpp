@@ -7,6 +7,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "app/root/sim_program_platform.h"
 #include "app/view_registry/view_loader.h"
@@ -18,13 +19,27 @@
 namespace korvane::app {
 namespace {
 
-RemoteModel claudeEngine(const char* id, const char* name) {
+RemoteModel serverEngine(const char* id, const char* name) {
     RemoteModel engine;
     engine.id = *Uuid::parse(id);
     engine.name = name;
-    engine.kind = RemoteModelKind::claudeCode;
-    engine.claude = ClaudeCodeConfig{}.toJson();
+    engine.host = "http://localhost";
+    engine.port = 11434;
     return engine;
+}
+
+// Runs the main queue, where the key worker reports, until `done`.
+bool runUntil(SimProgramPlatform& platform, const std::function<bool()>& done) {
+    for (int round = 0; round < 2000 && !done(); ++round) {
+        platform.mainQueue.runPending();
+        QCoreApplication::processEvents();
+        std::this_thread::yield();
+    }
+    return done();
+}
+
+QVariant shownName(QQuickView& window) {
+    return window.rootObject()->property("viewModel").value<QObject*>()->property("name");
 }
 
 // Calls a method of the view model the window's view is bound to, as its buttons do.
@@ -41,8 +56,8 @@ TEST(RemoteModelEditWindowTest, OneSheetAtATimeAndSaveStoresTheEngineAndCloses) 
     SimProgramPlatform platform;
     korvane::testing::SettingsHarness harness;
     AppSettings& settings = harness.load();
-    const RemoteModel first = claudeEngine("5B0E6C1A-2F3D-4A8B-9C7E-1D2F3A4B5C6D", "Work");
-    const RemoteModel second = claudeEngine("6F1C2A3B-4D5E-4F60-8172-93A4B5C6D7E8", "Home");
+    const RemoteModel first = serverEngine("5B0E6C1A-2F3D-4A8B-9C7E-1D2F3A4B5C6D", "Work");
+    const RemoteModel second = serverEngine("6F1C2A3B-4D5E-4F60-8172-93A4B5C6D7E8", "Home");
     RemoteModelEditWindow sheet(engine, platform.ports(), settings);
     EXPECT_EQ(sheet.window(), nullptr);
 
@@ -50,24 +65,19 @@ TEST(RemoteModelEditWindowTest, OneSheetAtATimeAndSaveStoresTheEngineAndCloses) 
     ASSERT_NE(sheet.window(), nullptr);
     EXPECT_EQ(sheet.window()->status(), QQuickView::Ready);
     EXPECT_TRUE(sheet.window()->isVisible());
-    EXPECT_EQ(
-        sheet.window()->rootObject()->property("viewModel").value<QObject*>()->property("title"),
-        "Work");
+    EXPECT_EQ(shownName(*sheet.window()), "Work");
 
     sheet.show(second);
-    EXPECT_EQ(
-        sheet.window()->rootObject()->property("viewModel").value<QObject*>()->property("title"),
-        "Home")
-        << "the sheet of the other engine is replaced";
+    EXPECT_EQ(shownName(*sheet.window()), "Home") << "the sheet of the other engine is replaced";
     clickInSheet(*sheet.window(), "cancel");
     QCoreApplication::processEvents();
     EXPECT_EQ(sheet.window(), nullptr);
     EXPECT_TRUE(settings.remoteModels.get().empty()) << "a cancelled sheet stores nothing";
 
-    sheet.show(first);
+    sheet.show(first, true);
     clickInSheet(*sheet.window(), "save");
-    QCoreApplication::processEvents();
-    EXPECT_EQ(sheet.window(), nullptr);
+    // The key is stored on the window's worker first.
+    EXPECT_TRUE(runUntil(platform, [&] { return sheet.window() == nullptr; }));
     EXPECT_EQ(remoteModel(settings, first.id), first);
 
     // A close still pending from a sheet that was replaced leaves the new sheet open.
@@ -76,9 +86,7 @@ TEST(RemoteModelEditWindowTest, OneSheetAtATimeAndSaveStoresTheEngineAndCloses) 
     sheet.show(second);
     QCoreApplication::processEvents();
     ASSERT_NE(sheet.window(), nullptr);
-    EXPECT_EQ(
-        sheet.window()->rootObject()->property("viewModel").value<QObject*>()->property("title"),
-        "Home");
+    EXPECT_EQ(shownName(*sheet.window()), "Home");
 }
 
 }  // namespace

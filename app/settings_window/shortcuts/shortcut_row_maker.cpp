@@ -136,6 +136,23 @@ std::unique_ptr<ShortcutWellModel> ShortcutRowMaker::well(ShortcutWellBinding bi
                                                capture_);
 }
 
+std::unique_ptr<ShortcutRowModel> makeStartRecordingRow(ShortcutRowMaker& make,
+                                                        AppSettings& settings) {
+    using Kind = ShortcutOwner::Kind;
+    return make.plain(
+        Kind::recording, {localizable("ShortcutSettings", "Start Recording"), nullptr},
+        [&settings] {
+            return shortcutText(settings.shortcutOf(Kind::recording).value_or(Shortcut{}).mode ==
+                                        ShortcutMode::hold
+                                    ? localizable("ShortcutSettings",
+                                                  "Hold the modifier to record, push-to-talk "
+                                                  "style; release to stop and insert the text.")
+                                    : localizable("ShortcutSettings",
+                                                  "Press your shortcut to start recording; press "
+                                                  "it again to stop."));
+        });
+}
+
 SelectionShortcutRows makeSelectionShortcutRows(ShortcutRowMaker& make, AppSettings& settings) {
     using Kind = ShortcutOwner::Kind;
     SelectionShortcutRows rows;

@@ -65,5 +65,8 @@ struct SelectionShortcutRows {
     std::unique_ptr<ShortcutRowModel> edit;
 };
 SelectionShortcutRows makeSelectionShortcutRows(ShortcutRowMaker& make, AppSettings& settings);
+// The dictation shortcut's row, which the Shortcut and Dictation panes both show.
+std::unique_ptr<ShortcutRowModel> makeStartRecordingRow(ShortcutRowMaker& make,
+                                                        AppSettings& settings);
 
 }  // namespace korvane

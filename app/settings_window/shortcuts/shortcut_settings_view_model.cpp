@@ -56,18 +56,7 @@ ShortcutSettingsViewModel::ShortcutSettingsViewModel(AppSettings& settings,
     const auto shortcutOf = [&settings](Kind owner) { return settings.shortcutOf(owner); };
 
     // Dictation.
-    ShortcutRowModel* startRecording = keep(make.plain(
-        Kind::recording, {localizable("ShortcutSettings", "Start Recording"), nullptr},
-        [shortcutOf] {
-            return shortcutText(shortcutOf(Kind::recording).value_or(Shortcut{}).mode ==
-                                        ShortcutMode::hold
-                                    ? localizable("ShortcutSettings",
-                                                  "Hold the modifier to record, push-to-talk "
-                                                  "style; release to stop and insert the text.")
-                                    : localizable("ShortcutSettings",
-                                                  "Press your shortcut to start recording; press "
-                                                  "it again to stop."));
-        }));
+    ShortcutRowModel* startRecording = keep(makeStartRecordingRow(make, settings));
     section(localizable("ShortcutSettings", "Dictation"), {startRecording});
 
     SelectionShortcutRows selection = makeSelectionShortcutRows(make, settings);

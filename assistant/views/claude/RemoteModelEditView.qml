@@ -1,5 +1,7 @@
-// The sheet that edits one Claude Code engine: whether the tool is installed, the engine's
-// set-up, its Health Check with the last result, and Cancel and Save.
+// The sheet that adds or edits a remote engine: for a new one the provider that fills in the
+// address; the server's fields or the Claude Code set-up; the test with its result and the note
+// on where the text goes; and Delete, Cancel and Save.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -12,8 +14,8 @@ Rectangle {
 
     required property RemoteModelEditViewModel viewModel
 
-    implicitWidth: 560
-    implicitHeight: 760
+    implicitWidth: 460
+    implicitHeight: sheet.viewModel.sheetHeight
     color: ThemeColours.windowBackground
 
     ColumnLayout {
@@ -28,9 +30,9 @@ Rectangle {
             contentWidth: availableWidth
 
             ColumnLayout {
-                width: scroll.availableWidth - 2 * ThemeMetrics.spacingXxxl
-                x: ThemeMetrics.spacingXxxl
-                spacing: ThemeMetrics.spacingXxxl
+                width: scroll.availableWidth - 2 * ThemeMetrics.spacingXl
+                x: ThemeMetrics.spacingXl
+                spacing: ThemeMetrics.spacingXl
 
                 Item {
                     implicitHeight: ThemeMetrics.spacingXs
@@ -41,15 +43,210 @@ Rectangle {
                     font.pixelSize: ThemeType.fontTitle3
                     font.weight: Font.DemiBold
                     color: ThemeColours.textPrimary
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
+                }
+                SettingsSection {
+                    Layout.fillWidth: true
+                    visible: sheet.viewModel.isNew
+                    footer: qsTr("Pick your server or provider to prefill the address below.")
+
+                    RowLayout {
+                        Layout.fillWidth: true
+
+                        Text {
+                            Layout.fillWidth: true
+                            text: qsTr("Provider")
+                            textFormat: Text.PlainText
+                            font.pixelSize: ThemeType.fontBody
+                            color: ThemeColours.textPrimary
+                        }
+                        ComboBox {
+                            id: provider
+
+                            Layout.preferredWidth: 220
+                            Accessible.name: qsTr("Provider")
+                            model: sheet.viewModel.providers
+                            currentIndex: sheet.viewModel.providerIndex
+                            font.pixelSize: ThemeType.fontBody
+                            onActivated: index => sheet.viewModel.chooseProvider(index)
+                            delegate: ItemDelegate {
+                                required property int index
+                                required property string modelData
+
+                                width: provider.width
+                                Accessible.name: modelData
+                                contentItem: ColumnLayout {
+                                    spacing: ThemeMetrics.spacingXxs
+
+                                    Text {
+                                        // The heading over the first provider of each group.
+                                        visible: index > 0 && sheet.viewModel.providerGroups[index]
+                                                 !== sheet.viewModel.providerGroups[index - 1]
+                                        text: sheet.viewModel.providerGroups[index]
+                                        textFormat: Text.PlainText
+                                        font.pixelSize: ThemeType.fontCaption
+                                        font.weight: Font.DemiBold
+                                        color: ThemeColours.textSecondary
+                                    }
+                                    Text {
+                                        text: modelData
+                                        textFormat: Text.PlainText
+                                        font.pixelSize: ThemeType.fontBody
+                                        color: ThemeColours.textPrimary
+                                    }
+                                }
+                            }
+                        }
+                    }
                 }
                 ClaudeCodeInstallHelp {
                     Layout.fillWidth: true
+                    visible: sheet.viewModel.claudeCode
                     installed: sheet.viewModel.installed
                     onCopyRequested: command => sheet.viewModel.setup.copyCommand(command)
                 }
+                SettingsSection {
+                    Layout.fillWidth: true
+                    visible: sheet.viewModel.claudeCode
+                    footer: qsTr("What this engine is called in the assistant's model pickers.")
+
+                    RemoteFieldRow {
+                        label: qsTr("Name")
+                        prompt: "Claude Code CLI"
+                        value: sheet.viewModel.name
+                        onEdited: value => sheet.viewModel.name = value
+                    }
+                }
                 ClaudeCodeSetupSection {
                     Layout.fillWidth: true
+                    visible: sheet.viewModel.claudeCode
                     model: sheet.viewModel.setup
+                }
+                SettingsSection {
+                    Layout.fillWidth: true
+                    visible: !sheet.viewModel.claudeCode
+                    footer: [qsTr("The model name as your server lists it (e.g. in Ollama or LM Studio)."),
+                             qsTr("The context window is how much conversation the model can hold, in tokens. Test Connection fills it in when the server reports it; otherwise enter it, or leave it blank and a cautious default is assumed. Getting it right is what lets long meetings be summarized in as few passes as possible.")]
+                            .concat(sheet.viewModel.keyRequired ? [qsTr("This provider requires an API key.")] : [])
+                            .join("\n")
+
+                    RemoteFieldRow {
+                        label: qsTr("Model Name")
+                        prompt: "llama3.1"
+                        value: sheet.viewModel.name
+                        onEdited: value => sheet.viewModel.name = value
+                    }
+                    RemoteFieldRow {
+                        label: qsTr("URL")
+                        prompt: sheet.viewModel.urlPrompt
+                        value: sheet.viewModel.host
+                        onEdited: value => sheet.viewModel.host = value
+                    }
+                    RemoteFieldRow {
+                        label: qsTr("Port")
+                        prompt: "11434"
+                        value: sheet.viewModel.portText
+                        onEdited: value => sheet.viewModel.portText = value
+                    }
+                    RemoteFieldRow {
+                        enabled: sheet.viewModel.keyRead
+                        label: qsTr("API Key (optional)")
+                        masked: true
+                        value: sheet.viewModel.apiKey
+                        onEdited: value => sheet.viewModel.apiKey = value
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        visible: sheet.viewModel.keyNote !== ""
+                        text: sheet.viewModel.keyNote
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        font.pixelSize: ThemeType.fontCaption
+                        color: ThemeColours.warning
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                    RemoteFieldRow {
+                        label: qsTr("Context Window")
+                        prompt: qsTr("Detect automatically")
+                        value: sheet.viewModel.contextText
+                        onEdited: value => sheet.viewModel.contextText = value
+                    }
+                }
+                SettingsSection {
+                    Layout.fillWidth: true
+
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: ThemeMetrics.spacingM
+
+                        PushButton {
+                            text: sheet.viewModel.testTitle
+                            enabled: sheet.viewModel.canTest
+                            onClicked: sheet.viewModel.runTest()
+                        }
+                        ProgressSpinner {
+                            visible: sheet.viewModel.testState === RemoteModelEditViewModel.Testing
+                            implicitWidth: ThemeType.fontBody
+                            implicitHeight: ThemeType.fontBody
+                            color: ThemeColours.textSecondary
+                        }
+                        Item {
+                            Layout.fillWidth: true
+                        }
+                        SymbolIcon {
+                            visible: sheet.viewModel.testMessage !== ""
+                            symbol: sheet.viewModel.testState === RemoteModelEditViewModel.Success
+                                    ? "checkmark.circle.fill" : "exclamationmark.triangle.fill"
+                            size: ThemeType.fontCaption
+                            color: testResult.color
+                        }
+                        Text {
+                            id: testResult
+
+                            Layout.maximumWidth: 260
+                            visible: sheet.viewModel.testMessage !== ""
+                            text: sheet.viewModel.testMessage
+                            textFormat: Text.PlainText
+                            wrapMode: Text.WordWrap
+                            maximumLineCount: 2
+                            elide: Text.ElideRight
+                            horizontalAlignment: Text.AlignRight
+                            font.pixelSize: ThemeType.fontCaption
+                            color: sheet.viewModel.testState === RemoteModelEditViewModel.Success ? ThemeColours.success
+                                 : sheet.viewModel.testState === RemoteModelEditViewModel.Warning ? ThemeColours.leavesComputer
+                                 : ThemeColours.failure
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
+                        }
+                    }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        visible: sheet.viewModel.privacyShown
+                        spacing: ThemeMetrics.spacingS
+
+                        SymbolIcon {
+                            Layout.alignment: Qt.AlignTop
+                            symbol: sheet.viewModel.privacySymbol
+                            size: ThemeType.fontCaption
+                            color: privacy.color
+                        }
+                        Text {
+                            id: privacy
+
+                            Layout.fillWidth: true
+                            text: sheet.viewModel.privacyText
+                            textFormat: Text.PlainText
+                            wrapMode: Text.WordWrap
+                            font.pixelSize: ThemeType.fontCaption
+                            color: sheet.viewModel.privacyTone === "unencrypted" ? ThemeColours.failure
+                                 : sheet.viewModel.privacyTone === "leaves" ? ThemeColours.leavesComputer
+                                 : ThemeColours.textSecondary
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
+                        }
+                    }
                 }
                 Item {
                     implicitHeight: ThemeMetrics.spacingXs
@@ -61,43 +258,72 @@ Rectangle {
             implicitHeight: 1
             color: ThemeColours.separator
         }
+        Text {
+            Layout.fillWidth: true
+            Layout.leftMargin: ThemeMetrics.spacingL
+            Layout.rightMargin: ThemeMetrics.spacingL
+            Layout.topMargin: ThemeMetrics.spacingS
+            visible: sheet.viewModel.saveError !== ""
+            text: sheet.viewModel.saveError
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            font.pixelSize: ThemeType.fontCaption
+            color: ThemeColours.failure
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
         RowLayout {
             Layout.fillWidth: true
-            Layout.margins: ThemeMetrics.spacingXl
+            Layout.margins: ThemeMetrics.spacingL
             spacing: ThemeMetrics.spacingM
 
             PushButton {
-                text: qsTr("Health Check")
-                Accessible.name: qsTr("Health Check")
-                enabled: sheet.viewModel.check !== RemoteModelEditViewModel.Running
-                onClicked: sheet.viewModel.runHealthCheck()
+                visible: !sheet.viewModel.isNew
+                enabled: !sheet.viewModel.busy
+                text: qsTr("Delete")
+                onClicked: deleteConfirmation.open()
             }
-            ProgressSpinner {
-                visible: sheet.viewModel.check === RemoteModelEditViewModel.Running
-                implicitWidth: ThemeType.fontBody
-                implicitHeight: ThemeType.fontBody
-                color: ThemeColours.textSecondary
-            }
-            Text {
+            Item {
                 Layout.fillWidth: true
-                text: sheet.viewModel.checkText
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                font.pixelSize: ThemeType.fontCaption
-                color: sheet.viewModel.check === RemoteModelEditViewModel.Failed ? ThemeColours.failure
-                       : sheet.viewModel.check === RemoteModelEditViewModel.Passed ? ThemeColours.success
-                                                                                   : ThemeColours.textSecondary
             }
             PushButton {
                 text: qsTr("Cancel")
-                Accessible.name: qsTr("Cancel")
                 onClicked: sheet.viewModel.cancel()
             }
             PushButton {
                 text: qsTr("Save")
-                Accessible.name: qsTr("Save")
                 highlighted: true
+                enabled: sheet.viewModel.canSave && !sheet.viewModel.busy
                 onClicked: sheet.viewModel.save()
+            }
+        }
+    }
+    Shortcut {
+        sequences: ["Return", "Enter"]
+        enabled: sheet.viewModel.canSave && !sheet.viewModel.busy && !deleteConfirmation.visible
+        onActivated: sheet.viewModel.save()
+    }
+    Dialog {
+        id: deleteConfirmation
+
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        title: qsTr("Delete this model?")
+
+        footer: DialogButtonBox {
+            PushButton {
+                text: qsTr("Delete Model")
+                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole // qmllint disable type
+                onClicked: {
+                    deleteConfirmation.close()
+                    sheet.viewModel.deleteModel()
+                }
+            }
+            PushButton {
+                text: qsTr("Cancel")
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole // qmllint disable type
+                onClicked: deleteConfirmation.close()
             }
         }
     }

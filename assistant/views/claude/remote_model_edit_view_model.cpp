@@ -6,42 +6,229 @@
 #include <thread>
 
 #include "assistant/claude/claude_code_lookup.h"
-#include "assistant/claude/claude_code_probe.h"
 #include "core/localized.h"
-#include "dictation/polish/polish_engine_error.h"
-#include "settings/app_settings_assistant.h"
+#include "core/scheduling/executor.h"
+#include "core/text/unicode_text.h"
+#include "dictation/engines/remote_endpoint.h"
+#include "dictation/polish/polish_engine_factory.h"
+#include "platform/system/secret_store.h"
 #include "ui/text/qt_string.h"
 
 namespace korvane {
+namespace {
 
-RemoteModelEditViewModel::RemoteModelEditViewModel(RemoteModel model, AppSettings& settings,
-                                                   Services services, QObject* parent)
+QString editorText(const char* key) {
+    return ui::qtString(localized("RemoteModelEditView", key));
+}
+
+// The providers in the picker's order, after "Custom": each with the heading of its group.
+struct ProviderItem {
+    RemoteModelTemplate preset;
+    const char* group;
+};
+
+std::vector<ProviderItem> editorProviderItems() {
+    std::vector<ProviderItem> items;
+    for (const auto& preset : RemoteModelTemplate::localAgents())
+        items.push_back({preset, "Local Agents"});
+    for (const auto& preset : RemoteModelTemplate::localServers())
+        items.push_back({preset, "Local Servers"});
+    for (const auto& preset : RemoteModelTemplate::cloudProviders())
+        items.push_back({preset, "Cloud Providers"});
+    return items;
+}
+
+}  // namespace
+
+RemoteModelEditViewModel::RemoteModelEditViewModel(RemoteModel model, bool isNew, Services services,
+                                                   QObject* parent)
     : QObject(parent),
-      model_(std::move(model)),
-      settings_(settings),
+      isNew_(isNew),
       services_(std::move(services)),
+      form_{std::move(model), {}, {}},
       setup_({[this] { return config(); }, [this](ClaudeCodeConfig config) { setConfig(config); },
-              [this] { setCheck(Check::Idle, {}); }},
+              [this] { setTest(TestState::Idle, {}); }},
              services_.chooser, services_.pasteboard) {
+    form_.portText = std::to_string(form_.model.port);
+    if (form_.model.contextWindow)
+        contextText_ = ui::qtString(std::to_string(*form_.model.contextWindow));
+    readKey();
     lookUpTool();
 }
 
 RemoteModelEditViewModel::~RemoteModelEditViewModel() {
     *alive_ = false;
-    checks_.cancel();
+    tests_->cancel();
+}
+
+std::function<void(std::function<void()>)> RemoteModelEditViewModel::backOnMain() const {
+    Executor* queue = services_.claude.mainQueue;
+    return [queue, alive = std::weak_ptr<bool>(alive_)](std::function<void()> task) {
+        queue->post([alive, task = std::move(task)] {
+            if (const auto held = alive.lock(); held && *held)
+                task();
+        });
+    };
 }
 
 QString RemoteModelEditViewModel::title() const {
-    return ui::qtString(model_.name);
+    return editorText(isNew_ ? "Add Model" : "Edit Model");
+}
+
+int RemoteModelEditViewModel::sheetHeight() const {
+    return remoteModelSheetHeight(form_.model.kind, isNew_);
+}
+
+QStringList RemoteModelEditViewModel::providers() const {
+    QStringList names{editorText("Custom")};
+    for (const ProviderItem& item : editorProviderItems())
+        names.push_back(ui::qtString(item.preset.name));
+    return names;
+}
+
+QStringList RemoteModelEditViewModel::providerGroups() const {
+    QStringList groups{QString()};
+    for (const ProviderItem& item : editorProviderItems())
+        groups.push_back(editorText(item.group));
+    return groups;
+}
+
+void RemoteModelEditViewModel::chooseProvider(int index) {
+    const std::vector<ProviderItem> items = editorProviderItems();
+    if (index < 0 || index > static_cast<int>(items.size()) || index == providerIndex_)
+        return;
+    providerIndex_ = index;
+    if (index == 0) {
+        selectedTemplate_.reset();
+        emit formChanged();
+        return;
+    }
+    const RemoteModelTemplate& preset = items[static_cast<std::size_t>(index) - 1].preset;
+    selectedTemplate_ = preset.name;
+    const RemoteModelKind before = form_.model.kind;
+    applyRemoteModelTemplate(form_, preset);
+    setup_.refresh();
+    setTest(TestState::Idle, {});
+    emit formChanged();
+    if (form_.model.kind != before) {
+        emit kindChanged();
+        lookUpTool();
+    }
+}
+
+QString RemoteModelEditViewModel::name() const {
+    return ui::qtString(form_.model.name);
+}
+
+void RemoteModelEditViewModel::setName(const QString& name) {
+    form_.model.name = name.toStdString();
+    emit formChanged();
+}
+
+QString RemoteModelEditViewModel::host() const {
+    return ui::qtString(form_.model.host);
+}
+
+void RemoteModelEditViewModel::setHost(const QString& host) {
+    form_.model.host = host.toStdString();
+    emit formChanged();
+}
+
+QString RemoteModelEditViewModel::portText() const {
+    return ui::qtString(form_.portText);
+}
+
+void RemoteModelEditViewModel::setPortText(const QString& text) {
+    form_.portText = text.toStdString();
+    emit formChanged();
+}
+
+QString RemoteModelEditViewModel::contextText() const {
+    return contextText_;
+}
+
+void RemoteModelEditViewModel::setContextText(const QString& text) {
+    contextText_ = text;
+    emit formChanged();
+}
+
+void RemoteModelEditViewModel::setApiKey(const QString& key) {
+    if (key == apiKey_)
+        return;
+    apiKey_ = key;
+    keyEdited_ = true;
+    emit keyChanged();
+}
+
+bool RemoteModelEditViewModel::keyRequired() const {
+    if (!selectedTemplate_)
+        return false;
+    const auto preset = RemoteModelTemplate::named(*selectedTemplate_);
+    return preset && preset->requiresAPIKey;
+}
+
+QString RemoteModelEditViewModel::urlPrompt() const {
+    return ui::qtString(std::string(kDefaultRemoteModelHost));
+}
+
+RemoteModel RemoteModelEditViewModel::edited() const {
+    return editedRemoteModel(form_.model, form_.portText, contextText_.toStdString());
+}
+
+bool RemoteModelEditViewModel::canSave() const {
+    const RemoteModel record = edited();
+    if (trimmedWhitespace(record.name).empty())
+        return false;
+    if (record.kind == RemoteModelKind::claudeCode) {
+        const auto config = ClaudeCodeConfig::of(record);
+        return config && config->hasValidFolder();
+    }
+    return remoteModelIsComplete(record);
+}
+
+std::optional<RemoteModelPrivacyNote> RemoteModelEditViewModel::privacy() const {
+    const RemoteModel record = edited();
+    ClaudeCodeRoute route;
+    if (record.kind == RemoteModelKind::claudeCode && services_.claudeRoute) {
+        const auto config = ClaudeCodeConfig::of(record);
+        route = services_.claudeRoute(config ? config->folder : std::string());
+    }
+    return remoteModelPrivacyNote(record, route);
+}
+
+QString RemoteModelEditViewModel::privacyText() const {
+    const auto note = privacy();
+    return note ? ui::qtString(note->text) : QString();
+}
+
+QString RemoteModelEditViewModel::privacySymbol() const {
+    const auto note = privacy();
+    return note ? ui::qtString(note->symbol) : QString();
+}
+
+QString RemoteModelEditViewModel::privacyTone() const {
+    const auto note = privacy();
+    if (!note)
+        return {};
+    switch (note->tone) {
+        case RemoteModelPrivacyNote::Tone::quiet:
+            return QStringLiteral("quiet");
+        case RemoteModelPrivacyNote::Tone::leaves:
+            return QStringLiteral("leaves");
+        case RemoteModelPrivacyNote::Tone::unencrypted:
+            return QStringLiteral("unencrypted");
+    }
+    return {};
 }
 
 ClaudeCodeConfig RemoteModelEditViewModel::config() const {
     // An engine without a readable configuration is edited from the defaults.
-    return ClaudeCodeConfig::of(model_).value_or(ClaudeCodeConfig{});
+    return ClaudeCodeConfig::of(form_.model).value_or(ClaudeCodeConfig{});
 }
 
 void RemoteModelEditViewModel::setConfig(const ClaudeCodeConfig& config) {
-    model_.claude = config.toJson();
+    form_.model.claude = config.toJson();
+    emit formChanged();
 }
 
 void RemoteModelEditViewModel::setInstalled(Installed installed) {
@@ -51,14 +238,22 @@ void RemoteModelEditViewModel::setInstalled(Installed installed) {
     emit installedChanged();
 }
 
-void RemoteModelEditViewModel::setCheck(Check check, QString text) {
-    ++checkRun_;
-    check_ = check;
-    checkText_ = std::move(text);
-    emit checkChanged();
+void RemoteModelEditViewModel::setTest(TestState state, QString message) {
+    testState_ = state;
+    testMessage_ = std::move(message);
+    emit testChanged();
+}
+
+void RemoteModelEditViewModel::setBusy(bool busy, QString error) {
+    busy_ = busy;
+    saveError_ = std::move(error);
+    emit busyChanged();
 }
 
 void RemoteModelEditViewModel::lookUpTool() {
+    if (!claudeCode())
+        return;
+    setInstalled(Installed::Unknown);
     auto answer = [alive = alive_, this](bool found) {
         // A health check may have told already.
         if (*alive && installed_ == Installed::Unknown)
@@ -75,59 +270,33 @@ void RemoteModelEditViewModel::lookUpTool() {
     }).detach();
 }
 
-void RemoteModelEditViewModel::runHealthCheck() {
-    setCheck(Check::Running,
-             ui::qtString(localized("RemoteModelEditView", "Checking Claude Code…")));
-    const int run = checkRun_;
-    ClaudeCodeProbe(services_.claude)
-        .start(
-            config(), ClaudeCodeProbe::kCheckLimit,
-            [alive = alive_, run, this](Result<ClaudeCodeHealth> health) {
-                if (!*alive || run != checkRun_)
-                    return;
-                if (!health) {
-                    if (polishEngineErrorCase(health.error()) ==
-                        PolishEngineError::claudeCodeMissing)
-                        setInstalled(Installed::No);
-                    setCheck(Check::Failed, ui::qtString(health.error().message));
-                    return;
-                }
-                setInstalled(Installed::Yes);
-                ClaudeCodeConfig found = config();
-                found.discoveredConnectorTools = health->connectorTools;
-                found.discoveredConnectorServers = health->connectedServers;
-                const Clock& clock =
-                    services_.claude.clock ? *services_.claude.clock : systemClock();
-                found.discoveredAt = clock.now();
-                setConfig(found);
-                setup_.refresh();
-
-                std::string text =
-                    health->version.empty()
-                        ? localized("RemoteModelEditView", "Claude Code works")
-                        : fmt::format(fmt::runtime(
-                                          localized("RemoteModelEditView", "Claude Code {} works")),
-                                      health->version);
-                if (const std::size_t servers = health->connectorServerCount(); servers > 0)
-                    text += fmt::format(
-                        fmt::runtime(localized("RemoteModelEditView", " · {} connectors")),
-                        servers);
-                text += fmt::format(fmt::runtime(localized("RemoteModelEditView", " · {:.1f} s")),
-                                    std::chrono::duration<double>(health->latency).count());
-                setCheck(Check::Passed, ui::qtString(text));
-            },
-            checks_.token());
-}
-
-void RemoteModelEditViewModel::save() {
-    saveRemoteModel(settings_, model_);
-    if (services_.onClose)
-        services_.onClose();
-}
-
-void RemoteModelEditViewModel::cancel() {
-    if (services_.onClose)
-        services_.onClose();
+void RemoteModelEditViewModel::readKey() {
+    if (!services_.secrets || !services_.keyWorker) {
+        keyRead_ = true;
+        return;
+    }
+    platform::SecretStore& secrets = *services_.secrets;
+    const std::string account = form_.model.id.toString();
+    auto reply = backOnMain();
+    services_.keyWorker->post([this, &secrets, account, reply] {
+        auto key = std::make_shared<Result<std::optional<std::string>>>(
+            secrets.read(kRemoteModelKeyService, account));
+        // `this` is touched only on the main queue, and only while the sheet lives.
+        reply([this, key] {
+            keyRead_ = true;
+            if (!*key) {
+                keyUnreadable_ = true;
+                keyNote_ = ui::qtString(fmt::format(
+                    fmt::runtime(localized("RemoteModelEditView",
+                                           "The saved API key couldn't be read: {} It is kept as "
+                                           "it is unless you type a new one.")),
+                    key->error().message));
+            } else if (!keyEdited_) {
+                apiKey_ = ui::qtString(trimmedWhitespace(key->value().value_or("")));
+            }
+            emit keyChanged();
+        });
+    });
 }
 
 }  // namespace korvane

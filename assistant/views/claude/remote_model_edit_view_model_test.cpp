@@ -1,5 +1,7 @@
-// The edit sheet of a Claude Code engine: its health check against the project's stand-in of the
-// `claude` tool (real child processes in a temporary home), what it keeps and what it saves.
+// The remote engine editor: the health check of a Claude Code engine against the project's
+// stand-in of the `claude` tool (real child processes in a temporary home); the connection test of
+// a server against a real HTTP server on loopback; the key kept in the secret store; what it
+// keeps and what it saves.
 
 #include "assistant/views/claude/remote_model_edit_view_model.h"
 
@@ -10,9 +12,15 @@
 #include <thread>
 
 #include "assistant/claude/testing/claude_stand_in_home.h"
+#include "core/format/format_locale.h"
+#include "core/format/number_text.h"
+#include "core/http/http_client.h"
+#include "core/scheduling/manual_scheduler.h"
+#include "core/testing/loopback_http_server.h"
 #include "platform/linux/child_process_posix.h"
 #include "platform/sim/files/file_chooser_sim.h"
 #include "platform/sim/input/pasteboard_sim.h"
+#include "platform/sim/system/secret_store_sim.h"
 #include "settings/app_settings_assistant.h"
 #include "settings/testing/settings_fixture.h"
 
@@ -21,7 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using Check = RemoteModelEditViewModel::Check;
+using TestState = RemoteModelEditViewModel::TestState;
 using Installed = RemoteModelEditViewModel::Installed;
 
 const Uuid kEngine = *Uuid::parse("5B0E6C1A-2F3D-4A8B-9C7E-1D2F3A4B5C6D");
@@ -48,16 +56,67 @@ out linear: https://mcp.linear.app/mcp - ✓ Connected
 
     // `findTool` empty: the tool is looked up for real.
     std::unique_ptr<RemoteModelEditViewModel> sheet(
-        std::function<void(std::function<void(bool)>)> findTool = {}) {
+        std::function<void(std::function<void(bool)>)> findTool = {},
+        std::optional<RemoteModel> shown = std::nullopt, bool isNew = false) {
         ClaudeCodeServices claude;
         claude.processes = &processes;
         claude.home = root.path() / "home";
         claude.mainQueue = &harness.mainQueue;
         claude.clock = &harness.mainQueue;
-        return std::make_unique<RemoteModelEditViewModel>(
-            engine, settings,
-            RemoteModelEditViewModel::Services{claude, chooser, pasteboard, [this] { ++closes; },
-                                               std::move(findTool)});
+        RemoteModelEditViewModel::Services services{claude, chooser, pasteboard,
+                                                    [this] { ++closes; }, std::move(findTool)};
+        services.secrets = &secrets;
+        services.keyWorker = &keyWorker;
+        services.http = &http;
+        services.probeWorker = &probeWorker;
+        services.listingTimeout = 2s;
+        services.contextTimeout = 2s;
+        services.onSave = [this](const RemoteModel& model) { saveRemoteModel(settings, model); };
+        services.onDelete = [this](const Uuid& id) { forgetRemoteModel(settings, id); };
+        auto edit = std::make_unique<RemoteModelEditViewModel>(shown.value_or(engine), isNew,
+                                                               std::move(services));
+        keyWorker.runAll();
+        harness.mainQueue.runPending();
+        return edit;
+    }
+
+    // Runs the probe worker's queue on a thread of its own, as the program's worker does, and
+    // the main queue here until `done`.
+    void runTestUntil(const std::function<bool()>& done) {
+        std::thread worker([this] { probeWorker.runAll(); });
+        worker.join();
+        runMainQueueUntil(done);
+    }
+
+    // A server on loopback whose list holds `ids` and whose props tell `window` tokens.
+    void serveModels(std::vector<std::string> ids, std::optional<int> window) {
+        server.server().Get(
+            "/v1/models", [ids](const httplib::Request& request, httplib::Response& response) {
+                if (request.get_header_value("Authorization") == "Bearer rejected") {
+                    response.status = 401;
+                    return;
+                }
+                nlohmann::json data = nlohmann::json::array();
+                for (const auto& id : ids)
+                    data.push_back({{"id", id}});
+                response.set_content(nlohmann::json{{"data", data}}.dump(), "application/json");
+            });
+        server.server().Get("/props", [window](const httplib::Request&, httplib::Response& r) {
+            if (!window) {
+                r.status = 404;
+                return;
+            }
+            r.set_content(nlohmann::json{{"n_ctx", *window}}.dump(), "application/json");
+        });
+    }
+
+    RemoteModel server_model() const {
+        RemoteModel model;
+        model.id = Uuid::random();
+        model.name = "llama3.1";
+        model.host = "http://127.0.0.1";
+        model.port = server.port();
+        return model;
     }
 
     void runMainQueueUntil(const std::function<bool()>& done) {
@@ -77,6 +136,11 @@ out linear: https://mcp.linear.app/mcp - ✓ Connected
     platform::ChildProcessesPosix processes{{.terminationGrace = 300ms, .drainGrace = 300ms}};
     platform::FileChooserSim chooser;
     platform::PasteboardSim pasteboard;
+    platform::SecretStoreSim secrets;
+    ManualExecutor keyWorker;
+    ManualExecutor probeWorker;
+    HttpClient http;
+    korvane::testing::LoopbackHttpServer server;
     int closes = 0;
 };
 
@@ -86,12 +150,13 @@ TEST_F(RemoteModelEditViewModelTest, AHealthCheckFillsTheSheetsCopyAndSavingStor
     runMainQueueUntil([&] { return edit->installed() != Installed::Unknown; });
     EXPECT_EQ(edit->installed(), Installed::Yes);
 
-    edit->runHealthCheck();
-    EXPECT_EQ(edit->check(), Check::Running);
-    runMainQueueUntil([&] { return edit->check() != Check::Running; });
-    ASSERT_EQ(edit->check(), Check::Passed) << edit->checkText().toStdString();
-    EXPECT_TRUE(edit->checkText().startsWith("Claude Code 2.3.4 works · 2 connectors · "))
-        << edit->checkText().toStdString();
+    edit->runTest();
+    EXPECT_EQ(edit->testState(), TestState::Testing);
+    runMainQueueUntil([&] { return edit->testState() != TestState::Testing; });
+    ASSERT_EQ(edit->testState(), TestState::Success) << edit->testMessage().toStdString();
+    EXPECT_TRUE(edit->testMessage().startsWith("Ready · 2.3.4 · 2 connectors · "))
+        << edit->testMessage().toStdString();
+    EXPECT_TRUE(edit->testMessage().endsWith(" sec")) << edit->testMessage().toStdString();
     const auto found = ClaudeCodeConfig::of(edit->edited());
     ASSERT_TRUE(found);
     EXPECT_EQ(found->discoveredConnectorTools,
@@ -103,15 +168,18 @@ TEST_F(RemoteModelEditViewModelTest, AHealthCheckFillsTheSheetsCopyAndSavingStor
 
     // A changed model hides the result, which no longer fits.
     edit->setup()->setModelIndex(1);
-    EXPECT_EQ(edit->check(), Check::Idle);
-    EXPECT_TRUE(edit->checkText().isEmpty());
+    EXPECT_EQ(edit->testState(), TestState::Idle);
+    EXPECT_TRUE(edit->testMessage().isEmpty());
 
     edit->save();
+    keyWorker.runAll();
+    harness.mainQueue.runPending();
     EXPECT_EQ(closes, 1);
     const auto saved = remoteModel(settings, kEngine);
     ASSERT_TRUE(saved);
     EXPECT_EQ(ClaudeCodeConfig::of(*saved)->model, ClaudeCodeModel::sonnet5_5);
     EXPECT_EQ(ClaudeCodeConfig::of(*saved)->discoveredConnectorTools.size(), 2u);
+    EXPECT_EQ(saved->contextWindow, 1'000'000) << "a Claude Code engine holds a million tokens";
 }
 
 TEST_F(RemoteModelEditViewModelTest, AMissingToolFailsTheCheckAndCancelKeepsTheStoredEngine) {
@@ -120,16 +188,164 @@ TEST_F(RemoteModelEditViewModelTest, AMissingToolFailsTheCheckAndCancelKeepsTheS
         GTEST_SKIP() << "a system-wide claude would be found";
     // The lookup has not answered yet when the check tells.
     auto edit = sheet([](std::function<void(bool)>) {});
-    edit->runHealthCheck();
-    runMainQueueUntil([&] { return edit->check() != Check::Running; });
-    EXPECT_EQ(edit->check(), Check::Failed);
+    edit->runTest();
+    runMainQueueUntil([&] { return edit->testState() != TestState::Testing; });
+    EXPECT_EQ(edit->testState(), TestState::Failure);
     EXPECT_EQ(edit->installed(), Installed::No);
-    EXPECT_NE(edit->checkText().indexOf("isn't installed"), -1) << edit->checkText().toStdString();
+    EXPECT_NE(edit->testMessage().indexOf("isn't installed"), -1)
+        << edit->testMessage().toStdString();
 
     edit->setup()->setEffortIndex(0);
     edit->cancel();
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(remoteModel(settings, kEngine), engine);
+}
+
+TEST_F(RemoteModelEditViewModelTest, AnOllamaEngineIsTestedFillsItsContextAndIsSavedWithItsKey) {
+    serveModels({"llama3.1", "qwen"}, 32768);
+    RemoteModel fresh;
+    fresh.id = Uuid::random();
+    auto edit = sheet({}, fresh, true);
+    edit->chooseProvider(edit->providers().indexOf(QStringLiteral("Ollama")));
+    EXPECT_EQ(edit->name(), QStringLiteral("llama3.1"));
+    EXPECT_EQ(edit->portText(), QStringLiteral("11434"));
+    edit->setHost(QStringLiteral("http://127.0.0.1"));
+    edit->setPortText(QString::number(server.port()));
+    edit->setApiKey(QStringLiteral("  sk-local \n"));
+    EXPECT_FALSE(edit->privacyShown()) << "a server on this computer needs no note";
+
+    edit->runTest();
+    EXPECT_FALSE(edit->canTest()) << "one test at a time from the button";
+    runTestUntil([&] { return edit->testState() != TestState::Testing; });
+    ASSERT_EQ(edit->testState(), TestState::Success) << edit->testMessage().toStdString();
+    EXPECT_EQ(edit->testMessage(),
+              QString::fromStdString("Connected · 2 models · " +
+                                     formatInteger(32768, userFormatLocale()) + " token context"));
+    EXPECT_EQ(edit->contextText(), QStringLiteral("32768"));
+    EXPECT_TRUE(settings.remoteModels.get().size() == 1) << "nothing saved before Save";
+
+    edit->save();
+    EXPECT_TRUE(edit->busy());
+    keyWorker.runAll();
+    harness.mainQueue.runPending();
+    EXPECT_EQ(closes, 1);
+    const auto saved = remoteModel(settings, fresh.id);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->contextWindow, 32768);
+    EXPECT_EQ(saved->port, server.port());
+    const auto key = secrets.read(kRemoteModelKeyService, fresh.id.toString());
+    ASSERT_TRUE(key.ok());
+    EXPECT_EQ(key.value(), std::optional<std::string>("sk-local")) << "stored trimmed";
+}
+
+TEST_F(RemoteModelEditViewModelTest, TestResultsSayWhatTheServerAnswered) {
+    serveModels({"Llama3.1"}, std::nullopt);
+    auto edit = sheet({}, server_model());
+    edit->setContextText(QStringLiteral("4096"));
+    edit->runTest();
+    runTestUntil([&] { return edit->testState() != TestState::Testing; });
+    EXPECT_EQ(edit->testState(), TestState::Warning) << "a name that differs in case is not listed";
+    EXPECT_EQ(edit->testMessage(),
+              QStringLiteral("Reachable, but “llama3.1” isn't listed on the server."));
+    EXPECT_EQ(edit->contextText(), QStringLiteral("4096")) << "a number the user typed stays";
+
+    edit->setApiKey(QStringLiteral("rejected"));
+    edit->runTest();
+    runTestUntil([&] { return edit->testState() != TestState::Testing; });
+    EXPECT_EQ(edit->testState(), TestState::Failure);
+    EXPECT_EQ(edit->testMessage(), QStringLiteral("The LLM server rejected the API key."));
+
+    // A key with a line break inside would split the request: refused, nothing sent.
+    edit->setApiKey(QStringLiteral("sk-one\nInjected: yes"));
+    edit->runTest();
+    EXPECT_EQ(edit->testState(), TestState::Failure);
+    EXPECT_EQ(edit->testMessage(), QStringLiteral("An API key can't contain a line break."));
+    EXPECT_EQ(probeWorker.runAll(), 0u);
+}
+
+TEST_F(RemoteModelEditViewModelTest, OnlyTheNewestTestSpeaksAndClosingCancelsIt) {
+    // The first server never answers until released; the second answers at once.
+    korvane::testing::LoopbackHttpServer stalled;
+    stalled.server().Get("/v1/models", [&](const httplib::Request&, httplib::Response& r) {
+        stalled.waitForRelease(std::chrono::minutes(2));
+        r.set_content(R"({"data":[]})", "application/json");
+    });
+    serveModels({"llama3.1"}, 8192);
+    RemoteModel model = server_model();
+    model.port = stalled.port();
+    auto edit = sheet({}, model);
+    edit->runTest();
+    std::thread first([this] { probeWorker.runAll(); });
+    // A provider choice returns the state to idle, so a second test may start meanwhile.
+    edit->chooseProvider(edit->providers().indexOf(QStringLiteral("Ollama")));
+    edit->setHost(QStringLiteral("http://127.0.0.1"));
+    edit->setPortText(QString::number(server.port()));
+    ASSERT_TRUE(edit->canTest());
+    edit->runTest();
+    first.join();  // the second test cancelled the first
+    runTestUntil([&] { return edit->testState() != TestState::Testing; });
+    EXPECT_EQ(edit->testState(), TestState::Success) << edit->testMessage().toStdString();
+    EXPECT_EQ(edit->contextText(), QStringLiteral("8192"));
+
+    edit->setPortText(QString::number(stalled.port()));
+    edit->setContextText(QString());
+    edit->runTest();
+    std::thread closing([this] { probeWorker.runAll(); });
+    edit->closed();
+    closing.join();  // ends within the cancellation, not the two minutes
+    harness.mainQueue.runPending();
+    EXPECT_EQ(edit->contextText(), QString()) << "a cancelled test fills in nothing";
+    stalled.release();
+}
+
+TEST_F(RemoteModelEditViewModelTest, AKeyThatCouldNotBeReadIsKeptAndAFailedStoreSavesNothing) {
+    RemoteModel model = server_model();
+    saveRemoteModel(settings, model);
+    ASSERT_TRUE(secrets.write(kRemoteModelKeyService, model.id.toString(), "sk-kept").ok());
+    secrets.setFailure(Error{"secret.locked", "The keyring is locked."});
+    auto edit = sheet({}, model);
+    EXPECT_TRUE(edit->keyRead());
+    EXPECT_NE(edit->keyNote().indexOf("The keyring is locked."), -1);
+    EXPECT_EQ(edit->apiKey(), QString());
+
+    // Save with the field untouched leaves the key alone.
+    secrets.setFailure(std::nullopt);
+    edit->setName(QStringLiteral("qwen"));
+    edit->save();
+    keyWorker.runAll();
+    harness.mainQueue.runPending();
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(remoteModel(settings, model.id)->name, "qwen");
+    EXPECT_EQ(secrets.read(kRemoteModelKeyService, model.id.toString()).value(),
+              std::optional<std::string>("sk-kept"));
+
+    // A key that cannot be stored keeps the sheet open with the reason; nothing is saved.
+    auto again = sheet({}, *remoteModel(settings, model.id));
+    again->setName(QStringLiteral("mistral"));
+    again->setApiKey(QString());
+    secrets.setFailure(Error{"secret.locked", "The keyring is locked."});
+    again->save();
+    keyWorker.runAll();
+    harness.mainQueue.runPending();
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(again->busy());
+    EXPECT_NE(again->saveError().indexOf("The keyring is locked."), -1);
+    EXPECT_EQ(remoteModel(settings, model.id)->name, "qwen");
+
+    // Deleting fails the same way and keeps the engine; once the store works it goes, with its key.
+    again->deleteModel();
+    keyWorker.runAll();
+    harness.mainQueue.runPending();
+    EXPECT_TRUE(remoteModel(settings, model.id));
+    secrets.setFailure(std::nullopt);
+    settings.cleanupEngineID.set("remote:" + model.id.toString());
+    again->deleteModel();
+    keyWorker.runAll();
+    harness.mainQueue.runPending();
+    EXPECT_EQ(closes, 2);
+    EXPECT_FALSE(remoteModel(settings, model.id));
+    EXPECT_EQ(settings.cleanupEngineID.get(), "builtin");
+    EXPECT_EQ(secrets.read(kRemoteModelKeyService, model.id.toString()).value(), std::nullopt);
 }
 
 }  // namespace

@@ -1,5 +1,3 @@
-#include "speech/tts/luxtts/luxtts_english_normalizer.h"
-
 #include <array>
 #include <cstdlib>
 #include <functional>
@@ -9,6 +7,7 @@
 
 #include "core/text/text_regex.h"
 #include "speech/tts/frontend/synthesis_text.h"
+#include "speech/tts/luxtts/luxtts_g2p.h"
 
 namespace korvane::speech {
 

@@ -1,6 +1,6 @@
-#include "speech/tts/luxtts/luxtts_english_normalizer.h"
-
 #include <gtest/gtest.h>
+
+#include "speech/tts/luxtts/luxtts_g2p.h"
 
 namespace korvane::speech {
 namespace {

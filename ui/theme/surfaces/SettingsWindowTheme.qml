@@ -73,6 +73,33 @@ QtObject {
     readonly property int infoWidth: 320
     readonly property int infoPadding: 14
 
+    // The microphone level meter: the track (the quaternary text colour at half strength), the
+    // fill's colours by level, the threshold mark standing 3 points over and under the track.
+    readonly property color meterTrack: Qt.rgba(ThemeColours.textQuaternary.r,
+                                                ThemeColours.textQuaternary.g,
+                                                ThemeColours.textQuaternary.b, 0.14)
+    readonly property color meterGreen: "#34c759"
+    readonly property color meterYellow: "#ffcc00"
+    readonly property color meterRed: "#ff3b30"
+    readonly property color meterMark: Qt.rgba(ThemeColours.textSecondary.r,
+                                               ThemeColours.textSecondary.g,
+                                               ThemeColours.textSecondary.b, 0.8)
+    readonly property int meterSpacing: 12
+    readonly property int meterMarkWidth: 2
+    readonly property int meterMarkOverhang: 3
+    readonly property int meterFillMillis: 80
+    // A seconds slider's row, and the engine example blocks of the Cleanup page.
+    readonly property int secondsSliderWidth: 180
+    readonly property int exampleSpacing: 10
+    readonly property int exampleBlockSpacing: 3
+    readonly property int examplePadding: 10
+    readonly property int exampleRadius: 8
+    readonly property color exampleInputFill: Qt.rgba(ThemeColours.textQuaternary.r,
+                                                      ThemeColours.textQuaternary.g,
+                                                      ThemeColours.textQuaternary.b, 0.35 * 0.28)
+    readonly property color exampleResultFill: Qt.rgba(ThemeColours.link.r, ThemeColours.link.g,
+                                                       ThemeColours.link.b, 0.08)
+
     // The statistics page: the empty state, the cards (badge, value, detail), the chart.
     readonly property int statsEmptySpacing: 6
     readonly property int statsEmptyMargin: 28

@@ -279,12 +279,12 @@ Loader {
                 footer: DialogButtonBox {
                     PushButton {
                         text: qsTr("Cancel")
-                        DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                        DialogButtonBox.buttonRole: DialogButtonBox.RejectRole // qmllint disable type
                     }
                     PushButton {
                         text: rowLoader.row.confirmAction
                         palette.buttonText: ThemeColours.failure
-                        DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
+                        DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole // qmllint disable type
                         onClicked: {
                             confirmation.close()
                             rowLoader.viewModel.press(rowLoader.row.id)

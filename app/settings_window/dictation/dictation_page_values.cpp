@@ -1,0 +1,89 @@
+#include "app/settings_window/dictation/dictation_page_values.h"
+
+#include <fmt/core.h>
+
+#include "core/format/format_locale.h"
+#include "core/format/number_text.h"
+#include "core/localized.h"
+#include "settings/statistics/stats_store.h"
+
+namespace korvane {
+namespace {
+
+std::string valueText(const char* key) {
+    return localized("DictationSettingsView", key);
+}
+
+DictationPageValue valueOnOff(bool on) {
+    return {.kind = DictationPageValue::Kind::onOff, .isOn = on, .text = {}};
+}
+
+DictationPageValue valueShown(std::string value) {
+    return {.kind = DictationPageValue::Kind::text, .isOn = false, .text = std::move(value)};
+}
+
+DictationPageValue valueAttention(const char* key) {
+    return {.kind = DictationPageValue::Kind::attention, .isOn = false, .text = valueText(key)};
+}
+
+// Spaces and tabs only, as a rule's two sides are judged (a line break counts as text).
+bool ruleSideBlank(const std::string& side) {
+    return side.find_first_not_of(" \t") == std::string::npos;
+}
+
+}  // namespace
+
+DictationPageValue speechModelValue(const std::string& modelName, const ModelDownloadState& state) {
+    switch (state.kind) {
+        case ModelDownloadState::Kind::downloaded:
+            return valueShown(modelName);
+        case ModelDownloadState::Kind::downloading:
+            return valueShown(valueText("Downloading\u2026"));
+        case ModelDownloadState::Kind::notDownloaded:
+        case ModelDownloadState::Kind::failed:
+            break;
+    }
+    return valueAttention("Not Downloaded");
+}
+
+DictationPageValue vocabularyValue(const std::vector<VocabularyRule>& rules) {
+    long long complete = 0;
+    for (const VocabularyRule& rule : rules)
+        complete += !ruleSideBlank(rule.phrase) && !ruleSideBlank(rule.replacement);
+    if (complete == 1)
+        return valueShown(valueText("1 replacement"));
+    return valueShown(fmt::format(fmt::runtime(valueText("{} replacements")),
+                                  formatInteger(complete, userFormatLocale())));
+}
+
+DictationPageValue cleanupValue(bool enabled, bool engineReady) {
+    if (!enabled)
+        return valueOnOff(false);
+    return engineReady ? valueOnOff(true) : valueAttention("Not set up");
+}
+
+DictationPageValue translationValue(bool hasShortcut, bool engineReady,
+                                    const std::string& targetLanguageName) {
+    if (!hasShortcut)
+        return valueOnOff(false);
+    return engineReady ? valueShown(targetLanguageName) : valueAttention("Not set up");
+}
+
+DictationPageValue historyValue(bool enabled, std::size_t records) {
+    if (!enabled)
+        return valueOnOff(false);
+    if (records == 1)
+        return valueShown(valueText("1 saved"));
+    return valueShown(
+        fmt::format(fmt::runtime(valueText("{} saved")),
+                    formatInteger(static_cast<std::int64_t>(records), userFormatLocale())));
+}
+
+DictationPageValue statisticsValue(std::int64_t sessions, std::int64_t words, double seconds) {
+    if (sessions < 1)
+        return {};
+    return valueShown(fmt::format(fmt::runtime(valueText("{} saved")),
+                                  statsDurationText(timeSavedSeconds(words, seconds))));
+}
+
+}  // namespace korvane

@@ -1,0 +1,17 @@
+#pragma once
+
+// The Dictation pane, its Recording and Cleanup pages and the Engine Models pane in the view
+// registry.
+
+#include "app/view_registry/view_registry.h"
+
+namespace korvane::app {
+
+// Adds "DictationSettingsView-<engine>" for each speech-model engine, "DictationRecordingPage"
+// with its meter off, silent, "-green", "-yellow", "-red" and with the threshold "-mark", and
+// "CleanupSettingsView-<ready|notReady|remote>", and "EngineModelsView" as at a first start and
+// "-downloading", "-failed" and "-update" (with leftover folders), the last three with remote
+// engines.
+void registerDictationSettingsViews(ViewRegistry& registry);
+
+}  // namespace korvane::app

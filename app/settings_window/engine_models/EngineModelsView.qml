@@ -1,0 +1,168 @@
+// The Engine Models pane: the on-device models with the leftover folders of earlier versions,
+// then the remote engines, each opened in the editor by a click, and "Add Model".
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Korvane.App
+import Korvane.Dictation
+import Korvane.Ui
+
+ScrollView {
+    id: page
+
+    required property EngineModelsViewModel viewModel
+
+    contentWidth: availableWidth
+    clip: true
+
+    ColumnLayout {
+        width: page.availableWidth
+        spacing: ThemeMetrics.spacingXl
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.margins: ThemeMetrics.spacingXl
+            spacing: ThemeMetrics.spacingXl
+
+            SettingsSection {
+                Layout.fillWidth: true
+                header: qsTr("On-Device Models")
+                footer: qsTr("Gemma runs entirely on this computer \u2014 your text never leaves your device. It powers Cleanup, Translation, the Selected Text tools and the AI Assistant, except where you pick a remote model below.")
+                        + "\n" + qsTr("Keep both if you like \u2014 only the model marked In Use is loaded into memory.")
+
+                Repeater {
+                    model: page.viewModel.onDevice.rows
+
+                    PolishModelRow {
+                        required property var modelData
+
+                        Layout.fillWidth: true
+                        row: modelData
+                        viewModel: page.viewModel.onDevice
+                    }
+                }
+                Repeater {
+                    model: page.viewModel.strays
+
+                    StrayInstallRow {
+                        required property var modelData
+                        required property int index
+
+                        Layout.fillWidth: true
+                        detail: qsTr("From a previous version of Korvane. Nothing uses these.")
+                        reclaimTitle: modelData.reclaimTitle
+                        confirmMessage: modelData.confirmMessage
+                        onDeleteRequested: page.viewModel.deleteStray(index)
+                    }
+                }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: ThemeMetrics.spacingS
+
+                RowLayout {
+                    Layout.leftMargin: ThemeMetrics.spacingM
+                    spacing: 6
+
+                    Text {
+                        text: qsTr("Remote Models")
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: text
+                        textFormat: Text.PlainText
+                        font.pixelSize: ThemeType.fontBody
+                        font.weight: Font.DemiBold
+                        color: ThemeColours.textPrimary
+                    }
+                    BetaBadge {}
+                }
+                SettingsSection {
+                    Layout.fillWidth: true
+                    footer: page.viewModel.remoteFooter + "\n"
+                            + qsTr("You can also add Claude Code, which reads a project folder on this computer before answering \u2014 so the AI Assistant can talk about your actual code. It needs Claude Code installed and signed in.")
+
+                    Text {
+                        visible: page.viewModel.remoteModels.length === 0
+                        text: qsTr("No remote models added yet.")
+                        textFormat: Text.PlainText
+                        font.pixelSize: ThemeType.fontBody
+                        color: ThemeColours.textSecondary
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                    Repeater {
+                        model: page.viewModel.remoteModels
+
+                        ItemDelegate {
+                            id: remoteRow
+
+                            required property var modelData
+                            required property int index
+
+                            Layout.fillWidth: true
+                            padding: 2
+                            Accessible.role: Accessible.Button
+                            Accessible.name: [modelData.name, modelData.address, modelData.detail]
+                                             .filter(part => part !== "").join(", ")
+                            Accessible.onPressAction: page.viewModel.editRemoteModel(index)
+                            onClicked: page.viewModel.editRemoteModel(index)
+                            background: Rectangle {
+                                radius: ThemeMetrics.radiusSmall
+                                color: remoteRow.hovered ? ThemeColours.hoverFill : "transparent"
+                            }
+                            contentItem: RowLayout {
+                                spacing: 12
+
+                                Rectangle {
+                                    implicitWidth: 30
+                                    implicitHeight: 30
+                                    radius: 8
+                                    color: ThemeColours.quietFill
+
+                                    SymbolIcon {
+                                        anchors.centerIn: parent
+                                        symbol: remoteRow.modelData.symbol
+                                        size: 15
+                                        color: ThemeColours.textSecondary
+                                    }
+                                }
+                                ColumnLayout {
+                                    Layout.fillWidth: true
+                                    spacing: 2
+
+                                    Text {
+                                        Layout.fillWidth: true
+                                        text: remoteRow.modelData.name
+                                        textFormat: Text.PlainText
+                                        font.pixelSize: ThemeType.fontBody
+                                        font.weight: Font.Medium
+                                        color: ThemeColours.textPrimary
+                                    }
+                                    Text {
+                                        Layout.fillWidth: true
+                                        text: remoteRow.modelData.detail === "" ? remoteRow.modelData.address
+                                              : remoteRow.modelData.address + "  \u00B7  " + remoteRow.modelData.detail
+                                        textFormat: Text.PlainText
+                                        elide: Text.ElideRight
+                                        font.pixelSize: ThemeType.fontCaption
+                                        color: ThemeColours.textSecondary
+                                    }
+                                }
+                                SymbolIcon {
+                                    symbol: "chevron.right"
+                                    size: ThemeType.fontCaption
+                                    color: ThemeColours.textTertiary
+                                }
+                            }
+                        }
+                    }
+                    PushButton {
+                        text: qsTr("Add Model")
+                        Accessible.name: qsTr("Add Model")
+                        onClicked: page.viewModel.addModel()
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,36 @@
+// One labelled text field of the remote engine editor.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Korvane.Ui
+
+RowLayout {
+    id: row
+
+    property string label
+    property string prompt
+    property string value
+    property bool masked: false
+    signal edited(string value)
+
+    Layout.fillWidth: true
+    spacing: ThemeMetrics.spacingL
+
+    Text {
+        Layout.preferredWidth: 130
+        text: row.label
+        textFormat: Text.PlainText
+        font.pixelSize: ThemeType.fontBody
+        color: row.enabled ? ThemeColours.textPrimary : ThemeColours.textTertiary
+    }
+    TextField {
+        Layout.fillWidth: true
+        Accessible.name: row.label
+        placeholderText: row.prompt
+        text: row.value
+        echoMode: row.masked ? TextInput.Password : TextInput.Normal
+        inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+        font.pixelSize: ThemeType.fontBody
+        onTextEdited: row.edited(text)
+    }
+}

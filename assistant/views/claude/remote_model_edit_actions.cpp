@@ -1,0 +1,253 @@
+// The remote engine editor's actions: the connection test and the health check, Save, Delete and
+// Cancel.
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "assistant/claude/claude_code_probe.h"
+#include "assistant/views/claude/remote_model_edit_view_model.h"
+#include "core/format/format_locale.h"
+#include "core/format/number_text.h"
+#include "core/format/seconds_text.h"
+#include "core/localized.h"
+#include "core/scheduling/executor.h"
+#include "core/text/unicode_text.h"
+#include "dictation/engines/remote_endpoint.h"
+#include "dictation/engines/remote_llm_probe.h"
+#include "dictation/polish/polish_engine_error.h"
+#include "platform/system/secret_store.h"
+#include "ui/text/qt_string.h"
+
+namespace korvane {
+namespace {
+
+std::string actionText(const char* key) {
+    return localized("RemoteModelEditView", key);
+}
+
+QString actionFormatted(const char* key, const auto&... values) {
+    return ui::qtString(fmt::format(fmt::runtime(actionText(key)), values...));
+}
+
+std::string localeNumber(std::int64_t value) {
+    return formatInteger(value, userFormatLocale());
+}
+
+bool keyHasLineBreak(const std::string& key) {
+    return key.find_first_of("\r\n") != std::string::npos;
+}
+
+}  // namespace
+
+bool RemoteModelEditViewModel::canTest() const {
+    return testState_ != TestState::Testing && canSave();
+}
+
+QString RemoteModelEditViewModel::testTitle() const {
+    return ui::qtString(actionText(claudeCode() ? "Health Check" : "Test Connection"));
+}
+
+void RemoteModelEditViewModel::runTest() {
+    if (!canTest())
+        return;
+    // Only the newest test may speak: an older one still running is stopped.
+    tests_->cancel();
+    tests_ = std::make_unique<CancellationSource>();
+    ++testRun_;
+    if (claudeCode())
+        healthCheck();
+    else
+        testConnection();
+    emit formChanged();
+}
+
+void RemoteModelEditViewModel::testConnection() {
+    const RemoteModel record = edited();
+    const std::string base = rawBaseURL(record.host, record.port);
+    const std::string model = trimmedWhitespace(record.name);
+    // The key exactly as Save would store it.
+    const std::string key = trimmedWhitespace(apiKey_.toStdString());
+    if (keyHasLineBreak(key)) {
+        setTest(TestState::Failure,
+                ui::qtString(actionText("An API key can't contain a line break.")));
+        return;
+    }
+    if (!services_.http || !services_.probeWorker) {
+        setTest(TestState::Failure,
+                ui::qtString(polishEngineErrorMessage(PolishEngineError::notConfigured)));
+        return;
+    }
+    setTest(TestState::Testing, {});
+    const int run = testRun_;
+    HttpClient& http = *services_.http;
+    const CancellationToken token = tests_->token();
+    const Duration listingTimeout = services_.listingTimeout;
+    const Duration contextTimeout = services_.contextTimeout;
+    auto reply = backOnMain();
+    services_.probeWorker->post([&http, base, model, key, token, listingTimeout, contextTimeout,
+                                 reply, run, this] {
+        const std::optional<std::string> bearer =
+            key.empty() ? std::nullopt : std::optional<std::string>(key);
+        auto listing = std::make_shared<Result<RemoteModelListing>>(
+            RemoteLLMProbe::listModels(http, base, bearer, listingTimeout, token));
+        std::optional<std::int64_t> window;
+        if (*listing && !token.cancelled())
+            window =
+                RemoteLLMProbe::contextWindow(http, base, model, bearer, contextTimeout, token);
+        // `this` is touched only on the main queue, and only while the sheet lives.
+        reply([this, listing, window, model, run] {
+            if (run != testRun_)
+                return;
+            if (!*listing) {
+                setTest(TestState::Failure, ui::qtString(listing->error().message));
+                return;
+            }
+            const std::string typed = contextText_.toStdString();
+            if (window && typed.find_first_not_of(" \t") == std::string::npos) {
+                contextText_ = ui::qtString(std::to_string(*window));
+                emit formChanged();
+            }
+            const std::vector<std::string>& ids = (*listing)->ids;
+            const auto count = static_cast<std::int64_t>(ids.size());
+            if (ids.empty() || std::find(ids.begin(), ids.end(), model) != ids.end()) {
+                setTest(TestState::Success,
+                        window
+                            ? actionFormatted("Connected \u00B7 {} models \u00B7 {} token context",
+                                              localeNumber(count), localeNumber(*window))
+                            : actionFormatted("Connected \u00B7 {} models", localeNumber(count)));
+                return;
+            }
+            setTest(TestState::Warning,
+                    actionFormatted("Reachable, but \u201C{}\u201D isn't listed on the server.",
+                                    model));
+        });
+    });
+}
+
+void RemoteModelEditViewModel::healthCheck() {
+    if (!form_.model.claude)
+        return;
+    setTest(TestState::Testing, {});
+    const int run = testRun_;
+    ClaudeCodeProbe(services_.claude)
+        .start(
+            config(), ClaudeCodeProbe::kCheckLimit,
+            [alive = alive_, run, this](Result<ClaudeCodeHealth> health) {
+                if (!*alive || run != testRun_)
+                    return;
+                if (!health) {
+                    const auto failure = polishEngineErrorCase(health.error());
+                    if (health.error().code == "cancelled") {
+                        setTest(TestState::Idle, {});
+                        return;
+                    }
+                    if (failure == PolishEngineError::claudeCodeMissing)
+                        setInstalled(Installed::No);
+                    setTest(TestState::Failure, ui::qtString(health.error().message));
+                    return;
+                }
+                setInstalled(Installed::Yes);
+                ClaudeCodeConfig found = config();
+                found.discoveredConnectorTools = health->connectorTools;
+                found.discoveredConnectorServers = health->connectedServers;
+                const Clock& clock =
+                    services_.claude.clock ? *services_.claude.clock : systemClock();
+                found.discoveredAt = clock.now();
+                setConfig(found);
+                setup_.refresh();
+
+                const std::string latency = formatSecondsWithOneDecimal(
+                    std::chrono::duration<double>(health->latency).count(), userFormatLocale());
+                const auto servers = static_cast<std::int64_t>(health->connectorServerCount());
+                setTest(TestState::Success,
+                        servers < 1
+                            ? actionFormatted("Ready \u00B7 {} \u00B7 {}", health->version, latency)
+                            : actionFormatted("Ready \u00B7 {} \u00B7 {} connectors \u00B7 {}",
+                                              health->version, localeNumber(servers), latency));
+            },
+            tests_->token());
+}
+
+void RemoteModelEditViewModel::save() {
+    if (busy_ || !canSave())
+        return;
+    const RemoteModel record = edited();
+    const auto finish = [this](const RemoteModel& saved) {
+        tests_->cancel();
+        if (services_.onSave)
+            services_.onSave(saved);
+        if (services_.onClose)
+            services_.onClose();
+    };
+    // A key that could not be read is left as it is, unless the user typed another.
+    if (!services_.secrets || !services_.keyWorker || (keyUnreadable_ && !keyEdited_)) {
+        finish(record);
+        return;
+    }
+    const std::string key = trimmedWhitespace(apiKey_.toStdString());
+    if (keyHasLineBreak(key)) {
+        setBusy(false, ui::qtString(actionText("An API key can't contain a line break.")));
+        return;
+    }
+    setBusy(true, {});
+    platform::SecretStore& secrets = *services_.secrets;
+    auto reply = backOnMain();
+    services_.keyWorker->post([&secrets, key, record, reply, finish, this] {
+        const Result<void> stored = RemoteEndpoint::setAPIKey(key, record.id, secrets);
+        reply([this, stored, record, finish] {
+            if (!stored) {
+                setBusy(false, actionFormatted("The API key couldn't be saved, so nothing was: {}",
+                                               stored.error().message));
+                return;
+            }
+            setBusy(false, {});
+            finish(record);
+        });
+    });
+}
+
+void RemoteModelEditViewModel::deleteModel() {
+    if (busy_ || isNew_)
+        return;
+    const Uuid id = form_.model.id;
+    const auto finish = [this](const Uuid& removed) {
+        tests_->cancel();
+        if (services_.onDelete)
+            services_.onDelete(removed);
+        if (services_.onClose)
+            services_.onClose();
+    };
+    if (!services_.secrets || !services_.keyWorker) {
+        finish(id);
+        return;
+    }
+    setBusy(true, {});
+    platform::SecretStore& secrets = *services_.secrets;
+    auto reply = backOnMain();
+    services_.keyWorker->post([&secrets, id, reply, finish, this] {
+        const Result<void> removed = secrets.remove(kRemoteModelKeyService, id.toString());
+        reply([this, removed, id, finish] {
+            if (!removed) {
+                setBusy(false, actionFormatted(
+                                   "The API key couldn't be removed, so the model was kept: {}",
+                                   removed.error().message));
+                return;
+            }
+            setBusy(false, {});
+            finish(id);
+        });
+    });
+}
+
+void RemoteModelEditViewModel::cancel() {
+    tests_->cancel();
+    if (services_.onClose)
+        services_.onClose();
+}
+
+void RemoteModelEditViewModel::closed() {
+    tests_->cancel();
+}
+
+}  // namespace korvane

@@ -1,0 +1,21 @@
+// The small borderless button that puts a slider's setting back to its default.
+import QtQuick
+import QtQuick.Controls
+import Korvane.Ui
+
+ToolButton {
+    id: reset
+
+    implicitWidth: ThemeType.fontBody + ThemeMetrics.spacingS
+    implicitHeight: implicitWidth
+    flat: true
+    Accessible.name: qsTr("Reset to default")
+    Accessible.ignored: !reset.enabled
+    ToolTip.visible: hovered
+    ToolTip.text: qsTr("Reset to default")
+    contentItem: SymbolIcon {
+        symbol: "arrow.counterclockwise"
+        size: ThemeType.fontCaption
+        color: reset.enabled ? ThemeColours.textSecondary : ThemeColours.textTertiary
+    }
+}
