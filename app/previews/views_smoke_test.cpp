@@ -167,6 +167,26 @@ TEST_F(ViewsSmokeTest, TheCalendarExplainerClosesOnEscapeAndContinuesOnReturn) {
     }
 }
 
+// The island pane's Home page lists its widgets as rows that fill the list: every switch on the
+// page ends at the same right edge. Rows whose texts could not grow had each been drawn at its
+// own offset, their switches scattered across the list.
+TEST_F(ViewsSmokeTest, TheHomePageWidgetRowsFillTheListWithTheirSwitchesLinedUp) {
+    const auto registry = allViews();
+    const ViewEntry* entry = registry.find("IslandSettingsPage-home");
+    ASSERT_NE(entry, nullptr);
+    auto view = loadView(engine, *entry, sim.ports());
+    ASSERT_TRUE(view) << view.error().message;
+    QQuickItem* content = (*view)->window().contentItem();
+    std::vector<double> rightEdges;
+    for (QQuickItem* item : itemsUnder(content))
+        if (item->inherits("QQuickSwitch") && item->isVisible())
+            rightEdges.push_back(item->mapRectToItem(content, item->boundingRect()).right());
+    ASSERT_GE(rightEdges.size(), 29U) << "a switch for each widget, and the lock screen's";
+    EXPECT_GT(rightEdges.front(), content->width() * 3 / 4);
+    for (const double right : rightEdges)
+        EXPECT_NEAR(right, rightEdges.front(), 0.5);
+}
+
 TEST_F(ViewsSmokeTest, FixtureViewLoadsBoundToItsViewModel) {
     auto view = loadView(engine, fixtureView(), sim.ports());
     ASSERT_TRUE(view) << view.error().message;

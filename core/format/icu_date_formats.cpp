@@ -13,8 +13,10 @@ namespace {
 
 constexpr std::size_t kKept = 48;
 
-icu::Locale icuLocaleOf(std::string_view locale) {
-    return locale.empty() ? icu::Locale::getDefault() : icu::Locale(std::string(locale).c_str());
+// The locale's name, the default locale's when none is given: formats are kept by this name,
+// so a change of the default locale makes new ones.
+std::string localeName(std::string_view locale) {
+    return locale.empty() ? std::string(icu::Locale::getDefault().getName()) : std::string(locale);
 }
 
 icu::UnicodeString unicode(std::string_view text) {
@@ -40,19 +42,23 @@ icu::DateFormat* cachedDateTimeFormat(icu::DateFormat::EStyle dateStyle,
                                       icu::DateFormat::EStyle timeStyle, std::string_view locale) {
     using Key = std::tuple<int, int, std::string>;
     thread_local std::map<Key, std::unique_ptr<icu::DateFormat>> formats;
-    return kept(formats, Key{dateStyle, timeStyle, std::string(locale)}, [&] {
+    std::string name = localeName(locale);
+    const icu::Locale icuLocale(name.c_str());
+    return kept(formats, Key{dateStyle, timeStyle, std::move(name)}, [&] {
         return std::unique_ptr<icu::DateFormat>(
-            icu::DateFormat::createDateTimeInstance(dateStyle, timeStyle, icuLocaleOf(locale)));
+            icu::DateFormat::createDateTimeInstance(dateStyle, timeStyle, icuLocale));
     });
 }
 
 icu::DateFormat* cachedSkeletonFormat(std::string_view skeleton, std::string_view locale) {
     using Key = std::pair<std::string, std::string>;
     thread_local std::map<Key, std::unique_ptr<icu::DateFormat>> formats;
-    return kept(formats, Key{std::string(skeleton), std::string(locale)}, [&] {
+    std::string name = localeName(locale);
+    const icu::Locale icuLocale(name.c_str());
+    return kept(formats, Key{std::string(skeleton), std::move(name)}, [&] {
         UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::DateFormat> format(icu::DateFormat::createInstanceForSkeleton(
-            unicode(skeleton), icuLocaleOf(locale), status));
+        std::unique_ptr<icu::DateFormat> format(
+            icu::DateFormat::createInstanceForSkeleton(unicode(skeleton), icuLocale, status));
         return U_FAILURE(status) ? nullptr : std::move(format);
     });
 }

@@ -78,7 +78,7 @@ Loader {
             symbol: tile.symbol
             size: tile.side / 2
             weight: Font.DemiBold
-            color: "white"
+            color: ThemeColours.onAccent
         }
     }
 
@@ -124,7 +124,7 @@ Loader {
                 visible: rowLoader.row.tint !== ""
                 implicitWidth: 10
                 implicitHeight: 10
-                radius: 5
+                radius: width / 2
                 color: rowLoader.row.tint === "" ? "transparent" : rowLoader.row.tint
                 Accessible.ignored: true
             }
@@ -493,13 +493,13 @@ Loader {
         id: heroRow
 
         RowLayout {
-            spacing: 12
+            spacing: ThemeMetrics.spacingXl
 
             Tile {
                 symbol: rowLoader.row.symbol
                 color: rowLoader.row.tint
                 side: 36
-                radius: 9
+                radius: ThemeMetrics.radiusTile
             }
             ColumnLayout {
                 Layout.fillWidth: true
@@ -556,7 +556,10 @@ Loader {
                 anchors.fill: parent
                 drag.target: widgetItem
                 hoverEnabled: true
-                onPressed: widgetItem.grabToImage(result => widgetItem.Drag.imageSource = result.url)
+                // A press only readies the drag's picture: the row is moved by dragging it, and
+                // assistive tools move it with the row's scroll actions.
+                onPressedChanged: if (pressed)
+                    widgetItem.grabToImage(result => widgetItem.Drag.imageSource = result.url)
                 // The row goes back to its place; a drop rebuilds the list in its new order.
                 onReleased: {
                     widgetItem.x = 0
@@ -578,7 +581,7 @@ Loader {
                 visible: dropArea.containsDrag
                 width: parent.width
                 height: 3
-                radius: 1.5
+                radius: height / 2
                 y: -5
                 color: ThemeColours.link
             }
@@ -586,7 +589,7 @@ Loader {
                 id: widgetContent
 
                 width: parent.width
-                spacing: 10
+                spacing: ThemeMetrics.spacingL
 
                 SymbolIcon {
                     symbol: "line.3.horizontal"
@@ -600,20 +603,31 @@ Loader {
                     symbol: rowLoader.row.symbol
                     color: rowLoader.row.tint
                 }
+                // The title lets this column take the row's spare width. Were none of its
+                // items free to grow, the row would spread that width around its content and
+                // each row would sit at its own offset instead of filling the list.
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: ThemeMetrics.spacingHairline
 
                     Text {
+                        Layout.fillWidth: true
                         text: rowLoader.row.title
                         textFormat: Text.PlainText
+                        elide: Text.ElideRight
                         font.pixelSize: ThemeType.fontBody
                         color: ThemeColours.textPrimary
                     }
+                    // A long caption is cut short before the size menu and the switch; a short
+                    // one keeps its own width, with its link beside it.
                     RowLayout {
-                        spacing: 4
+                        Layout.fillWidth: true
+                        spacing: ThemeMetrics.spacingXs
 
                         Text {
+                            Layout.fillWidth: true
+                            // Whole pixels: a width rounded below the text's own would cut it.
+                            Layout.maximumWidth: Math.ceil(implicitWidth)
                             text: rowLoader.row.caption
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
