@@ -44,6 +44,11 @@ public:
     Scheduler& scheduler() const { return scheduler_; }
 
     Observable<IslandPresentation> presentation{IslandPresentation::hidden};
+    // The pointer rests on the island and the dwell that opens it runs, or the island it opened
+    // is open: the views make the open island's content during the dwell, so that none is made
+    // while the island moves. Cleared when the dwell ends without opening and when the island
+    // folds.
+    Observable<bool> isAboutToOpen{false};
     Observable<IslandMetrics> metrics;
     // Song recognition stays off until a service offers it: Linux has none.
     Observable<IslandFeatures> features{IslandFeatures{IslandFeatures::weatherEntitled(), false}};

@@ -6,8 +6,11 @@
 // - exec to main: from the exec to the moment the program has taken over SIGTERM (its first step
 //   in main; a signal before that meets the default action), and to its "Korvane is running" line;
 // - at rest, after the settle time: resident memory, threads, threads without a name of their own
-//   (they carry the program's name), and whether WebEngine and LLVM are mapped;
-// - wake-ups at rest: context switches of every thread over 10 s, by thread.
+//   (they carry the program's name), the shared libraries mapped (and the heavy stacks among them,
+//   which the program opens on first use), and whether WebEngine and LLVM are mapped;
+// - wake-ups at rest: context switches of every thread over 10 s, by thread;
+// - the processor time at rest over 20 s, then with a song playing (a small MPRIS player on the
+//   session bus) while the island stays folded, over 20 s after a settle of 10 s.
 //
 // Then it ends the program with SIGTERM and checks that it exits with 0. Usage:
 //   idle_cost_bench [program] [settle seconds, default 40]
@@ -18,6 +21,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -25,11 +29,13 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/testing/child_process.h"
 #include "platform/testing/openbox_window_manager.h"
 #include "platform/testing/private_display.h"
 #include "platform/testing/private_session_bus.h"
@@ -44,6 +50,18 @@ using korvane::platform::testing::ChildProcess;
 
 constexpr double kResidentGoalMb = 80;
 constexpr int kThreadGoal = 24;
+constexpr int kLibraryGoal = 120;
+constexpr double kSongCpuGoalPercent = 0.5;
+// The stacks opened on first use, by a library file of each.
+constexpr std::array<std::pair<const char*, const char*>, 7> kStacks = {{
+    {"FFmpeg", "libavcodec.so"},
+    {"giflib", "libgif.so"},
+    {"libheif", "libheif.so"},
+    {"Tesseract", "libtesseract.so"},
+    {"GStreamer", "libgstreamer-1.0.so"},
+    {"PocketSphinx", "libpocketsphinx.so"},
+    {"OpenBLAS", "libopenblas"},
+}};
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path);
@@ -88,6 +106,50 @@ std::map<int, ThreadSample> threads(pid_t pid) {
 bool maps(pid_t pid, const std::string& library) {
     return readFile(fs::path("/proc") / std::to_string(pid) / "maps").find(library) !=
            std::string::npos;
+}
+
+// The shared libraries the process maps: the distinct files of its mappings named "*.so" or
+// "*.so.<version>".
+std::set<std::string> mappedLibraries(pid_t pid) {
+    std::set<std::string> libraries;
+    std::istringstream maps(readFile(fs::path("/proc") / std::to_string(pid) / "maps"));
+    std::string line;
+    while (std::getline(maps, line)) {
+        const auto path = line.find('/');
+        if (path == std::string::npos)
+            continue;
+        const std::string file = line.substr(path);
+        const std::string name = fs::path(file).filename().string();
+        const auto so = name.find(".so");
+        if (so != std::string::npos && (so + 3 == name.size() || name[so + 3] == '.'))
+            libraries.insert(file);
+    }
+    return libraries;
+}
+
+// The processor time (user and system) the process has used, in seconds.
+double processorSeconds(pid_t pid) {
+    std::istringstream stat(readFile(fs::path("/proc") / std::to_string(pid) / "stat"));
+    std::string field;
+    // The name in parentheses may hold spaces: skip to its closing one.
+    std::getline(stat, field, ')');
+    std::vector<std::string> fields;
+    while (stat >> field)
+        fields.push_back(field);
+    // After the name: state (0), ..., utime (11), stime (12).
+    if (fields.size() < 13)
+        return 0;
+    return (std::stod(fields[11]) + std::stod(fields[12])) /
+           static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
+// The share of one core the process used over `seconds`, in per cent.
+double corePercentOver(pid_t pid, int seconds) {
+    const double before = processorSeconds(pid);
+    const auto start = Clock::now();
+    std::this_thread::sleep_for(std::chrono::seconds(seconds));
+    const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+    return (processorSeconds(pid) - before) / elapsed * 100;
 }
 
 // Starts `program` with its standard error into `errors`; the exec's time comes back.
@@ -215,6 +277,42 @@ int main(int argc, char** argv) {
     const bool llvm = maps(pid, "libLLVM");
     std::printf("mapped at rest: WebEngine %s, LLVM %s\n", webEngine ? "yes" : "no",
                 llvm ? "yes" : "no");
+    const std::set<std::string> libraries = mappedLibraries(pid);
+    int stacksMapped = 0;
+    std::printf("shared libraries mapped at rest: %zu; stacks opened on first use mapped:",
+                libraries.size());
+    for (const auto& [stack, file] : kStacks) {
+        const bool mapped = maps(pid, file);
+        stacksMapped += mapped ? 1 : 0;
+        std::printf(" %s %s,", stack, mapped ? "yes" : "no");
+    }
+    std::printf("\n");
+
+    // The processor at rest, then with a song playing while the island stays folded.
+    const double restPercent = corePercentOver(pid, 20);
+    int playerOutput[2] = {-1, -1};
+    std::optional<ChildProcess> player;
+    bool playing = false;
+    if (::pipe(playerOutput) == 0) {
+        player.emplace(std::vector<std::string>{KORVANE_MPRIS_PLAYER, "benchplayer", "A Song",
+                                                "An Artist", "600"},
+                       playerOutput[1]);
+        ::close(playerOutput[1]);
+        char ready[6] = {};
+        playing = ::read(playerOutput[0], ready, 5) == 5 && std::string(ready) == "ready";
+    }
+    double songPercent = 0;
+    if (playing) {
+        std::this_thread::sleep_for(std::chrono::seconds(10));
+        songPercent = corePercentOver(pid, 20);
+    }
+    std::printf(
+        "processor over 20 s: %.2f %% of a core at rest, %s%.2f %% with a song playing "
+        "and the island folded\n",
+        restPercent, playing ? "" : "(the player did not start) ", songPercent);
+    player.reset();
+    if (playerOutput[0] >= 0)
+        ::close(playerOutput[0]);
 
     ::kill(pid, SIGTERM);
     int exitStatus = 0;
@@ -229,6 +327,10 @@ int main(int argc, char** argv) {
     goal("threads <= 24", static_cast<int>(after.size()) <= kThreadGoal);
     goal("every thread named", unnamed == 0);
     goal("WebEngine not mapped at rest", !webEngine);
+    goal("shared libraries < 120 at rest", static_cast<int>(libraries.size()) < kLibraryGoal);
+    goal("no stack opened on first use mapped at rest", stacksMapped == 0);
+    goal("song playing, island folded: < 0.5 % of a core",
+         playing && songPercent < kSongCpuGoalPercent);
     goal("no wake-ups at rest (<= 1 a second)", wakeUps <= 10);
     return 0;
 }

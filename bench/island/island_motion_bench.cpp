@@ -9,8 +9,10 @@
 // presentation's change, against the engine's own delays (the dwell; the time outside before the
 // fold, read by a 50 ms poll); the change to the first frame drawn; the frames of the animation
 // and their rate (all frames, and the steps of the motion among them); and the longest gap between
-// two of its frames, worst over the cycles too.
-// Goals: 60 frames a second and no gap over 25 ms.
+// two of its frames, worst over the cycles too. The first open (which makes the island's window
+// and its views) counts like the others.
+// Goals: 60 frames a second and no gap over 25 ms between the frames of an open: the run fails
+// (an error in place of its figures, which it prints first) when one is longer.
 
 #include <benchmark/benchmark.h>
 
@@ -64,6 +66,7 @@ constexpr int kCycles = 20;
 // Frames stop this long after an animation's last one: the motion is over.
 constexpr auto kQuietAfterMotion = 200ms;
 constexpr auto kMotionLimit = 5s;
+constexpr double kGapGoalMs = 25;
 
 double msBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
@@ -87,7 +90,7 @@ struct Motion {
     // Frames that show a new step of the motion: a frame within 4 ms of the one before repaints
     // what X exposed as the window's shape grew, with nothing moved.
     double stepsPerSecond = 0;
-    double longestGap = 0;           // between two of those frames
+    double longestGap = 0;  // between two of those frames
 };
 
 Motion motionOf(Clock::time_point pointerMoved, Clock::time_point changed,
@@ -259,7 +262,8 @@ bool stillSince(const IslandOnScreen& island, Clock::time_point since) {
     return Clock::now() - last > kQuietAfterMotion;
 }
 
-void report(benchmark::State& state, const char* name, const std::vector<Motion>& motions) {
+// Reports the motions' figures; their worst gap comes back.
+double report(benchmark::State& state, const char* name, const std::vector<Motion>& motions) {
     std::vector<double> change, first, frames, rate, stepRate, gap;
     double worstGap = 0;
     for (const Motion& motion : motions) {
@@ -278,6 +282,10 @@ void report(benchmark::State& state, const char* name, const std::vector<Motion>
             std::printf(" %.0f", at);
         std::printf("\n");
     }
+    std::printf("%s, the longest gap of each cycle in ms:", name);
+    for (const Motion& motion : motions)
+        std::printf(" %.0f", motion.longestGap);
+    std::printf("\n");
     const std::string prefix(name);
     state.counters[prefix + "_after_pointer_ms"] = median(change);
     state.counters[prefix + "_first_frame_ms"] = median(first);
@@ -286,6 +294,10 @@ void report(benchmark::State& state, const char* name, const std::vector<Motion>
     state.counters[prefix + "_steps_per_s"] = median(stepRate);
     state.counters[prefix + "_longest_gap_ms"] = median(gap);
     state.counters[prefix + "_worst_gap_ms"] = worstGap;
+    std::printf(
+        "%s: longest gap between frames %.1f ms (median over the cycles), %.1f ms at worst\n", name,
+        median(gap), worstGap);
+    return worstGap;
 }
 
 void BM_IslandOpenAndFold(benchmark::State& state) {
@@ -350,7 +362,7 @@ void BM_IslandOpenAndFold(benchmark::State& state) {
             folds.push_back(motionOf(left, *folded, island.frames()));
         }
     }
-    report(state, "open", opens);
+    const double worstOpenGap = report(state, "open", opens);
     report(state, "fold", folds);
     // What the code states the motions take.
     state.counters["stated_dwell_ms"] = IslandPresentationEngine::kDrawnRidudDwell * 1000;
@@ -365,6 +377,11 @@ void BM_IslandOpenAndFold(benchmark::State& state) {
         1000;
     state.counters["stated_hide_ms"] =
         std::chrono::duration<double, std::milli>(IslandPresentationEngine::kHideAnimation).count();
+    if (worstOpenGap > kGapGoalMs) {
+        const std::string failure = "an open held its frames " + std::to_string(worstOpenGap) +
+                                    " ms, over the goal of 25 ms";
+        state.SkipWithError(failure.c_str());
+    }
 }
 BENCHMARK(BM_IslandOpenAndFold)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "island/presentation/island_display.h"
 #include "island/notices/island_notice.h"
+#include "island/presentation/island_display.h"
 
 namespace korvane {
 namespace {

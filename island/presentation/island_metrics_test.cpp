@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "island/presentation/island_display.h"
 #include "island/notices/island_notice.h"
+#include "island/presentation/island_display.h"
 
 namespace korvane {
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "island/presentation/island_display.h"
 #include "island/island_model.h"
-#include "island/presentation/island_move_stage.h"
 #include "island/notices/island_notice_stage.h"
+#include "island/presentation/island_display.h"
+#include "island/presentation/island_move_stage.h"
 #include "settings/app_settings.h"
 
 namespace korvane {

@@ -104,6 +104,7 @@ void IslandPresentationEngine::hide(bool animated) {
     ++generation_;
     delayedSteps_.clear();
     dwellTimer_.reset();
+    expectOpening(false);
     pollTimer_.reset();
     isMovingIsland_ = false;
     hover_ = {};
@@ -156,6 +157,10 @@ void IslandPresentationEngine::show(IslandPresentation presentation, const Islan
     ++generation_;
     delayedSteps_.clear();
     dwellTimer_.reset();
+    // An island that opens keeps the content its dwell made; one that rests as the strip does not.
+    if (!isOpen(presentation)) {
+        expectOpening(false);
+    }
 
     if (state_ != IslandPresentation::hidden && activeDisplay_ && *activeDisplay_ != display) {
         hide(animated);

@@ -170,6 +170,9 @@ private:
     const IslandDisplay* clickHit(Point pointer) const;
     bool stickyNoticeOnShow() const;
     void startDwellTimer(double delay, std::function<void()> action);
+    // A dwell that opens the island began (true: the panel is made if there is none, and the
+    // model tells the views to make the open island's content) or ended without opening it.
+    void expectOpening(bool expected);
     void startPollTimer();
     // Runs `step` on the main queue after `delay` (now: on the next turn) while the generation
     // is still `generation` and the engine is alive.

@@ -30,6 +30,7 @@ void IslandPresentationEngine::pointerMoved() {
     }
     if (stickyNoticeOnShow()) {
         dwellTimer_.reset();
+        expectOpening(false);
         return;
     }
     evaluateHover();
@@ -78,12 +79,14 @@ const IslandDisplay* IslandPresentationEngine::hoverHit(Point pointer) const {
 void IslandPresentationEngine::evaluateHover() {
     if (!settings_.islandHoverToOpen.get()) {
         dwellTimer_.reset();
+        expectOpening(false);
         return;
     }
     const IslandDisplay* hit = hoverHit(hooks_.pointerLocation());
     if (!hit) {
         hover_.dwellStart.reset();
         dwellTimer_.reset();
+        expectOpening(false);
         return;
     }
     const double delay = dwellDelay(*hit);
@@ -93,6 +96,7 @@ void IslandPresentationEngine::evaluateHover() {
             .debug("The pointer rests on the island: it opens in {} s", delay);
         hover_.dwellStart = now;
         startDwellTimer(delay, [this] { evaluateHover(); });
+        expectOpening(true);
         return;
     }
     const double elapsed = now - *hover_.dwellStart;
@@ -138,14 +142,28 @@ void IslandPresentationEngine::evaluateCompactHoverAfter(double delay) {
 }
 
 void IslandPresentationEngine::armStripDwell(const IslandDisplay& display, Rect frame) {
+    if (dwellTimer_.active()) {
+        return;
+    }
     startDwellTimer(dwellDelay(display),
                     [this, display, frame] { dwellCompleted(display, frame); });
+    expectOpening(true);
 }
 
 void IslandPresentationEngine::dwellCompleted(const IslandDisplay& display, Rect rect) {
     if (state_ == IslandPresentation::compact && rect.contains(hooks_.pointerLocation())) {
         hooks_.openFromStrip(display);
+        return;
     }
+    expectOpening(false);
+}
+
+void IslandPresentationEngine::expectOpening(bool expected) {
+    if (expected) {
+        // The first open makes the panel and its root view; the dwell is the time to do it.
+        hooks_.preparePanel();
+    }
+    model_.isAboutToOpen.set(expected);
 }
 
 void IslandPresentationEngine::startDwellTimer(double delay, std::function<void()> action) {

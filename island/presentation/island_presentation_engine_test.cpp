@@ -180,6 +180,61 @@ TEST(IslandPresentationEngineTest, MovingWithinTheZoneKeepsTheDwellAndLeavingItC
     EXPECT_EQ(leaving.engine->hover(), IslandPointerHistory{});
 }
 
+// The open island's content is made while the dwell runs, so that none is made while it moves:
+// the dwell makes the panel and tells the views, until it ends without opening or the island
+// that opened folds.
+TEST(IslandPresentationEngineTest, TheDwellAsksForTheOpenContentUntilItEndsOrTheIslandFolds) {
+    struct Case {
+        const char* name;
+        std::function<void(EngineRig&)> afterDwellBegan;
+        bool openedAfterwards;
+        bool contentAskedAfterwards;
+    };
+    const std::vector<Case> cases = {
+        {.name = "pointer rests: the island opens with the content asked for",
+         .afterDwellBegan = [](EngineRig& rig) { rig.advance(0.1); },
+         .openedAfterwards = true,
+         .contentAskedAfterwards = true},
+        {.name = "pointer leaves before the island opens",
+         .afterDwellBegan = [](EngineRig& rig) { rig.movePointer(kFarAway); },
+         .openedAfterwards = false,
+         .contentAskedAfterwards = false},
+        {.name = "the island opens, then folds",
+         .afterDwellBegan =
+             [](EngineRig& rig) {
+                 rig.advance(0.1);
+                 rig.engine->fold(false);
+             },
+         .openedAfterwards = false,
+         .contentAskedAfterwards = false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EngineRig rig;
+        rig.start();
+        EXPECT_FALSE(rig.model.isAboutToOpen.get());
+        rig.movePointer(kOnTheHousing);
+        EXPECT_TRUE(rig.panelExists) << "the first open's panel is made during its dwell";
+        EXPECT_TRUE(rig.model.isAboutToOpen.get());
+        c.afterDwellBegan(rig);
+        EXPECT_EQ(rig.engine->state() == P::expanded, c.openedAfterwards);
+        EXPECT_EQ(rig.model.isAboutToOpen.get(), c.contentAskedAfterwards);
+    }
+
+    EngineRig strip;
+    strip.activity.stopwatchRunning = true;
+    strip.start();
+    strip.engine->show(P::compact, strip.display(0), false, false);
+    const Rect frame = strip.engine->stripFrame();
+    strip.pointer = {frame.midX(), frame.midY()};
+    strip.engine->armStripDwell(strip.display(0), frame);
+    EXPECT_TRUE(strip.model.isAboutToOpen.get());
+    strip.pointer = kFarAway;
+    strip.advance(0.1);
+    EXPECT_TRUE(strip.openedOn.empty());
+    EXPECT_FALSE(strip.model.isAboutToOpen.get()) << "the strip's dwell ended without opening";
+}
+
 // A motion's report can be read before the pointer got where it stops, and no report comes while
 // it rests there: its resting place is read once more.
 TEST(IslandPresentationEngineTest, WhereThePointerCameToRestIsReadOnceMore) {

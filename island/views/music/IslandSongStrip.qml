@@ -1,7 +1,9 @@
 // The song strip: at the leading end the artwork (a music-note glyph while the song has none)
 // inside a thin ring that fills clockwise from twelve o'clock as the song plays, at the trailing
 // end four level bars that dance while music plays and stand as dots while it is paused; the ring
-// and the bars take the artwork's accent. The
+// and the bars take the artwork's accent. Each moves only at its model's looks (the ring once a
+// second, the bars eight times a second), with nothing eased in between: an eased look redraws the
+// strip every frame, for a ring whose end moves by well under a pixel a second. The
 // middle stays empty for the top of the screen. Assistive tools read it as one element named by
 // the song. `song` is the song strip model.
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
@@ -41,10 +43,6 @@ Item {
             onFractionChanged: requestPaint()
             onTintChanged: requestPaint()
             onWidthChanged: requestPaint()
-
-            Behavior on fraction {
-                NumberAnimation { duration: IslandMusicTheme.songRingAnimation; easing.type: Easing.Linear }
-            }
 
             onPaint: {
                 const context = getContext("2d")
@@ -103,13 +101,6 @@ Item {
                     height: strip.song.bars[index]
                     radius: width / 2
                     color: strip.tint
-
-                    Behavior on height {
-                        NumberAnimation {
-                            duration: IslandMusicTheme.songBarAnimation
-                            easing.type: Easing.InOutQuad
-                        }
-                    }
                 }
             }
         }

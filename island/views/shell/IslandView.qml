@@ -294,11 +294,13 @@ Item {
                 width: body.width
                 height: body.height
                 shown: root.viewModel.presentation === IslandViewModel.Expanded
-                // The content is made while the pointer rests on the island, before it opens,
-                // and kept until the fold has settled: making or dropping it as the island
-                // moves would hold up the motion's frames.
-                readonly property bool contentKept: visible || pointerOver.hovered
-                                                    || settling.running
+                // The content is made while the pointer rests on the island, before it opens
+                // (the panel is not on screen then, so the engine says so), and kept until the
+                // fold has settled: making or dropping it as the island moves would hold up the
+                // motion's frames. Made ahead, it is made a slice at a time between frames; what
+                // is left of it when it comes into sight is made at once.
+                readonly property bool contentKept: visible || root.viewModel.aboutToOpen
+                                                    || pointerOver.hovered || settling.running
 
                 onShownChanged: if (!shown) settling.restart()
 
@@ -312,6 +314,7 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: root.atTop ? 0 : expanded.height - root.viewModel.contentHeight
                     active: expanded.contentKept
+                    asynchronous: !expanded.visible
 
                     sourceComponent: IslandContent {
                         viewModel: root.viewModel.content

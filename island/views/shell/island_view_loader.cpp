@@ -1,10 +1,12 @@
 #include "island/views/shell/island_view_loader.h"
 
+#include <QQmlEngine>
+#include <QQuickWindow>
 #include <QUrl>
 #include <memory>
 
-#include "island/actions/island_actions.h"
 #include "core/observable.h"
+#include "island/actions/island_actions.h"
 #include "island/island_services.h"
 #include "island/presentation/island_presentation.h"
 #include "island/strip/island_activity_reading.h"
@@ -114,6 +116,10 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
     const auto read = [shown, sources] { shown->setActivity(readIslandActivity(sources)); };
     shown->keepSubscriptions(watchIslandActivity(services, read));
     read();
+    // The open island's content is made a slice at a time (IslandView.qml): by the island
+    // window's controller, between its frames, unless the engine has one already.
+    if (!engine.incubationController())
+        engine.setIncubationController(window.incubationController());
     return load(engine, window, "IslandView.qml", std::move(viewModel));
 }
 
@@ -124,13 +130,12 @@ bool loadIslandStandInRidudView(QQmlEngine& engine, QQuickWindow& window,
     const IslandActivitySources sources = islandActivitySourcesOf(services);
     const AppSettings& settings = services.settings;
     auto viewModel = std::make_unique<IslandStandInRidudViewModel>(
-        metrics,
-        IslandStandInRidudViewModel::Activity{
-            [sources] { return readIslandActivity(sources); },
-            [&settings] { return settings.islandPosition.get() == IslandPosition::free; },
-            [islandPresentation] {
-                return islandPresentation && isOpen(islandPresentation->get());
-            }});
+        metrics, IslandStandInRidudViewModel::Activity{
+                     [sources] { return readIslandActivity(sources); },
+                     [&settings] { return settings.islandPosition.get() == IslandPosition::free; },
+                     [islandPresentation] {
+                         return islandPresentation && isOpen(islandPresentation->get());
+                     }});
     viewModel->carrySongs(std::make_unique<IslandSongStripModel>(
         &services.nowPlaying, timers, IslandAccessibility::of(engine).reduceMotion));
     if (timers) {

@@ -5,7 +5,9 @@
 // island's window, and the drawn ridud
 // (IslandStandInRidudView.qml) into a drawn-ridud window. The view model and the view live as
 // long as the window. The engine has the Korvane.Island module, and the root view model holds
-// still where the engine's IslandAccessibility reduces motion; `model` outlives the window.
+// still where the engine's IslandAccessibility reduces motion; `model` outlives the window. An
+// engine without an incubation controller takes the island window's, which makes the views that
+// are made asynchronously between the window's frames.
 // Main thread.
 
 class QQmlEngine;
@@ -30,9 +32,9 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
 // left; none: they follow the song only, and a locked keyboard shows its symbol.
 // `islandPresentation` is the island's own: while the island shows over the drawn ridud, the
 // ridud's strip is no reading for a screen reader; none: it always is.
-bool loadIslandStandInRidudView(
-    QQmlEngine& engine, QQuickWindow& window, const IslandMetrics& metrics,
-    const IslandServices& services, Scheduler* timers = nullptr,
-    Observable<IslandPresentation>* islandPresentation = nullptr);
+bool loadIslandStandInRidudView(QQmlEngine& engine, QQuickWindow& window,
+                                const IslandMetrics& metrics, const IslandServices& services,
+                                Scheduler* timers = nullptr,
+                                Observable<IslandPresentation>* islandPresentation = nullptr);
 
 }  // namespace korvane

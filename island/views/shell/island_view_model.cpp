@@ -211,6 +211,8 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
     }
     auto follow = [this](const auto&) { refresh(); };
     watches_.push_back(model_.presentation.subscribe(follow));
+    watches_.push_back(
+        model_.isAboutToOpen.subscribe([this](bool) { Q_EMIT aboutToOpenChanged(); }));
     watches_.push_back(model_.metrics.subscribe(follow));
     watches_.push_back(model_.tab.subscribe(follow));
     watches_.push_back(model_.meetingPromptActive.subscribe(follow));
@@ -289,6 +291,10 @@ double IslandViewModel::windowHeight() const {
 
 double IslandViewModel::windowEdgeInset() const {
     return model_.metrics.get().windowEdgeInset;
+}
+
+bool IslandViewModel::aboutToOpen() const {
+    return model_.isAboutToOpen.get();
 }
 
 IslandViewModel::Presentation IslandViewModel::presentation() const {

@@ -103,6 +103,9 @@ private:
     // The gap between the window's bottom and a bottom island.
     Q_PROPERTY(double windowEdgeInset READ windowEdgeInset NOTIFY layoutChanged)
     Q_PROPERTY(Presentation presentation READ presentation NOTIFY layoutChanged)
+    // The island is about to open under the pointer (or open from that): the open island's
+    // content is made now.
+    Q_PROPERTY(bool aboutToOpen READ aboutToOpen NOTIFY aboutToOpenChanged)
     // The body of the island in the window (the ears stand `ear` beyond it on either side).
     Q_PROPERTY(double islandX READ islandX NOTIFY layoutChanged)
     Q_PROPERTY(double islandY READ islandY NOTIFY layoutChanged)
@@ -190,8 +193,8 @@ private:
     // The due and receipt cards of the reminder notices, and the alert card over the open
     // island; null without the reminders service.
     Q_PROPERTY(korvane::IslandReminderDueCardModel* reminderDueCard READ reminderDueCard CONSTANT)
-    Q_PROPERTY(korvane::IslandReminderReceiptCardModel* reminderReceiptCard READ
-                   reminderReceiptCard CONSTANT)
+    Q_PROPERTY(korvane::IslandReminderReceiptCardModel* reminderReceiptCard READ reminderReceiptCard
+                   CONSTANT)
     Q_PROPERTY(korvane::IslandRemindersAlertModel* remindersAlert READ remindersAlert CONSTANT)
 
 public:
@@ -215,6 +218,7 @@ public:
     double windowHeight() const;
     double windowEdgeInset() const;
     Presentation presentation() const;
+    bool aboutToOpen() const;
     double islandX() const { return frame_.x + layout_.outline.ear; }
     double islandY() const { return frame_.y; }
     double islandWidth() const { return layout_.island.width; }
@@ -272,6 +276,7 @@ public:
 signals:
     // The layout changed: the root's numbers and its areas' (each area tells its own too).
     void layoutChanged();
+    void aboutToOpenChanged();
 
 private:
     void refresh();

@@ -175,7 +175,8 @@ private:
 
 ShutterSoundPulse::ShutterSoundPulse(std::filesystem::path sound,
                                      std::function<bool()> interfaceSoundsOn, std::string server)
-    : player_(std::make_unique<Player>(std::move(sound), std::move(server))),
+    : sound_(std::move(sound)),
+      server_(std::move(server)),
       interfaceSoundsOn_(std::move(interfaceSoundsOn)) {}
 
 ShutterSoundPulse::~ShutterSoundPulse() = default;
@@ -183,6 +184,8 @@ ShutterSoundPulse::~ShutterSoundPulse() = default;
 void ShutterSoundPulse::play() {
     if (interfaceSoundsOn_ && !interfaceSoundsOn_())
         return;
+    if (!player_)
+        player_ = std::make_unique<Player>(sound_, server_);
     player_->request();
 }
 

@@ -3,6 +3,7 @@
 #include <pocketsphinx.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
@@ -12,8 +13,9 @@
 #include <span>
 #include <thread>
 
-#include "core/text/ascii_text.h"
 #include "core/scheduling/thread_name.h"
+#include "core/text/ascii_text.h"
+#include "platform/linux/loaders/stack_libraries.h"
 
 namespace korvane::platform {
 
@@ -78,10 +80,20 @@ Result<Decoder> loadDecoder(const fs::path& folder) {
     // decoder's set-up: two set-ups at once closed the same file twice.
     static std::mutex setUp;
     const std::lock_guard lock(setUp);
+    if (!pocketsphinxOpen())
+        return fail("speech.recognizerMissing",
+                    "The speech recogniser is not installed: PocketSphinx could not be loaded.");
     const ModelFiles files(folder);
-    cmd_ln_t* config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", files.acoustic.c_str(), "-lm",
-                                   files.languageModel.c_str(), "-dict", files.dictionary.c_str(),
-                                   "-logfn", "/dev/null", nullptr);
+    // The settings as name and value pairs; the library copies what it keeps.
+    std::string acoustic = files.acoustic.string();
+    std::string languageModel = files.languageModel.string();
+    std::string dictionary = files.dictionary.string();
+    std::array<char*, 8> settings{const_cast<char*>("-hmm"),   acoustic.data(),
+                                  const_cast<char*>("-lm"),    languageModel.data(),
+                                  const_cast<char*>("-dict"),  dictionary.data(),
+                                  const_cast<char*>("-logfn"), const_cast<char*>("/dev/null")};
+    cmd_ln_t* config = cmd_ln_parse_r(nullptr, ps_args(), static_cast<int32>(settings.size()),
+                                      settings.data(), TRUE);
     if (config == nullptr)
         return fail("speech.modelUnreadable",
                     "The speech recogniser could not read its settings for " +

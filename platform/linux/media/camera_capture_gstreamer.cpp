@@ -15,10 +15,12 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <vector>
 
-#include "core/scheduling/executor.h"
 #include "core/logger.h"
+#include "core/scheduling/executor.h"
 #include "core/scheduling/serial_queue.h"
+#include "platform/linux/loaders/stack_libraries.h"
 
 namespace korvane::platform {
 namespace {
@@ -36,6 +38,10 @@ bool initialiseGStreamer() {
     static std::once_flag once;
     static bool ready = false;
     std::call_once(once, [] {
+        if (!gstreamerOpen()) {
+            cameraLog().error("GStreamer could not be loaded: no camera can be used");
+            return;
+        }
         GError* error = nullptr;
         ready = gst_init_check(nullptr, nullptr, &error);
         if (!ready) {
@@ -99,14 +105,13 @@ CapsChoice chooseCaps(GstCaps* offered) {
     for (const auto& [width, height] :
          std::array<std::pair<int, int>, 2>{{{1920, 1080}, {1280, 720}}}) {
         for (const char* media : {"video/x-raw", "image/jpeg"}) {
-            GstCaps* wanted = gst_caps_new_simple(media, "width", G_TYPE_INT, width, "height",
-                                                  G_TYPE_INT, height, nullptr);
+            const std::string caps = std::string(media) + ",width=" + std::to_string(width) +
+                                     ",height=" + std::to_string(height);
+            GstCaps* wanted = gst_caps_from_string(caps.c_str());
             const bool offers = gst_caps_can_intersect(wanted, offered);
             gst_caps_unref(wanted);
             if (offers)
-                return {std::string(media) + ",width=" + std::to_string(width) +
-                            ",height=" + std::to_string(height),
-                        std::string_view(media) == "image/jpeg"};
+                return {caps, std::string_view(media) == "image/jpeg"};
         }
     }
     CapsChoice best;
@@ -447,13 +452,16 @@ public:
         GstAppSinkCallbacks callbacks{};
         callbacks.new_sample = takeSample;
         gst_app_sink_set_callbacks(GST_APP_SINK(sink), &callbacks, next.get(), nullptr);
-        gst_bin_add_many(GST_BIN(pipeline), source, filter, convert, sink, nullptr);
-        bool linked = false;
-        if (decode) {
-            gst_bin_add(GST_BIN(pipeline), decode);
-            linked = gst_element_link_many(source, filter, decode, convert, sink, nullptr);
-        } else {
-            linked = gst_element_link_many(source, filter, convert, sink, nullptr);
+        std::vector<GstElement*> chain{source, filter};
+        if (decode)
+            chain.push_back(decode);
+        chain.push_back(convert);
+        chain.push_back(sink);
+        bool linked = true;
+        for (std::size_t i = 0; i < chain.size(); ++i) {
+            gst_bin_add(GST_BIN(pipeline), chain[i]);
+            if (i > 0)
+                linked = linked && gst_element_link(chain[i - 1], chain[i]);
         }
         next->pipeline = pipeline;
         GstBus* bus = gst_pipeline_get_bus(GST_PIPELINE(pipeline));

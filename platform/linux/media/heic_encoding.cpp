@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/linux/loaders/stack_libraries.h"
 #include "platform/linux/media/internal/heif_handles.h"
 
 namespace korvane::platform {
@@ -22,8 +23,7 @@ heif_error appendToString(heif_context*, const void* data, size_t size, void* us
 
 bool heicEncoderInstalled() {
     static const bool installed = [] {
-        heif_init(nullptr);
-        return heif_have_encoder_for_format(heif_compression_HEVC) != 0;
+        return heifOpen() && heif_have_encoder_for_format(heif_compression_HEVC) != 0;
     }();
     return installed;
 }

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/linux/loaders/stack_libraries.h"
 #include "platform/linux/media/internal/ffmpeg_movie_input.h"
 #include "platform/media/gif_frame_schedule.h"
 #include "platform/media/picture_codec.h"
@@ -73,6 +74,8 @@ public:
     GifWriting& operator=(const GifWriting&) = delete;
 
     Result<void> open() {
+        if (!gifOpen())
+            return encodingFailure("GIFs cannot be written: giflib could not be loaded");
         // "e": the descriptor is not inherited by programs started meanwhile.
         file_ = std::fopen(path_.c_str(), "wbe");
         if (file_ == nullptr)

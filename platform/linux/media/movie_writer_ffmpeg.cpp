@@ -12,6 +12,8 @@ extern "C" {
 #include <string>
 #include <vector>
 
+#include "platform/linux/loaders/stack_libraries.h"
+
 namespace korvane::platform {
 
 namespace {
@@ -316,6 +318,8 @@ Result<std::unique_ptr<MovieFile>> MovieWriterFfmpeg::open(const std::filesystem
     if (format.width < 2 || format.height < 2 || format.width % 2 != 0 || format.height % 2 != 0 ||
         format.framesPerSecond <= 0)
         return fail("movie", "a movie needs even sides of at least 2 pixels");
+    if (!ffmpegOpen())
+        return fail("movie", "movies cannot be written: FFmpeg could not be loaded");
     // FFmpeg writes its encoders' statistics to standard error by default; only its errors
     // matter to the program.
     av_log_set_level(AV_LOG_ERROR);

@@ -22,6 +22,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/linux/loaders/stack_libraries.h"
 #include "platform/linux/media/heic_encoding.h"
 #include "platform/linux/media/internal/heif_handles.h"
 
@@ -34,7 +35,9 @@ constexpr int kDecodeAllocationLimitMB =
     static_cast<int>(kMaxPicturePixels * 8 / (1024 * 1024)) + 1;
 
 bool isHeif(std::string_view bytes) {
-    if (bytes.size() < 12)
+    // A HEIF file is an ISO media file, whose first box is its file type ("ftyp" after the box's
+    // length): other pictures are told apart without opening libheif.
+    if (bytes.size() < 12 || bytes.substr(4, 4) != "ftyp" || !heifOpen())
         return false;
     const heif_filetype_result type =
         heif_check_filetype(reinterpret_cast<const std::uint8_t*>(bytes.data()), 12);
@@ -206,15 +209,12 @@ std::optional<std::string> encode(const QImage& image, const PictureRendition& r
 }  // namespace
 
 PictureCodecQt::PictureCodecQt() {
-    heif_init(nullptr);
     // Qt's own limit (256 MB) would refuse some pictures within the pixel cap at eight bytes a
     // pixel; the cap is what bounds a decode.
     QImageReader::setAllocationLimit(kDecodeAllocationLimitMB);
 }
 
-PictureCodecQt::~PictureCodecQt() {
-    heif_deinit();
-}
+PictureCodecQt::~PictureCodecQt() = default;
 
 std::optional<PictureSize> PictureCodecQt::headerSize(std::string_view bytes) const {
     return headerSizeOf(bytes);

@@ -1,9 +1,10 @@
 #include "platform/linux/media/text_recognizer_tesseract.h"
 
 #include <leptonica/allheaders.h>
-#include <tesseract/baseapi.h>
+#include <tesseract/capi.h>
 
 #include "core/logger.h"
+#include "platform/linux/loaders/stack_libraries.h"
 
 namespace korvane::platform {
 
@@ -37,16 +38,18 @@ struct PixDeleter {
 
 }  // namespace text_recognizer_tesseract
 
+void TextRecognizerTesseract::EngineDeleter::operator()(tesseract::TessBaseAPI* engine) const {
+    TessBaseAPIEnd(engine);
+    TessBaseAPIDelete(engine);
+}
+
 TextRecognizerTesseract::TextRecognizerTesseract() = default;
 
-TextRecognizerTesseract::~TextRecognizerTesseract() {
-    if (engine_)
-        engine_->End();
-}
+TextRecognizerTesseract::~TextRecognizerTesseract() = default;
 
 std::optional<std::string> TextRecognizerTesseract::recognizeText(std::string_view picture) {
     using namespace text_recognizer_tesseract;
-    if (picture.empty())
+    if (picture.empty() || !tesseractOpen())
         return std::nullopt;
     std::unique_ptr<Pix, PixDeleter> pix(
         pixReadMem(reinterpret_cast<const l_uint8*>(picture.data()), picture.size()));
@@ -55,8 +58,8 @@ std::optional<std::string> TextRecognizerTesseract::recognizeText(std::string_vi
 
     std::lock_guard lock(mutex_);
     if (!engine_ && !engineFailed_) {
-        auto engine = std::make_unique<tesseract::TessBaseAPI>();
-        if (engine->Init(nullptr, "eng", tesseract::OEM_LSTM_ONLY) == 0) {
+        std::unique_ptr<tesseract::TessBaseAPI, EngineDeleter> engine(TessBaseAPICreate());
+        if (TessBaseAPIInit2(engine.get(), nullptr, "eng", tesseract::OEM_LSTM_ONLY) == 0) {
             engine_ = std::move(engine);
         } else {
             engineFailed_ = true;
@@ -66,10 +69,11 @@ std::optional<std::string> TextRecognizerTesseract::recognizeText(std::string_vi
     }
     if (!engine_)
         return std::nullopt;
-    engine_->SetPageSegMode(tesseract::PSM_AUTO);
-    engine_->SetImage(pix.get());
-    const std::unique_ptr<char[]> text(engine_->GetUTF8Text());
-    engine_->Clear();
+    TessBaseAPISetPageSegMode(engine_.get(), tesseract::PSM_AUTO);
+    TessBaseAPISetImage2(engine_.get(), pix.get());
+    const std::unique_ptr<char, decltype(&TessDeleteText)> text(
+        TessBaseAPIGetUTF8Text(engine_.get()), &TessDeleteText);
+    TessBaseAPIClear(engine_.get());
     if (!text)
         return std::nullopt;
     std::string lines = joinedLines(text.get());

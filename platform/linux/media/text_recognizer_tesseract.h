@@ -1,9 +1,9 @@
 #pragma once
 
 // TextRecognizerTesseract: text recognition with Tesseract's LSTM engine and its English data
-// (tesseract-ocr-eng), over pictures decoded by Leptonica (PNG, JPEG, TIFF, ...). One engine is
-// made at the first call and reused; calls take turns on it. Without the language data every
-// call gives none (logged once). Any thread.
+// (tesseract-ocr-eng), over pictures decoded by Leptonica (PNG, JPEG, TIFF, ...). Tesseract is
+// opened and one engine made at the first call, then reused; calls take turns on it. Without the
+// library or its language data every call gives none (logged once). Any thread.
 
 #include <memory>
 #include <mutex>
@@ -29,8 +29,12 @@ public:
     std::optional<std::string> recognizeText(std::string_view picture) override;
 
 private:
+    struct EngineDeleter {
+        void operator()(tesseract::TessBaseAPI* engine) const;
+    };
+
     std::mutex mutex_;
-    std::unique_ptr<tesseract::TessBaseAPI> engine_;
+    std::unique_ptr<tesseract::TessBaseAPI, EngineDeleter> engine_;
     bool engineFailed_ = false;
 };
 

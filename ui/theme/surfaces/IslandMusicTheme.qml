@@ -18,9 +18,6 @@ QtObject {
     readonly property real songGlyph: 8
     readonly property real songBarsWidth: 20
 
-    // The ring sweeps on between its once-a-second looks; the bars ease between theirs.
-    readonly property int songRingAnimation: 1000
-    readonly property int songBarAnimation: 125
     // The Music page: 12 in at the sides and 10 at the top, a 300-point column; a 48-point
     // artwork (radius 9, a 20-point glyph), the title at 14 semibold and the artist at 12; the
     // position bar 4 high with its times at 10; the play button 36 across on white at 16 %.

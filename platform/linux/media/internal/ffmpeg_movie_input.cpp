@@ -9,6 +9,8 @@ extern "C" {
 #include <atomic>
 #include <system_error>
 
+#include "platform/linux/loaders/stack_libraries.h"
+
 namespace korvane::platform::ffmpeg {
 
 std::string errorText(int code) {
@@ -42,8 +44,7 @@ bool describesItsStreams(const AVFormatContext& input) {
         const AVCodecParameters& codec = *input.streams[i]->codecpar;
         if (codec.codec_id == AV_CODEC_ID_NONE)
             return false;
-        if (codec.codec_type == AVMEDIA_TYPE_VIDEO &&
-            (codec.width <= 0 || codec.height <= 0))
+        if (codec.codec_type == AVMEDIA_TYPE_VIDEO && (codec.width <= 0 || codec.height <= 0))
             return false;
         if (codec.codec_type == AVMEDIA_TYPE_AUDIO &&
             (codec.sample_rate <= 0 || codec.ch_layout.nb_channels <= 0))
@@ -55,6 +56,8 @@ bool describesItsStreams(const AVFormatContext& input) {
 }  // namespace
 
 Result<MovieInput> openMovie(const std::filesystem::path& path) {
+    if (!ffmpegOpen())
+        return fail("movie", "movies cannot be read: FFmpeg could not be loaded");
     // As the writer: only errors reach standard error.
     av_log_set_level(AV_LOG_ERROR);
     AVDictionary* options = nullptr;
