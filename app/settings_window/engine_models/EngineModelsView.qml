@@ -63,7 +63,7 @@ ScrollView {
 
                 RowLayout {
                     Layout.leftMargin: ThemeMetrics.spacingM
-                    spacing: 6
+                    spacing: ThemeMetrics.spacingS
 
                     Text {
                         text: qsTr("Remote Models")
@@ -100,7 +100,7 @@ ScrollView {
                             required property int index
 
                             Layout.fillWidth: true
-                            padding: 2
+                            padding: ThemeMetrics.spacingXxs
                             Accessible.role: Accessible.Button
                             Accessible.name: [modelData.name, modelData.address, modelData.detail]
                                              .filter(part => part !== "").join(", ")
@@ -111,12 +111,12 @@ ScrollView {
                                 color: remoteRow.hovered ? ThemeColours.hoverFill : "transparent"
                             }
                             contentItem: RowLayout {
-                                spacing: 12
+                                spacing: ThemeMetrics.spacingXl
 
                                 Rectangle {
                                     implicitWidth: 30
                                     implicitHeight: 30
-                                    radius: 8
+                                    radius: ThemeMetrics.radiusSmall
                                     color: ThemeColours.quietFill
 
                                     SymbolIcon {
@@ -128,7 +128,7 @@ ScrollView {
                                 }
                                 ColumnLayout {
                                     Layout.fillWidth: true
-                                    spacing: 2
+                                    spacing: ThemeMetrics.spacingXxs
 
                                     Text {
                                         Layout.fillWidth: true

@@ -76,6 +76,10 @@ Rectangle {
 
                                 width: provider.width
                                 Accessible.name: modelData
+                                Accessible.onPressAction: {
+                                    sheet.viewModel.chooseProvider(index)
+                                    provider.popup.close()
+                                }
                                 contentItem: ColumnLayout {
                                     spacing: ThemeMetrics.spacingXxs
 

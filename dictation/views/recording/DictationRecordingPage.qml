@@ -113,6 +113,8 @@ Rectangle {
                         padding: 0
                         Accessible.role: Accessible.Button
                         Accessible.name: qsTr("Fine-tune")
+                        Accessible.ignored: !enabled
+                        Accessible.onPressAction: page.fineTuneOpen = !page.fineTuneOpen
                         onClicked: page.fineTuneOpen = !page.fineTuneOpen
                         contentItem: RowLayout {
                             spacing: ThemeMetrics.spacingXs
@@ -201,6 +203,7 @@ Rectangle {
                     ToolButton {
                         flat: true
                         Accessible.name: qsTr("Preview")
+                        Accessible.onPressAction: page.viewModel.playPreview()
                         ToolTip.visible: hovered
                         ToolTip.text: qsTr("Preview")
                         onClicked: page.viewModel.playPreview()

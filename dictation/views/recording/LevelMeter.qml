@@ -35,7 +35,7 @@ Item {
             gradient: Gradient {
                 GradientStop {
                     position: 0
-                    color: Qt.lighter(fill.tone, 1.12)
+                    color: SettingsWindowTheme.meterFillTop(fill.tone)
                 }
                 GradientStop {
                     position: 1

@@ -11,6 +11,7 @@ ToolButton {
     flat: true
     Accessible.name: qsTr("Reset to default")
     Accessible.ignored: !reset.enabled
+    Accessible.onPressAction: reset.clicked()
     ToolTip.visible: hovered
     ToolTip.text: qsTr("Reset to default")
     contentItem: SymbolIcon {

@@ -44,6 +44,10 @@ QtObject {
     function settingsTileTop(tint) {
         return Qt.lighter(tint, 1.15)
     }
+    // The top of the input meter's fill, a step lighter than its tone.
+    function meterFillTop(tone) {
+        return Qt.lighter(tone, 1.12)
+    }
 
     // The shortcut settings: key caps, the recorders, the well, its editor and the info popup.
     readonly property int keycapSpacing: 5
