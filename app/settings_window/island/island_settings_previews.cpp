@@ -17,6 +17,7 @@
 #include "tools/camera_mirror/camera_mirror_service.h"
 #include "tools/color_picker/color_picker_service.h"
 #include "tools/downloads/downloads_service.h"
+#include "tools/wallpaper/unavailable_wallpaper_service.h"
 #include "tools/wallpaper/wallpaper_service.h"
 #include "tools/weather/weather_store.h"
 
@@ -38,33 +39,6 @@ public:
     std::optional<DownloadPicturePointer> cachedThumbnail(const DownloadItem&) override {
         return std::nullopt;
     }
-};
-
-// The wallpapers the Wallpaper page lists, set by the preview, doing nothing.
-class PreviewWallpapers final : public WallpaperService {
-public:
-    std::optional<WallpaperItem> addPictures(const std::vector<std::string>&) override {
-        return std::nullopt;
-    }
-    std::optional<WallpaperCollection> addFolders(const std::vector<std::string>&) override {
-        return std::nullopt;
-    }
-    void load(std::function<void()> done) override {
-        if (done)
-            done();
-    }
-    void thumbnail(const std::string&, const std::optional<std::string>&, int,
-                   std::function<void(WallpaperThumbnail)> done) override {
-        done(nullptr);
-    }
-    WallpaperThumbnail cachedThumbnail(const std::string&, int) override { return nullptr; }
-    Subscription watch() override { return {}; }
-    bool use(const WallpaperItem&, WallpaperTarget, bool) override { return false; }
-    void undo() override {}
-    void setPlacement(WallpaperPlacement, WallpaperTarget) override {}
-    bool shuffle(const WallpaperCollection&, WallpaperTarget) override { return false; }
-    void setSuspended(bool) override {}
-    std::optional<WallTime> lastShuffle() const override { return std::nullopt; }
 };
 
 // What one previewed page is drawn over, owned by its view model as its QObject child: settings
@@ -124,7 +98,8 @@ public:
     Observable<bool> shortcutReady{true};
     WeatherStore weather;
     PreviewDownloads downloads;
-    PreviewWallpapers wallpaper;
+    // The wallpapers the Wallpaper page lists, set by the preview; the service itself does nothing.
+    UnavailableWallpaperService wallpaper;
     ColorPickerService colorPicker;
     platform::CameraCaptureSim cameraCapture;
     CameraMirrorService camera;
