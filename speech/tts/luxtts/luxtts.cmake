@@ -14,3 +14,33 @@ korvane_test(speech_tests tts/luxtts/luxtts_english_normalizer_test.cpp)
 korvane_test(speech_tests tts/luxtts/luxtts_error_test.cpp)
 korvane_test(speech_tests tts/luxtts/luxtts_g2p_resources_test.cpp)
 korvane_test(speech_tests tts/luxtts/luxtts_g2p_test.cpp)
+
+# The package's resource folder (speech/package_resources.h): the LuxTTS lexicon and rule file,
+# made from Debian's pocketsphinx-en-us dictionary and the hand-written data of scripts/luxtts/ by
+# scripts/luxtts-resources. Written once into the build folder; each program that reads them
+# finds it through a link "tamberlune-resources" beside its executable.
+set(KORVANE_SPEECH_RESOURCES ${CMAKE_BINARY_DIR}/tamberlune-resources CACHE INTERNAL "")
+set(korvane_luxtts_resource_files
+  ${KORVANE_SPEECH_RESOURCES}/luxtts_en_us_lexicon.tsv.zz
+  ${KORVANE_SPEECH_RESOURCES}/luxtts_en_us_g2p_aux.json
+  ${KORVANE_SPEECH_RESOURCES}/LICENSE-luxtts-resources.txt)
+add_custom_command(
+  OUTPUT ${korvane_luxtts_resource_files}
+  COMMAND ${PROJECT_SOURCE_DIR}/scripts/luxtts-resources ${KORVANE_SPEECH_RESOURCES}
+  DEPENDS ${PROJECT_SOURCE_DIR}/scripts/luxtts-resources
+    ${PROJECT_SOURCE_DIR}/scripts/luxtts/g2p_aux.json
+    ${PROJECT_SOURCE_DIR}/scripts/luxtts/lexicon_overrides.tsv
+    /usr/share/pocketsphinx/model/en-us/cmudict-en-us.dict
+  COMMENT "Making the LuxTTS pronunciation resources from the CMU dictionary"
+  VERBATIM)
+add_custom_target(speech_resources DEPENDS ${korvane_luxtts_resource_files})
+
+# korvane_speech_resources(<target> <folder of its executable>): the resource folder beside it.
+function(korvane_speech_resources target folder)
+  file(MAKE_DIRECTORY ${folder})
+  if(NOT EXISTS ${folder}/tamberlune-resources)
+    file(CREATE_LINK ${KORVANE_SPEECH_RESOURCES} ${folder}/tamberlune-resources SYMBOLIC)
+  endif()
+  add_dependencies(${target} speech_resources)
+endfunction()
+korvane_speech_resources(speech_tests ${CMAKE_CURRENT_BINARY_DIR})
