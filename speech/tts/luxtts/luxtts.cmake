@@ -1,5 +1,7 @@
-# LuxTTS: the English text front end (normaliser and grapheme-to-phoneme converter) and its
-# errors. The lexicon is one raw DEFLATE stream, inflated with zlib.
+# LuxTTS: the English text front end (normaliser and grapheme-to-phoneme converter), the
+# tokenizer, the mel extractor (kissfft and OpenBLAS), the model store and downloads, the
+# synthesizer, the manager and the errors. The lexicon is one raw DEFLATE stream, inflated
+# with zlib.
 find_package(ZLIB REQUIRED)
 target_sources(speech PRIVATE
   tts/luxtts/luxtts_english_normalizer.cpp
@@ -7,13 +9,27 @@ target_sources(speech PRIVATE
   tts/luxtts/luxtts_g2p_fallback.cpp
   tts/luxtts/luxtts_g2p_phonemizer.cpp
   tts/luxtts/luxtts_g2p_resources.cpp
-  tts/luxtts/luxtts_g2p_units.cpp)
+  tts/luxtts/luxtts_g2p_units.cpp
+  tts/luxtts/luxtts_manager.cpp
+  tts/luxtts/luxtts_mel_extractor.cpp
+  tts/luxtts/luxtts_model_store.cpp
+  tts/luxtts/luxtts_resource_downloader.cpp
+  tts/luxtts/luxtts_solver.cpp
+  tts/luxtts/luxtts_synthesizer.cpp
+  tts/luxtts/luxtts_tokenizer.cpp)
+target_sources(speech_testing PRIVATE tts/luxtts/testing/tiny_luxtts_models.cpp)
 target_link_libraries(speech PRIVATE ZLIB::ZLIB)
 target_link_libraries(speech_tests PRIVATE ZLIB::ZLIB)
 korvane_test(speech_tests tts/luxtts/luxtts_english_normalizer_test.cpp)
 korvane_test(speech_tests tts/luxtts/luxtts_error_test.cpp)
 korvane_test(speech_tests tts/luxtts/luxtts_g2p_resources_test.cpp)
 korvane_test(speech_tests tts/luxtts/luxtts_g2p_test.cpp)
+korvane_test(speech_tests tts/luxtts/luxtts_manager_test.cpp)
+korvane_test(speech_tests tts/luxtts/luxtts_mel_extractor_test.cpp)
+korvane_test(speech_tests tts/luxtts/luxtts_model_store_test.cpp)
+korvane_test(speech_tests tts/luxtts/luxtts_solver_test.cpp)
+korvane_test(speech_tests tts/luxtts/luxtts_synthesizer_test.cpp)
+korvane_test(speech_tests tts/luxtts/luxtts_tokenizer_test.cpp)
 
 # The package's resource folder (speech/package_resources.h): the LuxTTS lexicon and rule file,
 # made from Debian's pocketsphinx-en-us dictionary and the hand-written data of scripts/luxtts/ by

@@ -133,7 +133,6 @@ TEST(LuxTtsG2pResourcesTest, PassesFileAndJsonErrorsOnUnchanged) {
     EXPECT_EQ(broken.error().code, "invalid-json");
 }
 
-
 // The resources the build installs beside the test binary: the CMU dictionary in IPA, the
 // hand-written rows and rules. Real words read through the whole front end.
 TEST(LuxTtsG2pInstalledResourcesTest, PhonemizesRealText) {
