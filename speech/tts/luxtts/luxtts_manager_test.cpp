@@ -164,6 +164,23 @@ TEST_F(LuxTtsManagerTest, ReportsUseBeforeInitialisationAndBadPrompts) {
     EXPECT_EQ(*manager->loadG2pIfNeeded(), *converter);
 }
 
+TEST_F(LuxTtsManagerTest, HugeOrBrokenTextGivesAClearAnswer) {
+    auto manager = this->manager();
+    ASSERT_TRUE(manager->initialize());
+    std::string huge;
+    while (huge.size() < (1u << 20))
+        huge += "The committee read 42 reports on Tuesday. ";
+    const auto tooLong = manager->synthesize(huge, prompt_, "Hi.", 1, 1.0f);
+    ASSERT_FALSE(tooLong);
+    EXPECT_TRUE(LuxTtsError::matches(tooLong.error(), Kind::inputTooLong))
+        << tooLong.error().message;
+
+    // Bytes that are not UTF-8 are read past, the rest spoken.
+    const auto broken = manager->synthesize("caf\xE9 \xFF\xFEhello world", prompt_, "Hi.", 1, 1.0f);
+    ASSERT_TRUE(broken) << broken.error().message;
+    EXPECT_FALSE(broken->samples.empty());
+}
+
 TEST_F(LuxTtsManagerTest, AnUnreachableHubFailsTheInitialisationAndKeepsNoStore) {
     hub_.setOverride([](const std::string&, const httplib::Request&, httplib::Response& r) {
         r.status = 503;
