@@ -151,13 +151,17 @@ TEST_F(LuxTtsManagerTest, ReportsUseBeforeInitialisationAndBadPrompts) {
     ASSERT_FALSE(empty);
     EXPECT_EQ(empty.error().message, "LuxTTS tokenizer failure: text produced no tokens");
 
-    // Cleaned up: unavailable, and speaking again needs a new initialisation.
+    // Cleaned up: unavailable, and speaking again needs a new initialisation; the converter
+    // stays loaded.
+    const auto converter = manager->loadG2pIfNeeded();
+    ASSERT_TRUE(converter);
     manager->cleanup();
     EXPECT_FALSE(manager->isAvailable());
     EXPECT_TRUE(LuxTtsError::matches(manager->synthesize("Hello.", prompt_, "Hi.", 1, 1.0f).error(),
                                      Kind::notInitialized));
     ASSERT_TRUE(manager->initialize());
     EXPECT_TRUE(manager->synthesize("Hello there.", prompt_, "Hi.", 1, 1.0f));
+    EXPECT_EQ(*manager->loadG2pIfNeeded(), *converter);
 }
 
 TEST_F(LuxTtsManagerTest, AnUnreachableHubFailsTheInitialisationAndKeepsNoStore) {
