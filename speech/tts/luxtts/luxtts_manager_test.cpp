@@ -151,13 +151,34 @@ TEST_F(LuxTtsManagerTest, ReportsUseBeforeInitialisationAndBadPrompts) {
     ASSERT_FALSE(empty);
     EXPECT_EQ(empty.error().message, "LuxTTS tokenizer failure: text produced no tokens");
 
-    // Cleaned up: unavailable, and speaking again needs a new initialisation.
+    // Cleaned up: unavailable, and speaking again needs a new initialisation; the converter
+    // stays loaded.
+    const auto converter = manager->loadG2pIfNeeded();
+    ASSERT_TRUE(converter);
     manager->cleanup();
     EXPECT_FALSE(manager->isAvailable());
     EXPECT_TRUE(LuxTtsError::matches(manager->synthesize("Hello.", prompt_, "Hi.", 1, 1.0f).error(),
                                      Kind::notInitialized));
     ASSERT_TRUE(manager->initialize());
     EXPECT_TRUE(manager->synthesize("Hello there.", prompt_, "Hi.", 1, 1.0f));
+    EXPECT_EQ(*manager->loadG2pIfNeeded(), *converter);
+}
+
+TEST_F(LuxTtsManagerTest, HugeOrBrokenTextGivesAClearAnswer) {
+    auto manager = this->manager();
+    ASSERT_TRUE(manager->initialize());
+    std::string huge;
+    while (huge.size() < (1u << 20))
+        huge += "The committee read 42 reports on Tuesday. ";
+    const auto tooLong = manager->synthesize(huge, prompt_, "Hi.", 1, 1.0f);
+    ASSERT_FALSE(tooLong);
+    EXPECT_TRUE(LuxTtsError::matches(tooLong.error(), Kind::inputTooLong))
+        << tooLong.error().message;
+
+    // Bytes that are not UTF-8 are read past, the rest spoken.
+    const auto broken = manager->synthesize("caf\xE9 \xFF\xFEhello world", prompt_, "Hi.", 1, 1.0f);
+    ASSERT_TRUE(broken) << broken.error().message;
+    EXPECT_FALSE(broken->samples.empty());
 }
 
 TEST_F(LuxTtsManagerTest, AnUnreachableHubFailsTheInitialisationAndKeepsNoStore) {

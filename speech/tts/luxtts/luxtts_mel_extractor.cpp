@@ -37,7 +37,8 @@ struct LuxTtsMelExtractor::Transform {
     Transform& operator=(const Transform&) = delete;
 
     kiss_fftr_cfg config;
-    const MelTables& tables = melTables();
+    const std::vector<float>& window = melTables().window;
+    const std::vector<float>& filterbank = melTables().filterbank;
     std::vector<float> frame = std::vector<float>(C::nFFT);
     std::vector<kiss_fft_cpx> spectrum = std::vector<kiss_fft_cpx>(kMelBins);
 };
@@ -103,11 +104,11 @@ LuxTtsMelExtractor::Features LuxTtsMelExtractor::extract(std::span<const float> 
     // Magnitudes of every frame, then one matrix product with the filter bank for all of them.
     std::vector<float> magnitudes(static_cast<std::size_t>(computed) * kMelBins);
     Transform& t = *transform_;
-    const std::vector<float>& window = t.tables.window;
     for (std::int64_t frame = 0; frame < computed; ++frame) {
         const float* source = padded.data() + frame * C::hopLength;
         for (int i = 0; i < C::nFFT; ++i)
-            t.frame[static_cast<std::size_t>(i)] = source[i] * window[static_cast<std::size_t>(i)];
+            t.frame[static_cast<std::size_t>(i)] =
+                source[i] * t.window[static_cast<std::size_t>(i)];
         kiss_fftr(t.config, t.frame.data(), t.spectrum.data());
         float* row = magnitudes.data() + frame * kMelBins;
         for (int k = 0; k < kMelBins; ++k) {
@@ -117,8 +118,8 @@ LuxTtsMelExtractor::Features LuxTtsMelExtractor::extract(std::span<const float> 
     }
     std::vector<float> energies(static_cast<std::size_t>(computed) * C::nMels);
     cblas_sgemm(CblasRowMajor, CblasNoTrans, CblasTrans, static_cast<int>(computed), C::nMels,
-                kMelBins, 1.0f, magnitudes.data(), kMelBins, t.tables.filterbank.data(), kMelBins,
-                0.0f, energies.data(), C::nMels);
+                kMelBins, 1.0f, magnitudes.data(), kMelBins, t.filterbank.data(), kMelBins, 0.0f,
+                energies.data(), C::nMels);
     Features features(static_cast<std::size_t>(computed));
     for (std::int64_t frame = 0; frame < computed; ++frame) {
         const float* row = energies.data() + frame * C::nMels;
