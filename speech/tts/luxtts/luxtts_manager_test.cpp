@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <thread>
 
 #include "core/testing/log_capture.h"
 #include "platform/ml/testing/model_folder_fixture.h"
@@ -162,6 +163,39 @@ TEST_F(LuxTtsManagerTest, ReportsUseBeforeInitialisationAndBadPrompts) {
     ASSERT_TRUE(manager->initialize());
     EXPECT_TRUE(manager->synthesize("Hello there.", prompt_, "Hi.", 1, 1.0f));
     EXPECT_EQ(*manager->loadG2pIfNeeded(), *converter);
+}
+
+TEST_F(LuxTtsManagerTest, SynthesesRunSideBySideOnOneStore) {
+    auto manager = this->manager();
+    ASSERT_TRUE(manager->initialize());
+    const auto speak = [&](std::uint64_t seed) {
+        return manager->synthesize("The cats read books.", prompt_, "Hi there.", seed, 1.0f);
+    };
+    Result<LuxTtsSynthesisResult> first = fail(Error{}), second = fail(Error{});
+    std::thread a([&] { first = speak(5); });
+    std::thread b([&] { second = speak(5); });
+    a.join();
+    b.join();
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->samples, second->samples);
+    EXPECT_EQ(first->samples, speak(5)->samples);
+}
+
+TEST_F(LuxTtsManagerTest, HugeOrBrokenTextGivesAClearAnswer) {
+    auto manager = this->manager();
+    ASSERT_TRUE(manager->initialize());
+    std::string huge;
+    while (huge.size() < (1u << 20))
+        huge += "The committee read 42 reports on Tuesday. ";
+    const auto tooLong = manager->synthesize(huge, prompt_, "Hi.", 1, 1.0f);
+    ASSERT_FALSE(tooLong);
+    EXPECT_TRUE(LuxTtsError::matches(tooLong.error(), Kind::inputTooLong))
+        << tooLong.error().message;
+
+    // Bytes that are not UTF-8 are read past, the rest spoken.
+    const auto broken = manager->synthesize("caf\xE9 \xFF\xFEhello world", prompt_, "Hi.", 1, 1.0f);
+    ASSERT_TRUE(broken) << broken.error().message;
+    EXPECT_FALSE(broken->samples.empty());
 }
 
 TEST_F(LuxTtsManagerTest, AnUnreachableHubFailsTheInitialisationAndKeepsNoStore) {

@@ -323,6 +323,10 @@ Result<LuxTtsSynthesisResult> LuxTtsSynthesizer::synthesize(
     const std::int64_t keep = std::min(length, (w - 1) * C::vocoderHopLength);
     std::vector<float> samples(static_cast<std::size_t>(std::max<std::int64_t>(keep, 0)));
     LUXTTS_TRY(readOutput(*audio, samples.data(), 1, keep, vocoderStage));
+    // Clipping keeps infinities in range but not NaN, which would reach the caller's file.
+    if (std::any_of(samples.begin(), samples.end(), [](float v) { return std::isnan(v); }))
+        return synthesisFailure(
+            LuxTtsError::inferenceFailed(vocoderStage, "audio holds NaN values"));
     const bool raised = rms < C::targetRms;
     for (float& sample : samples) {
         sample = std::clamp(sample, -1.0f, 1.0f);

@@ -7,7 +7,7 @@
 // Euler steps of flow matching run the decoder (which applies the guidance itself) from seeded
 // noise; the generated frames (the prompt's dropped) go through the smallest vocoder bucket
 // (282 or 555 frames) that holds them, and the samples are clipped to [-1, 1] and, for a raised
-// prompt, lowered again by the same factor.
+// prompt, lowered again by the same factor. Audio holding NaN is refused, never returned.
 //
 // Every model works on fixed shapes (256 tokens, 1024 frames, 100 features), hence the limits:
 // at most 255 tokens, 1024 frames, 555 generated. Token ids must fit 32 bits. Failures are

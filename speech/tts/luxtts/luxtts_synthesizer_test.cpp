@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/ml/multi_array.h"
+#include "platform/ml/testing/model_folder_fixture.h"
 #include "platform/testing/temp_folder.h"
 #include "speech/testing/sim_speech_environment.h"
 #include "speech/tts/luxtts/luxtts_error.h"
@@ -176,6 +177,72 @@ TEST_F(LuxTtsSynthesizerTest, AnUnloadedStoreAndOutputsOfAnotherLayoutFail) {
         const auto read = LuxTtsSynthesizer::readOutput(c.array, destination.data(), 2, 4, "Stage");
         ASSERT_FALSE(read);
         EXPECT_EQ(read.error().message, c.message);
+    }
+}
+
+// Models whose outputs break the contract: each case replaces one program of a sound repository.
+TEST(LuxTtsSynthesizerOutputsTest, OutputsOfTheWrongKindFailWithTheirStage) {
+    testing::SimSpeechEnvironment environment;
+    testing::MilRuntimeGuard runtime;
+    const std::string vocoderHead =
+        "program(1.3)\n{\n    func main<ios18>(tensor<fp32, [1, 100, 282]> mel) {\n"
+        "        tensor<fp32, [1, 282]> level = reduce_mean(x = mel, axes = tensor<int32, "
+        "[1]>([1]), "
+        "keep_dims = bool(false))[name = string(\"level\")];\n"
+        "        tensor<fp32, [1, 144384]> wide = tile(x = level, reps = tensor<int32, [2]>([1, "
+        "512]))[name = string(\"wide\")];\n";
+    const struct {
+        const char* name;
+        std::string program;  // of the file below
+        const char* file;
+        const char* message;
+    } cases[] = {
+        {"NaN audio",
+         vocoderHead +
+             "        tensor<fp32, [1, 144384]> none = mul(x = wide, y = fp32(0.0))[name = "
+             "string(\"none\")];\n"
+             "        tensor<fp32, [1, 144384]> minus = sub(x = none, y = fp32(1.0))[name = "
+             "string(\"minus\")];\n"
+             "        tensor<fp32, [1, 144384]> audio = sqrt(x = minus)[name = "
+             "string(\"audio\")];\n    } -> (audio);\n}\n",
+         "vocoder/Vocoder282.mlmodelc/model.mil",
+         "LuxTTS inference failed at Vocoder282: audio holds NaN values"},
+        {"half-precision audio",
+         vocoderHead + "        tensor<fp16, [1, 144384]> audio = cast(x = wide, dtype = "
+                       "string(\"fp16\"))[name "
+                       "= string(\"audio\")];\n    } -> (audio);\n}\n",
+         "vocoder/Vocoder282.mlmodelc/model.mil",
+         "LuxTTS inference failed at Vocoder282: unexpected output layout: shape [1, 144384] "
+         "strides [144384, 1] dtype 65552 for 1\u00D747616 read"},
+        {"audio under another name",
+         vocoderHead +
+             "        tensor<fp32, [1, 144384]> wave = mul(x = wide, y = fp32(0.5))[name = "
+             "string(\"wave\")];\n    } -> (wave);\n}\n",
+         "vocoder/Vocoder282.mlmodelc/model.mil",
+         "LuxTTS inference failed at Vocoder282: no audio output"},
+        {"embeddings too narrow",
+         "program(1.3)\n{\n    func main<ios18>(tensor<int32, [1, 256]> tokens, tensor<fp32, [1, "
+         "256]> padding_mask) {\n"
+         "        tensor<fp32, [1, 256]> ids = cast(x = tokens, dtype = string(\"fp32\"))[name = "
+         "string(\"ids\")];\n"
+         "        tensor<fp32, [1, 256, 1]> token_embeds = expand_dims(x = ids, axes = "
+         "tensor<int32, [1]>([2]))[name = string(\"token_embeds\")];\n    } -> "
+         "(token_embeds);\n}\n",
+         "gpu/TextEncoder.mlmodelc/model.mil",
+         "LuxTTS inference failed at TextEncoder: unexpected output layout: shape [1, 256, 1] "
+         "strides [256, 1, 1] dtype 65568 for 3\u00D7100 read"},
+    };
+    for (const auto& c : cases) {
+        platform::testing::TempFolder base;
+        testing::writeTinyLuxTtsRepository(base.path() / "luxtts", testing::tinyLuxTtsRepository());
+        platform::testing::writeBytes(base.path() / "luxtts" / c.file, c.program);
+        auto store = std::make_shared<LuxTtsModelStore>(base.path(), "gpu", std::nullopt);
+        ASSERT_TRUE(store->loadIfNeeded()) << c.name;
+        const std::vector<std::int64_t> prompt{3}, text{5};
+        const auto result =
+            LuxTtsSynthesizer(store).synthesize(prompt, text, tone(24000, 0.2f), 1, 1.0f);
+        ASSERT_FALSE(result) << c.name;
+        EXPECT_EQ(result.error().message, c.message) << c.name;
     }
 }
 
