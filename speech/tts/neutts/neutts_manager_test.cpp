@@ -91,6 +91,11 @@ protected:
     platform::testing::TempFolder scratch_;
 };
 
+// The synthesis tests run real-size caches through the runtime, a few seconds each: split
+// across suites so that they run side by side.
+class NeuTtsCacheTest : public NeuTtsModelsTest {};
+class NeuTtsOutputContractTest : public NeuTtsModelsTest {};
+
 TEST_F(NeuTtsModelsTest, ACacheIsFilledFromTheHubOnceAndMissingReferencesAreFetched) {
     testing::publishTinyNeuTts(hub_);
     auto models = NeuTtsModels::downloadAndLoad(scratch_.path(), {}, hub_.context());
@@ -159,14 +164,14 @@ TEST_F(NeuTtsModelsTest, CachesArriveInTheDecodeStateAndSpeechIsDecoded) {
     EXPECT_NE(other->tokens, spoken->tokens);
 }
 
-TEST_F(NeuTtsModelsTest, HalfPrecisionCachesAreCopiedAsTheyCome) {
+TEST_F(NeuTtsCacheTest, HalfPrecisionCachesAreCopiedAsTheyCome) {
     const NeuTtsSynthesizer synthesizer(loaded({.halfCaches = true}));
     auto spoken = synthesizer.synthesize("Hi", "paul", "happy", 0.5f, 5, 3);
     ASSERT_TRUE(spoken.ok()) << spoken.error().message;
     EXPECT_EQ(spoken->generatedTokens, testing::kTinyNeuTtsTokens);
 }
 
-TEST_F(NeuTtsModelsTest, OutputsOutsideTheirContractFailClearly) {
+TEST_F(NeuTtsOutputContractTest, OutputsOutsideTheirContractFailClearly) {
     const struct {
         testing::TinyNeuTtsOptions options;
         std::string message;
@@ -190,7 +195,7 @@ TEST_F(NeuTtsModelsTest, OutputsOutsideTheirContractFailClearly) {
     }
 }
 
-TEST_F(NeuTtsModelsTest, AFullCacheEndsGenerationAndTheCodecTakesTheFirst2000Codes) {
+TEST_F(NeuTtsCacheTest, AFullCacheEndsGenerationAndTheCodecTakesTheFirst2000Codes) {
     const NeuTtsSynthesizer synthesizer(loaded({.neverEnd = true}));
     auto spoken = synthesizer.synthesize("Hi", "sophie", "neutral", 1.0f, 50, 5);
     ASSERT_TRUE(spoken.ok()) << spoken.error().message;
