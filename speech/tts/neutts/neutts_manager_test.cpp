@@ -123,6 +123,16 @@ TEST_F(NeuTtsModelsTest, ACacheIsFilledFromTheHubOnceAndMissingReferencesAreFetc
     EXPECT_EQ(hub_.fileRequests("samples/emily.json"), 1);
 }
 
+TEST_F(NeuTtsModelsTest, TheRegistrysRepositoryOverrideMovesTheReferencesToo) {
+    for (const auto& [path, content] : testing::tinyNeuTtsFiles())
+        hub_.put("Mirror/neutts-copy", path, content);
+    hub_.registry().setRepoOverrides({{kRepo, "Mirror/neutts-copy"}});
+    auto models = NeuTtsModels::downloadAndLoad(scratch_.path(), {}, hub_.context());
+    ASSERT_TRUE(models.ok()) << models.error().message;
+    EXPECT_TRUE(fs::exists(models->repoDir / "samples/steven.json"));
+    EXPECT_EQ(hub_.fileRequests("samples/steven.json"), 1);
+}
+
 TEST_F(NeuTtsModelsTest, AMissingReferenceStopsTheFetchAtItsSpeaker) {
     for (const auto& [path, content] : testing::tinyNeuTtsFiles()) {
         if (path != "samples/paul.json")
