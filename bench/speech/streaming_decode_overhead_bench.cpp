@@ -13,8 +13,10 @@
 // The stand-ins' calls only make their outputs, far less than the shipped models compute, so the
 // model time a chunk stands for is counted from the calls it made: each call's floating-point
 // operations (two per multiply-add of the shipped model's layers, from its widths and depth) at
-// the runtime's rate on one thread, 90 GFLOP/s, which ml_synthetic_encoder_bench measures on a
-// conformer encoder of the same build on this machine (its "ours ... GFLOP/s").
+// the runtime's best rate on one thread, 135 GFLOP/s, which ml_synthetic_encoder_bench measured
+// on a conformer encoder of the same build on an idle core of this machine (its "ours ...
+// GFLOP/s"; 90-120 on busy cores). The attention products and depthwise convolutions are left
+// out of the count; both make the modelled time short rather than long, so the share errs high.
 //
 // Counters, per chunk: overhead_us, the chunk's time less the time inside the stand-ins' calls;
 // model_ms, the modelled time of its calls; overhead_share, the first over the second (goal: at
@@ -61,7 +63,7 @@ std::vector<std::int32_t> speechLikeTokens(std::int64_t frame) {
 }
 
 // The runtime's floating-point rate on one thread (see the top of the file).
-constexpr double kFlopsPerSecond = 90e9;
+constexpr double kFlopsPerSecond = 135e9;
 
 // Multiply-adds of the shipped models' calls, as two operations each.
 struct ModelCosts {

@@ -55,6 +55,11 @@ Result<void> LuxTtsModelStore::loadIfNeeded(const DownloadProgressHandler& progr
     std::lock_guard executor(executor_);
     if (textEncoder_)
         return {};
+    // The variant names a folder of the repository: one plain name, never a path that leads
+    // elsewhere ("", "..", "/models" or "a/../..").
+    if (variant_.empty() || variant_ == "." || variant_ == ".." ||
+        variant_.find('/') != std::string::npos || variant_.find('\0') != std::string::npos)
+        return fail(LuxTtsError::modelFileNotFound(variant_ + "/TextEncoder.mlmodelc").toError());
     auto folder =
         LuxTtsResourceDownloader::ensureAssets(directory_, variant_, progressHandler, context_);
     if (!folder)
