@@ -64,7 +64,7 @@ korvane_layer(app core platform speech settings capture meetings tools dictation
 # bench: the benchmarks, over every library the program is made of.
 korvane_layer(bench core platform speech settings capture meetings tools dictation assistant
               island ui dictation/views assistant/views island/views island/views/controls
-              capture/views)
+              capture/views app)
 # fuzz: the fuzz targets, over the libraries whose parsers they feed.
 korvane_layer(fuzz core platform speech settings capture meetings tools dictation assistant
               island ui)
