@@ -30,7 +30,13 @@ OnboardingScreen {
 
         Item {
             anchors.fill: parent
-            visible: film.frame.open
+            opacity: film.frame.open ? 1 : 0
+            visible: opacity > 0
+
+            Behavior on opacity {
+                enabled: !film.still
+                NumberAnimation { duration: ThemeMotion.filmIslandSpring.duration }
+            }
 
             OnboardingIslandBand {
                 x: 22

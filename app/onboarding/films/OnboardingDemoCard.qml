@@ -22,6 +22,10 @@ Rectangle {
     border.width: card.demo.selected ? 1.5 : 0
     border.color: ThemeColours.withAlpha(card.tint, OnboardingFilmTheme.demoEdgeOpacity)
 
+    Behavior on color {
+        ColorAnimation { duration: 200 }
+    }
+
     Accessible.role: Accessible.Button
     Accessible.name: card.demo.title
     Accessible.checkable: true

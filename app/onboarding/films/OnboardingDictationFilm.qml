@@ -11,6 +11,11 @@ OnboardingScreen {
     property var frame
     property bool still: false
 
+    onFrameChanged: {
+        if (film.frame.speech !== "")
+            bubble.kept = film.frame.speech
+    }
+
     OnboardingFilmWindow {
         x: 34
         y: 12
@@ -44,6 +49,17 @@ OnboardingScreen {
                 font.pixelSize: OnboardingFilmTheme.windowTextFont
                 color: film.dark ? OnboardingFilmTheme.windowTextDark : OnboardingFilmTheme.windowTextLight
                 opacity: visible ? 1 : 0
+                transform: Translate {
+                    y: typed.visible ? 0 : 4
+
+                    Behavior on y {
+                        enabled: !film.still
+                        NumberAnimation {
+                            duration: ThemeMotion.filmBeatSpring.duration
+                            easing: ThemeMotion.filmBeatSpring.easing
+                        }
+                    }
+                }
 
                 Behavior on opacity {
                     enabled: !film.still
@@ -64,11 +80,32 @@ OnboardingScreen {
         spacing: OnboardingFilmTheme.bubbleKeysSpacing
 
         OnboardingSpeech {
+            id: bubble
+
+            // The words stay while the bubble fades out.
+            property string kept
+
             anchors.right: parent.right
-            visible: film.frame.speech !== ""
-            words: film.frame.speech
+            words: bubble.kept
             tint: ThemeColourRoles.onboardingTint(film.frame.speechTint)
             dark: film.dark
+            opacity: film.frame.speech !== "" ? 1 : 0
+            scale: film.frame.speech !== "" ? 1 : 0.85
+            visible: opacity > 0
+            transformOrigin: Item.BottomRight
+            Component.onCompleted: bubble.kept = film.frame.speech
+
+            Behavior on opacity {
+                enabled: !film.still
+                NumberAnimation { duration: ThemeMotion.filmBeatSpring.duration }
+            }
+            Behavior on scale {
+                enabled: !film.still
+                NumberAnimation {
+                    duration: ThemeMotion.filmBeatSpring.duration
+                    easing: ThemeMotion.filmBeatSpring.easing
+                }
+            }
         }
         OnboardingKeys {
             anchors.right: parent.right

@@ -17,6 +17,13 @@ Rectangle {
     Accessible.role: Accessible.StaticText
     Accessible.name: hint.tour.islandHint
 
+    Behavior on color {
+        ColorAnimation {
+            duration: ThemeMotion.islandHintSpring.duration
+            easing: ThemeMotion.islandHintSpring.easing
+        }
+    }
+
     Row {
         id: row
 

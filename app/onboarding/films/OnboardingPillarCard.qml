@@ -10,9 +10,19 @@ Rectangle {
 
     // An OnboardingPillarData.
     required property var pillar
+    // The page's entrance has started: the tile's symbol bounces once.
+    property bool shown: false
+    property bool still: false
+
+    onShownChanged: {
+        if (!card.still)
+            bounce.restart()
+    }
 
     width: 196
-    implicitHeight: column.implicitHeight + 2 * OnboardingFilmTheme.pillarVertical
+    // The strip stands at the foot, below the texts.
+    implicitHeight: column.implicitHeight + OnboardingFilmTheme.pillarLineSpacing + OnboardingFilmTheme.pillarStripTop
+                    + strip.implicitHeight + 2 * OnboardingFilmTheme.pillarVertical
     radius: OnboardingFilmTheme.pillarRadius
     color: ThemeColours.withAlpha(ThemeColours.textPrimary, OnboardingFilmTheme.pillarFillOpacity)
 
@@ -40,12 +50,20 @@ Rectangle {
                 }
             }
             SymbolIcon {
+                id: tileSymbol
+
                 anchors.centerIn: parent
                 symbol: card.pillar.symbol
                 size: 20
                 weight: Font.DemiBold
                 color: ThemeColours.onAccent
             }
+        }
+        SequentialAnimation {
+            id: bounce
+
+            NumberAnimation { target: tileSymbol; property: "scale"; to: 1.18; duration: 150; easing.type: Easing.OutQuad }
+            NumberAnimation { target: tileSymbol; property: "scale"; to: 1; duration: 250; easing.type: Easing.OutBack }
         }
         Text {
             width: parent.width
@@ -67,6 +85,8 @@ Rectangle {
         }
     }
     AboutStrip {
+        id: strip
+
         anchors.bottom: parent.bottom
         anchors.bottomMargin: OnboardingFilmTheme.pillarVertical
         anchors.horizontalCenter: parent.horizontalCenter

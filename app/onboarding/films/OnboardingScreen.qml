@@ -2,7 +2,6 @@
 // windows and scenery, below the menu bar), the menu bar and, at the top centre over it, the
 // island. Films put their pieces into `desk` and `island`.
 import QtQuick
-import Korvane.App
 import Korvane.Ui
 
 Item {
@@ -17,9 +16,9 @@ Item {
     clip: true
     Accessible.ignored: true
 
-    OnboardingWallpaper {
+    Image {
         anchors.fill: parent
-        dark: screen.dark
+        source: screen.dark ? "image://onboardingwallpaper/dark" : "image://onboardingwallpaper/light"
     }
     Item {
         id: deskArea

@@ -12,6 +12,11 @@ OnboardingScreen {
     property var frame
     property bool still: false
 
+    onFrameChanged: {
+        if (film.frame.speech !== "")
+            bubble.kept = film.frame.speech
+    }
+
     OnboardingFilmWindow {
         id: window
 
@@ -64,8 +69,23 @@ OnboardingScreen {
         y: window.y + window.height + 22 - height
         width: 210
         height: card.implicitHeight + 2 * OnboardingFilmTheme.cardInset
-        visible: film.frame.card !== ""
+        opacity: film.frame.card !== "" ? 1 : 0
+        scale: film.frame.card !== "" ? 1 : 0.9
+        visible: opacity > 0
+        transformOrigin: Item.TopLeft
         radius: OnboardingFilmTheme.cardRadius
+
+        Behavior on opacity {
+            enabled: !film.still
+            NumberAnimation { duration: ThemeMotion.filmBeatSpring.duration }
+        }
+        Behavior on scale {
+            enabled: !film.still
+            NumberAnimation {
+                duration: ThemeMotion.filmBeatSpring.duration
+                easing: ThemeMotion.filmBeatSpring.easing
+            }
+        }
         color: OnboardingFilmTheme.cardFill
 
         Row {
@@ -99,12 +119,33 @@ OnboardingScreen {
         spacing: OnboardingFilmTheme.bubbleKeysSpacing
 
         OnboardingSpeech {
+            id: bubble
+
+            // The words stay while the bubble fades out.
+            property string kept
+
             anchors.right: parent.right
             maxWidth: 190
-            visible: film.frame.speech !== ""
-            words: film.frame.speech
+            words: bubble.kept
             tint: ThemeColourRoles.onboardingTint(film.frame.speechTint)
             dark: film.dark
+            opacity: film.frame.speech !== "" ? 1 : 0
+            scale: film.frame.speech !== "" ? 1 : 0.85
+            visible: opacity > 0
+            transformOrigin: Item.BottomRight
+            Component.onCompleted: bubble.kept = film.frame.speech
+
+            Behavior on opacity {
+                enabled: !film.still
+                NumberAnimation { duration: ThemeMotion.filmBeatSpring.duration }
+            }
+            Behavior on scale {
+                enabled: !film.still
+                NumberAnimation {
+                    duration: ThemeMotion.filmBeatSpring.duration
+                    easing: ThemeMotion.filmBeatSpring.easing
+                }
+            }
         }
         OnboardingKeys {
             anchors.right: parent.right

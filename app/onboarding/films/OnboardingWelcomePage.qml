@@ -115,6 +115,8 @@ Item {
                         id: pillar
 
                         pillar: slot.modelData
+                        shown: page.shown
+                        still: page.reduceMotion
                         height: parent.height
                         opacity: page.shown ? 1 : 0
                         y: page.shown ? 0 : 18

@@ -1,6 +1,5 @@
-#include "app/onboarding/films/onboarding_wallpaper_item.h"
+#include "app/onboarding/films/onboarding_wallpaper_provider.h"
 
-#include <QPainter>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -81,22 +80,17 @@ QImage wallpaperDrawn(const std::array<WallpaperRgb, 9>& colours) {
 
 }  // namespace
 
-OnboardingWallpaperItem::OnboardingWallpaperItem(QQuickItem* parent) : QQuickPaintedItem(parent) {}
-
-void OnboardingWallpaperItem::setDark(bool dark) {
-    if (dark == dark_)
-        return;
-    dark_ = dark;
-    update();
-    Q_EMIT darkChanged();
+QImage OnboardingWallpaperProvider::requestImage(const QString& id, QSize* size,
+                                                 const QSize& requestedSize) {
+    const QImage& drawn = picture(id == QStringLiteral("dark"));
+    if (size)
+        *size = drawn.size();
+    if (requestedSize.isValid() && requestedSize != drawn.size())
+        return drawn.scaled(requestedSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return drawn;
 }
 
-void OnboardingWallpaperItem::paint(QPainter* painter) {
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawImage(boundingRect(), picture(dark_));
-}
-
-const QImage& OnboardingWallpaperItem::picture(bool dark) {
+const QImage& OnboardingWallpaperProvider::picture(bool dark) {
     static const QImage light = wallpaperDrawn(kWallpaperLight);
     static const QImage night = wallpaperDrawn(kWallpaperDark);
     return dark ? night : light;
