@@ -15,12 +15,6 @@ protected:
     bool closesWelcomeAtStart() const override { return false; }
     // The films log each beat at the debug level.
     std::string logLevel() const override { return "debug"; }
-    // The films draw many symbols, which Qt Quick's pixmap store keeps for the life of the
-    // process (a cache the leak checker is told about by the stack that loads it); the images it
-    // draws from its loader's frames carry that stack only when the checker unwinds them fully.
-    std::vector<std::string> programVariables() const override {
-        return {"ASAN_OPTIONS=fast_unwind_on_malloc=0"};
-    }
 
     // Waits until the film `demo` shows `beat` after the output mark `mark`.
     bool seesBeat(const std::string& demo, int beat, std::size_t mark) {
