@@ -9,6 +9,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "core/files/atomic_file.h"
 #include "core/testing/temp_folder.h"
 #include "platform/ml/testing/model_folder_fixture.h"
 #include "speech/tts/pockettts/pocket_tts_error.h"
@@ -131,6 +132,9 @@ TEST_F(PocketTtsManagerTest, WritesAWavFileAndKeepsTheOldOneWhenSynthesisFails) 
     const auto early = manager.synthesizeToFile("Hello there.", out);
     ASSERT_FALSE(early.ok());
     EXPECT_EQ(early.error().message, "Model PocketTTS model not initialized not found");
+    // A session made without the check fails at the first part it misses.
+    EXPECT_EQ(manager.createSession(PocketTtsVoiceData{}).error().message,
+              "Model PocketTTS constants not loaded not found");
     std::ifstream kept(out);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "the old file");
 
@@ -149,6 +153,19 @@ TEST_F(PocketTtsManagerTest, WritesAWavFileAndKeepsTheOldOneWhenSynthesisFails) 
     for (float value : read)
         peak = std::max(peak, std::abs(value));
     EXPECT_NEAR(peak, 32767.0f / 32768.0f, 1e-4f);
+
+    // A write cut short before its rename leaves the file that was there.
+    std::ifstream before(out, std::ios::binary);
+    const std::string wav((std::istreambuf_iterator<char>(before)), {});
+    korvane::internal::setBeforeRenameHookForTest(
+        [](const std::filesystem::path&) { return false; });
+    const auto cut = manager.synthesizeToFile("Something else entirely here.", out);
+    const auto voiceCut = manager.saveVoice({std::vector<float>(1024, 0.5f), 1, std::nullopt}, out);
+    korvane::internal::setBeforeRenameHookForTest(nullptr);
+    EXPECT_FALSE(cut.ok());
+    EXPECT_FALSE(voiceCut.ok());
+    std::ifstream after(out, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(after), {}), wav);
 
     manager.cleanup();
     EXPECT_FALSE(manager.isInitialized());
