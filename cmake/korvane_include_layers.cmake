@@ -68,6 +68,9 @@ korvane_layer(bench core platform speech settings capture meetings tools dictati
 # fuzz: the fuzz targets, over the libraries whose parsers they feed.
 korvane_layer(fuzz core platform speech settings capture meetings tools dictation assistant
               island ui)
+korvane_layer(bench/app core platform speech settings capture meetings tools dictation assistant
+              island ui dictation/views assistant/views island/views island/views/controls
+              capture/views app)
 
 # The layer of a path relative to the checkout: its first three folders when they are a layer, else
 # its first two when they are, else its first folder; empty when none is.
