@@ -2,8 +2,9 @@
 // phonemizer (under 5 ms) and 1,000 French words through the French G2P (under 20 ms), every word
 // answered by its lexicon; 1,000 Japanese characters through the tokenizer (under 10 ms) and the
 // whole Japanese G2P; and opening a system dictionary of a published one's size (about 50 MB)
-// with its checks (under 50 ms). The dictionaries are built here in the real
-// byte layout. Each benchmark reports its figure's budget as the counter `budget_ms`.
+// with its checks (under 50 ms), and Debian's IPAdic itself when it is installed. The other
+// dictionaries are built here in the real byte layout. Each benchmark reports its figure's budget
+// as the counter `budget_ms`.
 
 #include <benchmark/benchmark.h>
 
@@ -179,6 +180,27 @@ void BM_OpenRealSizeSystemDictionary(benchmark::State& state) {
     state.counters["budget_ms"] = 50;
 }
 BENCHMARK(BM_OpenRealSizeSystemDictionary)->Unit(benchmark::kMillisecond);
+
+// Debian's IPAdic compiled to UTF-8 (mecab-ipadic-utf8, installed by scripts/bootstrap-bench):
+// a published 49 MB sys.dic with its unknown words, classes and 1316 x 1316 matrix.
+void BM_OpenDebianIpadic(benchmark::State& state) {
+    const fs::path folder = "/var/lib/mecab/dic/ipadic-utf8";
+    if (!fs::exists(folder / "sys.dic")) {
+        state.SkipWithError("mecab-ipadic-utf8 is not installed");
+        return;
+    }
+    for (auto _ : state) {
+        auto loaded = JapaneseMecabDictionary::load(folder);
+        if (!loaded) {
+            state.SkipWithError(loaded.error().message.c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(loaded->get());
+    }
+    state.counters["bytes"] = static_cast<double>(fs::file_size(folder / "sys.dic"));
+    state.counters["budget_ms"] = 50;
+}
+BENCHMARK(BM_OpenDebianIpadic)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

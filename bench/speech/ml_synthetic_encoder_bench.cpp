@@ -6,6 +6,7 @@
 // frames.
 //
 //   ml_synthetic_encoder_bench [--threads 1,4] [--rounds 5] [--cpus 0,1,2,3] [--no-peers]
+//                              [--only onnxruntime|pytorch]
 //
 // For each thread count and peer the benchmark runs itself again pinned to that many cores (the
 // runtime takes its thread budget from the process's CPU affinity), beside that one peer, on the
@@ -62,6 +63,8 @@ struct Options {
     int rounds = 5;
     std::vector<int> cpus;
     bool peers = true;
+    // The one peer to compare with ("" for both).
+    std::string only;
     // Set in the pinned child run: the one peer it measures beside ours ("" for none).
     std::string peer;
     // Set in the pinned child run.
@@ -368,6 +371,9 @@ Options parse(int argc, char** argv) {
         } else if (arg == "--cpus") {
             options.cpus = numberList(value);
             ++i;
+        } else if (arg == "--only") {
+            options.only = value;
+            ++i;
         } else if (arg == "--no-peers") {
             options.peers = false;
         } else if (arg == "--peer") {
@@ -519,7 +525,8 @@ int main(int argc, char** argv) {
     // 10%. Each child starts only the peer it compares with.
     std::vector<std::string> peerNames = {""};
     if (options.peers)
-        peerNames = {"onnxruntime", "pytorch"};
+        peerNames = options.only.empty() ? std::vector<std::string>{"onnxruntime", "pytorch"}
+                                         : std::vector<std::string>{options.only};
     int status = 0;
     for (const int threads : options.threads) {
         for (const std::string& peer : peerNames) {

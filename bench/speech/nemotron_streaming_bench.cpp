@@ -305,12 +305,12 @@ void BM_BiasedArgmax(benchmark::State& state) {
         term.textLowercased = term.text;
         terms.push_back(term);
     }
-    auto bias = speech::NemotronVocabularyBias::make(terms, tokenizer, 4.5f);
+    auto bias = speech::NemotronVocabularyBias::make(terms, tokenizer.base().idToToken(), 4.5f);
     if (!bias) {
         state.SkipWithError("no usable terms");
         return;
     }
-    bias->advance(1);
+    bias->observe(1);
     state.counters["candidates"] = static_cast<double>(bias->candidates().size());
     for (auto _ : state) {
         const std::int64_t index = plainArgmax(logits);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <random>
 
 #include "core/text/unicode_text.h"
@@ -83,6 +84,66 @@ TEST(BKTreeTest, AnAccentedLetterIsOneEditWhateverItsEncoding) {
 
 namespace korvane::speech {
 namespace {
+
+// The distance of the lower-cased query to each term, by the shared edit-distance routine.
+std::vector<std::int64_t> bkScanDistances(const std::vector<std::vector<std::string>>& terms,
+                                          std::string_view query) {
+    const auto queryCharacters = StringUtils::characters(lowerCased(query));
+    std::vector<std::int64_t> distances;
+    for (const auto& term : terms)
+        distances.push_back(
+            static_cast<std::int64_t>(StringUtils::editDistance(queryCharacters, term)));
+    return distances;
+}
+
+TEST(BKTreeTest, NameLikeTermsGiveWhatAScanGivesInTermOrder) {
+    // Names of 6 to 12 letters as users type them, and the lookups the rescorer makes with them:
+    // misspellings, two words run together, phrases with spaces, capitals, a text of hundreds of
+    // one letter (more than its letter counts hold) and a carriage return with a line feed (one
+    // character).
+    std::mt19937 random(11);
+    const auto name = [&] {
+        std::string made;
+        for (std::size_t i = 0, length = 6 + random() % 7; i < length; ++i)
+            made += static_cast<char>('a' + random() % 26);
+        return made;
+    };
+    std::vector<CustomVocabularyTerm> terms;
+    for (int i = 0; i < 1000; ++i)
+        terms.push_back(CustomVocabularyTerm::make(i % 97 == 0 ? "Naïve " + name() : name()));
+    terms.push_back(CustomVocabularyTerm::make(std::string(300, 'a')));
+    terms.push_back(CustomVocabularyTerm::make("line\r\nbreak"));
+    terms.push_back(CustomVocabularyTerm::make(terms[5].text));
+    const BKTree tree(terms);
+    std::vector<std::vector<std::string>> termCharacters;
+    for (const auto& term : terms)
+        termCharacters.push_back(StringUtils::characters(term.textLowercased));
+    std::vector<std::string> queries{std::string(298, 'a') + "bb", "line\nbreak", "LINE\r\nBREAK",
+                                     "naive " + terms[97].text.substr(7)};
+    for (int q = 0; q < 60; ++q) {
+        std::string query = terms[random() % 1000].text;
+        if (q % 3 == 0)
+            query[1] = query[1] == 'e' ? 'a' : 'e';
+        if (q % 3 == 1)
+            query += (q % 2 ? " " : "") + name().substr(0, 3);
+        if (q % 5 == 0)
+            query[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(query[0])));
+        queries.push_back(query);
+    }
+    for (const auto& query : queries) {
+        const auto distances = bkScanDistances(termCharacters, query);
+        for (std::int64_t bound : {0, 1, 3, 4}) {
+            SCOPED_TRACE(query + " within " + std::to_string(bound));
+            std::vector<BKTree::SearchResult> expected;
+            for (std::size_t i = 0; i < terms.size(); ++i) {
+                if (distances[i] <= bound)
+                    expected.push_back({terms[i], terms[i].textLowercased, distances[i]});
+            }
+            EXPECT_EQ(tree.search(query, bound), expected);
+        }
+    }
+    EXPECT_EQ(tree.search(terms[5].text, 0).size(), 2u);
+}
 
 TEST(BKTreeTest, ManyTermsAndLongQueriesAgreeWithAScan) {
     // A small alphabet makes texts close to one another; some letters are accented, and some

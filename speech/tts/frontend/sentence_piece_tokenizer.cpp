@@ -139,7 +139,16 @@ std::vector<int> SentencePieceTokenizer::encode(std::string_view text) const {
         bool singleCovered = false;
         const std::size_t longest = std::min(n - e, maxPieceLength_);
         for (std::size_t k = 1; k <= longest; ++k) {
-            const auto id = idOf(text.substr(offsets[e], offsets[e + k] - offsets[e]));
+            const std::string_view slice = text.substr(offsets[e], offsets[e + k] - offsets[e]);
+            std::optional<int> id;
+            if (active[e + k] == active[e]) {
+                // Only composition-inert scalars: the slice is its own key.
+                const auto found = pieceToId_.find(slice);
+                if (found != pieceToId_.end())
+                    id = found->second;
+            } else {
+                id = idOf(slice);
+            }
             if (!id)
                 continue;
             if (k == 1)

@@ -6,6 +6,7 @@
 
 #include "platform/ml/testing/model_folder_fixture.h"
 #include "platform/testing/temp_folder.h"
+#include "speech/tts/japanese/japanese_tokenizer.h"
 #include "speech/tts/japanese/testing/mecab_dictionary_builder.h"
 #include "speech/tts/kokoro/kokoro_ane_error.h"
 
@@ -215,6 +216,48 @@ TEST_F(JapaneseMecabDictionaryTest, ACategoryNameFillingItsSlotIsReadWhole) {
     const auto dictionary = loaded();
     ASSERT_TRUE(dictionary);
     EXPECT_EQ(dictionary->categoryNames().back(), full);
+}
+
+// Debian's IPAdic, compiled to UTF-8 (mecab-ipadic-utf8, installed by scripts/bootstrap-bench):
+// a published dictionary of about 50 MB passes every check, and its trie, features, classes and
+// matrix answer as the generated ones do.
+TEST(JapaneseMecabDictionaryRealSize, DebianIpadicLoadsAndSegmentsText) {
+    const fs::path folder = "/var/lib/mecab/dic/ipadic-utf8";
+    if (!fs::exists(folder / "sys.dic"))
+        GTEST_SKIP() << "mecab-ipadic-utf8 is not installed";
+    auto dictionary = JapaneseMecabDictionary::load(folder);
+    ASSERT_TRUE(dictionary.ok()) << dictionary.error().message;
+    const JapaneseMecabDictionary& loaded = **dictionary;
+    EXPECT_GT(loaded.system().tokenCount(), 300'000u);
+
+    const std::string text = "\u6771\u4EAC\u90FD";  // Tokyo-to
+    const auto entries = loaded.system().lookup(utf8Bytes(text), 0);
+    ASSERT_FALSE(entries.empty());
+    bool sawTokyo = false;
+    for (const Entry& entry : entries) {
+        EXPECT_LE(entry.byteLength, static_cast<std::int64_t>(text.size()));
+        if (entry.byteLength == 6)
+            sawTokyo = loaded.system().features(entry.featureOffset)[0] == "\u540D\u8A5E";
+    }
+    EXPECT_TRUE(sawTokyo) << "no noun entry for the first two characters";
+    EXPECT_FALSE(loaded.system().exactLookup("\u6771\u4EAC").empty());
+    EXPECT_TRUE(loaded.connectionCost(0, 0).has_value());
+    EXPECT_FALSE(loaded.connectionCost(loaded.leftSize(), 0).has_value());
+    const auto hiragana = loaded.charInfo(U'\u3042');
+    ASSERT_LT(hiragana.defaultType, loaded.categoryNames().size());
+    EXPECT_EQ(loaded.categoryNames()[hiragana.defaultType], "HIRAGANA");
+
+    // "I went to Tokyo": every word a known one, the surfaces covering the text.
+    const std::string sentence = "\u6771\u4EAC\u90FD\u306B\u884C\u304D\u307E\u3057\u305F";
+    const auto words = JapaneseTokenizer(*dictionary).tokenize(sentence);
+    std::string joined;
+    for (const auto& word : words) {
+        EXPECT_FALSE(word.isUnknown) << word.surface;
+        joined += word.surface;
+    }
+    EXPECT_EQ(joined, sentence);
+    ASSERT_FALSE(words.empty());
+    EXPECT_EQ(words.front().surface, "\u6771\u4EAC");
 }
 
 }  // namespace

@@ -144,6 +144,10 @@ std::string KokoroAneManager::defaultVoice() const {
     return defaultVoice_;
 }
 
+void KokoroAneManager::setMandarinCustomLexicon(MandarinCustomLexicon lexicon) {
+    store_->setMandarinCustomLexicon(std::move(lexicon));
+}
+
 void KokoroAneManager::setEnglishCustomLexicon(KokoroAneEnglishPhonemizer::CustomLexicon lexicon) {
     std::lock_guard guard(fields_);
     englishCustomLexicon_ = std::move(lexicon);

@@ -40,6 +40,7 @@
 #include "speech/tts/kokoro/kokoro_ane_english_phonemizer.h"
 #include "speech/tts/kokoro/kokoro_ane_synthesizer.h"
 #include "speech/tts/kokoro/kokoro_ane_variant.h"
+#include "speech/tts/mandarin/mandarin_custom_lexicon.h"
 
 namespace korvane::speech {
 
@@ -74,6 +75,8 @@ public:
     void setDefaultVoice(std::string voice);
     std::string defaultVoice() const;
     void setEnglishCustomLexicon(KokoroAneEnglishPhonemizer::CustomLexicon lexicon);
+    // Handed to the store, which keeps it for the Mandarin front end.
+    void setMandarinCustomLexicon(MandarinCustomLexicon lexicon);
     void unload();
 
     Result<std::vector<std::uint8_t>> synthesize(std::string_view text, Voice voice = std::nullopt,

@@ -388,6 +388,14 @@ TEST_F(KokoroAneManagerTest, SpanishSpeaksByItsRulesAndMandarinPhonemizesThrough
     // digits alone become numerals and go through the pipeline (unknown ones pass through).
     EXPECT_EQ(mandarin->phonemize("abc").value(), "abc");
     EXPECT_EQ(mandarin->phonemize("2").value(), "\u4E8C");
+    // A user's reading applies to the front end already built and, after an unload, to the one
+    // built again.
+    auto custom = MandarinCustomLexicon::parse("\u597D hao4\n");
+    ASSERT_TRUE(custom.ok()) << custom.error().message;
+    mandarin->setMandarinCustomLexicon(*custom);
+    EXPECT_EQ(mandarin->phonemize("\u597D").value(), "\u310F\u31204");
+    mandarin->unload();
+    EXPECT_EQ(mandarin->phonemize("\u597D").value(), "\u310F\u31204");
 }
 
 TEST_F(KokoroAneManagerTest, FrenchTextSpeaksThroughItsLexiconAndGivesAClearErrorForNoLetters) {

@@ -138,6 +138,7 @@ void KokoroAneModelStore::unload() {
     repoDirectory_.reset();
     japaneseG2P_.reset();
     frenchG2P_.reset();
+    mandarinG2P_.reset();
     spanishLexiconCache_.reset();
     spanishLexiconRetryAfter_.reset();
 }
@@ -172,6 +173,18 @@ Result<std::shared_ptr<JapaneseG2P>> KokoroAneModelStore::loadJapaneseG2P() {
     return japaneseG2P_;
 }
 
+void KokoroAneModelStore::setMandarinCustomLexicon(MandarinCustomLexicon lexicon) {
+    std::lock_guard executor(executor_);
+    mandarinCustomLexicon_ = std::move(lexicon);
+    if (mandarinG2P_) {
+        // The cached front end is shared read-only with calls under way: the next calls get a
+        // copy that differs only in its custom entries, so nothing is reloaded.
+        auto updated = std::make_shared<MandarinG2P>(*mandarinG2P_);
+        updated->customLexicon = mandarinCustomLexicon_;
+        mandarinG2P_ = std::move(updated);
+    }
+}
+
 Result<std::shared_ptr<const MandarinG2P>> KokoroAneModelStore::loadMandarinG2P() {
     std::lock_guard executor(executor_);
     if (mandarinG2P_)
@@ -198,6 +211,7 @@ Result<std::shared_ptr<const MandarinG2P>> KokoroAneModelStore::loadMandarinG2P(
     if (!dict)
         return fail(dict.error());
     auto g2p = std::make_shared<MandarinG2P>();
+    g2p->customLexicon = mandarinCustomLexicon_;
     g2p->dict = std::make_shared<const MandarinPinyinDict>(std::move(*dict));
     if (const auto jieba = KokoroAneResourceDownloader::ensureJiebaHmm(repo, context_)) {
         if (auto hmm = MandarinJiebaHmmTables::load(*jieba))

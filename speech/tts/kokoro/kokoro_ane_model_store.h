@@ -85,6 +85,10 @@ public:
     // The Mandarin pipeline over the pinyin tables, with the Jieba segmenter and the g2pW model
     // when they can be had (logged otherwise); the tables' failures pass on.
     Result<std::shared_ptr<const MandarinG2P>> loadMandarinG2P();
+    // The user's Mandarin pronunciations, kept across unloads: the front end built later reads
+    // them, and one already built takes them at once (calls under way keep the entries they
+    // began with).
+    void setMandarinCustomLexicon(MandarinCustomLexicon lexicon);
     // Never fails: the empty lexicon while the file cannot be had.
     KokoroAneLexicon loadSpanishLexicon();
 
@@ -113,6 +117,7 @@ private:
     std::shared_ptr<JapaneseG2P> japaneseG2P_;
     std::shared_ptr<FrenchG2P> frenchG2P_;
     std::shared_ptr<const MandarinG2P> mandarinG2P_;
+    MandarinCustomLexicon mandarinCustomLexicon_;
     std::optional<KokoroAneLexicon> spanishLexiconCache_;
     std::optional<MonotonicTime> spanishLexiconRetryAfter_;
 };

@@ -1,6 +1,8 @@
 #include "speech/tts/kokoro/kokoro_ane_resource_downloader.h"
 
 #include <array>
+#include <optional>
+#include <span>
 #include <system_error>
 
 #include "core/files/atomic_file.h"
@@ -296,23 +298,47 @@ Result<void> ensureMultilingualG2P(const Folder& directory,
     return {};
 }
 
+namespace {
+
+struct KokoroMissingAsset {
+    std::string_view name;
+    Error error;
+};
+
+// The Chinese front ends' asset folders share one run: every listed file absent from `assets` is
+// fetched from `remoteFolder` on the hub (announced in the log when `announced` names the kind),
+// and the first failure stops the run with that file's name.
+std::optional<KokoroMissingAsset> kokoroDownloadMissingAssets(
+    const fs::path& assets, std::span<const std::string_view> names, std::string_view kind,
+    std::string_view remoteFolder, bool announced, const HubContext& context) {
+    for (const std::string_view name : names) {
+        if (kokoroDownloadExists(assets / name))
+            continue;
+        if (announced) {
+            kokoroDownloadLogger().info(
+                "Downloading {} '{}' from Tamberforge/kokoro-82m-coreml/{}/...", kind, name,
+                remoteFolder);
+        }
+        const std::string remote = std::string(remoteFolder) + "/" + std::string(name);
+        if (auto fetched = kokoroDownloadDirectFetch(std::string(kind) + " " + std::string(name),
+                                                     remote, assets / name, context);
+            !fetched)
+            return KokoroMissingAsset{name, fetched.error()};
+    }
+    return std::nullopt;
+}
+
+constexpr std::string_view kMandarinRemoteFolder = "ANE-zh/assets";
+
+}  // namespace
+
 Result<fs::path> ensureMandarinAssets(const fs::path& repoDirectory, const HubContext& context) {
     const fs::path assets = repoDirectory / KokoroAneConstants::g2pCacheFolder;
     if (auto made = kokoroDownloadCreateFolder(assets); !made)
         return fail(made.error());
-    for (const std::string_view name : kMandarinFiles) {
-        if (kokoroDownloadExists(assets / name))
-            continue;
-        kokoroDownloadLogger().info(
-            "Downloading Mandarin G2P asset '{}' from "
-            "Tamberforge/kokoro-82m-coreml/ANE-zh/assets/...",
-            name);
-        auto fetched =
-            kokoroDownloadDirectFetch("Mandarin G2P asset " + std::string(name),
-                                      "ANE-zh/assets/" + std::string(name), assets / name, context);
-        if (!fetched)
-            return fail(fetched.error());
-    }
+    if (auto missing = kokoroDownloadMissingAssets(assets, kMandarinFiles, "Mandarin G2P asset",
+                                                   kMandarinRemoteFolder, true, context))
+        return fail(std::move(missing->error));
     return assets;
 }
 
@@ -323,22 +349,12 @@ std::optional<fs::path> ensureJiebaHmm(const fs::path& repoDirectory, const HubC
                                        made.error().message);
         return std::nullopt;
     }
-    for (const std::string_view name : kJiebaFiles) {
-        if (kokoroDownloadExists(assets / name))
-            continue;
-        kokoroDownloadLogger().info(
-            "Downloading jieba HMM asset '{}' from "
-            "Tamberforge/kokoro-82m-coreml/ANE-zh/assets/...",
-            name);
-        auto fetched =
-            kokoroDownloadDirectFetch("jieba HMM asset " + std::string(name),
-                                      "ANE-zh/assets/" + std::string(name), assets / name, context);
-        if (!fetched) {
-            kokoroDownloadLogger().warning(
-                "Jieba HMM asset '{}' unavailable ({}); HMM segmentation disabled.", name,
-                fetched.error().message);
-            return std::nullopt;
-        }
+    if (auto missing = kokoroDownloadMissingAssets(assets, kJiebaFiles, "jieba HMM asset",
+                                                   kMandarinRemoteFolder, true, context)) {
+        kokoroDownloadLogger().warning(
+            "Jieba HMM asset '{}' unavailable ({}); HMM segmentation disabled.", missing->name,
+            missing->error.message);
+        return std::nullopt;
     }
     return assets;
 }
@@ -350,19 +366,13 @@ std::optional<fs::path> ensureG2pW(const fs::path& repoDirectory, const HubConte
                                     made.error().message);
         return std::nullopt;
     }
-    for (const std::string_view name : kG2pwFiles) {
-        if (kokoroDownloadExists(assets / name))
-            continue;
-        auto fetched = kokoroDownloadDirectFetch(
-            "Mandarin g2pW asset " + std::string(name),
-            std::string(KokoroAneConstants::g2pwRemoteSubpath) + "/" + std::string(name),
-            assets / name, context);
-        if (!fetched) {
-            kokoroDownloadLogger().info(
-                "g2pW asset '{}' unavailable ({}) \u2014 Mandarin G2P will run dict-only", name,
-                fetched.error().message);
-            return std::nullopt;
-        }
+    if (auto missing =
+            kokoroDownloadMissingAssets(assets, kG2pwFiles, "Mandarin g2pW asset",
+                                        KokoroAneConstants::g2pwRemoteSubpath, false, context)) {
+        kokoroDownloadLogger().info(
+            "g2pW asset '{}' unavailable ({}) \u2014 Mandarin G2P will run dict-only",
+            missing->name, missing->error.message);
+        return std::nullopt;
     }
     const fs::path bundle = assets / KokoroAneConstants::g2pwModelBundle;
     if (!kokoroDownloadExists(bundle)) {

@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "platform/ml/float16.h"
 
@@ -57,6 +59,64 @@ Result<ArrayPointer> kokoroTensorCopyInto(const Shape& shape, const ml::MultiArr
     return made;
 }
 
+// Released tensor buffers kept for the next call. A synthesis makes the same handful of
+// megabyte-sized arrays every time; fresh ones cost a page fault per 4 KB touched and a trim of
+// the heap on release, which was most of the pipeline's own time. A buffer is taken when it
+// holds the request and is at most a quarter larger, so one long call cannot pin memory that
+// short calls never use; past the byte budget buffers go back to the allocator.
+class KokoroTensorBufferPool {
+public:
+    // Never destroyed: arrays released during exit still find it, and the buffers it keeps
+    // stay reachable.
+    static KokoroTensorBufferPool& shared() {
+        static auto* pool = new KokoroTensorBufferPool();
+        return *pool;
+    }
+
+    // A buffer of at least `bytes` (a multiple of the alignment), and its capacity.
+    std::pair<void*, std::size_t> take(std::size_t bytes) {
+        {
+            const std::lock_guard lock(mutex_);
+            auto best = buffers_.end();
+            for (auto it = buffers_.begin(); it != buffers_.end(); ++it) {
+                if (it->capacity >= bytes && it->capacity <= bytes + bytes / 4 &&
+                    (best == buffers_.end() || it->capacity < best->capacity))
+                    best = it;
+            }
+            if (best != buffers_.end()) {
+                const Buffer found = *best;
+                buffers_.erase(best);
+                kept_ -= found.capacity;
+                return {found.data, found.capacity};
+            }
+        }
+        return {std::aligned_alloc(ml::MultiArray::kStorageAlignment, bytes), bytes};
+    }
+
+    void give(void* data, std::size_t capacity) {
+        {
+            const std::lock_guard lock(mutex_);
+            if (kept_ + capacity <= kBudgetBytes) {
+                buffers_.push_back({data, capacity});
+                kept_ += capacity;
+                return;
+            }
+        }
+        std::free(data);
+    }
+
+private:
+    // Room for the largest call's hand-overs (512 ids and 2000 frames make about 20 MB).
+    static constexpr std::size_t kBudgetBytes = std::size_t{64} << 20;
+    struct Buffer {
+        void* data;
+        std::size_t capacity;
+    };
+    std::mutex mutex_;
+    std::vector<Buffer> buffers_;
+    std::size_t kept_ = 0;
+};
+
 }  // namespace
 
 Result<ArrayPointer> makeArray(const Shape& shape, MultiArrayDataType type, Contents contents) {
@@ -70,16 +130,20 @@ Result<ArrayPointer> makeArray(const Shape& shape, MultiArrayDataType type, Cont
         static_cast<std::size_t>(count) * ml::bytesPerElement(type) + kSpareBytes;
     const std::size_t alignment = ml::MultiArray::kStorageAlignment;
     const std::size_t rounded = (bytes + alignment - 1) / alignment * alignment;
-    void* buffer = std::aligned_alloc(alignment, rounded);
+    auto& pool = KokoroTensorBufferPool::shared();
+    const auto taken = pool.take(rounded);
+    void* const buffer = taken.first;
+    const std::size_t capacity = taken.second;
     if (!buffer)
         return fail(Error{std::string(ml::kAllocationFailedError), "tensor allocation failed"});
-    // Arrays about to be filled whole need only their spare bytes zeroed.
+    // Arrays about to be filled whole need only their spare bytes zeroed; a recycled buffer
+    // holds old values, so zeroed arrays clear all of theirs.
     const std::size_t keep = contents == Contents::zeroed ? 0 : bytes - kSpareBytes;
     std::memset(static_cast<char*>(buffer) + keep, 0, rounded - keep);
     auto array = ml::MultiArray::wrap(buffer, rounded, shape, type, std::move(*strides),
-                                      [](void* data) { std::free(data); });
+                                      [&pool, capacity](void* data) { pool.give(data, capacity); });
     if (!array)
-        std::free(buffer);
+        pool.give(buffer, capacity);
     return array;
 }
 
@@ -123,10 +187,13 @@ Result<ArrayPointer> float32Copy(const Shape& shape, const ml::MultiArray& sourc
 
 std::vector<float> floatValues(const ml::MultiArray& source) {
     const auto n = static_cast<std::size_t>(source.count());
-    std::vector<float> values(n);
     if (isContiguous(source) && source.dataType() == MultiArrayDataType::Float32) {
-        std::memcpy(values.data(), source.data(), n * sizeof(float));
-    } else if (isContiguous(source) && source.dataType() == MultiArrayDataType::Float16) {
+        // Built from the source directly: the samples are written once, not zeroed first.
+        const float* first = source.dataAs<float>();
+        return std::vector<float>(first, first + n);
+    }
+    std::vector<float> values(n);
+    if (isContiguous(source) && source.dataType() == MultiArrayDataType::Float16) {
         ml::convertToFloat32({source.dataAs<ml::Float16>(), n}, values);
     } else {
         for (std::size_t i = 0; i < n; ++i)

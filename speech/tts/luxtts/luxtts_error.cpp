@@ -32,45 +32,55 @@ std::string_view codeOf(LuxTtsError::Kind kind) {
     return "luxtts";
 }
 
+// Every field named, so that no compiler takes a case for a half-made value.
+LuxTtsError makeLuxTtsError(LuxTtsError::Kind kind, std::string message = {},
+                            std::string detail = {}, std::int64_t featuresLength = 0,
+                            std::int64_t tokenCount = 0) {
+    LuxTtsError error;
+    error.kind = kind;
+    error.message = std::move(message);
+    error.detail = std::move(detail);
+    error.featuresLength = featuresLength;
+    error.tokenCount = tokenCount;
+    return error;
+}
+
 }  // namespace
 
 LuxTtsError LuxTtsError::downloadFailed(std::string message) {
-    return {.kind = Kind::downloadFailed, .message = std::move(message)};
+    return makeLuxTtsError(Kind::downloadFailed, std::move(message));
 }
 
 LuxTtsError LuxTtsError::modelFileNotFound(std::string path) {
-    return {.kind = Kind::modelFileNotFound, .message = std::move(path)};
+    return makeLuxTtsError(Kind::modelFileNotFound, std::move(path));
 }
 
 LuxTtsError LuxTtsError::corruptedModel(std::string path, std::string detail) {
-    return {.kind = Kind::corruptedModel, .message = std::move(path), .detail = std::move(detail)};
+    return makeLuxTtsError(Kind::corruptedModel, std::move(path), std::move(detail));
 }
 
 LuxTtsError LuxTtsError::tokenizerFailed(std::string message) {
-    return {.kind = Kind::tokenizerFailed, .message = std::move(message)};
+    return makeLuxTtsError(Kind::tokenizerFailed, std::move(message));
 }
 
 LuxTtsError LuxTtsError::invalidPromptAudio(std::string message) {
-    return {.kind = Kind::invalidPromptAudio, .message = std::move(message)};
+    return makeLuxTtsError(Kind::invalidPromptAudio, std::move(message));
 }
 
 LuxTtsError LuxTtsError::inputTooLong(std::string message) {
-    return {.kind = Kind::inputTooLong, .message = std::move(message)};
+    return makeLuxTtsError(Kind::inputTooLong, std::move(message));
 }
 
 LuxTtsError LuxTtsError::degenerateDuration(std::int64_t featuresLength, std::int64_t tokenCount) {
-    return {.kind = Kind::degenerateDuration,
-            .featuresLength = featuresLength,
-            .tokenCount = tokenCount};
+    return makeLuxTtsError(Kind::degenerateDuration, {}, {}, featuresLength, tokenCount);
 }
 
 LuxTtsError LuxTtsError::inferenceFailed(std::string stage, std::string detail) {
-    return {
-        .kind = Kind::inferenceFailed, .message = std::move(stage), .detail = std::move(detail)};
+    return makeLuxTtsError(Kind::inferenceFailed, std::move(stage), std::move(detail));
 }
 
 LuxTtsError LuxTtsError::notInitialized() {
-    return {.kind = Kind::notInitialized};
+    return makeLuxTtsError(Kind::notInitialized);
 }
 
 std::string LuxTtsError::description() const {

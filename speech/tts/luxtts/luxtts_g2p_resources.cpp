@@ -99,7 +99,8 @@ void fillEntries(std::string_view text, std::unordered_map<std::string, LuxTtsG2
         }
         if (count < 2)
             continue;
-        LuxTtsG2p::Row row{.mid = std::string(columns[1])};
+        LuxTtsG2p::Row row;
+        row.mid = std::string(columns[1]);
         std::optional<std::string>* forms[] = {&row.final, &row.unstr, &row.vowel,
                                                &row.pause, &row.start, &row.rvar};
         for (std::size_t i = 0; i < 6; ++i) {

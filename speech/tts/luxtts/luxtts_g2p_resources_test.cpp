@@ -133,5 +133,30 @@ TEST(LuxTtsG2pResourcesTest, PassesFileAndJsonErrorsOnUnchanged) {
     EXPECT_EQ(broken.error().code, "invalid-json");
 }
 
+// The resources the build installs beside the test binary: the CMU dictionary in IPA, the
+// hand-written rows and rules. Real words read through the whole front end.
+TEST(LuxTtsG2pInstalledResourcesTest, PhonemizesRealText) {
+    const auto g2p = LuxTtsG2p::init();
+    ASSERT_TRUE(g2p) << g2p.error().message;
+    EXPECT_GT(g2p->entries.size(), 100'000u);
+    EXPECT_EQ(g2p->lookupRow("Computer")->mid, "kəmpjˈutɚ");
+    EXPECT_EQ(g2p->lookupRow("education")->mid, "ˌɛdʒəkˈeɪʃən");
+
+    const struct {
+        const char* text;
+        const char* phonemes;
+    } cases[] = {
+        {"Hello world.", "həlˈoʊ wˈɜɹld."},
+        // A plural read from its stem, a number spelled out, a phrase at the end of its run.
+        {"The cats read 42 books, of course.", "ðə kˈæts ɹˈid fˈɔɹtitˈu bˈʊks, ʌv kˈɔɹs."},
+        // A homograph in its noun form after "the".
+        {"I want to read the record.", "aɪ wˈɑnt tə ɹˈid ðə ɹˈɛkɚd."},
+        // A capitalised word read as a word, an acronym spelled, a two-word phrase.
+        {"NASA and the FBI met in New York.", "nˈæsə ənd ðə ˌɛfbˌiˈaɪ mˈɛt ɪn nˌu jˈɔɹk."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(g2p->phonemize(c.text), c.phonemes) << c.text;
+}
+
 }  // namespace
 }  // namespace korvane::speech

@@ -136,7 +136,11 @@ std::vector<std::string> LuxTtsG2p::convertRun(const std::vector<LuxTtsItem>& it
         if (item.kind != Kind::word) {
             units.push_back(
                 {.kind = item.kind == Kind::hyph ? Unit::Kind::hyph : Unit::Kind::literal,
-                 .first = j});
+                 .phrase = nullptr,
+                 .first = j,
+                 .count = 1,
+                 .form = std::nullopt,
+                 .pause = false});
             ++j;
             continue;
         }
@@ -172,10 +176,17 @@ std::vector<std::string> LuxTtsG2p::convertRun(const std::vector<LuxTtsItem>& it
             units.push_back({.kind = Unit::Kind::phrase,
                              .phrase = accepted,
                              .first = j,
-                             .count = acceptedLength});
+                             .count = acceptedLength,
+                             .form = std::nullopt,
+                             .pause = false});
             j += acceptedLength;
         } else {
-            units.push_back({.kind = Unit::Kind::word, .first = j});
+            units.push_back({.kind = Unit::Kind::word,
+                             .phrase = nullptr,
+                             .first = j,
+                             .count = 1,
+                             .form = std::nullopt,
+                             .pause = false});
             ++j;
         }
     }

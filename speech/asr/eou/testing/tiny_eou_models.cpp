@@ -1,5 +1,6 @@
 #include "speech/asr/eou/testing/tiny_eou_models.h"
 
+#include <atomic>
 #include <cmath>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -24,6 +25,8 @@ struct TinyEouShared {
     std::optional<std::pair<std::int64_t, std::int64_t>> cursorFrame;
     std::size_t cursorIndex = 0;
 };
+
+std::atomic<std::int64_t> tinyEouNanos{0};
 
 TinyEouShared& tinyEouShared() {
     static TinyEouShared shared;
@@ -86,7 +89,7 @@ Result<ml::DictionaryFeatureProvider::Features> tinyEouEncoder(const ml::Feature
         shared.calls.melFrames.push_back(melFrames);
         shared.cursorFrame.reset();
     }
-    auto encoded = tinyEouFloats({1, 2, frames}, 0.0f);
+    auto encoded = tinyEouFloats({1, options.encoderWidth, frames}, 0.0f);
     const float* mel = audio->dataAs<float>();
     for (std::int64_t f = 0; f < frames; ++f) {
         double sum = 0;
@@ -103,7 +106,8 @@ Result<ml::DictionaryFeatureProvider::Features> tinyEouEncoder(const ml::Feature
     if (!options.encoderOmitsCaches) {
         auto nextLength = ml::MultiArray::create({1}, ml::MultiArrayDataType::Int32);
         (*nextLength)->dataAs<std::int32_t>()[0] = static_cast<std::int32_t>(window + 1);
-        outputs.emplace("new_cache_last_channel_len", ml::FeatureValue::fromMultiArray(*nextLength));
+        outputs.emplace("new_cache_last_channel_len",
+                        ml::FeatureValue::fromMultiArray(*nextLength));
         outputs.emplace("new_pre_cache",
                         ml::FeatureValue::fromMultiArray(tinyInputArray(input, "pre_cache")));
         outputs.emplace("new_cache_last_channel", ml::FeatureValue::fromMultiArray(
@@ -121,7 +125,7 @@ Result<ml::DictionaryFeatureProvider::Features> tinyEouDecoder(const ml::Feature
     auto nextH = tinyEouFloats(h->shape(), 0.0f);
     std::copy(h->dataAs<float>(), h->dataAs<float>() + h->count(), nextH->dataAs<float>());
     nextH->dataAs<float>()[0] += 1.0f;
-    auto decoder = tinyEouFloats({1, 2, options.decoderTimeSteps}, -1.0f);
+    auto decoder = tinyEouFloats({1, options.decoderWidth, options.decoderTimeSteps}, -1.0f);
     const std::int64_t last = options.decoderTimeSteps - 1;
     decoder->dataAs<float>()[last] = static_cast<float>(token);
     decoder->dataAs<float>()[options.decoderTimeSteps + last] = h->dataAs<float>()[0];
@@ -198,7 +202,7 @@ void registerTinyEouPrograms(const TinyEouOptions& options, const std::string& s
     };
     std::vector<ml::FeatureDescription> encoderOutputs;
     if (!options.encoderOmitsOutput)
-        encoderOutputs.push_back(encoderOut("encoded_output", {1, 2, 2}, 2));
+        encoderOutputs.push_back(encoderOut("encoded_output", {1, options.encoderWidth, 2}, 2));
     if (!options.encoderOmitsCaches) {
         encoderOutputs.push_back(encoderOut("new_pre_cache", {1, 128, 16}, 2));
         encoderOutputs.push_back(encoderOut("new_cache_last_channel", {17, 1, 70, 512}, {}));
@@ -207,49 +211,55 @@ void registerTinyEouPrograms(const TinyEouOptions& options, const std::string& s
     }
     ml::registerTestModelForTest(
         "tiny_eou_encoder" + suffix,
-        tinyEouDescription(
-            {encoderOut("audio_signal", {1, 128, 17}, 2), encoderOut("audio_length", {1}, {}, T::Int32),
-             encoderOut("pre_cache", {1, 128, 16}, 2),
-             encoderOut("cache_last_channel", {17, 1, 70, 512}, {}),
-             encoderOut("cache_last_time", {17, 1, 512, 8}, {}),
-             encoderOut("cache_last_channel_len", {1}, {}, T::Int32)},
-            std::move(encoderOutputs)),
+        tinyEouDescription({encoderOut("audio_signal", {1, 128, 17}, 2),
+                            encoderOut("audio_length", {1}, {}, T::Int32),
+                            encoderOut("pre_cache", {1, 128, 16}, 2),
+                            encoderOut("cache_last_channel", {17, 1, 70, 512}, {}),
+                            encoderOut("cache_last_time", {17, 1, 512, 8}, {}),
+                            encoderOut("cache_last_channel_len", {1}, {}, T::Int32)},
+                           std::move(encoderOutputs)),
         [options](const ml::FeatureProvider& input, ml::ModelState::Buffers&) {
+            const TinyProgramTimer timer(tinyEouNanos, 0);
             return tinyEouEncoder(input, options);
         });
 
     std::vector<ml::FeatureDescription> decoderOutputs{
-        encoderOut("decoder", {1, 2, options.decoderTimeSteps}, {}),
+        encoderOut("decoder", {1, options.decoderWidth, options.decoderTimeSteps}, {}),
         encoderOut("c_out", {1, 1, 640}, {})};
     if (!options.decoderOmitsHState)
         decoderOutputs.push_back(encoderOut("h_out", {1, 1, 640}, {}));
     ml::registerTestModelForTest(
         "tiny_eou_decoder" + suffix,
-        tinyEouDescription({encoderOut("targets", {1, 1}, {}, T::Int32),
-                            encoderOut("target_length", {1}, {}, T::Int32),
-                            encoderOut("h_in", {1, 1, 640}, {}), encoderOut("c_in", {1, 1, 640}, {})},
-                           std::move(decoderOutputs)),
+        tinyEouDescription(
+            {encoderOut("targets", {1, 1}, {}, T::Int32),
+             encoderOut("target_length", {1}, {}, T::Int32), encoderOut("h_in", {1, 1, 640}, {}),
+             encoderOut("c_in", {1, 1, 640}, {})},
+            std::move(decoderOutputs)),
         [options](const ml::FeatureProvider& input, ml::ModelState::Buffers&) {
+            const TinyProgramTimer timer(tinyEouNanos, 0);
             return tinyEouDecoder(input, options);
         });
 
     ml::registerTestModelForTest(
         "tiny_eou_joint" + suffix,
-        tinyEouDescription({encoderOut("encoder_step", {1, 2, 1}, {}),
-                            encoderOut("decoder_step", {1, 2, 1}, {})},
+        tinyEouDescription({encoderOut("encoder_step", {1, options.encoderWidth, 1}, {}),
+                            encoderOut("decoder_step", {1, options.decoderWidth, 1}, {})},
                            {encoderOut("token_id", {1}, {}, T::Int32)}),
         [](const ml::FeatureProvider& input, ml::ModelState::Buffers&) {
+            const TinyProgramTimer timer(tinyEouNanos, 0);
             return tinyEouJoint(input);
         });
 
     ml::registerTestModelForTest(
         "tiny_eou_fused" + suffix,
-        tinyEouDescription({encoderOut("targets", {1, 1}, {}, T::Int32),
-                            encoderOut("h_in", {1, 1, 640}, {}), encoderOut("c_in", {1, 1, 640}, {}),
-                            encoderOut("encoder_step", {1, 2, 1}, {})},
-                           {encoderOut("token_id", {1}, {}, T::Int32),
-                            encoderOut("h_out", {1, 1, 640}, {}), encoderOut("c_out", {1, 1, 640}, {})}),
+        tinyEouDescription(
+            {encoderOut("targets", {1, 1}, {}, T::Int32), encoderOut("h_in", {1, 1, 640}, {}),
+             encoderOut("c_in", {1, 1, 640}, {}),
+             encoderOut("encoder_step", {1, options.encoderWidth, 1}, {})},
+            {encoderOut("token_id", {1}, {}, T::Int32), encoderOut("h_out", {1, 1, 640}, {}),
+             encoderOut("c_out", {1, 1, 640}, {})}),
         [](const ml::FeatureProvider& input, ml::ModelState::Buffers&) {
+            const TinyProgramTimer timer(tinyEouNanos, 0);
             return tinyEouFused(input);
         });
 }
@@ -278,6 +288,11 @@ void clearTinyEouCalls() {
     std::lock_guard lock(shared.mutex);
     shared.calls = {};
     shared.cursorFrame.reset();
+    tinyEouNanos.store(0);
+}
+
+std::int64_t tinyEouModelNanos() {
+    return tinyEouNanos.load();
 }
 
 void writeTinyEouFolder(const std::filesystem::path& folder, bool withFused,

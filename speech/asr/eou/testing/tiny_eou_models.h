@@ -47,6 +47,10 @@ struct TinyEouOptions {
     bool encoderOmitsOutput = false;
     // The encoder gives no new caches.
     bool encoderOmitsCaches = false;
+    // Rows of the encoder's frames and of the prediction network's output (the script's values
+    // in the first two, zeros below): 2, or the shipped model's 512 and 640 for benchmarks.
+    std::int64_t encoderWidth = 2;
+    std::int64_t decoderWidth = 2;
 };
 
 // Registers the programs (once); options apply to programs registered under `suffix`.
@@ -66,8 +70,10 @@ struct TinyEouCalls {
     std::vector<std::int64_t> melFrames;
 };
 TinyEouCalls tinyEouCalls();
-// Clears the counts and the joint's place in the script.
+// Clears the counts, the time inside the programs and the joint's place in the script.
 void clearTinyEouCalls();
+// The time spent inside the programs' calls since the last clear.
+std::int64_t tinyEouModelNanos();
 
 // streaming_encoder.mlmodelc, decoder.mlmodelc, joint_decision.mlmodelc and vocab.json ("▁w<k>"
 // for ids 0 to 1023 but 999, which has no piece, "." for 1000, the special tokens at 1024 to

@@ -1,5 +1,6 @@
 #include "speech/asr/nemotron_streaming/testing/tiny_english_nemotron_models.h"
 
+#include <atomic>
 #include <cmath>
 #include <mutex>
 #include <optional>
@@ -26,6 +27,8 @@ struct TinyEnglishShared {
     std::size_t cursorIndex = 0;
 };
 
+std::atomic<std::int64_t> tinyEnglishNanos{0};
+
 TinyEnglishShared& tinyEnglishShared() {
     static TinyEnglishShared shared;
     return shared;
@@ -35,8 +38,7 @@ std::shared_ptr<ml::MultiArray> tinyEnglishFloats(std::vector<std::int64_t> shap
     return *ml::MultiArray::create(std::move(shape), ml::MultiArrayDataType::Float32);
 }
 
-Result<ml::DictionaryFeatureProvider::Features> tinyEnglishLogits(float encodedValue,
-                                                                  float level) {
+Result<ml::DictionaryFeatureProvider::Features> tinyEnglishLogits(float encodedValue, float level) {
     std::int32_t token = kTinyEnglishBlank;
     {
         auto& shared = tinyEnglishShared();
@@ -72,12 +74,13 @@ Result<ml::DictionaryFeatureProvider::Features> tinyEnglishEncoder(
         std::lock_guard lock(shared.mutex);
         ++shared.calls.encoder;
         const float* values = mel->dataAs<float>();
-        shared.calls.windows.emplace_back(values, values + mel->count());
+        if (options.keepsWindows)
+            shared.calls.windows.emplace_back(values, values + mel->count());
         shared.calls.melLengths.push_back(
             tinyInputArray(input, "mel_length")->dataAs<std::int32_t>()[0]);
         shared.cursorFrame.reset();
     }
-    auto encoded = tinyEnglishFloats({1, 2, frames});
+    auto encoded = tinyEnglishFloats({1, options.encoderWidth, frames});
     if (!options.zeroOutput) {
         const float* values = mel->dataAs<float>();
         for (std::int64_t f = 0; f < frames; ++f) {
@@ -92,7 +95,8 @@ Result<ml::DictionaryFeatureProvider::Features> tinyEnglishEncoder(
         }
     }
     ml::DictionaryFeatureProvider::Features outputs{
-        {"cache_channel_out", ml::FeatureValue::fromMultiArray(tinyInputArray(input, "cache_channel"))},
+        {"cache_channel_out",
+         ml::FeatureValue::fromMultiArray(tinyInputArray(input, "cache_channel"))},
         {"cache_time_out", ml::FeatureValue::fromMultiArray(tinyInputArray(input, "cache_time"))}};
     if (!options.omitsEncoded)
         outputs.emplace("encoded", ml::FeatureValue::fromMultiArray(encoded));
@@ -104,8 +108,9 @@ Result<ml::DictionaryFeatureProvider::Features> tinyEnglishEncoder(
     return outputs;
 }
 
-ml::FeatureDescription tinyEnglishArray(const char* name, std::vector<std::int64_t> shape,
-                                        ml::MultiArrayDataType type = ml::MultiArrayDataType::Float32) {
+ml::FeatureDescription tinyEnglishArray(
+    const char* name, std::vector<std::int64_t> shape,
+    ml::MultiArrayDataType type = ml::MultiArrayDataType::Float32) {
     return tinyArrayFeature(name, type, std::move(shape));
 }
 
@@ -126,10 +131,10 @@ void registerTinyEnglishNemotronPrograms(const TinyEnglishOptions& options,
     using T = ml::MultiArrayDataType;
     const std::int64_t frames = (options.totalMelFrames - options.preEncodeCache) / 8;
     std::vector<ml::FeatureDescription> encoderOutputs{
-        tinyEnglishArray("cache_channel_out", {1, 1, 2, 4}),
-        tinyEnglishArray("cache_time_out", {1, 1, 4, 2})};
+        tinyEnglishArray("cache_channel_out", options.cacheChannelShape),
+        tinyEnglishArray("cache_time_out", options.cacheTimeShape)};
     if (!options.omitsEncoded)
-        encoderOutputs.push_back(tinyEnglishArray("encoded", {1, 2, frames}));
+        encoderOutputs.push_back(tinyEnglishArray("encoded", {1, options.encoderWidth, frames}));
     if (!options.omitsCacheLength)
         encoderOutputs.push_back(tinyEnglishArray("cache_len_out", {1}, T::Int32));
     ml::registerTestModelForTest(
@@ -137,28 +142,31 @@ void registerTinyEnglishNemotronPrograms(const TinyEnglishOptions& options,
         tinyEnglishDescription(
             {tinyEnglishArray("mel", {1, options.melFeatures, options.totalMelFrames}),
              tinyEnglishArray("mel_length", {1}, T::Int32),
-             tinyEnglishArray("cache_channel", {1, 1, 2, 4}),
-             tinyEnglishArray("cache_time", {1, 1, 4, 2}), tinyEnglishArray("cache_len", {1}, T::Int32)},
+             tinyEnglishArray("cache_channel", options.cacheChannelShape),
+             tinyEnglishArray("cache_time", options.cacheTimeShape),
+             tinyEnglishArray("cache_len", {1}, T::Int32)},
             std::move(encoderOutputs)),
         [options](const ml::FeatureProvider& input, ml::ModelState::Buffers&) {
+            const TinyProgramTimer timer(tinyEnglishNanos, 0);
             return tinyEnglishEncoder(input, options);
         });
     ml::registerTestModelForTest(
         "tiny_english_decoder" + suffix,
-        tinyEnglishDescription({tinyEnglishArray("token", {1, 1}, T::Int32),
-                                tinyEnglishArray("token_length", {1}, T::Int32),
-                                tinyEnglishArray("h_in", {2, 1, 640}), tinyEnglishArray("c_in", {2, 1, 640})},
-                               {tinyEnglishArray("decoder_out", {1, 2, 1}),
-                                tinyEnglishArray("h_out", {2, 1, 640}),
-                                tinyEnglishArray("c_out", {2, 1, 640})}),
-        [](const ml::FeatureProvider& input, ml::ModelState::Buffers&)
-            -> Result<ml::DictionaryFeatureProvider::Features> {
+        tinyEnglishDescription(
+            {tinyEnglishArray("token", {1, 1}, T::Int32),
+             tinyEnglishArray("token_length", {1}, T::Int32), tinyEnglishArray("h_in", {2, 1, 640}),
+             tinyEnglishArray("c_in", {2, 1, 640})},
+            {tinyEnglishArray("decoder_out", {1, options.decoderWidth, 1}),
+             tinyEnglishArray("h_out", {2, 1, 640}), tinyEnglishArray("c_out", {2, 1, 640})}),
+        [options](const ml::FeatureProvider& input,
+                  ml::ModelState::Buffers&) -> Result<ml::DictionaryFeatureProvider::Features> {
+            const TinyProgramTimer timer(tinyEnglishNanos, 0);
             {
                 auto& shared = tinyEnglishShared();
                 std::lock_guard lock(shared.mutex);
                 ++shared.calls.decoder;
             }
-            auto out = tinyEnglishFloats({1, 2, 1});
+            auto out = tinyEnglishFloats({1, options.decoderWidth, 1});
             out->dataAs<float>()[0] =
                 static_cast<float>(tinyInputArray(input, "token")->dataAs<std::int32_t>()[0]);
             return ml::DictionaryFeatureProvider::Features{
@@ -168,9 +176,11 @@ void registerTinyEnglishNemotronPrograms(const TinyEnglishOptions& options,
         });
     ml::registerTestModelForTest(
         "tiny_english_joint" + suffix,
-        tinyEnglishDescription({tinyEnglishArray("encoder", {1, 2, 1}), tinyEnglishArray("decoder", {1, 2, 1})},
+        tinyEnglishDescription({tinyEnglishArray("encoder", {1, options.encoderWidth, 1}),
+                                tinyEnglishArray("decoder", {1, options.decoderWidth, 1})},
                                {tinyEnglishArray("logits", {1, 1, 1, kTinyEnglishVocabulary})}),
         [](const ml::FeatureProvider& input, ml::ModelState::Buffers&) {
+            const TinyProgramTimer timer(tinyEnglishNanos, 0);
             {
                 auto& shared = tinyEnglishShared();
                 std::lock_guard lock(shared.mutex);
@@ -181,14 +191,16 @@ void registerTinyEnglishNemotronPrograms(const TinyEnglishOptions& options,
         });
     ml::registerTestModelForTest(
         "tiny_english_fused" + suffix,
-        tinyEnglishDescription({tinyEnglishArray("token", {1, 1}, T::Int32),
-                                tinyEnglishArray("token_length", {1}, T::Int32),
-                                tinyEnglishArray("h_in", {2, 1, 640}), tinyEnglishArray("c_in", {2, 1, 640}),
-                                tinyEnglishArray("encoder", {1, 2, 1})},
-                               {tinyEnglishArray("logits", {1, 1, 1, kTinyEnglishVocabulary}),
-                                tinyEnglishArray("h_out", {2, 1, 640}), tinyEnglishArray("c_out", {2, 1, 640})}),
-        [](const ml::FeatureProvider& input, ml::ModelState::Buffers&)
-            -> Result<ml::DictionaryFeatureProvider::Features> {
+        tinyEnglishDescription(
+            {tinyEnglishArray("token", {1, 1}, T::Int32),
+             tinyEnglishArray("token_length", {1}, T::Int32), tinyEnglishArray("h_in", {2, 1, 640}),
+             tinyEnglishArray("c_in", {2, 1, 640}),
+             tinyEnglishArray("encoder", {1, options.encoderWidth, 1})},
+            {tinyEnglishArray("logits", {1, 1, 1, kTinyEnglishVocabulary}),
+             tinyEnglishArray("h_out", {2, 1, 640}), tinyEnglishArray("c_out", {2, 1, 640})}),
+        [](const ml::FeatureProvider& input,
+           ml::ModelState::Buffers&) -> Result<ml::DictionaryFeatureProvider::Features> {
+            const TinyProgramTimer timer(tinyEnglishNanos, 0);
             {
                 auto& shared = tinyEnglishShared();
                 std::lock_guard lock(shared.mutex);
@@ -198,8 +210,10 @@ void registerTinyEnglishNemotronPrograms(const TinyEnglishOptions& options,
             auto outputs = tinyEnglishLogits(frame[0], frame[1]);
             if (!outputs)
                 return outputs;
-            outputs->emplace("h_out", ml::FeatureValue::fromMultiArray(tinyInputArray(input, "h_in")));
-            outputs->emplace("c_out", ml::FeatureValue::fromMultiArray(tinyInputArray(input, "c_in")));
+            outputs->emplace("h_out",
+                             ml::FeatureValue::fromMultiArray(tinyInputArray(input, "h_in")));
+            outputs->emplace("c_out",
+                             ml::FeatureValue::fromMultiArray(tinyInputArray(input, "c_in")));
             return outputs;
         });
 }
@@ -228,6 +242,11 @@ void clearTinyEnglishCalls() {
     std::lock_guard lock(shared.mutex);
     shared.calls = {};
     shared.cursorFrame.reset();
+    tinyEnglishNanos.store(0);
+}
+
+std::int64_t tinyEnglishModelNanos() {
+    return tinyEnglishNanos.load();
 }
 
 void writeTinyEnglishNemotronFolder(const std::filesystem::path& folder,
@@ -244,13 +263,14 @@ void writeTinyEnglishNemotronFolder(const std::filesystem::path& folder,
         pt::writeCompiledModelFolder(folder / "decoder_joint.mlmodelc",
                                      pt::metadataFor("tiny_english_fused" + suffix));
     }
-    nlohmann::json metadata = {{"mel_features", options.melFeatures},
-                               {"chunk_mel_frames", options.totalMelFrames - options.preEncodeCache},
-                               {"chunk_ms", (options.totalMelFrames - options.preEncodeCache) * 10},
-                               {"pre_encode_cache", options.preEncodeCache},
-                               {"total_mel_frames", options.totalMelFrames},
-                               {"cache_channel_shape", {1, 1, 2, 4}},
-                               {"cache_time_shape", {1, 1, 4, 2}}};
+    nlohmann::json metadata = {
+        {"mel_features", options.melFeatures},
+        {"chunk_mel_frames", options.totalMelFrames - options.preEncodeCache},
+        {"chunk_ms", (options.totalMelFrames - options.preEncodeCache) * 10},
+        {"pre_encode_cache", options.preEncodeCache},
+        {"total_mel_frames", options.totalMelFrames},
+        {"cache_channel_shape", options.cacheChannelShape},
+        {"cache_time_shape", options.cacheTimeShape}};
     metadata.update(metadataOverrides);
     pt::writeBytes(folder / "metadata.json", metadata.dump());
     nlohmann::json vocab = nlohmann::json::object();

@@ -40,6 +40,15 @@ struct TinyEnglishOptions {
     bool omitsCacheLength = false;
     bool zeroOutput = false;
     bool omitsEncoded = false;
+    // Rows of the encoder's frames and of the prediction network's output (the script's values
+    // in the first two, zeros below), and the encoder's cache shapes: tiny ones, or the shipped
+    // model's (1024, 640, [1, 24, 70, 1024] and [1, 24, 1024, 8]) for benchmarks.
+    std::int64_t encoderWidth = 2;
+    std::int64_t decoderWidth = 2;
+    std::vector<std::int64_t> cacheChannelShape{1, 1, 2, 4};
+    std::vector<std::int64_t> cacheTimeShape{1, 1, 4, 2};
+    // Each encoder call's mel window is kept for the test to read.
+    bool keepsWindows = true;
 };
 
 void registerTinyEnglishNemotronPrograms(const TinyEnglishOptions& options = {},
@@ -57,7 +66,10 @@ struct TinyEnglishCalls {
     std::vector<std::int32_t> melLengths;
 };
 TinyEnglishCalls tinyEnglishCalls();
+// Clears the calls, the time inside the programs and the joint's place in the script.
 void clearTinyEnglishCalls();
+// The time spent inside the programs' calls since the last clear.
+std::int64_t tinyEnglishModelNanos();
 
 // "metadata.json" (the options' sizes, 112 mel frames a chunk unless overridden), the encoder
 // under "encoder/", decoder, joint, optionally "decoder_joint", and "tokenizer.json" (▁w<k> for

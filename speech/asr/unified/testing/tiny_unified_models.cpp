@@ -1,5 +1,6 @@
 #include "speech/asr/unified/testing/tiny_unified_models.h"
 
+#include <atomic>
 #include <cmath>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -24,6 +25,8 @@ struct TinyUnifiedShared {
     std::optional<std::pair<std::int64_t, std::int64_t>> cursorFrame;
     std::size_t cursorIndex = 0;
 };
+
+std::atomic<std::int64_t> tinyUnifiedNanos{0};
 
 TinyUnifiedShared& tinyUnifiedShared() {
     static TinyUnifiedShared shared;
@@ -55,10 +58,11 @@ Result<ml::DictionaryFeatureProvider::Features> tinyUnifiedEncoder(
         auto& shared = tinyUnifiedShared();
         std::lock_guard lock(shared.mutex);
         window = shared.calls.encoder++;
-        shared.calls.melLengths.push_back(melLength);
+        if (options.keepsCalls)
+            shared.calls.melLengths.push_back(melLength);
         shared.cursorFrame.reset();
     }
-    auto encoded = tinyUnifiedFloats({1, 2, frames}, 0.0f);
+    auto encoded = tinyUnifiedFloats({1, options.encoderWidth, frames}, 0.0f);
     const float* values = mel->dataAs<float>();
     for (std::int64_t t = 0; t < frames; ++t) {
         double sum = 0;
@@ -86,14 +90,15 @@ Result<ml::DictionaryFeatureProvider::Features> tinyUnifiedDecoder(
     auto nextH = tinyUnifiedFloats(h->shape(), 0.0f);
     std::copy(h->dataAs<float>(), h->dataAs<float>() + h->count(), nextH->dataAs<float>());
     nextH->dataAs<float>()[0] += 1.0f;
-    auto decoder = tinyUnifiedFloats({1, 2, 1}, 0.0f);
+    auto decoder = tinyUnifiedFloats({1, options.decoderWidth, 1}, 0.0f);
     decoder->dataAs<float>()[0] = static_cast<float>(token);
     decoder->dataAs<float>()[1] = h->dataAs<float>()[0];
     {
         auto& shared = tinyUnifiedShared();
         std::lock_guard lock(shared.mutex);
         ++shared.calls.decoder;
-        shared.calls.decoderFeeds.emplace_back(token, h->dataAs<float>()[0]);
+        if (options.keepsCalls)
+            shared.calls.decoderFeeds.emplace_back(token, h->dataAs<float>()[0]);
     }
     ml::DictionaryFeatureProvider::Features outputs{
         {"decoder", ml::FeatureValue::fromMultiArray(decoder)},
@@ -154,7 +159,8 @@ void registerTinyUnifiedPrograms(const TinyUnifiedOptions& options, const std::s
         return description;
     };
     std::vector<ml::FeatureDescription> encoderOutputs{
-        tinyArrayFeature("encoder", T::Float32, {1, 2, 1}, flexibleLast({1, 2, 1}))};
+        tinyArrayFeature("encoder", T::Float32, {1, options.encoderWidth, 1},
+                         flexibleLast({1, options.encoderWidth, 1}))};
     if (!options.encoderOmitsLength)
         encoderOutputs.push_back(tinyArrayFeature("encoder_length", T::Int32, {1}));
     ml::registerTestModelForTest(
@@ -163,11 +169,12 @@ void registerTinyUnifiedPrograms(const TinyUnifiedOptions& options, const std::s
                    tinyArrayFeature("mel_length", T::Int32, {1})},
                   std::move(encoderOutputs)),
         [options](const ml::FeatureProvider& input, ml::ModelState::Buffers&) {
+            const TinyProgramTimer timer(tinyUnifiedNanos, 0);
             return tinyUnifiedEncoder(input, options);
         });
 
     std::vector<ml::FeatureDescription> decoderOutputs{
-        tinyArrayFeature("decoder", T::Float32, {1, 2, 1}),
+        tinyArrayFeature("decoder", T::Float32, {1, options.decoderWidth, 1}),
         tinyArrayFeature("c_out", T::Float32, {2, 1, 640})};
     if (!options.decoderOmitsHState)
         decoderOutputs.push_back(tinyArrayFeature("h_out", T::Float32, {2, 1, 640}));
@@ -179,6 +186,7 @@ void registerTinyUnifiedPrograms(const TinyUnifiedOptions& options, const std::s
                    tinyArrayFeature("c_in", T::Float32, {2, 1, 640})},
                   std::move(decoderOutputs)),
         [options](const ml::FeatureProvider& input, ml::ModelState::Buffers&) {
+            const TinyProgramTimer timer(tinyUnifiedNanos, 0);
             return tinyUnifiedDecoder(input, options);
         });
 
@@ -188,10 +196,11 @@ void registerTinyUnifiedPrograms(const TinyUnifiedOptions& options, const std::s
         jointOutputs.push_back(tinyArrayFeature("token_id", T::Int32, {1}));
     ml::registerTestModelForTest(
         "tiny_unified_joint" + suffix,
-        described({tinyArrayFeature("encoder_step", T::Float32, {1, 2, 1}),
-                   tinyArrayFeature("decoder_step", T::Float32, {1, 2, 1})},
+        described({tinyArrayFeature("encoder_step", T::Float32, {1, options.encoderWidth, 1}),
+                   tinyArrayFeature("decoder_step", T::Float32, {1, options.decoderWidth, 1})},
                   std::move(jointOutputs)),
         [options](const ml::FeatureProvider& input, ml::ModelState::Buffers&) {
+            const TinyProgramTimer timer(tinyUnifiedNanos, 0);
             return tinyUnifiedJoint(input, options);
         });
 }
@@ -220,6 +229,11 @@ void clearTinyUnifiedCalls() {
     std::lock_guard lock(shared.mutex);
     shared.calls = {};
     shared.cursorFrame.reset();
+    tinyUnifiedNanos.store(0);
+}
+
+std::int64_t tinyUnifiedModelNanos() {
+    return tinyUnifiedNanos.load();
 }
 
 void writeTinyUnifiedFolder(const std::filesystem::path& folder,

@@ -49,6 +49,12 @@ struct TinyUnifiedOptions {
     bool encoderOmitsLength = false;
     bool decoderOmitsHState = false;
     bool jointOmitsTokenId = false;
+    // Rows of the encoder's frames and of the prediction network's output (the script's values
+    // in the first two, zeros below): 2, or the shipped model's 1024 and 640 for benchmarks.
+    std::int64_t encoderWidth = 2;
+    std::int64_t decoderWidth = 2;
+    // Each call's "mel_length" and decoder feed is kept for the test to read.
+    bool keepsCalls = true;
 };
 
 void registerTinyUnifiedPrograms(const TinyUnifiedOptions& options = {},
@@ -57,7 +63,10 @@ void setTinyUnifiedScript(TinyUnifiedScript script);
 // The `call`-th joint call from now (1 = the next) fails; 0 clears it.
 void failTinyUnifiedJointCall(int call);
 TinyUnifiedCalls tinyUnifiedCalls();
+// Clears the calls, the time inside the programs and the joint's place in the script.
 void clearTinyUnifiedCalls();
+// The time spent inside the programs' calls since the last clear.
+std::int64_t tinyUnifiedModelNanos();
 
 // The decoder, the joint, "vocab.json" ("▁w<k>" for ids 0 to 1023 but 999, which has no piece, and
 // 500 to 509 without the word mark, "<blank>" at 1024), "metadata.json", and one encoder under each

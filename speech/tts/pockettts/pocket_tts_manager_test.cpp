@@ -1,0 +1,193 @@
+// The PocketTTS manager end to end: a tiny English pack fetched from a loopback hub, its models
+// run by the real runtime, frames streamed, WAVs read back with libsndfile.
+
+#include "speech/tts/pockettts/pocket_tts_manager.h"
+
+#include <gtest/gtest.h>
+#include <sndfile.h>
+
+#include <cmath>
+#include <fstream>
+
+#include "core/testing/temp_folder.h"
+#include "platform/ml/testing/model_folder_fixture.h"
+#include "speech/tts/pockettts/pocket_tts_error.h"
+#include "speech/tts/pockettts/testing/tiny_pocket_tts_models.h"
+#include "speech/tts/testing/model_hub_fixture.h"
+
+namespace korvane::speech {
+namespace {
+
+using PocketTtsSynthesizer::AudioFrame;
+using PocketTtsSynthesizer::FrameStream;
+
+std::vector<AudioFrame> drain(FrameStream& stream, std::optional<Error>* failure = nullptr) {
+    std::vector<AudioFrame> frames;
+    for (;;) {
+        auto next = stream.next();
+        if (!next) {
+            if (failure)
+                *failure = next.error();
+            return frames;
+        }
+        if (!*next)
+            return frames;
+        frames.push_back(std::move(**next));
+    }
+}
+
+class PocketTtsManagerTest : public testing::ModelHubFixture {
+protected:
+    PocketTtsResourceDownloader::Access access() { return {cache_.path(), hub_.context()}; }
+    std::filesystem::path packFolder() const {
+        return cache_.path() / "Models" / "pocket-tts" / "v2.1" / "english";
+    }
+    std::unique_ptr<PocketTtsManager> readyManager() {
+        auto manager =
+            std::make_unique<PocketTtsManager>("alba", PocketTtsLanguage::english, access());
+        const auto ready = manager->initialize();
+        EXPECT_TRUE(ready.ok()) << ready.error().message;
+        return manager;
+    }
+
+    korvane::testing::TempFolder cache_;
+};
+
+TEST_F(PocketTtsManagerTest, StreamsFramesFromTheHubAndStartsAgainWithoutARequest) {
+    testing::publishTinyPocketPack(hub_);
+    auto manager = readyManager();
+    EXPECT_TRUE(std::filesystem::exists(packFolder() / "flowlm_step.mlmodelc"));
+    auto stream = manager->synthesizeStreaming("Hi there.");
+    ASSERT_TRUE(stream.ok()) << stream.error().message;
+    const auto frames = drain(**stream);
+    // Two words: the end of speech at the first step and a tail of 3 + 2 frames.
+    ASSERT_EQ(frames.size(), 5u);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        EXPECT_EQ(frames[i].frameIndex, static_cast<int>(i));
+        EXPECT_EQ(frames[i].chunkIndex, 0);
+        EXPECT_EQ(frames[i].chunkCount, 1);
+        EXPECT_FALSE(frames[i].utteranceIndex.has_value());
+        ASSERT_EQ(frames[i].samples.size(), 1920u);
+        EXPECT_TRUE(std::isfinite(frames[i].samples[0]));
+    }
+    EXPECT_EQ(logged("KV cache prefilled to position"), 1);
+    // Without noise a frame is its flow position / 1000 plus the decoder's level, which its
+    // carried state raises by one per frame.
+    auto quiet = manager->synthesizeStreaming("Hi there.", {.temperature = 0.0f});
+    ASSERT_TRUE(quiet.ok());
+    const auto still = drain(**quiet);
+    ASSERT_EQ(still.size(), 5u);
+    for (std::size_t i = 1; i < still.size(); ++i)
+        EXPECT_NEAR(still[i].samples[0] - still[i - 1].samples[0], 1.001f, 1e-4f) << i;
+
+    const int requests = hub_.totalFileRequests();
+    PocketTtsManager again("alba", PocketTtsLanguage::english, access());
+    ASSERT_TRUE(again.initialize().ok());
+    ASSERT_TRUE(again.synthesize("Hello.").ok());
+    EXPECT_EQ(hub_.totalFileRequests(), requests);
+}
+
+TEST_F(PocketTtsManagerTest, EqualSeedsGiveEqualSamplesAndChunksFollowOneAnother) {
+    testing::publishTinyPocketPack(hub_);
+    auto manager = readyManager();
+    auto voice = manager->modelStore().voiceData("alba");
+    ASSERT_TRUE(voice.ok());
+    const std::string text =
+        "The first sentence has quite a few words in it. The second one follows it here.";
+    const auto run = [&](std::uint64_t seed, float temperature = 0.7f) {
+        PocketTtsSynthesizer::StreamRequest request;
+        request.seed = seed;
+        request.temperature = temperature;
+        request.maxTokensPerChunk = 60;
+        auto stream =
+            PocketTtsSynthesizer::synthesizeStreaming(manager->modelStore(), text, *voice, request);
+        EXPECT_TRUE(stream.ok());
+        return stream ? drain(**stream) : std::vector<AudioFrame>{};
+    };
+    const auto first = run(7);
+    const auto second = run(7);
+    const auto other = run(8);
+    ASSERT_EQ(first.size(), 6u);  // two chunks of three frames
+    ASSERT_EQ(second.size(), first.size());
+    for (std::size_t i = 0; i < first.size(); ++i)
+        EXPECT_EQ(first[i].samples, second[i].samples) << i;
+    EXPECT_NE(first[0].samples, other[0].samples);
+    EXPECT_EQ(first[3].chunkIndex, 1);
+    EXPECT_EQ(first[3].chunkCount, 2);
+    EXPECT_EQ(first[3].frameIndex, 0);
+    // The decoder's state runs on across the chunk boundary: frame k's level is 0.5 + k, plus a
+    // flow position / 1000 below 0.5.
+    const auto quiet = run(7, 0.0f);
+    ASSERT_EQ(quiet.size(), 6u);
+    for (std::size_t k = 0; k < quiet.size(); ++k)
+        EXPECT_EQ(std::floor(quiet[k].samples[0] - 0.5f), static_cast<float>(k)) << k;
+}
+
+TEST_F(PocketTtsManagerTest, WritesAWavFileAndKeepsTheOldOneWhenSynthesisFails) {
+    testing::publishTinyPocketPack(hub_);
+    PocketTtsManager manager("alba", PocketTtsLanguage::english, access());
+    const auto out = cache_.path() / "speech.wav";
+    platform::testing::writeBytes(out, "the old file");
+    const auto early = manager.synthesizeToFile("Hello there.", out);
+    ASSERT_FALSE(early.ok());
+    EXPECT_EQ(early.error().message, "Model PocketTTS model not initialized not found");
+    std::ifstream kept(out);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "the old file");
+
+    ASSERT_TRUE(manager.initialize().ok());
+    ASSERT_TRUE(manager.synthesizeToFile("Hello there.", out).ok());
+    SF_INFO info{};
+    SNDFILE* file = sf_open(out.c_str(), SFM_READ, &info);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(info.samplerate, 24000);
+    EXPECT_EQ(info.channels, 1);
+    EXPECT_EQ(info.frames, 5 * 1920);
+    std::vector<float> read(static_cast<std::size_t>(info.frames));
+    EXPECT_EQ(sf_readf_float(file, read.data(), info.frames), info.frames);
+    sf_close(file);
+    float peak = 0;
+    for (float value : read)
+        peak = std::max(peak, std::abs(value));
+    EXPECT_NEAR(peak, 32767.0f / 32768.0f, 1e-4f);
+
+    manager.cleanup();
+    EXPECT_FALSE(manager.isInitialized());
+    EXPECT_FALSE(manager.synthesize("Hi.").ok());
+    ASSERT_TRUE(manager.initialize().ok());
+    EXPECT_TRUE(manager.synthesize("Hi.").ok());
+}
+
+TEST_F(PocketTtsManagerTest, AFailedLoadKeepsNothingAndALaterLoadRetries) {
+    testing::publishTinyPocketPack(hub_, {.mimiWithoutAudio = true});
+    PocketTtsManager manager("alba", PocketTtsLanguage::english, access());
+    const auto failed = manager.initialize();
+    ASSERT_FALSE(failed.ok());
+    EXPECT_EQ(failed.error().message,
+              "PocketTTS Mimi decoder is missing a [1, 1, 1920] audio output");
+    EXPECT_FALSE(manager.isInitialized());
+    EXPECT_FALSE(manager.modelStore().isLoaded());
+    EXPECT_FALSE(manager.modelStore().condStep().ok());
+
+    testing::writeTinyPocketPack(packFolder());
+    ASSERT_TRUE(manager.initialize().ok());
+    EXPECT_TRUE(manager.synthesize("Hi.").ok());
+}
+
+TEST_F(PocketTtsManagerTest, AnAbsentPackOrVoiceIsAClearError) {
+    PocketTtsManager empty("alba", PocketTtsLanguage::english, access());
+    const auto missing = empty.initialize();
+    ASSERT_FALSE(missing.ok());
+    EXPECT_FALSE(std::filesystem::exists(packFolder() / "cond_prefill.mlmodelc"));
+
+    testing::publishTinyPocketPack(hub_);
+    auto manager = readyManager();
+    const auto voice = manager->synthesize("Hi.", {.voice = "nobody"});
+    ASSERT_FALSE(voice.ok());
+    EXPECT_NE(voice.error().message.find("404"), std::string::npos) << voice.error().message;
+    EXPECT_FALSE(std::filesystem::exists(packFolder() / "constants_bin" / "nobody.safetensors"));
+    const auto punctuation = manager->synthesize("Hi.", {.voice = "?!"});
+    EXPECT_EQ(punctuation.error().message, "Processing failed: Invalid voice name: ?!");
+}
+
+}  // namespace
+}  // namespace korvane::speech
