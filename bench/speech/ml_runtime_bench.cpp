@@ -325,6 +325,38 @@ void BM_HalfWeight(benchmark::State& state) {
     setWeightCounters(state);
 }
 
+// The product with a weight laid out as panels on one road of the kernel (range(3): 1 AVX2, 2
+// AVX-512), on the calling thread alone: A packed once as the road packs it, then its tiles
+// against every panel. The AVX2 road is what processors without AVX-512 run; on one with it, the
+// pair shows the two roads side by side.
+void BM_HalfWeightPanelsOnARoad(benchmark::State& state) {
+    namespace ops = korvane::platform::ml::runtime::ops;
+    const std::int64_t rows = state.range(0), out = state.range(1), in = state.range(2);
+    const auto road = state.range(3) == 1 ? ops::HalfWeightInstructions::Avx2
+                                          : ops::HalfWeightInstructions::Avx512;
+    if (!ops::processorRuns(road)) {
+        state.SkipWithError("the processor does not run this road");
+        return;
+    }
+    const Tensor a = randomTensor({rows, in});
+    const auto w = randomHalves(out * in);
+    std::vector<korvane::platform::ml::Float16> panels(
+        static_cast<std::size_t>(ops::halfWeightPanelsSize(out, in)));
+    ops::packHalfWeightPanels(
+        w.data(), out, in, 0,
+        (out + ops::kHalfWeightPanelColumns - 1) / ops::kHalfWeightPanelColumns, panels.data());
+    std::vector<float> packed(static_cast<std::size_t>(ops::packedRowsSize(road, rows, in)));
+    std::vector<float> c(static_cast<std::size_t>(rows * out));
+    for (auto _ : state) {
+        ops::packRowTiles(road, a.data<float>().data(), in, rows, in, 0,
+                          ops::packedRowTiles(road, rows), packed.data());
+        ops::multiplyPackedHalfWeightPanels(road, packed.data(), rows, in, panels.data(), out, in,
+                                            0, 0, out, 0.0f, c.data(), out);
+        benchmark::DoNotOptimize(c.data());
+    }
+    setWeightCounters(state);
+}
+
 // The same with A in fp16 too, as a converted model's activations are.
 void BM_HalfWeightHalfInput(benchmark::State& state) {
     const std::int64_t rows = state.range(0), out = state.range(1), in = state.range(2);
@@ -490,6 +522,11 @@ void BM_SgemmWeight(benchmark::State& state) {
 }
 
 BENCHMARK(BM_HalfWeight)->Apply(encoderWeightShapes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HalfWeightPanelsOnARoad)
+    ->ArgsProduct({{250}, {2048}, {512}, {1, 2}})
+    ->Args({250, 512, 2048, 1})
+    ->Args({250, 512, 2048, 2})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HalfWeightHalfInput)
     ->Apply(encoderWeightShapes)
     ->Unit(benchmark::kMillisecond)

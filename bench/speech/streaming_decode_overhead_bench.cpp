@@ -2,7 +2,9 @@
 // tensor widths: the end-of-utterance engine (320 ms windows, encoder frames of 512 values, a
 // prediction network of 640), the English Nemotron engine (1.12 s chunks, frames of 1,024, caches
 // [1, 24, 70, 1024] and [1, 24, 1024, 8], logits over 1,025 tokens) and the Unified engine
-// (1.12 s windows with 70 frames of context, frames of 1,024). The models are scripted stand-ins
+// (1.12 s windows with 70 frames of context, frames of 1,024), and the multilingual Nemotron
+// engine (1.12 s chunks, frames of 1,024, caches [1, 24, 56, 1024] and [1, 24, 1024, 8], logits
+// over 13,088 tokens, greedy decoding). The models are scripted stand-ins
 // at those widths (test programs, no real network), which emit a token on every third encoder
 // frame, about as often as speech does. The engine's share is everything but the programs'
 // calls: the mel front end, input arrays, frame slicing, the token choice, caches, timings and
@@ -11,8 +13,10 @@
 // The stand-ins' calls only make their outputs, far less than the shipped models compute, so the
 // model time a chunk stands for is counted from the calls it made: each call's floating-point
 // operations (two per multiply-add of the shipped model's layers, from its widths and depth) at
-// the runtime's rate on one thread, 90 GFLOP/s, which ml_synthetic_encoder_bench measures on a
-// conformer encoder of the same build on this machine (its "ours ... GFLOP/s").
+// the runtime's best rate on one thread, 135 GFLOP/s, which ml_synthetic_encoder_bench measured
+// on a conformer encoder of the same build on an idle core of this machine (its "ours ...
+// GFLOP/s"; 90-120 on busy cores). The attention products and depthwise convolutions are left
+// out of the count; both make the modelled time short rather than long, so the share errs high.
 //
 // Counters, per chunk: overhead_us, the chunk's time less the time inside the stand-ins' calls;
 // model_ms, the modelled time of its calls; overhead_share, the first over the second (goal: at
@@ -29,6 +33,9 @@
 #include "platform/testing/temp_folder.h"
 #include "speech/asr/eou/streaming_eou_asr_manager.h"
 #include "speech/asr/eou/testing/tiny_eou_models.h"
+#include "speech/asr/nemotron_multilingual/nemotron_switches.h"
+#include "speech/asr/nemotron_multilingual/streaming_nemotron_multilingual_asr_manager.h"
+#include "speech/asr/nemotron_multilingual/testing/tiny_nemotron_models.h"
 #include "speech/asr/nemotron_streaming/streaming_nemotron_asr_manager.h"
 #include "speech/asr/nemotron_streaming/testing/tiny_english_nemotron_models.h"
 #include "speech/asr/unified/streaming_unified_asr_manager.h"
@@ -56,7 +63,7 @@ std::vector<std::int32_t> speechLikeTokens(std::int64_t frame) {
 }
 
 // The runtime's floating-point rate on one thread (see the top of the file).
-constexpr double kFlopsPerSecond = 90e9;
+constexpr double kFlopsPerSecond = 135e9;
 
 // Multiply-adds of the shipped models' calls, as two operations each.
 struct ModelCosts {
@@ -231,6 +238,53 @@ void BM_UnifiedWindow(benchmark::State& state) {
     testing::setTinyUnifiedScript({});
 }
 BENCHMARK(BM_UnifiedWindow)->Unit(benchmark::kMicrosecond);
+
+void BM_MultilingualNemotronChunk(benchmark::State& state) {
+    testing::TinyNemotronFolderOptions options;
+    options.dims.melFeatures = 128;
+    options.dims.chunkMelFrames = 112;
+    options.dims.vocabSize = 13087;
+    options.dims.encoderDim = 1024;
+    options.dims.decoderHidden = 640;
+    options.dims.decoderLayers = 2;
+    options.dims.cacheChannelShape = {1, 24, 56, 1024};
+    options.dims.cacheTimeShape = {1, 24, 1024, 8};
+    options.suffix = ".real";
+    speech::resetNemotronTuningForTest();
+    testing::setTinyNemotronScript(
+        [](const testing::TinyNemotronStep& step) -> std::optional<std::int32_t> {
+            const auto tokens = speechLikeTokens(step.frame);
+            // One token a frame: the step after it, fed that token, is the frame's blank.
+            if (tokens.empty() || step.lastToken == tokens.front())
+                return std::nullopt;
+            return tokens.front();
+        });
+    korvane::platform::testing::TempFolder folder;
+    testing::writeTinyNemotronFolder(folder.path() / "model", options);
+    speech::NemotronManagerEnvironment environment;
+    environment.environment = speech::fixedEnvironment({{"TAMBERLUNE_DISABLE_TRIPLE_STAGE", "1"}});
+    speech::StreamingNemotronMultilingualAsrManager engine(std::nullopt, std::move(environment));
+    if (!engine.loadModels(folder.path() / "model")) {
+        state.SkipWithError("the stand-in models did not load");
+        return;
+    }
+    const auto audio = tone(17920);
+    // 24 blocks 1,024 wide over the chunk's 14 frames; two LSTM layers of 640; 13,088 tokens.
+    const ModelCosts costs{14 * ModelCosts::conformerFrameFlops(1024, 24),
+                           ModelCosts::lstmStepFlops(640, 2),
+                           ModelCosts::jointStepFlops(1024, 13088)};
+    using Role = testing::TinyNemotronRole;
+    measureChunks(
+        state, costs, [&] { return static_cast<bool>(engine.processBufferedAudio(audio)); },
+        testing::clearTinyNemotronCalls, testing::tinyNemotronModelNanos,
+        [] {
+            return CallCounts{testing::tinyNemotronCalls(Role::encoder),
+                              testing::tinyNemotronCalls(Role::decoder),
+                              testing::tinyNemotronCalls(Role::joint)};
+        });
+    testing::setTinyNemotronScript({});
+}
+BENCHMARK(BM_MultilingualNemotronChunk)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -102,5 +102,41 @@ TEST(UnifiedMelExtractorTest, BinsAreNormalisedOverTheFramesThatHoldAudio) {
     EXPECT_TRUE(std::all_of(mel, mel + features->mel->count(), [](float v) { return v == 0; }));
 }
 
+TEST(UnifiedMelExtractorTest, TheEncoderInputIsTheNormalisedFeaturesBinByBin) {
+    // A window partly of audio: the extractor's [1, bins, frames] input holds, value for value,
+    // the frame-major features normalised over the valid frames, each bin a row.
+    constexpr std::int64_t kSamples = 17920;
+    constexpr std::int64_t kValid = 12000;
+    std::vector<float> window(kSamples, 0.0f);
+    for (std::int64_t i = 0; i < kValid; ++i)
+        window[static_cast<std::size_t>(i)] =
+            0.3f * std::sin(0.05f * static_cast<float>(i)) + 0.1f * std::sin(0.9f * i);
+    UnifiedMelExtractor extractor(128, kSamples);
+    auto features = extractor.extract(window, kValid);
+    ASSERT_TRUE(features);
+    const std::int64_t frames = extractor.totalFrames();
+    const std::int64_t valid = kValid / UnifiedMelExtractor::kHopLength;
+    EXPECT_EQ(features->melLength->dataAs<std::int32_t>()[0], valid);
+
+    AudioMelSpectrogram::Parameters parameters;
+    parameters.nMels = 128;
+    parameters.hopLength = UnifiedMelExtractor::kHopLength;
+    AudioMelSpectrogram reference(parameters);
+    auto expected =
+        reference.computeFlat(window, 0.0f, AudioMelSpectrogram::PaddingMode::center, frames);
+    expected.values.resize(static_cast<std::size_t>(frames * 128), 0.0f);
+    UnifiedMelExtractor::normalizePerFeature(expected.values, 128, frames, valid);
+    const float* mel = features->mel->dataAs<float>();
+    std::int64_t differing = 0;
+    for (std::int64_t t = 0; t < frames; ++t) {
+        for (std::int64_t bin = 0; bin < 128; ++bin)
+            differing +=
+                mel[bin * frames + t] != expected.values[static_cast<std::size_t>(t * 128 + bin)];
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_NE(mel[5 * frames + 10], 0.0f);
+    EXPECT_EQ(mel[5 * frames + frames - 1], 0.0f);
+}
+
 }  // namespace
 }  // namespace korvane::speech

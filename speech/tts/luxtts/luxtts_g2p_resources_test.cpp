@@ -139,8 +139,23 @@ TEST(LuxTtsG2pInstalledResourcesTest, PhonemizesRealText) {
     const auto g2p = LuxTtsG2p::init();
     ASSERT_TRUE(g2p) << g2p.error().message;
     EXPECT_GT(g2p->entries.size(), 100'000u);
-    EXPECT_EQ(g2p->lookupRow("Computer")->mid, "kəmpjˈutɚ");
-    EXPECT_EQ(g2p->lookupRow("education")->mid, "ˌɛdʒəkˈeɪʃən");
+    // The dictionary has no stress: the build's rule places it.
+    const struct {
+        const char* word;
+        const char* mid;
+    } stressed[] = {
+        {"Computer", "kəmpjˈutɚ"},      // a heavy penultimate
+        {"education", "ˌɛdʒəkˈeɪʃən"},  // before "-tion", secondary on the first
+        {"company", "kˈʌmpəni"},        // a closed antepenultimate
+        {"banana", "bənˈænə"},          // a reduced antepenultimate gives way
+        {"necessary", "nˈɛsəsɛɹi"},     // "-ary" of four syllables
+        {"again", "əɡˈɛn"},             // a reduced first syllable of two
+        {"number", "nˈʌmbɚ"},           // a closed first syllable of two
+        {"the", "ðə"},                  // a function word, with its form before a vowel
+    };
+    for (const auto& c : stressed)
+        EXPECT_EQ(g2p->lookupRow(c.word)->mid, c.mid) << c.word;
+    EXPECT_EQ(g2p->lookupRow("the")->vowel, "ði");
 
     const struct {
         const char* text;
@@ -151,8 +166,9 @@ TEST(LuxTtsG2pInstalledResourcesTest, PhonemizesRealText) {
         {"The cats read 42 books, of course.", "ðə kˈæts ɹˈid fˈɔɹtitˈu bˈʊks, ʌv kˈɔɹs."},
         // A homograph in its noun form after "the".
         {"I want to read the record.", "aɪ wˈɑnt tə ɹˈid ðə ɹˈɛkɚd."},
-        // A capitalised word read as a word, an acronym spelled, a two-word phrase.
-        {"NASA and the FBI met in New York.", "nˈæsə ənd ðə ˌɛfbˌiˈaɪ mˈɛt ɪn nˌu jˈɔɹk."},
+        // A capitalised word read as a word, "the" before a vowel, an acronym spelled, a
+        // two-word phrase.
+        {"NASA and the FBI met in New York.", "nˈæsə ənd ði ˌɛfbˌiˈaɪ mˈɛt ɪn nˌu jˈɔɹk."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(g2p->phonemize(c.text), c.phonemes) << c.text;

@@ -1,8 +1,8 @@
 #include "speech/tts/luxtts/luxtts_model_store.h"
 
-#include <chrono>
 #include <system_error>
 
+#include "core/time/clock.h"
 #include "platform/ml/model.h"
 #include "speech/models/model_names_tts.h"
 #include "speech/tts/luxtts/luxtts_error.h"
@@ -55,6 +55,11 @@ Result<void> LuxTtsModelStore::loadIfNeeded(const DownloadProgressHandler& progr
     std::lock_guard executor(executor_);
     if (textEncoder_)
         return {};
+    // The variant names a folder of the repository: one plain name, never a path that leads
+    // elsewhere ("", "..", "/models" or "a/../..").
+    if (variant_.empty() || variant_ == "." || variant_ == ".." ||
+        variant_.find('/') != std::string::npos || variant_.find('\0') != std::string::npos)
+        return fail(LuxTtsError::modelFileNotFound(variant_ + "/TextEncoder.mlmodelc").toError());
     auto folder =
         LuxTtsResourceDownloader::ensureAssets(directory_, variant_, progressHandler, context_);
     if (!folder)
@@ -62,7 +67,7 @@ Result<void> LuxTtsModelStore::loadIfNeeded(const DownloadProgressHandler& progr
     repoDirectory_ = *folder;
     logger_.info("Loading LuxTTS CoreML models ({}/) from {}\u2026", variant_,
                  privateValue(folder->string()));
-    const auto start = std::chrono::steady_clock::now();
+    const MonotonicTime start = systemClock().monotonicNow();
     const ComputeUnits units = modelUnits(variant_, computeUnitsOverride_);
     auto encoder = loadModel(*folder, variant_ + "/TextEncoder.mlmodelc", units);
     if (!encoder)
@@ -77,7 +82,7 @@ Result<void> LuxTtsModelStore::loadIfNeeded(const DownloadProgressHandler& progr
     fmDecoder_ = std::move(*decoder);
     tokenizer_ = std::move(*tokenizer);
     const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::chrono::duration<double>(systemClock().monotonicNow() - start).count();
     logger_.info("LuxTTS models loaded in {:.2f}s", seconds);
     return {};
 }

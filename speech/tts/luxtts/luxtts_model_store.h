@@ -6,6 +6,9 @@
 // repository's "tokens.txt". loadIfNeeded() downloads the repository first when a file is
 // missing (LuxTtsResourceDownloader).
 //
+// The variant is one folder name; any other text (empty, "..", a path) loads nothing and fails
+// with modelFileNotFound.
+//
 // Compute units: without an override the text encoder and decoder take cpuAndNeuralEngine for
 // the variant "ane" (exactly) and cpuAndGPU otherwise, the vocoders cpuAndGPU; an override
 // applies to all. The units are kept and logged; everything runs on the CPU.

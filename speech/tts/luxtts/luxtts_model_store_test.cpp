@@ -133,6 +133,18 @@ TEST_F(LuxTtsModelStoreTest, HubFailuresBecomeDownloadFailures) {
     EXPECT_TRUE(LuxTtsError::matches(store->textEncoder().error(), Kind::notInitialized));
 }
 
+TEST_F(LuxTtsModelStoreTest, AVariantThatIsNoFolderNameLoadsNothing) {
+    const fs::path base = scratch_.path() / "models";
+    testing::writeTinyLuxTtsRepository(base / "luxtts", testing::tinyLuxTtsRepository("gpu"));
+    const std::string variants[] = {"", "..", "/gpu", "gpu/../..", std::string("gpu\0x", 5)};
+    for (const std::string& variant : variants) {
+        const auto failed = store(base, variant)->loadIfNeeded();
+        ASSERT_FALSE(failed) << variant;
+        EXPECT_TRUE(LuxTtsError::matches(failed.error(), Kind::modelFileNotFound)) << variant;
+    }
+    EXPECT_EQ(hub_.totalFileRequests(), 0);
+}
+
 TEST(LuxTtsModelStoreUnitsTest, VariantAneRunsTheMainModelsOnTheNeuralEngine) {
     EXPECT_EQ(LuxTtsModelStore::modelUnits("ane", std::nullopt), ComputeUnits::cpuAndNeuralEngine);
     EXPECT_EQ(LuxTtsModelStore::modelUnits("ANE", std::nullopt), ComputeUnits::cpuAndGPU);

@@ -95,7 +95,8 @@ std::vector<std::int64_t> LuxTtsTokenizer::encode(std::string_view phonemes) con
     std::string scalar;
     for (std::size_t i = 0; i < phonemes.size();) {
         const auto [length, valid] = utf8SequenceAt(phonemes, i);
-        scalar.assign(phonemes.substr(i, length));
+        // A broken sequence reads as U+FFFD, as a decoded text would hold it.
+        scalar.assign(valid ? phonemes.substr(i, length) : std::string_view("\uFFFD"));
         i += length;
         if (const auto found = tokenToId.find(scalar); found != tokenToId.end())
             ids.push_back(found->second);

@@ -6,9 +6,9 @@
 // so a carriage return before it joins it and a CRLF file reads as one (malformed) line. Ids are
 // read as signed 64-bit decimals; the synthesizer refuses those past 32 bits.
 //
-// encode(phonemes) looks up every Unicode scalar alone and skips (and logs once, as a private
-// value) the ones it does not know; encode(tokens) maps whole strings and drops unknown ones
-// silently. An immutable value once loaded: any thread may read it.
+// encode(phonemes) looks up every Unicode scalar alone (a broken UTF-8 sequence as U+FFFD) and
+// skips (and logs once, as a private value) the ones it does not know; encode(tokens) maps whole
+// strings and drops unknown ones silently. An immutable value once loaded: any thread may read it.
 
 #include <cstdint>
 #include <filesystem>

@@ -61,6 +61,12 @@ TEST(LuxTtsTokenizerTest, EncodesScalarByScalarAndLogsUnknownSymbolsOnce) {
     logs.clear();
     EXPECT_EQ(tokenizer->encode("ak"), (std::vector<std::int64_t>{1, 2}));
     EXPECT_TRUE(logs.messages().empty());
+    // Bytes that are not UTF-8 are one unknown U+FFFD each, never raw bytes in the log.
+    setPrivateLoggingEnabled(true);
+    EXPECT_EQ(tokenizer->encode("a\xFF\xC3k"), (std::vector<std::int64_t>{1, 2}));
+    setPrivateLoggingEnabled(false);
+    EXPECT_EQ(logs.messages().back(), "Skipped OOV phoneme tokens: \uFFFD");
+    logs.clear();
 
     EXPECT_EQ(tokenizer->encode(std::vector<std::string>{"ab", "zz", "_", "a"}),
               (std::vector<std::int64_t>{9, 0, 1}));

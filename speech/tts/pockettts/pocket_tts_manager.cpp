@@ -133,4 +133,59 @@ Result<void> PocketTtsManager::synthesizeToFile(std::string_view text,
     return {};
 }
 
+Result<std::unique_ptr<PocketTtsSession>> PocketTtsManager::makeSession(
+    std::optional<std::string> voice, std::optional<std::uint64_t> seed, float temperature) {
+    auto voiceData = resolveVoice({.voice = std::move(voice)});
+    if (!voiceData)
+        return fail(voiceData.error());
+    return createSession(*voiceData, seed, temperature);
+}
+
+Result<std::unique_ptr<PocketTtsSession>> PocketTtsManager::makeSession(
+    const PocketTtsVoiceData& voice, std::optional<std::uint64_t> seed, float temperature) {
+    if (auto ready = checkInitialized(); !ready)
+        return fail(ready.error());
+    return createSession(voice, seed, temperature);
+}
+
+Result<std::unique_ptr<PocketTtsSession>> PocketTtsManager::createSession(
+    const PocketTtsVoiceData& voice, std::optional<std::uint64_t> seed, float temperature) {
+    return PocketTtsSession::make(store_, voice, seed, temperature);
+}
+
+bool PocketTtsManager::isVoiceCloningAvailable() const {
+    return store_.isMimiEncoderAvailable();
+}
+
+Result<PocketTtsVoiceData> PocketTtsManager::cloneVoice(const std::filesystem::path& audioFile) {
+    if (auto loaded = store_.loadMimiEncoderIfNeeded(); !loaded)
+        return fail(loaded.error());
+    return store_.cloneVoice(audioFile);
+}
+
+Result<PocketTtsVoiceData> PocketTtsManager::cloneVoice(std::span<const float> samples) {
+    if (auto loaded = store_.loadMimiEncoderIfNeeded(); !loaded)
+        return fail(loaded.error());
+    return store_.cloneVoice(samples);
+}
+
+Result<PocketTtsVoiceData> PocketTtsManager::cloneVoice(const std::filesystem::path& audioFile,
+                                                        const std::filesystem::path& saveTo) {
+    auto voice = cloneVoice(audioFile);
+    if (!voice)
+        return voice;
+    if (auto saved = PocketTtsVoiceCloner::saveVoice(*voice, saveTo); !saved)
+        return fail(saved.error());
+    return voice;
+}
+
+Result<void> PocketTtsManager::saveVoice(const PocketTtsVoiceData& voice,
+                                         const std::filesystem::path& file) {
+    return PocketTtsVoiceCloner::saveVoice(voice, file);
+}
+
+Result<PocketTtsVoiceData> PocketTtsManager::loadVoice(const std::filesystem::path& file) {
+    return PocketTtsVoiceCloner::loadVoice(file);
+}
+
 }  // namespace korvane::speech

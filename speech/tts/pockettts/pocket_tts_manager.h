@@ -16,12 +16,14 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/result.h"
 #include "speech/tts/pockettts/pocket_tts_model_store.h"
+#include "speech/tts/pockettts/pocket_tts_session.h"
 #include "speech/tts/pockettts/pocket_tts_synthesizer.h"
 
 namespace korvane::speech {
@@ -63,6 +65,29 @@ public:
     // Writes the WAV bytes over `outputFile` in one step once they exist.
     Result<void> synthesizeToFile(std::string_view text, const std::filesystem::path& outputFile,
                                   const PocketTtsSynthesisOptions& options = {});
+
+    // A started session speaking queued texts in one voice (none: the default voice).
+    Result<std::unique_ptr<PocketTtsSession>> makeSession(
+        std::optional<std::string> voice = std::nullopt,
+        std::optional<std::uint64_t> seed = std::nullopt,
+        float temperature = PocketTtsConstants::temperature);
+    Result<std::unique_ptr<PocketTtsSession>> makeSession(
+        const PocketTtsVoiceData& voice, std::optional<std::uint64_t> seed = std::nullopt,
+        float temperature = PocketTtsConstants::temperature);
+    // The same without the initialisation check: a missing part fails in session creation.
+    Result<std::unique_ptr<PocketTtsSession>> createSession(
+        const PocketTtsVoiceData& voice, std::optional<std::uint64_t> seed = std::nullopt,
+        float temperature = PocketTtsConstants::temperature);
+
+    // Voices: cloning needs the pack's models folder (after initialize()) for its encoder;
+    // saving and loading voice files work at any time.
+    bool isVoiceCloningAvailable() const;
+    Result<PocketTtsVoiceData> cloneVoice(const std::filesystem::path& audioFile);
+    Result<PocketTtsVoiceData> cloneVoice(std::span<const float> samples);
+    Result<PocketTtsVoiceData> cloneVoice(const std::filesystem::path& audioFile,
+                                          const std::filesystem::path& saveTo);
+    Result<void> saveVoice(const PocketTtsVoiceData& voice, const std::filesystem::path& file);
+    Result<PocketTtsVoiceData> loadVoice(const std::filesystem::path& file);
 
     void setDefaultVoice(std::string voice);
     void cleanup();

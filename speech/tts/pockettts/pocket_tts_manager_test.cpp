@@ -189,5 +189,143 @@ TEST_F(PocketTtsManagerTest, AnAbsentPackOrVoiceIsAClearError) {
     EXPECT_EQ(punctuation.error().message, "Processing failed: Invalid voice name: ?!");
 }
 
+std::vector<AudioFrame> drainSession(PocketTtsSession& session,
+                                     std::optional<Error>* failure = nullptr) {
+    std::vector<AudioFrame> frames;
+    for (;;) {
+        auto next = session.next();
+        if (!next) {
+            if (failure)
+                *failure = next.error();
+            return frames;
+        }
+        if (!*next)
+            return frames;
+        frames.push_back(std::move(**next));
+    }
+}
+
+TEST_F(PocketTtsManagerTest, ASessionSpeaksQueuedTextsInOneStreamAndRepeatsPerSeed) {
+    testing::publishTinyPocketPack(hub_);
+    auto manager = readyManager();
+    const auto speak = [&] {
+        auto session = manager->makeSession(std::nullopt, 42);
+        EXPECT_TRUE(session.ok());
+        if (!session)
+            return std::vector<AudioFrame>{};
+        EXPECT_EQ((*session)->voiceCachePosition(), 4);
+        EXPECT_EQ((*session)->maxTokensPerChunk(), 507);
+        for (const char* text : {"Hi there.", "   ", "How are you today, my friend?", "Bye."})
+            (*session)->enqueue(text);
+        (*session)->finish();
+        std::optional<Error> failure;
+        auto frames = drainSession(**session, &failure);
+        EXPECT_FALSE(failure.has_value()) << failure->message;
+        return frames;
+    };
+    const auto frames = speak();
+    // Five frames for each text of four words or fewer, three for the longer one; the blank
+    // text takes no utterance number.
+    ASSERT_EQ(frames.size(), 13u);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const int utterance = i < 5 ? 0 : i < 8 ? 1 : 2;
+        EXPECT_EQ(frames[i].utteranceIndex, utterance) << i;
+        EXPECT_EQ(frames[i].chunkIndex, 0);
+    }
+    EXPECT_EQ(frames[5].frameIndex, 0);
+    const auto again = speak();
+    ASSERT_EQ(again.size(), frames.size());
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        EXPECT_EQ(again[i].samples, frames[i].samples) << i;
+
+    // Cancelling ends the stream without error; what was made stays readable.
+    auto cancelled = manager->makeSession(std::nullopt, 1);
+    ASSERT_TRUE(cancelled.ok());
+    (*cancelled)->enqueue("Hi there.");
+    auto first = (*cancelled)->next();
+    ASSERT_TRUE(first.ok() && first->has_value());
+    (*cancelled)->cancel();
+    std::optional<Error> failure;
+    drainSession(**cancelled, &failure);
+    EXPECT_FALSE(failure.has_value());
+}
+
+TEST_F(PocketTtsManagerTest, ClonesAVoiceSavesItAndSpeaksWithItAfterReloading) {
+    testing::publishTinyPocketPack(hub_);
+    auto manager = readyManager();
+    EXPECT_TRUE(manager->saveVoice({}, cache_.path() / "none.voice").ok());
+    EXPECT_FALSE(manager->isVoiceCloningAvailable());
+    const auto recording = cache_.path() / "me.wav";
+    {
+        SF_INFO info{};
+        info.samplerate = 24000;
+        info.channels = 1;
+        info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
+        SNDFILE* file = sf_open(recording.c_str(), SFM_WRITE, &info);
+        ASSERT_NE(file, nullptr);
+        std::vector<float> samples(48000);
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            samples[i] = 0.25f * std::sin(static_cast<float>(i) * 0.05f);
+        sf_writef_float(file, samples.data(), static_cast<sf_count_t>(samples.size()));
+        sf_close(file);
+    }
+    const auto saved = cache_.path() / "me.voice";
+    auto voice = manager->cloneVoice(recording, saved);
+    ASSERT_TRUE(voice.ok()) << voice.error().message;
+    EXPECT_TRUE(manager->isVoiceCloningAvailable());
+    EXPECT_EQ(voice->promptLength, 25);  // 2 s in 80 ms frames
+    EXPECT_EQ(voice->audioPrompt.size(), 25u * 1024);
+    EXPECT_FALSE(voice->cacheSnapshot.has_value());
+    EXPECT_EQ(std::filesystem::file_size(saved), 25u * 4096);
+    auto reloaded = manager->loadVoice(saved);
+    ASSERT_TRUE(reloaded.ok());
+    EXPECT_EQ(reloaded->audioPrompt, voice->audioPrompt);
+    EXPECT_EQ(reloaded->promptLength, 25);
+
+    auto stream = manager->synthesizeStreaming("Hi there.", *reloaded);
+    ASSERT_TRUE(stream.ok()) << stream.error().message;
+    EXPECT_EQ(drain(**stream).size(), 5u);
+    auto session = manager->makeSession(*reloaded, 3);
+    ASSERT_TRUE(session.ok());
+    EXPECT_EQ((*session)->voiceCachePosition(), 26);  // the voice-start vector and 25 frames
+
+    const auto tooShort = manager->cloneVoice(std::vector<float>(12000, 0.1f));
+    EXPECT_EQ(tooShort.error().message,
+              "Processing failed: Audio too short for voice cloning: 0.5s (minimum 1.0s required)");
+}
+
+TEST(PocketTtsVoiceFileTest, ReadsWholeFramesUpTo125) {
+    korvane::testing::TempFolder folder;
+    struct Case {
+        std::size_t bytes;
+        std::string error;  // empty: loads
+        std::int64_t frames = 0;
+    };
+    const std::vector<Case> cases{
+        {4096, "", 1},
+        {4097, "", 1},
+        {125 * 4096, "", 125},
+        {4092,
+         "Processing failed: Invalid voice file size: 4092 bytes (not divisible by embedding "
+         "dim 1024)"},
+        {0,
+         "Processing failed: Invalid voice file size: 0 bytes (not divisible by embedding dim "
+         "1024)"},
+        {126 * 4096, "Processing failed: Voice file too large: 126 frames (max 125)"},
+    };
+    for (const Case& c : cases) {
+        const auto file = folder.path() / "v.voice";
+        platform::testing::writeBytes(file, std::string(c.bytes, '\0'));
+        const auto voice = PocketTtsVoiceCloner::loadVoice(file);
+        if (c.error.empty()) {
+            ASSERT_TRUE(voice.ok()) << c.bytes;
+            EXPECT_EQ(voice->promptLength, c.frames);
+        } else {
+            ASSERT_FALSE(voice.ok()) << c.bytes;
+            EXPECT_EQ(voice.error().message, c.error);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace korvane::speech

@@ -3,7 +3,10 @@
 #include <fmt/core.h>
 
 #include <chrono>
+#include <cstring>
+#include <system_error>
 
+#include "core/files/atomic_file.h"
 #include "speech/app_logger.h"
 #include "speech/tts/pockettts/pocket_tts_error.h"
 
@@ -240,6 +243,140 @@ Result<PocketTtsVoiceData> PocketTtsModelStore::voiceData(std::string_view name)
         return fail(voice.error());
     voiceCache_.emplace(std::string(name), *voice);
     return std::move(voice).value();
+}
+
+Result<void> PocketTtsModelStore::loadMimiEncoderIfNeeded() {
+    std::lock_guard lock(mutex_);
+    if (mimiEncoder_)
+        return {};
+    const ComputeUnits units = computeUnits_.mimiEncoderUnits();
+    const auto start = std::chrono::steady_clock::now();
+    if (language_ != PocketTtsLanguage::english) {
+        auto local = PocketTtsResourceDownloader::ensurePerLanguageMimiEncoder(language_, access_);
+        if (!local)
+            return fail(local.error());
+        if (*local) {
+            storeLogger().info("Loading pack-local Mimi encoder ({})...", rawValue(language_));
+            auto model =
+                openModel(local->value().parent_path(), local->value().filename().string(), units);
+            if (!model)
+                return fail(model.error());
+            mimiEncoder_ = std::move(model).value();
+            mimiEncoderIsPackLocal_ = true;
+            storeLogger().info("Mimi encoder loaded in {:.2f}s", secondsSince(start));
+            return {};
+        }
+    }
+    auto shared = PocketTtsResourceDownloader::ensureMimiEncoder(access_);
+    if (!shared)
+        return fail(shared.error());
+    storeLogger().info("Loading Mimi encoder for voice cloning...");
+    auto model = openModel(shared->parent_path(), shared->filename().string(), units);
+    if (!model)
+        return fail(model.error());
+    mimiEncoder_ = std::move(model).value();
+    mimiEncoderIsPackLocal_ = false;
+    storeLogger().info("Mimi encoder loaded in {:.2f}s", secondsSince(start));
+    return {};
+}
+
+Result<MlModel> PocketTtsModelStore::mimiEncoder() const {
+    std::lock_guard lock(mutex_);
+    if (!mimiEncoder_)
+        return notLoaded("Mimi encoder not loaded. Call loadMimiEncoderIfNeeded() first.");
+    return mimiEncoder_;
+}
+
+bool PocketTtsModelStore::isMimiEncoderAvailable() const {
+    std::lock_guard lock(mutex_);
+    if (!pack_)
+        return false;
+    std::error_code error;
+    if (fs::exists(pack_->languageRoot / "mimi_encoderv3.mlmodelc", error))
+        return true;
+    return fs::exists(pack_->languageRoot.parent_path().parent_path() / "mimi_encoderv2.mlmodelc",
+                      error);
+}
+
+std::optional<std::vector<float>> PocketTtsModelStore::loadProjectionFile(
+    const fs::path& file, std::size_t expectedCount) {
+    auto bytes = readFile(file);
+    if (!bytes)
+        return std::nullopt;
+    if (bytes->size() != expectedCount * sizeof(float)) {
+        storeLogger().warning("PocketTTS projection file {} has {} bytes, expected {}; ignoring.",
+                              file.filename().string(), bytes->size(),
+                              expectedCount * sizeof(float));
+        return std::nullopt;
+    }
+    std::vector<float> values(expectedCount);
+    std::memcpy(values.data(), bytes->data(), bytes->size());
+    return values;
+}
+
+std::optional<PocketTtsVoiceCloner::SpeakerProjection> PocketTtsModelStore::speakerProjection() {
+    std::lock_guard lock(mutex_);
+    return speakerProjectionLocked();
+}
+
+std::optional<PocketTtsVoiceCloner::SpeakerProjection>
+PocketTtsModelStore::speakerProjectionLocked() {
+    if (projection_)
+        return projection_;
+    if (!pack_)
+        return std::nullopt;
+    constexpr std::size_t count = 32768;
+    auto pinv = loadProjectionFile(
+        pack_->languageRoot.parent_path().parent_path() / "encoder_recover_pinv.bin", count);
+    auto target = loadProjectionFile(
+        pack_->languageRoot / "constants_bin" / "speaker_proj_weight.bin", count);
+    if (pinv && target) {
+        projection_ = PocketTtsVoiceCloner::SpeakerProjection{std::move(*pinv), std::move(*target)};
+        return projection_;
+    }
+    const std::string raw(rawValue(language_));
+    if (language_ == PocketTtsLanguage::english)
+        return std::nullopt;
+    if (layerCount(language_) == 6) {
+        storeLogger().warning(
+            "PocketTTS live voice cloning for the {} (6-layer) pack requires the pack-local "
+            "mimi_encoderv3.mlmodelc, which is unavailable — the shared-encoder fallback produces "
+            "garbled/truncated output for this pack. Retry once the encoder can be downloaded, "
+            "or use the 24-layer variant ({}_24l) (#793).",
+            raw, raw);
+    } else {
+        storeLogger().warning(
+            "PocketTTS speaker projection assets missing for {} (need encoder_recover_pinv.bin "
+            "at repo root and speaker_proj_weight.bin in constants_bin). Live voice cloning will "
+            "not place the voice correctly until they are available (#793).",
+            raw);
+    }
+    return std::nullopt;
+}
+
+Result<std::pair<MlModel, std::optional<PocketTtsVoiceCloner::SpeakerProjection>>>
+PocketTtsModelStore::clonerParts() {
+    std::lock_guard lock(mutex_);
+    if (!mimiEncoder_)
+        return notLoaded("Mimi encoder not loaded. Call loadMimiEncoderIfNeeded() first.");
+    std::optional<PocketTtsVoiceCloner::SpeakerProjection> projection;
+    if (!mimiEncoderIsPackLocal_)
+        projection = speakerProjectionLocked();
+    return std::make_pair(mimiEncoder_, std::move(projection));
+}
+
+Result<PocketTtsVoiceData> PocketTtsModelStore::cloneVoice(const fs::path& audioFile) {
+    auto parts = clonerParts();
+    if (!parts)
+        return fail(parts.error());
+    return PocketTtsVoiceCloner::cloneVoice(audioFile, *parts->first, parts->second);
+}
+
+Result<PocketTtsVoiceData> PocketTtsModelStore::cloneVoice(std::span<const float> samples) {
+    auto parts = clonerParts();
+    if (!parts)
+        return fail(parts.error());
+    return PocketTtsVoiceCloner::cloneVoice(samples, *parts->first, parts->second);
 }
 
 }  // namespace korvane::speech

@@ -16,8 +16,11 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/result.h"
 #include "platform/ml/model.h"
@@ -25,6 +28,7 @@
 #include "speech/tts/pockettts/pocket_tts_constants_loader.h"
 #include "speech/tts/pockettts/pocket_tts_model_keys.h"
 #include "speech/tts/pockettts/pocket_tts_resource_downloader.h"
+#include "speech/tts/pockettts/pocket_tts_voice_cloner.h"
 
 namespace korvane::speech {
 
@@ -74,6 +78,19 @@ public:
     // The voice of that name: cached, else read from the pack (fetched first when missing).
     Result<PocketTtsVoiceData> voiceData(std::string_view name);
 
+    // The voice-cloning encoder: the pack's own (other languages than English), else the shared
+    // one with the speaker projection.
+    Result<void> loadMimiEncoderIfNeeded();
+    Result<MlModel> mimiEncoder() const;
+    bool isMimiEncoderAvailable() const;
+    // The two projection files, when both are present and whole; none otherwise (logged).
+    std::optional<PocketTtsVoiceCloner::SpeakerProjection> speakerProjection();
+    Result<PocketTtsVoiceData> cloneVoice(const std::filesystem::path& audioFile);
+    Result<PocketTtsVoiceData> cloneVoice(std::span<const float> samples);
+    // `expectedCount` native floats, or none (a wrong size is logged).
+    static std::optional<std::vector<float>> loadProjectionFile(const std::filesystem::path& file,
+                                                                std::size_t expectedCount);
+
     PocketTtsLanguage language() const { return language_; }
     PocketTtsModelPlacement placement() const { return placement_; }
     const PocketTtsResourceDownloader::Access& access() const { return access_; }
@@ -92,6 +109,14 @@ private:
     mutable std::mutex mutex_;
     std::optional<PocketTtsLoadedPack> pack_;
     std::map<std::string, PocketTtsVoiceData, std::less<>> voiceCache_;
+    MlModel mimiEncoder_;
+    bool mimiEncoderIsPackLocal_ = false;
+    std::optional<PocketTtsVoiceCloner::SpeakerProjection> projection_;
+
+    std::optional<PocketTtsVoiceCloner::SpeakerProjection> speakerProjectionLocked();
+    // The encoder and the projection to use with it, under the lock.
+    Result<std::pair<MlModel, std::optional<PocketTtsVoiceCloner::SpeakerProjection>>>
+    clonerParts();
 };
 
 }  // namespace korvane::speech

@@ -8,6 +8,7 @@
 #include "speech/app_logger.h"
 #include "speech/audio/audio_wav.h"
 #include "speech/tts/pockettts/pocket_tts_error.h"
+#include "speech/tts/pockettts/pocket_tts_generation.h"
 
 namespace korvane::speech::PocketTtsSynthesizer {
 
@@ -22,96 +23,36 @@ Unexpected<Error> runFailure(std::string message) {
     return fail(PocketTtsError::processingFailed(std::move(message)).toError());
 }
 
-// One synthesis: its own references to the models, keys and constants, and the two values that
-// change as it runs (the Mimi state and the noise generator).
+// One streaming synthesis: the text's chunks, the voice, and what every chunk shares.
 struct StreamingGenerator {
-    PocketTtsLoadedPack pack;
+    GenerationParts parts;
     PocketTtsVoiceData voice;
     std::vector<TextChunk> chunks;
-    bool useCondPrefill = false;
-    MimiState mimiState;
-    Tensor bosEmb;
-    SeededRNG rng{0};
-    float temperature = PocketTtsConstants::temperature;
-    PocketTtsLanguage language = PocketTtsLanguage::english;
 
     Result<void> run(FrameChannel& channel);
-    // One chunk; false when the run was cancelled.
-    Result<void> runChunk(std::size_t index, FrameChannel& channel);
 };
 
 Result<void> StreamingGenerator::run(FrameChannel& channel) {
+    const int chunkCount = static_cast<int>(chunks.size());
     for (std::size_t i = 0; i < chunks.size(); ++i) {
         if (channel.cancellation().cancelled())
             return {};
-        if (auto done = runChunk(i, channel); !done)
+        const TextChunk& chunk = chunks[i];
+        const PreparedText prepared = prepareText(chunk.text, chunk.isMidSentence, parts.language);
+        synthesizerLogger().info("Stream chunk {}/{}: '{}'", i + 1, chunkCount,
+                                 privateValue(prepared.text));
+        const auto& constants = *parts.pack.constants;
+        const auto embeddings =
+            embedTokens(modelTokens(prepared.text, constants.tokenizer), constants.textEmbedTable);
+        // Every chunk starts from a fresh cache: the voice is conditioned again.
+        auto cache =
+            prefillKVCache(voice, embeddings, constants.bosBeforeVoice, parts.prefillModels());
+        if (!cache)
+            return fail(cache.error());
+        const ChunkLabels labels{static_cast<int>(i), chunkCount, std::nullopt, "Stream chunk",
+                                 static_cast<int>(i) + 1};
+        if (auto done = generateChunkFrames(parts, *cache, chunk, prepared, labels, channel); !done)
             return done;
-    }
-    return {};
-}
-
-Result<void> StreamingGenerator::runChunk(std::size_t index, FrameChannel& channel) {
-    const TextChunk& chunk = chunks[index];
-    const int chunkCount = static_cast<int>(chunks.size());
-    const PreparedText prepared = prepareText(chunk.text, chunk.isMidSentence, language);
-    synthesizerLogger().info("Stream chunk {}/{}: '{}'", index + 1, chunkCount,
-                             privateValue(prepared.text));
-    const auto tokens = modelTokens(prepared.text, pack.constants->tokenizer);
-    const auto embeddings = embedTokens(tokens, pack.constants->textEmbedTable);
-    const PrefillModels models{*pack.condStep, *pack.condLayerKeys, pack.condPrefill.get(),
-                               pack.condPrefillLayerKeys ? &*pack.condPrefillLayerKeys : nullptr,
-                               useCondPrefill};
-    auto cache = prefillKVCache(voice, embeddings, pack.constants->bosBeforeVoice, models);
-    if (!cache)
-        return fail(cache.error());
-    auto position = currentKVPosition(*cache);
-    if (!position)
-        return fail(position.error());
-    const int room = std::max(kCacheCapacity - *position, 0);
-    const int stepLimit = std::min(room, maxGenerationFrames(chunk.text));
-    const PocketTtsLayerKeys& flowKeys = *pack.flowlmLayerKeys;
-    auto sequence = flowKeys.vCacheKeys ? makeSequenceInput(pack.constants->bosEmbedding)
-                                        : makeNaNSequenceInput();
-    if (!sequence)
-        return fail(sequence.error());
-    const int tail = prepared.extraFrames + PocketTtsConstants::framesAfterEos;
-    std::optional<int> eosStep;
-    bool complete = false;
-    for (int step = 0; step < stepLimit; ++step) {
-        if (channel.cancellation().cancelled())
-            return {};
-        auto flow = runFlowLMStep(*sequence, bosEmb, *cache, *pack.flowlmStep, flowKeys);
-        if (!flow)
-            return fail(flow.error());
-        if (flow->eosLogit > PocketTtsConstants::eosThreshold && !eosStep) {
-            eosStep = step;
-            synthesizerLogger().info("Stream chunk {} EOS at step {}", index + 1, step);
-        }
-        if (eosStep && step >= *eosStep + tail) {
-            complete = true;
-            break;
-        }
-        auto latent = runFlowDecoder(flow->transformerOut, *pack.flowDecoder, temperature, rng);
-        if (!latent)
-            return fail(latent.error());
-        auto samples = decodeMimiStep(*latent, mimiState, *pack.mimiDecoder,
-                                      pack.mimiKeys->audioOutput, pack.mimiKeys->stateMapping);
-        if (!samples)
-            return fail(samples.error());
-        channel.yield(
-            {std::move(samples).value(), step, static_cast<int>(index), chunkCount, std::nullopt});
-        sequence = makeSequenceInput(*latent);
-        if (!sequence)
-            return fail(sequence.error());
-    }
-    if (channel.cancellation().cancelled())
-        return {};
-    const bool cacheBound = stepLimit == room;
-    if (cacheBound && !complete && (!eosStep || room < *eosStep + tail)) {
-        return runFailure(
-            "PocketTTS generation exhausted the KV cache before completing the text: conditioning "
-            "ended at position " +
-            std::to_string(*position) + ", capacity 512");
     }
     return {};
 }
@@ -216,45 +157,15 @@ Result<std::unique_ptr<FrameStream>> synthesizeStreaming(PocketTtsModelStore& st
     auto constants = store.constants();
     if (!constants)
         return fail(constants.error());
+    auto chunks = chunkText(text, (*constants)->tokenizer, *budget, static_cast<int>(position),
+                            store.language());
+    auto parts = gatherGenerationParts(store, request.seed, request.temperature);
+    if (!parts)
+        return fail(parts.error());
     auto generator = std::make_unique<StreamingGenerator>();
-    generator->chunks = chunkText(text, (*constants)->tokenizer, *budget,
-                                  static_cast<int>(position), store.language());
-    auto pack = store.loaded();
-    if (!pack)
-        return fail(pack.error());
-    const auto missing = [](const std::string& what) {
-        return fail(PocketTtsError::modelNotFound(what).toError());
-    };
-    if (!pack->condStep)
-        return missing("PocketTTS cond_step model not loaded");
-    if (!pack->flowlmStep)
-        return missing("PocketTTS flowlm_step model not loaded");
-    if (!pack->flowDecoder)
-        return missing("PocketTTS flow_decoder model not loaded");
-    if (!pack->mimiDecoder)
-        return missing("PocketTTS mimi_decoder model not loaded");
-    if (!pack->condLayerKeys)
-        return missing("PocketTTS cond_step layer keys not discovered");
-    generator->useCondPrefill = pack->condPrefill && pack->condPrefillLayerKeys;
-    if (!generator->useCondPrefill)
-        pack->condPrefill = pack->condStep;
-    if (!pack->flowlmLayerKeys)
-        return missing("PocketTTS flowlm_step layer keys not discovered");
-    if (!pack->mimiKeys)
-        return missing("PocketTTS mimi_decoder keys not discovered");
-    auto mimiState = loadMimiInitialState(pack->languageRoot, pack->mimiKeys->stateShapes);
-    if (!mimiState)
-        return fail(mimiState.error());
-    auto bosEmb = makeBosEmbeddingInput(pack->constants->bosEmbedding);
-    if (!bosEmb)
-        return fail(bosEmb.error());
-    generator->pack = std::move(pack).value();
+    generator->parts = std::move(parts).value();
     generator->voice = voice;
-    generator->mimiState = std::move(mimiState).value();
-    generator->bosEmb = std::move(bosEmb).value();
-    generator->rng = SeededRNG(request.seed.value_or(freshSeed()));
-    generator->temperature = request.temperature;
-    generator->language = store.language();
+    generator->chunks = std::move(chunks);
     return makeFrameStream(std::move(generator));
 }
 

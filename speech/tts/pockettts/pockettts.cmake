@@ -6,12 +6,15 @@ target_sources(speech PRIVATE
   tts/pockettts/pocket_tts_constants_loader.cpp
   tts/pockettts/pocket_tts_error.cpp
   tts/pockettts/pocket_tts_frame_steps.cpp
+  tts/pockettts/pocket_tts_generation.cpp
   tts/pockettts/pocket_tts_kv_cache.cpp
   tts/pockettts/pocket_tts_manager.cpp
   tts/pockettts/pocket_tts_model_keys.cpp
   tts/pockettts/pocket_tts_model_store.cpp
   tts/pockettts/pocket_tts_resource_downloader.cpp
+  tts/pockettts/pocket_tts_session.cpp
   tts/pockettts/pocket_tts_synthesizer.cpp
+  tts/pockettts/pocket_tts_voice_cloner.cpp
   tts/pockettts/pocket_tts_text_chunking.cpp
   tts/pockettts/seeded_rng.cpp)
 target_sources(speech_testing PRIVATE tts/pockettts/testing/pocket_tts_pack_fixture.cpp

@@ -103,6 +103,16 @@ std::string mimiProgram(const TinyPocketOptions& options) {
         body, "audio_out, var_7, attn0_cache_next");
 }
 
+std::string mimiEncoderProgram() {
+    std::string body;
+    body += pocketLine("fp32, [1, 1, 128000]", "head",
+                       "slice_by_size(x = audio, begin = tensor<int32, [3]>([0, 0, 0]), size = "
+                       "tensor<int32, [3]>([1, 1, 128000]))");
+    body += pocketLine("fp32, [1, 125, 1024]", "conditioning",
+                       "reshape(x = head, shape = tensor<int32, [3]>([1, 125, 1024]))");
+    return pocketProgram("tensor<fp32, [1, 1, 240000]> audio", body, "conditioning");
+}
+
 void addPocketModel(std::vector<std::pair<std::string, std::string>>& files,
                     const std::string& bundle, const std::string& program) {
     files.emplace_back(bundle + "/coremldata.bin", std::string(32, '\x01'));
@@ -146,6 +156,10 @@ void writeTinyPocketPack(const std::filesystem::path& languageFolder,
 void publishTinyPocketPack(LoopbackHub& hub, const TinyPocketOptions& options) {
     for (const auto& [path, content] : tinyPocketPackFiles(options))
         hub.put(kTinyPocketRepository, "v2.1/english/" + path, content);
+    std::vector<std::pair<std::string, std::string>> encoder;
+    addPocketModel(encoder, "mimi_encoderv2.mlmodelc", mimiEncoderProgram());
+    for (const auto& [path, content] : encoder)
+        hub.put(kTinyPocketRepository, path, content);
 }
 
 }  // namespace korvane::speech::testing

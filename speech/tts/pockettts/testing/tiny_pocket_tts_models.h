@@ -10,7 +10,9 @@
 // `stopAt` (so with the default 0 every chunk ends at its first step, giving the chunk's tail of
 // 3 frames, or 5 for a text of four words or fewer). The flow decoder adds the first 32 hidden
 // values to its noise. The Mimi decoder answers 1920 samples of latent[0] + the mean of its
-// "upsample_partial" state (0.5 at first), which goes up by 1 per frame. Test code only.
+// "upsample_partial" state (0.5 at first), which goes up by 1 per frame. The shared Mimi encoder
+// at the repository's root answers the first 128,000 samples of its input as 125 conditioning
+// frames. Test code only.
 
 #include <filesystem>
 #include <string>
@@ -32,7 +34,8 @@ std::vector<std::pair<std::string, std::string>> tinyPocketPackFiles(
     const TinyPocketOptions& options = {});
 void writeTinyPocketPack(const std::filesystem::path& languageFolder,
                          const TinyPocketOptions& options = {});
-// Puts the pack on the hub at "v2.1/english" of "Tamberforge/pocket-tts-coreml".
+// Puts the pack on the hub at "v2.1/english" of "Tamberforge/pocket-tts-coreml", and the
+// shared encoder at its root.
 void publishTinyPocketPack(LoopbackHub& hub, const TinyPocketOptions& options = {});
 
 inline constexpr const char* kTinyPocketRepository = "Tamberforge/pocket-tts-coreml";
