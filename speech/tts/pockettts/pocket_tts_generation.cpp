@@ -63,6 +63,38 @@ Result<GenerationParts> gatherGenerationParts(const PocketTtsModelStore& store,
     return parts;
 }
 
+Result<GenerationParts> gatherStateParts(const PocketTtsModelStore& store,
+                                         std::optional<std::uint64_t> seed, float temperature) {
+    auto pack = store.loaded();
+    if (!pack)
+        return fail(pack.error());
+    const auto missing = [](const std::string& what) {
+        return fail(PocketTtsError::modelNotFound(what).toError());
+    };
+    if (!pack->constants)
+        return missing("PocketTTS constants not loaded");
+    if (!pack->stateModels)
+        return missing("PocketTTS state models not loaded");
+    if (!pack->mimiDecoder)
+        return missing("PocketTTS mimi_decoder model not loaded");
+    if (!pack->mimiKeys)
+        return missing("PocketTTS mimi_decoder keys not discovered");
+    auto mimiState = loadMimiInitialState(pack->languageRoot, pack->mimiKeys->stateShapes);
+    if (!mimiState)
+        return fail(mimiState.error());
+    auto bosEmb = makeBosEmbeddingInput(pack->constants->bosEmbedding);
+    if (!bosEmb)
+        return fail(bosEmb.error());
+    GenerationParts parts;
+    parts.pack = std::move(pack).value();
+    parts.mimiState = std::move(mimiState).value();
+    parts.bosEmb = std::move(bosEmb).value();
+    parts.rng = SeededRNG(seed.value_or(freshSeed()));
+    parts.temperature = temperature;
+    parts.language = store.language();
+    return parts;
+}
+
 Result<void> generateChunkFrames(GenerationParts& parts, KVCacheState& cache,
                                  const TextChunk& chunk, const PreparedText& prepared,
                                  const ChunkLabels& labels, FrameChannel& channel) {

@@ -294,6 +294,38 @@ TEST_F(PocketTtsManagerTest, ClonesAVoiceSavesItAndSpeaksWithItAfterReloading) {
               "Processing failed: Audio too short for voice cloning: 0.5s (minimum 1.0s required)");
 }
 
+TEST_F(PocketTtsManagerTest, TheStatefulPlacementSharesOneStateBetweenItsTwoFunctions) {
+    testing::publishTinyPocketPack(hub_);
+    testing::writeTinyPocketStateModel(packFolder());
+    PocketTtsManager manager("alba", PocketTtsLanguage::english, access(), PocketTtsPrecision::fp16,
+                             PocketTtsModelPlacement::aneState);
+    const auto ready = manager.initialize();
+    ASSERT_TRUE(ready.ok()) << ready.error().message;
+    EXPECT_FALSE(manager.modelStore().condStep().ok());
+    EXPECT_FALSE(std::filesystem::exists(packFolder() / "cond_prefill.mlmodelc"));
+    auto session = manager.makeSession(std::nullopt, 5, 0.0f);
+    ASSERT_TRUE(session.ok()) << session.error().message;
+    (*session)->enqueue("Hi there.");
+    (*session)->enqueue("Bye now.");
+    (*session)->finish();
+    std::optional<Error> failure;
+    const auto frames = drainSession(**session, &failure);
+    ASSERT_FALSE(failure.has_value()) << failure->message;
+    ASSERT_EQ(frames.size(), 10u);
+    // Each chunk restores the voice (keys of 0.5) and prefills its text, which adds one to the
+    // first key: generation reads 1.5 through the shared state. The decoder's level (0.5, one
+    // more per frame) runs on across the texts.
+    for (std::size_t k = 0; k < frames.size(); ++k)
+        EXPECT_FLOAT_EQ(frames[k].samples[0], 2.0f + static_cast<float>(k)) << k;
+    EXPECT_EQ(frames[5].utteranceIndex, 1);
+
+    auto stream = manager.synthesizeStreaming("Hello.", {.temperature = 0.0f});
+    ASSERT_TRUE(stream.ok()) << stream.error().message;
+    const auto streamed = drain(**stream);
+    ASSERT_EQ(streamed.size(), 5u);
+    EXPECT_FLOAT_EQ(streamed[0].samples[0], 2.0f);
+}
+
 TEST(PocketTtsVoiceFileTest, ReadsWholeFramesUpTo125) {
     korvane::testing::TempFolder folder;
     struct Case {
