@@ -22,12 +22,13 @@ PrefillModels GenerationParts::prefillModels() const {
 Result<GenerationParts> gatherGenerationParts(const PocketTtsModelStore& store,
                                               std::optional<std::uint64_t> seed,
                                               float temperature) {
-    auto pack = store.loaded();
-    if (!pack)
-        return fail(pack.error());
     const auto missing = [](const std::string& what) {
         return fail(PocketTtsError::modelNotFound(what).toError());
     };
+    // Before any load the first missing part is the constants bundle.
+    auto pack = store.loaded();
+    if (!pack)
+        return missing("PocketTTS constants not loaded");
     if (!pack->constants)
         return missing("PocketTTS constants not loaded");
     if (!pack->condStep)
@@ -65,12 +66,13 @@ Result<GenerationParts> gatherGenerationParts(const PocketTtsModelStore& store,
 
 Result<GenerationParts> gatherStateParts(const PocketTtsModelStore& store,
                                          std::optional<std::uint64_t> seed, float temperature) {
-    auto pack = store.loaded();
-    if (!pack)
-        return fail(pack.error());
     const auto missing = [](const std::string& what) {
         return fail(PocketTtsError::modelNotFound(what).toError());
     };
+    // Before any load the first missing part is the constants bundle.
+    auto pack = store.loaded();
+    if (!pack)
+        return missing("PocketTTS constants not loaded");
     if (!pack->constants)
         return missing("PocketTTS constants not loaded");
     if (!pack->stateModels)
