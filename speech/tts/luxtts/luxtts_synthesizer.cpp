@@ -28,21 +28,6 @@ Unexpected<Error> synthesisFailure(LuxTtsError error) {
     return fail(error.toError());
 }
 
-// Core ML's element-type codes, as layout errors quote them.
-int coreMlTypeCode(ml::MultiArrayDataType type) {
-    switch (type) {
-        case ml::MultiArrayDataType::Float16:
-            return 65552;
-        case ml::MultiArrayDataType::Float32:
-            return 65568;
-        case ml::MultiArrayDataType::Float64:
-            return 65600;
-        case ml::MultiArrayDataType::Int32:
-            return 131104;
-    }
-    return 0;
-}
-
 std::string bracketedList(const std::vector<std::int64_t>& values) {
     return fmt::format("[{}]", fmt::join(values, ", "));
 }
@@ -121,7 +106,7 @@ Result<void> LuxTtsSynthesizer::readOutput(const ml::MultiArray& output, float* 
             std::string(stage),
             fmt::format(
                 "unexpected output layout: shape {} strides {} dtype {} for {}\u00D7{} read",
-                bracketedList(shape), bracketedList(strides), coreMlTypeCode(output.dataType()),
+                bracketedList(shape), bracketedList(strides), ml::dataTypeCode(output.dataType()),
                 rows, columns)));
     }
     const auto* source = static_cast<const float*>(output.data());

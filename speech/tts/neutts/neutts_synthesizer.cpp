@@ -27,24 +27,9 @@ namespace {
 
 constexpr float kMinimumTemperature = 0.000001f;
 
-// The element type codes the platform's arrays report, quoted in errors.
-int neuTtsDataTypeCode(ml::MultiArrayDataType type) {
-    switch (type) {
-        case ml::MultiArrayDataType::Float16:
-            return 65552;
-        case ml::MultiArrayDataType::Float32:
-            return 65568;
-        case ml::MultiArrayDataType::Float64:
-            return 65600;
-        case ml::MultiArrayDataType::Int32:
-            return 131104;
-    }
-    return 0;
-}
-
 Error neuTtsUnexpectedType(const ml::MultiArray& array) {
     return NeuTtsError::missingOutput("unexpected dataType " +
-                                      std::to_string(neuTtsDataTypeCode(array.dataType())))
+                                      std::to_string(ml::dataTypeCode(array.dataType())))
         .toError();
 }
 
