@@ -182,7 +182,7 @@ void BM_OpenRealSizeSystemDictionary(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenRealSizeSystemDictionary)->Unit(benchmark::kMillisecond);
 
-// Debian's IPAdic compiled to UTF-8 (mecab-ipadic-utf8, installed by scripts/bootstrap-bench):
+// Debian's IPAdic compiled to UTF-8 (mecab-ipadic-utf8, installed by scripts/bootstrap):
 // a published 49 MB sys.dic with its unknown words, classes and 1316 x 1316 matrix.
 void BM_OpenDebianIpadic(benchmark::State& state) {
     const fs::path folder = "/var/lib/mecab/dic/ipadic-utf8";

@@ -34,6 +34,12 @@ std::vector<std::pair<std::string, std::string>> tinyPocketPackFiles(
     const TinyPocketOptions& options = {});
 void writeTinyPocketPack(const std::filesystem::path& languageFolder,
                          const TinyPocketOptions& options = {});
+// The stateful model, installed by hand beside a pack: its "prefill" function adds 1 to every
+// value of the shared state's k_cache0 and advances the position by "valid_len"; "generate"
+// answers its noise plus the first value of k_cache0 and an end-of-speech score of position -
+// `stopAt`.
+void writeTinyPocketStateModel(const std::filesystem::path& languageFolder,
+                               const TinyPocketOptions& options = {});
 // Puts the pack on the hub at "v2.1/english" of "Tamberforge/pocket-tts-coreml", and the
 // shared encoder at its root.
 void publishTinyPocketPack(LoopbackHub& hub, const TinyPocketOptions& options = {});
