@@ -19,7 +19,6 @@ target_sources(speech PRIVATE
   tts/styletts2/styletts2_mel_extractor.cpp
   tts/styletts2/styletts2_model_store.cpp
   tts/styletts2/styletts2_multi_array.cpp
-  tts/styletts2/styletts2_noise_source.cpp
   tts/styletts2/styletts2_phonemizer.cpp
   tts/styletts2/styletts2_resource_downloader.cpp
   tts/styletts2/styletts2_text_cleaner.cpp)

@@ -14,6 +14,7 @@
 #include "speech/tts/luxtts/luxtts_mel_extractor.h"
 #include "speech/tts/luxtts/luxtts_model_store.h"
 #include "speech/tts/luxtts/luxtts_solver.h"
+#include "speech/tts/seeded_gaussian_noise.h"
 
 namespace korvane::speech {
 
@@ -246,10 +247,7 @@ Result<LuxTtsSynthesisResult> LuxTtsSynthesizer::synthesize(
 
     // 12. Seeded noise, frame by frame.
     const auto values = static_cast<std::size_t>(B * C::featDim);
-    std::vector<float> x(values);
-    LuxTtsNoise noise(seed);
-    for (float& value : x)
-        value = noise.normal();
+    std::vector<float> x = SeededGaussianNoise(seed).normals(values);
 
     // 13, 14. Four Euler steps.
     LUXTTS_TRY_ASSIGN(xArray, makeArray(frameShape, ml::MultiArrayDataType::Float32));
