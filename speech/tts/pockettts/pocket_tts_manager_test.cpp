@@ -174,6 +174,32 @@ TEST_F(PocketTtsManagerTest, WritesAWavFileAndKeepsTheOldOneWhenSynthesisFails) 
     EXPECT_TRUE(manager.synthesize("Hi.").ok());
 }
 
+TEST_F(PocketTtsManagerTest, AFullCacheEndsTheStreamWithItsFailureAfterTheFramesMade) {
+    // The voice ends at position 490 and speech never ends: the text "Hi." (11 tokens: nine
+    // word marks for its lead-in, "i" and the stop; the capital has no piece) leaves 11
+    // positions, fewer than its estimate of 37 frames.
+    testing::publishTinyPocketPack(hub_, {.stopAt = 100000.0f, .voiceOffset = 490});
+    auto manager = readyManager();
+    auto stream = manager->synthesizeStreaming("Hi.");
+    ASSERT_TRUE(stream.ok()) << stream.error().message;
+    std::optional<Error> failure;
+    const auto frames = drain(**stream, &failure);
+    EXPECT_EQ(frames.size(), 11u);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->message,
+              "Processing failed: PocketTTS generation exhausted the KV cache before completing "
+              "the text: conditioning ended at position 501, capacity 512");
+
+    // A reader that stops after the first frame ends the run without an error.
+    auto cancelled = manager->synthesizeStreaming("Hi.");
+    ASSERT_TRUE(cancelled.ok());
+    ASSERT_TRUE((*cancelled)->next().ok());
+    (*cancelled)->cancel();
+    std::optional<Error> none;
+    drain(**cancelled, &none);
+    EXPECT_FALSE(none.has_value());
+}
+
 TEST_F(PocketTtsManagerTest, AFailedLoadKeepsNothingAndALaterLoadRetries) {
     testing::publishTinyPocketPack(hub_, {.mimiWithoutAudio = true});
     PocketTtsManager manager("alba", PocketTtsLanguage::english, access());

@@ -189,7 +189,8 @@ std::vector<std::pair<std::string, std::string>> tinyPocketPackFiles(
     files.emplace_back("constants_bin/tokenizer.model", sentencePieceModel(tinyPocketPieces()));
     files.emplace_back("constants_bin/bos_before_voice.bin",
                        floatBytes(std::vector<float>(1024, 0.25f)));
-    files.emplace_back("constants_bin/alba.safetensors", tinyVoiceFile());
+    files.emplace_back("constants_bin/alba.safetensors",
+                       tinyVoiceFile({.offset = options.voiceOffset}));
     files.emplace_back("constants_bin/mimi_init_state/upsample_partial.bin",
                        floatBytes(std::vector<float>(4, 0.5f)));
     return files;

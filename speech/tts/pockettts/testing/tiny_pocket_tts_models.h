@@ -14,6 +14,7 @@
 // at the repository's root answers the first 128,000 samples of its input as 125 conditioning
 // frames. Test code only.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -27,6 +28,8 @@ struct TinyPocketOptions {
     float stopAt = 0.0f;
     // The Mimi decoder answers no audio output of [1, 1, 1920].
     bool mimiWithoutAudio = false;
+    // The position counter of the voice "alba".
+    std::int64_t voiceOffset = 4;
 };
 
 // Every file of the pack by its path below the language folder.
