@@ -9,6 +9,7 @@
 #include "speech/audio/audio_wav.h"
 #include "speech/tts/pockettts/pocket_tts_error.h"
 #include "speech/tts/pockettts/pocket_tts_generation.h"
+#include "speech/tts/pockettts/pocket_tts_session.h"
 
 namespace korvane::speech::PocketTtsSynthesizer {
 
@@ -105,6 +106,9 @@ Result<std::optional<AudioFrame>> FrameChannel::next() {
 FrameStream::FrameStream(std::shared_ptr<FrameChannel> channel, std::thread worker)
     : channel_(std::move(channel)), worker_(std::move(worker)) {}
 
+FrameStream::FrameStream(std::shared_ptr<FrameChannel> channel, std::shared_ptr<void> producer)
+    : channel_(std::move(channel)), producer_(std::move(producer)) {}
+
 FrameStream::~FrameStream() {
     if (channel_)
         channel_->cancel();
@@ -152,8 +156,18 @@ Result<std::unique_ptr<FrameStream>> synthesizeStreaming(PocketTtsModelStore& st
     auto budget = validatedMaxTokensPerChunk(request.maxTokensPerChunk, position);
     if (!budget)
         return fail(budget.error());
-    if (store.placement() == PocketTtsModelPlacement::aneState)
-        return runFailure("PocketTTS stateful sessions are not available in this build");
+    if (store.placement() == PocketTtsModelPlacement::aneState) {
+        // The stateful model keeps its cache itself: a session takes the whole text.
+        auto session =
+            PocketTtsSession::make(store, voice, request.seed, request.temperature, *budget);
+        if (!session)
+            return fail(session.error());
+        (*session)->enqueue(std::string(text));
+        (*session)->finish();
+        auto channel = (*session)->channel();
+        return std::make_unique<FrameStream>(std::move(channel),
+                                             std::shared_ptr<void>(std::move(session).value()));
+    }
     auto constants = store.constants();
     if (!constants)
         return fail(constants.error());

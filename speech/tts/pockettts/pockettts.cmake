@@ -14,6 +14,7 @@ target_sources(speech PRIVATE
   tts/pockettts/pocket_tts_model_store.cpp
   tts/pockettts/pocket_tts_resource_downloader.cpp
   tts/pockettts/pocket_tts_session.cpp
+  tts/pockettts/pocket_tts_state_engine.cpp
   tts/pockettts/pocket_tts_synthesizer.cpp
   tts/pockettts/pocket_tts_voice_cloner.cpp
   tts/pockettts/pocket_tts_text_chunking.cpp
