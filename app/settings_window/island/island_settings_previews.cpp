@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/previews/island/clipboard/preview_clipboard_history.h"
 #include "app/previews/island/picture_screenshot_service.h"
 #include "app/settings_window/island/island_settings_services.h"
 #include "app/settings_window/island/island_settings_views.h"
@@ -16,6 +17,7 @@
 #include "core/logger.h"
 #include "core/time/clock.h"
 #include "core/uuid.h"
+#include "platform/files/paths.h"
 #include "platform/platform_ports.h"
 #include "platform/sim/files/defaults_store_sim.h"
 #include "platform/sim/files/reminder_store_sim.h"
@@ -58,6 +60,7 @@ class IslandSettingsPreview : public QObject {
 public:
     explicit IslandSettingsPreview(const platform::PlatformPorts& ports)
         : mainQueue(ports.mainQueue),
+          paths(ports.paths),
           settings(defaults.standard(),
                    AppSettingsPlatform{defaults, ports.paths, ports.mainQueue}),
           weather(settings, ports.mainQueue),
@@ -149,7 +152,32 @@ public:
         services.screenshots = screenshots.get();
     }
 
+    // A history kept on, holding `texts` as clips copied a few minutes apart, the first pinned
+    // when `firstPinned`, which the page offers to clear.
+    void useClipboard(const std::vector<std::string>& texts, bool firstPinned) {
+        settings.clipboardHistoryEnabled.set(true);
+        clipboard = std::make_unique<PreviewClipboardHistory>(
+            mainQueue, platform::appSupportDirectory(paths) / "SettingsClips",
+            ClipboardHistorySettings{settings.clipboardHistoryEnabled,
+                                     settings.clipboardRetention});
+        std::vector<Clip> clips;
+        for (const std::string& text : texts) {
+            Clip clip;
+            clip.id = Uuid::random();
+            clip.kind = ClipKind::text;
+            clip.preview = text;
+            clip.lastCopiedAt = clip.firstCopiedAt =
+                systemClock().now() - std::chrono::minutes(4 * clips.size());
+            clip.digest = std::string(32, static_cast<char>('a' + clips.size()));
+            clip.isPinned = firstPinned && clips.empty();
+            clips.push_back(clip);
+        }
+        clipboard->service.history.set(ClipHistory{clips});
+        services.clipboard = &clipboard->service;
+    }
+
     Scheduler& mainQueue;
+    const platform::Paths& paths;
     platform::DefaultsStoreSim defaults;
     AppSettings settings;
     Observable<IslandFeatures> features{IslandFeatures{.weather = true, .recognizeSong = false}};
@@ -168,6 +196,7 @@ public:
     DefaultsReminderAlertMemory reminderMemory{defaults.standard()};
     std::unique_ptr<RemindersService> reminders;
     std::unique_ptr<PictureScreenshotService> screenshots;
+    std::unique_ptr<PreviewClipboardHistory> clipboard;
     IslandSettingsServices services;
 };
 
@@ -232,6 +261,14 @@ std::vector<PreviewCase> previewCases() {
              ignored.push_back("org.example.Gone");
              preview.settings.clipboardExcludedApps.set(ignored);
          }},
+        {"IslandSettingsPage-clipboard-confirmClear", P::clipboard,
+         [](IslandSettingsPreview& preview) {
+             preview.useClipboard(
+                 {"Meet at the north entrance at ten.", "Flat 3, 12 Rua das Flores, Lisbon",
+                  "Invoice 2026-114, due on the 15th"},
+                 true);
+         },
+         640, "clear"},
         {"IslandSettingsPage-apps-empty", P::apps, {}, 240},
         {"IslandSettingsPage-apps-pinned", P::apps,
          [](IslandSettingsPreview& preview) {

@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <memory>
 
+#include "app/previews/island/clipboard/preview_clipboard_history.h"
 #include "core/logger.h"
 #include "core/scheduling/manual_scheduler.h"
 #include "island/views/clipboard/island_clip_cards_model.h"
@@ -14,17 +15,24 @@
 #include "island/views/island_actions_object.h"
 #include "platform/files/paths.h"
 #include "platform/platform_ports.h"
-#include "platform/sim/input/pasteboard_sim.h"
 #include "settings/app_settings.h"
 #include "tools/clipboard/clipboard_history_service.h"
-#include "tools/clipboard/clipboard_store.h"
 
 namespace korvane::app {
 namespace {
 
 using namespace std::chrono_literals;
 
-enum class ClipboardShown { intro, permission, empty, regular, compact, menu, clearing, pausedFiltered };
+enum class ClipboardShown {
+    intro,
+    permission,
+    empty,
+    regular,
+    compact,
+    menu,
+    clearing,
+    pausedFiltered
+};
 
 // A 320 x 200 picture: a sky over a hill with a sun.
 std::string previewPicturePng() {
@@ -61,7 +69,8 @@ std::vector<Clip> previewClips(WallTime now) {
                             "Meeting moved to Thursday at 3 pm. Bring the quarterly numbers and "
                             "the draft of the launch plan, we will go through both.");
     text.source = mousepad;
-    Clip link = previewClip(ClipKind::link, now - 4min, "https://www.debian.org/releases/bookworm/");
+    Clip link =
+        previewClip(ClipKind::link, now - 4min, "https://www.debian.org/releases/bookworm/");
     link.link = "https://www.debian.org/releases/bookworm/";
     link.isPinned = true;
     Clip picture = previewClip(ClipKind::image, now - 12min);
@@ -101,52 +110,6 @@ std::optional<std::string> previewIconPng(QColor colour, bool document, int pixe
     return bytes.toStdString();
 }
 
-// A history that shows the clips it is given and reads no clipboard: nothing is captured, and a
-// paste goes nowhere; the desktop's icons are drawn.
-class PreviewClipboardHistory {
-public:
-    PreviewClipboardHistory(Scheduler& main, std::filesystem::path folder,
-                            ClipboardHistorySettings settings)
-        : store(std::move(folder), main),
-          service(
-              ClipboardEnvironment{
-                  .pasteboard = pasteboard,
-                  .capture = [](std::int64_t) { return std::optional<CapturedClip>(); },
-                  .captureQueue = main,
-                  .access = [this] { return access; },
-                  .frontmostApp = [] { return std::optional<ClipSource>(); },
-                  .preferences = [] { return ClipboardPreferences{}; },
-                  .canPostKeys = [] { return false; },
-                  .postPaste = [] {},
-                  .appDisplayName = [](const std::string&) { return std::optional<std::string>(); },
-                  .recognizeText = [](const ClipPayload&) { return std::optional<std::string>(); },
-                  .openUrl = [](const std::string&) {},
-                  .revealFiles = [](const std::vector<std::string>&) {},
-                  .imageFileName = [](WallTime, const std::string& extension) {
-                      return "Image." + extension;
-                  },
-                  .applicationIcon =
-                      [](const std::string&, int pixels) {
-                          return previewIconPng(QColor(0x3b, 0x82, 0xf6), false, pixels);
-                      },
-                  .fileIcon =
-                      [](const std::string& path, int pixels) {
-                          const bool sheet = path.ends_with(".ods");
-                          return previewIconPng(sheet ? QColor(0x22, 0xa0, 0x55)
-                                                      : QColor(0xe0, 0x4a, 0x3a),
-                                                true, pixels);
-                      },
-                  .mainQueue = main,
-                  .pollsByItself = false,
-              },
-              store, settings) {}
-
-    platform::PasteboardSim pasteboard;
-    ClipboardAccess access = ClipboardAccess::allowed;
-    ClipboardStore store;
-    ClipboardHistoryService service;
-};
-
 // The settings, the history and the page model of one picture, living as long as the preview.
 class IslandClipboardPreview : public QObject {
     Q_OBJECT
@@ -157,9 +120,19 @@ public:
         : clock_(ports.mainQueue.clock().now()),
           settings_(ports.defaults.standard(),
                     AppSettingsPlatform{ports.defaults, ports.paths, ports.mainQueue}),
-          stand_(clock_, platform::appSupportDirectory(ports.paths) / "Clipboard",
-                 ClipboardHistorySettings{settings_.clipboardHistoryEnabled,
-                                          settings_.clipboardRetention}) {
+          stand_(
+              clock_, platform::appSupportDirectory(ports.paths) / "Clipboard",
+              ClipboardHistorySettings{settings_.clipboardHistoryEnabled,
+                                       settings_.clipboardRetention},
+              // The desktop's icons as a picture draws them.
+              [](const std::string&, int pixels) {
+                  return previewIconPng(QColor(0x3b, 0x82, 0xf6), false, pixels);
+              },
+              [](const std::string& path, int pixels) {
+                  const bool sheet = path.ends_with(".ods");
+                  return previewIconPng(sheet ? QColor(0x22, 0xa0, 0x55) : QColor(0xe0, 0x4a, 0x3a),
+                                        true, pixels);
+              }) {
         const bool on = shown != ClipboardShown::intro && shown != ClipboardShown::pausedFiltered;
         settings_.clipboardHistoryEnabled.set(on);
         settings_.clipboardCompactCards.set(shown == ClipboardShown::compact);
@@ -176,14 +149,16 @@ public:
             stand_.service.setThumbnail(previewPicturePng(), clips[2].id);
             stand_.service.history.set(ClipHistory{clips});
         }
-        page_ = std::make_unique<IslandClipboardPageModel>(stand_.service, settings_, actions_, clock_);
+        page_ =
+            std::make_unique<IslandClipboardPageModel>(stand_.service, settings_, actions_, clock_);
         // The cards ask for their icons as they are read; the picture shows them read.
         for (int row = 0; row < page_->clipCount(); ++row)
             page_->cardList().card(row);
         clock_.runPending();
         clock_.runPending();
         if (shown == ClipboardShown::menu)
-            page_->toggleMenu(QString::fromStdString(stand_.service.history.get().clips[1].id.toString()));
+            page_->toggleMenu(
+                QString::fromStdString(stand_.service.history.get().clips[1].id.toString()));
         if (shown == ClipboardShown::clearing)
             page_->askClear();
         if (shown == ClipboardShown::pausedFiltered) {

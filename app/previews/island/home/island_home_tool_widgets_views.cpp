@@ -4,15 +4,16 @@
 #include <QUrl>
 #include <memory>
 
+#include "app/previews/island/clipboard/preview_clipboard_history.h"
 #include "app/previews/island/island_view_pictures.h"
 #include "app/previews/island/picture_recording_service.h"
 #include "app/previews/island/picture_screenshot_service.h"
 #include "app/root/program_emoji_catalogue.h"
 #include "capture/recording/screen_recording_service.h"
 #include "capture/screenshots/screenshot_service.h"
-#include "core/time/iso8601.h"
 #include "core/logger.h"
 #include "core/scheduling/manual_scheduler.h"
+#include "core/time/iso8601.h"
 #include "island/island_model.h"
 #include "island/views/home/island_home_page_model.h"
 #include "island/views/island_actions_object.h"
@@ -20,12 +21,10 @@
 #include "platform/platform_ports.h"
 #include "platform/sim/files/defaults_store_sim.h"
 #include "platform/sim/input/calculator_keyboard_capturing_sim.h"
-#include "platform/sim/input/pasteboard_sim.h"
 #include "settings/app_settings.h"
 #include "tools/calculator/calculator_store.h"
 #include "tools/calculator/capturing_calculator_service.h"
 #include "tools/clipboard/clipboard_history_service.h"
-#include "tools/clipboard/clipboard_store.h"
 #include "tools/emoji/emoji_catalog.h"
 #include "tools/emoji/emoji_store.h"
 #include "tools/emoji/picking_emoji_service.h"
@@ -86,32 +85,9 @@ public:
           model_(pictureIslandMetrics(IslandEdge::top), clock_),
           settings_(ports.defaults.standard(),
                     AppSettingsPlatform{ports.defaults, ports.paths, ports.mainQueue}),
-          clipStore_(platform::appSupportDirectory(ports.paths) / "HomeToolWidgetClips", clock_),
-          clipboard_(
-              ClipboardEnvironment{
-                  .pasteboard = pasteboard_,
-                  .capture = [](std::int64_t) { return std::optional<CapturedClip>(); },
-                  .captureQueue = clock_,
-                  .access = [this] { return access_; },
-                  .frontmostApp = [] { return std::optional<ClipSource>(); },
-                  .preferences = [] { return ClipboardPreferences{}; },
-                  .canPostKeys = [] { return false; },
-                  .postPaste = [] {},
-                  .appDisplayName = [](const std::string&) { return std::optional<std::string>(); },
-                  .recognizeText = [](const ClipPayload&) { return std::optional<std::string>(); },
-                  .openUrl = [](const std::string&) {},
-                  .revealFiles = [](const std::vector<std::string>&) {},
-                  .imageFileName = [](WallTime, const std::string& extension) {
-                      return "Image." + extension;
-                  },
-                  .applicationIcon = [](const std::string&, int) { return std::optional<std::string>(); },
-                  .fileIcon = [](const std::string&, int) { return std::optional<std::string>(); },
-                  .mainQueue = clock_,
-                  .pollsByItself = false,
-              },
-              clipStore_,
-              ClipboardHistorySettings{settings_.clipboardHistoryEnabled,
-                                       settings_.clipboardRetention}),
+          clipboard_(clock_, platform::appSupportDirectory(ports.paths) / "HomeToolWidgetClips",
+                     ClipboardHistorySettings{settings_.clipboardHistoryEnabled,
+                                              settings_.clipboardRetention}),
           calculatorStore_(defaults_.standard()),
           calculator_(CalculatorEnvironment{
               .keyboard = &keyboard_,
@@ -162,9 +138,9 @@ public:
 
         settings_.clipboardHistoryEnabled.set(shown != resting);
         settings_.screenshotKeepsRecents.set(shown != resting);
-        access_ = shown == busy || shown == saving ? ClipboardAccess::denied
-                                                   : ClipboardAccess::allowed;
-        clipboard_.refreshAccess();
+        clipboard_.access =
+            shown == busy || shown == saving ? ClipboardAccess::denied : ClipboardAccess::allowed;
+        clipboard_.service.refreshAccess();
         if (shown != resting) {
             monitor_.snapshot.set(toolWidgetsSnapshot());
             Clip text = toolWidgetsClip(ClipKind::text, now - std::chrono::seconds(20));
@@ -173,7 +149,7 @@ public:
             link.link = "https://www.debian.org/releases/bookworm/";
             Clip colour = toolWidgetsClip(ClipKind::color, now - std::chrono::hours(2));
             colour.colorHex = "#FF8000";
-            clipboard_.history.set(ClipHistory{{text, link, colour}});
+            clipboard_.service.history.set(ClipHistory{{text, link, colour}});
 
             CalculatorEntry line;
             line.tokens = {CalculatorNumber{"12"}, CalculatorOperator::add, CalculatorNumber{"3"}};
@@ -214,7 +190,7 @@ public:
                                 .screenshot = &screenshots_,
                                 .recorder = &recorder_,
                                 .systemMonitor = &monitor_,
-                                .clipboard = &clipboard_,
+                                .clipboard = &clipboard_.service,
                                 .calculator = &calculator_,
                                 .emoji = &emoji_},
             actions_);
@@ -229,10 +205,7 @@ private:
     ManualScheduler clock_;
     IslandModel model_;
     AppSettings settings_;
-    platform::PasteboardSim pasteboard_;
-    ClipboardAccess access_ = ClipboardAccess::allowed;
-    ClipboardStore clipStore_;
-    ClipboardHistoryService clipboard_;
+    PreviewClipboardHistory clipboard_;
     platform::DefaultsStoreSim defaults_;
     platform::CalculatorKeyboardCapturingSim keyboard_;
     DefaultsCalculatorStore calculatorStore_;
@@ -261,8 +234,8 @@ void registerIslandHomeToolWidgetsViews(ViewRegistry& registry) {
         auto added = registry.add(
             {std::string("IslandHomeToolWidgets-") + entry.name,
              QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandHomePagePreview.qml")),
-             [shown = entry.shown](
-                 const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+             [shown =
+                  entry.shown](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
                  return std::make_unique<IslandHomeToolWidgetsPreview>(ports, shown);
              },
              QSize(784, 300)});
