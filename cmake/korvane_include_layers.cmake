@@ -61,10 +61,11 @@ korvane_layer(capture/views core platform capture ui)
 # app: the program; picks the platform side and wires every service and view together.
 korvane_layer(app core platform speech settings capture meetings tools dictation assistant island
               ui dictation/views assistant/views island/views island/views/controls capture/views)
-# bench: the benchmarks, over every library the program is made of.
+# bench: the benchmarks, over every library the program is made of, the program's own view
+# models (appcore) among them.
 korvane_layer(bench core platform speech settings capture meetings tools dictation assistant
               island ui dictation/views assistant/views island/views island/views/controls
-              capture/views)
+              capture/views app)
 # fuzz: the fuzz targets, over the libraries whose parsers they feed.
 korvane_layer(fuzz core platform speech settings capture meetings tools dictation assistant
               island ui)

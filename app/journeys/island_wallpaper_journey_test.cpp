@@ -6,14 +6,9 @@
 // back from the stored time, and the other picture goes on, since the one on screen is known).
 
 #include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <optional>
-#include <string>
 
-#include "app/journeys/testing/journey.h"
-#include "app/journeys/testing/png_file.h"
+#include "app/journeys/testing/wallpaper_journey.h"
 #include "core/time/iso8601.h"
 
 namespace korvane::journeys {
@@ -21,69 +16,18 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::uint32_t kRed = 0xd02828;
-constexpr std::uint32_t kBlue = 0x2850d0;
-
-bool near(std::uint32_t pixel, std::uint32_t rgb) {
-    for (int shift : {0, 8, 16}) {
-        const int a = static_cast<int>((pixel >> shift) & 0xff);
-        const int b = static_cast<int>((rgb >> shift) & 0xff);
-        if (std::abs(a - b) > 24)
-            return false;
-    }
-    return true;
-}
-
-class IslandWallpaperJourney : public Journey {
+class IslandWallpaperJourney : public WallpaperJourney {
 protected:
     void prepareHome() override {
-        const auto folder = walls();
-        std::filesystem::create_directories(folder);
-        for (const auto& [name, rgb] : {std::pair{"red.png", kRed}, std::pair{"blue.png", kBlue}}) {
-            ScreenImage picture{64, 48, std::vector<std::uint32_t>(64 * 48, 0xff000000u | rgb)};
-            ASSERT_TRUE(writePng(picture, folder / name));
-        }
-        storeSettings({{"wallpaperFolders", {folder.string()}},
+        makePictures({{"red.png", kRed}, {"blue.png", kBlue}}, 64, 48);
+        storeSettings({{"wallpaperFolders", {walls().string()}},
                        {"wallpaperShuffle", "hour"},
-                       {"wallpaperShuffleSource", "folder:" + folder.string()}});
+                       {"wallpaperShuffleSource", "folder:" + walls().string()}});
         storeLastShuffle(std::chrono::system_clock::now() - 3h);
     }
 
-    std::filesystem::path walls() const { return home() / "Pictures" / "Walls"; }
-
-    // Sets settings in the program's store, as it keeps them (while it is not running).
-    void storeSettings(const nlohmann::json& values) {
-        const auto file = home() / ".config" / "Korvane" / "app.korvane.Korvane.json";
-        std::filesystem::create_directories(file.parent_path());
-        nlohmann::json settings = nlohmann::json::object();
-        if (std::ifstream in(file); in)
-            settings = nlohmann::json::parse(in, nullptr, false);
-        if (!settings.is_object())
-            settings = nlohmann::json::object();
-        settings.update(values);
-        std::ofstream(file) << settings.dump();
-    }
     void storeLastShuffle(std::chrono::system_clock::time_point time) {
         storeSettings({{"wallpaperLastShuffle", {{"$date", formatIso8601(time)}}}});
-    }
-
-    // The desktop's colour where no window covers it, as the X server shows it.
-    std::optional<std::uint32_t> desktopColour() {
-        const ScreenRect screen = view().screen();
-        const ScreenImage spot =
-            view().capture(ScreenRect{screen.width / 2, screen.height * 3 / 4, 1, 1});
-        if (spot.empty())
-            return std::nullopt;
-        return spot.pixels[0] & 0xffffff;
-    }
-    // The picture the desktop shows: red, blue or none of them.
-    std::optional<std::uint32_t> shownPicture() {
-        const auto colour = desktopColour();
-        if (colour && near(*colour, kRed))
-            return kRed;
-        if (colour && near(*colour, kBlue))
-            return kBlue;
-        return std::nullopt;
     }
 };
 

@@ -7,73 +7,22 @@
 
 #include <chrono>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <optional>
-#include <string>
 
-#include "app/journeys/testing/journey.h"
-#include "app/journeys/testing/png_file.h"
+#include "app/journeys/testing/wallpaper_journey.h"
 
 namespace korvane::journeys {
-// Named, so that its colours stay apart from the other wallpaper journey's in a unity batch.
-namespace wallpaper_page {
+namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::uint32_t kRed = 0xd02828;
-constexpr std::uint32_t kBlue = 0x2850d0;
-constexpr std::uint32_t kGreen = 0x28b040;
-
-bool near(std::uint32_t pixel, std::uint32_t rgb) {
-    for (int shift : {0, 8, 16}) {
-        const int a = static_cast<int>((pixel >> shift) & 0xff);
-        const int b = static_cast<int>((rgb >> shift) & 0xff);
-        if (std::abs(a - b) > 24)
-            return false;
-    }
-    return true;
-}
-
-class IslandWallpaperPageJourney : public Journey {
+class IslandWallpaperPageJourney : public WallpaperJourney {
 protected:
     void prepareHome() override {
-        const auto folder = home() / "Pictures" / "Walls";
-        std::filesystem::create_directories(folder);
-        for (const auto& [name, rgb] : {std::pair{"red.png", kRed}, std::pair{"blue.png", kBlue},
-                                        std::pair{"green.png", kGreen}}) {
-            // Square pictures, so that a fitted one leaves the desktop's colour at its sides.
-            ScreenImage picture{48, 48, std::vector<std::uint32_t>(48 * 48, 0xff000000u | rgb)};
-            ASSERT_TRUE(writePng(picture, folder / name));
-        }
-        const auto file = home() / ".config" / "Korvane" / "app.korvane.Korvane.json";
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << nlohmann::json{{"wallpaperFolders", {folder.string()}},
-                                              {"wallpaperCollection", "folder:" + folder.string()}}
-                                   .dump();
-    }
-
-    // The desktop's colour where no window covers it, `across` of the way from its left edge.
-    std::optional<std::uint32_t> desktopColourAt(double across) {
-        const ScreenRect screen = view().screen();
-        const ScreenImage spot = view().capture(ScreenRect{
-            static_cast<int>(screen.width * across), screen.height * 3 / 4, 1, 1});
-        if (spot.empty())
-            return std::nullopt;
-        return spot.pixels[0] & 0xffffff;
-    }
-    // The picture the desktop shows in its middle: red, blue, green or none of them.
-    std::optional<std::uint32_t> shownPicture() {
-        const auto colour = desktopColourAt(0.5);
-        for (std::uint32_t rgb : {kRed, kBlue, kGreen}) {
-            if (colour && near(*colour, rgb))
-                return rgb;
-        }
-        return std::nullopt;
-    }
-    bool showsPicture(std::uint32_t rgb, const std::string& what) {
-        return waitFor([&] { return shownPicture() == rgb; }, 20s, what);
+        // Square pictures, so that a fitted one leaves the desktop's colour at its sides.
+        makePictures({{"red.png", kRed}, {"blue.png", kBlue}, {"green.png", kGreen}}, 48, 48);
+        storeSettings({{"wallpaperFolders", {walls().string()}},
+                       {"wallpaperCollection", "folder:" + walls().string()}});
     }
 };
 
@@ -134,5 +83,5 @@ TEST_F(IslandWallpaperPageJourney, TheHomeWidgetShufflesTheFoldersPictures) {
     finish();
 }
 
-}  // namespace wallpaper_page
+}  // namespace
 }  // namespace korvane::journeys

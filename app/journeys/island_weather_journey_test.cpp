@@ -5,7 +5,8 @@
 // settings store, without asking again. The current location found through a stand-in of GeoClue
 // and named by its town; GeoClue refusing the program; "Use My Location" on the empty page of a
 // user who never answered; and a failed fetch that Try Again mends, whose reading brings the alert
-// in force with its chip and the band button's dot.
+// in force with its chip and the band button's dot; "Choose a Town…" and a town typed into the
+// settings' Town field.
 
 #include <chrono>
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -266,7 +268,7 @@ TEST_F(UndecidedLocationWeatherJourney, UseMyLocationOnTheEmptyPageBringsTheLoca
     ASSERT_TRUE(geoclue) << "the GeoClue stand-in did not start";
     ASSERT_TRUE(hoverIslandOpen());
     ASSERT_TRUE(clickNamed("Weather"));
-    ASSERT_TRUE(waitForText("Allow Korvane to use your location."))
+    ASSERT_TRUE(waitForText("Allow Korvane to use your location, or type a town in Settings."))
         << "the empty state did not ask for the location";
     note("the Weather page asks for the location and offers Use My Location");
     ASSERT_TRUE(clickNamed("Use My Location"));
@@ -276,6 +278,89 @@ TEST_F(UndecidedLocationWeatherJourney, UseMyLocationOnTheEmptyPageBringsTheLoca
     ASSERT_TRUE(waitForText("Partly Cloudy"));
     note("after Use My Location the page shows Porto's weather");
     ASSERT_TRUE(alive("the location allowed from the page"));
+    finish();
+}
+
+// A user who never answered and has no GeoClue chooses a town instead: "Choose a Town…" on the
+// empty page opens the Island pane's Weather page, where Lisbon typed into the Town field is found
+// by a stand-in of the place search service on loopback, and the island's Weather page then shows
+// Lisbon's reading, its headline, its hours and its days.
+class TypedTownWeatherJourney : public Journey {
+protected:
+    TypedTownWeatherJourney() {
+        service.server().Get(
+            "/v1/search", [this](const httplib::Request& request, httplib::Response& response) {
+                std::lock_guard lock(mutex);
+                searched = request.get_param_value("name");
+                const json lisbon{{"name", "Lisbon"},
+                                  {"latitude", 38.72},
+                                  {"longitude", -9.14},
+                                  {"timezone", "Europe/Lisbon"}};
+                response.set_content(json{{"results", {lisbon}}}.dump(), "application/json");
+            });
+        service.server().Get("/v1/forecast",
+                             [this](const httplib::Request& request, httplib::Response& response) {
+                                 std::lock_guard lock(mutex);
+                                 asked = request.get_param_value("latitude") + ", " +
+                                         request.get_param_value("longitude");
+                                 response.set_content(partlyCloudyReply(), "application/json");
+                             });
+    }
+
+    void prepareHome() override {
+        const auto settings = home() / ".config/Korvane";
+        std::filesystem::create_directories(settings);
+        const json stored{
+            {"islandWeatherServiceAddress", service.url("")},
+            {"islandWeatherPlacesAddress", service.url("")},
+            {"islandWeatherLocationAllowed", false},
+        };
+        std::ofstream(settings / "app.korvane.Korvane.json") << stored.dump();
+    }
+
+    std::mutex mutex;
+    std::string searched;
+    std::string asked;
+    testing::LoopbackHttpServer service;
+};
+
+TEST_F(TypedTownWeatherJourney, ChooseATownOpensTheTownFieldAndTheTypedTownsWeatherShows) {
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(clickNamed("Weather"));
+    ASSERT_TRUE(waitForText("Allow Korvane to use your location, or type a town in Settings."));
+    ASSERT_TRUE(clickNamed("Choose a Town\u2026"));
+    std::optional<ShownWindow> settingsWindow;
+    ASSERT_TRUE(
+        waitFor([&] { return (settingsWindow = windowTitled("Korvane Settings")).has_value(); },
+                20s, "Choose a Town\u2026 opens the settings window"));
+    ASSERT_TRUE(waitForShownNamed("Town")) << "the settings open on the Weather page's Town field";
+    note("Choose a Town\u2026 opens the Island pane's Weather page");
+    ASSERT_TRUE(clickNamed("Town"));
+    input().type("Lisbon\n");
+    ASSERT_TRUE(waitForText("Pinned to a town")) << "the typed town was not pinned";
+    {
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(searched, "Lisbon") << "the place service is asked for the typed text";
+    }
+    note("Lisbon typed into the Town field is found and pinned");
+    // Closed as through the task bar, so that what shows next is the island's alone.
+    view().closeWindow(settingsWindow->id);
+    ASSERT_TRUE(waitFor([&] { return !windowTitled("Korvane Settings").has_value(); }, 20s,
+                        "the settings window closes"));
+
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(clickNamed("Weather"));
+    ASSERT_TRUE(waitForText("Updated just now")) << "the now card did not show the reading";
+    ASSERT_TRUE(waitForText("Lisbon"));
+    ASSERT_TRUE(waitForText("Hourly Forecast")) << "the forecast card's headline";
+    ASSERT_TRUE(waitForText("Now: Partly Cloudy")) << "the hourly strip's first hour";
+    ASSERT_TRUE(waitForText("Today: Partly Cloudy")) << "the days' first day";
+    {
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(asked, "38.7200, -9.1400") << "the weather is asked for the town's coordinate";
+    }
+    note("the Weather page shows Lisbon's reading, headline, hours and days");
+    ASSERT_TRUE(alive("the typed town's weather"));
     finish();
 }
 

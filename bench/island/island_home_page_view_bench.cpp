@@ -9,7 +9,9 @@
 // narrowed from 784 to 424 points and grown back, 4 points a frame as the panel's spring moves
 // it, three times, each frame laid out and drawn (the tiles take their new places at once while
 // the width moves); median and worst frame, goal every frame under 16 ms. Frames that draw the
-// whole page again without laying it out are timed too, the floor under the moving ones.
+// whole page again without laying it out are timed too, the floor under the moving ones. Each moving
+// frame is timed on the wall clock and in the page thread's processor time, which a busy machine
+// does not inflate.
 
 #include <QtQml/qqmlextensionplugin.h>
 #include <benchmark/benchmark.h>
@@ -24,35 +26,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <vector>
 
-#include "bench/testing/counting_scheduler.h"
-#include "core/testing/temp_folder.h"
-#include "dictation/indicator/dictation_indicator.h"
-#include "island/island_model.h"
-#include "island/presentation/island_display.h"
+#include "bench/testing/island_home_services.h"
 #include "island/views/home/island_home_page_model.h"
-#include "island/views/island_actions_object.h"
-#include "meetings/calendar/calendar_store.h"
-#include "meetings/up_next/up_next_service.h"
-#include "platform/sim/display/color_sampler_sim.h"
-#include "platform/sim/files/calendar_source_sim.h"
-#include "platform/sim/files/defaults_store_sim.h"
-#include "settings/app_settings.h"
-#include "settings/testing/settings_fixture.h"
-#include "tools/battery/unavailable_battery_service.h"
-#include "tools/clipboard/testing/clipboard_history_stand.h"
-#include "tools/color_picker/color_picker_service.h"
-#include "tools/music/testing/now_playing_service_sim.h"
-#include "tools/stopwatch/testing/stopwatch_service_sim.h"
-#include "tools/system/testing/keep_awake_service_sim.h"
-#include "tools/system/testing/keyboard_lock_service_sim.h"
-#include "tools/system/testing/microphone_service_sim.h"
-#include "tools/timer/testing/timer_service_sim.h"
-#include "tools/wallpaper/testing/wallpaper_service_sim.h"
 #include "tools/weather/testing/weather_readings.h"
-#include "tools/weather/weather_store.h"
 #include "ui/pictures/symbol_image_provider.h"
 
 Q_IMPORT_QML_PLUGIN(Korvane_AssistantPlugin)
@@ -72,6 +52,14 @@ double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// The processor time of the calling thread, where the page lays out and draws: on a busy machine
+// a frame's wall time also counts the other programs that ran meanwhile.
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const std::size_t middle = values.size() / 2;
@@ -89,32 +77,19 @@ void guiApplication() {
     static QGuiApplication application(argc, argv);
 }
 
-IslandMetrics homeMetrics() {
-    IslandDisplay display;
-    display.frame = {0, 0, 1440, 900};
-    display.menuBarHeight = 24;
-    return IslandMetrics::make(display, IslandShapeStyle::ridud, 0, 0, true);
-}
-
-// Every widget's service as its tests make it, at rest, on one main queue.
-struct HomeServices {
+// Every widget's service as its tests make it, at rest, every widget shown with something to show.
+struct HomeServices : bench::IslandHomeServices {
     HomeServices() {
         IslandHomeWidgets widgets = IslandHomeWidgets::standard();
         for (auto& item : widgets.items)
             item.isVisible = true;
         settings.islandHomeWidgets.set(widgets);
-        settings.islandWeatherEnabled.set(true);
-        settings.clipboardHistoryEnabled.set(true);
         weather.status.set(WeatherStatus::ready);
         weather.snapshot.set(testing::fullWeatherReading(scheduler.clock().now() - 5min));
-        clipboard.service.access.set(ClipboardAccess::allowed);
         ClipHistory clips;
         for (int i = 0; i < 6; ++i)
             clips.clips.push_back(clipOf("clip " + std::to_string(i), i * 1min));
         clipboard.service.history.set(clips);
-        calendarSource.setAuthorization(platform::CalendarAuthorization::granted);
-        calendarEnabled.set(true);
-        calendar.refreshAuthorization();
         wallpaper.displays.set({WallpaperDisplay{.id = 1,
                                                  .name = "Built-in Display",
                                                  .width = 1920,
@@ -123,67 +98,6 @@ struct HomeServices {
                                                  .placement = WallpaperPlacement::fill,
                                                  .fill = std::nullopt}});
     }
-
-    Clip clipOf(const std::string& preview, Duration ago) {
-        Clip clip;
-        clip.id = Uuid::random();
-        clip.kind = ClipKind::text;
-        clip.firstCopiedAt = scheduler.clock().now() - ago;
-        clip.lastCopiedAt = clip.firstCopiedAt;
-        clip.preview = preview;
-        clip.digest = std::string(32, '0');
-        return clip;
-    }
-
-    IslandWidgetContext context() {
-        return IslandWidgetContext{.settings = &settings,
-                                   .nowPlaying = &music,
-                                   .keepAwake = &keepAwake,
-                                   .keyboardLock = &keyboardLock,
-                                   .stopwatch = &stopwatch,
-                                   .timer = &timer,
-                                   .colorPicker = &colorPicker,
-                                   .battery = &battery,
-                                   .clipboard = &clipboard.service,
-                                   .dictation = &dictation,
-                                   .microphone = &microphone,
-                                   .calendar = &calendar,
-                                   .upNext = &upNext,
-                                   .weather = &weather,
-                                   .wallpaper = &wallpaper};
-    }
-
-    bench::CountingScheduler scheduler;
-    IslandModel model{homeMetrics(), scheduler};
-    testing::SettingsHarness harness;
-    AppSettings& settings = harness.load();
-    testing::TempFolder temp;
-    testing::NowPlayingServiceSim music;
-    WeatherStore weather{settings, scheduler};
-    platform::CalendarSourceSim calendarSource;
-    platform::DefaultsDomainSim calendarDefaults{"bench-calendar"};
-    Setting<bool> calendarEnabled{calendarDefaults, "calendarEnabled", false};
-    Setting<std::vector<std::string>> watched{calendarDefaults, "calendarWatchedIDs", {}};
-    CalendarStore calendar{calendarSource, {calendarEnabled, watched}};
-    UpNextService upNext{calendar, watched, scheduler};
-    testing::ClipboardHistoryStand clipboard{
-        scheduler, temp.path() / "Clipboard",
-        ClipboardHistorySettings{settings.clipboardHistoryEnabled, settings.clipboardRetention}};
-    testing::StopwatchServiceSim stopwatch;
-    testing::TimerServiceSim timer;
-    testing::KeepAwakeServiceSim keepAwake;
-    testing::KeyboardLockServiceSim keyboardLock;
-    DictationIndicator dictation{scheduler};
-    testing::MicrophoneServiceSim microphone;
-    platform::ColorSamplerSim sampler;
-    ColorPickerService colorPicker{ColorPickerEnvironment{
-        .sampler = &sampler,
-        .preferences = [] { return ColorPickerPreferences{}; },
-        .now = [] { return WallTime{}; },
-    }};
-    UnavailableBatteryService battery;
-    testing::WallpaperServiceSim wallpaper;
-    IslandActionsObject actions;
 };
 
 // The page's QML in a window of its own, over a page model made anew.
@@ -270,11 +184,14 @@ void BM_HomeFramesWhileTheGridMoves(benchmark::State& state) {
     auto home = bench.open(state);
     if (!home)
         return;
-    std::vector<double> moving, still;
+    std::vector<double> moving, movingCpu, laidOutCpu, still;
     const auto frameAt = [&](double width) {
         const auto start = Clock::now();
+        const double cpuStart = threadCpuMs();
         home->page().setWidth(width);
+        laidOutCpu.push_back(threadCpuMs() - cpuStart);
         home->draw();
+        movingCpu.push_back(threadCpuMs() - cpuStart);
         moving.push_back(msSince(start));
     };
     for (auto _ : state) {
@@ -296,6 +213,13 @@ void BM_HomeFramesWhileTheGridMoves(benchmark::State& state) {
     state.counters["frames"] = static_cast<double>(moving.size());
     state.counters["moving_median_ms"] = median(moving);
     state.counters["moving_worst_ms"] = *std::max_element(moving.begin(), moving.end());
+    // The same frames in the page's own processor time, and the part of it spent on the new
+    // width's bindings and layout before drawing.
+    state.counters["moving_cpu_median_ms"] = median(movingCpu);
+    state.counters["moving_cpu_worst_ms"] = *std::max_element(movingCpu.begin(), movingCpu.end());
+    state.counters["width_cpu_median_ms"] = median(laidOutCpu);
+    state.counters["width_cpu_worst_ms"] =
+        *std::max_element(laidOutCpu.begin(), laidOutCpu.end());
     state.counters["repainted_median_ms"] = median(still);
 }
 BENCHMARK(BM_HomeFramesWhileTheGridMoves)->Iterations(1)->Unit(benchmark::kMillisecond);

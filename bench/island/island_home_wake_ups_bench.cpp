@@ -25,31 +25,9 @@
 #include <string>
 #include <vector>
 
-#include "bench/testing/counting_scheduler.h"
-#include "core/testing/temp_folder.h"
-#include "dictation/indicator/dictation_indicator.h"
-#include "island/island_model.h"
-#include "island/presentation/island_display.h"
+#include "bench/testing/island_home_services.h"
 #include "island/views/home/island_home_page_model.h"
 #include "island/views/home/widgets/cards/island_weather_widget_model.h"
-#include "island/views/island_actions_object.h"
-#include "meetings/calendar/calendar_store.h"
-#include "meetings/up_next/up_next_service.h"
-#include "platform/sim/display/color_sampler_sim.h"
-#include "platform/sim/files/calendar_source_sim.h"
-#include "platform/sim/files/defaults_store_sim.h"
-#include "settings/app_settings.h"
-#include "settings/testing/settings_fixture.h"
-#include "tools/battery/unavailable_battery_service.h"
-#include "tools/clipboard/testing/clipboard_history_stand.h"
-#include "tools/color_picker/color_picker_service.h"
-#include "tools/music/testing/now_playing_service_sim.h"
-#include "tools/stopwatch/testing/stopwatch_service_sim.h"
-#include "tools/system/testing/keep_awake_service_sim.h"
-#include "tools/system/testing/keyboard_lock_service_sim.h"
-#include "tools/system/testing/microphone_service_sim.h"
-#include "tools/timer/testing/timer_service_sim.h"
-#include "tools/weather/weather_store.h"
 
 namespace korvane {
 namespace {
@@ -64,9 +42,9 @@ const std::vector<std::pair<IslandWidget, IslandWidgetSize>>& homeWidgets() {
     using enum IslandWidget;
     using enum IslandWidgetSize;
     static const std::vector<std::pair<IslandWidget, IslandWidgetSize>> widgets = {
-        {nowPlaying, medium}, {weather, medium},  {upNext, medium},       {clipboard, medium},
-        {stopwatch, small},   {timer, small},     {keepAwake, small},     {keyboardLock, small},
-        {dictate, small},     {microphone, small}, {colorPicker, small},  {battery, small}};
+        {nowPlaying, medium}, {weather, medium},   {upNext, medium},     {clipboard, medium},
+        {stopwatch, small},   {timer, small},      {keepAwake, small},   {keyboardLock, small},
+        {dictate, small},     {microphone, small}, {colorPicker, small}, {battery, small}};
     return widgets;
 }
 
@@ -82,24 +60,11 @@ IslandHomeWidgets onlyThese(std::vector<std::pair<IslandWidget, IslandWidgetSize
     return widgets;
 }
 
-IslandMetrics homeMetrics() {
-    IslandDisplay display;
-    display.frame = {0, 0, 1440, 900};
-    display.menuBarHeight = 24;
-    return IslandMetrics::make(display, IslandShapeStyle::ridud, 0, 0, true);
-}
-
-// The widgets' services as their tests make them, every one at rest, all on one main queue.
-struct HomeRig {
+// The widgets' services at rest; with `stopwatchRuns`, the stopwatch counting.
+struct HomeRig : bench::IslandHomeServices {
     explicit HomeRig(bool stopwatchRuns) {
         scheduler.records = true;
-        settings.islandWeatherEnabled.set(true);
-        settings.clipboardHistoryEnabled.set(true);
-        clipboard.service.access.set(ClipboardAccess::allowed);
         clipboard.service.history.set(ClipHistory{{clipOf("newest", 20s), clipOf("older", 7min)}});
-        calendarSource.setAuthorization(platform::CalendarAuthorization::granted);
-        calendarEnabled.set(true);
-        calendar.refreshAuthorization();
         if (stopwatchRuns) {
             stopwatch.now = 100;
             stopwatch.stopwatch.set(Stopwatch{0, 100});
@@ -107,39 +72,12 @@ struct HomeRig {
         }
     }
 
-    Clip clipOf(const std::string& preview, Duration ago) {
-        Clip clip;
-        clip.id = Uuid::random();
-        clip.kind = ClipKind::text;
-        clip.firstCopiedAt = scheduler.clock().now() - ago;
-        clip.lastCopiedAt = clip.firstCopiedAt;
-        clip.preview = preview;
-        clip.digest = std::string(32, '0');
-        return clip;
-    }
-
     // The Home page of `shown`, as its QML shows it: each tile's face, told it is shown where it
     // asks to be (the Now Playing widget through its song strip) and told its size where it reads
     // it.
     void showPage(std::vector<std::pair<IslandWidget, IslandWidgetSize>> shown) {
         settings.islandHomeWidgets.set(onlyThese(std::move(shown)));
-        page = std::make_unique<IslandHomePageModel>(
-            model,
-            IslandWidgetContext{.settings = &settings,
-                                .nowPlaying = &music,
-                                .keepAwake = &keepAwake,
-                                .keyboardLock = &keyboardLock,
-                                .stopwatch = &stopwatch,
-                                .timer = &timer,
-                                .colorPicker = &colorPicker,
-                                .battery = &battery,
-                                .clipboard = &clipboard.service,
-                                .dictation = &dictation,
-                                .microphone = &microphone,
-                                .calendar = &calendar,
-                                .upNext = &upNext,
-                                .weather = &weather},
-            actions);
+        page = std::make_unique<IslandHomePageModel>(model, context(), actions);
         page->setWidth(784);
         for (const QVariant& entry : page->tiles()) {
             const QVariantMap tile = entry.toMap();
@@ -157,36 +95,6 @@ struct HomeRig {
         scheduler.queue.runPending();
     }
 
-    CountingScheduler scheduler;
-    IslandModel model{homeMetrics(), scheduler};
-    testing::SettingsHarness harness;
-    AppSettings& settings = harness.load();
-    testing::TempFolder temp;
-    testing::NowPlayingServiceSim music;
-    WeatherStore weather{settings, scheduler};
-    platform::CalendarSourceSim calendarSource;
-    platform::DefaultsDomainSim calendarDefaults{"bench-calendar"};
-    Setting<bool> calendarEnabled{calendarDefaults, "calendarEnabled", false};
-    Setting<std::vector<std::string>> watched{calendarDefaults, "calendarWatchedIDs", {}};
-    CalendarStore calendar{calendarSource, {calendarEnabled, watched}};
-    UpNextService upNext{calendar, watched, scheduler};
-    testing::ClipboardHistoryStand clipboard{
-        scheduler, temp.path() / "Clipboard",
-        ClipboardHistorySettings{settings.clipboardHistoryEnabled, settings.clipboardRetention}};
-    testing::StopwatchServiceSim stopwatch;
-    testing::TimerServiceSim timer;
-    testing::KeepAwakeServiceSim keepAwake;
-    testing::KeyboardLockServiceSim keyboardLock;
-    DictationIndicator dictation{scheduler};
-    testing::MicrophoneServiceSim microphone;
-    platform::ColorSamplerSim sampler;
-    ColorPickerService colorPicker{ColorPickerEnvironment{
-        .sampler = &sampler,
-        .preferences = [] { return ColorPickerPreferences{}; },
-        .now = [] { return WallTime{}; },
-    }};
-    UnavailableBatteryService battery;
-    IslandActionsObject actions;
     std::unique_ptr<IslandHomePageModel> page;
 };
 
@@ -221,8 +129,8 @@ TickKind kindOf(const CountingScheduler::WakeUp& wakeUp) {
     if (!timer.repeats && timer.interval <= 1s)
         return TickKind::second;  // the first step of a clock anchored to a whole second
     const bool onAMinute = wakeUp.at.time_since_epoch() % std::chrono::minutes(1) == Duration{};
-    if (onAMinute && ((timer.repeats && timer.interval == 1min) ||
-                      (!timer.repeats && timer.interval <= 1min)))
+    if (onAMinute &&
+        ((timer.repeats && timer.interval == 1min) || (!timer.repeats && timer.interval <= 1min)))
         return TickKind::minute;
     if (timer.repeats && feeds().contains(timer.interval))
         return TickKind::feed;
@@ -353,7 +261,8 @@ bool report(const char* title, bool stopwatchRuns) {
         return found == page.byKind.end() ? 0L : found->second;
     };
     goal("page: no wake-up beyond the ticks and feeds its widgets need",
-         pageCount(TickKind::other) == 0 && (pageNeeds.seconds || pageCount(TickKind::second) == 0) &&
+         pageCount(TickKind::other) == 0 &&
+             (pageNeeds.seconds || pageCount(TickKind::second) == 0) &&
              (pageNeeds.minutes || pageCount(TickKind::minute) == 0));
     goal("page: no more wake-ups than its widgets alone (" + std::to_string(alone) + ")",
          page.wakeUps <= alone);

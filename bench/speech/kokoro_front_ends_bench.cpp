@@ -2,8 +2,9 @@
 // phonemizer (under 5 ms) and 1,000 French words through the French G2P (under 20 ms), every word
 // answered by its lexicon; 1,000 Japanese characters through the tokenizer (under 10 ms) and the
 // whole Japanese G2P; and opening a system dictionary of a published one's size (about 50 MB)
-// with its checks (under 50 ms), and Debian's IPAdic itself when it is installed. The other
-// dictionaries are built here in the real byte layout. Each benchmark reports its figure's budget
+// with its checks (under 50 ms), and Debian's IPAdic itself when it is installed (opened, and
+// the 1,000 characters tokenized over it). The other dictionaries are built here in the real
+// byte layout. Each benchmark reports its figure's budget
 // as the counter `budget_ms`.
 
 #include <benchmark/benchmark.h>
@@ -181,7 +182,7 @@ void BM_OpenRealSizeSystemDictionary(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenRealSizeSystemDictionary)->Unit(benchmark::kMillisecond);
 
-// Debian's IPAdic compiled to UTF-8 (mecab-ipadic-utf8, installed by scripts/bootstrap-bench):
+// Debian's IPAdic compiled to UTF-8 (mecab-ipadic-utf8, installed by scripts/bootstrap):
 // a published 49 MB sys.dic with its unknown words, classes and 1316 x 1316 matrix.
 void BM_OpenDebianIpadic(benchmark::State& state) {
     const fs::path folder = "/var/lib/mecab/dic/ipadic-utf8";
@@ -201,6 +202,24 @@ void BM_OpenDebianIpadic(benchmark::State& state) {
     state.counters["budget_ms"] = 50;
 }
 BENCHMARK(BM_OpenDebianIpadic)->Unit(benchmark::kMillisecond);
+
+// The same 1,000 characters tokenized over Debian's IPAdic: a lattice over 390,000 words and
+// its 1316 x 1316 connection costs.
+void BM_JapaneseThousandCharactersOverIpadic(benchmark::State& state) {
+    static JapaneseAssets assets;
+    auto dictionary = JapaneseMecabDictionary::load("/var/lib/mecab/dic/ipadic-utf8");
+    if (!dictionary) {
+        state.SkipWithError("mecab-ipadic-utf8 is not installed");
+        return;
+    }
+    const JapaneseTokenizer tokenizer(*dictionary);
+    for (auto _ : state) {
+        auto split = tokenizer.tokenize(assets.text);
+        benchmark::DoNotOptimize(split.data());
+    }
+    state.counters["budget_ms"] = 10;
+}
+BENCHMARK(BM_JapaneseThousandCharactersOverIpadic)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,22 +1,32 @@
 #include "app/settings_window/island/island_settings_previews.h"
 
 #include <QObject>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
 
 #include "app/settings_window/island/island_settings_services.h"
 #include "app/settings_window/island/island_settings_views.h"
 #include "app/settings_window/island/view/island_settings_form_view_model.h"
 #include "core/logger.h"
+#include "core/time/clock.h"
+#include "core/uuid.h"
 #include "platform/platform_ports.h"
 #include "platform/sim/files/defaults_store_sim.h"
+#include "platform/sim/files/reminder_store_sim.h"
 #include "platform/sim/media/camera_capture_sim.h"
 #include "settings/app_settings.h"
 #include "tools/apps/pinned_app_launcher_service.h"
 #include "tools/camera_mirror/camera_mirror_service.h"
 #include "tools/color_picker/color_picker_service.h"
 #include "tools/downloads/downloads_service.h"
+#include "tools/reminders/reminders_service.h"
+#include "tools/reminders/store/reminder_access.h"
+#include "tools/reminders/store/reminder_alert_memory.h"
 #include "tools/wallpaper/unavailable_wallpaper_service.h"
 #include "tools/wallpaper/wallpaper_service.h"
 #include "tools/weather/weather_store.h"
@@ -46,7 +56,8 @@ public:
 class IslandSettingsPreview : public QObject {
 public:
     explicit IslandSettingsPreview(const platform::PlatformPorts& ports)
-        : settings(defaults.standard(),
+        : mainQueue(ports.mainQueue),
+          settings(defaults.standard(),
                    AppSettingsPlatform{defaults, ports.paths, ports.mainQueue}),
           weather(settings, ports.mainQueue),
           camera(cameraCapture),
@@ -92,6 +103,35 @@ public:
               .locale = "en_US",
           } {}
 
+    // Reminders allowed, over a store of `lists` (id, title, account, writable) of the
+    // preview's own.
+    void useReminders(
+        const std::vector<std::tuple<std::string, std::string, std::string, bool>>& lists) {
+        reminderStore.setAuthorization(platform::ReminderStoreAuthorization::fullAccess);
+        std::vector<ReminderList> shown;
+        const double hues[][3] = {{0.3, 0.6, 1.0},
+                                  {1.0, 0.62, 0.04},
+                                  {0.2, 0.78, 0.35},
+                                  {0.69, 0.32, 0.87},
+                                  {1.0, 0.23, 0.19}};
+        for (const auto& [id, title, account, writable] : lists) {
+            const auto& hue = hues[shown.size() % 5];
+            reminderStore.listEntries.push_back(
+                {id, title, platform::ReminderStoreColor{hue[0], hue[1], hue[2]}, account,
+                 writable});
+            shown.push_back({id, title, {hue[0], hue[1], hue[2]}, account, writable});
+        }
+        reminders =
+            std::make_unique<RemindersService>(RemindersServiceEnvironment{.mainQueue = mainQueue,
+                                                                           .store = reminderAccess,
+                                                                           .memory = reminderMemory,
+                                                                           .settings = settings});
+        reminders->standing.set(ReminderAccessStanding::granted);
+        reminders->lists.set(shown);
+        services.reminders = reminders.get();
+    }
+
+    Scheduler& mainQueue;
     platform::DefaultsStoreSim defaults;
     AppSettings settings;
     Observable<IslandFeatures> features{IslandFeatures{.weather = true, .recognizeSong = false}};
@@ -104,6 +144,11 @@ public:
     platform::CameraCaptureSim cameraCapture;
     CameraMirrorService camera;
     PinnedAppLauncherService launcher;
+    platform::ReminderStoreSim reminderStore;
+    ReminderAccess reminderAccess{reminderStore, [] { return systemClock().now(); },
+                                  [] { return ReminderCalendar::current(); }};
+    DefaultsReminderAlertMemory reminderMemory{defaults.standard()};
+    std::unique_ptr<RemindersService> reminders;
     IslandSettingsServices services;
 };
 
@@ -113,6 +158,8 @@ struct PreviewCase {
     std::optional<IslandSettingsPage> page;
     std::function<void(IslandSettingsPreview&)> setUp;
     int height = 640;
+    // The button row whose question shows open; empty: none.
+    const char* confirming = "";
 };
 
 std::vector<PreviewCase> previewCases() {
@@ -207,6 +254,25 @@ std::vector<PreviewCase> previewCases() {
          },
          900},
         {"IslandSettingsPage-reminders-notConnected", P::reminders, {}, 760},
+        {"IslandSettingsPage-reminders-lists", P::reminders,
+         [](IslandSettingsPreview& preview) {
+             preview.useReminders({{"home", "Home", "", true},
+                                   {"work", "Work", "Office", true},
+                                   {"work-shared", "Work", "Shared", true},
+                                   {"groceries", "Groceries", "", true},
+                                   {"holidays", "Public Holidays", "Subscribed", false}});
+             preview.settings.remindersListID.set("work");
+             preview.settings.remindersHiddenListIDs.set({"groceries"});
+         },
+         980},
+        {"IslandSettingsPage-colorPicker-confirmClear", P::colorPicker,
+         [](IslandSettingsPreview& preview) {
+             ColorHistory history;
+             history.record({.red = 0.23, .green = 0.48, .blue = 0.84}, Uuid::random(), WallTime{});
+             preview.colorPicker.isLoaded = true;
+             preview.colorPicker.history.set(history);
+         },
+         520, "clearHistory"},
         {"IslandSettingsPage-screenshots", P::screenshots, {}, 820},
         {"IslandSettingsPage-screenRecording", P::screenRecording, {}, 720},
         {"IslandSettingsPage-colorPicker", P::colorPicker, {}, 520},
@@ -227,20 +293,27 @@ std::vector<PreviewCase> previewCases() {
 
 void registerIslandSettingsViews(ViewRegistry& registry) {
     for (PreviewCase& shown : previewCases()) {
-        auto added =
-            registry.add({shown.name, QUrl(islandSettingsFormSource()),
-                          [page = shown.page, setUp = shown.setUp](
-                              const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
-                              auto preview = std::make_unique<IslandSettingsPreview>(ports);
-                              if (setUp)
-                                  setUp(*preview);
-                              std::unique_ptr<QObject> view =
-                                  page ? makeIslandSettingsPage(*page, preview->services)
-                                       : makeIslandSettingsRoot(preview->services);
-                              preview.release()->setParent(view.get());
-                              return view;
-                          },
-                          QSize(560, shown.height)});
+        auto added = registry.add(
+            {shown.name, QUrl(islandSettingsFormSource()),
+             [page = shown.page, setUp = shown.setUp,
+              confirming = QString::fromUtf8(shown.confirming)](
+                 const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+                 auto preview = std::make_unique<IslandSettingsPreview>(ports);
+                 if (setUp)
+                     setUp(*preview);
+                 std::unique_ptr<QObject> view =
+                     page ? makeIslandSettingsPage(*page, preview->services)
+                          : makeIslandSettingsRoot(preview->services);
+                 preview.release()->setParent(view.get());
+                 if (auto* form = qobject_cast<IslandSettingsFormViewModel*>(view.get());
+                     form && !confirming.isEmpty())
+                     form->ask(confirming);
+                 return view;
+             },
+             QSize(560, shown.height), std::chrono::milliseconds(0),
+             // A question shown open is a picture of it: behind it the page is the one another
+             // picture walks, and its answers act through the form's view model.
+             std::string_view(shown.confirming) != ""});
         if (!added)
             Logger("app", "views").error("{}", added.error().message);
     }

@@ -30,9 +30,9 @@ void putTint(QVariantMap& map, const IslandWeatherTint& tint) {
     map.insert("blue", tint.blue);
     map.insert("opacity", tint.opacity);
     map.insert("multicolour", tint.multicolour);
-    map.insert("tint", QColor::fromRgbF(static_cast<float>(tint.red), static_cast<float>(tint.green),
-                                        static_cast<float>(tint.blue),
-                                        static_cast<float>(tint.opacity)));
+    map.insert("tint",
+               QColor::fromRgbF(static_cast<float>(tint.red), static_cast<float>(tint.green),
+                                static_cast<float>(tint.blue), static_cast<float>(tint.opacity)));
 }
 
 const char* actionName(IslandWeatherAction action) {
@@ -73,7 +73,8 @@ IslandWeatherActions islandWeatherActions(WeatherStore& weather, IslandActionsOb
         .connectLocation = [&weather] { weather.requestLocationAccess(); },
         .reload = [&weather] { weather.reload(); },
         .retry = [&weather] { weather.refresh(true); },
-        .openSettings = {},
+        // The island pane's Weather page, whose Town field pins a typed town.
+        .openSettings = [&actions] { actions.openSettingsForPage(QStringLiteral("weather")); },
         .open =
             [&actions](const std::string& url) {
                 if (auto* settings = actions.record().settings())
@@ -89,8 +90,7 @@ IslandWeatherActions islandWeatherActions(WeatherStore& weather, IslandActionsOb
 
 IslandWeatherPageModel::IslandWeatherPageModel(WeatherStore& weather, AppSettings& settings,
                                                Scheduler& scheduler, IslandWeatherActions actions,
-                                               std::function<std::string()> locale,
-                                               QObject* parent)
+                                               std::function<std::string()> locale, QObject* parent)
     : QObject(parent),
       weather_(weather),
       settings_(settings),
@@ -152,10 +152,9 @@ void IslandWeatherPageModel::rebuild() {
     attributionURL_.clear();
     alertURL_.clear();
     if (showsCards_) {
-        const IslandWeatherNowLook look =
-            islandWeatherNowLook(*snapshot, status, weather_.legalURL.get(),
-                                 settings_.islandWeatherPlace.get().has_value(), now, locale,
-                                 drawableWeatherSymbol);
+        const IslandWeatherNowLook look = islandWeatherNowLook(
+            *snapshot, status, weather_.legalURL.get(),
+            settings_.islandWeatherPlace.get().has_value(), now, locale, drawableWeatherSymbol);
         now_ = QVariantMap{{"placeName", text(look.placeName)},
                            {"showsLocationSymbol", look.showsLocationSymbol},
                            {"localTime", text(look.localTime.value_or(""))},
@@ -183,13 +182,12 @@ void IslandWeatherPageModel::rebuild() {
 
         const IslandWeatherHeadlineLook headline =
             islandWeatherHeadlineLook(*snapshot, status, now, locale);
-        static constexpr const char* kKinds[] = {"problem", "alert", "nextHour", "likely",
-                                                 "title"};
+        static constexpr const char* kKinds[] = {"problem", "alert", "nextHour", "likely", "title"};
         headline_.insert("kind", kKinds[static_cast<int>(headline.kind)]);
         headline_.insert("message", text(headline.problem.message));
         const auto& button = headline.problem.button;
-        const bool buttonShown =
-            button && (button->action != IslandWeatherAction::openSettings || actions_.openSettings);
+        const bool buttonShown = button && (button->action != IslandWeatherAction::openSettings ||
+                                            actions_.openSettings);
         headline_.insert("buttonTitle", buttonShown ? text(button->title) : QString());
         headline_.insert("buttonAction", buttonShown ? actionName(button->action) : "");
         headline_.insert("summary", text(headline.alert.summary));
@@ -217,8 +215,8 @@ void IslandWeatherPageModel::rebuild() {
             islandWeatherEmptyLook(status, static_cast<bool>(actions_.openSettings));
         QVariantList buttons;
         for (const IslandWeatherButton& button : look.buttons) {
-            buttons.append(QVariantMap{{"title", text(button.title)},
-                                       {"action", actionName(button.action)}});
+            buttons.append(
+                QVariantMap{{"title", text(button.title)}, {"action", actionName(button.action)}});
         }
         empty_ = QVariantMap{{"symbol", text(look.symbol)},
                              {"symbolOpacity", look.symbolOpacity},

@@ -47,7 +47,7 @@ struct IslandWeatherActions {
 
 // The callbacks over the weather store and the island's settings links: "Use My Location" asks
 // for the permission, Refresh reloads, Try Again forces a refresh, addresses and the location
-// privacy page open through the island. No weather settings to choose a town in yet.
+// privacy page open through the island, and Choose a Town opens the island pane's Weather page.
 IslandWeatherActions islandWeatherActions(WeatherStore& weather, IslandActionsObject& actions);
 
 class IslandWeatherPageModel : public QObject {

@@ -26,7 +26,7 @@ protected:
         return {.connectLocation = [this] { calls.push_back("connectLocation"); },
                 .reload = [this] { calls.push_back("reload"); },
                 .retry = [this] { calls.push_back("retry"); },
-                .openSettings = {},
+                .openSettings = [this] { calls.push_back("openSettings"); },
                 .open = [this](const std::string& url) { calls.push_back("open " + url); },
                 .openLocationPrivacy = [this] { calls.push_back("openLocationPrivacy"); }};
     }
@@ -37,9 +37,8 @@ protected:
                                 .conditionText = "Sunny",
                                 .capturedAt = scheduler.now() - age,
                                 .timeZoneIdentifier = "Europe/Lisbon"};
-        reading.alerts = std::vector{WeatherAlertInfo{.summary = "Heat",
-                                                      .source = "IPMA",
-                                                      .detailsURL = "file:///etc/passwd"}};
+        reading.alerts = std::vector{WeatherAlertInfo{
+            .summary = "Heat", .source = "IPMA", .detailsURL = "file:///etc/passwd"}};
         return reading;
     }
 
@@ -54,13 +53,19 @@ protected:
 TEST_F(IslandWeatherPageModelTest, WithoutARecentReadingTheEmptyStateOffersTheStepThatHelps) {
     EXPECT_FALSE(page.showsCards());
     weather.status.set(WeatherStatus::needsLocation);
-    QVariantList buttons = page.empty().value("buttons").toList();
-    ASSERT_EQ(buttons.size(), 1) << "no weather settings to choose a town in";
-    EXPECT_EQ(buttons[0].toMap().value("action"), "connectLocation");
-    page.act("connectLocation");
+    const auto pressEach = [&] {
+        for (const QVariant& button : page.empty().value("buttons").toList())
+            page.act(button.toMap().value("action").toString());
+    };
+    EXPECT_EQ(page.empty().value("message"),
+              "Allow Korvane to use your location, or type a town in Settings.");
+    pressEach();
+    EXPECT_EQ(calls, (std::vector<std::string>{"connectLocation", "openSettings"}));
+    calls.clear();
     weather.status.set(WeatherStatus::locationDenied);
-    page.act(page.empty().value("buttons").toList()[0].toMap().value("action").toString());
-    EXPECT_EQ(calls, (std::vector<std::string>{"connectLocation", "openLocationPrivacy"}));
+    pressEach();
+    EXPECT_EQ(calls, (std::vector<std::string>{"openLocationPrivacy", "openSettings"}))
+        << "each button calls its own callback once";
 
     weather.snapshot.set(readingAged(21600s));
     EXPECT_FALSE(page.showsCards()) << "six hours old";

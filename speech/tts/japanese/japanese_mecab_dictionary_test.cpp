@@ -218,13 +218,13 @@ TEST_F(JapaneseMecabDictionaryTest, ACategoryNameFillingItsSlotIsReadWhole) {
     EXPECT_EQ(dictionary->categoryNames().back(), full);
 }
 
-// Debian's IPAdic, compiled to UTF-8 (mecab-ipadic-utf8, installed by scripts/bootstrap-bench):
+// Debian's IPAdic, compiled to UTF-8 (mecab-ipadic-utf8, installed by scripts/bootstrap):
 // a published dictionary of about 50 MB passes every check, and its trie, features, classes and
 // matrix answer as the generated ones do.
 TEST(JapaneseMecabDictionaryRealSize, DebianIpadicLoadsAndSegmentsText) {
     const fs::path folder = "/var/lib/mecab/dic/ipadic-utf8";
-    if (!fs::exists(folder / "sys.dic"))
-        GTEST_SKIP() << "mecab-ipadic-utf8 is not installed";
+    ASSERT_TRUE(fs::exists(folder / "sys.dic"))
+        << "mecab-ipadic-utf8 is not installed: run scripts/bootstrap";
     auto dictionary = JapaneseMecabDictionary::load(folder);
     ASSERT_TRUE(dictionary.ok()) << dictionary.error().message;
     const JapaneseMecabDictionary& loaded = **dictionary;

@@ -91,6 +91,11 @@ protected:
     platform::testing::TempFolder scratch_;
 };
 
+// The synthesis tests run real-size caches through the runtime, a few seconds each: split
+// across suites so that they run side by side.
+class NeuTtsCacheTest : public NeuTtsModelsTest {};
+class NeuTtsOutputContractTest : public NeuTtsModelsTest {};
+
 TEST_F(NeuTtsModelsTest, ACacheIsFilledFromTheHubOnceAndMissingReferencesAreFetched) {
     testing::publishTinyNeuTts(hub_);
     auto models = NeuTtsModels::downloadAndLoad(scratch_.path(), {}, hub_.context());
@@ -116,6 +121,16 @@ TEST_F(NeuTtsModelsTest, ACacheIsFilledFromTheHubOnceAndMissingReferencesAreFetc
     EXPECT_GT(hub_.listingRequests(), listings);
     EXPECT_EQ(hub_.fileRequests("samples/steven.json"), 2);
     EXPECT_EQ(hub_.fileRequests("samples/emily.json"), 1);
+}
+
+TEST_F(NeuTtsModelsTest, TheRegistrysRepositoryOverrideMovesTheReferencesToo) {
+    for (const auto& [path, content] : testing::tinyNeuTtsFiles())
+        hub_.put("Mirror/neutts-copy", path, content);
+    hub_.registry().setRepoOverrides({{kRepo, "Mirror/neutts-copy"}});
+    auto models = NeuTtsModels::downloadAndLoad(scratch_.path(), {}, hub_.context());
+    ASSERT_TRUE(models.ok()) << models.error().message;
+    EXPECT_TRUE(fs::exists(models->repoDir / "samples/steven.json"));
+    EXPECT_EQ(hub_.fileRequests("samples/steven.json"), 1);
 }
 
 TEST_F(NeuTtsModelsTest, AMissingReferenceStopsTheFetchAtItsSpeaker) {
@@ -159,14 +174,14 @@ TEST_F(NeuTtsModelsTest, CachesArriveInTheDecodeStateAndSpeechIsDecoded) {
     EXPECT_NE(other->tokens, spoken->tokens);
 }
 
-TEST_F(NeuTtsModelsTest, HalfPrecisionCachesAreCopiedAsTheyCome) {
+TEST_F(NeuTtsCacheTest, HalfPrecisionCachesAreCopiedAsTheyCome) {
     const NeuTtsSynthesizer synthesizer(loaded({.halfCaches = true}));
     auto spoken = synthesizer.synthesize("Hi", "paul", "happy", 0.5f, 5, 3);
     ASSERT_TRUE(spoken.ok()) << spoken.error().message;
     EXPECT_EQ(spoken->generatedTokens, testing::kTinyNeuTtsTokens);
 }
 
-TEST_F(NeuTtsModelsTest, OutputsOutsideTheirContractFailClearly) {
+TEST_F(NeuTtsOutputContractTest, OutputsOutsideTheirContractFailClearly) {
     const struct {
         testing::TinyNeuTtsOptions options;
         std::string message;
@@ -190,7 +205,7 @@ TEST_F(NeuTtsModelsTest, OutputsOutsideTheirContractFailClearly) {
     }
 }
 
-TEST_F(NeuTtsModelsTest, AFullCacheEndsGenerationAndTheCodecTakesTheFirst2000Codes) {
+TEST_F(NeuTtsCacheTest, AFullCacheEndsGenerationAndTheCodecTakesTheFirst2000Codes) {
     const NeuTtsSynthesizer synthesizer(loaded({.neverEnd = true}));
     auto spoken = synthesizer.synthesize("Hi", "sophie", "neutral", 1.0f, 50, 5);
     ASSERT_TRUE(spoken.ok()) << spoken.error().message;

@@ -1,60 +1,31 @@
 #include "app/previews/island/microphone/island_microphone_strip_views.h"
 
 #include <QColor>
-#include <QImage>
-#include <QPainter>
-#include <QTemporaryDir>
 #include <QUrl>
 #include <chrono>
 
 #include "app/previews/island/island_view_pictures.h"
-#include "core/time/iso8601.h"
+#include "app/previews/island/microphone/preview_microphone.h"
 #include "core/logger.h"
 #include "core/scheduling/manual_scheduler.h"
+#include "core/time/iso8601.h"
 #include "island/island_model.h"
 #include "island/views/shell/island_view_model.h"
 #include "platform/platform_ports.h"
-#include "tools/system/microphone_service.h"
 
 namespace korvane::app {
 namespace {
 
 using namespace std::chrono_literals;
 
-// A microphone that stays muted for its picture and changes nothing.
-class StripMicrophone final : public MicrophoneService {
-public:
-    void mute() override {}
-    void unmute() override {}
-    void startListening() override {}
-    Subscription trackListeningApps() override { return {}; }
-};
-
 // The clock, the microphone and the listening application's icon of one picture, living as long
 // as its view model (their child).
-class MicrophoneStripPicture : public QObject {
-public:
-    explicit MicrophoneStripPicture(WallTime at) : clock(at) {
-        // An icon of the picture's own: a round orange badge.
-        QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(0xff, 0x8a, 0x00));
-        painter.drawEllipse(QRectF(4, 4, 56, 56));
-        painter.setBrush(QColor(0x3b, 0x2f, 0x9e));
-        painter.drawEllipse(QRectF(20, 20, 24, 24));
-        painter.end();
-        // In a folder of the picture's own, made afresh and removed with it.
-        iconFile = folder.filePath(QStringLiteral("listening-app.png"));
-        image.save(iconFile);
-    }
+struct MicrophoneStripPicture : QObject {
+    explicit MicrophoneStripPicture(WallTime at) : clock(at) {}
 
     ManualScheduler clock;
-    StripMicrophone microphone;
-    QTemporaryDir folder;
-    QString iconFile;
+    PreviewMicrophone microphone;
+    PreviewAppIcon icon{QColor(0xff, 0x8a, 0x00)};
 };
 
 std::unique_ptr<QObject> microphoneStripIsland(bool listening, IslandPresentation presentation,
@@ -65,7 +36,7 @@ std::unique_ptr<QObject> microphoneStripIsland(bool listening, IslandPresentatio
         picture->microphone.listeningApps.set(
             {{"/usr/bin/firefox", "Firefox"}, {"/usr/bin/obs", "OBS Studio"}});
     auto model = std::make_unique<IslandModel>(pictureIslandMetrics(edge), picture->clock);
-    const std::string icon = picture->iconFile.toStdString();
+    const std::string icon = picture->icon.file();
     auto viewModel = std::make_unique<IslandViewModel>(
         *model, IslandViewParts{.microphone = &picture->microphone,
                                 .listeningAppIcon = [icon](const std::string&) { return icon; }});
@@ -93,15 +64,14 @@ void registerIslandMicrophoneStripViews(ViewRegistry& registry) {
                  {"IslandMicrophonePeek-top", true, P::peek, IslandEdge::top},
                  {"IslandMicrophonePeek-bottom", false, P::peek, IslandEdge::bottom}};
     for (const auto& item : shown) {
-        const Result<void> added =
-            registry.add({item.name,
-                          QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandView.qml")),
-                          [item](const platform::PlatformPorts&) {
-                              return microphoneStripIsland(item.listening, item.presentation,
-                                                           item.edge);
-                          },
-                          {},
-                          600ms});
+        const Result<void> added = registry.add(
+            {item.name,
+             QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandView.qml")),
+             [item](const platform::PlatformPorts&) {
+                 return microphoneStripIsland(item.listening, item.presentation, item.edge);
+             },
+             {},
+             600ms});
         if (!added)
             Logger("app", "views").error("{}", added.error().message);
     }

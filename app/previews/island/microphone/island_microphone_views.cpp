@@ -1,14 +1,11 @@
 #include "app/previews/island/microphone/island_microphone_views.h"
 
-#include <QColor>
-#include <QImage>
 #include <QObject>
-#include <QPainter>
-#include <QTemporaryDir>
 #include <QUrl>
 #include <memory>
 
 #include "app/previews/island/island_view_pictures.h"
+#include "app/previews/island/microphone/preview_microphone.h"
 #include "core/logger.h"
 #include "core/scheduling/manual_scheduler.h"
 #include "island/island_model.h"
@@ -19,19 +16,9 @@
 #include "platform/platform_ports.h"
 #include "platform/sim/files/defaults_store_sim.h"
 #include "settings/app_settings.h"
-#include "tools/system/microphone_service.h"
 
 namespace korvane::app {
 namespace {
-
-// A microphone whose mute shows at once and that reads nothing from a desktop.
-class PagePreviewMicrophone final : public MicrophoneService {
-public:
-    void mute() override { isMuted.set(true); }
-    void unmute() override { isMuted.set(false); }
-    void startListening() override {}
-    Subscription trackListeningApps() override { return {}; }
-};
 
 struct PagePreviewState {
     bool muted = false;
@@ -49,17 +36,6 @@ public:
     IslandMicrophonePagePreview(const platform::PlatformPorts& ports, PagePreviewState state)
         : settings_(defaults_.standard(),
                     AppSettingsPlatform{defaults_, ports.paths, ports.mainQueue}) {
-        QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(0xff, 0x8a, 0x00));
-        painter.drawEllipse(QRectF(4, 4, 56, 56));
-        painter.end();
-        iconFile_ = folder_.filePath(QStringLiteral("listening-app.png")).toStdString();
-        image.save(QString::fromStdString(iconFile_));
-
         const std::vector<MicrophoneService::InputDevice> inputs = {
             {1, "alsa_input.usb-Blue_Yeti", "Blue Yeti USB Microphone"},
             {2, "alsa_input.pci-0000_00_1f.3.analog-stereo", "Built-in Audio Analog Stereo"},
@@ -67,13 +43,14 @@ public:
         microphone_.devices.set({inputs.begin(), inputs.begin() + state.inputs});
         if (state.inputs >= 2)
             settings_.inputDeviceUID.set(inputs[1].uid);
-        const std::vector<MicrophoneService::ListeningApp> apps = {
-            {"firefox", "Firefox"}, {"obs", "OBS Studio"}, {"zoom", "Zoom Workplace"},
-            {"audacity", "Audacity"}};
+        const std::vector<MicrophoneService::ListeningApp> apps = {{"firefox", "Firefox"},
+                                                                   {"obs", "OBS Studio"},
+                                                                   {"zoom", "Zoom Workplace"},
+                                                                   {"audacity", "Audacity"}};
         microphone_.listeningApps.set({apps.begin(), apps.begin() + state.listeners});
         microphone_.isMuted.set(state.muted);
         page_ = std::make_unique<IslandMicrophonePageModel>(
-            microphone_, settings_, actions_, [icon = iconFile_](const std::string& program) {
+            microphone_, settings_, actions_, [icon = icon_.file()](const std::string& program) {
                 return program == "firefox" || program == "zoom" ? icon : std::string();
             });
     }
@@ -84,9 +61,8 @@ private:
     // Settings of the preview's own, so that what its presses write stays with it.
     platform::DefaultsStoreSim defaults_;
     AppSettings settings_;
-    PagePreviewMicrophone microphone_;
-    QTemporaryDir folder_;
-    std::string iconFile_;
+    PreviewMicrophone microphone_;
+    PreviewAppIcon icon_{QColor(0xff, 0x8a, 0x00)};
     IslandActionsObject actions_;
     std::unique_ptr<IslandMicrophonePageModel> page_;
 };
@@ -116,7 +92,7 @@ private:
     IslandModel models_[3] = {{pictureIslandMetrics(IslandEdge::top), clock_},
                               {pictureIslandMetrics(IslandEdge::top), clock_},
                               {pictureIslandMetrics(IslandEdge::top), clock_}};
-    PagePreviewMicrophone microphones_[3];
+    PreviewMicrophone microphones_[3];
     IslandActionsObject actions_;
     std::unique_ptr<IslandMicrophoneButtonModel> buttons_[3];
 };
@@ -129,29 +105,18 @@ class IslandMicrophoneStripHeightPreview : public QObject {
 
 public:
     explicit IslandMicrophoneStripHeightPreview(double height) : height_(height) {
-        QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(0x3b, 0x82, 0xf6));
-        painter.drawEllipse(QRectF(4, 4, 56, 56));
-        painter.end();
-        const std::string icon =
-            folder_.filePath(QStringLiteral("listening-app.png")).toStdString();
-        image.save(QString::fromStdString(icon));
         microphone_.isMuted.set(true);
         microphone_.listeningApps.set({{"zoom", "Zoom Workplace"}});
         strip_ = std::make_unique<IslandMicrophoneStripModel>(
-            microphone_, [icon](const std::string&) { return icon; });
+            microphone_, [icon = icon_.file()](const std::string&) { return icon; });
     }
 
     QObject* microphone() const { return strip_.get(); }
 
 private:
     double height_;
-    PagePreviewMicrophone microphone_;
-    QTemporaryDir folder_;
+    PreviewMicrophone microphone_;
+    PreviewAppIcon icon_{QColor(0x3b, 0x82, 0xf6)};
     std::unique_ptr<IslandMicrophoneStripModel> strip_;
 };
 
@@ -183,7 +148,8 @@ void registerIslandMicrophoneViews(ViewRegistry& registry) {
         const Result<void> added = registry.add(
             {page.name,
              QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandMicrophonePagePreview.qml")),
-             [state = page.state](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+             [state =
+                  page.state](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
                  return std::make_unique<IslandMicrophonePagePreview>(ports, state);
              },
              QSize(804, 170)});

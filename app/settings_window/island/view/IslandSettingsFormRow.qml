@@ -253,12 +253,7 @@ Loader {
             PushButton {
                 text: rowLoader.row.button
                 enabled: rowLoader.row.enabled
-                onClicked: {
-                    if (rowLoader.row.confirmTitle !== "")
-                        confirmation.open()
-                    else
-                        rowLoader.viewModel.press(rowLoader.row.id)
-                }
+                onClicked: rowLoader.viewModel.ask(rowLoader.row.id)
             }
             Dialog {
                 id: confirmation
@@ -266,7 +261,9 @@ Loader {
                 parent: Overlay.overlay
                 anchors.centerIn: parent
                 modal: true
+                visible: rowLoader.viewModel.confirming === rowLoader.row.id
                 title: rowLoader.row.confirmTitle
+                onClosed: rowLoader.viewModel.answer(false)
 
                 Text {
                     width: 320
@@ -285,10 +282,7 @@ Loader {
                         text: rowLoader.row.confirmAction
                         palette.buttonText: ThemeColours.failure
                         DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole // qmllint disable type
-                        onClicked: {
-                            confirmation.close()
-                            rowLoader.viewModel.press(rowLoader.row.id)
-                        }
+                        onClicked: rowLoader.viewModel.answer(true)
                     }
                 }
             }

@@ -125,6 +125,28 @@ void IslandSettingsFormViewModel::appeared() {
     host_->appeared();
 }
 
+void IslandSettingsFormViewModel::ask(const QString& id) {
+    const SettingsFormRow* row = host_->form().row(id.toStdString());
+    if (row == nullptr || !row->enabled)
+        return;
+    if (row->confirmTitle.empty()) {
+        host_->press(row->id);
+        return;
+    }
+    confirming_ = id;
+    Q_EMIT confirmingChanged();
+}
+
+void IslandSettingsFormViewModel::answer(bool act) {
+    const std::string id = confirming_.toStdString();
+    if (id.empty())
+        return;
+    confirming_.clear();
+    Q_EMIT confirmingChanged();
+    if (act)
+        host_->press(id);
+}
+
 }  // namespace korvane
 
 #include "moc_island_settings_form_view_model.cpp"

@@ -25,6 +25,9 @@ class IslandSettingsFormViewModel : public QObject {
     // ("toggle", "picker", "segmented", "value", "button", "entry", "field", "note", "pageLink",
     // "hero").
     Q_PROPERTY(QVariantList sections READ sections NOTIFY sectionsChanged)
+    // The id of the button row whose question is open; empty: none. A row whose button asks
+    // first (a `confirmTitle`) opens its question here and acts only on its destructive answer.
+    Q_PROPERTY(QString confirming READ confirming NOTIFY confirmingChanged)
 
 public:
     explicit IslandSettingsFormViewModel(std::unique_ptr<SettingsFormPage> page,
@@ -32,6 +35,7 @@ public:
     ~IslandSettingsFormViewModel() override;
 
     QVariantList sections() const { return sections_; }
+    QString confirming() const { return confirming_; }
     SettingsFormHost& host() { return *host_; }
 
     Q_INVOKABLE void toggle(const QString& id, bool on);
@@ -40,15 +44,21 @@ public:
     Q_INVOKABLE void commit(const QString& id, const QString& text);
     Q_INVOKABLE void remove(const QString& id);
     Q_INVOKABLE void appeared();
+    // Opens the question of the row `id`; a row that asks nothing is pressed at once.
+    Q_INVOKABLE void ask(const QString& id);
+    // The question's answer: `act` presses its row, either way the question closes.
+    Q_INVOKABLE void answer(bool act);
 
 Q_SIGNALS:
     void sectionsChanged();
+    void confirmingChanged();
 
 private:
     void redraw();
 
     std::unique_ptr<SettingsFormHost> host_;
     QVariantList sections_;
+    QString confirming_;
 };
 
 }  // namespace korvane

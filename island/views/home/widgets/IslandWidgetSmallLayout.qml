@@ -121,20 +121,16 @@ Item {
                 Accessible.name: qsTr("Color")
                 Accessible.description: layout.face ? layout.face.swatchText : ""
 
-                Text {
-                    anchors.fill: parent
-                    anchors.leftMargin: IslandHomeTheme.swatchInset
-                    anchors.rightMargin: IslandHomeTheme.swatchInset
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
+                IslandWidgetFittedText {
+                    anchors.centerIn: parent
+                    room: parent.width - 2 * IslandHomeTheme.swatchInset
                     text: layout.face ? layout.face.swatchText : ""
                     textFormat: Text.PlainText
                     font.family: ThemeType.monospaceFamily
-                    font.pixelSize: IslandHomeTheme.swatchText
                     font.weight: Font.DemiBold
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: IslandHomeTheme.swatchText * 0.7
-                    maximumLineCount: 1
+                    fullPixelSize: IslandHomeTheme.swatchText
+                    smallestPixelSize: IslandHomeTheme.swatchText * 0.7
+                    elide: Text.ElideNone
                     color: layout.face ? layout.face.swatchInk : ThemeColours.islandText
                     Accessible.ignored: true
                 }
@@ -169,19 +165,17 @@ Item {
                 weight: Font.DemiBold
                 color: layout.face ? layout.face.valueColor : ThemeColours.islandText
             }
-            Text {
+            IslandWidgetFittedText {
                 id: valueText
 
-                width: parent.width
+                room: parent.width
                 visible: text !== ""
                 text: layout.face ? layout.face.value : ""
                 textFormat: Text.PlainText
-                font.pixelSize: layout.face && layout.face.valueIsText ? IslandHomeTheme.widgetText
-                                                                       : IslandHomeTheme.widgetValue
+                fitting: layout.face !== null && !layout.face.valueIsText
+                fullPixelSize: fitting ? IslandHomeTheme.widgetValue : IslandHomeTheme.widgetText
+                smallestPixelSize: IslandHomeTheme.widgetValue * 0.6
                 font.weight: Font.DemiBold
-                fontSizeMode: layout.face && layout.face.valueIsText ? Text.FixedSize
-                                                                     : Text.HorizontalFit
-                minimumPixelSize: IslandHomeTheme.widgetValue * 0.6
                 elide: layout.face && layout.face.valueKeepsEnd ? Text.ElideLeft : Text.ElideRight
                 wrapMode: layout.face && layout.face.valueLines > 1 ? Text.Wrap : Text.NoWrap
                 maximumLineCount: layout.face ? layout.face.valueLines : 1
@@ -191,7 +185,9 @@ Item {
             Text {
                 id: title
 
-                width: parent.width
+                // No wider than its text: a title that fits keeps its lines while the tile's
+                // width moves.
+                width: Math.min(implicitWidth, parent.width)
                 topPadding: ThemeMetrics.spacingHairline
                 text: layout.face ? layout.face.title : ""
                 textFormat: Text.PlainText
@@ -203,7 +199,7 @@ Item {
                 elide: Text.ElideRight
             }
             Text {
-                width: parent.width
+                width: Math.min(implicitWidth, parent.width)
                 visible: text !== ""
                 text: layout.face ? layout.face.caption : ""
                 textFormat: Text.PlainText

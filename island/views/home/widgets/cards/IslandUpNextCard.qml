@@ -177,20 +177,17 @@ Item {
                         radius: width / 2
                         color: IslandHomeTheme.upNextLiveGreen
                     }
-                    Text {
+                    IslandWidgetFittedText {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: Math.max(0, badgeRow.width - (liveDot.visible ? liveDot.width
-                                                                               + badgeRow.spacing
-                                                                             : 0))
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
-                        fontSizeMode: Text.HorizontalFit
-                        minimumPixelSize: Math.floor(IslandHomeTheme.upNextBadgeText * 0.85)
+                        room: Math.max(0, badgeRow.width - (liveDot.visible ? liveDot.width
+                                                                              + badgeRow.spacing
+                                                                            : 0))
+                        fullPixelSize: IslandHomeTheme.upNextBadgeText
+                        smallestPixelSize: Math.floor(IslandHomeTheme.upNextBadgeText * 0.85)
                         text: card.face.badge
                         textFormat: Text.PlainText
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
-                        font.pixelSize: IslandHomeTheme.upNextBadgeText
                         font.weight: Font.DemiBold
                         color: card.face.live ? IslandHomeTheme.upNextLiveGreen
                                               : IslandHomeTheme.upNextBadgeColor

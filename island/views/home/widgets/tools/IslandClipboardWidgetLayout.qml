@@ -143,18 +143,17 @@ Item {
                             height: IslandHomeTheme.clipSwatch
                             entry: card.modelData
                         }
-                        Text {
+                        IslandWidgetFittedText {
                             anchors.verticalCenter: parent.verticalCenter
-                            width: parent.width - IslandHomeTheme.clipSwatch - parent.spacing
+                            room: parent.width - IslandHomeTheme.clipSwatch - parent.spacing
                             text: card.modelData.line
                             textFormat: Text.PlainText
                             font.family: ThemeType.monospaceFamily
-                            font.pixelSize: IslandHomeTheme.clipCardText
                             font.weight: Font.DemiBold
+                            fullPixelSize: IslandHomeTheme.clipCardText
+                            smallestPixelSize: IslandHomeTheme.clipCardText * 0.7
+                            elide: Text.ElideNone
                             color: ThemeColours.islandText
-                            fontSizeMode: Text.HorizontalFit
-                            minimumPixelSize: IslandHomeTheme.clipCardText * 0.7
-                            maximumLineCount: 1
                         }
                     }
                     Column {
