@@ -33,6 +33,7 @@
 #include "assistant/views/claude/remote_model_edit_view_model.h"
 #include "core/program_instance.h"
 #include "core/testing/loopback_http_server.h"
+#include "platform/audio/audio_system.h"
 #include "platform/platform_ports.h"
 #include "settings/app_settings.h"
 #include "settings/testing/settings_fixture.h"
