@@ -21,10 +21,8 @@ Item {
         width; height; x; y
         return layer.mapToItem(null, 0, 0)
     }
-    readonly property var placement: {
-        viewModel.openCard
-        return viewModel.cardPlacement(origin.x, origin.y, width, height)
-    }
+    readonly property var placement: viewModel.cardPlacement(viewModel.openCard, origin.x, origin.y,
+                                                             width, height)
     readonly property bool shown: placement.card !== AssistantPanelHeaderModel.NoCard
 
     visible: shown
