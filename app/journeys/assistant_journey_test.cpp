@@ -1,6 +1,7 @@
-// The assistant: its panel opens and closes on its shortcut; the ask bar opens on right Shift
-// pressed twice, takes a typed question, answers it or shows why it cannot, refuses a picture
-// for the on-device model with the way to the settings, and closes on Escape.
+// The assistant: its panel opens on its shortcut, its header's More card opens and closes, and the
+// panel closes on its shortcut; the ask bar opens on right Shift pressed twice, takes a typed
+// question, answers it or shows why it cannot, refuses a picture for the on-device model with the
+// way to the settings, and closes on Escape.
 // A session the user saved earlier is found in the panel's session list, renamed in place, filed
 // under a new label from its menu, ticked, deleted and put back.
 
@@ -24,6 +25,12 @@ using UserJourney = Journey;
 TEST_F(UserJourney, AssistantPanelAndAskBarOpenAnswerAndClose) {
     ASSERT_TRUE(openAssistantPanel());
     note("assistant panel open");
+    // The header's More opens its card under the control; a second click closes it.
+    ASSERT_TRUE(clickNamed("More"));
+    EXPECT_TRUE(waitForShownNamed("Reset panel layout"));
+    ASSERT_TRUE(clickNamed("More"));
+    EXPECT_TRUE(waitForShownNamed("Reset panel layout", false));
+    note("the More card opened and closed");
     ASSERT_TRUE(closeAssistantPanel());
     note("assistant panel closed");
 

@@ -189,13 +189,17 @@ TEST_F(AssistantPanelHeader, TogglingOpensSwitchesAndClosesAtOnceAndClosesTheLab
 
 TEST_F(AssistantPanelHeader, PlacesTheOpenCardOnlyOnceItsControlReportedWhereItSits) {
     header->toggleCard(AssistantPanelHeaderModel::Card::Language);
-    EXPECT_EQ(header->cardPlacement(0, 0, 500, 600).card, AssistantPanelHeaderModel::Card::NoCard);
+    EXPECT_EQ(header->cardPlacement(header->openCard(), 0, 0, 500, 600).card,
+              AssistantPanelHeaderModel::Card::NoCard);
     // Reported in the window; the overlay sits at (20, 30) in it.
     header->reportCardAnchor(AssistantPanelHeaderModel::Card::Language, 470, 42, 510, 66);
-    const AssistantCardPlace placement = header->cardPlacement(20, 30, 500, 600);
+    const AssistantCardPlace placement =
+        header->cardPlacement(header->openCard(), 20, 30, 500, 600);
     EXPECT_EQ(placement.card, AssistantPanelHeaderModel::Card::Language);
     EXPECT_EQ(placement.x, 256);
     EXPECT_EQ(placement.maxHeight, 520);
+    EXPECT_EQ(header->cardPlacement(AssistantPanelHeaderModel::Card::NoCard, 20, 30, 500, 600).card,
+              AssistantPanelHeaderModel::Card::NoCard);
 }
 
 TEST_F(AssistantPanelHeader, TextSizeStepsStayInRangeKeepTheCardOpenAndMendANonFiniteSize) {
