@@ -18,19 +18,7 @@
 using namespace korvane;
 using namespace korvane::platform;
 
-namespace {
-
-bool isUtf8(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const auto [length, valid] = utf8SequenceAt(text, i);
-        if (!valid)
-            return false;
-        i += length;
-    }
-    return true;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -42,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto entry = parseDesktopEntry("org.example.Fuzzed", text, session);
         if (!entry)
             continue;
-        if (entry->name.empty() || !isUtf8(entry->name)) {
+        if (entry->name.empty() || !isValidUtf8(entry->name)) {
             std::fprintf(stderr, "an entry's name is empty or no UTF-8\n");
             std::abort();
         }

@@ -36,7 +36,24 @@ namespace OnboardingColourRole {
 Q_NAMESPACE
 QML_ELEMENT
 
-enum Tint { Orange, Blue, Teal, Cyan, Indigo, Red, Purple, Pink };
+// Mint to Apricot serve the tour's films: the ask film's accent, the island demo's dark grey, and
+// the light strips of the mock island (white, lavender, leaf green, apricot).
+enum Tint {
+    Orange,
+    Blue,
+    Teal,
+    Cyan,
+    Indigo,
+    Red,
+    Purple,
+    Pink,
+    Mint,
+    Graphite,
+    White,
+    Lavender,
+    Leaf,
+    Apricot
+};
 Q_ENUM_NS(Tint)
 }  // namespace OnboardingColourRole
 

@@ -1,7 +1,8 @@
 // A user looks back through their dictations in the settings window: the search narrows the list
-// to one, the pin moves it to the Pinned section, "Export…" saves every dictation to a text file
-// through the file chooser, and "Insert into the previous app" steps out of the way and types the
-// dictation into mousepad, where the user was writing.
+// to one, the pin moves it to the Pinned section, the Dictation pane's History row leads back to
+// the page, "Export…" saves every dictation to a text file through the file chooser, and "Insert
+// into the previous app" steps out of the way and types the dictation into mousepad, where the
+// user was writing.
 
 #include <chrono>
 #include <ctime>
@@ -77,6 +78,12 @@ TEST_F(DictationHistoryJourney, SearchesPinsExportsAndInsertsIntoMousepad) {
 
     ASSERT_TRUE(clickNamed("Pin"));
     EXPECT_TRUE(waitForShownNamed("Unpin")) << "the pinned dictation offers to unpin";
+
+    // Back (Ctrl+[) leads to the Dictation pane, whose History row pushes the page again.
+    input().chord({"Control_L", "bracketleft"});
+    ASSERT_TRUE(clickNamed("History, 2 saved"));
+    EXPECT_TRUE(waitForText(kKept));
+    EXPECT_TRUE(waitForShownNamed("Unpin")) << "the pin is kept with the dictation";
 
     // Every dictation goes to the file, whatever the search shows.
     ASSERT_TRUE(clickNamed("Export\u2026"));

@@ -1,7 +1,7 @@
 // What the program holds while a user leaves it be and after the ask bar: its memory at rest, and
 // again once the ask bar has opened, taken a question and closed a few times and the assistant
 // panel has come and gone; its threads, each with a name of its own; none of the heavy library
-// stacks the program opens on first use mapped at rest. Neither draws a diagram
+// stacks the program opens on first use (and libcurl) mapped at rest. Neither draws a diagram
 // without an answer that holds one, so the web engine that draws diagrams is not loaded for them.
 // The figures are printed (and recorded as the test's properties) for the issue tracker;
 // KORVANE_JOURNEY_IDLE_SECONDS sets the rest (20 s by default).
@@ -37,9 +37,10 @@ TEST_F(UserJourney, TheAskBarAndTheAssistantPanelLeaveTheProgramLight) {
     for (std::size_t i = 1; i < resting.threadNames.size(); ++i)
         EXPECT_NE(resting.threadNames[i], resting.threadNames.front())
             << "thread " << i << " has no name of its own";
-    // The heavy stacks open when a feature first needs one, never at rest.
+    // The heavy stacks open when a feature first needs one, never at rest; so does libcurl, at the
+    // first request.
     for (const char* stack : {"libavcodec", "libgif", "libheif", "libtesseract", "libgstreamer-1.0",
-                              "libpocketsphinx", "libopenblas"})
+                              "libpocketsphinx", "libopenblas", "libcurl"})
         EXPECT_FALSE(mapsLibrary(program().pid(), stack)) << stack << " is mapped at rest";
 
     for (int round = 0; round < 3; ++round) {

@@ -55,6 +55,65 @@ Rectangle {
         }
     }
     Component {
+        id: welcomePage
+
+        Item {
+            id: shownWelcome
+
+            // The page keeps the texts of its own step while it slides out.
+            property string title
+            property string subtitle
+
+            Component.onCompleted: {
+                shownWelcome.title = root.viewModel.pageTitle
+                shownWelcome.subtitle = root.viewModel.pageSubtitle
+                welcome.active = true
+            }
+
+            Loader {
+                id: welcome
+
+                anchors.fill: parent
+                active: false
+                sourceComponent: OnboardingWelcomePage {
+                    tour: root.viewModel.tour
+                    reduceMotion: root.viewModel.reduceMotion
+                    title: shownWelcome.title
+                    subtitle: shownWelcome.subtitle
+                }
+            }
+        }
+    }
+    Component {
+        id: tourPage
+
+        Item {
+            id: shownTour
+
+            // The page keeps its own step's player and texts while it slides out.
+            property OnboardingFilmPlayer player: null
+            property string title
+            property string subtitle
+
+            Component.onCompleted: {
+                shownTour.title = root.viewModel.pageTitle
+                shownTour.subtitle = root.viewModel.pageSubtitle
+                shownTour.player = root.viewModel.tour.player
+            }
+
+            Loader {
+                anchors.fill: parent
+                active: shownTour.player !== null
+                sourceComponent: OnboardingTourPage {
+                    tour: root.viewModel.tour
+                    player: shownTour.player
+                    title: shownTour.title
+                    subtitle: shownTour.subtitle
+                }
+            }
+        }
+    }
+    Component {
         id: practicePage
 
         OnboardingPracticePage {
@@ -91,7 +150,9 @@ Rectangle {
         initialItem: pages.pageFor(root.viewModel.page)
 
         function pageFor(page) {
-            return page === OnboardingViewModel.SetupPage ? setupPage
+            return page === OnboardingViewModel.WelcomePage ? welcomePage
+                 : page === OnboardingViewModel.TourPage ? tourPage
+                 : page === OnboardingViewModel.SetupPage ? setupPage
                  : page === OnboardingViewModel.PracticePage ? practicePage
                  : page === OnboardingViewModel.ReadyPage ? readyPage
                  : headerPage

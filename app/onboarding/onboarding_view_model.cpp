@@ -1,8 +1,9 @@
 #include "app/onboarding/onboarding_view_model.h"
 
+#include <fmt/format.h>
+
 #include <QGuiApplication>
 #include <chrono>
-#include <fmt/format.h>
 #include <utility>
 
 #include "app/onboarding/onboarding_key_sheet.h"
@@ -35,7 +36,8 @@ struct OnboardingPageTexts {
 OnboardingPageTexts onboardingPageTexts(OnboardingStep step) {
     switch (step) {
         case OnboardingStep::welcome:
-            return {"waveform", OnboardingColourRole::Blue, localizable(kOnboardingContext, "Welcome to Korvane"),
+            return {"waveform", OnboardingColourRole::Blue,
+                    localizable(kOnboardingContext, "Welcome to Korvane"),
                     localizable(kOnboardingContext,
                                 "Keep everyday tools in your island. Speak anywhere you can type. "
                                 "Get help on any call.")};
@@ -50,12 +52,15 @@ OnboardingPageTexts onboardingPageTexts(OnboardingStep step) {
                     localizable(kOnboardingContext,
                                 "Correct it, rewrite it by voice, or translate it — in any app")};
         case OnboardingStep::assistant:
-            return {"bubble.left.and.text.bubble.right.fill", OnboardingColourRole::Cyan,
-                    localizable(kOnboardingContext, "Meet the AI Assistant"),
-                    localizable(kOnboardingContext, "An assistant for calls, meeting notes and chat")};
+            return {
+                "bubble.left.and.text.bubble.right.fill", OnboardingColourRole::Cyan,
+                localizable(kOnboardingContext, "Meet the AI Assistant"),
+                localizable(kOnboardingContext, "An assistant for calls, meeting notes and chat")};
         case OnboardingStep::island:
-            return {"capsule.fill", OnboardingColourRole::Indigo, localizable(kOnboardingContext, "Island"),
-                    localizable(kOnboardingContext, "Everyday desktop tools at the top of your screen")};
+            return {"capsule.fill", OnboardingColourRole::Indigo,
+                    localizable(kOnboardingContext, "Island"),
+                    localizable(kOnboardingContext,
+                                "Everyday desktop tools at the top of your screen")};
         case OnboardingStep::setup:
             return {"checkmark.shield.fill", OnboardingColourRole::Blue,
                     localizable(kOnboardingContext, "Get ready to dictate"),
@@ -68,17 +73,22 @@ OnboardingPageTexts onboardingPageTexts(OnboardingStep step) {
         case OnboardingStep::ready:
             return {"checkmark.circle.fill", OnboardingColourRole::Teal,
                     localizable(kOnboardingContext, "You're all set!"),
-                    localizable(kOnboardingContext, "Korvane lives in your system tray and your island.")};
+                    localizable(kOnboardingContext,
+                                "Korvane lives in your system tray and your island.")};
     }
     return {"", OnboardingColourRole::Blue, "", ""};
 }
 
 int onboardingRowState(OnboardingSetupItem::State state) {
     switch (state) {
-        case OnboardingSetupItem::State::working: return OnboardingViewModel::Working;
-        case OnboardingSetupItem::State::needed: return OnboardingViewModel::Needed;
-        case OnboardingSetupItem::State::done: return OnboardingViewModel::Done;
-        case OnboardingSetupItem::State::attention: return OnboardingViewModel::Attention;
+        case OnboardingSetupItem::State::working:
+            return OnboardingViewModel::Working;
+        case OnboardingSetupItem::State::needed:
+            return OnboardingViewModel::Needed;
+        case OnboardingSetupItem::State::done:
+            return OnboardingViewModel::Done;
+        case OnboardingSetupItem::State::attention:
+            return OnboardingViewModel::Attention;
     }
     return OnboardingViewModel::Needed;
 }
@@ -126,20 +136,38 @@ OnboardingViewModel::OnboardingViewModel(OnboardingEnvironment environment,
             .performAI = [this] { perform(QStringLiteral("ai")); },
         },
         this);
+    tour_ = new OnboardingTourViewModel(
+        OnboardingTourEnvironment{
+            .mainQueue = env_.mainQueue,
+            .settings = env_.settings,
+            .features =
+                [this] {
+                    return env_.islandFeatures
+                               ? env_.islandFeatures()
+                               : IslandFeatures{IslandFeatures::weatherEntitled(), false};
+                },
+            .islandPresentation = env_.islandPresentation,
+            .accessibilityGranted =
+                [this] {
+                    const auto& statuses = statuses_.statuses();
+                    const auto found = statuses.find(AppPermission::accessibility);
+                    return found != statuses.end() && found->second == PermissionStatus::granted;
+                },
+            .reduceMotion = env_.reduceMotion,
+        },
+        this);
+    connect(this, &OnboardingViewModel::changed, tour_, &OnboardingTourViewModel::statusesChanged);
     // The models' states change what the practice step offers too.
     connect(this, &OnboardingViewModel::changed, practice_, &OnboardingPracticeViewModel::refresh);
-    watches_.push_back(navigation_.step.subscribe([this](const OnboardingStep& arrived) {
-        stepArrived(arrived);
-    }));
+    watches_.push_back(navigation_.step.subscribe(
+        [this](const OnboardingStep& arrived) { stepArrived(arrived); }));
     watches_.push_back(
         navigation_.forward.subscribe([this](const bool&) { emit forwardChanged(); }));
     // The ready page's switch is this setting; every change of it goes to the login item.
     watches_.push_back(env_.settings.launchAtLogin.subscribe(
         [this](const bool& on) { setLoginItemEnabled(env_.loginItem, on); }));
-    watches_.push_back(
-        env_.speechModelStates.subscribe([this](const auto&) { emit changed(); }));
-    watches_.push_back(
-        env_.polishModelStates.subscribe([this](const auto&) { emit changed(); }));
+    watches_.push_back(env_.speechModelStates.subscribe([this](const auto&) { emit changed(); }));
+    watches_.push_back(env_.polishModelStates.subscribe([this](const auto&) { emit changed(); }));
     if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         connect(application, &QGuiApplication::applicationStateChanged, this,
                 [this](Qt::ApplicationState state) {
@@ -156,10 +184,16 @@ OnboardingViewModel::~OnboardingViewModel() {
 
 int OnboardingViewModel::page() const {
     switch (currentStep()) {
-        case OnboardingStep::setup: return SetupPage;
-        case OnboardingStep::practice: return PracticePage;
-        case OnboardingStep::ready: return ReadyPage;
-        default: return HeaderPage;
+        case OnboardingStep::setup:
+            return SetupPage;
+        case OnboardingStep::practice:
+            return PracticePage;
+        case OnboardingStep::ready:
+            return ReadyPage;
+        case OnboardingStep::welcome:
+            return WelcomePage;
+        default:
+            return isTourStep(currentStep()) ? TourPage : HeaderPage;
     }
 }
 
@@ -228,9 +262,12 @@ bool OnboardingViewModel::skipShown() const {
 
 QString OnboardingViewModel::continueTitle() const {
     switch (currentStep()) {
-        case OnboardingStep::welcome: return ui::qtString(localized(kOnboardingContext, "Get Started"));
-        case OnboardingStep::ready: return ui::qtString(localized(kOnboardingContext, "Start Dictating"));
-        default: return ui::qtString(localized(kOnboardingContext, "Continue"));
+        case OnboardingStep::welcome:
+            return ui::qtString(localized(kOnboardingContext, "Get Started"));
+        case OnboardingStep::ready:
+            return ui::qtString(localized(kOnboardingContext, "Start Dictating"));
+        default:
+            return ui::qtString(localized(kOnboardingContext, "Continue"));
     }
 }
 
@@ -420,6 +457,7 @@ void OnboardingViewModel::stepArrived(OnboardingStep arrived) {
         refreshStatuses();
         setupPoll_ = env_.mainQueue.every(kOnboardingSetupPoll, [this] { refreshStatuses(); });
     }
+    tour_->showStep(arrived);
     emit stepChanged();
     emit changed();
 }
@@ -439,10 +477,11 @@ void OnboardingViewModel::request(AppPermission permission) {
     if (permission == AppPermission::accessibility && env_.requestShortcutAccess)
         env_.requestShortcutAccess();
     refreshStatuses();
-    secondReads_.push_back(env_.mainQueue.after(kOnboardingSecondRead, [weak = std::weak_ptr(self_)] {
-        if (auto self = weak.lock())
-            (*self)->refreshStatuses();
-    }));
+    secondReads_.push_back(
+        env_.mainQueue.after(kOnboardingSecondRead, [weak = std::weak_ptr(self_)] {
+            if (auto self = weak.lock())
+                (*self)->refreshStatuses();
+        }));
     // `asked` changed the row's button.
     emit changed();
 }

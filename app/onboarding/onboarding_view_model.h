@@ -27,6 +27,7 @@
 #include "app/onboarding/onboarding_navigation.h"
 #include "app/onboarding/onboarding_practice_view_model.h"
 #include "app/onboarding/onboarding_setup_item.h"
+#include "app/onboarding/onboarding_tour_view_model.h"
 #include "core/observable.h"
 #include "tools/system/app_permission.h"
 #include "tools/system/permission_status_board.h"
@@ -138,8 +139,14 @@ struct OnboardingEnvironment {
     // practice step follows.
     Observable<DictationIndicator::Phase>& dictationPhase;
     NotificationCenter* notifications = nullptr;
-    // The desktop asks for less motion: pages cross-fade instead of sliding.
+    // The desktop asks for less motion: pages cross-fade instead of sliding, films stand still.
     bool reduceMotion = false;
+    // The build's island features, which the films and the welcome page's strips follow; none
+    // reads the features of a build without song recognition.
+    std::function<IslandFeatures()> islandFeatures;
+    // The island's presentation, which the island step watches for the island opening; none where
+    // there is no island.
+    Observable<IslandPresentation>* islandPresentation = nullptr;
 };
 
 class OnboardingViewModel : public QObject {
@@ -162,21 +169,22 @@ class OnboardingViewModel : public QObject {
     Q_PROPERTY(bool returnContinues READ returnContinues NOTIFY changed)
     Q_PROPERTY(QList<int> capsules READ capsules NOTIFY stepChanged)
     Q_PROPERTY(QString progressLabel READ progressLabel NOTIFY stepChanged)
-    Q_PROPERTY(QList<korvane::app::OnboardingSetupRowData> requiredRows READ requiredRows
-                   NOTIFY changed)
+    Q_PROPERTY(
+        QList<korvane::app::OnboardingSetupRowData> requiredRows READ requiredRows NOTIFY changed)
     Q_PROPERTY(QList<korvane::app::OnboardingSetupRowData> modelRows READ modelRows NOTIFY changed)
-    Q_PROPERTY(QList<korvane::app::OnboardingSetupRowData> optionalRows READ optionalRows
-                   NOTIFY changed)
+    Q_PROPERTY(
+        QList<korvane::app::OnboardingSetupRowData> optionalRows READ optionalRows NOTIFY changed)
     Q_PROPERTY(bool showsOptional READ showsOptional NOTIFY changed)
     Q_PROPERTY(QString blockedNote READ blockedNote NOTIFY changed)
     Q_PROPERTY(bool launchAtLogin READ launchAtLogin WRITE setLaunchAtLogin NOTIFY changed)
     Q_PROPERTY(QList<korvane::app::OnboardingKeyRowData> keyRows READ keyRows NOTIFY changed)
     Q_PROPERTY(QList<korvane::app::OnboardingComboData> combos READ combos NOTIFY changed)
     Q_PROPERTY(korvane::app::OnboardingPracticeViewModel* practice READ practice CONSTANT)
+    Q_PROPERTY(korvane::app::OnboardingTourViewModel* tour READ tour CONSTANT)
 
 public:
     // What the page area shows.
-    enum Page { HeaderPage, SetupPage, PracticePage, ReadyPage };
+    enum Page { HeaderPage, WelcomePage, TourPage, SetupPage, PracticePage, ReadyPage };
     Q_ENUM(Page)
     // A progress capsule: the current step's (long), one before it, one after it.
     enum Capsule { CurrentCapsule, PassedCapsule, AheadCapsule };
@@ -221,6 +229,7 @@ public:
     QList<OnboardingKeyRowData> keyRows() const;
     QList<OnboardingComboData> combos() const;
     OnboardingPracticeViewModel* practice() const { return practice_; }
+    OnboardingTourViewModel* tour() const { return tour_; }
 
     // The set-up rows as values (the same the lists above are drawn from).
     std::vector<OnboardingSetupItem> setupItems(PermissionNeed need) const;
@@ -265,6 +274,8 @@ private:
     // A child: it lives as long as the window, so the exercise and the practised ones outlive
     // visits of the step.
     OnboardingPracticeViewModel* practice_ = nullptr;
+    // A child too: each tour step's film selection outlives visits of the step.
+    OnboardingTourViewModel* tour_ = nullptr;
     bool showsOptional_ = false;
     std::vector<Subscription> watches_;
     Subscription setupPoll_;

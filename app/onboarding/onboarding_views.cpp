@@ -2,8 +2,11 @@
 
 #include <QObject>
 #include <memory>
+#include <span>
 #include <string>
 
+#include "app/onboarding/films/onboarding_demo.h"
+#include "app/onboarding/films/onboarding_films.h"
 #include "app/onboarding/onboarding_view_model.h"
 #include "app/view_registry/preview_links.h"
 #include "app/view_registry/view_registry.h"
@@ -26,14 +29,55 @@ struct OnboardingScene {
     bool granted = false;
     ModelDownloadState speech = ModelDownloadState::notDownloaded();
     bool showsOptional = false;
+    bool reduceMotion = false;
 };
+
+// One beat of a film as its picture shows it, with the island features of this build.
+class OnboardingFilmBeatPreview : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString demo READ demo CONSTANT)
+    Q_PROPERTY(korvane::app::OnboardingFilmFrame frame READ frame CONSTANT)
+    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(bool dark READ dark CONSTANT)
+
+public:
+    OnboardingFilmBeatPreview(OnboardingDemo demo, int beat, bool dark)
+        : demo_(demo),
+          frame_(onboardingFilmFrame(demo, beat, std::nullopt,
+                                     {.weather = IslandFeatures::weatherEntitled()})),
+          dark_(dark) {}
+
+    QString demo() const { return QString::fromUtf8(rawValue(demo_).data()); }
+    OnboardingFilmFrame frame() const { return frame_; }
+    QString title() const { return QString::fromStdString(onboardingDemoTitle(demo_)); }
+    bool dark() const { return dark_; }
+
+private:
+    OnboardingDemo demo_;
+    OnboardingFilmFrame frame_;
+    bool dark_;
+};
+
+void addFilmBeatView(ViewRegistry& registry, OnboardingDemo demo, int beat, bool dark) {
+    const std::string name = "OnboardingFilm-" + std::string(rawValue(demo)) + "-" +
+                             (dark ? std::string("dark") : std::to_string(beat));
+    auto added = registry.add(
+        {name, QUrl(QStringLiteral("qrc:/qt/qml/Korvane/App/OnboardingFilmPreview.qml")),
+         [demo, beat, dark](const platform::PlatformPorts&) -> std::unique_ptr<QObject> {
+             return std::make_unique<OnboardingFilmBeatPreview>(demo, beat, dark);
+         },
+         QSize(672, 308), std::chrono::milliseconds(0), true});
+    if (!added)
+        Logger("app", "views").error("{}", added.error().message);
+}
 
 // The settings, desktop and model states a previewed window is drawn over, owned by the view
 // model as its QObject child.
 class OnboardingPreview : public QObject {
 public:
     OnboardingPreview(const platform::PlatformPorts& ports, const OnboardingScene& scene)
-        : settings(defaults.standard(), AppSettingsPlatform{defaults, ports.paths, ports.mainQueue}),
+        : settings(defaults.standard(),
+                   AppSettingsPlatform{defaults, ports.paths, ports.mainQueue}),
           shortcutsLive(scene.granted) {
         audio.authorization = scene.granted ? platform::MicrophoneAuthorization::authorized
                                             : platform::MicrophoneAuthorization::notDetermined;
@@ -89,6 +133,7 @@ void addOnboardingView(ViewRegistry& registry, const std::string& name, Onboardi
                          },
                      .openSettings = links->link<AppPermission>(),
                      .dictationPhase = shown->phase,
+                     .reduceMotion = scene.reduceMotion,
                  },
                  links->link());
              if (scene.showsOptional)
@@ -105,13 +150,25 @@ void addOnboardingView(ViewRegistry& registry, const std::string& name, Onboardi
 
 void registerOnboardingViews(ViewRegistry& registry) {
     const std::pair<const char*, OnboardingStep> steps[] = {
-        {"welcome", OnboardingStep::welcome},   {"voice", OnboardingStep::voice},
+        {"welcome", OnboardingStep::welcome},     {"voice", OnboardingStep::voice},
         {"selection", OnboardingStep::selection}, {"assistant", OnboardingStep::assistant},
-        {"island", OnboardingStep::island},     {"practice", OnboardingStep::practice},
+        {"island", OnboardingStep::island},       {"practice", OnboardingStep::practice},
         {"ready", OnboardingStep::ready},
     };
     for (const auto& [name, step] : steps)
         addOnboardingView(registry, name, {.step = step});
+    // The pages with films as they stand still when the desktop asks for less motion.
+    for (const auto& [name, step] : std::span(steps).first(5))
+        addOnboardingView(registry, std::string(name) + "-reduced-motion",
+                          {.step = step, .reduceMotion = true});
+    // Every beat of every film, and each film's still beat in the dark.
+    for (OnboardingDemo demo : kAllOnboardingDemos) {
+        const auto beats =
+            onboardingDemoBeats(demo, {.weather = IslandFeatures::weatherEntitled()}).size();
+        for (std::size_t beat = 0; beat < beats; ++beat)
+            addFilmBeatView(registry, demo, static_cast<int>(beat), false);
+        addFilmBeatView(registry, demo, onboardingDemoStillBeat(demo), true);
+    }
     addOnboardingView(registry, "setup-needed", {.step = OnboardingStep::setup});
     addOnboardingView(registry, "setup-granted",
                       {.step = OnboardingStep::setup,
@@ -129,3 +186,5 @@ void registerOnboardingViews(ViewRegistry& registry) {
 }
 
 }  // namespace korvane::app
+
+#include "onboarding_views.moc"

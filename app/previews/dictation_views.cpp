@@ -2,17 +2,18 @@
 
 #include <random>
 
+#include "app/previews/idle_model_manager.h"
 #include "app/view_registry/preview_links.h"
 #include "core/logger.h"
-#include "core/scheduling/manual_scheduler.h"
 #include "core/observable.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "dictation/engines/local/llama_polish_engine.h"
 #include "dictation/polish/polish_engine_factory.h"
 #include "dictation/polish_models/polish_model_manager.h"
 #include "dictation/speech_models/model_manager.h"
+#include "dictation/views/hud/recording_hud_view_model.h"
 #include "dictation/views/speech_models/model_settings_view_model.h"
 #include "dictation/views/speech_models/polish_model_rows_view_model.h"
-#include "dictation/views/hud/recording_hud_view_model.h"
 #include "dictation/views/translation/translation_result_view_model.h"
 #include "dictation/views/translation/translation_settings_view_model.h"
 #include "dictation/views/vocabulary/vocabulary_settings_view_model.h"
@@ -80,19 +81,8 @@ public:
     explicit ModelViewEnvironment(const platform::PlatformPorts& ports)
         : settings(ports.defaults.standard(),
                    AppSettingsPlatform{ports.defaults, ports.paths, ports.mainQueue}),
-          models(ModelManagerEnvironment{
-              .mainQueue = ports.mainQueue,
-              .settings = settings,
-              .fileQueue = idle,
-              .downloadQueue = [this](ModelEngine) -> Executor& { return idle; },
-              .modelsRoot = ports.paths.dataHome() / "Tamberlune" / "Models",
-              .downloadFiles = {},
-              .systemSpeechInstalled = {},
-              .availableDiskCapacity = {},
-              .modelServerReachable = {},
-              .dictationIdle = {},
-              .dropLoadedTranscriber = {},
-          }) {}
+          models(idleModelManagerEnvironment(ports.mainQueue, settings, idle,
+                                             ports.paths.dataHome() / "Tamberlune" / "Models")) {}
 
     std::unique_ptr<QObject> page() {
         return std::make_unique<ModelSettingsViewModel>(

@@ -9,6 +9,8 @@
 #include "dictation/polish/polish_engine_factory.h"
 #include "dictation/polish_models/polish_model_manager.h"
 #include "dictation/speech_models/model_manager.h"
+#include "island/island_controller.h"
+#include "island/island_model.h"
 #include "meetings/calendar/calendar_store.h"
 #include "platform/audio/audio_system.h"
 #include "platform/display/desktop_appearance.h"
@@ -89,7 +91,9 @@ OnboardingWindow::MakeEnvironment programOnboardingEnvironment(const platform::P
                 [&polishModels] { polishModels.download(polishModels.selectedModel(), false); },
             .requestShortcutAccess = [&dictation] { (void)dictation.requestShortcutAccess(); },
             .hasSettingsPage =
-                [](AppPermission permission) { return onboardingSettingsPageOf(permission).has_value(); },
+                [](AppPermission permission) {
+                    return onboardingSettingsPageOf(permission).has_value();
+                },
             .openSettings =
                 [&ports](AppPermission permission) {
                     if (const auto page = onboardingSettingsPageOf(permission))
@@ -98,6 +102,8 @@ OnboardingWindow::MakeEnvironment programOnboardingEnvironment(const platform::P
             .dictationPhase = DictationIndicator::shared().phase,
             .notifications = &root.notifications(),
             .reduceMotion = ports.desktopAppearance.displayAccessibility().reduceMotion,
+            .islandFeatures = [] { return IslandController::shared().model().features.get(); },
+            .islandPresentation = &IslandController::shared().model().presentation,
         };
     };
 }

@@ -6,6 +6,7 @@
 #include <QQuickItem>
 #include <QVariantMap>
 
+#include "app/onboarding/films/onboarding_wallpaper_provider.h"
 #include "app/view_registry/qml_warning_collector.h"
 #include "ui/pictures/symbol_image_provider.h"
 
@@ -49,6 +50,8 @@ void configureQmlEngine(QQmlEngine& engine) {
         QStringLiteral("symbol"),
         new ui::SymbolImageProvider(ui::SymbolImageProvider::programSymbolMap(),
                                     ui::SymbolImageProvider::kProgramIconFolder));
+    // The tour films' wallpaper, drawn once.
+    engine.addImageProvider(QStringLiteral("onboardingwallpaper"), new OnboardingWallpaperProvider);
 }
 
 Result<std::unique_ptr<LoadedView>> loadView(QQmlEngine& engine, const ViewEntry& entry,

@@ -1,4 +1,6 @@
-// Polish-model files: SHA-256 of a 512 MiB file by the project (OpenSSL, 64 KiB reads) against
+// Polish-model files: SHA-256 of a 1 GiB file by the project (OpenSSL, 64 KiB reads), with how
+// far the process's resident memory rose above where it stood while the digest ran (goal: within
+// one read chunk, the file never held in memory), against
 // `sha256sum` and `openssl dgst` on the same file (goal: at most openssl's time), and a 256 MiB
 // model file fetched over loopback by the project's resumable downloader against the curl command
 // line from the same server, pair by pair, each with the throughput ratio (goals: at least 0.9x for
@@ -20,8 +22,8 @@
 #include <string>
 
 #include "bench/testing/peer_process.h"
-#include "core/scheduling/executor.h"
 #include "core/http/http_client.h"
+#include "core/scheduling/executor.h"
 #include "core/sha256.h"
 #include "core/testing/loopback_http_server.h"
 #include "dictation/polish_models/download_progress_throttle.h"
@@ -32,14 +34,14 @@ namespace {
 namespace fs = std::filesystem;
 using namespace korvane;
 
-constexpr std::size_t kDigestBytes = 512u << 20;
+constexpr std::size_t kDigestBytes = 1u << 30;
 constexpr std::size_t kDownloadBytes = 256u << 20;
 constexpr int kPairs = 9;
 
 fs::path benchFolder() {
     static const fs::path folder = [] {
-        const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm")
-                                                            : fs::temp_directory_path();
+        const fs::path base =
+            fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
         auto path = base / ("korvane-polish-model-bench-" + std::to_string(::getpid()));
         fs::create_directories(path);
         return path;
@@ -68,13 +70,41 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 
 // ---- SHA-256 ------------------------------------------------------------------------------------
 
-void BM_Sha256Of512MiB(benchmark::State& state) {
+// A "VmRSS" or "VmHWM" line of /proc/self/status, in KiB; -1 when it cannot be read.
+long statusKiB(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string prefix = std::string(field) + ":";
+    while (std::getline(status, line))
+        if (line.rfind(prefix, 0) == 0)
+            return std::stol(line.substr(prefix.size()));
+    return -1;
+}
+
+// Lowers the process's peak resident size to what it holds now, so that the next peak read is
+// the peak of what runs after; false where the kernel has no such reset.
+bool resetPeakResidentSize() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.flush();
+    return clear.good();
+}
+
+void BM_Sha256Of1GiB(benchmark::State& state) {
     const auto file = patternFile("digest.bin", kDigestBytes);
+    // OpenSSL loads its digest once per process: that is not the digest's memory.
+    benchmark::DoNotOptimize(sha256Hex(patternFile("warm-up.bin", 1u << 20)));
+    long rise = 0;
+    const bool peakReadable = resetPeakResidentSize();
+    const long before = statusKiB("VmRSS");
     for (auto _ : state)
         benchmark::DoNotOptimize(sha256Hex(file));
+    if (peakReadable && before >= 0)
+        rise = statusKiB("VmHWM") - before;
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kDigestBytes));
+    state.counters["peak_rise_KiB"] = peakReadable ? static_cast<double>(rise) : -1;
 }
-BENCHMARK(BM_Sha256Of512MiB)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Sha256Of1GiB)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // ---- download -----------------------------------------------------------------------------------
 
@@ -84,34 +114,34 @@ class ModelServer {
 public:
     ModelServer() : path_(patternFile("served.bin", kDownloadBytes)) {
         const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-        mapped_ = static_cast<const char*>(
-            ::mmap(nullptr, kDownloadBytes, PROT_READ, MAP_SHARED, fd, 0));
+        mapped_ =
+            static_cast<const char*>(::mmap(nullptr, kDownloadBytes, PROT_READ, MAP_SHARED, fd, 0));
         ::close(fd);
-        server_.server().Get("/model.gguf", [this](const httplib::Request& request,
-                                                   httplib::Response& response) {
-            std::size_t from = 0;
-            response.status = 200;
-            if (const auto range = request.get_header_value("Range"); !range.empty()) {
-                from = std::stoul(range.substr(6));
-                response.status = 206;
-                response.set_header("Content-Range", "bytes " + std::to_string(from) + "-" +
-                                                         std::to_string(kDownloadBytes - 1) + "/" +
-                                                         std::to_string(kDownloadBytes));
-            }
-            // Chunked, so that cpp-httplib leaves the Range to this handler.
-            response.set_chunked_content_provider(
-                "application/octet-stream",
-                [this, from](std::size_t offset, httplib::DataSink& sink) {
-                    constexpr std::size_t kPiece = 4u << 20;
-                    const std::size_t at = from + offset;
-                    const std::size_t piece = std::min(kPiece, kDownloadBytes - at);
-                    if (piece > 0 && !sink.write(mapped_ + at, piece))
-                        return false;
-                    if (at + piece >= kDownloadBytes)
-                        sink.done();
-                    return true;
-                });
-        });
+        server_.server().Get(
+            "/model.gguf", [this](const httplib::Request& request, httplib::Response& response) {
+                std::size_t from = 0;
+                response.status = 200;
+                if (const auto range = request.get_header_value("Range"); !range.empty()) {
+                    from = std::stoul(range.substr(6));
+                    response.status = 206;
+                    response.set_header("Content-Range", "bytes " + std::to_string(from) + "-" +
+                                                             std::to_string(kDownloadBytes - 1) +
+                                                             "/" + std::to_string(kDownloadBytes));
+                }
+                // Chunked, so that cpp-httplib leaves the Range to this handler.
+                response.set_chunked_content_provider(
+                    "application/octet-stream",
+                    [this, from](std::size_t offset, httplib::DataSink& sink) {
+                        constexpr std::size_t kPiece = 4u << 20;
+                        const std::size_t at = from + offset;
+                        const std::size_t piece = std::min(kPiece, kDownloadBytes - at);
+                        if (piece > 0 && !sink.write(mapped_ + at, piece))
+                            return false;
+                        if (at + piece >= kDownloadBytes)
+                            sink.done();
+                        return true;
+                    });
+            });
     }
     ~ModelServer() { ::munmap(const_cast<char*>(mapped_), kDownloadBytes); }
     std::string url() const { return server_.url("/model.gguf"); }
@@ -140,9 +170,8 @@ double oursOnce(const ModelServer& server, const fs::path& partial) {
     fs::remove(partial);
     HttpClient client;
     const auto start = std::chrono::steady_clock::now();
-    const auto result = GGUFDownloader(client).download(server.url(), partial,
-                                                        static_cast<std::int64_t>(kDownloadBytes),
-                                                        [](double) {});
+    const auto result = GGUFDownloader(client).download(
+        server.url(), partial, static_cast<std::int64_t>(kDownloadBytes), [](double) {});
     const double seconds = secondsSince(start);
     return result.ok() && server.matches(partial) ? seconds : -1.0;
 }
@@ -283,12 +312,10 @@ void compareWithPeers() {
         const double seconds = secondsSince(start);
         return digest == expected ? seconds : -1.0;
     };
-    comparePairs(
-        "sha256sum", static_cast<double>(kDigestBytes) / 1e6,
-        oursDigest, [&] { return sha256sumOnce(digestFile, expected); });
-    comparePairs(
-        "openssl", static_cast<double>(kDigestBytes) / 1e6,
-        oursDigest, [&] { return opensslDigestOnce(digestFile, expected); });
+    comparePairs("sha256sum", static_cast<double>(kDigestBytes) / 1e6, oursDigest,
+                 [&] { return sha256sumOnce(digestFile, expected); });
+    comparePairs("openssl", static_cast<double>(kDigestBytes) / 1e6, oursDigest,
+                 [&] { return opensslDigestOnce(digestFile, expected); });
 
     ModelServer server;
     const auto ours = benchFolder() / "ours.part";

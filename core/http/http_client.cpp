@@ -11,8 +11,9 @@
 #include <optional>
 #include <vector>
 
-#include "core/logger.h"
+#include "core/http/curl_library.h"
 #include "core/http/url.h"
+#include "core/logger.h"
 
 namespace korvane {
 
@@ -24,9 +25,10 @@ const Logger& netLog() {
 }
 
 // curl_global_init is not safe to race with other curl calls; a function-local static runs it
-// exactly once, and every request goes through here first.
+// exactly once, and every request goes through here first. libcurl is opened here, at the first
+// request.
 bool curlReady() {
-    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    static const bool ready = curlOpen() && curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     return ready;
 }
 
@@ -479,8 +481,8 @@ Result<HttpResponse> performTransfer(const HttpRequest& request,
     if (cancelled)
         return failWith({"cancelled", "The request was cancelled."});
     if (idle) {
-        return failWith({"timeout", fmt::format("{} stopped sending data.",
-                                                redactedOrigin(request.url))});
+        return failWith(
+            {"timeout", fmt::format("{} stopped sending data.", redactedOrigin(request.url))});
     }
     if (multiStatus != CURLM_OK) {
         return failWith(
@@ -497,8 +499,8 @@ Result<HttpResponse> performTransfer(const HttpRequest& request,
         if (code == CURLE_COULDNT_CONNECT && !(request.proxy && !request.proxy->empty()) &&
             curl_easy_getinfo(easy.get(), CURLINFO_OS_ERRNO, &osError) == CURLE_OK &&
             (osError == ENETUNREACH || osError == EHOSTUNREACH)) {
-            error = {"no-network", fmt::format("There is no network route to {}.",
-                                               redactedOrigin(request.url))};
+            error = {"no-network",
+                     fmt::format("There is no network route to {}.", redactedOrigin(request.url))};
         }
         return failWith(std::move(error), detail);
     }

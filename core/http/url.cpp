@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 
+#include "core/http/curl_library.h"
+
 namespace korvane {
 
 namespace {
@@ -16,11 +18,16 @@ struct UrlDeleter {
 };
 using UrlHandle = std::unique_ptr<CURLU, UrlDeleter>;
 
+// An empty URL handle; none when libcurl cannot be opened, so that nothing parses.
+UrlHandle newUrl() {
+    return UrlHandle(curlOpen() ? curl_url() : nullptr);
+}
+
 UrlHandle parse(std::string_view url, std::string_view defaultScheme) {
     std::string text(url);
     if (text.find("://") == std::string::npos)
         text = fmt::format("{}://{}", defaultScheme, text);
-    UrlHandle handle(curl_url());
+    UrlHandle handle = newUrl();
     if (!handle)
         return nullptr;
     // Any scheme parses (socks5://, or a typo); whether it is usable is the caller's business.
@@ -42,7 +49,7 @@ std::optional<std::string> part(CURLU* handle, CURLUPart which, unsigned flags =
 
 // An absolute URL as it stands (no default scheme added), with the schemes curl supports.
 UrlHandle parseAbsolute(std::string_view url) {
-    UrlHandle handle(curl_url());
+    UrlHandle handle = newUrl();
     if (!handle ||
         curl_url_set(handle.get(), CURLUPART_URL, std::string(url).c_str(), 0) != CURLUE_OK) {
         return nullptr;
@@ -60,7 +67,7 @@ std::optional<std::string> urlPath(std::string_view url) {
 }
 
 std::optional<UrlParts> urlParts(std::string_view url) {
-    UrlHandle handle(curl_url());
+    UrlHandle handle = newUrl();
     if (!handle || curl_url_set(handle.get(), CURLUPART_URL, std::string(url).c_str(),
                                 CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
         return std::nullopt;

@@ -4,6 +4,7 @@
 // invalid one (a stray continuation byte, an overlong form, a surrogate, past U+10FFFF, cut
 // short) spans the longest start of a valid sequence, at least one byte, which reads as one
 // U+FFFD (as the JSON library and most decoders replace it). Pure.
+// isValidUtf8: whether every sequence of a text is valid in that sense.
 // appendUtf8: a code point appended in UTF-8 (the caller keeps surrogates and values past
 // U+10FFFF out).
 // utf8PrefixLength: how much of a text to keep when it may hold at most `limit` bytes, ending
@@ -49,6 +50,16 @@ inline std::pair<std::size_t, bool> utf8SequenceAt(std::string_view text, std::s
             return {k, false};
     }
     return {length, true};
+}
+
+inline bool isValidUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto [length, valid] = utf8SequenceAt(text, i);
+        if (!valid)
+            return false;
+        i += length;
+    }
+    return true;
 }
 
 inline void appendUtf8(std::string& out, char32_t c) {

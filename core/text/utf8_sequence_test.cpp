@@ -5,6 +5,33 @@
 namespace korvane {
 namespace {
 
+TEST(IsValidUtf8Test, RejectsEveryMalformedSequence) {
+    const struct {
+        const char* name;
+        std::string_view text;
+        bool valid;
+    } cases[] = {
+        {.name = "empty", .text = "", .valid = true},
+        {.name = "ASCII", .text = "plain text", .valid = true},
+        {.name = "two, three and four bytes",
+         .text = "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80",
+         .valid = true},
+        {.name = "the last code point", .text = "\xF4\x8F\xBF\xBF", .valid = true},
+        {.name = "a stray continuation byte",
+         .text = "a\x80"
+                 "b",
+         .valid = false},
+        {.name = "an overlong slash", .text = "\xC0\xAF", .valid = false},
+        {.name = "an overlong three-byte form", .text = "\xE0\x80\xAF", .valid = false},
+        {.name = "a surrogate", .text = "\xED\xA0\x80", .valid = false},
+        {.name = "past U+10FFFF", .text = "\xF4\x90\x80\x80", .valid = false},
+        {.name = "cut short at the end", .text = "ab\xE2\x82", .valid = false},
+        {.name = "a lead byte before ASCII", .text = "\xC3x", .valid = false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isValidUtf8(c.text), c.valid) << c.name;
+}
+
 TEST(Utf8PrefixLengthTest, CutsWhereACharacterEnds) {
     const struct {
         const char* name;

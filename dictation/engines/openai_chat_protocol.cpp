@@ -11,6 +11,7 @@
 
 #include "core/text/ascii_text.h"
 #include "core/text/unicode_text.h"
+#include "core/text/utf8_sequence.h"
 #include "dictation/engines/model_output.h"
 #include "dictation/engines/remote_endpoint.h"
 #include "dictation/polish/polish_engine_error.h"
@@ -27,18 +28,6 @@ std::string base64(std::string_view bytes) {
                                        static_cast<int>(bytes.size()));
     encoded.resize(static_cast<std::size_t>(length));
     return encoded;
-}
-
-bool isValidUtf8(std::string_view text) {
-    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-    const auto length = static_cast<int32_t>(text.size());
-    for (int32_t index = 0; index < length;) {
-        UChar32 scalar = 0;
-        U8_NEXT(bytes, index, length, scalar);
-        if (scalar < 0)
-            return false;
-    }
-    return true;
 }
 
 // The size after `marker` in `lower`: within the 32 characters that follow it, the first run of

@@ -46,9 +46,11 @@ std::vector<TranscriptionRecord> HistoryStore::recordsMatching(std::string_view 
     const std::string trimmedQuery = trimmed(query, CharacterClass::Blanks);
     if (trimmedQuery.empty())
         return records.get();
+    // The query is folded once for every record.
+    const SearchPattern pattern(trimmedQuery, SearchOptions{.caseInsensitive = true});
     std::vector<TranscriptionRecord> found;
     for (const auto& record : records.get()) {
-        if (containsText(record.text, trimmedQuery, SearchOptions{.caseInsensitive = true}))
+        if (pattern.find(record.text))
             found.push_back(record);
     }
     return found;

@@ -1,10 +1,12 @@
-// A setting's switch beside its title and, when given, a caption under the title.
+// A setting's switch beside its title and, when given, a caption under the title. The two are
+// anchored rather than laid out in a row: a row layout keeps the switch where the first pass put
+// it when the wrapped caption then makes the row shorter, which left it below its row.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Korvane.Ui
 
-RowLayout {
+Item {
     id: row
 
     property string title
@@ -13,15 +15,24 @@ RowLayout {
     signal toggled(bool checked)
 
     Layout.fillWidth: true
+    implicitWidth: label.implicitWidth + ThemeMetrics.spacingXs + switchControl.implicitWidth
+    implicitHeight: Math.max(label.implicitHeight, switchControl.implicitHeight)
 
     SettingsLabel {
-        Layout.fillWidth: true
+        id: label
+
+        anchors.left: parent.left
+        anchors.right: switchControl.left
+        anchors.rightMargin: ThemeMetrics.spacingXs
+        anchors.verticalCenter: parent.verticalCenter
         title: row.title
         caption: row.caption
     }
     Switch {
         id: switchControl
 
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
         Accessible.name: row.title
         Accessible.ignored: !switchControl.enabled
         // Assistive tools flip it as a click does.

@@ -110,6 +110,20 @@ std::string_view dataTypeName(MultiArrayDataType type) {
     return "unknown";
 }
 
+int dataTypeCode(MultiArrayDataType type) {
+    switch (type) {
+        case MultiArrayDataType::Float16:
+            return 65552;
+        case MultiArrayDataType::Float32:
+            return 65568;
+        case MultiArrayDataType::Float64:
+            return 65600;
+        case MultiArrayDataType::Int32:
+            return 131104;
+    }
+    return 0;
+}
+
 std::optional<std::vector<std::int64_t>> denseStrides(std::span<const std::int64_t> shape) {
     std::vector<std::int64_t> strides(shape.size(), 1);
     std::int64_t running = 1;

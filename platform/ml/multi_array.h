@@ -34,6 +34,9 @@ enum class MultiArrayDataType { Float16, Float32, Float64, Int32 };
 // 2, 4, 8 or 4 bytes.
 std::size_t bytesPerElement(MultiArrayDataType type);
 std::string_view dataTypeName(MultiArrayDataType type);
+// The numeric code error messages quote for an element type: the bit width plus 0x10000 for
+// floats, 0x20000 for integers (Float16 65552, Float32 65568, Float64 65600, Int32 131104).
+int dataTypeCode(MultiArrayDataType type);
 
 // How new owned storage starts out.
 enum class InitialContents { Zeroed, Uninitialized };

@@ -8,6 +8,7 @@
 
 #include "core/files/atomic_file.h"
 #include "core/text/ascii_text.h"
+#include "core/text/utf8_sequence.h"
 #include "platform/files/paths.h"
 #include "speech/hub/repo_path.h"
 #include "speech/speech_environment.h"
@@ -20,26 +21,6 @@ namespace {
 
 Error ioError(std::string_view what, const fs::path& path, const std::error_code& error) {
     return {"io", fmt::format("{} {}: {}", what, path.string(), error.message())};
-}
-
-bool isValidUtf8(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        const int length = c < 0x80             ? 1
-                           : (c & 0xE0) == 0xC0 ? 2
-                           : (c & 0xF0) == 0xE0 ? 3
-                           : (c & 0xF8) == 0xF0 ? 4
-                                                : 0;
-        if (length == 0 || i + static_cast<std::size_t>(length) > text.size())
-            return false;
-        for (int k = 1; k < length; ++k) {
-            if ((static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0xC0) != 0x80)
-                return false;
-        }
-        i += static_cast<std::size_t>(length);
-    }
-    return true;
 }
 
 fs::path resolved(const fs::path& path) {

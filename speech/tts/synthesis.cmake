@@ -9,6 +9,7 @@ target_sources(speech PRIVATE
   tts/frontend/tts_cache_directory.cpp
   tts/frontend/tts_compute_unit_preset.cpp
   tts/frontend/tts_error.cpp
+  tts/g2p/g2p_logits.cpp
   tts/g2p/g2p_model.cpp
   tts/g2p/multilingual_g2p_language.cpp
   tts/g2p/multilingual_g2p_model.cpp
@@ -19,7 +20,6 @@ target_sources(speech PRIVATE
   tts/styletts2/styletts2_mel_extractor.cpp
   tts/styletts2/styletts2_model_store.cpp
   tts/styletts2/styletts2_multi_array.cpp
-  tts/styletts2/styletts2_noise_source.cpp
   tts/styletts2/styletts2_phonemizer.cpp
   tts/styletts2/styletts2_resource_downloader.cpp
   tts/styletts2/styletts2_text_cleaner.cpp)
@@ -35,6 +35,7 @@ korvane_test(speech_tests tts/styletts2/styletts2_text_cleaner_test.cpp)
 target_sources(speech_testing PRIVATE
   tts/g2p/testing/tiny_g2p_models.cpp
   tts/g2p/testing/tiny_multilingual_g2p_models.cpp)
+korvane_test(speech_tests tts/g2p/g2p_logits_test.cpp)
 korvane_test(speech_tests tts/g2p/g2p_model_test.cpp)
 korvane_test(speech_tests tts/g2p/multilingual_g2p_model_test.cpp)
 korvane_test(speech_tests tts/styletts2/styletts2_phonemizer_test.cpp)

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "core/text/unicode_text.h"
+#include "core/text/utf8_sequence.h"
 #include "platform/input/clipboard_reader.h"
 #include "platform/input/pasteboard.h"
 #include "platform/media/picture_codec.h"
@@ -158,13 +159,13 @@ std::optional<CapturedClip> makeCapturedClip(ClipboardReading reading,
 }
 
 std::optional<std::string> clipPlainText(const ClipPayload& payload) {
-    if (const auto text = payload.data(types::kPlainText); text && isValidUtf8Text(*text))
+    if (const auto text = payload.data(types::kPlainText); text && isValidUtf8(*text))
         return text;
     if (const auto rtf = payload.data(types::kRtf)) {
         if (auto text = plainTextFromRtf(*rtf))
             return text;
     }
-    if (const auto html = payload.data(types::kHtml); html && isValidUtf8Text(*html))
+    if (const auto html = payload.data(types::kHtml); html && isValidUtf8(*html))
         return plainTextFromHtml(*html);
     return std::nullopt;
 }

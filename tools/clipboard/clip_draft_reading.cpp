@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/http/url.h"
 #include "core/sha256.h"
 #include "core/text/text_characters.h"
 #include "core/text/unicode_text.h"
-#include "core/http/url.h"
 #include "core/text/utf8_sequence.h"
 #include "platform/input/pasteboard.h"
 #include "platform/media/picture_codec.h"
@@ -71,7 +71,7 @@ std::optional<ClipDraft> filesDraft(const ClipPayload& payload) {
 }
 
 std::optional<ClipDraft> urlDraft(const std::string& data, bool hasRichText) {
-    if (!isValidUtf8Text(data))
+    if (!isValidUtf8(data))
         return std::nullopt;
     const std::string link = trimmedWhitespace(data);
     if (link.empty() || !startsWithScheme(link) || hasWhitespaceInside(link))

@@ -156,7 +156,7 @@ std::vector<ClipPayload::Item> clipItemsFromSelection(
         if (!type || has(*type))
             continue;
         if (*type == types::kPlainText) {
-            if (isValidUtf8Text(target.data))
+            if (isValidUtf8(target.data))
                 first.push_back({std::string(*type), target.data});
         } else if (*type == types::kUrl) {
             const auto text = utf8FromUtf16(target.data);

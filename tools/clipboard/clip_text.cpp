@@ -1,9 +1,8 @@
 #include "tools/clipboard/clip_text.h"
 
+#include "core/http/url.h"
 #include "core/text/text_characters.h"
 #include "core/text/unicode_text.h"
-#include "core/http/url.h"
-#include "core/text/utf8_sequence.h"
 
 namespace korvane {
 
@@ -157,16 +156,6 @@ int hexDigitValue(char digit) {
     if (digit >= 'A' && digit <= 'F')
         return digit - 'A' + 10;
     return -1;
-}
-
-bool isValidUtf8Text(std::string_view bytes) {
-    for (std::size_t offset = 0; offset < bytes.size();) {
-        const auto [length, valid] = utf8SequenceAt(bytes, offset);
-        if (!valid)
-            return false;
-        offset += length;
-    }
-    return true;
 }
 
 std::string boundedClipPreview(std::string preview) {

@@ -22,9 +22,6 @@ std::pair<std::string, std::optional<std::string>> linkDisplayParts(std::string_
 // The value of an ASCII hex digit, or -1.
 int hexDigitValue(char digit);
 
-// Whether the bytes are valid UTF-8 throughout.
-bool isValidUtf8Text(std::string_view bytes);
-
 // A clip's preview: trimmed, the first 2000 characters, each tab four spaces.
 std::string clipPreviewText(std::string_view text);
 // The longest preview clipPreviewText gives, in characters: its 2000 characters all tabs.

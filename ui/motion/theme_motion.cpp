@@ -24,6 +24,10 @@ ThemeMotion::ThemeMotion(QObject* parent)
       spring035_(springOf(this, 0.35)),
       onboardingPageSpring_(springOf(this, 0.45, 0.88)),
       onboardingProgressSpring_(springOf(this, 0.4, 0.8)),
-      onboardingRowSpring_(springOf(this, 0.4, 0.7)) {}
+      onboardingRowSpring_(springOf(this, 0.4, 0.7)),
+      filmBeatSpring_(springOf(this, 0.5, 0.8)),
+      filmIslandSpring_(springOf(this, 0.42, 0.76)),
+      welcomeEntranceSpring_(springOf(this, 0.7, 0.7)),
+      welcomeCardSpring_(springOf(this, 0.6, 0.75)) {}
 
 }  // namespace korvane

@@ -1,11 +1,11 @@
 #pragma once
 
 // ThemeMotion (QML singleton): the springs the views animate with, each handing an animation its
-// `duration` and `easing` (ui/motion/spring_object.h), and the durations that are no spring. The island's
-// shared spring bounces a little (response 0.38 s, damping fraction 0.82); the others are named by
-// their response and settle without bounce, with the springs named by role beside them. Part of
-// the program's look (ui/theme/) with ThemeColours, ThemeType and ThemeMetrics; it is made here
-// because the theme's QML objects name no type of their own module: a second singleton of
+// `duration` and `easing` (ui/motion/spring_object.h), and the durations that are no spring. The
+// island's shared spring bounces a little (response 0.38 s, damping fraction 0.82); the others are
+// named by their response and settle without bounce, with the springs named by role beside them.
+// Part of the program's look (ui/theme/) with ThemeColours, ThemeType and ThemeMetrics; it is made
+// here because the theme's QML objects name no type of their own module: a second singleton of
 // Korvane.Ui importing the module would depend on every other one, and they on it. One instance
 // per engine; constants only. Main thread.
 
@@ -55,6 +55,13 @@ class ThemeMotion : public QObject {
     Q_PROPERTY(
         korvane::SpringObject* onboardingProgressSpring MEMBER onboardingProgressSpring_ CONSTANT)
     Q_PROPERTY(korvane::SpringObject* onboardingRowSpring MEMBER onboardingRowSpring_ CONSTANT)
+    // The tour's films: a beat's change, every mock island's opening and folding, the welcome
+    // page's entrance and its cards rising, and the island hint turning into its confirmation.
+    Q_PROPERTY(korvane::SpringObject* filmBeatSpring MEMBER filmBeatSpring_ CONSTANT)
+    Q_PROPERTY(korvane::SpringObject* filmIslandSpring MEMBER filmIslandSpring_ CONSTANT)
+    Q_PROPERTY(korvane::SpringObject* welcomeEntranceSpring MEMBER welcomeEntranceSpring_ CONSTANT)
+    Q_PROPERTY(korvane::SpringObject* welcomeCardSpring MEMBER welcomeCardSpring_ CONSTANT)
+    Q_PROPERTY(korvane::SpringObject* islandHintSpring READ onboardingRowSpring CONSTANT)
 
 public:
     explicit ThemeMotion(QObject* parent = nullptr);
@@ -67,6 +74,7 @@ public:
     SpringObject* spring025() const { return spring025_; }
     SpringObject* spring030() const { return spring030_; }
     SpringObject* spring035() const { return spring035_; }
+    SpringObject* onboardingRowSpring() const { return onboardingRowSpring_; }
 
 private:
     SpringObject* islandSpring_;
@@ -80,6 +88,10 @@ private:
     SpringObject* onboardingPageSpring_;
     SpringObject* onboardingProgressSpring_;
     SpringObject* onboardingRowSpring_;
+    SpringObject* filmBeatSpring_;
+    SpringObject* filmIslandSpring_;
+    SpringObject* welcomeEntranceSpring_;
+    SpringObject* welcomeCardSpring_;
     int islandStripFade_ = 200;
     int islandLeaveFade_ = 120;
     int islandComeInDelay_ = 50;

@@ -39,6 +39,12 @@ QtObject {
              : tint === OnboardingColourRole.Red ? "#ff3b30"
              : tint === OnboardingColourRole.Purple ? "#af52de"
              : tint === OnboardingColourRole.Pink ? "#ff2d55"
+             : tint === OnboardingColourRole.Mint ? "#00c7be"
+             : tint === OnboardingColourRole.Graphite ? "#4d4d4d"
+             : tint === OnboardingColourRole.White ? "#ffffff"
+             : tint === OnboardingColourRole.Lavender ? Qt.rgba(0.8, 0.64, 1.0, 1)
+             : tint === OnboardingColourRole.Leaf ? Qt.rgba(0.55, 0.93, 0.66, 1)
+             : tint === OnboardingColourRole.Apricot ? Qt.rgba(1.0, 0.78, 0.45, 1)
              : "#007aff"
     }
 }

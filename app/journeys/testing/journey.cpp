@@ -63,6 +63,10 @@ std::vector<std::string> Journey::programEnvironment() const {
              // Leak checking on: the program frees its own objects at exit, and only the
              // libraries' process-lifetime caches are suppressed.
              "LSAN_OPTIONS=suppressions=" KORVANE_LSAN_SUPPRESSIONS ":print_suppressions=0",
+             // The symbols' images that Qt Quick's pixmap store keeps are told apart by the stack
+             // that loaded them, which passes through Qt's frames: only the full unwinder sees
+             // it (the fast one stops inside Qt, which keeps no frame pointers).
+             "ASAN_OPTIONS=fast_unwind_on_malloc=0",
          })
         environment.emplace_back(variable);
     // A journey's own value of a variable the desktop sets too (PATH) takes its place.

@@ -65,7 +65,7 @@ DictationSettingsViewModel::DictationSettingsViewModel(DictationPaneEnvironment 
 
 DictationSettingsViewModel::~DictationSettingsViewModel() = default;
 
-QObject* DictationSettingsViewModel::startRecordingRow() const {
+ShortcutRowModel* DictationSettingsViewModel::startRecordingRow() const {
     return startRecording_.get();
 }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/settings_window/shortcuts/shortcut_capture.h"
+#include "app/settings_window/shortcuts/shortcut_row_model.h"
 #include "core/observable.h"
 #include "dictation/views/recording/microphone_level_test_model.h"
 #include "settings/window/dictation_settings_page.h"
@@ -30,7 +31,6 @@ class ModelManager;
 class PolishEngineFactory;
 class PolishModelManager;
 class SettingsRouter;
-class ShortcutRowModel;
 class StatsStore;
 class VocabularyStore;
 namespace platform {
@@ -76,7 +76,7 @@ class DictationSettingsViewModel : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the settings window")
 
-    Q_PROPERTY(QObject* startRecordingRow READ startRecordingRow CONSTANT)
+    Q_PROPERTY(korvane::ShortcutRowModel* startRecordingRow READ startRecordingRow CONSTANT)
     // "System Default" and then each input's name.
     Q_PROPERTY(QStringList microphones READ microphones CONSTANT)
     // The stored input's place in `microphones`; -1 when that input is not plugged in.
@@ -98,7 +98,7 @@ public:
                                         QObject* parent = nullptr);
     ~DictationSettingsViewModel() override;
 
-    QObject* startRecordingRow() const;
+    ShortcutRowModel* startRecordingRow() const;
     QStringList microphones() const;
     int microphoneIndex() const;
     void setMicrophoneIndex(int index);

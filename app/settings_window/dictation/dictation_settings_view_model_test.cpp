@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/previews/idle_model_manager.h"
 #include "app/settings_window/dictation/dictation_page_values.h"
 #include "core/notification_center.h"
 #include "core/scheduling/manual_scheduler.h"
@@ -109,19 +110,8 @@ protected:
     platform::AudioSystemSim audio;
     AudioRecorder recorder{audio, queue};
     ManualExecutor idle;
-    ModelManager models{ModelManagerEnvironment{
-        .mainQueue = queue,
-        .settings = settings,
-        .fileQueue = idle,
-        .downloadQueue = [this](ModelEngine) -> Executor& { return idle; },
-        .modelsRoot = temp.path() / "Models",
-        .downloadFiles = {},
-        .systemSpeechInstalled = {},
-        .availableDiskCapacity = {},
-        .modelServerReachable = {},
-        .dictationIdle = {},
-        .dropLoadedTranscriber = {},
-    }};
+    ModelManager models{
+        app::idleModelManagerEnvironment(queue, settings, idle, temp.path() / "Models")};
     PolishModelManager polishModels{PolishModelManagerEnvironment{
         .mainQueue = queue,
         .defaults = settings.defaults(),

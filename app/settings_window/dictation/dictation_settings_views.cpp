@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/previews/idle_model_manager.h"
 #include "app/settings_window/dictation/dictation_settings_view_model.h"
 #include "app/settings_window/engine_models/engine_models_view_model.h"
 #include "assistant/claude/claude_code_config.h"
@@ -39,19 +40,8 @@ public:
           settings(defaults.standard(),
                    AppSettingsPlatform{defaults, ports.paths, ports.mainQueue}),
           recorder(ports.audio, ports.mainQueue),
-          models(ModelManagerEnvironment{
-              .mainQueue = ports.mainQueue,
-              .settings = settings,
-              .fileQueue = idle,
-              .downloadQueue = [this](ModelEngine) -> Executor& { return idle; },
-              .modelsRoot = ports.paths.dataHome() / "Tamberlune" / "Models",
-              .downloadFiles = {},
-              .systemSpeechInstalled = {},
-              .availableDiskCapacity = {},
-              .modelServerReachable = {},
-              .dictationIdle = {},
-              .dropLoadedTranscriber = {},
-          }),
+          models(idleModelManagerEnvironment(ports.mainQueue, settings, idle,
+                                             ports.paths.dataHome() / "Tamberlune" / "Models")),
           polishModels(PolishModelManagerEnvironment{
               .mainQueue = ports.mainQueue,
               .defaults = defaults.standard(),

@@ -29,16 +29,13 @@ ShortcutRowMaker::ShortcutRowMaker(AppSettings& settings, ShortcutCaptureEnviron
 std::unique_ptr<ShortcutRowModel> ShortcutRowMaker::plain(Kind owner, RowTexts texts,
                                                           std::function<std::string()> caption) {
     AppSettings& settings = settings_;
-    ShortcutWellBinding binding{
-        .get = [&settings, owner] { return settings.shortcutOf(owner).value_or(Shortcut{}); },
-        .set = [&settings, owner](const Shortcut& s) { settings.setShortcutOf(owner, s); },
-        .conflict = conflict(),
-        .caption = caption,
-    };
     return std::make_unique<ShortcutRowModel>(
         ShortcutRowModel::Kind::plain, shortcutText(texts.label),
         texts.info ? shortcutText(texts.info) : std::string(),
-        ShortcutRowModel::Behaviour{.caption = caption}, well(std::move(binding), owner));
+        ShortcutRowModel::Behaviour{.caption = caption},
+        well(
+            owner, [&settings, owner] { return settings.shortcutOf(owner).value_or(Shortcut{}); },
+            caption));
 }
 
 // A row whose switch stores the setting's shortcut or `fallback()` and clears it when off.
@@ -48,12 +45,6 @@ std::unique_ptr<ShortcutRowModel> ShortcutRowMaker::optional(
     AppSettings& settings = settings_;
     const auto shown = [&settings, owner, fallback] {
         return settings.shortcutOf(owner).value_or(fallback());
-    };
-    ShortcutWellBinding binding{
-        .get = shown,
-        .set = [&settings, owner](const Shortcut& s) { settings.setShortcutOf(owner, s); },
-        .conflict = conflict(),
-        .caption = std::move(editorCaption),
     };
     return std::make_unique<ShortcutRowModel>(
         ShortcutRowModel::Kind::toggle, shortcutText(texts.label),
@@ -67,7 +58,7 @@ std::unique_ptr<ShortcutRowModel> ShortcutRowMaker::optional(
                     settings.setShortcutOf(owner, on ? std::optional(shown()) : std::nullopt);
                 },
         },
-        well(std::move(binding), owner));
+        well(owner, shown, std::move(editorCaption)));
 }
 
 // A selection feature: its switch and its shortcut are two settings; off keeps the shortcut.
@@ -76,15 +67,9 @@ std::unique_ptr<ShortcutRowModel> ShortcutRowMaker::selection(Kind owner, Settin
                                                               const char* holdEditorCaption) {
     AppSettings& settings = settings_;
     const auto get = [&settings, owner] { return settings.shortcutOf(owner).value_or(Shortcut{}); };
-    ShortcutWellBinding binding{
-        .get = get,
-        .set = [&settings, owner](const Shortcut& s) { settings.setShortcutOf(owner, s); },
-        .conflict = conflict(),
-        .caption =
-            [get, texts, holdEditorCaption] {
-                return shortcutText(get().mode == ShortcutMode::hold ? holdEditorCaption
-                                                                     : texts.editorCaption);
-            },
+    const auto editorCaption = [get, texts, holdEditorCaption] {
+        return shortcutText(get().mode == ShortcutMode::hold ? holdEditorCaption
+                                                             : texts.editorCaption);
     };
     const std::string caption = shortcutText(texts.caption);
     return std::make_unique<ShortcutRowModel>(
@@ -94,7 +79,7 @@ std::unique_ptr<ShortcutRowModel> ShortcutRowMaker::selection(Kind owner, Settin
             .isOn = [&enabled] { return enabled.get(); },
             .setIsOn = [&enabled](bool on) { enabled.set(on); },
         },
-        well(std::move(binding), owner));
+        well(owner, get, editorCaption));
 }
 
 std::unique_ptr<ShortcutRowModel> ShortcutRowMaker::panel(AssistantPanelAction action) {
@@ -131,7 +116,17 @@ ShortcutRowMaker::conflict() {
     };
 }
 
-std::unique_ptr<ShortcutWellModel> ShortcutRowMaker::well(ShortcutWellBinding binding, Kind owner) {
+// A well that shows `get()`, stores what is recorded as the owner's shortcut, refuses a clash
+// with another shortcut and captions itself with `caption()`; it offers every mode.
+std::unique_ptr<ShortcutWellModel> ShortcutRowMaker::well(Kind owner, std::function<Shortcut()> get,
+                                                          std::function<std::string()> caption) {
+    AppSettings& settings = settings_;
+    ShortcutWellBinding binding{
+        .get = std::move(get),
+        .set = [&settings, owner](const Shortcut& s) { settings.setShortcutOf(owner, s); },
+        .conflict = conflict(),
+        .caption = std::move(caption),
+    };
     return std::make_unique<ShortcutWellModel>(std::move(binding), ShortcutOwner(owner), kEveryMode,
                                                capture_);
 }

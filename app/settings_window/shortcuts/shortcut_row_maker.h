@@ -53,7 +53,8 @@ public:
 
 private:
     std::function<std::optional<std::string>(const Shortcut&, const ShortcutOwner&)> conflict();
-    std::unique_ptr<ShortcutWellModel> well(ShortcutWellBinding binding, Kind owner);
+    std::unique_ptr<ShortcutWellModel> well(Kind owner, std::function<Shortcut()> get,
+                                            std::function<std::string()> caption);
 
     AppSettings& settings_;
     ShortcutCaptureEnvironment capture_;

@@ -27,14 +27,198 @@ Shortcut suggestedCombo(std::int64_t keyCode, const char* key,
     return shortcut;
 }
 
-// A switchable feature with an optional shortcut and the shortcut switching it on suggests.
-struct OptionalRow {
+// A shortcut of the feature sections: always present when nothing is suggested (its caption gains
+// the hold note and is the editor's caption too), else switchable, and switching it on suggests
+// `suggested`.
+struct FeatureRow {
     Kind owner;
     RowTexts texts;
-    Shortcut suggested;
-    // The editor caption gains the hold note.
+    std::optional<Shortcut> suggested = std::nullopt;
+    // The editor caption of a switchable row gains the hold note.
     bool editorHoldNote = false;
 };
+
+struct FeatureSection {
+    const char* header;
+    std::vector<FeatureRow> rows;
+    const char* footer = nullptr;
+    // The assistant panel's own shortcuts end the section.
+    bool panelGroup = false;
+};
+
+// The feature sections after Reminders, in the order the pane shows them.
+std::vector<FeatureSection> featureSections() {
+    return {
+        {localizable("ShortcutSettings", "AI Assistant"),
+         {
+             {Kind::assistant,
+              {localizable("ShortcutSettings", "AI Assistant"),
+               localizable("ShortcutSettings", "Press to show or hide the AI Assistant panel."),
+               localizable("ShortcutSettings",
+                           "Shows or hides the AI Assistant panel — the same as choosing “Show AI "
+                           "Assistant” in the tray menu.")}},
+             {Kind::assistantAnswer,
+              {localizable("ShortcutSettings", "Answer"),
+               localizable("ShortcutSettings",
+                           "Press to answer the last question without leaving the call."),
+               localizable("ShortcutSettings",
+                           "Works from any app, so you never have to click into the panel to get "
+                           "an answer — the thing most likely to give the assistant away on "
+                           "camera. The panel appears if it was hidden."),
+               localizable("ShortcutSettings", "Press to answer the last question from any app.")},
+              suggestedCombo(0, "A", {option, command}),
+              true},
+             {Kind::assistantListen,
+              {localizable("ShortcutSettings", "Start or Stop Listening"),
+               localizable("ShortcutSettings",
+                           "Press to start or stop the assistant's listening from any app."),
+               localizable("ShortcutSettings",
+                           "Starts or stops the transcription of the call without focusing the "
+                           "panel. The panel appears so the listening state is visible."),
+               localizable("ShortcutSettings", "Press to start listening; press again to stop.")},
+              suggestedCombo(37, "L", {option, command}),
+              true},
+             {Kind::meetingRecord,
+              {localizable("ShortcutSettings", "Record a Meeting"),
+               localizable("ShortcutSettings",
+                           "Press to record a meeting from any app; press again to stop."),
+               localizable("ShortcutSettings",
+                           "Records a meeting nobody scheduled and opens it on the Meetings page "
+                           "in the Island — or, while a meeting is being recorded, stops it and "
+                           "writes it up."),
+               localizable("ShortcutSettings", "Press to record a meeting; press again to stop.")},
+              suggestedCombo(15, "R", {option, shift, command}),
+              true},
+         },
+         localizable("ShortcutSettings",
+                     "These work from any app, even while the panel is hidden."),
+         true},
+        {localizable("ShortcutSettings", "Screenshots and Recordings"),
+         {
+             {Kind::screenshot,
+              {localizable("ShortcutSettings", "Capture Area"),
+               localizable("ShortcutSettings",
+                           "Press to take a screenshot of part of the screen from any app."),
+               localizable("ShortcutSettings",
+                           "Opens the selector — drag across what you want, or press Space and "
+                           "click a window. The screenshot goes where Settings ▸ Island sends it, "
+                           "and drops out of the Island. It's the way to capture a menu that's "
+                           "open: clicking the Island would close it."),
+               localizable("ShortcutSettings",
+                           "Press to take a screenshot of part of the screen.")},
+              suggestedCombo(21, "4", {option, shift, command})},
+             {Kind::screenshotText,
+              {localizable("ShortcutSettings", "Capture Text"),
+               localizable("ShortcutSettings",
+                           "Press, then drag across any text on the screen to copy it."),
+               localizable("ShortcutSettings",
+                           "Reads the words in the part of the screen you select — in a picture, "
+                           "a video, a window that won't let you select them — and puts them on "
+                           "the clipboard. Everything is read on this computer."),
+               localizable("ShortcutSettings", "Press, then drag across text to copy it.")},
+              suggestedCombo(17, "T", {option, shift, command})},
+             {Kind::screenRecording,
+              {localizable("ShortcutSettings", "Start or Stop Screen Recording"),
+               localizable("ShortcutSettings",
+                           "Press to record the screen from any app; press again to stop and "
+                           "save."),
+               localizable("ShortcutSettings",
+                           "Opens the recording selector — drag across an area or click a window, "
+                           "then press Enter. While it records, the same keys stop it, and the "
+                           "recording drops out of the Island, saved where Settings ▸ Island "
+                           "says."),
+               localizable("ShortcutSettings", "Press to start recording; press again to stop.")},
+              suggestedCombo(23, "5", {option, shift, command})},
+         }},
+        {localizable("ShortcutSettings", "Color Picker"),
+         {
+             {Kind::colorPicker,
+              {localizable("ShortcutSettings", "Pick Color"),
+               localizable("ShortcutSettings",
+                           "Press to pick a color from anywhere on the screen."),
+               localizable("ShortcutSettings",
+                           "Puts up the magnifier wherever you are — click a pixel to copy its "
+                           "color, or press Esc. It's the way to pick a color from a menu that's "
+                           "open: clicking the Island would close it."),
+               localizable("ShortcutSettings", "Press to pick a color.")},
+              suggestedCombo(8, "C", {option, shift, command})},
+         }},
+        {localizable("ShortcutSettings", "Camera Mirror"),
+         {
+             {Kind::cameraMirror,
+              {localizable("ShortcutSettings", "Show Camera Mirror"),
+               localizable("ShortcutSettings",
+                           "Press to see yourself in a floating mirror from any app; press again "
+                           "to close it."),
+               localizable("ShortcutSettings",
+                           "Opens the camera mirror under the Island, or wherever you last left "
+                           "it. Drag it anywhere, resize it by its edges, and point at it for its "
+                           "options. The camera turns off the moment the mirror closes."),
+               localizable("ShortcutSettings", "Press to show or close the mirror.")},
+              suggestedCombo(22, "6", {option, shift, command})},
+         }},
+        {localizable("ShortcutSettings", "Microphone"),
+         {
+             {Kind::microphoneMute,
+              {localizable("ShortcutSettings", "Mute Microphone"),
+               localizable("ShortcutSettings",
+                           "Press to mute every microphone at once; press again to unmute."),
+               localizable("ShortcutSettings",
+                           "Mutes every microphone this computer has, so every app — a video "
+                           "call, a browser tab — hears silence, whichever one you're in. The "
+                           "Island shows the microphone crossed out until you unmute it. "
+                           "Dictation hears the silence too."),
+               localizable("ShortcutSettings", "Press to mute or unmute every microphone.")},
+              suggestedCombo(46, "M", {option, shift, command})},
+         }},
+        {localizable("ShortcutSettings", "Island"),
+         {
+             {Kind::island,
+              {localizable("ShortcutSettings", "Open Island"),
+               localizable("ShortcutSettings", "Press to open or close the Island from any app."),
+               localizable("ShortcutSettings",
+                           "Opens the Island on the screen you're working on, on the page it was "
+                           "last on — the same as choosing “Open Island” in the tray menu. Press "
+                           "again to close it.")}},
+             {Kind::quickPanel,
+              {localizable("ShortcutSettings", "Quick Controls"),
+               localizable("ShortcutSettings",
+                           "Press to show or hide Quick Controls in the Island."),
+               localizable("ShortcutSettings",
+                           "Opens the Island on its Quick Controls page, with every Korvane "
+                           "feature as one tile — switch each on or off, and change the language "
+                           "you dictate in or translate into, or the model, without opening "
+                           "Settings. Holding the Dictate button in the Island opens it too.")}},
+             {Kind::askBar,
+              {localizable("ShortcutSettings", "Ask Korvane"),
+               localizable("ShortcutSettings", "Press to ask Korvane a question from any app."),
+               localizable("ShortcutSettings",
+                           "Opens the Island on its Chat page, ready for a question. Type — or "
+                           "dictate with your recording shortcut — and press Enter: the answer "
+                           "appears right under it, in the conversation you had going. New Chat "
+                           "starts a fresh one. A call the assistant is recording keeps "
+                           "running.")}},
+         }},
+        {localizable("ShortcutSettings", "App"),
+         {
+             {Kind::openSettings,
+              {localizable("ShortcutSettings", "Open Settings"),
+               localizable("ShortcutSettings", "Press to open Korvane Settings from any app."),
+               localizable("ShortcutSettings",
+                           "Opens the Korvane Settings window from anywhere — the same as "
+                           "choosing “Settings…” in the tray menu, but it works while another "
+                           "app is active.")}},
+         }},
+    };
+}
+
+// The rows as QML lists them.
+QVariantList rowObjects(const std::vector<ShortcutRowModel*>& rows) {
+    QVariantList list;
+    for (ShortcutRowModel* row : rows)
+        list.append(QVariant::fromValue<QObject*>(row));
+    return list;
+}
 
 }  // namespace
 
@@ -97,20 +281,6 @@ ShortcutSettingsViewModel::ShortcutSettingsViewModel(AppSettings& settings,
     // Selected text.
     section(localizable("ShortcutSettings", "Selected Text"), {correct, edit});
 
-    // The switchable features, each with the shortcut switching it on suggests.
-    const auto optionalRow = [&](const OptionalRow& row) {
-        const Kind owner = row.owner;
-        const RowTexts texts = row.texts;
-        const bool note = row.editorHoldNote;
-        const Shortcut suggested = row.suggested;
-        return keep(make.optional(
-            owner, texts, [suggested] { return suggested; },
-            [texts] { return shortcutText(texts.caption); },
-            [shortcutOf, owner, texts, note] {
-                return note ? withHoldNote(texts.editorCaption, shortcutOf(owner))
-                            : shortcutText(texts.editorCaption);
-            }));
-    };
     // Reminders: the caption follows the mode.
     const Shortcut reminderSuggested = suggestedCombo(15, "R", {control, option, command});
     ShortcutRowModel* reminder = keep(make.optional(
@@ -141,172 +311,33 @@ ShortcutSettingsViewModel::ShortcutSettingsViewModel(AppSettings& settings,
         }));
     section(localizable("ShortcutSettings", "Reminders"), {reminder});
 
-    // The always-present shortcuts of the assistant, the Island and the settings: the caption
-    // gains the hold note, and is the editor's caption too.
-    const auto plainRow = [&](Kind owner, RowTexts texts) {
-        return keep(make.plain(owner, texts, [shortcutOf, owner, texts] {
-            return withHoldNote(texts.caption, shortcutOf(owner));
-        }));
-    };
-
-    // AI Assistant.
-    ShortcutRowModel* assistant = plainRow(
-        Kind::assistant,
-        {localizable("ShortcutSettings", "AI Assistant"),
-         localizable("ShortcutSettings", "Press to show or hide the AI Assistant panel."),
-         localizable("ShortcutSettings",
-                     "Shows or hides the AI Assistant panel — the same as choosing “Show AI "
-                     "Assistant” in the tray menu.")});
-    ShortcutRowModel* answer = optionalRow(
-        {Kind::assistantAnswer,
-         {localizable("ShortcutSettings", "Answer"),
-          localizable("ShortcutSettings",
-                      "Press to answer the last question without leaving the call."),
-          localizable("ShortcutSettings",
-                      "Works from any app, so you never have to click into the panel to get an "
-                      "answer — the thing most likely to give the assistant away on camera. The "
-                      "panel appears if it was hidden."),
-          localizable("ShortcutSettings", "Press to answer the last question from any app.")},
-         suggestedCombo(0, "A", {option, command}),
-         true});
-    ShortcutRowModel* listen = optionalRow(
-        {Kind::assistantListen,
-         {localizable("ShortcutSettings", "Start or Stop Listening"),
-          localizable("ShortcutSettings",
-                      "Press to start or stop the assistant's listening from any app."),
-          localizable("ShortcutSettings",
-                      "Starts or stops the transcription of the call without focusing the panel. "
-                      "The panel appears so the listening state is visible."),
-          localizable("ShortcutSettings", "Press to start listening; press again to stop.")},
-         suggestedCombo(37, "L", {option, command}),
-         true});
-    ShortcutRowModel* meeting = optionalRow(
-        {Kind::meetingRecord,
-         {localizable("ShortcutSettings", "Record a Meeting"),
-          localizable("ShortcutSettings",
-                      "Press to record a meeting from any app; press again to stop."),
-          localizable("ShortcutSettings",
-                      "Records a meeting nobody scheduled and opens it on the Meetings page in "
-                      "the Island — or, while a meeting is being recorded, stops it and writes it "
-                      "up."),
-          localizable("ShortcutSettings", "Press to record a meeting; press again to stop.")},
-         suggestedCombo(15, "R", {option, shift, command}),
-         true});
-    section(
-        localizable("ShortcutSettings", "AI Assistant"), {assistant, answer, listen, meeting},
-        localizable("ShortcutSettings", "These work from any app, even while the panel is hidden."),
-        true);
-
-    // Screenshots and recordings, colour picker, camera mirror, microphone.
-    ShortcutRowModel* area = optionalRow(
-        {Kind::screenshot,
-         {localizable("ShortcutSettings", "Capture Area"),
-          localizable("ShortcutSettings",
-                      "Press to take a screenshot of part of the screen from any app."),
-          localizable("ShortcutSettings",
-                      "Opens the selector — drag across what you want, or press Space and click a "
-                      "window. The screenshot goes where Settings ▸ Island sends it, and drops "
-                      "out of the Island. It's the way to capture a menu that's open: clicking "
-                      "the Island would close it."),
-          localizable("ShortcutSettings", "Press to take a screenshot of part of the screen.")},
-         suggestedCombo(21, "4", {option, shift, command})});
-    ShortcutRowModel* text = optionalRow(
-        {Kind::screenshotText,
-         {localizable("ShortcutSettings", "Capture Text"),
-          localizable("ShortcutSettings",
-                      "Press, then drag across any text on the screen to copy it."),
-          localizable("ShortcutSettings",
-                      "Reads the words in the part of the screen you select — in a picture, a "
-                      "video, a window that won't let you select them — and puts them on the "
-                      "clipboard. Everything is read on this computer."),
-          localizable("ShortcutSettings", "Press, then drag across text to copy it.")},
-         suggestedCombo(17, "T", {option, shift, command})});
-    ShortcutRowModel* recording = optionalRow(
-        {Kind::screenRecording,
-         {localizable("ShortcutSettings", "Start or Stop Screen Recording"),
-          localizable("ShortcutSettings",
-                      "Press to record the screen from any app; press again to stop and save."),
-          localizable("ShortcutSettings",
-                      "Opens the recording selector — drag across an area or click a window, then "
-                      "press Enter. While it records, the same keys stop it, and the recording "
-                      "drops out of the Island, saved where Settings ▸ Island says."),
-          localizable("ShortcutSettings", "Press to start recording; press again to stop.")},
-         suggestedCombo(23, "5", {option, shift, command})});
-    section(localizable("ShortcutSettings", "Screenshots and Recordings"), {area, text, recording});
-    ShortcutRowModel* color = optionalRow(
-        {Kind::colorPicker,
-         {localizable("ShortcutSettings", "Pick Color"),
-          localizable("ShortcutSettings", "Press to pick a color from anywhere on the screen."),
-          localizable("ShortcutSettings",
-                      "Puts up the magnifier wherever you are — click a pixel to copy its color, "
-                      "or press Esc. It's the way to pick a color from a menu that's open: "
-                      "clicking the Island would close it."),
-          localizable("ShortcutSettings", "Press to pick a color.")},
-         suggestedCombo(8, "C", {option, shift, command})});
-    section(localizable("ShortcutSettings", "Color Picker"), {color});
-    ShortcutRowModel* mirror = optionalRow(
-        {Kind::cameraMirror,
-         {localizable("ShortcutSettings", "Show Camera Mirror"),
-          localizable("ShortcutSettings",
-                      "Press to see yourself in a floating mirror from any app; press again to "
-                      "close it."),
-          localizable("ShortcutSettings",
-                      "Opens the camera mirror under the Island, or wherever you last left it. "
-                      "Drag it anywhere, resize it by its edges, and point at it for its options. "
-                      "The camera turns off the moment the mirror closes."),
-          localizable("ShortcutSettings", "Press to show or close the mirror.")},
-         suggestedCombo(22, "6", {option, shift, command})});
-    section(localizable("ShortcutSettings", "Camera Mirror"), {mirror});
-    ShortcutRowModel* mute = optionalRow(
-        {Kind::microphoneMute,
-         {localizable("ShortcutSettings", "Mute Microphone"),
-          localizable("ShortcutSettings",
-                      "Press to mute every microphone at once; press again to unmute."),
-          localizable("ShortcutSettings",
-                      "Mutes every microphone this computer has, so every app — a video call, a "
-                      "browser tab — hears silence, whichever one you're in. The Island shows the "
-                      "microphone crossed out until you unmute it. Dictation hears the silence "
-                      "too."),
-          localizable("ShortcutSettings", "Press to mute or unmute every microphone.")},
-         suggestedCombo(46, "M", {option, shift, command})});
-    section(localizable("ShortcutSettings", "Microphone"), {mute});
-
-    // The Island and the program.
-    ShortcutRowModel* island = plainRow(
-        Kind::island,
-        {localizable("ShortcutSettings", "Open Island"),
-         localizable("ShortcutSettings", "Press to open or close the Island from any app."),
-         localizable("ShortcutSettings",
-                     "Opens the Island on the screen you're working on, on the page it was last "
-                     "on — the same as choosing “Open Island” in the tray menu. Press again to "
-                     "close it.")});
-    ShortcutRowModel* quick = plainRow(
-        Kind::quickPanel,
-        {localizable("ShortcutSettings", "Quick Controls"),
-         localizable("ShortcutSettings", "Press to show or hide Quick Controls in the Island."),
-         localizable("ShortcutSettings",
-                     "Opens the Island on its Quick Controls page, with every Korvane feature as "
-                     "one tile — switch each on or off, and change the language you dictate in "
-                     "or translate into, or the model, without opening Settings. Holding the "
-                     "Dictate button in the Island opens it too.")});
-    ShortcutRowModel* ask = plainRow(
-        Kind::askBar,
-        {localizable("ShortcutSettings", "Ask Korvane"),
-         localizable("ShortcutSettings", "Press to ask Korvane a question from any app."),
-         localizable("ShortcutSettings",
-                     "Opens the Island on its Chat page, ready for a question. Type — or dictate "
-                     "with your recording shortcut — and press Enter: the answer appears right "
-                     "under it, in the conversation you had going. New Chat starts a fresh one. "
-                     "A call the assistant is recording keeps running.")});
-    section(localizable("ShortcutSettings", "Island"), {island, quick, ask});
-    ShortcutRowModel* openSettings = plainRow(
-        Kind::openSettings,
-        {localizable("ShortcutSettings", "Open Settings"),
-         localizable("ShortcutSettings", "Press to open Korvane Settings from any app."),
-         localizable("ShortcutSettings",
-                     "Opens the Korvane Settings window from anywhere — the same as choosing "
-                     "“Settings…” in the tray menu, but it works while another app is active.")});
-    section(localizable("ShortcutSettings", "App"), {openSettings});
+    // The feature sections: a switchable row's editor caption may gain the hold note; an
+    // always-present row's caption gains it and is the editor's caption too.
+    std::vector<Kind> owners{Kind::recording,     Kind::translate,          Kind::correctSelection,
+                             Kind::editSelection, Kind::translateSelection, Kind::reminder};
+    for (const FeatureSection& feature : featureSections()) {
+        std::vector<ShortcutRowModel*> rows;
+        for (const FeatureRow& row : feature.rows) {
+            const Kind owner = row.owner;
+            const RowTexts texts = row.texts;
+            owners.push_back(owner);
+            if (!row.suggested) {
+                rows.push_back(keep(make.plain(owner, texts, [shortcutOf, owner, texts] {
+                    return withHoldNote(texts.caption, shortcutOf(owner));
+                })));
+                continue;
+            }
+            const bool note = row.editorHoldNote;
+            rows.push_back(keep(make.optional(
+                owner, texts, [suggested = *row.suggested] { return suggested; },
+                [texts] { return shortcutText(texts.caption); },
+                [shortcutOf, owner, texts, note] {
+                    return note ? withHoldNote(texts.editorCaption, shortcutOf(owner))
+                                : shortcutText(texts.editorCaption);
+                })));
+        }
+        section(feature.header, std::move(rows), feature.footer, feature.panelGroup);
+    }
 
     // The assistant panel's own shortcuts, by group.
     for (const AssistantPanelActionGroup group : allAssistantPanelActionGroups) {
@@ -322,26 +353,7 @@ ShortcutSettingsViewModel::ShortcutSettingsViewModel(AppSettings& settings,
     }
 
     // Every change of the settings shown redraws the rows.
-    for (const Kind owner : {Kind::recording,
-                             Kind::translate,
-                             Kind::correctSelection,
-                             Kind::editSelection,
-                             Kind::translateSelection,
-                             Kind::assistant,
-                             Kind::askBar,
-                             Kind::quickPanel,
-                             Kind::openSettings,
-                             Kind::assistantAnswer,
-                             Kind::assistantListen,
-                             Kind::meetingRecord,
-                             Kind::screenshot,
-                             Kind::screenshotText,
-                             Kind::screenRecording,
-                             Kind::colorPicker,
-                             Kind::cameraMirror,
-                             Kind::microphoneMute,
-                             Kind::reminder,
-                             Kind::island})
+    for (const Kind owner : owners)
         follows_.push_back(
             settings.followShortcut(owner, [this](const std::optional<Shortcut>&) { refresh(); }));
     for (Setting<bool>* enabled :
@@ -356,27 +368,19 @@ ShortcutSettingsViewModel::~ShortcutSettingsViewModel() = default;
 
 QVariantList ShortcutSettingsViewModel::sections() const {
     QVariantList list;
-    for (const Section& section : sections_) {
-        QVariantList rows;
-        for (ShortcutRowModel* row : section.rows)
-            rows.append(QVariant::fromValue<QObject*>(row));
+    for (const Section& section : sections_)
         list.append(QVariantMap{{QStringLiteral("header"), section.header},
                                 {QStringLiteral("footer"), section.footer},
-                                {QStringLiteral("rows"), rows},
+                                {QStringLiteral("rows"), rowObjects(section.rows)},
                                 {QStringLiteral("panelGroup"), section.panelGroup}});
-    }
     return list;
 }
 
 QVariantList ShortcutSettingsViewModel::panelGroups() const {
     QVariantList list;
-    for (const PanelGroup& group : panelGroups_) {
-        QVariantList rows;
-        for (ShortcutRowModel* row : group.rows)
-            rows.append(QVariant::fromValue<QObject*>(row));
+    for (const PanelGroup& group : panelGroups_)
         list.append(QVariantMap{{QStringLiteral("heading"), group.heading},
-                                {QStringLiteral("rows"), rows}});
-    }
+                                {QStringLiteral("rows"), rowObjects(group.rows)}});
     return list;
 }
 

@@ -130,10 +130,9 @@ Rectangle {
                 SettingsSection {
                     Layout.fillWidth: true
                     visible: !sheet.viewModel.claudeCode
-                    footer: [qsTr("The model name as your server lists it (e.g. in Ollama or LM Studio)."),
-                             qsTr("The context window is how much conversation the model can hold, in tokens. Test Connection fills it in when the server reports it; otherwise enter it, or leave it blank and a cautious default is assumed. Getting it right is what lets long meetings be summarized in as few passes as possible.")]
-                            .concat(sheet.viewModel.keyRequired ? [qsTr("This provider requires an API key.")] : [])
-                            .join("\n")
+                    footer: qsTr("The model name as your server lists it (e.g. in Ollama or LM Studio).") + "\n"
+                            + qsTr("The context window is how much conversation the model can hold, in tokens. Test Connection fills it in when the server reports it; otherwise enter it, or leave it blank and a cautious default is assumed. Getting it right is what lets long meetings be summarized in as few passes as possible.")
+                            + (sheet.viewModel.keyRequired ? "\n" + qsTr("This provider requires an API key.") : "")
 
                     RemoteFieldRow {
                         label: qsTr("Model Name")

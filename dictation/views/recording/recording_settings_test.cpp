@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QQuickItem>
+#include <functional>
+
 #include "dictation/capture/audio_recorder.h"
 #include "dictation/views/recording/dictation_recording_page_model.h"
 #include "dictation/views/recording/level_meter.h"
@@ -11,6 +14,7 @@
 #include "platform/sim/audio/named_sounds_sim.h"
 #include "settings/app_settings_shortcuts.h"
 #include "settings/testing/settings_fixture.h"
+#include "ui/testing/qml_scene.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -215,6 +219,35 @@ TEST_F(RecordingSettingsTest, APreviewCutShortStillEndsWithItsClosingSound) {
     EXPECT_EQ(sounds.played, (std::vector<std::string>{"Tink", "Pop"}));
     queue.advanceBy(1s);
     EXPECT_EQ(sounds.played.size(), 2u);
+}
+
+// Every switch of the page is drawn beside its own title: the two captioned rows of "Inserting
+// Text" once left the first one's switch below its row, over the second one's.
+TEST_F(RecordingSettingsTest, EverySwitchOfThePageStaysWithinItsRow) {
+    DictationRecordingPageModel page({settings, recorder, sounds, queue});
+    testing::QmlScene scene;
+    ASSERT_EQ(scene.loadFile("qrc:/qt/qml/Korvane/Dictation/DictationRecordingPage.qml", {560, 820},
+                             {{"viewModel", QVariant::fromValue<QObject*>(&page)}}),
+              "");
+    scene.window.show();
+    scene.window.grabWindow();
+
+    int rows = 0;
+    std::function<void(QQuickItem*)> check = [&](QQuickItem* item) {
+        for (QQuickItem* child : item->childItems()) {
+            const QString type = child->metaObject()->className();
+            if (type.startsWith("Switch_") &&
+                QString(item->metaObject()->className()).startsWith("SwitchRow")) {
+                ++rows;
+                SCOPED_TRACE(item->property("title").toString().toStdString());
+                EXPECT_GE(child->y(), 0);
+                EXPECT_LE(child->y() + child->height(), item->height());
+            }
+            check(child);
+        }
+    };
+    check(scene.root.get());
+    EXPECT_EQ(rows, 4) << "Stop on Silence, Play Sound Effect and the two of Inserting Text";
 }
 
 }  // namespace

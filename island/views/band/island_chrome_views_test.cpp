@@ -195,26 +195,42 @@ TEST(IslandShadowTest, TheShadowIsStrongestUnderTheShapeAndFadesToNothingAtTheMa
     EXPECT_TRUE(islandShadowImage({0, 28}, -1, colour, 8).isNull());
 }
 
-TEST(IslandShadowTest, APictureInNinePiecesDrawsTheShadowOfEveryLargerShapeAsItsOwnBlurWould) {
+TEST(IslandShadowTest, APictureInPiecesDrawsTheShadowOfEveryLongerShapeAsItsOwnBlurWould) {
     const QColor colour = QColor::fromRgbF(0, 0, 0, 0.4f);
     const int margin = islandShadowMargin(16);
-    // A capsule's corner follows its size, and a shape smaller than the pieces has no middle:
-    // each keeps its own whole picture.
-    EXPECT_EQ(islandShadowPicture({300, 40}, -1, colour, 16).cut, 0);
-    EXPECT_EQ(islandShadowPicture({60, 60}, 20, colour, 16).cut, 0);
-    for (const QSizeF shape : {QSizeF(180, 130), QSizeF(640, 420.5), QSizeF(901.25, 300)}) {
-        SCOPED_TRACE(std::to_string(shape.width()) + " x " + std::to_string(shape.height()));
-        const IslandShadowPicture picture = islandShadowPicture(shape, 20, colour, 16);
-        ASSERT_GT(picture.cut, 0);
-        EXPECT_LT(picture.image.width(), 2 * picture.cut + 2) << "one blur, of the smallest shape";
-        const QImage whole = islandShadowImage(shape, 20, colour, 16);
+    // Sides long enough for their corners and blur are cut into pieces; a short one is kept whole
+    // (a capsule's corner follows its short side, and the opening island's side starts short).
+    struct Case {
+        QSizeF shape;
+        double corner;
+        bool across;
+        bool down;
+    };
+    const Case cases[] = {
+        {{60, 60}, 20, false, false},    {{300, 40}, -1, true, false},
+        {{400, 50.4}, 12, true, false},  {{50, 260}, 12, false, true},
+        {{180, 130}, 20, true, true},    {{640, 420.5}, 20, true, true},
+        {{901.25, 300}, 20, true, true},
+    };
+    for (const Case& shape : cases) {
+        SCOPED_TRACE(std::to_string(shape.shape.width()) + " x " +
+                     std::to_string(shape.shape.height()) + ", corner " +
+                     std::to_string(shape.corner));
+        const IslandShadowPicture picture =
+            islandShadowPicture(shape.shape, shape.corner, colour, 16);
+        EXPECT_EQ(picture.cutAcross > 0, shape.across);
+        EXPECT_EQ(picture.cutDown > 0, shape.down);
+        if (shape.across)
+            EXPECT_LT(picture.image.width(), 2 * picture.cutAcross + 2) << "the shortest side";
+        const QImage whole = islandShadowImage(shape.shape, shape.corner, colour, 16);
         QImage drawn(whole.size(), QImage::Format_ARGB32_Premultiplied);
         drawn.fill(Qt::transparent);
         {
             QPainter painter(&drawn);
-            drawIslandShadow(painter,
-                             QRectF(0, 0, shape.width() + 2 * margin, shape.height() + 2 * margin),
-                             picture);
+            drawIslandShadow(
+                painter,
+                QRectF(0, 0, shape.shape.width() + 2 * margin, shape.shape.height() + 2 * margin),
+                picture);
         }
         int worst = 0;
         for (int y = 0; y < whole.height(); ++y) {
@@ -225,6 +241,20 @@ TEST(IslandShadowTest, APictureInNinePiecesDrawsTheShadowOfEveryLargerShapeAsIts
         // A fraction of a pixel's shift at the far edges of a shape of fractional size.
         EXPECT_LE(worst, 12);
     }
+}
+
+TEST(IslandShadowTest, ShapesAndCornersThatAnAnimationPassesThroughAgainBlurNothingAnew) {
+    const QColor colour = QColor::fromRgbF(0, 0, 0, 0.4f);
+    const auto pictureOf = [&](QSizeF shape, double corner) {
+        return islandShadowPicture(shape, corner, colour, 14).image.cacheKey();
+    };
+    // Longer sides in pieces, and a fraction of a pixel of corner, share one picture.
+    EXPECT_EQ(pictureOf({640, 420.5}, 20), pictureOf({700, 300}, 20));
+    EXPECT_EQ(pictureOf({640, 420}, 19.8), pictureOf({640, 420}, 20.2));
+    // A short side kept whole: the same whole pixels give the same picture again.
+    EXPECT_EQ(pictureOf({500, 40.2}, 12), pictureOf({520, 39.9}, 12));
+    EXPECT_NE(pictureOf({500, 40}, 12), pictureOf({500, 44}, 12));
+    EXPECT_NE(pictureOf({640, 420}, 20), pictureOf({640, 420}, 24));
 }
 
 TEST(IslandCardViewTest, ACardFillsAContainerOfFixedSizeWithItsBorderInside) {

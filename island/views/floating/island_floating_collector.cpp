@@ -1,22 +1,27 @@
 #include "island/views/floating/island_floating_collector.h"
 
 #include <QQuickWindow>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "island/views/floating/island_floating_markers.h"
 
 namespace korvane {
 namespace {
 
-void collectUnder(const QQuickItem* item, std::vector<IslandFloating>& values) {
-    for (QQuickItem* child : item->childItems()) {
-        if (!child->isVisible())
-            continue;
-        if (auto* outline = qobject_cast<IslandFloatingOutlineMarker*>(child))
-            values.push_back(IslandFloating::outline(outline, outline->shape()));
-        else if (qobject_cast<IslandFloatingPageMarker*>(child))
-            values.push_back(IslandFloating::page(child));
-        collectUnder(child, values);
+// The path from `top` down to `item`: the index of each item among its parent's children, from
+// below `top` to `item`; empty when `item` does not lie under `top`.
+std::vector<qsizetype> pathUnder(const QQuickItem* top, const QQuickItem* item) {
+    std::vector<qsizetype> path;
+    for (const QQuickItem* at = item; at != top; at = at->parentItem()) {
+        const QQuickItem* parent = at->parentItem();
+        if (!parent)
+            return {};
+        path.push_back(parent->childItems().indexOf(at));
     }
+    std::reverse(path.begin(), path.end());
+    return path;
 }
 
 }  // namespace
@@ -34,9 +39,29 @@ void IslandFloatingCollector::setFloatingLayer(IslandFloatingLayerObject* layer)
 }
 
 std::vector<IslandFloating> IslandFloatingCollector::collect() const {
+    const QQuickItem* top = parentItem();
+    if (!top)
+        return {};
+    // The visible markers under the parent (a marker inside a hidden item is not visible), in
+    // view order: an item before its children, children in their order.
+    std::vector<std::pair<std::vector<qsizetype>, QQuickItem*>> found;
+    for (QQuickItem* marker : islandFloatingMarkers()) {
+        if (!marker->isVisible())
+            continue;
+        auto path = pathUnder(top, marker);
+        if (!path.empty())
+            found.emplace_back(std::move(path), marker);
+    }
+    std::sort(found.begin(), found.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<IslandFloating> values;
-    if (parentItem())
-        collectUnder(parentItem(), values);
+    values.reserve(found.size());
+    for (const auto& [path, marker] : found) {
+        if (auto* outline = qobject_cast<IslandFloatingOutlineMarker*>(marker))
+            values.push_back(IslandFloating::outline(outline, outline->shape()));
+        else
+            values.push_back(IslandFloating::page(marker));
+    }
     return values;
 }
 

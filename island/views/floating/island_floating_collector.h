@@ -3,9 +3,10 @@
 // IslandFloatingCollector: the island root view's collection of floating values. It reads the
 // IslandFloatingPage and IslandFloatingOutline markers among the descendants of the item it sits
 // in (its parent), in view order, resolves their bounds in its own space and hands the measure to
-// `floatingLayer` when it is first shown and whenever the measure changes. It measures before every frame
-// (layout moves items without telling their descendants) and answers only changes, so a still
-// island costs one walk of its items per drawn frame and no layer work. Main thread.
+// `floatingLayer` when it is first shown and whenever the measure changes. It measures before every
+// frame (layout moves items without telling their descendants) and answers only changes, so a
+// still island costs a look at each marker's place per drawn frame (the markers are listed as
+// they are made, so no walk of the island's items) and no layer work. Main thread.
 
 #include <QtQml/qqmlregistration.h>
 

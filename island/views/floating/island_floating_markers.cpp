@@ -1,10 +1,41 @@
 #include "island/views/floating/island_floating_markers.h"
 
+#include <algorithm>
+
 namespace korvane {
+namespace {
 
-IslandFloatingPageMarker::IslandFloatingPageMarker(QQuickItem* parent) : QQuickItem(parent) {}
+std::vector<QQuickItem*>& markers() {
+    static std::vector<QQuickItem*> all;
+    return all;
+}
 
-IslandFloatingOutlineMarker::IslandFloatingOutlineMarker(QQuickItem* parent) : QQuickItem(parent) {}
+void forget(QQuickItem* marker) {
+    auto& all = markers();
+    all.erase(std::remove(all.begin(), all.end(), marker), all.end());
+}
+
+}  // namespace
+
+const std::vector<QQuickItem*>& islandFloatingMarkers() {
+    return markers();
+}
+
+IslandFloatingPageMarker::IslandFloatingPageMarker(QQuickItem* parent) : QQuickItem(parent) {
+    markers().push_back(this);
+}
+
+IslandFloatingPageMarker::~IslandFloatingPageMarker() {
+    forget(this);
+}
+
+IslandFloatingOutlineMarker::IslandFloatingOutlineMarker(QQuickItem* parent) : QQuickItem(parent) {
+    markers().push_back(this);
+}
+
+IslandFloatingOutlineMarker::~IslandFloatingOutlineMarker() {
+    forget(this);
+}
 
 void IslandFloatingOutlineMarker::setCapsule(bool capsule) {
     if (capsule_ == capsule)

@@ -4,15 +4,21 @@
 // they stand for (`anchors.fill: parent`): IslandFloatingPage marks the bounds of the island's page
 // content, IslandFloatingOutline the bounds and shape of an element floating over it. The root
 // view's IslandFloatingCollector finds them, in view order, among its own descendants. A marker
-// that is not visible publishes nothing. Main thread.
+// that is not visible publishes nothing. Each marker is listed while it exists
+// (islandFloatingMarkers), so that the collector reads the few markers at every frame rather than
+// walking every item of the island. Main thread.
 
 #include <QtQml/qqmlregistration.h>
 
 #include <QQuickItem>
+#include <vector>
 
 #include "island/presentation/outline/island_cutout_path.h"
 
 namespace korvane {
+
+// Every floating marker that exists, pages and outlines, in the order they were made.
+const std::vector<QQuickItem*>& islandFloatingMarkers();
 
 class IslandFloatingPageMarker : public QQuickItem {
     Q_OBJECT
@@ -20,6 +26,7 @@ class IslandFloatingPageMarker : public QQuickItem {
 
 public:
     explicit IslandFloatingPageMarker(QQuickItem* parent = nullptr);
+    ~IslandFloatingPageMarker() override;
 };
 
 class IslandFloatingOutlineMarker : public QQuickItem {
@@ -31,6 +38,7 @@ class IslandFloatingOutlineMarker : public QQuickItem {
 
 public:
     explicit IslandFloatingOutlineMarker(QQuickItem* parent = nullptr);
+    ~IslandFloatingOutlineMarker() override;
 
     bool capsule() const { return capsule_; }
     void setCapsule(bool capsule);

@@ -2,8 +2,13 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGTexture>
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 namespace korvane {
@@ -101,54 +106,134 @@ namespace {
 
 // The pixels from each border of a shadow picture that hold its corner: the margin, the corner and
 // the blur's reach (at most the margin) beyond it, and one more.
-int islandShadowCut(double corner, double radius) {
-    return 2 * islandShadowMargin(radius) + static_cast<int>(std::ceil(corner)) + 1;
+int islandShadowCut(int corner, double radius) {
+    return 2 * islandShadowMargin(radius) + corner + 1;
 }
+
+// The pictures last made, by the shape they were blurred for (in whole pixels), corner, blur and
+// colour: a shadow whose shape and corner move as the island opens passes through the same ones
+// at every open.
+class ShadowPictures {
+public:
+    static ShadowPictures& shared() {
+        static ShadowPictures pictures;
+        return pictures;
+    }
+
+    QImage pictureFor(QSize shape, int corner, double radius, const QColor& colour) {
+        const Key key{shape.width(), shape.height(), corner, radius, colour.rgba()};
+        const std::lock_guard lock(mutex_);
+        for (auto kept = kept_.begin(); kept != kept_.end(); ++kept) {
+            if (kept->first == key) {
+                // The newest at the front: the oldest is dropped first.
+                std::rotate(kept_.begin(), kept, std::next(kept));
+                return kept_.front().second;
+            }
+        }
+        QImage image = islandShadowImage(QSizeF(shape), corner, colour, radius);
+        kept_.insert(kept_.begin(), {key, image});
+        if (kept_.size() > kKept)
+            kept_.pop_back();
+        return image;
+    }
+
+private:
+    struct Key {
+        int width;
+        int height;
+        int corner;  // negative: a capsule
+        double radius;
+        QRgb colour;
+        bool operator==(const Key&) const = default;
+    };
+    // The island's open passes through some thirty (its short side grows before the pieces
+    // serve it); a few cards' and notices' beside them.
+    static constexpr std::size_t kKept = 64;
+
+    std::mutex mutex_;
+    std::vector<std::pair<Key, QImage>> kept_;
+};
 
 }  // namespace
 
 IslandShadowPicture islandShadowPicture(QSizeF shape, double cornerRadius, const QColor& colour,
                                         double radius) {
+    if (shape.isEmpty())
+        return {};
+    // The picture is blurred for the shape in whole pixels and stretched by the fraction.
+    const QSize whole(std::max(1, static_cast<int>(std::lround(shape.width()))),
+                      std::max(1, static_cast<int>(std::lround(shape.height()))));
+    const bool capsule = cornerRadius < 0;
+    const int corner = static_cast<int>(
+        std::lround(capsule ? std::min(whole.width(), whole.height()) / 2.0 : cornerRadius));
     const int margin = islandShadowMargin(radius);
-    // A capsule's corner follows its size: it keeps a picture of its own.
-    const int cut = cornerRadius >= 0 ? islandShadowCut(cornerRadius, radius) : 0;
-    // The smallest shape whose picture has one middle row and column between its corners.
-    const double smallest = 2.0 * (cut - margin) + 1;
-    if (cut == 0 || shape.width() < smallest || shape.height() < smallest)
-        return {islandShadowImage(shape, cornerRadius, colour, radius), 0};
-    return {islandShadowImage({smallest, smallest}, cornerRadius, colour, radius), cut};
+    const int cut = islandShadowCut(corner, radius);
+    // The smallest side with one middle row or column between its corners: a longer side is cut
+    // into pieces; a shorter one keeps its picture whole.
+    const int smallest = 2 * (cut - margin) + 1;
+    const bool acrossInPieces = whole.width() >= smallest;
+    const bool downInPieces = whole.height() >= smallest;
+    const QSize blurred(acrossInPieces ? smallest : whole.width(),
+                        downInPieces ? smallest : whole.height());
+    return {ShadowPictures::shared().pictureFor(blurred, capsule ? -1 : corner, radius, colour),
+            acrossInPieces ? cut : 0, downInPieces ? cut : 0};
+}
+
+std::vector<std::pair<QRectF, QRectF>> islandShadowPieces(const QRectF& target,
+                                                          const IslandShadowPicture& picture) {
+    if (picture.image.isNull())
+        return {};
+    // The start and length of each piece along one side, in the target and in the picture: three
+    // pieces where the side is cut, else the whole side.
+    struct Span {
+        double at, length, from, fromLength;
+    };
+    const auto spans = [](double start, double length, double pictureLength, int cut) {
+        if (cut == 0)
+            return std::vector<Span>{{start, length, 0, pictureLength}};
+        return std::vector<Span>{
+            {start, double(cut), 0, double(cut)},
+            {start + cut, length - 2 * cut, double(cut), pictureLength - 2 * cut},
+            {start + length - cut, double(cut), pictureLength - cut, double(cut)}};
+    };
+    const auto across = spans(target.x(), target.width(), picture.image.width(), picture.cutAcross);
+    const auto down = spans(target.y(), target.height(), picture.image.height(), picture.cutDown);
+    std::vector<std::pair<QRectF, QRectF>> pieces;
+    for (const Span& row : down) {
+        for (const Span& column : across)
+            pieces.emplace_back(QRectF(column.at, row.at, column.length, row.length),
+                                QRectF(column.from, row.from, column.fromLength, row.fromLength));
+    }
+    return pieces;
 }
 
 void drawIslandShadow(QPainter& painter, const QRectF& target, const IslandShadowPicture& picture) {
-    if (picture.image.isNull())
-        return;
-    if (picture.cut == 0) {
-        painter.drawImage(target, picture.image);
-        return;
-    }
-    const double cut = picture.cut;
-    const double width = picture.image.width();
-    const double height = picture.image.height();
-    // Each piece's start and length, in the picture and in the target, across and down.
-    const double sourceX[] = {0, cut, width - cut};
-    const double sourceWidth[] = {cut, width - 2 * cut, cut};
-    const double targetX[] = {target.x(), target.x() + cut, target.right() - cut};
-    const double targetWidth[] = {cut, target.width() - 2 * cut, cut};
-    const double sourceY[] = {0, cut, height - cut};
-    const double sourceHeight[] = {cut, height - 2 * cut, cut};
-    const double targetY[] = {target.y(), target.y() + cut, target.bottom() - cut};
-    const double targetHeight[] = {cut, target.height() - 2 * cut, cut};
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            painter.drawImage(
-                QRectF(targetX[column], targetY[row], targetWidth[column], targetHeight[row]),
-                picture.image,
-                QRectF(sourceX[column], sourceY[row], sourceWidth[column], sourceHeight[row]));
-        }
-    }
+    for (const auto& [to, from] : islandShadowPieces(target, picture))
+        painter.drawImage(to, picture.image, from);
 }
 
-IslandShadow::IslandShadow(QQuickItem* parent) : QQuickPaintedItem(parent) {}
+namespace {
+
+// The shadow in the scene graph: its picture's texture and one image node per piece.
+class ShadowNode final : public QSGNode {
+public:
+    ~ShadowNode() override {
+        // The pieces draw with the texture: they go first.
+        while (QSGNode* piece = firstChild()) {
+            removeChildNode(piece);
+            delete piece;
+        }
+    }
+
+    std::unique_ptr<QSGTexture> texture;
+    qint64 imageKey = 0;
+};
+
+}  // namespace
+
+IslandShadow::IslandShadow(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
+}
 
 void IslandShadow::changed() {
     const int extra = 2 * margin();
@@ -175,7 +260,6 @@ void IslandShadow::setCornerRadius(qreal radius) {
     if (radius == cornerRadius_)
         return;
     cornerRadius_ = radius;
-    picture_ = {};
     changed();
 }
 
@@ -183,7 +267,6 @@ void IslandShadow::setRadius(qreal radius) {
     if (radius == radius_)
         return;
     radius_ = radius;
-    picture_ = {};
     changed();
 }
 
@@ -191,21 +274,51 @@ void IslandShadow::setColor(const QColor& colour) {
     if (colour == colour_)
         return;
     colour_ = colour;
-    picture_ = {};
     changed();
 }
 
-void IslandShadow::paint(QPainter* painter) {
-    // A picture in pieces serves every shape big enough for them; a whole one only its own.
-    const bool stillFits =
-        !picture_.image.isNull() && (picture_.cut > 0 ? std::min(shape_.width(), shape_.height()) >=
-                                                            2.0 * (picture_.cut - margin()) + 1
-                                                      : shape_ == pictureShape_);
-    if (!stillFits) {
-        picture_ = islandShadowPicture(shape_, cornerRadius_, colour_, radius_);
-        pictureShape_ = shape_;
+const IslandShadowPicture& IslandShadow::currentPicture() {
+    // Shapes that differ by less than a pixel, and corners of the same whole pixels, share one.
+    picture_ = islandShadowPicture(shape_, cornerRadius_, colour_, radius_);
+    return picture_;
+}
+
+QSGNode* IslandShadow::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    auto* node = static_cast<ShadowNode*>(old);
+    const IslandShadowPicture& picture = currentPicture();
+    const auto pieces = islandShadowPieces(QRectF(0, 0, width(), height()), picture);
+    if (pieces.empty() || width() <= 0 || height() <= 0 || !window()) {
+        delete node;
+        return nullptr;
     }
-    drawIslandShadow(*painter, QRectF(0, 0, width(), height()), picture_);
+    if (!node)
+        node = new ShadowNode;
+    if (!node->texture || node->imageKey != picture.image.cacheKey()) {
+        node->texture.reset(window()->createTextureFromImage(picture.image));
+        node->imageKey = picture.image.cacheKey();
+        for (QSGNode* piece = node->firstChild(); piece; piece = piece->nextSibling())
+            static_cast<QSGImageNode*>(piece)->setTexture(node->texture.get());
+    }
+    while (node->childCount() > static_cast<int>(pieces.size())) {
+        QSGNode* piece = node->lastChild();
+        node->removeChildNode(piece);
+        delete piece;
+    }
+    while (node->childCount() < static_cast<int>(pieces.size())) {
+        QSGImageNode* piece = window()->createImageNode();
+        piece->setOwnsTexture(false);
+        piece->setFiltering(QSGTexture::Nearest);
+        piece->setTexture(node->texture.get());
+        node->appendChildNode(piece);
+    }
+    QSGNode* piece = node->firstChild();
+    for (const auto& [to, from] : pieces) {
+        auto* image = static_cast<QSGImageNode*>(piece);
+        image->setRect(to);
+        image->setSourceRect(from);
+        piece = piece->nextSibling();
+    }
+    return node;
 }
 
 }  // namespace korvane

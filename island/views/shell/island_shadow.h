@@ -5,13 +5,17 @@
 // is `margin` larger than the shape on every side; place it with its shape over the shape it
 // shadows, moved by the shadow's offset:
 //     IslandShadow { x: shape.x - margin; y: shape.y - margin + 3; shapeWidth: shape.width; ... }
-// Main thread.
+// The picture becomes a texture the scene graph draws in nine pieces, so a shape that changes
+// size every frame (the island opening) moves the pieces and paints nothing; the pictures of the
+// corners a shape passes through are blurred once and kept. Main thread.
 
 #include <QtQml/qqmlregistration.h>
 
 #include <QColor>
 #include <QImage>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
+#include <utility>
+#include <vector>
 
 namespace korvane {
 
@@ -24,20 +28,29 @@ int islandShadowMargin(double radius);
 // an empty shape.
 QImage islandShadowImage(QSizeF shape, double cornerRadius, const QColor& colour, double radius);
 
-// A shadow ready to paint at any size: the blurred picture of a shape big enough that, cut into
-// nine pieces `cut` pixels from each border, its corners are those of every larger shape of the
-// same corner and blur, and its middle row and column repeat. A size animation then blurs nothing
-// anew. A shape too small for that, or a capsule, keeps its own whole picture (`cut` 0).
+// A shadow ready to paint at any size: the blurred picture of a shape whose long enough sides are
+// cut into three pieces `cutAcross` / `cutDown` pixels from each border, so that its corners are
+// those of every shape of the same corner and blur that is longer on those sides, and the middle
+// row or column repeats. A side too short for its corners and their blur (0) keeps its picture
+// whole, as long as the shape's. A size animation then blurs nothing anew once its sides are long.
+// Pictures are blurred for the shape and corner in whole pixels (the blur hides the fraction) and
+// the last few made are kept for every shadow, so an animation that passes through the same sizes
+// and corners again blurs nothing.
 struct IslandShadowPicture {
     QImage image;
-    int cut = 0;
+    int cutAcross = 0;
+    int cutDown = 0;
 };
 IslandShadowPicture islandShadowPicture(QSizeF shape, double cornerRadius, const QColor& colour,
                                         double radius);
+// Where each piece of `picture` goes to fill `target`, its middle pieces stretched: pairs of the
+// target's rectangle and the picture's: three by three, fewer along a side kept whole.
+std::vector<std::pair<QRectF, QRectF>> islandShadowPieces(const QRectF& target,
+                                                          const IslandShadowPicture& picture);
 // Draws `picture` filling `target`, its middle pieces stretched.
 void drawIslandShadow(QPainter& painter, const QRectF& target, const IslandShadowPicture& picture);
 
-class IslandShadow : public QQuickPaintedItem {
+class IslandShadow : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qreal shapeWidth READ shapeWidth WRITE setShapeWidth NOTIFY shadowChanged)
@@ -63,21 +76,22 @@ public:
     void setColor(const QColor& colour);
     int margin() const { return islandShadowMargin(radius_); }
 
-    void paint(QPainter* painter) override;
-
 signals:
     void shadowChanged();
 
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+
 private:
     void changed();
+    // The picture for the shape now.
+    const IslandShadowPicture& currentPicture();
 
     QSizeF shape_;
     qreal cornerRadius_ = -1;
     qreal radius_ = 8;
     QColor colour_ = QColor(0, 0, 0, 102);
     IslandShadowPicture picture_;
-    // The shape the picture was made for.
-    QSizeF pictureShape_;
 };
 
 }  // namespace korvane

@@ -15,7 +15,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
-#include "platform/linux/loaders/lazy_library.h"
+#include "core/loading/lazy_library.h"
 #include "platform/linux/loaders/stack_libraries.h"
 
 namespace korvane::platform {

@@ -2,7 +2,7 @@
 
 #include <gif_lib.h>
 
-#include "platform/linux/loaders/lazy_library.h"
+#include "core/loading/lazy_library.h"
 #include "platform/linux/loaders/stack_libraries.h"
 
 namespace korvane::platform {

@@ -4,7 +4,7 @@
 #include <gst/gst.h>
 #include <gst/video/video.h>
 
-#include "platform/linux/loaders/lazy_library.h"
+#include "core/loading/lazy_library.h"
 #include "platform/linux/loaders/stack_libraries.h"
 
 namespace korvane::platform {

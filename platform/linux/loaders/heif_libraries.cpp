@@ -3,7 +3,7 @@
 
 #include <libheif/heif.h>
 
-#include "platform/linux/loaders/lazy_library.h"
+#include "core/loading/lazy_library.h"
 #include "platform/linux/loaders/stack_libraries.h"
 
 namespace korvane::platform {

@@ -1,4 +1,4 @@
-#include "platform/linux/loaders/lazy_library.h"
+#include "core/loading/lazy_library.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 
 #include <atomic>
 
-#include "platform/linux/loaders/lazy_library.h"
+#include "core/loading/lazy_library.h"
 #include "platform/linux/loaders/stack_libraries.h"
 
 // OpenBLAS's own: ends the threads it started when it loaded.

@@ -4,7 +4,7 @@
 #include <leptonica/allheaders.h>
 #include <tesseract/capi.h>
 
-#include "platform/linux/loaders/lazy_library.h"
+#include "core/loading/lazy_library.h"
 #include "platform/linux/loaders/stack_libraries.h"
 
 namespace korvane::platform {

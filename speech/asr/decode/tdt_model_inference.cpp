@@ -15,6 +15,7 @@ namespace korvane::speech {
 
 namespace {
 
+using platform::ml::dataTypeCode;
 using platform::ml::DictionaryFeatureProvider;
 using platform::ml::FeatureProvider;
 using platform::ml::FeatureValue;
@@ -32,21 +33,6 @@ Error inferenceFailed(std::string message) {
 bool inferenceFitsInt32(std::int64_t value) {
     return value >= std::numeric_limits<std::int32_t>::min() &&
            value <= std::numeric_limits<std::int32_t>::max();
-}
-
-// The numeric codes the platform's element types are known by in messages.
-int dataTypeCode(MultiArrayDataType type) {
-    switch (type) {
-        case MultiArrayDataType::Float16:
-            return 65552;
-        case MultiArrayDataType::Float32:
-            return 65568;
-        case MultiArrayDataType::Float64:
-            return 65600;
-        case MultiArrayDataType::Int32:
-            return 131104;
-    }
-    return 0;
 }
 
 // One wished-for output backing.
@@ -105,7 +91,7 @@ Result<void> readElements(const MultiArray* array, std::string_view name,
     }
     if (array->dataType() != expected) {
         return fail(inferenceFailed(fmt::format("Expected {} for {}, got {}", typeName, name,
-                                                 dataTypeCode(array->dataType()))));
+                                                dataTypeCode(array->dataType()))));
     }
     if (!values)
         values.emplace();
@@ -153,7 +139,7 @@ Result<void> readTopKPair(const MultiArray* ids, const MultiArray* logits,
     if (decision.topKIds && decision.topKIds->size() != decision.topKLogits->size()) {
         return fail(
             inferenceFailed(fmt::format("Joint decision top-K length mismatch: {} vs {}",
-                                         decision.topKIds->size(), decision.topKLogits->size())));
+                                        decision.topKIds->size(), decision.topKLogits->size())));
     }
     return {};
 }
@@ -309,7 +295,7 @@ Result<std::shared_ptr<MultiArray>> TdtModelInference::prepareDecoderStep(
             inferenceFailed(fmt::format("Unsupported decoder batch dimension: {}", shape[0])));
     if (projection.dataType() != MultiArrayDataType::Float32) {
         return fail(inferenceFailed(fmt::format("Unsupported decoder projection type: {}",
-                                                 dataTypeName(projection.dataType()))));
+                                                dataTypeName(projection.dataType()))));
     }
     std::size_t hiddenAxis = 0;
     if (shape[2] == kDecoderHiddenSize) {
@@ -332,7 +318,7 @@ Result<std::shared_ptr<MultiArray>> TdtModelInference::prepareDecoderStep(
             !std::equal(stepShape.begin(), stepShape.end(), destination->shape().begin(),
                         destination->shape().end())) {
             return fail(inferenceFailed(fmt::format("Prepared decoder step shape mismatch: {}",
-                                                     fmt::join(destination->shape(), "x"))));
+                                                    fmt::join(destination->shape(), "x"))));
         }
     } else {
         auto made = ANEMemoryUtils::createAlignedArray({stepShape.begin(), stepShape.end()},

@@ -20,16 +20,6 @@ constexpr std::size_t kChunkSize = 65'536;
 constexpr std::size_t kMaxLineBytes = 1 << 20;
 constexpr std::size_t kLoggedLineBytes = 256;
 
-bool isValidUtf8(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const auto [length, valid] = utf8SequenceAt(text, i);
-        if (!valid)
-            return false;
-        i += length;
-    }
-    return true;
-}
-
 // The text with each invalid sequence shown as U+FFFD, for a log line.
 std::string printable(std::string_view text) {
     std::string shown;

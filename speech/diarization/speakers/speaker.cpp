@@ -4,6 +4,7 @@
 #include <limits>
 #include <random>
 
+#include "core/split_mix64.h"
 #include "speech/diarization/l2_normalize.h"
 #include "speech/string_utils.h"
 
@@ -20,16 +21,13 @@ std::uint64_t speakerHashSeed() {
     return seed;
 }
 
-// splitmix64's finaliser over the seeded text hash, cut to 63 bits: non-negative without the
+// One SplitMix64 draw from the seeded text hash, cut to 63 bits: non-negative without the
 // overflow that negating the smallest 64-bit value would bring.
 std::int64_t seededSpeakerHash(std::string_view text) {
-    std::uint64_t x = std::hash<std::string_view>{}(text) ^ speakerHashSeed();
-    x += 0x9e3779b97f4a7c15ull;
-    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
-    x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
-    x ^= x >> 31;
-    return static_cast<std::int64_t>(x & static_cast<std::uint64_t>(
-                                             std::numeric_limits<std::int64_t>::max()));
+    const std::uint64_t x =
+        SplitMix64(std::hash<std::string_view>{}(text) ^ speakerHashSeed()).next();
+    return static_cast<std::int64_t>(
+        x & static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()));
 }
 
 }  // namespace
@@ -110,8 +108,9 @@ void Speaker::updateMainEmbedding(float segmentDuration, std::span<const float> 
 }
 
 std::optional<RawEmbedding> Speaker::removeRawEmbedding(Uuid segmentId) {
-    const auto found = std::find_if(rawEmbeddings.begin(), rawEmbeddings.end(),
-                                    [&](const RawEmbedding& raw) { return raw.segmentId == segmentId; });
+    const auto found =
+        std::find_if(rawEmbeddings.begin(), rawEmbeddings.end(),
+                     [&](const RawEmbedding& raw) { return raw.segmentId == segmentId; });
     if (found == rawEmbeddings.end())
         return std::nullopt;
     RawEmbedding removed = *found;
@@ -124,10 +123,9 @@ void Speaker::merge(const Speaker& other, std::optional<std::string> newName) {
     rawEmbeddings.insert(rawEmbeddings.end(), other.rawEmbeddings.begin(),
                          other.rawEmbeddings.end());
     if (rawEmbeddings.size() > kMaxRawEmbeddings) {
-        std::stable_sort(rawEmbeddings.begin(), rawEmbeddings.end(),
-                         [](const RawEmbedding& a, const RawEmbedding& b) {
-                             return a.timestamp > b.timestamp;
-                         });
+        std::stable_sort(
+            rawEmbeddings.begin(), rawEmbeddings.end(),
+            [](const RawEmbedding& a, const RawEmbedding& b) { return a.timestamp > b.timestamp; });
         rawEmbeddings.resize(kMaxRawEmbeddings);
     }
     duration += other.duration;

@@ -20,20 +20,6 @@ Error arrayProcessingFailed(std::string message) {
     return ChatterboxError::processingFailed(std::move(message)).toError();
 }
 
-std::int64_t typeRawValue(ml::MultiArrayDataType type) {
-    switch (type) {
-        case ml::MultiArrayDataType::Float16:
-            return 65552;
-        case ml::MultiArrayDataType::Float32:
-            return 65568;
-        case ml::MultiArrayDataType::Float64:
-            return 65600;
-        case ml::MultiArrayDataType::Int32:
-            return 131104;
-    }
-    return 0;
-}
-
 Result<void> checkReadable(const ml::MultiArray& array) {
     const auto& strides = array.strides();
     if (strides.empty() || strides.back() != 1)
@@ -41,8 +27,8 @@ Result<void> checkReadable(const ml::MultiArray& array) {
             fmt::format("innermost stride [{}] unsupported", fmt::join(strides, ", "))));
     if (array.dataType() != ml::MultiArrayDataType::Float16 &&
         array.dataType() != ml::MultiArrayDataType::Float32)
-        return fail(arrayProcessingFailed(
-            fmt::format("unexpected MLMultiArray dataType {}", typeRawValue(array.dataType()))));
+        return fail(arrayProcessingFailed(fmt::format("unexpected MLMultiArray dataType {}",
+                                                      ml::dataTypeCode(array.dataType()))));
     return {};
 }
 

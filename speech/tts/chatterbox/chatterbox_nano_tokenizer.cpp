@@ -37,16 +37,6 @@ Result<std::string> readNanoFile(const std::filesystem::path& file) {
     return bytes;
 }
 
-bool isValidNanoUtf8(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const auto [length, valid] = utf8SequenceAt(text, i);
-        if (!valid)
-            return false;
-        i += length;
-    }
-    return true;
-}
-
 // A JSON object of integral ids, else a malformed asset naming the file.
 Result<std::vector<std::pair<std::string, std::int64_t>>> readNanoIds(std::string_view json,
                                                                       std::string_view name) {
@@ -108,7 +98,7 @@ Result<std::shared_ptr<const ChatterboxNanoTokenizer>> ChatterboxNanoTokenizer::
     for (auto& [symbol, id] : *vocab)
         tokenizer->vocab_[std::move(symbol)] = id;
 
-    if (!isValidNanoUtf8(merges))
+    if (!isValidUtf8(merges))
         return fail(Error{"encoding", "merges.txt is not valid UTF-8"});
     std::int64_t rank = 0;
     std::size_t start = 0;

@@ -11,20 +11,15 @@
 #include <cstdint>
 #include <span>
 
+#include "core/split_mix64.h"
+
 namespace korvane::speech {
 
 class ChatterboxRandom {
 public:
-    explicit ChatterboxRandom(std::uint64_t seed) : state_(seed) {}
+    explicit ChatterboxRandom(std::uint64_t seed) : generator_(seed) {}
 
-    double uniform() {
-        state_ += 0x9e3779b97f4a7c15ULL;
-        std::uint64_t z = state_;
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-        z = z ^ (z >> 31);
-        return static_cast<double>(z >> 11) * 0x1.0p-53;
-    }
+    double uniform() { return generator_.uniform(); }
 
     float gaussian() {
         const double u1 = uniform();
@@ -38,11 +33,11 @@ public:
             value = gaussian();
     }
 
-    std::uint64_t state() const { return state_; }
+    std::uint64_t state() const { return generator_.state(); }
 
 private:
     static constexpr double kPi = 3.14159265358979323846;
-    std::uint64_t state_;
+    SplitMix64 generator_;
 };
 
 }  // namespace korvane::speech

@@ -1,8 +1,9 @@
 #include "speech/tts/frontend/sentence_piece_proto.h"
 
-#include <unicode/utf8.h>
-
 #include <cstring>
+#include <string_view>
+
+#include "core/text/utf8_sequence.h"
 
 namespace korvane::speech::SentencePieceProto {
 
@@ -79,17 +80,6 @@ private:
     std::size_t position_ = 0;
 };
 
-bool isValidUtf8(std::span<const std::uint8_t> bytes) {
-    const auto length = static_cast<int32_t>(bytes.size());
-    for (int32_t index = 0; index < length;) {
-        UChar32 scalar = 0;
-        U8_NEXT(bytes.data(), index, length, scalar);
-        if (scalar < 0)
-            return false;
-    }
-    return true;
-}
-
 Result<Piece, ParseError> parsePiece(std::span<const std::uint8_t> bytes) {
     WireReader reader(bytes);
     Piece piece;
@@ -106,9 +96,11 @@ Result<Piece, ParseError> parsePiece(std::span<const std::uint8_t> bytes) {
             auto text = reader.take(*length);
             if (!text)
                 return fail(text.error());
-            if (!isValidUtf8(*text))
+            const std::string_view pieceText(reinterpret_cast<const char*>(text->data()),
+                                             text->size());
+            if (!isValidUtf8(pieceText))
                 return fail(ParseError::invalidUtf8);
-            piece.piece.assign(reinterpret_cast<const char*>(text->data()), text->size());
+            piece.piece.assign(pieceText);
         } else if (field == 2 && wireType == 5) {
             auto raw = reader.take(4);
             if (!raw)

@@ -76,7 +76,15 @@ SentencePieceTokenizer::SentencePieceTokenizer(std::vector<SentencePieceProto::P
     pieceToId_.reserve(pieces_.size());
     for (std::size_t id = 0; id < pieces_.size(); ++id) {
         const SentencePieceProto::Piece& piece = pieces_[id];
-        pieceToId_[pieceKey(piece.piece)] = static_cast<int>(id);
+        const std::string key = pieceKey(piece.piece);
+        pieceToId_[key] = static_cast<int>(id);
+        const auto* bytes = reinterpret_cast<const uint8_t*>(key.data());
+        const auto length = static_cast<int32_t>(key.size());
+        for (int32_t index = 0; index < length;) {
+            UChar32 scalar = 0;
+            U8_NEXT_OR_FFFD(bytes, index, length, scalar);
+            keyPrefixes_.insert(key.substr(0, static_cast<std::size_t>(index)));
+        }
         maxPieceLength_ = std::max(maxPieceLength_, scalarCount(piece.piece));
         lowest = std::min(lowest, piece.score);
     }
@@ -149,6 +157,12 @@ std::vector<int> SentencePieceTokenizer::encode(std::string_view text) const {
             } else {
                 id = idOf(slice);
             }
+            // A slice of inert scalars followed by an inert one keeps its text whatever follows,
+            // so when no key starts with it no longer slice can be a key either.
+            const bool settled =
+                active[e + k] == active[e] && (e + k == n || active[e + k + 1] == active[e + k]);
+            if (!id && settled && !keyPrefixes_.contains(slice))
+                break;
             if (!id)
                 continue;
             if (k == 1)

@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/result.h"
@@ -56,6 +57,9 @@ private:
     };
     // Keys in Unicode's canonical composition (NFC), looked up without copying.
     std::unordered_map<std::string, int, KeyHash, std::equal_to<>> pieceToId_;
+    // Every key's starts that end on a scalar, the whole key included: the search stops
+    // extending a slice that no key starts with.
+    std::unordered_set<std::string, KeyHash, std::equal_to<>> keyPrefixes_;
     std::size_t maxPieceLength_ = 0;
     std::array<int, 256> byteToId_{};
     float unknownScore_ = -10;

@@ -14,6 +14,7 @@
 #include "speech/models/model_names_tts.h"
 #include "speech/tts/frontend/synthesis_text.h"
 #include "speech/tts/frontend/tts_cache_directory.h"
+#include "speech/tts/g2p/g2p_logits.h"
 
 namespace korvane::speech {
 
@@ -244,32 +245,12 @@ Result<std::optional<std::vector<std::string>>> G2PModel::decode(std::string_vie
              {"causal_mask", ml::FeatureValue::fromMultiArray(*mask)}}));
         if (!decoded)
             return fail(g2pError(G2PModelError::Kind::decoderPredictionFailed));
-        const auto logitsValue = (*decoded)->featureValue("logits");
-        if (!logitsValue || !logitsValue->multiArrayValue())
+        const auto best = g2pGreedyToken(**decoded, n);
+        if (!best)
             return fail(g2pError(G2PModelError::Kind::decoderPredictionFailed));
-        const ml::MultiArray& logits = *logitsValue->multiArrayValue();
-        const auto& shape = logits.shape();
-        const std::int64_t vocabulary = shape.empty() ? 0 : shape.back();
-        // The scores of the last position, read through the array's strides; logits of another
-        // rank or with fewer positions than decoded are a failed prediction, never read past.
-        if (vocabulary > 0 && (shape.size() != 3 || shape[0] < 1 || shape[1] < n))
-            return fail(g2pError(G2PModelError::Kind::decoderPredictionFailed));
-        std::int64_t best = 0;
-        float bestScore = -std::numeric_limits<float>::infinity();
-        for (std::int64_t v = 0; v < vocabulary; ++v) {
-            const std::int64_t index[3] = {0, n - 1, v};
-            auto offset = logits.offsetOf(index);
-            if (!offset)
-                return fail(g2pError(G2PModelError::Kind::decoderPredictionFailed));
-            const auto score = static_cast<float>(logits.valueAtOffset(*offset));
-            if (score > bestScore) {
-                bestScore = score;
-                best = v;
-            }
-        }
-        if (best == eosTokenId_)
+        if (*best == eosTokenId_)
             break;
-        tokens.push_back(static_cast<std::int32_t>(best));
+        tokens.push_back(static_cast<std::int32_t>(*best));
     }
 
     std::vector<std::string> symbols;

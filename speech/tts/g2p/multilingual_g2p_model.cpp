@@ -12,6 +12,7 @@
 #include "platform/ml/multi_array.h"
 #include "speech/models/model_names_tts.h"
 #include "speech/tts/frontend/synthesis_text.h"
+#include "speech/tts/g2p/g2p_logits.h"
 #include "speech/tts/g2p/g2p_model.h"
 
 namespace korvane::speech {
@@ -168,32 +169,12 @@ Result<std::optional<std::vector<std::string>>> MultilingualG2PModel::decode(
              {"encoder_attention_mask", ml::FeatureValue::fromMultiArray(*mask)}}));
         if (!step)
             return fail(multilingualError(MultilingualG2PError::Kind::decoderPredictionFailed));
-        const auto logitsValue = (*step)->featureValue("logits");
-        if (!logitsValue || !logitsValue->multiArrayValue())
+        const auto best = g2pGreedyToken(**step, m);
+        if (!best)
             return fail(multilingualError(MultilingualG2PError::Kind::decoderPredictionFailed));
-        const ml::MultiArray& logits = *logitsValue->multiArrayValue();
-        const auto& shape = logits.shape();
-        const std::int64_t vocabulary = shape.empty() ? 0 : shape.back();
-        // Logits of another rank or with fewer positions than decoded are a failed prediction,
-        // never read past.
-        if (vocabulary > 0 && (shape.size() != 3 || shape[0] < 1 || shape[1] < m))
-            return fail(multilingualError(MultilingualG2PError::Kind::decoderPredictionFailed));
-        std::int32_t best = 0;
-        float bestScore = -std::numeric_limits<float>::infinity();
-        for (std::int64_t v = 0; v < vocabulary; ++v) {
-            const std::int64_t index[3] = {0, m - 1, v};
-            auto offset = logits.offsetOf(index);
-            if (!offset)
-                return fail(multilingualError(MultilingualG2PError::Kind::decoderPredictionFailed));
-            const auto score = static_cast<float>(logits.valueAtOffset(*offset));
-            if (score > bestScore) {
-                bestScore = score;
-                best = static_cast<std::int32_t>(v);
-            }
-        }
-        if (best == kEosTokenId)
+        if (*best == kEosTokenId)
             break;
-        decoded.push_back(best);
+        decoded.push_back(static_cast<std::int32_t>(*best));
     }
 
     std::string bytes;

@@ -59,16 +59,6 @@ Result<std::string, std::string> inflateRaw(std::string_view compressed) {
     return out;
 }
 
-bool isValidUtf8(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const auto [length, valid] = utf8SequenceAt(text, i);
-        if (!valid)
-            return false;
-        i += length;
-    }
-    return true;
-}
-
 // Tab-separated lines: key, mid, final, unstr, vowel, pause, start, rvar. Empty or missing
 // columns after mid leave the form absent; a line of one column is skipped; the last line of a
 // key wins.

@@ -64,27 +64,4 @@ std::vector<double> eulerStep(std::span<const double> x, std::span<const double>
 
 }  // namespace LuxTtsSolver
 
-LuxTtsNoise::LuxTtsNoise(std::uint64_t seed) : state_(seed == 0 ? 0xDEADBEEFCAFEBABEull : seed) {}
-
-double LuxTtsNoise::uniform() {
-    state_ += 0x9E3779B97F4A7C15ull;
-    std::uint64_t z = state_;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    z ^= z >> 31;
-    return static_cast<double>(z >> 11) * 0x1.0p-53;
-}
-
-float LuxTtsNoise::normal() {
-    double u1 = uniform();
-    double u2 = uniform();
-    // A zero draw would make the logarithm infinite: the smallest normal double stands in.
-    if (u1 == 0.0)
-        u1 = std::numeric_limits<double>::min();
-    if (u2 == 0.0)
-        u2 = std::numeric_limits<double>::min();
-    return static_cast<float>(std::sqrt(-2.0 * std::log(u1)) *
-                              std::cos(2.0 * std::numbers::pi * u2));
-}
-
 }  // namespace korvane::speech

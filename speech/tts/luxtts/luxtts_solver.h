@@ -3,9 +3,7 @@
 // LuxTtsSolver: the arithmetic of LuxTTS flow matching, apart from the tensors: the shifted time
 // schedule, the duration estimate (prompt frames plus the text's share of them at the prompt's
 // rate, divided by the speed), the frame-to-token alignment (every token the same whole number
-// of frames, the remainder on the pad slot) and the Euler step. LuxTtsNoise is the seeded
-// Gaussian noise that starts the sample: SplitMix64 draws through Box-Muller, seed 0 standing
-// for 0xDEADBEEFCAFEBABE. Pure functions; any thread.
+// of frames, the remainder on the pad slot) and the Euler step. Pure functions; any thread.
 
 #include <cstdint>
 #include <optional>
@@ -31,17 +29,5 @@ std::vector<double> eulerStep(std::span<const double> x, std::span<const double>
                               double tCurrent, double tNext);
 
 }  // namespace LuxTtsSolver
-
-class LuxTtsNoise {
-public:
-    explicit LuxTtsNoise(std::uint64_t seed);
-    // The next uniform value in [0, 1), 53 bits.
-    double uniform();
-    // The next standard normal value, from two uniform draws.
-    float normal();
-
-private:
-    std::uint64_t state_;
-};
 
 }  // namespace korvane::speech

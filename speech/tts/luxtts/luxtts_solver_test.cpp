@@ -71,27 +71,5 @@ TEST(LuxTtsSolverTest, EulerStepMovesAlongTheVelocity) {
     EXPECT_DOUBLE_EQ(mid[0], 0.5 * (1.0 - 0.25 * 0.5) + 0.5 * (1.0 + 0.75 * 0.5));
 }
 
-TEST(LuxTtsNoiseTest, SplitMixDrawsAreSeededAndSeedZeroIsReplaced) {
-    // The published SplitMix64 sequence of seed 1234567 starts 6457827717110365317.
-    LuxTtsNoise known(1234567);
-    EXPECT_EQ(known.uniform(), static_cast<double>(6457827717110365317ull >> 11) * 0x1.0p-53);
-    EXPECT_EQ(known.uniform(), static_cast<double>(3203168211198807973ull >> 11) * 0x1.0p-53);
-
-    LuxTtsNoise zero(0), replaced(0xDEADBEEFCAFEBABEull), other(7);
-    double sum = 0, squares = 0;
-    bool differs = false;
-    constexpr int kDraws = 20000;
-    for (int i = 0; i < kDraws; ++i) {
-        const float a = zero.normal();
-        ASSERT_EQ(a, replaced.normal());
-        differs |= a != other.normal();
-        sum += a;
-        squares += static_cast<double>(a) * a;
-    }
-    EXPECT_TRUE(differs);
-    EXPECT_NEAR(sum / kDraws, 0.0, 0.05);
-    EXPECT_NEAR(squares / kDraws, 1.0, 0.05);
-}
-
 }  // namespace
 }  // namespace korvane::speech

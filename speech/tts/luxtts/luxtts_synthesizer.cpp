@@ -14,6 +14,7 @@
 #include "speech/tts/luxtts/luxtts_mel_extractor.h"
 #include "speech/tts/luxtts/luxtts_model_store.h"
 #include "speech/tts/luxtts/luxtts_solver.h"
+#include "speech/tts/seeded_gaussian_noise.h"
 
 namespace korvane::speech {
 
@@ -26,21 +27,6 @@ using LuxArrayPointer = std::shared_ptr<ml::MultiArray>;
 
 Unexpected<Error> synthesisFailure(LuxTtsError error) {
     return fail(error.toError());
-}
-
-// Core ML's element-type codes, as layout errors quote them.
-int coreMlTypeCode(ml::MultiArrayDataType type) {
-    switch (type) {
-        case ml::MultiArrayDataType::Float16:
-            return 65552;
-        case ml::MultiArrayDataType::Float32:
-            return 65568;
-        case ml::MultiArrayDataType::Float64:
-            return 65600;
-        case ml::MultiArrayDataType::Int32:
-            return 131104;
-    }
-    return 0;
 }
 
 std::string bracketedList(const std::vector<std::int64_t>& values) {
@@ -121,7 +107,7 @@ Result<void> LuxTtsSynthesizer::readOutput(const ml::MultiArray& output, float* 
             std::string(stage),
             fmt::format(
                 "unexpected output layout: shape {} strides {} dtype {} for {}\u00D7{} read",
-                bracketedList(shape), bracketedList(strides), coreMlTypeCode(output.dataType()),
+                bracketedList(shape), bracketedList(strides), ml::dataTypeCode(output.dataType()),
                 rows, columns)));
     }
     const auto* source = static_cast<const float*>(output.data());
@@ -261,10 +247,7 @@ Result<LuxTtsSynthesisResult> LuxTtsSynthesizer::synthesize(
 
     // 12. Seeded noise, frame by frame.
     const auto values = static_cast<std::size_t>(B * C::featDim);
-    std::vector<float> x(values);
-    LuxTtsNoise noise(seed);
-    for (float& value : x)
-        value = noise.normal();
+    std::vector<float> x = SeededGaussianNoise(seed).normals(values);
 
     // 13, 14. Four Euler steps.
     LUXTTS_TRY_ASSIGN(xArray, makeArray(frameShape, ml::MultiArrayDataType::Float32));

@@ -21,16 +21,6 @@ Unexpected<Error> tokensFailure(std::string message) {
     return fail(LuxTtsError::tokenizerFailed(std::move(message)).toError());
 }
 
-bool isUtf8Text(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const auto [length, valid] = utf8SequenceAt(text, i);
-        if (!valid)
-            return false;
-        i += length;
-    }
-    return true;
-}
-
 // A decimal with an optional sign and nothing else.
 std::optional<std::int64_t> strictTokenId(std::string_view text) {
     if (!text.empty() && text.front() == '+') {
@@ -58,7 +48,7 @@ Result<LuxTtsTokenizer> LuxTtsTokenizer::load(const std::filesystem::path& file)
 
 Result<LuxTtsTokenizer> LuxTtsTokenizer::parse(std::string_view text,
                                                const std::filesystem::path& path) {
-    if (!isUtf8Text(text))
+    if (!isValidUtf8(text))
         return tokensFailure("cannot read " + path.string() + ": the file is not UTF-8 text");
     LuxTtsTokenizer tokenizer;
     std::size_t start = 0;

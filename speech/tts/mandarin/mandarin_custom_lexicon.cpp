@@ -120,16 +120,6 @@ Result<MandarinCustomLexicon::Token> parseLexiconToken(std::string_view token,
     return MandarinCustomLexicon::Token{*syllable};
 }
 
-bool isValidLexiconUtf8(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const auto [length, valid] = utf8SequenceAt(text, i);
-        if (!valid)
-            return false;
-        i += length;
-    }
-    return true;
-}
-
 }  // namespace
 
 MandarinCustomLexicon::MandarinCustomLexicon(Entries entries) : entries_(std::move(entries)) {
@@ -190,7 +180,7 @@ Result<MandarinCustomLexicon> MandarinCustomLexicon::load(const std::filesystem:
     auto bytes = readFile(file, kMaximumFileBytes);
     if (!bytes)
         return fail(bytes.error());
-    if (!isValidLexiconUtf8(*bytes))
+    if (!isValidUtf8(*bytes))
         return fail(lexiconFault("file is not valid UTF-8 at " + file.string()));
     return parse(*bytes);
 }

@@ -12,16 +12,6 @@ Error dictTruncated(std::string name) {
     return MandarinPinyinDict::LoadError{std::move(name)}.toError();
 }
 
-bool isValidDictUtf8(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const auto [length, valid] = utf8SequenceAt(text, i);
-        if (!valid)
-            return false;
-        i += length;
-    }
-    return true;
-}
-
 std::uint32_t readDictLittleEndian(std::string_view bytes, std::size_t at, std::size_t width) {
     std::uint32_t value = 0;
     for (std::size_t i = 0; i < width; ++i)
@@ -41,7 +31,7 @@ Result<std::vector<std::string>> readDictReadings(std::string_view payload, std:
         if (payload.size() - position - 1 < length)
             return fail(dictTruncated(prefix + " pinyin payload"));
         const std::string_view text = payload.substr(position + 1, length);
-        if (!isValidDictUtf8(text))
+        if (!isValidUtf8(text))
             return fail(dictTruncated(prefix + " pinyin utf8"));
         readings.emplace_back(text);
         position += 1 + length;
@@ -93,7 +83,7 @@ Result<MandarinPinyinDict::Phrases> MandarinPinyinDict::parsePhrases(std::string
         if (payload.size() - position - 2 < length + 1)
             return fail(dictTruncated("phrases payload"));
         const std::string_view phrase = payload.substr(position + 2, length);
-        if (!isValidDictUtf8(phrase))
+        if (!isValidUtf8(phrase))
             return fail(dictTruncated("phrases utf8"));
         const std::size_t count = static_cast<unsigned char>(payload[position + 2 + length]);
         position += 3 + length;

@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "core/split_mix64.h"
 #include "platform/ml/dictionary_feature_provider.h"
 #include "platform/ml/feature_value.h"
 #include "platform/ml/float16.h"
@@ -27,24 +28,9 @@ namespace {
 
 constexpr float kMinimumTemperature = 0.000001f;
 
-// The element type codes the platform's arrays report, quoted in errors.
-int neuTtsDataTypeCode(ml::MultiArrayDataType type) {
-    switch (type) {
-        case ml::MultiArrayDataType::Float16:
-            return 65552;
-        case ml::MultiArrayDataType::Float32:
-            return 65568;
-        case ml::MultiArrayDataType::Float64:
-            return 65600;
-        case ml::MultiArrayDataType::Int32:
-            return 131104;
-    }
-    return 0;
-}
-
 Error neuTtsUnexpectedType(const ml::MultiArray& array) {
     return NeuTtsError::missingOutput("unexpected dataType " +
-                                      std::to_string(neuTtsDataTypeCode(array.dataType())))
+                                      std::to_string(ml::dataTypeCode(array.dataType())))
         .toError();
 }
 
@@ -85,12 +71,10 @@ NeuTtsSynthesizer::NeuTtsSynthesizer(NeuTtsModels models, const korvane::Clock& 
     : models_(std::move(models)), clock_(clock) {}
 
 float NeuTtsSynthesizer::nextUniform(std::uint64_t& state) {
-    state += 0x9e3779b97f4a7c15ULL;
-    std::uint64_t z = state;
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-    z = z ^ (z >> 31);
-    return static_cast<float>(static_cast<double>(z >> 11) * 0x1.0p-53);
+    SplitMix64 generator(state);
+    const double value = generator.uniform();
+    state = generator.state();
+    return static_cast<float>(value);
 }
 
 std::optional<std::int64_t> NeuTtsSynthesizer::sampleTopK(std::span<const float> logits, int topK,

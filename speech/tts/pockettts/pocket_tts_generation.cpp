@@ -22,12 +22,13 @@ PrefillModels GenerationParts::prefillModels() const {
 Result<GenerationParts> gatherGenerationParts(const PocketTtsModelStore& store,
                                               std::optional<std::uint64_t> seed,
                                               float temperature) {
-    auto pack = store.loaded();
-    if (!pack)
-        return fail(pack.error());
     const auto missing = [](const std::string& what) {
         return fail(PocketTtsError::modelNotFound(what).toError());
     };
+    // Before any load the first missing part is the constants bundle.
+    auto pack = store.loaded();
+    if (!pack)
+        return missing("PocketTTS constants not loaded");
     if (!pack->constants)
         return missing("PocketTTS constants not loaded");
     if (!pack->condStep)
@@ -54,6 +55,39 @@ Result<GenerationParts> gatherGenerationParts(const PocketTtsModelStore& store,
     auto bosEmb = makeBosEmbeddingInput(pack->constants->bosEmbedding);
     if (!bosEmb)
         return fail(bosEmb.error());
+    parts.pack = std::move(pack).value();
+    parts.mimiState = std::move(mimiState).value();
+    parts.bosEmb = std::move(bosEmb).value();
+    parts.rng = SeededRNG(seed.value_or(freshSeed()));
+    parts.temperature = temperature;
+    parts.language = store.language();
+    return parts;
+}
+
+Result<GenerationParts> gatherStateParts(const PocketTtsModelStore& store,
+                                         std::optional<std::uint64_t> seed, float temperature) {
+    const auto missing = [](const std::string& what) {
+        return fail(PocketTtsError::modelNotFound(what).toError());
+    };
+    // Before any load the first missing part is the constants bundle.
+    auto pack = store.loaded();
+    if (!pack)
+        return missing("PocketTTS constants not loaded");
+    if (!pack->constants)
+        return missing("PocketTTS constants not loaded");
+    if (!pack->stateModels)
+        return missing("PocketTTS state models not loaded");
+    if (!pack->mimiDecoder)
+        return missing("PocketTTS mimi_decoder model not loaded");
+    if (!pack->mimiKeys)
+        return missing("PocketTTS mimi_decoder keys not discovered");
+    auto mimiState = loadMimiInitialState(pack->languageRoot, pack->mimiKeys->stateShapes);
+    if (!mimiState)
+        return fail(mimiState.error());
+    auto bosEmb = makeBosEmbeddingInput(pack->constants->bosEmbedding);
+    if (!bosEmb)
+        return fail(bosEmb.error());
+    GenerationParts parts;
     parts.pack = std::move(pack).value();
     parts.mimiState = std::move(mimiState).value();
     parts.bosEmb = std::move(bosEmb).value();

@@ -34,6 +34,11 @@ struct GenerationParts {
 Result<GenerationParts> gatherGenerationParts(const PocketTtsModelStore& store,
                                               std::optional<std::uint64_t> seed, float temperature);
 
+// The same for the stateful placement: the constants, the stateful model's functions and the
+// Mimi decoder.
+Result<GenerationParts> gatherStateParts(const PocketTtsModelStore& store,
+                                         std::optional<std::uint64_t> seed, float temperature);
+
 struct ChunkLabels {
     int chunkIndex = 0;
     int chunkCount = 1;

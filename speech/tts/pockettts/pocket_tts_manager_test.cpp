@@ -9,6 +9,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "core/files/atomic_file.h"
 #include "core/testing/temp_folder.h"
 #include "platform/ml/testing/model_folder_fixture.h"
 #include "speech/tts/pockettts/pocket_tts_error.h"
@@ -131,6 +132,9 @@ TEST_F(PocketTtsManagerTest, WritesAWavFileAndKeepsTheOldOneWhenSynthesisFails) 
     const auto early = manager.synthesizeToFile("Hello there.", out);
     ASSERT_FALSE(early.ok());
     EXPECT_EQ(early.error().message, "Model PocketTTS model not initialized not found");
+    // A session made without the check fails at the first part it misses.
+    EXPECT_EQ(manager.createSession(PocketTtsVoiceData{}).error().message,
+              "Model PocketTTS constants not loaded not found");
     std::ifstream kept(out);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "the old file");
 
@@ -150,11 +154,50 @@ TEST_F(PocketTtsManagerTest, WritesAWavFileAndKeepsTheOldOneWhenSynthesisFails) 
         peak = std::max(peak, std::abs(value));
     EXPECT_NEAR(peak, 32767.0f / 32768.0f, 1e-4f);
 
+    // A write cut short before its rename leaves the file that was there.
+    std::ifstream before(out, std::ios::binary);
+    const std::string wav((std::istreambuf_iterator<char>(before)), {});
+    korvane::internal::setBeforeRenameHookForTest(
+        [](const std::filesystem::path&) { return false; });
+    const auto cut = manager.synthesizeToFile("Something else entirely here.", out);
+    const auto voiceCut = manager.saveVoice({std::vector<float>(1024, 0.5f), 1, std::nullopt}, out);
+    korvane::internal::setBeforeRenameHookForTest(nullptr);
+    EXPECT_FALSE(cut.ok());
+    EXPECT_FALSE(voiceCut.ok());
+    std::ifstream after(out, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(after), {}), wav);
+
     manager.cleanup();
     EXPECT_FALSE(manager.isInitialized());
     EXPECT_FALSE(manager.synthesize("Hi.").ok());
     ASSERT_TRUE(manager.initialize().ok());
     EXPECT_TRUE(manager.synthesize("Hi.").ok());
+}
+
+TEST_F(PocketTtsManagerTest, AFullCacheEndsTheStreamWithItsFailureAfterTheFramesMade) {
+    // The voice ends at position 490 and speech never ends: the text "Hi." (11 tokens: nine
+    // word marks for its lead-in, "i" and the stop; the capital has no piece) leaves 11
+    // positions, fewer than its estimate of 37 frames.
+    testing::publishTinyPocketPack(hub_, {.stopAt = 100000.0f, .voiceOffset = 490});
+    auto manager = readyManager();
+    auto stream = manager->synthesizeStreaming("Hi.");
+    ASSERT_TRUE(stream.ok()) << stream.error().message;
+    std::optional<Error> failure;
+    const auto frames = drain(**stream, &failure);
+    EXPECT_EQ(frames.size(), 11u);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->message,
+              "Processing failed: PocketTTS generation exhausted the KV cache before completing "
+              "the text: conditioning ended at position 501, capacity 512");
+
+    // A reader that stops after the first frame ends the run without an error.
+    auto cancelled = manager->synthesizeStreaming("Hi.");
+    ASSERT_TRUE(cancelled.ok());
+    ASSERT_TRUE((*cancelled)->next().ok());
+    (*cancelled)->cancel();
+    std::optional<Error> none;
+    drain(**cancelled, &none);
+    EXPECT_FALSE(none.has_value());
 }
 
 TEST_F(PocketTtsManagerTest, AFailedLoadKeepsNothingAndALaterLoadRetries) {
@@ -292,6 +335,38 @@ TEST_F(PocketTtsManagerTest, ClonesAVoiceSavesItAndSpeaksWithItAfterReloading) {
     const auto tooShort = manager->cloneVoice(std::vector<float>(12000, 0.1f));
     EXPECT_EQ(tooShort.error().message,
               "Processing failed: Audio too short for voice cloning: 0.5s (minimum 1.0s required)");
+}
+
+TEST_F(PocketTtsManagerTest, TheStatefulPlacementSharesOneStateBetweenItsTwoFunctions) {
+    testing::publishTinyPocketPack(hub_);
+    testing::writeTinyPocketStateModel(packFolder());
+    PocketTtsManager manager("alba", PocketTtsLanguage::english, access(), PocketTtsPrecision::fp16,
+                             PocketTtsModelPlacement::aneState);
+    const auto ready = manager.initialize();
+    ASSERT_TRUE(ready.ok()) << ready.error().message;
+    EXPECT_FALSE(manager.modelStore().condStep().ok());
+    EXPECT_FALSE(std::filesystem::exists(packFolder() / "cond_prefill.mlmodelc"));
+    auto session = manager.makeSession(std::nullopt, 5, 0.0f);
+    ASSERT_TRUE(session.ok()) << session.error().message;
+    (*session)->enqueue("Hi there.");
+    (*session)->enqueue("Bye now.");
+    (*session)->finish();
+    std::optional<Error> failure;
+    const auto frames = drainSession(**session, &failure);
+    ASSERT_FALSE(failure.has_value()) << failure->message;
+    ASSERT_EQ(frames.size(), 10u);
+    // Each chunk restores the voice (keys of 0.5) and prefills its text, which adds one to the
+    // first key: generation reads 1.5 through the shared state. The decoder's level (0.5, one
+    // more per frame) runs on across the texts.
+    for (std::size_t k = 0; k < frames.size(); ++k)
+        EXPECT_FLOAT_EQ(frames[k].samples[0], 2.0f + static_cast<float>(k)) << k;
+    EXPECT_EQ(frames[5].utteranceIndex, 1);
+
+    auto stream = manager.synthesizeStreaming("Hello.", {.temperature = 0.0f});
+    ASSERT_TRUE(stream.ok()) << stream.error().message;
+    const auto streamed = drain(**stream);
+    ASSERT_EQ(streamed.size(), 5u);
+    EXPECT_FLOAT_EQ(streamed[0].samples[0], 2.0f);
 }
 
 TEST(PocketTtsVoiceFileTest, ReadsWholeFramesUpTo125) {

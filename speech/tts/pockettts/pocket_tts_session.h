@@ -21,16 +21,19 @@
 #include <thread>
 
 #include "speech/tts/pockettts/pocket_tts_generation.h"
+#include "speech/tts/pockettts/pocket_tts_state_engine.h"
 
 namespace korvane::speech {
 
 class PocketTtsSession {
 public:
     // The voice conditioned into a fresh cache and the session started.
-    static Result<std::unique_ptr<PocketTtsSession>> make(PocketTtsModelStore& store,
-                                                          const PocketTtsVoiceData& voice,
-                                                          std::optional<std::uint64_t> seed,
-                                                          float temperature);
+    // For the stateful placement the voice is conditioned into the model's state on the first
+    // chunk instead, and `maxTokensPerChunk` bounds each chunk's tokens.
+    static Result<std::unique_ptr<PocketTtsSession>> make(
+        PocketTtsModelStore& store, const PocketTtsVoiceData& voice,
+        std::optional<std::uint64_t> seed, float temperature,
+        int maxTokensPerChunk = PocketTtsConstants::sessionMaxTokensPerChunk);
     ~PocketTtsSession();
     PocketTtsSession(const PocketTtsSession&) = delete;
     PocketTtsSession& operator=(const PocketTtsSession&) = delete;
@@ -41,6 +44,7 @@ public:
     // Stops before the next step and waits for the session's thread.
     void cancel();
 
+    const std::shared_ptr<PocketTtsSynthesizer::FrameChannel>& channel() const { return channel_; }
     int voiceCachePosition() const { return voiceCachePosition_; }
     int maxTokensPerChunk() const { return maxTokensPerChunk_; }
 
@@ -50,9 +54,16 @@ private:
     // The next text, or none once the queue was finished (and drained) or the session cancelled.
     std::optional<std::string> nextText();
     Result<void> speak(const std::string& text, int utterance);
+    Result<void> speakChunkState(const PocketTtsSynthesizer::TextChunk& chunk,
+                                 const PocketTtsSynthesizer::ChunkLabels& labels);
+    void start();
 
     PocketTtsSynthesizer::GenerationParts parts_;
     PocketTtsSynthesizer::KVCacheState voiceCache_;
+    // The stateful placement: the voice, and the engine and voice snapshot made on first use.
+    std::optional<PocketTtsVoiceData> stateVoice_;
+    std::unique_ptr<PocketTtsStateEngine> engine_;
+    std::optional<PocketTtsStateEngine::Fp16Snapshot> stateSnapshot_;
     int voiceCachePosition_ = 0;
     int maxTokensPerChunk_ = 0;
 

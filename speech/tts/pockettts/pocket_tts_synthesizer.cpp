@@ -9,6 +9,7 @@
 #include "speech/audio/audio_wav.h"
 #include "speech/tts/pockettts/pocket_tts_error.h"
 #include "speech/tts/pockettts/pocket_tts_generation.h"
+#include "speech/tts/pockettts/pocket_tts_session.h"
 
 namespace korvane::speech::PocketTtsSynthesizer {
 
@@ -105,6 +106,9 @@ Result<std::optional<AudioFrame>> FrameChannel::next() {
 FrameStream::FrameStream(std::shared_ptr<FrameChannel> channel, std::thread worker)
     : channel_(std::move(channel)), worker_(std::move(worker)) {}
 
+FrameStream::FrameStream(std::shared_ptr<FrameChannel> channel, std::shared_ptr<void> producer)
+    : channel_(std::move(channel)), producer_(std::move(producer)) {}
+
 FrameStream::~FrameStream() {
     if (channel_)
         channel_->cancel();
@@ -152,8 +156,18 @@ Result<std::unique_ptr<FrameStream>> synthesizeStreaming(PocketTtsModelStore& st
     auto budget = validatedMaxTokensPerChunk(request.maxTokensPerChunk, position);
     if (!budget)
         return fail(budget.error());
-    if (store.placement() == PocketTtsModelPlacement::aneState)
-        return runFailure("PocketTTS stateful sessions are not available in this build");
+    if (store.placement() == PocketTtsModelPlacement::aneState) {
+        // The stateful model keeps its cache itself: a session takes the whole text.
+        auto session =
+            PocketTtsSession::make(store, voice, request.seed, request.temperature, *budget);
+        if (!session)
+            return fail(session.error());
+        (*session)->enqueue(std::string(text));
+        (*session)->finish();
+        auto channel = (*session)->channel();
+        return std::make_unique<FrameStream>(std::move(channel),
+                                             std::shared_ptr<void>(std::move(session).value()));
+    }
     auto constants = store.constants();
     if (!constants)
         return fail(constants.error());
@@ -171,27 +185,31 @@ Result<std::unique_ptr<FrameStream>> synthesizeStreaming(PocketTtsModelStore& st
 
 void applyPostFilter(std::vector<float>& x) {
     const std::size_t n = x.size();
-    if (n >= 2) {
-        float prevIn = x[0];
-        float prevOut = 0.0f;
-        for (std::size_t i = 1; i < n; ++i) {
-            const float y = 0.9794857f * (prevOut + x[i] - prevIn);
-            prevIn = x[i];
-            prevOut = y;
-            x[i] = y;
-        }
-    }
-    if (n >= 3) {
-        constexpr float b0 = 0.84139514f, b1 = 0.085031606f, b2 = 0.14581876f;
-        constexpr float c1 = 0.10106043f, c2 = -0.17330593f;
-        float z1 = 0.0f, z2 = 0.0f;
-        for (float& value : x) {
-            const float in = value;
-            const float y = b0 * in + z1;
-            z1 = b1 * in + c1 * y + z2;
-            z2 = b2 * in + c2 * y;
-            value = y;
-        }
+    if (n < 2)
+        return;
+    // The DC blocker (x[0] stays) and, from three samples on, the shelf biquad in transposed
+    // direct form II, run in one pass: each sample is blocked, then shelved, with the same
+    // arithmetic as two passes, while the two recurrences overlap.
+    constexpr float dc = 0.9794857f;
+    constexpr float b0 = 0.84139514f, b1 = 0.085031606f, b2 = 0.14581876f;
+    constexpr float c1 = 0.10106043f, c2 = -0.17330593f;
+    const bool shelf = n >= 3;
+    float prevIn = x[0];
+    float prevOut = 0.0f;
+    float z1 = 0.0f, z2 = 0.0f;
+    const auto shelve = [&](float in) {
+        const float y = b0 * in + z1;
+        z1 = b1 * in + c1 * y + z2;
+        z2 = b2 * in + c2 * y;
+        return y;
+    };
+    if (shelf)
+        x[0] = shelve(x[0]);
+    for (std::size_t i = 1; i < n; ++i) {
+        const float blocked = dc * (prevOut + x[i] - prevIn);
+        prevIn = x[i];
+        prevOut = blocked;
+        x[i] = shelf ? shelve(blocked) : blocked;
     }
 }
 

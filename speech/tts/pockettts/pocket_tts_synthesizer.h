@@ -68,6 +68,8 @@ private:
 class FrameStream {
 public:
     FrameStream(std::shared_ptr<FrameChannel> channel, std::thread worker);
+    // Frames that another object (a session) makes into `channel`; the stream keeps it alive.
+    FrameStream(std::shared_ptr<FrameChannel> channel, std::shared_ptr<void> producer);
     FrameStream(FrameStream&&) noexcept = default;
     FrameStream& operator=(FrameStream&&) noexcept = delete;
     ~FrameStream();
@@ -79,6 +81,7 @@ public:
 private:
     std::shared_ptr<FrameChannel> channel_;
     std::thread worker_;
+    std::shared_ptr<void> producer_;
 };
 
 struct SynthesisResult {

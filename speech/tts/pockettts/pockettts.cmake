@@ -1,6 +1,7 @@
-# PocketTTS: the language packs' configuration and errors, the constants and voice files with
-# their safetensors reader, the models' state keys, the seeded noise generator and the text
-# chunking.
+# PocketTTS: configuration and errors, the constants and voice files with their safetensors
+# reader, the models' state keys, the seeded noise generator, text chunking, downloads, the model
+# store, the attention cache and frame steps, streaming and whole-text synthesis, sessions,
+# voice cloning and the manager.
 target_sources(speech PRIVATE
   tts/pockettts/pocket_tts_configuration.cpp
   tts/pockettts/pocket_tts_constants_loader.cpp
@@ -13,6 +14,7 @@ target_sources(speech PRIVATE
   tts/pockettts/pocket_tts_model_store.cpp
   tts/pockettts/pocket_tts_resource_downloader.cpp
   tts/pockettts/pocket_tts_session.cpp
+  tts/pockettts/pocket_tts_state_engine.cpp
   tts/pockettts/pocket_tts_synthesizer.cpp
   tts/pockettts/pocket_tts_voice_cloner.cpp
   tts/pockettts/pocket_tts_text_chunking.cpp
@@ -23,5 +25,7 @@ korvane_test(speech_tests tts/pockettts/pocket_tts_configuration_test.cpp)
 korvane_test(speech_tests tts/pockettts/pocket_tts_constants_loader_test.cpp)
 korvane_test(speech_tests tts/pockettts/pocket_tts_manager_test.cpp)
 korvane_test(speech_tests tts/pockettts/pocket_tts_model_keys_test.cpp)
+korvane_test(speech_tests tts/pockettts/pocket_tts_resource_downloader_test.cpp)
+korvane_test(speech_tests tts/pockettts/pocket_tts_synthesis_rules_test.cpp)
 korvane_test(speech_tests tts/pockettts/pocket_tts_text_chunking_test.cpp)
 korvane_test(speech_tests tts/pockettts/seeded_rng_test.cpp)

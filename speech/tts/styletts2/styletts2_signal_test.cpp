@@ -8,7 +8,6 @@
 #include "speech/tts/styletts2/styletts2_constants.h"
 #include "speech/tts/styletts2/styletts2_diffusion_schedule.h"
 #include "speech/tts/styletts2/styletts2_mel_extractor.h"
-#include "speech/tts/styletts2/styletts2_noise_source.h"
 
 namespace korvane::speech {
 namespace {
@@ -65,35 +64,6 @@ TEST(StyleTTS2MelExtractorTest, WindowAndPaddingFollowTheirRules) {
     EXPECT_EQ(StyleTTS2MelExtractor::reflectPad({}, 2), (std::vector<float>{0, 0, 0, 0}));
     EXPECT_FALSE(StyleTTS2MelExtractor::create(2048, 1200, 0, 80, 16000, -4, 4, 1e-5f).ok());
     EXPECT_FALSE(StyleTTS2MelExtractor::create(1024, 1200, 300, 80, 16000, -4, 4, 1e-5f).ok());
-}
-
-TEST(StyleTTS2NoiseSourceTest, SeedsRepeatAndZeroIsTheDefault) {
-    StyleTTS2NoiseSource zero(0);
-    StyleTTS2NoiseSource fixed(StyleTTS2NoiseSource::defaultSeed);
-    EXPECT_EQ(zero.gaussian(64), fixed.gaussian(64));
-    StyleTTS2NoiseSource inTwo(42);
-    std::vector<float> halves = inTwo.gaussian(256);
-    const std::vector<float> rest = inTwo.gaussian(256);
-    halves.insert(halves.end(), rest.begin(), rest.end());
-    StyleTTS2NoiseSource atOnce(42);
-    EXPECT_EQ(halves, atOnce.gaussian(512));
-    // Two draws per sample.
-    EXPECT_EQ(inTwo.state(), 42u + 1024u * 0x9E3779B97F4A7C15ull);
-    EXPECT_TRUE(StyleTTS2NoiseSource(1).gaussian(0).empty());
-}
-
-TEST(StyleTTS2NoiseSourceTest, SamplesAreStandardNormal) {
-    StyleTTS2NoiseSource source(7);
-    const std::vector<float> samples = source.gaussian(20000);
-    double sum = 0;
-    double squares = 0;
-    for (const float sample : samples) {
-        sum += sample;
-        squares += static_cast<double>(sample) * sample;
-    }
-    const double mean = sum / samples.size();
-    EXPECT_NEAR(mean, 0.0, 0.03);
-    EXPECT_NEAR(squares / samples.size() - mean * mean, 1.0, 0.05);
 }
 
 TEST(StyleTTS2DiffusionScheduleTest, KarrasLevelsRunFromMaxToMinThenZero) {

@@ -9,12 +9,12 @@
 #include "platform/ml/model.h"
 #include "platform/ml/multi_array.h"
 #include "speech/tts/frontend/tts_error.h"
+#include "speech/tts/seeded_gaussian_noise.h"
 #include "speech/tts/styletts2/styletts2_constants.h"
 #include "speech/tts/styletts2/styletts2_error.h"
 #include "speech/tts/styletts2/styletts2_glue_ops.h"
 #include "speech/tts/styletts2/styletts2_model_store.h"
 #include "speech/tts/styletts2/styletts2_multi_array.h"
-#include "speech/tts/styletts2/styletts2_noise_source.h"
 
 namespace korvane::speech {
 
@@ -214,9 +214,9 @@ Result<std::vector<float>> StyleTTS2Synthesizer::synthesize(std::span<const std:
 
     // Diffusion sampler, started from seeded noise.
     KORVANE_STYLETTS2_TRY(sampler, store_->samplerModel(static_cast<int>(n)));
-    StyleTTS2NoiseSource noise(seed);
-    const std::vector<float> noiseInit = noise.gaussian(constants::styleDim);
-    const std::vector<float> noisesAll = noise.gaussian(4 * constants::styleDim);
+    SeededGaussianNoise noise(seed);
+    const std::vector<float> noiseInit = noise.normals(constants::styleDim);
+    const std::vector<float> noisesAll = noise.normals(4 * constants::styleDim);
     SynthesisInputs samplerInputs;
     KORVANE_STYLETTS2_CHECK(
         samplerInputs.floats("noise_init", noiseInit, {1, 1, constants::styleDim}));

@@ -12,9 +12,9 @@
 #include "platform/testing/temp_folder.h"
 #include "speech/testing/sim_speech_environment.h"
 #include "speech/tts/frontend/tts_error.h"
+#include "speech/tts/seeded_gaussian_noise.h"
 #include "speech/tts/styletts2/styletts2_error.h"
 #include "speech/tts/styletts2/styletts2_model_store.h"
-#include "speech/tts/styletts2/styletts2_noise_source.h"
 #include "speech/tts/styletts2/testing/tiny_styletts2_models.h"
 #include "speech/tts/testing/mil_runtime_guard.h"
 
@@ -147,7 +147,7 @@ TEST_F(StyleTTS2SynthesizerTest, TheSeedDecidesTheNoiseAndZeroIsTheDefault) {
     EXPECT_EQ(synthesize(tokens, 11).value(), first);
     EXPECT_NE(synthesize(tokens, 12).value(), first);
     EXPECT_EQ(synthesize(tokens, 0).value(),
-              synthesize(tokens, StyleTTS2NoiseSource::defaultSeed).value());
+              synthesize(tokens, SeededGaussianNoise::kDefaultSeed).value());
 }
 
 TEST_F(StyleTTS2SynthesizerTest, BertTakesTheIdsPaddedToItsTokenLength) {

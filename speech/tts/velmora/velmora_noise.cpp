@@ -8,14 +8,6 @@
 
 namespace korvane::speech {
 
-std::uint64_t VelmoraNoise::nextUInt64() {
-    state_ += kGoldenGamma;
-    std::uint64_t z = state_;
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-    return z ^ (z >> 31);
-}
-
 float VelmoraNoise::nextUniform() {
     const auto top = static_cast<float>((nextUInt64() >> 40) + 1);
     return top * 0x1p-24f;

@@ -12,15 +12,17 @@
 #include <optional>
 #include <span>
 
+#include "core/split_mix64.h"
+
 namespace korvane::speech {
 
 class VelmoraNoise {
 public:
-    static constexpr std::uint64_t kGoldenGamma = 0x9e3779b97f4a7c15ULL;
+    static constexpr std::uint64_t kGoldenGamma = SplitMix64::kStep;
 
-    explicit VelmoraNoise(std::uint64_t seed) : state_(seed == 0 ? kGoldenGamma : seed) {}
+    explicit VelmoraNoise(std::uint64_t seed) : generator_(seed == 0 ? kGoldenGamma : seed) {}
 
-    std::uint64_t nextUInt64();
+    std::uint64_t nextUInt64() { return generator_.next(); }
     // (top 24 bits + 1) x 2^-24.
     float nextUniform();
     float nextNormal();
@@ -29,7 +31,7 @@ public:
     void fillNormals(std::span<float> out);
 
 private:
-    std::uint64_t state_;
+    SplitMix64 generator_;
     std::optional<float> cachedNormal_;
 };
 

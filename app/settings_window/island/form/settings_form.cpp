@@ -21,36 +21,33 @@ void SettingsForm::setAlert(std::string alert) {
     sections_.back().alert = std::move(alert);
 }
 
-SettingsFormRow& SettingsForm::add(SettingsFormRowKind kind, std::string id) {
+SettingsFormRow& SettingsForm::add(SettingsFormRow row) {
     if (sections_.empty())
         section();
-    SettingsFormRow& row = sections_.back().rows.emplace_back();
-    row.kind = kind;
-    row.id = std::move(id);
-    return row;
+    return sections_.back().rows.emplace_back(std::move(row));
 }
 
 SettingsFormRow& SettingsForm::toggle(std::string id, std::string title, std::string caption,
                                       bool on, std::function<void(bool)> set, bool enabled) {
     actions_[id].toggled = std::move(set);
-    SettingsFormRow& row = add(SettingsFormRowKind::toggle, std::move(id));
-    row.title = std::move(title);
-    row.caption = std::move(caption);
-    row.on = on;
-    row.enabled = enabled;
-    return row;
+    return add({.kind = SettingsFormRowKind::toggle,
+                .id = std::move(id),
+                .title = std::move(title),
+                .caption = std::move(caption),
+                .enabled = enabled,
+                .on = on});
 }
 
 SettingsFormRow& SettingsForm::picker(std::string id, std::string title,
                                       std::vector<std::string> choices, int current,
                                       std::function<void(int)> choose, bool enabled) {
     actions_[id].chosen = std::move(choose);
-    SettingsFormRow& row = add(SettingsFormRowKind::picker, std::move(id));
-    row.title = std::move(title);
-    row.choices = std::move(choices);
-    row.current = current;
-    row.enabled = enabled;
-    return row;
+    return add({.kind = SettingsFormRowKind::picker,
+                .id = std::move(id),
+                .title = std::move(title),
+                .enabled = enabled,
+                .choices = std::move(choices),
+                .current = current});
 }
 
 SettingsFormRow& SettingsForm::segmented(std::string id, std::string title,
@@ -64,31 +61,31 @@ SettingsFormRow& SettingsForm::segmented(std::string id, std::string title,
 
 SettingsFormRow& SettingsForm::value(std::string id, std::string title, std::string text,
                                      bool attention, bool enabled) {
-    SettingsFormRow& row = add(SettingsFormRowKind::value, std::move(id));
-    row.title = std::move(title);
-    row.text = std::move(text);
-    row.attention = attention;
-    row.enabled = enabled;
-    return row;
+    return add({.kind = SettingsFormRowKind::value,
+                .id = std::move(id),
+                .title = std::move(title),
+                .enabled = enabled,
+                .text = std::move(text),
+                .attention = attention});
 }
 
 SettingsFormRow& SettingsForm::valueButton(std::string id, std::string title, std::string button,
                                            std::function<void()> press, bool enabled) {
     actions_[id].pressed = std::move(press);
-    SettingsFormRow& row = add(SettingsFormRowKind::value, std::move(id));
-    row.title = std::move(title);
-    row.button = std::move(button);
-    row.enabled = enabled;
-    return row;
+    return add({.kind = SettingsFormRowKind::value,
+                .id = std::move(id),
+                .title = std::move(title),
+                .enabled = enabled,
+                .button = std::move(button)});
 }
 
 SettingsFormRow& SettingsForm::button(std::string id, std::string button,
                                       std::function<void()> press, bool enabled) {
     actions_[id].pressed = std::move(press);
-    SettingsFormRow& row = add(SettingsFormRowKind::button, std::move(id));
-    row.button = std::move(button);
-    row.enabled = enabled;
-    return row;
+    return add({.kind = SettingsFormRowKind::button,
+                .id = std::move(id),
+                .enabled = enabled,
+                .button = std::move(button)});
 }
 
 SettingsFormRow& SettingsForm::confirmedButton(std::string id, std::string button,
@@ -110,18 +107,17 @@ SettingsFormRow& SettingsForm::entry(std::string id, std::string name, std::stri
     SettingsFormActions& actions = actions_[id];
     actions.removed = std::move(remove);
     actions.pressed = std::move(pressState);
-    const bool hasRemove = static_cast<bool>(actions.removed);
-    SettingsFormRow& row = add(SettingsFormRowKind::entry, std::move(id));
-    row.title = std::move(name);
-    row.detail = std::move(detail);
-    row.symbol = std::move(symbol);
-    row.iconFile = std::move(iconFile);
-    row.text = std::move(state);
-    row.button = std::move(stateButton);
     // `on` says whether the row has its remove button, `enabled` whether it works.
-    row.on = hasRemove;
-    row.enabled = removable;
-    return row;
+    return add({.kind = SettingsFormRowKind::entry,
+                .id = std::move(id),
+                .title = std::move(name),
+                .enabled = removable,
+                .on = static_cast<bool>(actions.removed),
+                .text = std::move(state),
+                .button = std::move(stateButton),
+                .symbol = std::move(symbol),
+                .iconFile = std::move(iconFile),
+                .detail = std::move(detail)});
 }
 
 SettingsFormRow& SettingsForm::field(std::string id, std::string title, std::string text,
@@ -131,19 +127,17 @@ SettingsFormRow& SettingsForm::field(std::string id, std::string title, std::str
     SettingsFormActions& actions = actions_[id];
     actions.committed = std::move(commit);
     actions.pressed = std::move(press);
-    SettingsFormRow& row = add(SettingsFormRowKind::field, std::move(id));
-    row.title = std::move(title);
-    row.text = std::move(text);
-    row.placeholder = std::move(placeholder);
-    row.button = std::move(button);
-    row.enabled = enabled;
-    return row;
+    return add({.kind = SettingsFormRowKind::field,
+                .id = std::move(id),
+                .title = std::move(title),
+                .enabled = enabled,
+                .text = std::move(text),
+                .button = std::move(button),
+                .placeholder = std::move(placeholder)});
 }
 
 SettingsFormRow& SettingsForm::note(std::string id, std::string text) {
-    SettingsFormRow& row = add(SettingsFormRowKind::note, std::move(id));
-    row.text = std::move(text);
-    return row;
+    return add({.kind = SettingsFormRowKind::note, .id = std::move(id), .text = std::move(text)});
 }
 
 SettingsFormRow& SettingsForm::link(std::string id, std::string text, std::string url,
@@ -158,13 +152,13 @@ SettingsFormRow& SettingsForm::pageLink(std::string id, std::string title, std::
                                         std::string tint, std::string value, bool attention,
                                         std::function<void()> open) {
     actions_[id].pressed = std::move(open);
-    SettingsFormRow& row = add(SettingsFormRowKind::pageLink, std::move(id));
-    row.title = std::move(title);
-    row.symbol = std::move(symbol);
-    row.tint = std::move(tint);
-    row.text = std::move(value);
-    row.attention = attention;
-    return row;
+    return add({.kind = SettingsFormRowKind::pageLink,
+                .id = std::move(id),
+                .title = std::move(title),
+                .text = std::move(value),
+                .attention = attention,
+                .symbol = std::move(symbol),
+                .tint = std::move(tint)});
 }
 
 SettingsFormRow& SettingsForm::widget(std::string id, std::string title, std::string summary,
@@ -172,29 +166,29 @@ SettingsFormRow& SettingsForm::widget(std::string id, std::string title, std::st
                                       std::vector<std::string> sizes, int size, bool visible,
                                       bool available, SettingsFormActions actions) {
     actions_[id] = std::move(actions);
-    SettingsFormRow& row = add(SettingsFormRowKind::widget, std::move(id));
-    row.title = std::move(title);
-    row.caption = std::move(summary);
-    row.symbol = std::move(symbol);
-    row.tint = std::move(tint);
-    row.choices = std::move(sizes);
-    row.current = size;
-    row.on = visible;
-    row.attention = !available;
-    return row;
+    return add({.kind = SettingsFormRowKind::widget,
+                .id = std::move(id),
+                .title = std::move(title),
+                .caption = std::move(summary),
+                .on = visible,
+                .choices = std::move(sizes),
+                .current = size,
+                .attention = !available,
+                .symbol = std::move(symbol),
+                .tint = std::move(tint)});
 }
 
 SettingsFormRow& SettingsForm::hero(std::string id, std::string title, std::string subtitle,
                                     std::string symbol, std::string tint, std::string button,
                                     std::function<void()> press) {
     actions_[id].pressed = std::move(press);
-    SettingsFormRow& row = add(SettingsFormRowKind::hero, std::move(id));
-    row.title = std::move(title);
-    row.caption = std::move(subtitle);
-    row.symbol = std::move(symbol);
-    row.tint = std::move(tint);
-    row.button = std::move(button);
-    return row;
+    return add({.kind = SettingsFormRowKind::hero,
+                .id = std::move(id),
+                .title = std::move(title),
+                .caption = std::move(subtitle),
+                .button = std::move(button),
+                .symbol = std::move(symbol),
+                .tint = std::move(tint)});
 }
 
 const SettingsFormActions* SettingsForm::actions(const std::string& id) const {

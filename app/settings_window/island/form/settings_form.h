@@ -42,28 +42,29 @@ enum class SettingsFormRowKind {
     widget,
 };
 
+// Every member has an initializer, so that the adders name only the fields their kind uses.
 struct SettingsFormRow {
     SettingsFormRowKind kind = SettingsFormRowKind::note;
-    std::string id;
-    std::string title;
-    std::string caption;
+    std::string id{};
+    std::string title{};
+    std::string caption{};
     bool enabled = true;
     bool on = false;
-    std::vector<std::string> choices;
+    std::vector<std::string> choices{};
     int current = -1;
-    std::string text;
+    std::string text{};
     bool attention = false;
-    std::string button;
+    std::string button{};
     bool buttonEnabled = true;
-    std::string placeholder;
+    std::string placeholder{};
     // An icon by symbol name, or a picture file when `iconFile` is set.
-    std::string symbol;
-    std::string iconFile;
-    std::string tint;
-    std::string detail;
-    std::string confirmTitle;
-    std::string confirmMessage;
-    std::string confirmAction;
+    std::string symbol{};
+    std::string iconFile{};
+    std::string tint{};
+    std::string detail{};
+    std::string confirmTitle{};
+    std::string confirmMessage{};
+    std::string confirmAction{};
 
     bool operator==(const SettingsFormRow&) const = default;
 };
@@ -146,7 +147,8 @@ public:
     const SettingsFormRow* row(const std::string& id) const;
 
 private:
-    SettingsFormRow& add(SettingsFormRowKind kind, std::string id);
+    // Adds `row` to the last section, starting one when there is none.
+    SettingsFormRow& add(SettingsFormRow row);
     SettingsFormRow& last() { return sections_.back().rows.back(); }
 
     std::vector<SettingsFormSection> sections_;

@@ -16,19 +16,13 @@
 #include <optional>
 #include <random>
 
+#include "core/split_mix64.h"
 #include "platform/ml/runtime/ops/builtin_ops.h"
 #include "platform/ml/runtime/ops/kernels/kernel_support.h"
 
 namespace korvane::platform::ml::runtime::ops {
 
 namespace {
-
-std::uint64_t splitMix(std::uint64_t x) {
-    x += 0x9E3779B97F4A7C15ull;
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-    return x ^ (x >> 31);
-}
 
 // A different seed on every call, from one process-wide stream started from the system's
 // entropy (or the clock where the system offers none).
@@ -44,7 +38,7 @@ std::uint64_t freshSeed() {
         }
         return start;
     }();
-    return splitMix(next.fetch_add(0x9E3779B97F4A7C15ull, std::memory_order_relaxed));
+    return SplitMix64(next.fetch_add(SplitMix64::kStep, std::memory_order_relaxed)).next();
 }
 
 class RandomSource {

@@ -113,6 +113,54 @@ std::string mimiEncoderProgram() {
     return pocketProgram("tensor<fp32, [1, 1, 240000]> audio", body, "conditioning");
 }
 
+// Both functions declare the same state: a key and a value cache of every layer.
+std::string stateInputs() {
+    std::string inputs;
+    for (int layer = 0; layer < kTinyPocketLayers; ++layer) {
+        for (const char* kind : {"k_cache", "v_cache"})
+            inputs += fmt::format(", state<tensor<fp16, [1, 512, 16, 64]>> {}{}", kind, layer);
+    }
+    return inputs;
+}
+
+std::string stateProgram(const TinyPocketOptions& options) {
+    const char* cache = "fp16, [1, 512, 16, 64]";
+    const char* wide = "fp32, [1, 512, 16, 64]";
+    const std::string firstValue =
+        "slice_by_size(x = {}, begin = tensor<int32, [4]>([0, 0, 0, 0]), size = tensor<int32, "
+        "[4]>([1, 1, 1, 1]))";
+    std::string prefill;
+    prefill += pocketLine(cache, "old", "read_state(input = k_cache0)");
+    prefill += pocketLine(wide, "old32", "cast(x = old, dtype = string(\"fp32\"))");
+    prefill += pocketLine(wide, "next32", "add(x = old32, y = fp32(1.0))");
+    prefill += pocketLine(cache, "next", "cast(x = next32, dtype = string(\"fp16\"))");
+    prefill += pocketLine(cache, "stored", "coreml_update_state(state = k_cache0, value = next)");
+    prefill +=
+        pocketLine("fp16, [1, 1, 1, 1]", "first", fmt::format(fmt::runtime(firstValue), "stored"));
+    prefill +=
+        pocketLine("fp16, [1]", "first1", "reshape(x = first, shape = tensor<int32, [1]>([1]))");
+    prefill += pocketLine("fp32, [1]", "first32", "cast(x = first1, dtype = string(\"fp32\"))");
+    prefill += pocketLine("fp32, [1]", "nothing", "mul(x = first32, y = fp32(0.0))");
+    prefill += pocketLine("fp32, [1]", "advanced", "add(x = position, y = valid_len)");
+    prefill += pocketLine("fp32, [1]", "new_position", "add(x = advanced, y = nothing)");
+    std::string generate;
+    generate += pocketLine(cache, "cache", "read_state(input = k_cache0)");
+    generate +=
+        pocketLine("fp16, [1, 1, 1, 1]", "first", fmt::format(fmt::runtime(firstValue), "cache"));
+    generate += pocketLine("fp16, [1, 1]", "first2",
+                           "reshape(x = first, shape = tensor<int32, [2]>([1, 1]))");
+    generate += pocketLine("fp32, [1, 1]", "level", "cast(x = first2, dtype = string(\"fp32\"))");
+    generate += pocketLine("fp32, [1, 32]", "latent_final", "add(x = latent_init, y = level)");
+    generate += pocketLine("fp32, [1]", "is_eos",
+                           fmt::format("sub(x = position, y = fp32({:.1f}))", options.stopAt));
+    return "program(1.3)\n{\n    func prefill<ios18>(tensor<fp32, [1, 256, 1024]> conditioning, "
+           "tensor<fp32, [1]> valid_len, tensor<fp32, [1]> position" +
+           stateInputs() + ") {\n" + prefill +
+           "    } -> (new_position);\n    func generate<ios18>(tensor<fp32, [1, 1, 32]> sequence, "
+           "tensor<fp32, [1, 32]> latent_init, tensor<fp32, [1]> position" +
+           stateInputs() + ") {\n" + generate + "    } -> (latent_final, is_eos);\n}\n";
+}
+
 void addPocketModel(std::vector<std::pair<std::string, std::string>>& files,
                     const std::string& bundle, const std::string& program) {
     files.emplace_back(bundle + "/coremldata.bin", std::string(32, '\x01'));
@@ -141,7 +189,8 @@ std::vector<std::pair<std::string, std::string>> tinyPocketPackFiles(
     files.emplace_back("constants_bin/tokenizer.model", sentencePieceModel(tinyPocketPieces()));
     files.emplace_back("constants_bin/bos_before_voice.bin",
                        floatBytes(std::vector<float>(1024, 0.25f)));
-    files.emplace_back("constants_bin/alba.safetensors", tinyVoiceFile());
+    files.emplace_back("constants_bin/alba.safetensors",
+                       tinyVoiceFile({.offset = options.voiceOffset}));
     files.emplace_back("constants_bin/mimi_init_state/upsample_partial.bin",
                        floatBytes(std::vector<float>(4, 0.5f)));
     return files;
@@ -150,6 +199,14 @@ std::vector<std::pair<std::string, std::string>> tinyPocketPackFiles(
 void writeTinyPocketPack(const std::filesystem::path& languageFolder,
                          const TinyPocketOptions& options) {
     for (const auto& [path, content] : tinyPocketPackFiles(options))
+        platform::testing::writeBytes(languageFolder / path, content);
+}
+
+void writeTinyPocketStateModel(const std::filesystem::path& languageFolder,
+                               const TinyPocketOptions& options) {
+    std::vector<std::pair<std::string, std::string>> files;
+    addPocketModel(files, "pocket_state.mlmodelc", stateProgram(options));
+    for (const auto& [path, content] : files)
         platform::testing::writeBytes(languageFolder / path, content);
 }
 

@@ -14,6 +14,7 @@
 // at the repository's root answers the first 128,000 samples of its input as 125 conditioning
 // frames. Test code only.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -27,6 +28,8 @@ struct TinyPocketOptions {
     float stopAt = 0.0f;
     // The Mimi decoder answers no audio output of [1, 1, 1920].
     bool mimiWithoutAudio = false;
+    // The position counter of the voice "alba".
+    std::int64_t voiceOffset = 4;
 };
 
 // Every file of the pack by its path below the language folder.
@@ -34,6 +37,12 @@ std::vector<std::pair<std::string, std::string>> tinyPocketPackFiles(
     const TinyPocketOptions& options = {});
 void writeTinyPocketPack(const std::filesystem::path& languageFolder,
                          const TinyPocketOptions& options = {});
+// The stateful model, installed by hand beside a pack: its "prefill" function adds 1 to every
+// value of the shared state's k_cache0 and advances the position by "valid_len"; "generate"
+// answers its noise plus the first value of k_cache0 and an end-of-speech score of position -
+// `stopAt`.
+void writeTinyPocketStateModel(const std::filesystem::path& languageFolder,
+                               const TinyPocketOptions& options = {});
 // Puts the pack on the hub at "v2.1/english" of "Tamberforge/pocket-tts-coreml", and the
 // shared encoder at its root.
 void publishTinyPocketPack(LoopbackHub& hub, const TinyPocketOptions& options = {});

@@ -5,19 +5,19 @@
 // alone brings more than a hundred libraries, OpenBLAS starts a thread per core as it loads), so
 // the heavy stacks behind a few features are opened only when one of those features first works.
 //
-// Each stack's loader (platform/linux/loaders/<stack>_libraries.cpp) defines the library's own
-// functions that the program calls, with the library's own signatures from its header: each call
-// finds the library's function on its first use and jumps to it, so the code that uses the stack
-// reads as if it were linked. Before its first call a feature asks its stack whether it opened
-// (stack_libraries.h) and answers "not available" when not; a call into a library that could not be
-// opened ends the program with a log line naming it.
+// Each stack's loader (platform/linux/loaders/<stack>_libraries.cpp, core/http/curl_library.cpp)
+// defines the library's own functions that the program calls, with the library's own signatures
+// from its header: each call finds the library's function on its first use and jumps to it, so the
+// code that uses the stack reads as if it were linked. Before its first call a feature asks its
+// stack whether it opened (stack_libraries.h, curl_library.h) and answers "not available" when
+// not; a call into a library that could not be opened ends the program with a log line naming it.
 //
 // Any thread: the library is opened once, under a lock.
 
 #include <atomic>
 #include <mutex>
 
-namespace korvane::platform {
+namespace korvane {
 
 class LazyLibrary {
 public:
@@ -40,7 +40,7 @@ private:
     std::atomic<void*> handle_ = nullptr;
 };
 
-}  // namespace korvane::platform
+}  // namespace korvane
 
 // Defines the library function `name` (declared by the library's header with `result` and the
 // parameter list `parameters`) as a call of the function of the same name in `library`, found on

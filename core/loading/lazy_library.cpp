@@ -1,4 +1,4 @@
-#include "platform/linux/loaders/lazy_library.h"
+#include "core/loading/lazy_library.h"
 
 #include <dlfcn.h>
 
@@ -6,7 +6,7 @@
 
 #include "core/logger.h"
 
-namespace korvane::platform {
+namespace korvane {
 namespace {
 
 const Logger& log() {
@@ -45,4 +45,4 @@ void* LazyLibrary::function(const char* name) {
     return found;
 }
 
-}  // namespace korvane::platform
+}  // namespace korvane

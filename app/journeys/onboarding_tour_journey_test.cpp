@@ -1,0 +1,63 @@
+// A new user's first start: the first-run window greets them with the three pillars, and Continue
+// walks through the tour, where each step's film plays (the journey waits for the films' beats as
+// the program logs them), a card chooses another film, and on the island step the hint turns into
+// a confirmation once the user opens the island.
+
+#include "app/journeys/testing/journey.h"
+
+namespace korvane::journeys {
+namespace {
+
+using namespace std::chrono_literals;
+
+class OnboardingTourJourney : public Journey {
+protected:
+    bool closesWelcomeAtStart() const override { return false; }
+    // The films log each beat at the debug level.
+    std::string logLevel() const override { return "debug"; }
+
+    // Waits until the film `demo` shows `beat` after the output mark `mark`.
+    bool seesBeat(const std::string& demo, int beat, std::size_t mark) {
+        const std::string line = "Film " + demo + " shows beat " + std::to_string(beat);
+        if (program().waitForLine(line, 60s, mark))
+            return true;
+        fail("the " + demo + " film did not reach beat " + std::to_string(beat));
+        return false;
+    }
+    bool continueTo(const std::string& title, const std::string& button = "Continue") {
+        return clickNamed(button) && waitForText(title);
+    }
+};
+
+TEST_F(OnboardingTourJourney, TheTourPlaysEachStepsFilm) {
+    ASSERT_TRUE(waitFor([&] { return windowTitled("Welcome to Korvane").has_value(); }, 60s,
+                        "the first-run window opens at the first start"));
+
+    std::size_t mark = program().outputMark();
+    ASSERT_TRUE(continueTo("Speak anywhere you type", "Get Started"));
+    EXPECT_TRUE(seesBeat("dictate", 1, mark));
+    mark = program().outputMark();
+    ASSERT_TRUE(clickNamed("Translate Dictation"));
+    EXPECT_TRUE(seesBeat("translate", 0, mark));
+    EXPECT_TRUE(seesBeat("translate", 1, mark));
+
+    mark = program().outputMark();
+    ASSERT_TRUE(continueTo("Select text, press a key"));
+    EXPECT_TRUE(seesBeat("correct", 2, mark));
+
+    mark = program().outputMark();
+    ASSERT_TRUE(continueTo("Meet the AI Assistant"));
+    EXPECT_TRUE(seesBeat("ask", 1, mark));
+
+    mark = program().outputMark();
+    ASSERT_TRUE(continueTo("Point at the top of the screen to open it."));
+    // The tour's first stop comes after the island has opened in the film.
+    EXPECT_TRUE(seesBeat("island", 3, mark));
+    ASSERT_TRUE(hoverIslandOpen());
+    EXPECT_TRUE(waitForText("You opened the island."));
+    EXPECT_TRUE(leaveIslandFolded());
+    finish();
+}
+
+}  // namespace
+}  // namespace korvane::journeys

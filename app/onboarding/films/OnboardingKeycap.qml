@@ -1,0 +1,85 @@
+// One drawn key: its label (and, for a key of one side, the side word under it) on a key cap
+// whose depth runs from 0 at rest to 1 fully pressed: a pressed key fills with the tint, turns its
+// label white, sits 1.5 points lower and shrinks by 4 %. Every measure scales with `size`.
+import QtQuick
+import Korvane.Ui
+
+Item {
+    id: key
+
+    property string label
+    property string side
+    property real depth: 0
+    property color tint: ThemeColours.link
+    property real size: 26
+    property bool dark: false
+
+    readonly property color ink: key.depth > 0.5 ? ThemeColours.onAccent
+                                                 : key.dark ? OnboardingFilmTheme.keycapInkDark
+                                                            : OnboardingFilmTheme.keycapInkLight
+
+    implicitWidth: Math.max(key.side !== "" ? 1.3 * key.size : key.size,
+                            column.implicitWidth + 0.32 * key.size)
+    implicitHeight: key.size
+    Accessible.ignored: true
+
+    Item {
+        anchors.fill: parent
+        transform: [
+            Scale {
+                origin.x: key.width / 2
+                origin.y: key.height / 2
+                xScale: 1 - 0.04 * key.depth
+                yScale: 1 - 0.04 * key.depth
+            },
+            Translate {
+                y: 1.5 * key.depth
+            }
+        ]
+
+        // The key's soft shadow, shrinking as it goes down.
+        Rectangle {
+            y: 0.5 + 1.5 * (1 - key.depth)
+            width: parent.width
+            height: parent.height
+            radius: 0.24 * key.size
+            color: ThemeColours.withAlpha(OnboardingFilmTheme.islandFill, 0.07 + 0.2 * (1 - key.depth))
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 0.24 * key.size
+            color: key.dark ? OnboardingFilmTheme.keycapDark : OnboardingFilmTheme.keycapLight
+            border.width: 0.5
+            border.color: key.dark ? OnboardingFilmTheme.keycapEdgeDark : OnboardingFilmTheme.keycapEdgeLight
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 0.24 * key.size
+            color: ThemeColours.withAlpha(key.tint, 0.92 * key.depth)
+        }
+        Column {
+            id: column
+
+            anchors.centerIn: parent
+            spacing: -0.04 * key.size
+
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: key.label
+                textFormat: Text.PlainText
+                font.pixelSize: Math.round(0.5 * key.size)
+                font.weight: Font.Medium
+                color: key.ink
+            }
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: key.side !== ""
+                text: key.side
+                textFormat: Text.PlainText
+                font.pixelSize: Math.ceil(0.23 * key.size)
+                font.weight: Font.DemiBold
+                color: key.ink
+            }
+        }
+    }
+}

@@ -1,0 +1,70 @@
+// The mock screen's menu bar: the desktop's menu, four placeholder menu titles, the status
+// symbols and the clock.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified
+// names.
+// qmllint disable unqualified
+import QtQuick
+import Korvane.Ui
+
+Rectangle {
+    id: bar
+
+    property bool dark: false
+    readonly property color ink: bar.dark ? OnboardingFilmTheme.menuInkDark : OnboardingFilmTheme.menuInkLight
+
+    height: OnboardingFilmTheme.menuBarHeight
+    color: bar.dark ? OnboardingFilmTheme.menuFillDark : OnboardingFilmTheme.menuFillLight
+
+    Row {
+        x: OnboardingFilmTheme.menuBarSide
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: OnboardingFilmTheme.menuBarSpacing
+
+        SymbolIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            symbol: "square.grid.3x3.fill"
+            size: OnboardingFilmTheme.menuBarFont
+            color: bar.ink
+        }
+        Repeater {
+            model: [30, 24, 30, 22]
+
+            OnboardingSkeletonLine {
+                required property real modelData
+
+                anchors.verticalCenter: parent.verticalCenter
+                width: modelData
+                height: 4.5
+                tint: bar.ink
+                fade: OnboardingFilmTheme.menuTitleOpacity * bar.ink.a
+            }
+        }
+    }
+    Row {
+        anchors.right: parent.right
+        anchors.rightMargin: OnboardingFilmTheme.menuBarSide
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: OnboardingFilmTheme.menuBarSpacing
+
+        Repeater {
+            model: ["waveform", "wifi", "battery.75percent"]
+
+            SymbolIcon {
+                required property string modelData
+
+                anchors.verticalCenter: parent.verticalCenter
+                symbol: modelData
+                size: OnboardingFilmTheme.menuBarFont
+                weight: Font.DemiBold
+                color: bar.ink
+            }
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: "9:41"
+            font.pixelSize: OnboardingFilmTheme.menuBarFont
+            font.weight: Font.DemiBold
+            color: bar.ink
+        }
+    }
+}

@@ -1,0 +1,72 @@
+// The film dispatcher: the film of each demo, drawn with the user's shortcut for its feature or,
+// without one, the feature's built-in shortcut.
+
+#include "app/onboarding/films/onboarding_films.h"
+#include "settings/shortcuts/shortcut_table.h"
+
+namespace korvane::app {
+
+namespace {
+
+Shortcut builtInShortcut(ShortcutOwner::Kind owner) {
+    return shortcutEntry(owner).builtIn.value_or(Shortcut::doubleTapCommand());
+}
+
+}  // namespace
+
+Shortcut onboardingFilmDefaultShortcut(OnboardingDemo demo) {
+    using Kind = ShortcutOwner::Kind;
+    switch (demo) {
+        case OnboardingDemo::dictate:
+            return builtInShortcut(Kind::recording);
+        case OnboardingDemo::translate:
+            return builtInShortcut(Kind::translate);
+        case OnboardingDemo::correct:
+            return builtInShortcut(Kind::correctSelection);
+        case OnboardingDemo::edit:
+            return builtInShortcut(Kind::editSelection);
+        case OnboardingDemo::translateSelection:
+            return builtInShortcut(Kind::translateSelection);
+        case OnboardingDemo::ask:
+            return builtInShortcut(Kind::askBar);
+        case OnboardingDemo::assist:
+        case OnboardingDemo::notes:
+        case OnboardingDemo::island:
+            break;
+    }
+    // Ctrl+Alt+H, the assistant's own combination.
+    return Shortcut{.mode = ShortcutMode::keyCombo,
+                    .keyCode = 4,
+                    .modifiers = {HotKeyModifier::command, HotKeyModifier::option},
+                    .keyDisplay = "H",
+                    .doubleTapModifier = HotKeyModifier::command,
+                    .doubleTapSide = ModifierSide::either};
+}
+
+OnboardingFilmFrame onboardingFilmFrame(OnboardingDemo demo, int beat,
+                                        const std::optional<Shortcut>& keys,
+                                        const IslandFeatures& features) {
+    const Shortcut shown = keys.value_or(onboardingFilmDefaultShortcut(demo));
+    switch (demo) {
+        case OnboardingDemo::dictate:
+        case OnboardingDemo::translate:
+            return onboardingDictationFilm(demo == OnboardingDemo::translate, beat, shown);
+        case OnboardingDemo::correct:
+            return onboardingSelectionFilm(OnboardingSelectionKind::correct, beat, shown);
+        case OnboardingDemo::edit:
+            return onboardingSelectionFilm(OnboardingSelectionKind::edit, beat, shown);
+        case OnboardingDemo::translateSelection:
+            return onboardingSelectionFilm(OnboardingSelectionKind::translate, beat, shown);
+        case OnboardingDemo::ask:
+            return onboardingAskFilm(beat, shown, features);
+        case OnboardingDemo::assist:
+            return onboardingAssistFilm(beat, shown);
+        case OnboardingDemo::notes:
+            return onboardingNotesFilm(beat, features);
+        case OnboardingDemo::island:
+            break;
+    }
+    return onboardingIslandFilm(beat, features);
+}
+
+}  // namespace korvane::app
