@@ -141,7 +141,10 @@ void addOnboardingView(ViewRegistry& registry, const std::string& name, Onboardi
              preview.release()->setParent(viewModel.get());
              return viewModel;
          },
-         QSize(720, 580), std::chrono::milliseconds(600)});
+         // The welcome page's entrance ends with its last card's rise, 1.2 s after it appears.
+         QSize(720, 580),
+         std::chrono::milliseconds(
+             scene.step == OnboardingStep::welcome && !scene.reduceMotion ? 1600 : 600)});
     if (!added)
         Logger("app", "views").error("{}", added.error().message);
 }

@@ -48,10 +48,12 @@ QGuiApplication& application() {
     static int argc = 1;
     static char name[] = "onboarding_film_beat_bench";
     static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    static QGuiApplication app(argc, argv);
-    return app;
+    static QGuiApplication* app = [] {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        return new QGuiApplication(argc, argv);
+    }();
+    return *app;
 }
 
 void filmBeat(benchmark::State& state, OnboardingDemo demo) {
@@ -87,6 +89,10 @@ void filmBeat(benchmark::State& state, OnboardingDemo demo) {
             std::chrono::duration_cast<Duration>(std::chrono::duration<double>(beats[beat])));
         beat = (beat + 1) % beats.size();
         QImage picture = window.grabWindow();
+        if (picture.isNull() || picture.width() < 632) {
+            state.SkipWithError("the film drew no picture");
+            return;
+        }
         benchmark::DoNotOptimize(picture.constBits());
     }
     state.counters["beats"] = static_cast<double>(beats.size());

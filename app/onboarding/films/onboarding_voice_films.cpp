@@ -35,8 +35,13 @@ void pressFilmToggle(OnboardingFilmFrame& frame, const Shortcut& keys, bool star
         frame.keys = onboardingKeysData(keys);
 }
 
+// The interface's language as a code ("de", "zh-Hans"); the untranslated C locale counts as
+// English, whose texts it shows.
 QString filmInterfaceLanguage() {
-    const QStringList languages = QLocale().uiLanguages();
+    const QLocale locale;
+    if (locale.language() == QLocale::C)
+        return QStringLiteral("en");
+    const QStringList languages = locale.uiLanguages();
     return languages.isEmpty() ? QString() : languages.front();
 }
 

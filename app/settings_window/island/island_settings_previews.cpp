@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/previews/island/picture_screenshot_service.h"
 #include "app/settings_window/island/island_settings_services.h"
 #include "app/settings_window/island/island_settings_views.h"
 #include "app/settings_window/island/view/island_settings_form_view_model.h"
@@ -131,6 +132,23 @@ public:
         services.reminders = reminders.get();
     }
 
+    // Recent screenshots on the shelf, which the page offers to clear.
+    void useScreenshots(int recent) {
+        screenshots = std::make_unique<PictureScreenshotService>();
+        std::vector<ScreenshotRecord> kept;
+        for (int i = 0; i < recent; ++i) {
+            ScreenshotRecord record;
+            record.id = Uuid::random();
+            record.date = systemClock().now() - std::chrono::minutes(7 * i);
+            record.pixelWidth = 1920;
+            record.pixelHeight = 1080;
+            record.fileName = "Screenshot " + std::to_string(i) + ".png";
+            kept.push_back(record);
+        }
+        screenshots->shelf.set(ScreenshotShelf(kept));
+        services.screenshots = screenshots.get();
+    }
+
     Scheduler& mainQueue;
     platform::DefaultsStoreSim defaults;
     AppSettings settings;
@@ -149,6 +167,7 @@ public:
                                   [] { return ReminderCalendar::current(); }};
     DefaultsReminderAlertMemory reminderMemory{defaults.standard()};
     std::unique_ptr<RemindersService> reminders;
+    std::unique_ptr<PictureScreenshotService> screenshots;
     IslandSettingsServices services;
 };
 
@@ -274,6 +293,8 @@ std::vector<PreviewCase> previewCases() {
          },
          520, "clearHistory"},
         {"IslandSettingsPage-screenshots", P::screenshots, {}, 820},
+        {"IslandSettingsPage-screenshots-confirmClear", P::screenshots,
+         [](IslandSettingsPreview& preview) { preview.useScreenshots(3); }, 820, "clearShelf"},
         {"IslandSettingsPage-screenRecording", P::screenRecording, {}, 720},
         {"IslandSettingsPage-colorPicker", P::colorPicker, {}, 520},
         {"IslandSettingsPage-cameraMirror-noCamera", P::cameraMirror, {}, 520},

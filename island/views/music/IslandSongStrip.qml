@@ -79,30 +79,16 @@ Item {
         }
     }
 
-    Item {
+    // One small picture of the four bars, drawn again at each of the model's looks.
+    IslandLevelBars {
         x: strip.width - IslandMusicTheme.songInset - IslandMusicTheme.songBarsWidth
         anchors.verticalCenter: parent.verticalCenter
         width: IslandMusicTheme.songBarsWidth
         height: ThemeMetrics.islandSongBarsHeight
+        bars: strip.song.bars
+        barWidth: ThemeMetrics.islandSongBarWidth
+        gap: ThemeMetrics.islandSongBarGap
+        color: strip.tint
         Accessible.ignored: true
-
-        Row {
-            anchors.centerIn: parent
-            spacing: ThemeMetrics.islandSongBarGap
-
-            Repeater {
-                model: 4
-
-                Rectangle {
-                    required property int index
-
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: ThemeMetrics.islandSongBarWidth
-                    height: strip.song.bars[index]
-                    radius: width / 2
-                    color: strip.tint
-                }
-            }
-        }
     }
 }

@@ -62,6 +62,26 @@ void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
+std::string milStatement(const std::string& type, const std::string& name,
+                         const std::string& call) {
+    return "        tensor<" + type + "> " + name + " = " + call + "[name = string(\"" + name +
+           "\")];\n";
+}
+
+std::string milProgram(const std::string& inputs, const std::string& body,
+                       const std::string& outputs, std::string_view attributes) {
+    return "program(1.3)\n{\n    func main<ios18>(" + inputs + ")" + std::string(attributes) +
+           " {\n" + body + "    } -> (" + outputs + ");\n}\n";
+}
+
+void addCompiledProgramFiles(std::vector<std::pair<std::string, std::string>>& files,
+                             std::string_view bundle, const std::string& program) {
+    const std::string folder(bundle);
+    files.emplace_back(folder + "/coremldata.bin", std::string(32, '\x01'));
+    files.emplace_back(folder + "/metadata.json", metadataFor(std::nullopt).dump());
+    files.emplace_back(folder + "/model.mil", program);
+}
+
 void writeCompiledModelFolder(const std::filesystem::path& folder, const nlohmann::json& metadata) {
     std::vector<std::uint64_t> offsets;
     writeBytes(folder / "coremldata.bin", std::string(32, '\x01'));

@@ -12,6 +12,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/ml/testing/test_model_backend.h"
@@ -34,6 +36,20 @@ nlohmann::json metadataFor(const std::optional<std::string>& testProgram,
                            nlohmann::json extraUserMetadata = nlohmann::json::object());
 
 void writeBytes(const std::filesystem::path& path, const std::string& bytes);
+
+// One statement of a model.mil body: `tensor<type> name = call[name = string("name")];`.
+std::string milStatement(const std::string& type, const std::string& name, const std::string& call);
+
+// A model.mil text of one main function taking `inputs` (its parameter list), running `body` (its
+// statements) and returning `outputs`; `attributes` stand between the parameter list and the body.
+std::string milProgram(const std::string& inputs, const std::string& body,
+                       const std::string& outputs, std::string_view attributes = {});
+
+// The files of a compiled folder at `bundle` that runs `program` as written (coremldata.bin,
+// metadata.json naming no registered program, model.mil), appended as (path, bytes) pairs for a
+// repository on disk or on a hub.
+void addCompiledProgramFiles(std::vector<std::pair<std::string, std::string>>& files,
+                             std::string_view bundle, const std::string& program);
 
 // A complete compiled folder at `folder`: one 64-byte weight blob referred to by model.mil.
 void writeCompiledModelFolder(const std::filesystem::path& folder, const nlohmann::json& metadata);

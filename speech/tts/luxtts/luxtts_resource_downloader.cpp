@@ -1,8 +1,7 @@
 #include "speech/tts/luxtts/luxtts_resource_downloader.h"
 
-#include <system_error>
-
 #include "speech/app_logger.h"
+#include "speech/models/model_cache.h"
 #include "speech/models/model_names.h"
 #include "speech/models/repo.h"
 #include "speech/models/repo_download.h"
@@ -29,16 +28,9 @@ Result<fs::path> ensureAssets(const std::optional<fs::path>& directory, std::str
     if (!base)
         return base;
     const fs::path repoFolder = *base / folderName(Repo::luxtts);
-    bool complete = true;
-    for (const std::string& name :
-         ModelNames::LuxTts::requiredModels(variant, context.environment)) {
-        std::error_code ignored;
-        if (!fs::exists(repoFolder / name, ignored)) {
-            complete = false;
-            break;
-        }
-    }
-    if (complete) {
+    if (ModelHub::missingModels(ModelNames::LuxTts::requiredModels(variant, context.environment),
+                                repoFolder)
+            .empty()) {
         downloaderLogger().info("LuxTTS assets found in cache at {}",
                                 privateValue(repoFolder.string()));
         return repoFolder;

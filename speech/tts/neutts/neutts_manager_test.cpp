@@ -1,7 +1,6 @@
 #include "speech/tts/neutts/neutts_manager.h"
 
 #include <gtest/gtest.h>
-#include <sndfile.h>
 
 #include <cmath>
 #include <limits>
@@ -11,13 +10,13 @@
 #include "platform/ml/multi_array.h"
 #include "platform/ml/testing/model_folder_fixture.h"
 #include "platform/testing/temp_folder.h"
-#include "speech/audio/audio_wav.h"
 #include "speech/tts/neutts/neutts_bpe_tokenizer.h"
 #include "speech/tts/neutts/neutts_error.h"
 #include "speech/tts/neutts/neutts_models.h"
 #include "speech/tts/neutts/neutts_synthesizer.h"
 #include "speech/tts/neutts/testing/tiny_neutts_models.h"
 #include "speech/tts/testing/model_hub_fixture.h"
+#include "speech/tts/testing/wav_read_back.h"
 
 namespace korvane::speech {
 namespace {
@@ -230,22 +229,8 @@ TEST_F(NeuTtsManagerTest, AFreshManagerFetchesLoadsAndSpeaksAndASecondStartAsksN
     ASSERT_EQ(audio->samples.size(), static_cast<std::size_t>(57 * 480));
 
     platform::testing::TempFolder scratch;
-    const fs::path out = scratch.path() / "speech.wav";
-    auto wav = AudioWAV::data(audio->samples, audio->sampleRate, false);
-    ASSERT_TRUE(wav.ok());
-    platform::testing::writeBytes(out, std::string(wav->begin(), wav->end()));
-    SF_INFO info{};
-    SNDFILE* file = sf_open(out.c_str(), SFM_READ, &info);
-    ASSERT_NE(file, nullptr);
-    EXPECT_EQ(info.samplerate, 24000);
-    EXPECT_EQ(info.channels, 1);
-    EXPECT_EQ(info.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
-    ASSERT_EQ(info.frames, static_cast<sf_count_t>(audio->samples.size()));
-    std::vector<float> read(audio->samples.size());
-    EXPECT_EQ(sf_readf_float(file, read.data(), info.frames), info.frames);
-    sf_close(file);
-    for (std::size_t i = 0; i < read.size(); i += 97)
-        ASSERT_NEAR(read[i] * 32768 / 32767, audio->samples[i], 1.0 / 32767) << i;
+    testing::expectWavReadsBack(audio->samples, audio->sampleRate, scratch.path() / "speech.wav",
+                                97);
 
     // Faults of a call leave the models loaded.
     const auto unknown = manager.synthesize("Hi", "bob");

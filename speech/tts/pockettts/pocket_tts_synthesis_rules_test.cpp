@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "speech/tts/pockettts/pocket_tts_frame_steps.h"
 #include "speech/tts/pockettts/pocket_tts_kv_cache.h"
 #include "speech/tts/pockettts/pocket_tts_synthesizer.h"
 
@@ -81,6 +82,23 @@ TEST(PocketTtsSynthesisRulesTest, BudgetsTokensBesideTheVoice) {
     EXPECT_EQ(validatedMaxTokensPerChunk(5, 511).error().message,
               "Processing failed: PocketTTS voice conditioning uses 511 of 512 cache positions, "
               "leaving too little room for generation");
+}
+
+TEST(PocketTtsSynthesisRulesTest, ReadsFixedCountsOnlyFromOutputsThatHoldThem) {
+    using platform::ml::MultiArray;
+    using platform::ml::MultiArrayDataType;
+    auto shortOutput = MultiArray::create({1, 10}, MultiArrayDataType::Float32).value();
+    EXPECT_EQ(readFloats(*shortOutput, 32).error().message,
+              "Processing failed: PocketTTS model output holds 10 values, expected 32");
+    auto half = MultiArray::create({1, 32}, MultiArrayDataType::Float16).value();
+    auto single = MultiArray::create({1, 32}, MultiArrayDataType::Float32).value();
+    for (std::int64_t i = 0; i < 32; ++i) {
+        ASSERT_TRUE(half->setValue(i, 0.25 * static_cast<double>(i)).ok());
+        ASSERT_TRUE(single->setValue(i, 0.25 * static_cast<double>(i)).ok());
+    }
+    EXPECT_EQ(readFloats(*half, 32).value(), readFloats(*single, 32).value());
+    EXPECT_FALSE(makeSequenceInput(std::vector<float>(31)).ok());
+    EXPECT_FALSE(makeConditioningArray(std::vector<float>(1000), 0, 1024).ok());
 }
 
 TEST(PocketTtsSynthesisRulesTest, PostFilterBlocksDcThenCutsTheShelf) {

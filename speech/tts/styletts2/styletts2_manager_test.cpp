@@ -11,7 +11,6 @@
 #include "platform/ml/testing/model_folder_fixture.h"
 #include "platform/testing/temp_folder.h"
 #include "speech/asr/testing/loopback_hub.h"
-#include "speech/audio/audio_wav.h"
 #include "speech/testing/sim_speech_environment.h"
 #include "speech/tts/frontend/text_chunking.h"
 #include "speech/tts/g2p/g2p_model.h"
@@ -21,6 +20,7 @@
 #include "speech/tts/styletts2/styletts2_text_cleaner.h"
 #include "speech/tts/styletts2/testing/tiny_styletts2_models.h"
 #include "speech/tts/testing/mil_runtime_guard.h"
+#include "speech/tts/testing/wav_read_back.h"
 
 namespace korvane::speech {
 namespace {
@@ -97,22 +97,7 @@ TEST_F(StyleTTS2ManagerTest, SpeaksTextIntoAWavThatReadsBack) {
     ASSERT_TRUE(samples.ok()) << samples.error().message;
     ASSERT_FALSE(samples->empty());
 
-    const fs::path out = scratch_.path() / "speech.wav";
-    auto wav = AudioWAV::data(*samples, 24000, false);
-    ASSERT_TRUE(wav.ok());
-    platform::testing::writeBytes(out, std::string(wav->begin(), wav->end()));
-    SF_INFO info{};
-    SNDFILE* file = sf_open(out.c_str(), SFM_READ, &info);
-    ASSERT_NE(file, nullptr);
-    EXPECT_EQ(info.samplerate, 24000);
-    EXPECT_EQ(info.channels, 1);
-    ASSERT_EQ(info.frames, static_cast<sf_count_t>(samples->size()));
-    std::vector<float> read(samples->size());
-    EXPECT_EQ(sf_readf_float(file, read.data(), info.frames), info.frames);
-    sf_close(file);
-    // The file holds 16-bit samples at full scale 32767, which libsndfile reads over 32768.
-    for (std::size_t i = 0; i < read.size(); ++i)
-        ASSERT_NEAR(read[i] * 32768 / 32767, (*samples)[i], 1.0 / 32767) << i;
+    testing::expectWavReadsBack(*samples, 24000, scratch_.path() / "speech.wav");
 
     // The same text, seed and voice speak the same samples; initialising again does nothing.
     logs_.clear();

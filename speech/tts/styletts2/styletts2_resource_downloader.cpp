@@ -4,6 +4,7 @@
 
 #include "speech/app_logger.h"
 #include "speech/hub/asset_downloader.h"
+#include "speech/models/model_cache.h"
 #include "speech/models/model_names.h"
 #include "speech/models/repo.h"
 #include "speech/models/repo_download.h"
@@ -48,14 +49,7 @@ Result<fs::path> ensureDefaultModels(const std::optional<fs::path>& directory,
     if (!base)
         return base;
     const fs::path repoFolder = *base / folderName(Repo::styletts2);
-    bool complete = true;
-    for (const std::string& name : ModelNames::StyleTTS2::requiredModels()) {
-        if (!isPresent(repoFolder / name)) {
-            complete = false;
-            break;
-        }
-    }
-    if (complete) {
+    if (ModelHub::missingModels(ModelNames::StyleTTS2::requiredModels(), repoFolder).empty()) {
         logger().info("StyleTTS2 default models found in cache at {}",
                       privateValue(repoFolder.string()));
         return repoFolder;
@@ -73,11 +67,7 @@ Result<void> ensureBucket(int bucket, const fs::path& repoDirectory, const HubCo
     const ModelFileSet names = ModelNames::requiredModels(Repo::styletts2, variant);
     if (bucket != 64 && bucket != 128 && bucket != 256)
         return fail(StyleTTS2Error::noBucketAvailable(bucket).toError());
-    std::size_t missing = 0;
-    for (const std::string& name : names) {
-        if (!isPresent(repoDirectory / name))
-            ++missing;
-    }
+    const std::size_t missing = ModelHub::missingModels(names, repoDirectory).size();
     if (missing == 0)
         return {};
     logger().info("Fetching StyleTTS2 bucket T={} ({} bundles)", bucket, missing);

@@ -1,13 +1,11 @@
 #include "speech/tts/supertonic3/supertonic3_manager.h"
 
 #include <gtest/gtest.h>
-#include <sndfile.h>
 
 #include <limits>
 
 #include "platform/ml/testing/model_folder_fixture.h"
 #include "platform/testing/temp_folder.h"
-#include "speech/audio/audio_wav.h"
 #include "speech/tts/supertonic3/supertonic3_error.h"
 #include "speech/tts/supertonic3/supertonic3_model_store.h"
 #include "speech/tts/supertonic3/supertonic3_resource_downloader.h"
@@ -15,6 +13,7 @@
 #include "speech/tts/supertonic3/supertonic3_voice.h"
 #include "speech/tts/supertonic3/testing/tiny_supertonic3_models.h"
 #include "speech/tts/testing/model_hub_fixture.h"
+#include "speech/tts/testing/wav_read_back.h"
 
 namespace korvane::speech {
 namespace {
@@ -63,22 +62,8 @@ TEST_F(Supertonic3ManagerTest, SpeaksTextIntoAWavThatReadsBackAndASecondStartFet
     EXPECT_NEAR(speech->duration, 0.47f, 1e-5f);
     EXPECT_EQ(speech->samples.size(), static_cast<std::size_t>(speech->duration * 24000.0f));
 
-    const fs::path out = scratch_.path() / "speech.wav";
-    auto wav = AudioWAV::data(speech->samples, testing::kTinySupertonic3SampleRate, false);
-    ASSERT_TRUE(wav.ok());
-    platform::testing::writeBytes(out, std::string(wav->begin(), wav->end()));
-    SF_INFO info{};
-    SNDFILE* file = sf_open(out.c_str(), SFM_READ, &info);
-    ASSERT_NE(file, nullptr);
-    EXPECT_EQ(info.samplerate, 24000);
-    EXPECT_EQ(info.channels, 1);
-    EXPECT_EQ(info.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
-    ASSERT_EQ(info.frames, static_cast<sf_count_t>(speech->samples.size()));
-    std::vector<float> read(speech->samples.size());
-    EXPECT_EQ(sf_readf_float(file, read.data(), info.frames), info.frames);
-    sf_close(file);
-    for (std::size_t i = 0; i < read.size(); ++i)
-        ASSERT_NEAR(read[i] * 32768 / 32767, speech->samples[i], 1.0 / 32767) << i;
+    testing::expectWavReadsBack(speech->samples, testing::kTinySupertonic3SampleRate,
+                                scratch_.path() / "speech.wav");
 
     // Initialising again does nothing; a second manager over the same cache fetches nothing.
     logs_.clear();

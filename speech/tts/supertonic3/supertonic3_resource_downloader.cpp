@@ -4,6 +4,7 @@
 
 #include "speech/app_logger.h"
 #include "speech/models/folder_download.h"
+#include "speech/models/model_cache.h"
 #include "speech/models/model_names_tts.h"
 #include "speech/models/repo_download.h"
 #include "speech/tts/frontend/tts_cache_directory.h"
@@ -43,14 +44,8 @@ Result<fs::path> ensureModels(const std::optional<fs::path>& directory,
     auto folder = repositoryFolder(directory);
     if (!folder)
         return folder;
-    bool complete = true;
-    for (const std::string& name : ModelNames::Supertonic3::requiredModels(variant)) {
-        if (!isPresent(*folder / name)) {
-            complete = false;
-            break;
-        }
-    }
-    if (complete) {
+    if (ModelHub::missingModels(ModelNames::Supertonic3::requiredModels(variant), *folder)
+            .empty()) {
         logger().info("Supertonic-3 assets found in cache at {}", privateValue(folder->string()));
         return folder;
     }

@@ -1,17 +1,16 @@
 #include "speech/tts/velmora/velmora_manager.h"
 
 #include <gtest/gtest.h>
-#include <sndfile.h>
 
 #include <limits>
 
 #include "platform/ml/testing/model_folder_fixture.h"
 #include "platform/testing/temp_folder.h"
-#include "speech/audio/audio_wav.h"
 #include "speech/tts/frontend/text_chunking.h"
 #include "speech/tts/g2p/g2p_model.h"
 #include "speech/tts/g2p/testing/tiny_g2p_models.h"
 #include "speech/tts/testing/model_hub_fixture.h"
+#include "speech/tts/testing/wav_read_back.h"
 #include "speech/tts/velmora/testing/tiny_velmora_models.h"
 #include "speech/tts/velmora/velmora_error.h"
 #include "speech/tts/velmora/velmora_model_store.h"
@@ -109,22 +108,8 @@ TEST_F(VelmoraManagerTest, SpeaksTextIntoAWavThatReadsBackAndASecondStartFetches
     ASSERT_TRUE(samples.ok()) << samples.error().message;
     ASSERT_FALSE(samples->empty());
 
-    const fs::path out = scratch_.path() / "speech.wav";
-    auto wav = AudioWAV::data(*samples, VelmoraManager::sampleRate, false);
-    ASSERT_TRUE(wav.ok());
-    platform::testing::writeBytes(out, std::string(wav->begin(), wav->end()));
-    SF_INFO info{};
-    SNDFILE* file = sf_open(out.c_str(), SFM_READ, &info);
-    ASSERT_NE(file, nullptr);
-    EXPECT_EQ(info.samplerate, 24000);
-    EXPECT_EQ(info.channels, 1);
-    EXPECT_EQ(info.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
-    ASSERT_EQ(info.frames, static_cast<sf_count_t>(samples->size()));
-    std::vector<float> read(samples->size());
-    EXPECT_EQ(sf_readf_float(file, read.data(), info.frames), info.frames);
-    sf_close(file);
-    for (std::size_t i = 0; i < read.size(); ++i)
-        ASSERT_NEAR(read[i] * 32768 / 32767, (*samples)[i], 1.0 / 32767) << i;
+    testing::expectWavReadsBack(*samples, VelmoraManager::sampleRate,
+                                scratch_.path() / "speech.wav");
 
     // The same text and seed speak the same samples; a new manager over the same cache asks
     // the hub for nothing.

@@ -1,8 +1,7 @@
 #include "speech/tts/velmora/velmora_resource_downloader.h"
 
-#include <system_error>
-
 #include "speech/app_logger.h"
+#include "speech/models/model_cache.h"
 #include "speech/models/model_names_tts.h"
 #include "speech/models/repo_download.h"
 #include "speech/tts/frontend/tts_cache_directory.h"
@@ -17,15 +16,6 @@ namespace {
 const AppLogger& logger() {
     static const AppLogger shared("VelmoraResourceDownloader");
     return shared;
-}
-
-bool allPresent(const fs::path& folder) {
-    for (const std::string& name : ModelNames::Velmora::requiredModels()) {
-        std::error_code ignored;
-        if (!fs::exists(folder / name, ignored))
-            return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -44,7 +34,7 @@ Result<fs::path> ensureModels(VelmoraVariant variant, const std::optional<fs::pa
     }
     const Repo repo = repository(variant);
     const fs::path folder = base / folderName(repo);
-    if (allPresent(folder)) {
+    if (ModelHub::missingModels(ModelNames::Velmora::requiredModels(), folder).empty()) {
         logger().info("Velmora {} models found in cache at {}", rawValue(variant),
                       privateValue(folder.string()));
         return folder;

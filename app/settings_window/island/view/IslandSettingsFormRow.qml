@@ -263,6 +263,8 @@ Loader {
                 modal: true
                 visible: rowLoader.viewModel.confirming === rowLoader.row.id
                 title: rowLoader.row.confirmTitle
+                // As wide as the message's wrapped lines, not as its text on one line.
+                contentWidth: 320
                 onClosed: rowLoader.viewModel.answer(false)
 
                 Text {

@@ -317,8 +317,8 @@ void AssistantPanelHeaderModel::reportCardAnchor(Card card, double left, double 
 AssistantCardPlace AssistantPanelHeaderModel::cardPlacement(Card shown, double overlayX,
                                                             double overlayY, double overlayWidth,
                                                             double overlayHeight) const {
-    const auto card = assistantPanelCardOf(shown);
-    if (!card)
+    const auto card = state_.openCard.get();
+    if (!card || assistantPanelCardOf(shown) != card)
         return {};
     const auto& anchors = state_.cardAnchors.get();
     const auto anchor = anchors.find(*card);

@@ -13,37 +13,31 @@ namespace korvane::speech::testing {
 
 namespace {
 
+using platform::testing::addCompiledProgramFiles;
+using platform::testing::milProgram;
+using platform::testing::milStatement;
+
 constexpr int kNanoWidth = 4;
 constexpr int kNanoLayers = 2;
 constexpr int kNanoPerLayer = 1 * 1 * 1536 * 2;
 
-std::string nanoLine(const std::string& type, const std::string& name, const std::string& call) {
-    return fmt::format("        tensor<{}> {} = {}[name = string(\"{}\")];\n", type, name, call,
-                       name);
-}
-
-std::string nanoProgram(const std::string& inputs, const std::string& body,
-                        const std::string& outputs) {
-    return "program(1.3)\n{\n    func main<ios18>(" + inputs + ") {\n" + body + "    } -> (" +
-           outputs + ");\n}\n";
-}
-
 std::string nanoPrefill(const TinyChatterboxNanoOptions& options) {
     const int memory = kNanoLayers * kNanoPerLayer;
     std::string body;
-    body += nanoLine(fmt::format("fp32, [{}]", memory), "kv_k",
-                     fmt::format("fill(shape = tensor<int32, [1]>([{}]), value = fp32({:.1f}))",
-                                 memory, options.keyFill));
-    body += nanoLine(fmt::format("fp32, [{}]", memory), "kv_v",
-                     fmt::format("fill(shape = tensor<int32, [1]>([{}]), value = fp32(0.5))",
-                                 memory));
-    body += nanoLine("int32, [1]", "first_id",
-                     "fill(shape = tensor<int32, [1]>([1]), value = int32(100))");
-    body += nanoLine(fmt::format("fp32, [1, {}]", options.prefillLogits), "logits",
+    body += milStatement(fmt::format("fp32, [{}]", memory), "kv_k",
+                         fmt::format("fill(shape = tensor<int32, [1]>([{}]), value = fp32({:.1f}))",
+                                     memory, options.keyFill));
+    body += milStatement(
+        fmt::format("fp32, [{}]", memory), "kv_v",
+        fmt::format("fill(shape = tensor<int32, [1]>([{}]), value = fp32(0.5))", memory));
+    body += milStatement("int32, [1]", "first_id",
+                         "fill(shape = tensor<int32, [1]>([1]), value = int32(100))");
+    body +=
+        milStatement(fmt::format("fp32, [1, {}]", options.prefillLogits), "logits",
                      fmt::format("one_hot(indices = first_id, one_hot_vector_size = int32({}), "
                                  "axis = int32(-1), on_value = fp32(50.0), off_value = fp32(0.0))",
                                  options.prefillLogits));
-    return nanoProgram(
+    return milProgram(
         fmt::format("tensor<fp32, [1, 512, {}]> inputs_embeds, tensor<int32, [1]> input_len",
                     kNanoWidth),
         body, "logits, kv_k, kv_v");
@@ -59,42 +53,48 @@ std::string nanoDecode(const TinyChatterboxNanoOptions& options) {
     inputs += fmt::format("tensor<fp32, [1, 1, {}]> inputs_embeds, tensor<int32, [1]> cur_len",
                           kNanoWidth);
     std::string body;
-    body += nanoLine("fp16, [1, 1, 1536, 2]", "old", "read_state(input = kv_k_0)");
-    body += nanoLine("fp32, [1, 1, 1536, 2]", "old32", "cast(x = old, dtype = string(\"fp32\"))");
-    body += nanoLine("fp32, [1, 1, 1536, 2]", "next32", "add(x = old32, y = fp32(1.0))");
-    body += nanoLine("fp16, [1, 1, 1536, 2]", "next", "cast(x = next32, dtype = string(\"fp16\"))");
-    body += nanoLine("fp16, [1, 1, 1536, 2]", "stored",
-                     "coreml_update_state(state = kv_k_0, value = next)");
-    body += nanoLine("fp16, [1, 1, 1, 1]", "first",
+    body += milStatement("fp16, [1, 1, 1536, 2]", "old", "read_state(input = kv_k_0)");
+    body +=
+        milStatement("fp32, [1, 1, 1536, 2]", "old32", "cast(x = old, dtype = string(\"fp32\"))");
+    body += milStatement("fp32, [1, 1, 1536, 2]", "next32", "add(x = old32, y = fp32(1.0))");
+    body +=
+        milStatement("fp16, [1, 1, 1536, 2]", "next", "cast(x = next32, dtype = string(\"fp16\"))");
+    body += milStatement("fp16, [1, 1, 1536, 2]", "stored",
+                         "coreml_update_state(state = kv_k_0, value = next)");
+    body +=
+        milStatement("fp16, [1, 1, 1, 1]", "first",
                      "slice_by_size(x = stored, begin = tensor<int32, [4]>([0, 0, 0, 0]), size = "
                      "tensor<int32, [4]>([1, 1, 1, 1]))");
-    body += nanoLine("fp16, [1]", "counter16", "reshape(x = first, shape = tensor<int32, [1]>([1]))");
-    body += nanoLine("fp32, [1]", "counter", "cast(x = counter16, dtype = string(\"fp32\"))");
-    body += nanoLine("int32, [1]", "counter_id", "cast(x = counter, dtype = string(\"int32\"))");
-    body += nanoLine("bool, [1]", "done",
-                     fmt::format("greater_equal(x = counter, y = fp32({:.1f}))",
-                                 static_cast<float>(options.stopAt)));
-    body += nanoLine("int32, [1]", "stop_id",
-                     "fill(shape = tensor<int32, [1]>([1]), value = int32(6562))");
-    body += nanoLine("int32, [1]", "chosen", "select(cond = done, a = stop_id, b = counter_id)");
-    body += nanoLine("fp32, [1, 6563]", "logits",
-                     "one_hot(indices = chosen, one_hot_vector_size = int32(6563), axis = "
-                     "int32(-1), on_value = fp32(50.0), off_value = fp32(0.0))");
-    return nanoProgram(inputs, body, "logits");
+    body += milStatement("fp16, [1]", "counter16",
+                         "reshape(x = first, shape = tensor<int32, [1]>([1]))");
+    body += milStatement("fp32, [1]", "counter", "cast(x = counter16, dtype = string(\"fp32\"))");
+    body +=
+        milStatement("int32, [1]", "counter_id", "cast(x = counter, dtype = string(\"int32\"))");
+    body += milStatement("bool, [1]", "done",
+                         fmt::format("greater_equal(x = counter, y = fp32({:.1f}))",
+                                     static_cast<float>(options.stopAt)));
+    body += milStatement("int32, [1]", "stop_id",
+                         "fill(shape = tensor<int32, [1]>([1]), value = int32(6562))");
+    body +=
+        milStatement("int32, [1]", "chosen", "select(cond = done, a = stop_id, b = counter_id)");
+    body += milStatement("fp32, [1, 6563]", "logits",
+                         "one_hot(indices = chosen, one_hot_vector_size = int32(6563), axis = "
+                         "int32(-1), on_value = fp32(50.0), off_value = fp32(0.0))");
+    return milProgram(inputs, body, "logits");
 }
 
 std::string nanoFlow(int tokens, int frames) {
     std::string body;
-    body += nanoLine(fmt::format("fp32, [1, {}]", tokens), "token_values",
-                     "cast(x = tokens, dtype = string(\"fp32\"))");
-    body += nanoLine("fp32, [1, 1]", "token_sum",
-                     "reduce_sum(x = token_values, axes = tensor<int32, [1]>([1]), keep_dims = "
-                     "bool(true))");
-    body += nanoLine("fp32, [1, 1]", "offset", "mul(x = token_sum, y = fp32(0.001))");
-    body += nanoLine("fp32, [1, 1, 1]", "column",
-                     "expand_dims(x = offset, axes = tensor<int32, [1]>([2]))");
-    body += nanoLine(fmt::format("fp32, [1, 80, {}]", frames), "mel", "add(x = z, y = column)");
-    return nanoProgram(
+    body += milStatement(fmt::format("fp32, [1, {}]", tokens), "token_values",
+                         "cast(x = tokens, dtype = string(\"fp32\"))");
+    body += milStatement("fp32, [1, 1]", "token_sum",
+                         "reduce_sum(x = token_values, axes = tensor<int32, [1]>([1]), keep_dims = "
+                         "bool(true))");
+    body += milStatement("fp32, [1, 1]", "offset", "mul(x = token_sum, y = fp32(0.001))");
+    body += milStatement("fp32, [1, 1, 1]", "column",
+                         "expand_dims(x = offset, axes = tensor<int32, [1]>([2]))");
+    body += milStatement(fmt::format("fp32, [1, 80, {}]", frames), "mel", "add(x = z, y = column)");
+    return milProgram(
         fmt::format("tensor<int32, [1, {0}]> tokens, tensor<int32, [1]> token_len, tensor<int32, "
                     "[1]> prompt_len, tensor<fp32, [1, {1}, 80]> prompt_feat, tensor<fp32, [1, "
                     "192]> embedding, tensor<fp32, [1, 80, {1}]> z",
@@ -105,29 +105,22 @@ std::string nanoFlow(int tokens, int frames) {
 std::string nanoVocoder(int frames) {
     const int samples = frames * 480;
     std::string body;
-    body += nanoLine("fp32, [1]", "level",
-                     "reduce_mean(x = mel, axes = tensor<int32, [2]>([1, 2]), keep_dims = "
-                     "bool(false))");
-    body += nanoLine(fmt::format("fp32, [1, 1, {}]", samples), "channel",
+    body += milStatement("fp32, [1]", "level",
+                         "reduce_mean(x = mel, axes = tensor<int32, [2]>([1, 2]), keep_dims = "
+                         "bool(false))");
+    body +=
+        milStatement(fmt::format("fp32, [1, 1, {}]", samples), "channel",
                      fmt::format("slice_by_size(x = noise, begin = tensor<int32, [3]>([0, 0, 0]), "
                                  "size = tensor<int32, [3]>([1, 1, {}]))",
                                  samples));
-    body += nanoLine(fmt::format("fp32, [{}]", samples), "flat",
-                     fmt::format("reshape(x = channel, shape = tensor<int32, [1]>([{}]))", samples));
-    body += nanoLine(fmt::format("fp32, [{}]", samples), "audio", "add(x = flat, y = level)");
-    return nanoProgram(fmt::format("tensor<fp32, [1, 80, {}]> mel, tensor<fp32, [1, 9, 1]> "
-                                   "phase_vec, tensor<fp32, [1, 9, {}]> noise",
-                                   frames, samples),
-                       body, "audio");
-}
-
-void addNanoModel(std::vector<std::pair<std::string, std::string>>& files, std::string_view bundle,
-                  const std::string& text) {
-    const std::string folder(bundle);
-    files.emplace_back(folder + "/coremldata.bin", std::string(32, '\x01'));
-    files.emplace_back(folder + "/metadata.json",
-                       platform::testing::metadataFor(std::nullopt).dump());
-    files.emplace_back(folder + "/model.mil", text);
+    body += milStatement(
+        fmt::format("fp32, [{}]", samples), "flat",
+        fmt::format("reshape(x = channel, shape = tensor<int32, [1]>([{}]))", samples));
+    body += milStatement(fmt::format("fp32, [{}]", samples), "audio", "add(x = flat, y = level)");
+    return milProgram(fmt::format("tensor<fp32, [1, 80, {}]> mel, tensor<fp32, [1, 9, 1]> "
+                                  "phase_vec, tensor<fp32, [1, 9, {}]> noise",
+                                  frames, samples),
+                      body, "audio");
 }
 
 Tensor nanoTable(const std::string& name, std::int64_t rows, float scale) {
@@ -159,12 +152,12 @@ std::vector<std::pair<std::string, std::string>> tinyChatterboxNanoFiles(
     const TinyChatterboxNanoOptions& options) {
     namespace Names = ModelNames::ChatterboxNano;
     std::vector<std::pair<std::string, std::string>> files;
-    addNanoModel(files, Names::prefillFile, nanoPrefill(options));
-    addNanoModel(files, Names::decodeFile, nanoDecode(options));
-    addNanoModel(files, Names::flowFile, nanoFlow(500, 1000));
-    addNanoModel(files, Names::hiftFile, nanoVocoder(1000));
-    addNanoModel(files, Names::flowExtendedFile, nanoFlow(1000, 2000));
-    addNanoModel(files, Names::hiftExtendedFile, nanoVocoder(2000));
+    addCompiledProgramFiles(files, Names::prefillFile, nanoPrefill(options));
+    addCompiledProgramFiles(files, Names::decodeFile, nanoDecode(options));
+    addCompiledProgramFiles(files, Names::flowFile, nanoFlow(500, 1000));
+    addCompiledProgramFiles(files, Names::hiftFile, nanoVocoder(1000));
+    addCompiledProgramFiles(files, Names::flowExtendedFile, nanoFlow(1000, 2000));
+    addCompiledProgramFiles(files, Names::hiftExtendedFile, nanoVocoder(2000));
     files.emplace_back("tables/tables.safetensors",
                        safetensors({nanoTable("text_emb", 50276, 0.02f),
                                     nanoTable("speech_emb", options.speechRows, 0.03f)}));

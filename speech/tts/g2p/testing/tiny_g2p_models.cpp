@@ -9,6 +9,8 @@ namespace korvane::speech::testing {
 
 namespace {
 
+using platform::testing::addCompiledProgramFiles;
+
 constexpr int kTinyG2PVocabulary = 30;
 
 std::string letterPhoneme(char letter) {
@@ -73,21 +75,13 @@ std::string decoder() {
            "    } -> (logits);\n}\n";
 }
 
-void addFolder(std::vector<std::pair<std::string, std::string>>& files, const std::string& bundle,
-               const std::string& program) {
-    files.emplace_back(bundle + "/coremldata.bin", std::string(32, '\x01'));
-    files.emplace_back(bundle + "/metadata.json",
-                       platform::testing::metadataFor(std::nullopt).dump());
-    files.emplace_back(bundle + "/model.mil", program);
-}
-
 }  // namespace
 
 std::vector<std::pair<std::string, std::string>> tinyG2PAssets() {
     std::vector<std::pair<std::string, std::string>> files;
     files.emplace_back("g2p_vocab.json", vocabulary());
-    addFolder(files, "G2PEncoder.mlmodelc", encoder());
-    addFolder(files, "G2PDecoder.mlmodelc", decoder());
+    addCompiledProgramFiles(files, "G2PEncoder.mlmodelc", encoder());
+    addCompiledProgramFiles(files, "G2PDecoder.mlmodelc", decoder());
     return files;
 }
 

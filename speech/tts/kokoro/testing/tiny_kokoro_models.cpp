@@ -13,66 +13,57 @@ namespace korvane::speech::testing {
 
 namespace {
 
+using platform::testing::milStatement;
+
 // Current bundles carry the flexible-shape attribute the cache migration looks for.
 constexpr std::string_view kTinyKokoroFlexible =
     " [FlexibleShapeInformation = string(\"input_ids\")]";
 
 std::string tinyKokoroProgram(const std::string& inputs, const std::string& body,
                               const std::string& outputs) {
-    const std::string attributes(kTinyKokoroFlexible);
-    return "program(1.3)\n{\n    func main<ios18>(" + inputs + ")" + attributes + " {\n" + body +
-           "    } -> (" + outputs + ");\n}\n";
-}
-
-std::string tinyKokoroLine(const std::string& type, const std::string& name,
-                           const std::string& call) {
-    return fmt::format("        tensor<{}> {} = {}[name = string(\"{}\")];\n", type, name, call,
-                       name);
+    return platform::testing::milProgram(inputs, body, outputs, kTinyKokoroFlexible);
 }
 
 std::string tinyKokoroAlbert() {
     std::string body =
         "        tensor<fp32, [1, 1, 2]> w = const()[name = string(\"w\"), val = tensor<fp32, "
         "[1, 1, 2]>([0.01, 0.02])];\n";
-    body += tinyKokoroLine("fp32, [1, ?]", "ids", "cast(x = input_ids, dtype = string(\"fp32\"))");
-    body += tinyKokoroLine("fp32, [1, ?]", "mask",
-                           "cast(x = attention_mask, dtype = string(\"fp32\"))");
-    body += tinyKokoroLine("fp32, [1, ?]", "kept", "mul(x = ids, y = mask)");
-    body += tinyKokoroLine("fp32, [1, ?, 1]", "column",
-                           "expand_dims(x = kept, axes = tensor<int32, [1]>([2]))");
-    body += tinyKokoroLine("fp32, [1, ?, 2]", "bert_dur", "mul(x = column, y = w)");
+    body += milStatement("fp32, [1, ?]", "ids", "cast(x = input_ids, dtype = string(\"fp32\"))");
+    body +=
+        milStatement("fp32, [1, ?]", "mask", "cast(x = attention_mask, dtype = string(\"fp32\"))");
+    body += milStatement("fp32, [1, ?]", "kept", "mul(x = ids, y = mask)");
+    body += milStatement("fp32, [1, ?, 1]", "column",
+                         "expand_dims(x = kept, axes = tensor<int32, [1]>([2]))");
+    body += milStatement("fp32, [1, ?, 2]", "bert_dur", "mul(x = column, y = w)");
     return tinyKokoroProgram(
         "tensor<int32, [1, ?]> input_ids, tensor<int32, [1, ?]> attention_mask", body, "bert_dur");
 }
 
 std::string tinyKokoroPostAlbert(const TinyKokoroOptions& options) {
     std::string body;
-    body += tinyKokoroLine("fp32, [1, ?]", "ids", "cast(x = input_ids, dtype = string(\"fp32\"))");
-    body += tinyKokoroLine("fp32, [1]", "rate", "cast(x = speed, dtype = string(\"fp32\"))");
+    body += milStatement("fp32, [1, ?]", "ids", "cast(x = input_ids, dtype = string(\"fp32\"))");
+    body += milStatement("fp32, [1]", "rate", "cast(x = speed, dtype = string(\"fp32\"))");
     if (options.nanDurations) {
-        body += tinyKokoroLine("fp32, [1, ?]", "negative", "mul(x = ids, y = fp32(-1.0))");
-        body += tinyKokoroLine("fp32, [1, ?]", "duration", "sqrt(x = negative)");
+        body += milStatement("fp32, [1, ?]", "negative", "mul(x = ids, y = fp32(-1.0))");
+        body += milStatement("fp32, [1, ?]", "duration", "sqrt(x = negative)");
     } else {
+        body += milStatement("fp32, [1, ?]", "scaled",
+                             fmt::format("mul(x = ids, y = fp32({:.6f}))", options.durationPerId));
         body +=
-            tinyKokoroLine("fp32, [1, ?]", "scaled",
-                           fmt::format("mul(x = ids, y = fp32({:.6f}))", options.durationPerId));
-        body += tinyKokoroLine(
-            "fp32, [1, ?]", "frames",
-            fmt::format("add(x = scaled, y = fp32({:.6f}))", options.durationOffset));
-        body += tinyKokoroLine("fp32, [1, ?]", "duration", "real_div(x = frames, y = rate)");
+            milStatement("fp32, [1, ?]", "frames",
+                         fmt::format("add(x = scaled, y = fp32({:.6f}))", options.durationOffset));
+        body += milStatement("fp32, [1, ?]", "duration", "real_div(x = frames, y = rate)");
     }
-    body +=
-        tinyKokoroLine("fp32, [1, 128]", "style", "cast(x = style_s, dtype = string(\"fp32\"))");
-    body += tinyKokoroLine(
+    body += milStatement("fp32, [1, 128]", "style", "cast(x = style_s, dtype = string(\"fp32\"))");
+    body += milStatement(
         "fp32, [1, 1]", "style_level",
         "reduce_mean(x = style, axes = tensor<int32, [1]>([1]), keep_dims = bool(true))");
-    body += tinyKokoroLine("fp32, [1, 1, 1]", "style_cube",
-                           "expand_dims(x = style_level, axes = tensor<int32, [1]>([2]))");
-    body +=
-        tinyKokoroLine("fp32, [1, ?, 2]", "bert", "cast(x = bert_dur, dtype = string(\"fp32\"))");
-    body += tinyKokoroLine("fp32, [1, ?, 2]", "d", "add(x = bert, y = style_cube)");
-    body += tinyKokoroLine("fp32, [1, 2, ?]", "t_en",
-                           "transpose(x = d, perm = tensor<int32, [3]>([0, 2, 1]))");
+    body += milStatement("fp32, [1, 1, 1]", "style_cube",
+                         "expand_dims(x = style_level, axes = tensor<int32, [1]>([2]))");
+    body += milStatement("fp32, [1, ?, 2]", "bert", "cast(x = bert_dur, dtype = string(\"fp32\"))");
+    body += milStatement("fp32, [1, ?, 2]", "d", "add(x = bert, y = style_cube)");
+    body += milStatement("fp32, [1, 2, ?]", "t_en",
+                         "transpose(x = d, perm = tensor<int32, [3]>([0, 2, 1]))");
     return tinyKokoroProgram(
         "tensor<fp16, [1, ?, 2]> bert_dur, tensor<int32, [1, ?]> input_ids, "
         "tensor<fp16, [1, 128]> style_s, tensor<fp16, [1]> speed, "
@@ -82,34 +73,33 @@ std::string tinyKokoroPostAlbert(const TinyKokoroOptions& options) {
 
 std::string tinyKokoroAlignment(const TinyKokoroOptions& options) {
     std::string body;
-    body += tinyKokoroLine("int32, [?]", "dur",
-                           "squeeze(x = pred_dur, axes = tensor<int32, [1]>([0]))");
-    body += tinyKokoroLine(
+    body +=
+        milStatement("int32, [?]", "dur", "squeeze(x = pred_dur, axes = tensor<int32, [1]>([0]))");
+    body += milStatement(
         "int32, [?]", "ends",
         "cumsum(x = dur, axis = int32(0), exclusive = bool(false), reverse = bool(false))");
-    body += tinyKokoroLine(
+    body += milStatement(
         "int32, []", "total",
         "reduce_sum(x = dur, axes = tensor<int32, [1]>([0]), keep_dims = bool(false))");
-    body += tinyKokoroLine("int32, [?]", "positions",
-                           "range_1d(end = total, start = int32(0), step = int32(1))");
-    body += tinyKokoroLine("int32, [?, 1]", "position_column",
-                           "expand_dims(x = positions, axes = tensor<int32, [1]>([1]))");
-    body += tinyKokoroLine("int32, [1, ?]", "ends_row",
-                           "expand_dims(x = ends, axes = tensor<int32, [1]>([0]))");
+    body += milStatement("int32, [?]", "positions",
+                         "range_1d(end = total, start = int32(0), step = int32(1))");
+    body += milStatement("int32, [?, 1]", "position_column",
+                         "expand_dims(x = positions, axes = tensor<int32, [1]>([1]))");
+    body += milStatement("int32, [1, ?]", "ends_row",
+                         "expand_dims(x = ends, axes = tensor<int32, [1]>([0]))");
     body +=
-        tinyKokoroLine("bool, [?, ?]", "past", "greater_equal(x = position_column, y = ends_row)");
+        milStatement("bool, [?, ?]", "past", "greater_equal(x = position_column, y = ends_row)");
     body +=
-        tinyKokoroLine("int32, [?, ?]", "past_count", "cast(x = past, dtype = string(\"int32\"))");
-    body += tinyKokoroLine(
+        milStatement("int32, [?, ?]", "past_count", "cast(x = past, dtype = string(\"int32\"))");
+    body += milStatement(
         "int32, [?]", "token",
         "reduce_sum(x = past_count, axes = tensor<int32, [1]>([1]), keep_dims = bool(false))");
-    body +=
-        tinyKokoroLine("fp32, [1, 2, ?]", "features", "cast(x = t_en, dtype = string(\"fp32\"))");
-    body += tinyKokoroLine("fp32, [1, 2, ?]", "en",
-                           "gather(x = features, indices = token, axis = int32(2))");
+    body += milStatement("fp32, [1, 2, ?]", "features", "cast(x = t_en, dtype = string(\"fp32\"))");
+    body += milStatement("fp32, [1, 2, ?]", "en",
+                         "gather(x = features, indices = token, axis = int32(2))");
     std::string outputs = "en";
     if (!options.withoutAsr) {
-        body += tinyKokoroLine("fp32, [1, 2, ?]", "asr", "mul(x = en, y = fp32(0.5))");
+        body += milStatement("fp32, [1, 2, ?]", "asr", "mul(x = en, y = fp32(0.5))");
         outputs += ", asr";
     }
     return tinyKokoroProgram(
@@ -119,13 +109,13 @@ std::string tinyKokoroAlignment(const TinyKokoroOptions& options) {
 
 std::string tinyKokoroProsody() {
     std::string body;
-    body += tinyKokoroLine("fp32, [1, 2, ?]", "features", "cast(x = en, dtype = string(\"fp32\"))");
-    body += tinyKokoroLine(
+    body += milStatement("fp32, [1, 2, ?]", "features", "cast(x = en, dtype = string(\"fp32\"))");
+    body += milStatement(
         "fp32, [1, ?]", "level",
         "reduce_mean(x = features, axes = tensor<int32, [1]>([1]), keep_dims = bool(false))");
-    body += tinyKokoroLine("fp32, [1, ?]", "pitch", "mul(x = level, y = fp32(100.0))");
-    body += tinyKokoroLine("fp32, [1, ?]", "F0", "add(x = pitch, y = fp32(120.0))");
-    body += tinyKokoroLine("fp32, [1, ?]", "N", "mul(x = level, y = fp32(0.1))");
+    body += milStatement("fp32, [1, ?]", "pitch", "mul(x = level, y = fp32(100.0))");
+    body += milStatement("fp32, [1, ?]", "F0", "add(x = pitch, y = fp32(120.0))");
+    body += milStatement("fp32, [1, ?]", "N", "mul(x = level, y = fp32(0.1))");
     return tinyKokoroProgram("tensor<fp16, [1, 2, ?]> en, tensor<fp16, [1, 128]> style_s", body,
                              "F0, N");
 }
@@ -133,31 +123,30 @@ std::string tinyKokoroProsody() {
 std::string tinyKokoroNoise() {
     std::string body;
     body +=
-        tinyKokoroLine("fp32, [1, 1]", "timbre",
-                       "reduce_mean(x = style_timbre, axes = tensor<int32, [1]>([1]), keep_dims = "
-                       "bool(true))");
-    body += tinyKokoroLine("fp32, [1, ?]", "phase", "mul(x = F0_curve, y = fp32(0.05))");
-    body += tinyKokoroLine("fp32, [1, ?]", "sine", "sin(x = phase)");
-    body += tinyKokoroLine("fp32, [1, ?]", "x_source_0", "add(x = sine, y = timbre)");
-    body += tinyKokoroLine("fp32, [1, ?]", "x_source_1", "cos(x = phase)");
+        milStatement("fp32, [1, 1]", "timbre",
+                     "reduce_mean(x = style_timbre, axes = tensor<int32, [1]>([1]), keep_dims = "
+                     "bool(true))");
+    body += milStatement("fp32, [1, ?]", "phase", "mul(x = F0_curve, y = fp32(0.05))");
+    body += milStatement("fp32, [1, ?]", "sine", "sin(x = phase)");
+    body += milStatement("fp32, [1, ?]", "x_source_0", "add(x = sine, y = timbre)");
+    body += milStatement("fp32, [1, ?]", "x_source_1", "cos(x = phase)");
     return tinyKokoroProgram("tensor<fp32, [1, ?]> F0_curve, tensor<fp32, [1, 128]> style_timbre",
                              body, "x_source_0, x_source_1");
 }
 
 std::string tinyKokoroVocoder() {
     std::string body;
-    body +=
-        tinyKokoroLine("fp32, [1, 2, ?]", "features", "cast(x = asr, dtype = string(\"fp32\"))");
-    body += tinyKokoroLine(
+    body += milStatement("fp32, [1, 2, ?]", "features", "cast(x = asr, dtype = string(\"fp32\"))");
+    body += milStatement(
         "fp32, [1, ?]", "level",
         "reduce_mean(x = features, axes = tensor<int32, [1]>([1]), keep_dims = bool(false))");
     body +=
-        tinyKokoroLine("fp32, [1, ?]", "source", "cast(x = x_source_0, dtype = string(\"fp32\"))");
-    body += tinyKokoroLine("fp32, [1, ?]", "half_source", "mul(x = source, y = fp32(0.5))");
-    body += tinyKokoroLine("fp32, [1, ?]", "mixed", "add(x = level, y = half_source)");
-    body += tinyKokoroLine("fp32, [1, ?]", "bent", "tanh(x = mixed)");
-    body += tinyKokoroLine("fp32, [1, 1, ?]", "x_pre",
-                           "expand_dims(x = bent, axes = tensor<int32, [1]>([1]))");
+        milStatement("fp32, [1, ?]", "source", "cast(x = x_source_0, dtype = string(\"fp32\"))");
+    body += milStatement("fp32, [1, ?]", "half_source", "mul(x = source, y = fp32(0.5))");
+    body += milStatement("fp32, [1, ?]", "mixed", "add(x = level, y = half_source)");
+    body += milStatement("fp32, [1, ?]", "bent", "tanh(x = mixed)");
+    body += milStatement("fp32, [1, 1, ?]", "x_pre",
+                         "expand_dims(x = bent, axes = tensor<int32, [1]>([1]))");
     return tinyKokoroProgram(
         "tensor<fp16, [1, 2, ?]> asr, tensor<fp16, [1, ?]> F0_curve, tensor<fp16, [1, ?]> N_pred, "
         "tensor<fp16, [1, ?]> x_source_0, tensor<fp16, [1, ?]> x_source_1, "
@@ -167,13 +156,13 @@ std::string tinyKokoroVocoder() {
 
 std::string tinyKokoroTail() {
     std::string body;
-    body += tinyKokoroLine("fp32, [1, ?, 1]", "column",
-                           "reshape(x = x_pre, shape = tensor<int32, [3]>([1, -1, 1]))");
-    body += tinyKokoroLine("fp32, [1, ?, 600]", "held",
-                           "tile(x = column, reps = tensor<int32, [3]>([1, 1, 600]))");
-    body += tinyKokoroLine("fp32, [1, ?]", "flat",
-                           "reshape(x = held, shape = tensor<int32, [2]>([1, -1]))");
-    body += tinyKokoroLine("fp32, [1, ?]", "audio", "mul(x = flat, y = fp32(0.8))");
+    body += milStatement("fp32, [1, ?, 1]", "column",
+                         "reshape(x = x_pre, shape = tensor<int32, [3]>([1, -1, 1]))");
+    body += milStatement("fp32, [1, ?, 600]", "held",
+                         "tile(x = column, reps = tensor<int32, [3]>([1, 1, 600]))");
+    body += milStatement("fp32, [1, ?]", "flat",
+                         "reshape(x = held, shape = tensor<int32, [2]>([1, -1]))");
+    body += milStatement("fp32, [1, ?]", "audio", "mul(x = flat, y = fp32(0.8))");
     return tinyKokoroProgram("tensor<fp32, [1, 1, ?]> x_pre", body, "audio");
 }
 

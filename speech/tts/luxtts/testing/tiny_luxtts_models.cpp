@@ -9,17 +9,14 @@ namespace korvane::speech::testing {
 
 namespace {
 
-std::string luxProgram(const std::string& inputs, const std::string& body,
-                       const std::string& outputs) {
-    return "program(1.3)\n{\n    func main<ios18>(" + inputs + ") {\n" + body + "    } -> (" +
-           outputs + ");\n}\n";
-}
+using platform::testing::addCompiledProgramFiles;
+using platform::testing::milProgram;
 
 std::string luxTextEncoder() {
     std::string weights;
     for (int c = 0; c < 100; ++c)
         weights += fmt::format("{}{}", c ? ", " : "", 0.01f + 0.001f * static_cast<float>(c));
-    return luxProgram(
+    return milProgram(
         "tensor<int32, [1, 256]> tokens, tensor<fp32, [1, 256]> padding_mask",
         "        tensor<fp32, [1, 1, 100]> w = const()[name = string(\"w\"), val = tensor<fp32, "
         "[1, 1, 100]>([" +
@@ -36,7 +33,7 @@ std::string luxTextEncoder() {
 }
 
 std::string luxFmDecoder() {
-    return luxProgram(
+    return milProgram(
         "tensor<fp32, [1]> t, tensor<fp32, [1, 1024, 100]> x, "
         "tensor<fp32, [1, 1024, 100]> text_condition, "
         "tensor<fp32, [1, 1024, 100]> speech_condition, tensor<fp32, [1]> guidance_scale, "
@@ -50,7 +47,7 @@ std::string luxFmDecoder() {
 }
 
 std::string luxVocoder(int bucket) {
-    return luxProgram(
+    return milProgram(
         fmt::format("tensor<fp32, [1, 100, {}]> mel", bucket),
         fmt::format(
             "        tensor<fp32, [1, {0}]> level = reduce_mean(x = mel, axes = tensor<int32, "
@@ -62,13 +59,6 @@ std::string luxVocoder(int bucket) {
             "string(\"audio\")];\n",
             bucket, bucket * 512),
         "audio");
-}
-
-void addLuxFolder(TinyLuxTtsFiles& files, const std::string& bundle, const std::string& text) {
-    files.emplace_back(bundle + "/coremldata.bin", std::string(32, '\x01'));
-    files.emplace_back(bundle + "/metadata.json",
-                       platform::testing::metadataFor(std::nullopt).dump());
-    files.emplace_back(bundle + "/model.mil", text);
 }
 
 }  // namespace
@@ -90,10 +80,10 @@ std::string tinyLuxTtsTokens() {
 
 TinyLuxTtsFiles tinyLuxTtsRepository(const std::string& variant) {
     TinyLuxTtsFiles files;
-    addLuxFolder(files, variant + "/TextEncoder.mlmodelc", luxTextEncoder());
-    addLuxFolder(files, variant + "/FmDecoder.mlmodelc", luxFmDecoder());
-    addLuxFolder(files, "vocoder/Vocoder282.mlmodelc", luxVocoder(282));
-    addLuxFolder(files, "vocoder/Vocoder555.mlmodelc", luxVocoder(555));
+    addCompiledProgramFiles(files, variant + "/TextEncoder.mlmodelc", luxTextEncoder());
+    addCompiledProgramFiles(files, variant + "/FmDecoder.mlmodelc", luxFmDecoder());
+    addCompiledProgramFiles(files, "vocoder/Vocoder282.mlmodelc", luxVocoder(282));
+    addCompiledProgramFiles(files, "vocoder/Vocoder555.mlmodelc", luxVocoder(555));
     files.emplace_back("tokens.txt", tinyLuxTtsTokens());
     files.emplace_back("config.json", "{\"sample_rate\": 48000}");
     return files;

@@ -16,19 +16,11 @@ namespace korvane::speech::testing {
 
 namespace {
 
+using platform::testing::addCompiledProgramFiles;
+using platform::testing::milProgram;
+using platform::testing::milStatement;
+
 constexpr int kTinyNeuTtsScores = kTinyNeuTtsSpeechZero + kTinyNeuTtsSpeechCodes;
-
-std::string tinyNeuTtsLine(const std::string& type, const std::string& name,
-                           const std::string& call) {
-    return fmt::format("        tensor<{}> {} = {}[name = string(\"{}\")];\n", type, name, call,
-                       name);
-}
-
-std::string tinyNeuTtsProgram(const std::string& inputs, const std::string& body,
-                              const std::string& outputs) {
-    return "program(1.3)\n{\n    func main<ios18>(" + inputs + ") {\n" + body + "    } -> (" +
-           outputs + ");\n}\n";
-}
 
 // Text tokens and the specials far below, speech code c at (c mod 7) / 2.
 std::string tinyNeuTtsBaseScores() {
@@ -50,29 +42,29 @@ std::string tinyNeuTtsPrefill(const TinyNeuTtsOptions& options) {
         options.shortCaches ? NeuTtsConstants::numLayers - 1 : NeuTtsConstants::numLayers;
     const std::string cache = fmt::format("fp32, [{}, 4, 2048, 128]", layers);
     std::string body = tinyNeuTtsBaseScores();
-    body += tinyNeuTtsLine("fp32, [1]", "length", "cast(x = input_len, dtype = string(\"fp32\"))");
-    body += tinyNeuTtsLine("fp32, [1, 1, 1, 1]", "cell",
-                           "reshape(x = length, shape = tensor<int32, [4]>([1, 1, 1, 1]))");
+    body += milStatement("fp32, [1]", "length", "cast(x = input_len, dtype = string(\"fp32\"))");
+    body += milStatement("fp32, [1, 1, 1, 1]", "cell",
+                         "reshape(x = length, shape = tensor<int32, [4]>([1, 1, 1, 1]))");
     const std::string reps = fmt::format("tensor<int32, [4]>([{}, 4, 2048, 128])", layers);
     const std::string keys = options.halfCaches ? "kv_k_f" : "kv_k";
     const std::string values = options.halfCaches ? "kv_v_f" : "kv_v";
-    body += tinyNeuTtsLine(cache, keys, "tile(x = cell, reps = " + reps + ")");
-    body += tinyNeuTtsLine(cache, values, "add(x = " + keys + ", y = fp32(1.0))");
+    body += milStatement(cache, keys, "tile(x = cell, reps = " + reps + ")");
+    body += milStatement(cache, values, "add(x = " + keys + ", y = fp32(1.0))");
     if (options.halfCaches) {
         const std::string half = fmt::format("fp16, [{}, 4, 2048, 128]", layers);
-        body += tinyNeuTtsLine(half, "kv_k", "cast(x = kv_k_f, dtype = string(\"fp16\"))");
-        body += tinyNeuTtsLine(half, "kv_v", "cast(x = kv_v_f, dtype = string(\"fp16\"))");
+        body += milStatement(half, "kv_k", "cast(x = kv_k_f, dtype = string(\"fp16\"))");
+        body += milStatement(half, "kv_v", "cast(x = kv_v_f, dtype = string(\"fp16\"))");
     }
     const std::string row = fmt::format("fp32, [1, {}]", kTinyNeuTtsScores);
     if (options.doubleScores) {
-        body += tinyNeuTtsLine(row, "scores", "add(x = base, y = fp32(0.0))");
-        body += tinyNeuTtsLine(fmt::format("fp64, [1, {}]", kTinyNeuTtsScores), "logits_last",
-                               "cast(x = scores, dtype = string(\"fp64\"))");
+        body += milStatement(row, "scores", "add(x = base, y = fp32(0.0))");
+        body += milStatement(fmt::format("fp64, [1, {}]", kTinyNeuTtsScores), "logits_last",
+                             "cast(x = scores, dtype = string(\"fp64\"))");
     } else {
-        body += tinyNeuTtsLine(row, "logits_last", "add(x = base, y = fp32(0.0))");
+        body += milStatement(row, "logits_last", "add(x = base, y = fp32(0.0))");
     }
-    return tinyNeuTtsProgram("tensor<int32, [1, 768]> input_ids, tensor<int32, [1]> input_len",
-                             body, "logits_last, kv_k, kv_v");
+    return milProgram("tensor<int32, [1, 768]> input_ids, tensor<int32, [1]> input_len", body,
+                      "logits_last, kv_k, kv_v");
 }
 
 std::string tinyNeuTtsDecode(const TinyNeuTtsOptions& options) {
@@ -93,64 +85,55 @@ std::string tinyNeuTtsDecode(const TinyNeuTtsOptions& options) {
     const std::string first =
         "begin = tensor<int32, [4]>([0, 0, 0, 0]), size = tensor<int32, "
         "[4]>([1, 1, 1, 1])";
-    body += tinyNeuTtsLine("fp16, [1, 4, 2048, 128]", "keys", "read_state(input = kv_k_0)");
-    body += tinyNeuTtsLine("fp16, [1, 4, 2048, 128]", "values", "read_state(input = kv_v_27)");
+    body += milStatement("fp16, [1, 4, 2048, 128]", "keys", "read_state(input = kv_k_0)");
+    body += milStatement("fp16, [1, 4, 2048, 128]", "values", "read_state(input = kv_v_27)");
     body +=
-        tinyNeuTtsLine("fp16, [1, 1, 1, 1]", "key_cell", "slice_by_size(x = keys, " + first + ")");
-    body += tinyNeuTtsLine("fp16, [1, 1, 1, 1]", "value_cell",
-                           "slice_by_size(x = values, " + first + ")");
-    body += tinyNeuTtsLine("fp32, [1, 1, 1, 1]", "key_f",
-                           "cast(x = key_cell, dtype = string(\"fp32\"))");
-    body += tinyNeuTtsLine("fp32, [1, 1, 1, 1]", "value_f",
-                           "cast(x = value_cell, dtype = string(\"fp32\"))");
+        milStatement("fp16, [1, 1, 1, 1]", "key_cell", "slice_by_size(x = keys, " + first + ")");
+    body += milStatement("fp16, [1, 1, 1, 1]", "value_cell",
+                         "slice_by_size(x = values, " + first + ")");
     body +=
-        tinyNeuTtsLine("fp32, [1]", "key_p", "reshape(x = key_f, shape = tensor<int32, [1]>([1]))");
-    body += tinyNeuTtsLine("fp32, [1]", "value_p",
-                           "reshape(x = value_f, shape = tensor<int32, [1]>([1]))");
+        milStatement("fp32, [1, 1, 1, 1]", "key_f", "cast(x = key_cell, dtype = string(\"fp32\"))");
+    body += milStatement("fp32, [1, 1, 1, 1]", "value_f",
+                         "cast(x = value_cell, dtype = string(\"fp32\"))");
+    body +=
+        milStatement("fp32, [1]", "key_p", "reshape(x = key_f, shape = tensor<int32, [1]>([1]))");
+    body += milStatement("fp32, [1]", "value_p",
+                         "reshape(x = value_f, shape = tensor<int32, [1]>([1]))");
     // The prompt length as the two caches tell it: (P + (P + 1) - 1) / 2.
-    body += tinyNeuTtsLine("fp32, [1]", "both", "add(x = key_p, y = value_p)");
-    body += tinyNeuTtsLine("fp32, [1]", "both_less", "sub(x = both, y = fp32(1.0))");
-    body += tinyNeuTtsLine("fp32, [1]", "prompt", "mul(x = both_less, y = fp32(0.5))");
-    body += tinyNeuTtsLine("fp32, [1]", "position", "cast(x = cur_len, dtype = string(\"fp32\"))");
-    body += tinyNeuTtsLine("fp32, [1]", "since", "sub(x = position, y = prompt)");
-    body += tinyNeuTtsLine(
+    body += milStatement("fp32, [1]", "both", "add(x = key_p, y = value_p)");
+    body += milStatement("fp32, [1]", "both_less", "sub(x = both, y = fp32(1.0))");
+    body += milStatement("fp32, [1]", "prompt", "mul(x = both_less, y = fp32(0.5))");
+    body += milStatement("fp32, [1]", "position", "cast(x = cur_len, dtype = string(\"fp32\"))");
+    body += milStatement("fp32, [1]", "since", "sub(x = position, y = prompt)");
+    body += milStatement(
         "fp32, [1]", "late",
         fmt::format("sub(x = since, y = fp32({}))", options.neverEnd ? "100000.0" : "55.5"));
-    body += tinyNeuTtsLine("fp32, [1]", "end_score", "mul(x = late, y = fp32(100.0))");
-    body += tinyNeuTtsLine(fmt::format("fp32, [1, {}]", kTinyNeuTtsScores), "end_row",
-                           "mul(x = end_hot, y = end_score)");
+    body += milStatement("fp32, [1]", "end_score", "mul(x = late, y = fp32(100.0))");
+    body += milStatement(fmt::format("fp32, [1, {}]", kTinyNeuTtsScores), "end_row",
+                         "mul(x = end_hot, y = end_score)");
     const std::string row = fmt::format("fp32, [1, {}]", kTinyNeuTtsScores);
     const std::string name = options.noDecodeLogits ? "other" : "logits";
     if (options.nanScores) {
-        body += tinyNeuTtsLine(row, "negative", "sub(x = fp32(-1.0), y = end_hot)");
-        body += tinyNeuTtsLine(row, name, "sqrt(x = negative)");
+        body += milStatement(row, "negative", "sub(x = fp32(-1.0), y = end_hot)");
+        body += milStatement(row, name, "sqrt(x = negative)");
     } else {
-        body += tinyNeuTtsLine(row, name, "add(x = base, y = end_row)");
+        body += milStatement(row, name, "add(x = base, y = end_row)");
     }
-    return tinyNeuTtsProgram(inputs, body, name);
+    return milProgram(inputs, body, name);
 }
 
 std::string tinyNeuTtsCodec() {
     std::string body;
-    body += tinyNeuTtsLine("fp32, [1, ?]", "level", "cast(x = codes, dtype = string(\"fp32\"))");
-    body += tinyNeuTtsLine("fp32, [1, ?, 1]", "column",
-                           "expand_dims(x = level, axes = tensor<int32, [1]>([2]))");
-    body += tinyNeuTtsLine("fp32, [1, ?, 480]", "held",
-                           "tile(x = column, reps = tensor<int32, [3]>([1, 1, 480]))");
-    body += tinyNeuTtsLine("fp32, [1, ?]", "flat",
-                           "reshape(x = held, shape = tensor<int32, [2]>([1, -1]))");
-    body += tinyNeuTtsLine("fp32, [1, ?]", "scaled", "mul(x = flat, y = fp32(0.015625))");
-    body += tinyNeuTtsLine("fp32, [1, ?]", "audio", "sub(x = scaled, y = fp32(0.5))");
-    return tinyNeuTtsProgram("tensor<int32, [1, ?]> codes", body, "audio");
-}
-
-void tinyNeuTtsBundle(std::vector<std::pair<std::string, std::string>>& files,
-                      std::string_view bundle, const std::string& program) {
-    const std::string folder(bundle);
-    files.emplace_back(folder + "/coremldata.bin", std::string(32, '\x01'));
-    files.emplace_back(folder + "/metadata.json",
-                       platform::testing::metadataFor(std::nullopt).dump());
-    files.emplace_back(folder + "/model.mil", program);
+    body += milStatement("fp32, [1, ?]", "level", "cast(x = codes, dtype = string(\"fp32\"))");
+    body += milStatement("fp32, [1, ?, 1]", "column",
+                         "expand_dims(x = level, axes = tensor<int32, [1]>([2]))");
+    body += milStatement("fp32, [1, ?, 480]", "held",
+                         "tile(x = column, reps = tensor<int32, [3]>([1, 1, 480]))");
+    body += milStatement("fp32, [1, ?]", "flat",
+                         "reshape(x = held, shape = tensor<int32, [2]>([1, -1]))");
+    body += milStatement("fp32, [1, ?]", "scaled", "mul(x = flat, y = fp32(0.015625))");
+    body += milStatement("fp32, [1, ?]", "audio", "sub(x = scaled, y = fp32(0.5))");
+    return milProgram("tensor<int32, [1, ?]> codes", body, "audio");
 }
 
 }  // namespace
@@ -185,9 +168,9 @@ std::string tinyNeuTtsTokenizerJson() {
 
 std::vector<std::pair<std::string, std::string>> tinyNeuTtsFiles(const TinyNeuTtsOptions& options) {
     std::vector<std::pair<std::string, std::string>> files;
-    tinyNeuTtsBundle(files, ModelNames::NeuTts::prefillFile, tinyNeuTtsPrefill(options));
-    tinyNeuTtsBundle(files, ModelNames::NeuTts::decodeFile, tinyNeuTtsDecode(options));
-    tinyNeuTtsBundle(files, ModelNames::NeuTts::codecDecoderFile, tinyNeuTtsCodec());
+    addCompiledProgramFiles(files, ModelNames::NeuTts::prefillFile, tinyNeuTtsPrefill(options));
+    addCompiledProgramFiles(files, ModelNames::NeuTts::decodeFile, tinyNeuTtsDecode(options));
+    addCompiledProgramFiles(files, ModelNames::NeuTts::codecDecoderFile, tinyNeuTtsCodec());
     files.emplace_back(ModelNames::NeuTts::tokenizer, tinyNeuTtsTokenizerJson());
     std::int64_t first = 1;
     for (const std::string_view speaker : NeuTtsConstants::speakers) {

@@ -9,31 +9,23 @@ namespace korvane::speech::testing {
 
 namespace {
 
-std::string supertonic3Program(const std::string& inputs, const std::string& body,
-                               const std::string& outputs) {
-    return "program(1.3)\n{\n    func main<ios18>(" + inputs + ") {\n" + body + "    } -> (" +
-           outputs + ");\n}\n";
-}
-
-std::string supertonic3Line(const std::string& type, const std::string& name,
-                            const std::string& call) {
-    return fmt::format("        tensor<{}> {} = {}[name = string(\"{}\")];\n", type, name, call,
-                       name);
-}
+using platform::testing::addCompiledProgramFiles;
+using platform::testing::milProgram;
+using platform::testing::milStatement;
 
 std::string supertonic3DurationPredictor(float scale) {
     std::string body;
-    body += supertonic3Line("fp32, [1]", "count",
-                            "reduce_sum(x = text_mask, axes = tensor<int32, [2]>([1, 2]), "
-                            "keep_dims = bool(false))");
-    body += supertonic3Line("fp32, [1]", "per_position", "mul(x = count, y = fp32(0.02))");
-    body += supertonic3Line("fp32, [1]", "colour",
-                            "reduce_mean(x = style_dp, axes = tensor<int32, [2]>([1, 2]), "
-                            "keep_dims = bool(false))");
-    body += supertonic3Line("fp32, [1]", "seconds", "add(x = per_position, y = colour)");
-    body += supertonic3Line("fp32, [1]", "duration",
-                            fmt::format("mul(x = seconds, y = fp32({:.6f}))", scale));
-    return supertonic3Program(
+    body += milStatement("fp32, [1]", "count",
+                         "reduce_sum(x = text_mask, axes = tensor<int32, [2]>([1, 2]), "
+                         "keep_dims = bool(false))");
+    body += milStatement("fp32, [1]", "per_position", "mul(x = count, y = fp32(0.02))");
+    body += milStatement("fp32, [1]", "colour",
+                         "reduce_mean(x = style_dp, axes = tensor<int32, [2]>([1, 2]), "
+                         "keep_dims = bool(false))");
+    body += milStatement("fp32, [1]", "seconds", "add(x = per_position, y = colour)");
+    body += milStatement("fp32, [1]", "duration",
+                         fmt::format("mul(x = seconds, y = fp32({:.6f}))", scale));
+    return milProgram(
         "tensor<int32, [1, 128]> text_ids, tensor<fp32, [1, 1, 128]> text_mask, "
         "tensor<fp32, [1, 8, 16]> style_dp",
         body, "duration");
@@ -43,13 +35,12 @@ std::string supertonic3TextEncoder() {
     std::string body =
         "        tensor<fp32, [1, 4, 1]> w = const()[name = string(\"w\"), val = tensor<fp32, "
         "[1, 4, 1]>([0.001, 0.002, 0.003, 0.004])];\n";
-    body +=
-        supertonic3Line("fp32, [1, 128]", "ids", "cast(x = text_ids, dtype = string(\"fp32\"))");
-    body += supertonic3Line("fp32, [1, 1, 128]", "row",
-                            "expand_dims(x = ids, axes = tensor<int32, [1]>([1]))");
-    body += supertonic3Line("fp32, [1, 1, 128]", "kept", "mul(x = row, y = text_mask)");
-    body += supertonic3Line("fp32, [1, 4, 128]", "text_emb", "mul(x = kept, y = w)");
-    return supertonic3Program(
+    body += milStatement("fp32, [1, 128]", "ids", "cast(x = text_ids, dtype = string(\"fp32\"))");
+    body += milStatement("fp32, [1, 1, 128]", "row",
+                         "expand_dims(x = ids, axes = tensor<int32, [1]>([1]))");
+    body += milStatement("fp32, [1, 1, 128]", "kept", "mul(x = row, y = text_mask)");
+    body += milStatement("fp32, [1, 4, 128]", "text_emb", "mul(x = kept, y = w)");
+    return milProgram(
         "tensor<int32, [1, 128]> text_ids, tensor<fp32, [1, 1, 128]> text_mask, "
         "tensor<fp32, [1, 50, 256]> style_ttl",
         body, "text_emb");
@@ -58,17 +49,17 @@ std::string supertonic3TextEncoder() {
 // `frames`: the fixed latent length of a bucket, or "?" for any.
 std::string supertonic3VectorEstimatorProgram(const std::string& frames) {
     std::string body;
-    body += supertonic3Line("fp32, [1, 1, 1]", "mean",
-                            "reduce_mean(x = text_emb, axes = tensor<int32, [2]>([1, 2]), "
-                            "keep_dims = bool(true))");
-    body += supertonic3Line("fp32, [1, 1, 1]", "small", "mul(x = mean, y = fp32(0.001))");
-    body += supertonic3Line(fmt::format("fp32, [1, 1, {}]", frames), "lift",
-                            "mul(x = latent_mask, y = small)");
-    body += supertonic3Line(fmt::format("fp32, [1, 144, {}]", frames), "half",
-                            "mul(x = noisy_latent, y = fp32(0.5))");
-    body += supertonic3Line(fmt::format("fp32, [1, 144, {}]", frames), "denoised_latent",
-                            "add(x = half, y = lift)");
-    return supertonic3Program(
+    body += milStatement("fp32, [1, 1, 1]", "mean",
+                         "reduce_mean(x = text_emb, axes = tensor<int32, [2]>([1, 2]), "
+                         "keep_dims = bool(true))");
+    body += milStatement("fp32, [1, 1, 1]", "small", "mul(x = mean, y = fp32(0.001))");
+    body += milStatement(fmt::format("fp32, [1, 1, {}]", frames), "lift",
+                         "mul(x = latent_mask, y = small)");
+    body += milStatement(fmt::format("fp32, [1, 144, {}]", frames), "half",
+                         "mul(x = noisy_latent, y = fp32(0.5))");
+    body += milStatement(fmt::format("fp32, [1, 144, {}]", frames), "denoised_latent",
+                         "add(x = half, y = lift)");
+    return milProgram(
         fmt::format("tensor<fp32, [1, 144, {0}]> noisy_latent, tensor<fp32, [1, 4, 128]> text_emb, "
                     "tensor<fp32, [1, 50, 256]> style_ttl, tensor<fp32, [1, 1, {0}]> latent_mask, "
                     "tensor<fp32, [1, 1, 128]> text_mask, tensor<fp32, [1]> current_step, "
@@ -79,26 +70,18 @@ std::string supertonic3VectorEstimatorProgram(const std::string& frames) {
 
 std::string supertonic3Vocoder() {
     std::string body;
-    body += supertonic3Line("fp32, [1, 1, ?]", "level",
-                            "reduce_mean(x = latent, axes = tensor<int32, [1]>([1]), keep_dims = "
-                            "bool(true))");
-    body += supertonic3Line("fp32, [1, ?, 1]", "column",
-                            "transpose(x = level, perm = tensor<int32, [3]>([0, 2, 1]))");
-    body += supertonic3Line("fp32, [1, ?, 3072]", "held",
-                            "tile(x = column, reps = tensor<int32, [3]>([1, 1, 3072]))");
-    body += supertonic3Line("fp32, [1, ?]", "flat",
-                            "reshape(x = held, shape = tensor<int32, [2]>([1, -1]))");
-    body += supertonic3Line("fp32, [1, ?]", "steep", "mul(x = flat, y = fp32(4.0))");
-    body += supertonic3Line("fp32, [1, ?]", "wav", "tanh(x = steep)");
-    return supertonic3Program("tensor<fp32, [1, 144, ?]> latent", body, "wav");
-}
-
-void addSupertonic3Bundle(std::vector<std::pair<std::string, std::string>>& files,
-                          const std::string& bundle, const std::string& program) {
-    files.emplace_back(bundle + "/coremldata.bin", std::string(32, '\x01'));
-    files.emplace_back(bundle + "/metadata.json",
-                       platform::testing::metadataFor(std::nullopt).dump());
-    files.emplace_back(bundle + "/model.mil", program);
+    body += milStatement("fp32, [1, 1, ?]", "level",
+                         "reduce_mean(x = latent, axes = tensor<int32, [1]>([1]), keep_dims = "
+                         "bool(true))");
+    body += milStatement("fp32, [1, ?, 1]", "column",
+                         "transpose(x = level, perm = tensor<int32, [3]>([0, 2, 1]))");
+    body += milStatement("fp32, [1, ?, 3072]", "held",
+                         "tile(x = column, reps = tensor<int32, [3]>([1, 1, 3072]))");
+    body += milStatement("fp32, [1, ?]", "flat",
+                         "reshape(x = held, shape = tensor<int32, [2]>([1, -1]))");
+    body += milStatement("fp32, [1, ?]", "steep", "mul(x = flat, y = fp32(4.0))");
+    body += milStatement("fp32, [1, ?]", "wav", "tanh(x = steep)");
+    return milProgram("tensor<fp32, [1, 144, ?]> latent", body, "wav");
 }
 
 std::string supertonic3Nested(float value, const std::vector<int>& dims) {
@@ -139,17 +122,18 @@ std::string tinySupertonic3VoiceStyle(float value, std::vector<int> ttlDims,
 std::vector<std::pair<std::string, std::string>> tinySupertonic3Files(
     const TinySupertonic3Options& options) {
     std::vector<std::pair<std::string, std::string>> files;
-    addSupertonic3Bundle(files, "TextEncoder.mlmodelc", supertonic3TextEncoder());
-    addSupertonic3Bundle(files, "DurationPredictor.mlmodelc",
-                         supertonic3DurationPredictor(options.durationScale));
-    addSupertonic3Bundle(files, "Vocoder.mlmodelc", supertonic3Vocoder());
-    addSupertonic3Bundle(files, "VectorEstimator.mlmodelc", supertonic3VectorEstimatorProgram("?"));
+    addCompiledProgramFiles(files, "TextEncoder.mlmodelc", supertonic3TextEncoder());
+    addCompiledProgramFiles(files, "DurationPredictor.mlmodelc",
+                            supertonic3DurationPredictor(options.durationScale));
+    addCompiledProgramFiles(files, "Vocoder.mlmodelc", supertonic3Vocoder());
+    addCompiledProgramFiles(files, "VectorEstimator.mlmodelc",
+                            supertonic3VectorEstimatorProgram("?"));
     for (const char* quantization : {"int8", "int6", "int4"}) {
-        addSupertonic3Bundle(
+        addCompiledProgramFiles(
             files, fmt::format("VectorEstimatorVariants/VectorEstimator_{}.mlmodelc", quantization),
             supertonic3VectorEstimatorProgram("?"));
         for (const int bucket : {128, 256, 512}) {
-            addSupertonic3Bundle(
+            addCompiledProgramFiles(
                 files,
                 fmt::format("VectorEstimatorVariants/VectorEstimator_L{}_{}.mlmodelc", bucket,
                             quantization),

@@ -10,16 +10,8 @@ namespace korvane::speech::testing {
 
 namespace {
 
-std::string velmoraProgram(const std::string& inputs, const std::string& body,
-                           const std::string& outputs) {
-    return "program(1.3)\n{\n    func main<ios18>(" + inputs + ") {\n" + body + "    } -> (" +
-           outputs + ");\n}\n";
-}
-
-std::string velmoraLine(const std::string& type, const std::string& name, const std::string& call) {
-    return fmt::format("        tensor<{}> {} = {}[name = string(\"{}\")];\n", type, name, call,
-                       name);
-}
+using platform::testing::milProgram;
+using platform::testing::milStatement;
 
 std::string velmoraEncoder(int channels, const TinyVelmoraOptions& options) {
     std::string weights;
@@ -31,61 +23,61 @@ std::string velmoraEncoder(int channels, const TinyVelmoraOptions& options) {
     std::string body = fmt::format(
         "        tensor<{0}> wm = const()[name = string(\"wm\"), val = tensor<{0}>([{1}])];\n",
         column, weights);
-    body += velmoraLine("fp32, [1, 512]", "ids", "cast(x = tokens, dtype = string(\"fp32\"))");
-    body += velmoraLine("fp32, [1, 1, 512]", "row",
-                        "expand_dims(x = ids, axes = tensor<int32, [1]>([1]))");
-    body += velmoraLine(wide, "mean_all", "mul(x = row, y = wm)");
-    body += velmoraLine(
+    body += milStatement("fp32, [1, 512]", "ids", "cast(x = tokens, dtype = string(\"fp32\"))");
+    body += milStatement("fp32, [1, 1, 512]", "row",
+                         "expand_dims(x = ids, axes = tensor<int32, [1]>([1]))");
+    body += milStatement(wide, "mean_all", "mul(x = row, y = wm)");
+    body += milStatement(
         fmt::format("fp32, [1, {}, 512]", priorChannels), "m_p",
         fmt::format("slice_by_size(x = mean_all, begin = tensor<int32, [3]>([0, 0, 0]), "
                     "size = tensor<int32, [3]>([1, {}, 512]))",
                     priorChannels));
-    body += velmoraLine(column, "zeros", "mul(x = wm, y = fp32(0.0))");
-    body += velmoraLine(column, "ones", "add(x = zeros, y = fp32(1.0))");
-    body += velmoraLine(wide, "spread_mask", "mul(x = x_mask, y = ones)");
-    body += velmoraLine(wide, "logs_p", "mul(x = spread_mask, y = fp32(-3.0))");
+    body += milStatement(column, "zeros", "mul(x = wm, y = fp32(0.0))");
+    body += milStatement(column, "ones", "add(x = zeros, y = fp32(1.0))");
+    body += milStatement(wide, "spread_mask", "mul(x = x_mask, y = ones)");
+    body += milStatement(wide, "logs_p", "mul(x = spread_mask, y = fp32(-3.0))");
     if (options.nanDurations) {
-        body += velmoraLine("fp32, [1, 1, 512]", "negative", "mul(x = row, y = fp32(-1.0))");
-        body += velmoraLine("fp32, [1, 1, 512]", "logw", "sqrt(x = negative)");
+        body += milStatement("fp32, [1, 1, 512]", "negative", "mul(x = row, y = fp32(-1.0))");
+        body += milStatement("fp32, [1, 1, 512]", "logw", "sqrt(x = negative)");
     } else {
-        body += velmoraLine("fp32, [1, 1, 512]", "spread", "mul(x = row, y = fp32(0.002))");
+        body += milStatement("fp32, [1, 1, 512]", "spread", "mul(x = row, y = fp32(0.002))");
         const std::string name = options.integerDurations ? "logw_f" : "logw";
-        body += velmoraLine("fp32, [1, 1, 512]", name,
-                            fmt::format("add(x = spread, y = fp32({:.6f}))", options.logDuration));
+        body += milStatement("fp32, [1, 1, 512]", name,
+                             fmt::format("add(x = spread, y = fp32({:.6f}))", options.logDuration));
         if (options.integerDurations) {
-            body += velmoraLine("int32, [1, 1, 512]", "logw",
-                                "cast(x = logw_f, dtype = string(\"int32\"))");
+            body += milStatement("int32, [1, 1, 512]", "logw",
+                                 "cast(x = logw_f, dtype = string(\"int32\"))");
         }
     }
-    return velmoraProgram("tensor<int32, [1, 512]> tokens, tensor<fp32, [1, 1, 512]> x_mask", body,
-                          "m_p, logs_p, logw");
+    return milProgram("tensor<int32, [1, 512]> tokens, tensor<fp32, [1, 1, 512]> x_mask", body,
+                      "m_p, logs_p, logw");
 }
 
 std::string velmoraDecoder(int channels, int frames, const TinyVelmoraOptions& options) {
     std::string body;
-    body +=
-        velmoraLine(fmt::format("fp32, [1, 1, {}]", frames), "level",
-                    "reduce_mean(x = z_p, axes = tensor<int32, [1]>([1]), keep_dims = bool(true))");
-    body += velmoraLine(fmt::format("fp32, [1, 1, {}]", frames), "masked",
-                        "mul(x = level, y = y_mask)");
-    body += velmoraLine(
+    body += milStatement(
+        fmt::format("fp32, [1, 1, {}]", frames), "level",
+        "reduce_mean(x = z_p, axes = tensor<int32, [1]>([1]), keep_dims = bool(true))");
+    body += milStatement(fmt::format("fp32, [1, 1, {}]", frames), "masked",
+                         "mul(x = level, y = y_mask)");
+    body += milStatement(
         fmt::format("fp32, [1, {}, 1]", frames), "column",
         fmt::format("reshape(x = masked, shape = tensor<int32, [3]>([1, {}, 1]))", frames));
-    body += velmoraLine(fmt::format("fp32, [1, {}, 256]", frames), "held",
-                        "tile(x = column, reps = tensor<int32, [3]>([1, 1, 256]))");
-    body += velmoraLine(
+    body += milStatement(fmt::format("fp32, [1, {}, 256]", frames), "held",
+                         "tile(x = column, reps = tensor<int32, [3]>([1, 1, 256]))");
+    body += milStatement(
         fmt::format("fp32, [1, {}]", frames * 256), "flat",
         fmt::format("reshape(x = held, shape = tensor<int32, [2]>([1, {}]))", frames * 256));
-    body += velmoraLine(fmt::format("fp32, [1, {}]", frames * 256), "steep",
-                        "mul(x = flat, y = fp32(8.0))");
-    body += velmoraLine(fmt::format("fp32, [1, {}]", frames * 256), "bent", "tanh(x = steep)");
+    body += milStatement(fmt::format("fp32, [1, {}]", frames * 256), "steep",
+                         "mul(x = flat, y = fp32(8.0))");
+    body += milStatement(fmt::format("fp32, [1, {}]", frames * 256), "bent", "tanh(x = steep)");
     const std::string name = options.halfAudio ? "audio_f" : "audio";
-    body += velmoraLine(fmt::format("fp32, [1, {}]", frames * 256), name,
-                        fmt::format("mul(x = bent, y = fp32({:.6f}))", options.audioGain));
+    body += milStatement(fmt::format("fp32, [1, {}]", frames * 256), name,
+                         fmt::format("mul(x = bent, y = fp32({:.6f}))", options.audioGain));
     if (options.halfAudio)
-        body += velmoraLine(fmt::format("fp16, [1, {}]", frames * 256), "audio",
-                            "cast(x = audio_f, dtype = string(\"fp16\"))");
-    return velmoraProgram(
+        body += milStatement(fmt::format("fp16, [1, {}]", frames * 256), "audio",
+                             "cast(x = audio_f, dtype = string(\"fp16\"))");
+    return milProgram(
         fmt::format("tensor<fp32, [1, {0}, {1}]> z_p, tensor<fp32, [1, 1, {1}]> y_mask", channels,
                     frames),
         body, "audio");
