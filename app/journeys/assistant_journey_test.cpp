@@ -1,6 +1,7 @@
-// The assistant: its panel opens and closes on its shortcut; the ask bar opens on right Shift
-// pressed twice, takes a typed question, answers it or shows why it cannot, refuses a picture
-// for the on-device model with the way to the settings, and closes on Escape.
+// The assistant: its panel opens and closes on its shortcut, and its header's More card opens
+// and closes; the ask bar opens on right Shift pressed twice, takes a typed question, answers it
+// or shows why it cannot, refuses a picture for the on-device model with the way to the settings,
+// and closes on Escape.
 // A session the user saved earlier is found in the panel's session list, renamed in place, filed
 // under a new label from its menu, ticked, deleted and put back.
 
@@ -24,6 +25,20 @@ using UserJourney = Journey;
 TEST_F(UserJourney, AssistantPanelAndAskBarOpenAnswerAndClose) {
     ASSERT_TRUE(openAssistantPanel());
     note("assistant panel open");
+    // The header's chips open their cards under them, and a second press closes them.
+    ASSERT_TRUE(clickNamed("More"));
+    EXPECT_TRUE(waitForText("Compact mode"));
+    ASSERT_TRUE(clickNamed("More"));
+    EXPECT_TRUE(waitForText("Compact mode", false));
+    note("more card opened and closed");
+    // A row of the card runs its action and closes the card; the card unloads without reading
+    // its model after it has gone.
+    const auto beforeRow = program().outputMark();
+    ASSERT_TRUE(clickNamed("More"));
+    ASSERT_TRUE(clickNamed("Reset panel layout"));
+    EXPECT_TRUE(waitForText("Compact mode", false));
+    EXPECT_FALSE(program().printed("TypeError", beforeRow)) << program().outputTail(20);
+    note("a row of the more card ran and closed it");
     ASSERT_TRUE(closeAssistantPanel());
     note("assistant panel closed");
 

@@ -9,8 +9,8 @@
 #include "assistant/views/panel/state/assistant_panel_answering.h"
 #include "assistant/views/panel/state/assistant_panel_threads.h"
 #include "assistant/views/panel/state/assistant_panel_view_state.h"
-#include "core/scheduling/executor.h"
 #include "core/localized.h"
+#include "core/scheduling/executor.h"
 #include "platform/input/pasteboard.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_shortcuts.h"
@@ -314,11 +314,11 @@ void AssistantPanelHeaderModel::reportCardAnchor(Card card, double left, double 
     state_.cardAnchors.set(std::move(anchors));
 }
 
-AssistantCardPlace AssistantPanelHeaderModel::cardPlacement(double overlayX, double overlayY,
-                                                            double overlayWidth,
+AssistantCardPlace AssistantPanelHeaderModel::cardPlacement(Card shown, double overlayX,
+                                                            double overlayY, double overlayWidth,
                                                             double overlayHeight) const {
     const auto card = state_.openCard.get();
-    if (!card)
+    if (!card || assistantPanelCardOf(shown) != card)
         return {};
     const auto& anchors = state_.cardAnchors.get();
     const auto anchor = anchors.find(*card);

@@ -166,12 +166,14 @@ public:
     // Where a control that opens `card` sits, in window coordinates.
     Q_INVOKABLE void reportCardAnchor(korvane::AssistantPanelHeaderModel::Card card, double left,
                                       double top, double right, double bottom);
-    // The open card's place in an overlay at (overlayX, overlayY) in the window with that size,
-    // in the overlay's coordinates; its card is NoCard while no card is open or its control has not
-    // reported where it sits.
-    Q_INVOKABLE korvane::AssistantCardPlace cardPlacement(double overlayX, double overlayY,
-                                                          double overlayWidth,
-                                                          double overlayHeight) const;
+    // The place of `shown`, the card the view takes to be open, in an overlay at
+    // (overlayX, overlayY) in the window with that size, in the overlay's coordinates; its card
+    // is NoCard while `shown` is not the open card or its control has not reported where it sits.
+    // The view passes the open card it read, so that its binding follows the open card: a bare
+    // read of it, whose value goes unused, is dropped by the compiled bindings.
+    Q_INVOKABLE korvane::AssistantCardPlace cardPlacement(
+        korvane::AssistantPanelHeaderModel::Card shown, double overlayX, double overlayY,
+        double overlayWidth, double overlayHeight) const;
     // Runs one more-card action: all but the three text-size steps close the card first.
     void perform(AssistantMoreCardAction action);
 

@@ -188,14 +188,19 @@ TEST_F(AssistantPanelHeader, TogglingOpensSwitchesAndClosesAtOnceAndClosesTheLab
 }
 
 TEST_F(AssistantPanelHeader, PlacesTheOpenCardOnlyOnceItsControlReportedWhereItSits) {
-    header->toggleCard(AssistantPanelHeaderModel::Card::Language);
-    EXPECT_EQ(header->cardPlacement(0, 0, 500, 600).card, AssistantPanelHeaderModel::Card::NoCard);
+    using Card = AssistantPanelHeaderModel::Card;
+    header->toggleCard(Card::Language);
+    EXPECT_EQ(header->cardPlacement(Card::Language, 0, 0, 500, 600).card, Card::NoCard);
     // Reported in the window; the overlay sits at (20, 30) in it.
-    header->reportCardAnchor(AssistantPanelHeaderModel::Card::Language, 470, 42, 510, 66);
-    const AssistantCardPlace placement = header->cardPlacement(20, 30, 500, 600);
-    EXPECT_EQ(placement.card, AssistantPanelHeaderModel::Card::Language);
+    header->reportCardAnchor(Card::Language, 470, 42, 510, 66);
+    const AssistantCardPlace placement = header->cardPlacement(Card::Language, 20, 30, 500, 600);
+    EXPECT_EQ(placement.card, Card::Language);
     EXPECT_EQ(placement.x, 256);
     EXPECT_EQ(placement.maxHeight, 520);
+    // A view that still takes another card, or none, to be open places nothing until it reads
+    // the open card again.
+    for (const Card stale : {Card::NoCard, Card::More, Card::Model})
+        EXPECT_EQ(header->cardPlacement(stale, 20, 30, 500, 600).card, Card::NoCard);
 }
 
 TEST_F(AssistantPanelHeader, TextSizeStepsStayInRangeKeepTheCardOpenAndMendANonFiniteSize) {
