@@ -31,6 +31,14 @@ TEST_F(UserJourney, AssistantPanelAndAskBarOpenAnswerAndClose) {
     ASSERT_TRUE(clickNamed("More"));
     EXPECT_TRUE(waitForText("Compact mode", false));
     note("more card opened and closed");
+    // A row of the card runs its action and closes the card; the card unloads without reading
+    // its model after it has gone.
+    const auto beforeRow = program().outputMark();
+    ASSERT_TRUE(clickNamed("More"));
+    ASSERT_TRUE(clickNamed("Reset panel layout"));
+    EXPECT_TRUE(waitForText("Compact mode", false));
+    EXPECT_FALSE(program().printed("TypeError", beforeRow)) << program().outputTail(20);
+    note("a row of the more card ran and closed it");
     ASSERT_TRUE(closeAssistantPanel());
     note("assistant panel closed");
 

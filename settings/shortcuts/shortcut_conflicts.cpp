@@ -8,9 +8,11 @@ namespace korvane {
 
 std::span<const ReservedShortcut> reservedShortcuts() {
     using enum HotKeyModifier;
+    // The desktop's own tools are named as a Linux desktop names them: its application launcher
+    // and emoji picker.
     static const std::vector<ReservedShortcut> reserved = {
-        {{command}, 49, "Spotlight"},
-        {{control, command}, 49, "Emoji & Symbols"},
+        {{command}, 49, "Application Launcher"},
+        {{control, command}, 49, "Emoji Picker"},
         {{command}, 48, "App Switcher"},
         {{shift, command}, 20, "Screenshot"},
         {{shift, command}, 21, "Screenshot Selection"},

@@ -24,8 +24,8 @@ TEST(ReservedShortcuts, OnlyTheSameKeyWithExactlyTheSameModifiersCollides) {
         Shortcut shortcut;
         std::optional<std::string_view> reserved;
     } cases[] = {
-        {"Ctrl+Space", reservedCombo(49, {command}), "Spotlight"},
-        {"Super+Ctrl+Space", reservedCombo(49, {control, command}), "Emoji & Symbols"},
+        {"Ctrl+Space", reservedCombo(49, {command}), "Application Launcher"},
+        {"Super+Ctrl+Space", reservedCombo(49, {control, command}), "Emoji Picker"},
         {"an extra modifier", reservedCombo(49, {option, command}), std::nullopt},
         {"Shift+Ctrl+4", reservedCombo(21, {shift, command}), "Screenshot Selection"},
         {"order and repeats do not count", reservedCombo(21, {command, shift, command}),

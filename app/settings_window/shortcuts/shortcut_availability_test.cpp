@@ -39,7 +39,7 @@ TEST(ShortcutAvailability, TheFirstRuleThatAppliesSpeaks) {
         {"no key yet, even with reserved modifiers", keys(-1, {command}), dictation, none,
          "Click the field and press your shortcut", ShortcutBadgeTone::secondary, true},
         {"reserved for a global shortcut", keys(49, {command}), dictation, none,
-         "Already used by the desktop · Spotlight", ShortcutBadgeTone::warning, true},
+         "Already used by the desktop · Application Launcher", ShortcutBadgeTone::warning, true},
         {"reserved combinations do not count in the panel", keys(49, {command}), panel, none,
          "Available", ShortcutBadgeTone::success, false},
         {"no modifier", keys(96, {}), dictation, none,

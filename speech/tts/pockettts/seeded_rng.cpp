@@ -3,27 +3,26 @@
 #include <bit>
 #include <cmath>
 
+#include "core/split_mix64.h"
+
 namespace korvane::speech {
 
 SeededRNG::SeededRNG(std::uint64_t seed) {
-    for (std::uint64_t i = 0; i < 4; ++i) {
-        std::uint64_t z = seed + (i + 1) * 0x9E3779B97F4A7C15ULL;
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        state_[i] = z ^ (z >> 31);
-    }
+    SplitMix64 seeder(seed);
+    for (std::uint64_t& word : state_)
+        word = seeder.next();
 }
 
 std::uint64_t SeededRNG::next() {
     auto& s = state_;
-    const std::uint64_t result = rotateLeft(s[1] * 5, 7) * 9;
+    const std::uint64_t result = std::rotl(s[1] * 5, 7) * 9;
     const std::uint64_t t = s[1] << 17;
     s[2] ^= s[0];
     s[3] ^= s[1];
     s[1] ^= s[2];
     s[0] ^= s[3];
     s[2] ^= t;
-    s[3] = rotateLeft(s[3], 45);
+    s[3] = std::rotl(s[3], 45);
     return result;
 }
 

@@ -30,8 +30,4 @@ private:
     std::array<std::uint64_t, 4> state_{};
 };
 
-constexpr std::uint64_t rotateLeft(std::uint64_t x, int k) {
-    return k == 0 ? x : (x << k) | (x >> (64 - k));
-}
-
 }  // namespace korvane::speech

@@ -73,13 +73,11 @@ Item {
         Loader {
             id: content
 
-            // The open card's model and the tallest it may be, read by the card made below.
+            // The open card and the tallest it may be, and the header whose card models the cards
+            // made below take: each takes its own model, which lives as long as the header, so a
+            // card being unloaded never sees its model go.
             readonly property int card: layer.shown ? layer.placement.card : AssistantPanelHeaderModel.NoCard
-            readonly property QtObject cardModel: card === AssistantPanelHeaderModel.More ? layer.viewModel.moreCard
-                                                  : card === AssistantPanelHeaderModel.Setup ? layer.viewModel.setupCard
-                                                  : card === AssistantPanelHeaderModel.Model ? layer.viewModel.modelCard
-                                                  : card === AssistantPanelHeaderModel.Language ? layer.viewModel.languageCard
-                                                  : null
+            readonly property AssistantPanelHeaderModel header: layer.viewModel
             // The open card's model when it is one of the choice cards, which fit the room below.
             readonly property AssistantChoiceCardModel choiceCard: card === AssistantPanelHeaderModel.Setup ? layer.viewModel.setupCard
                                                                    : card === AssistantPanelHeaderModel.Model ? layer.viewModel.modelCard
@@ -102,28 +100,28 @@ Item {
         id: moreCard
 
         AssistantMoreCard {
-            viewModel: content.cardModel
+            viewModel: content.header.moreCard
         }
     }
     Component {
         id: setupCard
 
         AssistantSetupCard {
-            viewModel: content.cardModel
+            viewModel: content.header.setupCard
         }
     }
     Component {
         id: modelCard
 
         AssistantModelCard {
-            viewModel: content.cardModel
+            viewModel: content.header.modelCard
         }
     }
     Component {
         id: languageCard
 
         AssistantLanguageCard {
-            viewModel: content.cardModel
+            viewModel: content.header.languageCard
         }
     }
 }
