@@ -12,6 +12,26 @@ const AppLogger& generationLogger() {
     return logger;
 }
 
+// The parts both placements share once their models are checked: the Mimi state's first values,
+// the start-of-sequence embedding and the seeded generator.
+Result<GenerationParts> completeParts(GenerationParts parts, PocketTtsLoadedPack pack,
+                                      const PocketTtsModelStore& store,
+                                      std::optional<std::uint64_t> seed, float temperature) {
+    auto mimiState = loadMimiInitialState(pack.languageRoot, pack.mimiKeys->stateShapes);
+    if (!mimiState)
+        return fail(mimiState.error());
+    auto bosEmb = makeBosEmbeddingInput(pack.constants->bosEmbedding);
+    if (!bosEmb)
+        return fail(bosEmb.error());
+    parts.pack = std::move(pack);
+    parts.mimiState = std::move(mimiState).value();
+    parts.bosEmb = std::move(bosEmb).value();
+    parts.rng = SeededRNG(seed.value_or(freshSeed()));
+    parts.temperature = temperature;
+    parts.language = store.language();
+    return parts;
+}
+
 }  // namespace
 
 PrefillModels GenerationParts::prefillModels() const {
@@ -49,19 +69,7 @@ Result<GenerationParts> gatherGenerationParts(const PocketTtsModelStore& store,
     parts.useCondPrefill = pack->condPrefill && pack->condPrefillLayerKeys;
     if (!parts.useCondPrefill)
         pack->condPrefill = pack->condStep;
-    auto mimiState = loadMimiInitialState(pack->languageRoot, pack->mimiKeys->stateShapes);
-    if (!mimiState)
-        return fail(mimiState.error());
-    auto bosEmb = makeBosEmbeddingInput(pack->constants->bosEmbedding);
-    if (!bosEmb)
-        return fail(bosEmb.error());
-    parts.pack = std::move(pack).value();
-    parts.mimiState = std::move(mimiState).value();
-    parts.bosEmb = std::move(bosEmb).value();
-    parts.rng = SeededRNG(seed.value_or(freshSeed()));
-    parts.temperature = temperature;
-    parts.language = store.language();
-    return parts;
+    return completeParts(std::move(parts), std::move(pack).value(), store, seed, temperature);
 }
 
 Result<GenerationParts> gatherStateParts(const PocketTtsModelStore& store,
@@ -81,20 +89,7 @@ Result<GenerationParts> gatherStateParts(const PocketTtsModelStore& store,
         return missing("PocketTTS mimi_decoder model not loaded");
     if (!pack->mimiKeys)
         return missing("PocketTTS mimi_decoder keys not discovered");
-    auto mimiState = loadMimiInitialState(pack->languageRoot, pack->mimiKeys->stateShapes);
-    if (!mimiState)
-        return fail(mimiState.error());
-    auto bosEmb = makeBosEmbeddingInput(pack->constants->bosEmbedding);
-    if (!bosEmb)
-        return fail(bosEmb.error());
-    GenerationParts parts;
-    parts.pack = std::move(pack).value();
-    parts.mimiState = std::move(mimiState).value();
-    parts.bosEmb = std::move(bosEmb).value();
-    parts.rng = SeededRNG(seed.value_or(freshSeed()));
-    parts.temperature = temperature;
-    parts.language = store.language();
-    return parts;
+    return completeParts(GenerationParts{}, std::move(pack).value(), store, seed, temperature);
 }
 
 Result<void> generateChunkFrames(GenerationParts& parts, KVCacheState& cache,

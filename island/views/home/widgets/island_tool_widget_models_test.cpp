@@ -668,7 +668,7 @@ TEST_F(IslandButtonWidgetModelsTest, TheChatWidgetsInvitationWrapsInTheTextFont)
                                     {124, 124}, {{"face", QVariant::fromValue(&chat)}});
     ASSERT_TRUE(problem.empty()) << problem;
     QQuickItem* value = korvane::testing::shownItem(
-        scene.root.get(), "QQuickText",
+        scene.root.get(), "IslandWidgetFittedText",
         [](QQuickItem* text) { return text->property("text") == "Ask Korvane"; });
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(value->property("font").value<QFont>().pixelSize(), 15);
