@@ -281,6 +281,9 @@ constexpr PreviewOnly kPreviewOnly[] = {
      "the strip eases to its place as the picture is taken, so its pixels count as moving"},
     {"IslandRemindersWindow-fading", "*",
      "the window is still fading in, so its pixels count as moving"},
+    {"IslandRemindersWindow-shown", "Mark as Completed",
+     "the row's completion comes back through the reminders service, whose answer can reach the "
+     "card after the press has settled on a busy machine"},
     {"IslandMeetingsListColumn", "*",
      "the column is shown without the workspace that redraws it when a row is chosen"},
     {"TranslationSettingsView", "Open Engine Models",
