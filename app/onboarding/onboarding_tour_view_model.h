@@ -21,8 +21,8 @@
 #include <optional>
 
 #include "app/about/about_view_model.h"
-#include "app/onboarding/films/onboarding_film_player.h"
-#include "app/onboarding/films/onboarding_keys.h"
+#include "app/onboarding/films/player/onboarding_film_player.h"
+#include "app/onboarding/films/stage/onboarding_keys.h"
 #include "app/onboarding/onboarding_step.h"
 #include "core/observable.h"
 #include "island/island_features.h"

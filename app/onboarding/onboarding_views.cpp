@@ -5,8 +5,8 @@
 #include <span>
 #include <string>
 
-#include "app/onboarding/films/onboarding_demo.h"
-#include "app/onboarding/films/onboarding_films.h"
+#include "app/onboarding/films/frames/onboarding_films.h"
+#include "app/onboarding/films/player/onboarding_demo.h"
 #include "app/onboarding/onboarding_view_model.h"
 #include "app/view_registry/preview_links.h"
 #include "app/view_registry/view_registry.h"

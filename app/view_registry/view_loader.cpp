@@ -6,7 +6,7 @@
 #include <QQuickItem>
 #include <QVariantMap>
 
-#include "app/onboarding/films/onboarding_wallpaper_provider.h"
+#include "app/onboarding/films/stage/onboarding_wallpaper_provider.h"
 #include "app/view_registry/qml_warning_collector.h"
 #include "ui/pictures/symbol_image_provider.h"
 

@@ -16,8 +16,8 @@
 #include <memory>
 #include <string>
 
-#include "app/onboarding/films/onboarding_demo.h"
-#include "app/onboarding/films/onboarding_film_player.h"
+#include "app/onboarding/films/player/onboarding_demo.h"
+#include "app/onboarding/films/player/onboarding_film_player.h"
 #include "app/view_registry/view_loader.h"
 #include "core/scheduling/manual_scheduler.h"
 

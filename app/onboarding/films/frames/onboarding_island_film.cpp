@@ -1,9 +1,9 @@
 // The island step's film: the pointer goes up to the closed island, which opens on its home view
 // and tours its pages and tools one beat each, naming each under the island, then folds again.
 
-#include "app/onboarding/films/onboarding_films.h"
-#include "app/onboarding/films/onboarding_island_band.h"
-#include "app/onboarding/films/onboarding_island_tour.h"
+#include "app/onboarding/films/frames/onboarding_films.h"
+#include "app/onboarding/films/frames/onboarding_island_band.h"
+#include "app/onboarding/films/frames/onboarding_island_tour.h"
 #include "ui/text/qt_string.h"
 
 namespace korvane::app {

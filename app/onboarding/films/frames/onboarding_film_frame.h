@@ -13,7 +13,7 @@
 #include <QObject>
 #include <QString>
 
-#include "app/onboarding/films/onboarding_keys.h"
+#include "app/onboarding/films/stage/onboarding_keys.h"
 #include "ui/theme_colour_roles.h"
 
 namespace korvane::app {

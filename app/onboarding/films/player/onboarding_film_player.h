@@ -21,9 +21,9 @@
 #include <optional>
 #include <vector>
 
-#include "app/onboarding/films/onboarding_demo.h"
-#include "app/onboarding/films/onboarding_film_frame.h"
-#include "app/onboarding/films/onboarding_keys.h"
+#include "app/onboarding/films/frames/onboarding_film_frame.h"
+#include "app/onboarding/films/player/onboarding_demo.h"
+#include "app/onboarding/films/stage/onboarding_keys.h"
 #include "core/observable.h"
 #include "island/island_features.h"
 #include "settings/shortcuts/shortcut.h"

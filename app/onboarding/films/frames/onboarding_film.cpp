@@ -1,7 +1,7 @@
 // The film dispatcher: the film of each demo, drawn with the user's shortcut for its feature or,
 // without one, the feature's built-in shortcut.
 
-#include "app/onboarding/films/onboarding_films.h"
+#include "app/onboarding/films/frames/onboarding_films.h"
 #include "settings/shortcuts/shortcut_table.h"
 
 namespace korvane::app {

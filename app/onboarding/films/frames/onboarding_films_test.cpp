@@ -1,9 +1,9 @@
-#include "app/onboarding/films/onboarding_films.h"
+#include "app/onboarding/films/frames/onboarding_films.h"
 
 #include <gtest/gtest.h>
 
-#include "app/onboarding/films/onboarding_island_tour.h"
-#include "app/onboarding/films/onboarding_keys.h"
+#include "app/onboarding/films/frames/onboarding_island_tour.h"
+#include "app/onboarding/films/stage/onboarding_keys.h"
 
 namespace korvane::app {
 namespace {

@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/onboarding/films/onboarding_demo.h"
-#include "app/onboarding/films/onboarding_film_frame.h"
+#include "app/onboarding/films/frames/onboarding_film_frame.h"
+#include "app/onboarding/films/player/onboarding_demo.h"
 #include "island/island_features.h"
 #include "settings/shortcuts/shortcut.h"
 

@@ -4,7 +4,7 @@
 
 #include <QLocale>
 
-#include "app/onboarding/films/onboarding_films.h"
+#include "app/onboarding/films/frames/onboarding_films.h"
 #include "core/localized.h"
 #include "ui/text/qt_string.h"
 

@@ -1,4 +1,4 @@
-#include "app/onboarding/films/onboarding_keys.h"
+#include "app/onboarding/films/stage/onboarding_keys.h"
 
 #include "core/localized.h"
 #include "ui/text/qt_string.h"

@@ -1,4 +1,4 @@
-#include "app/onboarding/films/onboarding_film_player.h"
+#include "app/onboarding/films/player/onboarding_film_player.h"
 
 #include <gtest/gtest.h>
 

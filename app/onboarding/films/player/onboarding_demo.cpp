@@ -1,6 +1,6 @@
-#include "app/onboarding/films/onboarding_demo.h"
+#include "app/onboarding/films/player/onboarding_demo.h"
 
-#include "app/onboarding/films/onboarding_island_tour.h"
+#include "app/onboarding/films/frames/onboarding_island_tour.h"
 #include "core/localized.h"
 
 namespace korvane::app {

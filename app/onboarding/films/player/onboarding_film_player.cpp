@@ -1,10 +1,10 @@
-#include "app/onboarding/films/onboarding_film_player.h"
+#include "app/onboarding/films/player/onboarding_film_player.h"
 
 #include <algorithm>
 #include <chrono>
 #include <utility>
 
-#include "app/onboarding/films/onboarding_films.h"
+#include "app/onboarding/films/frames/onboarding_films.h"
 #include "core/localized.h"
 #include "core/logger.h"
 #include "core/scheduling/scheduler.h"

@@ -1,4 +1,4 @@
-#include "app/onboarding/films/onboarding_wallpaper_provider.h"
+#include "app/onboarding/films/stage/onboarding_wallpaper_provider.h"
 
 #include <algorithm>
 #include <array>

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "app/onboarding/films/onboarding_films.h"
-#include "app/onboarding/films/onboarding_island_band.h"
+#include "app/onboarding/films/frames/onboarding_films.h"
+#include "app/onboarding/films/frames/onboarding_island_band.h"
 
 namespace korvane::app {
 

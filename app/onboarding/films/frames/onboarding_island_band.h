@@ -8,7 +8,7 @@
 #include <QList>
 #include <optional>
 
-#include "app/onboarding/films/onboarding_film_frame.h"
+#include "app/onboarding/films/frames/onboarding_film_frame.h"
 #include "island/island_features.h"
 #include "island/island_tab.h"
 #include "island/tools/island_tool.h"

@@ -1,4 +1,4 @@
-#include "app/onboarding/films/onboarding_island_band.h"
+#include "app/onboarding/films/frames/onboarding_island_band.h"
 
 #include <array>
 
