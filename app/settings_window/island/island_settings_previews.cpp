@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/previews/island/clipboard/preview_clipboard_history.h"
+#include "app/previews/island/downloads/preview_downloads.h"
 #include "app/previews/island/picture_screenshot_service.h"
 #include "app/settings_window/island/island_settings_services.h"
 #include "app/settings_window/island/island_settings_views.h"
@@ -36,23 +37,6 @@
 
 namespace korvane::app {
 namespace {
-
-// The downloads whose folders the values read, doing nothing.
-class PreviewDownloads final : public DownloadsService {
-public:
-    void start() override {}
-    void pageShown(bool) override {}
-    bool copyFile(const DownloadItem&) override { return false; }
-    void moveToTrash(const DownloadItem&, std::function<void(bool)> done) override { done(false); }
-    void revealInFinder(const DownloadItem&) override {}
-    void thumbnail(const DownloadItem&, double, double,
-                   std::function<void(DownloadPicturePointer)> done) override {
-        done(nullptr);
-    }
-    std::optional<DownloadPicturePointer> cachedThumbnail(const DownloadItem&) override {
-        return std::nullopt;
-    }
-};
 
 // What one previewed page is drawn over, owned by its view model as its QObject child: settings
 // of its own and the services a state needs, each a stand-in.
