@@ -199,7 +199,7 @@ Item {
                     visible: page.practice.available
                     implicitHeight: OnboardingTheme.editorHeight
                     radius: ThemeMetrics.radiusMedium
-                    color: ThemeColours.onAccent
+                    color: OnboardingTheme.editorFill
                     border.color: page.practice.done
                                   ? ThemeColours.withAlpha(ThemeColours.success, OnboardingTheme.editorDoneEdgeOpacity)
                                   : OnboardingTheme.separator

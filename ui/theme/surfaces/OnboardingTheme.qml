@@ -85,6 +85,7 @@ QtObject {
     readonly property real chipFillOpacity: 0.06
     readonly property real languageWidth: 200
     readonly property real editorHeight: 140
+    readonly property color editorFill: dark ? darkField : "#ffffff"
     readonly property real editorDoneEdge: 1.5
     readonly property real editorDoneEdgeOpacity: 0.7
 }
