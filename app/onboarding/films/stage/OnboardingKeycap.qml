@@ -37,13 +37,17 @@ Item {
             }
         ]
 
-        // The key's soft shadow, shrinking as it goes down.
-        Rectangle {
-            y: 0.5 + 1.5 * (1 - key.depth)
-            width: parent.width
-            height: parent.height
-            radius: 0.24 * key.size
-            color: ThemeColours.withAlpha(OnboardingFilmTheme.islandFill, 0.07 + 0.2 * (1 - key.depth))
+        // The key's soft shadow, fading and rising as it goes down (its blur stays that of the
+        // key at rest: one picture serves every depth).
+        SoftShadow {
+            x: -margin
+            y: -margin + 0.5 + 1.5 * (1 - key.depth)
+            shapeWidth: parent.width
+            shapeHeight: parent.height
+            cornerRadius: 0.24 * key.size
+            radius: OnboardingFilmTheme.keycapShadowRadius
+            color: OnboardingFilmTheme.islandFill
+            opacity: 0.07 + 0.2 * (1 - key.depth)
         }
         Rectangle {
             anchors.fill: parent
