@@ -50,8 +50,6 @@ Rectangle {
                 }
             }
             SymbolIcon {
-                id: tileSymbol
-
                 anchors.centerIn: parent
                 symbol: card.pillar.symbol
                 size: 20

@@ -33,9 +33,9 @@ QtObject {
     // of 128 with corners of 28).
     readonly property real welcomeIconTile: 97.5
     readonly property real welcomeIconTileRadius: 22.75
-    // The blur of a key's shadow: that of a key at rest (OnboardingKeycap fades and raises it as
-    // the key goes down).
+    // The blur of a key's shadow at rest and fully pressed (OnboardingKeycap blends the two).
     readonly property real keycapShadowRadius: 2
+    readonly property real keycapPressedShadowRadius: 0.5
 
     // Where films place their pieces on the desk.
     readonly property int deskSide: 34
