@@ -5,9 +5,9 @@
 // settings store, without asking again. The current location found through a stand-in of GeoClue
 // and named by its town; GeoClue refusing the program, whose privacy settings open in the desktop's
 // settings application (a stand-in); "Use My Location" on the empty page of a
-// user who never answered; and a failed fetch that Try Again mends, whose reading brings the alert
-// in force with its chip and the band button's dot; "Choose a Town…" and a town typed into the
-// settings' Town field.
+// user who never answered, with GeoClue and on a desktop without a system bus; and a failed fetch
+// that Try Again mends, whose reading brings the alert in force with its chip and the band button's
+// dot; "Choose a Town…" and a town typed into the settings' Town field.
 
 #include <chrono>
 #include <cstdint>
@@ -292,6 +292,31 @@ TEST_F(UndecidedLocationWeatherJourney, UseMyLocationOnTheEmptyPageBringsTheLoca
     ASSERT_TRUE(waitForText("Partly Cloudy"));
     note("after Use My Location the page shows Porto's weather");
     ASSERT_TRUE(alive("the location allowed from the page"));
+    finish();
+}
+
+// The same user on a desktop without a system bus, where no location service can answer: "Use My
+// Location" says at once that the location is off, rather than waiting on a fix that never comes.
+class NoSystemBusWeatherJourney : public UndecidedLocationWeatherJourney {
+protected:
+    std::vector<std::string> programVariables() const override {
+        return {"DBUS_SYSTEM_BUS_ADDRESS=unix:path=" + (home() / "no-system-bus").string()};
+    }
+};
+
+TEST_F(NoSystemBusWeatherJourney, UseMyLocationSaysAtOnceThatTheLocationIsOff) {
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(clickNamed("Weather"));
+    ASSERT_TRUE(waitForText("Allow Korvane to use your location, or type a town in Settings."));
+    ASSERT_TRUE(clickNamed("Use My Location"));
+    ASSERT_TRUE(waitForText("Location is off for Korvane."))
+        << "the page waited on a location service that cannot answer";
+    {
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(asked, "") << "no weather is asked for without a place";
+    }
+    note("without a system bus the Weather page says the location is off");
+    ASSERT_TRUE(alive("no location service"));
     finish();
 }
 
