@@ -566,25 +566,25 @@ TEST_P(IslandRoundedRectTest, DrawsAsTheRectangleItStandsFor) {
             lit += got.red() > 0 ? 1 : 0;
         }
     }
-    // At a fraction of a pixel a Rectangle's small curves are smoothed where they fall, the
-    // picture's where its pixels are: one column at each end may differ.
-    const int allowed =
-        shape.offset == 0 ? 0 : 2 * static_cast<int>(std::ceil(shape.size.height()));
+    // At a fraction of a pixel a Rectangle's curves are smoothed where they fall, the picture's
+    // where its pixels are: a few pixels of each corner may differ, never a whole side.
+    const int allowed = shape.offset == 0 ? 0 : 4 * static_cast<int>(std::ceil(shape.radius));
     EXPECT_LE(off, allowed) << "pixels that differ by more than antialiasing may";
     EXPECT_GT(lit, shape.size.width() * shape.size.height() / 2) << "the shape is drawn";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, IslandRoundedRectTest,
-                         ::testing::Values(RoundedCase{"Tile", {150, 128}, 18, 1},
-                                           RoundedCase{"WideTile", {316, 128}, 18, 1},
-                                           RoundedCase{"TileOfItsCorners", {37, 37}, 18, 1},
-                                           RoundedCase{"RoundButton", {28, 28}, 14, 0},
-                                           RoundedCase{"Capsule", {120, 8}, 4, 0},
-                                           RoundedCase{"RadiusOverHalfASide", {60, 20}, 18, 0},
-                                           RoundedCase{
-                                               "TileAtAFraction", {249.33, 128}, 18, 1, 0.4},
-                                           RoundedCase{"BarAtAFraction", {47.7, 6}, 3, 0, 0.6}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, IslandRoundedRectTest,
+    ::testing::Values(RoundedCase{"Tile", {150, 128}, 18, 1},
+                      RoundedCase{"WideTile", {316, 128}, 18, 1},
+                      RoundedCase{"TileOfItsCorners", {37, 37}, 18, 1},
+                      RoundedCase{"RoundButton", {28, 28}, 14, 0},
+                      RoundedCase{"Capsule", {120, 8}, 4, 0},
+                      RoundedCase{"RadiusOverHalfASide", {60, 20}, 18, 0},
+                      RoundedCase{"TileAtAFraction", {249.33, 128}, 18, 1, 0.4},
+                      RoundedCase{"TileAtMoreThanHalfAPixel", {249.33, 128}, 18, 1, 0.7},
+                      RoundedCase{"BarAtAFraction", {47.7, 6}, 3, 0, 0.6}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace home_views_test
 }  // namespace korvane

@@ -85,15 +85,19 @@ QImage sharedPicture(const PictureKey& key) {
     return picture;
 }
 
-// The size in points that covers the pixels a Rectangle of the item's frame covers: the software
-// renderer draws a Rectangle from the pixel nearest its left edge to the one nearest its right,
-// where the nine pieces, drawn at the nearest pixel, would round its width on its own (a tile
-// 249.33 points wide at 10 covers 250 pixels as a Rectangle, 249 in nine pieces).
-QSizeF pixelSize(const QQuickItem& item, qreal ratio) {
+// Where the pieces go in the item, in points: over the pixels that a Rectangle of the item's
+// frame covers. The software renderer draws a Rectangle as a picture of its size rounded up, at
+// the pixel nearest its left edge, where nine pieces of the frame's own size would have their
+// width rounded to the nearest: a tile 249.33 points wide at 10 covers the 250 pixels from 10 to
+// 259 as a Rectangle, and at 10.7 those from 11 to 260.
+QRectF pixelBounds(const QQuickItem& item, qreal ratio) {
+    // Within a thousandth of a pixel a size is whole: 128.0000001 is 128 pixels.
+    constexpr qreal kSlack = 1e-3;
     const QPointF at = item.mapToScene(QPointF(0, 0)) * ratio;
-    const qreal across = std::round(at.x() + item.width() * ratio) - std::round(at.x());
-    const qreal down = std::round(at.y() + item.height() * ratio) - std::round(at.y());
-    return QSizeF(std::max<qreal>(across, 1) / ratio, std::max<qreal>(down, 1) / ratio);
+    const qreal across = std::max<qreal>(std::ceil(item.width() * ratio - kSlack), 1);
+    const qreal down = std::max<qreal>(std::ceil(item.height() * ratio - kSlack), 1);
+    return QRectF((std::round(at.x()) - at.x()) / ratio, (std::round(at.y()) - at.y()) / ratio,
+                  across / ratio, down / ratio);
 }
 
 // The nine pieces, handed a texture of the picture again only when the picture changes. A nine
@@ -146,7 +150,7 @@ void IslandRoundedRect::changeLook() {
 
 void IslandRoundedRect::geometryChange(const QRectF& next, const QRectF& last) {
     QQuickItem::geometryChange(next, last);
-    // A move alone can change the pixels it covers by one (see pixelSize).
+    // A move alone can change the pixels it covers by one (see pixelBounds).
     if (next != last)
         update();
 }
@@ -181,7 +185,7 @@ QSGNode* IslandRoundedRect::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) 
     const qreal down = key.down.end / ratio;
     node->pieces->setDevicePixelRatio(ratio);
     node->pieces->setPadding(across, down, across, down);
-    node->pieces->setBounds(QRectF(QPointF(0, 0), pixelSize(*this, ratio)));
+    node->pieces->setBounds(pixelBounds(*this, ratio));
     node->pieces->update();
     return node;
 }
