@@ -88,10 +88,11 @@ int main(int argc, char* argv[]) {
     static korvane::platform::QtMainScheduler* const programMainQueue =
         new korvane::platform::QtMainScheduler;
     korvane::platform::QtMainScheduler& mainQueue = *programMainQueue;
-    // Made after the application and before everything that draws with them, they go before it.
+    // Made after the application and before everything that draws with it, it goes before it.
+    // Every window draws with its one engine, made with the first window shown.
     korvane::app::ProgramQmlEngines engines;
-    const auto platform =
-        korvane::app::ProgramPlatform::makeLinux(mainQueue, engines.fileChooser());
+    const auto windowsEngine = [&engines]() -> QQmlEngine& { return engines.windows(); };
+    const auto platform = korvane::app::ProgramPlatform::makeLinux(mainQueue, windowsEngine);
     const auto& ports = platform->ports();
     // Every text, in QML and in C++, is read from the catalogue of this language.
     const std::string language = korvane::app::launchLanguage(arguments, ports.defaults.standard())
@@ -105,7 +106,7 @@ int main(int argc, char* argv[]) {
     // The island's views follow the desktop's motion and contrast settings.
     engines.useDisplayAccessibility(ports.desktopAppearance.displayAccessibility());
     // The windows that open on request; they go with the launch services, so with the delegate.
-    auto windows = std::make_shared<korvane::app::ProgramWindows>(ports, language);
+    auto windows = std::make_shared<korvane::app::ProgramWindows>(ports, language, windowsEngine);
     // The program's object graph, the speech package's services first, over the ports. Kept until
     // the process ends: the island's windows, never destroyed, hold on to its services.
     static korvane::app::ProgramRoot* const programRoot =
@@ -120,7 +121,7 @@ int main(int argc, char* argv[]) {
     // Diagrams in answers draw through the program's one renderer, copy to the clipboard and
     // open full size in the one diagram viewer.
     const std::unique_ptr<korvane::DiagramViewerController> diagramViewer =
-        korvane::app::makeProgramDiagramViewer(ports, engines.islandWindows());
+        korvane::app::makeProgramDiagramViewer(ports, engines.windows());
     korvane::AssistantDiagrams diagrams(
         {root.diagrams(), ports.pasteboard, ports.continuousTimers,
          [&viewer = *diagramViewer](const korvane::MermaidRequest& request,
@@ -128,7 +129,7 @@ int main(int argc, char* argv[]) {
              viewer.show(request, picture);
          }});
     // The answers of the island's windows and of the settings window draw with them.
-    korvane::AssistantDiagrams::setOn(engines.islandWindows(), diagrams);
+    korvane::AssistantDiagrams::setOn(engines.windows(), diagrams);
     windows->useDiagrams(diagrams);
 
     korvane::app::AppDelegate delegate(

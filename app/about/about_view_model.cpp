@@ -91,7 +91,7 @@ QString AboutViewModel::productName() const {
     return ui::qtString(AboutProduct::kName);
 }
 QUrl AboutViewModel::iconSource() const {
-    return QUrl(QStringLiteral("qrc:/korvane/app_icon.svg"));
+    return QUrl(QStringLiteral("image://svg/app_icon.svg"));
 }
 QString AboutViewModel::supportAddress() const {
     return ui::qtString(AboutProduct::kSupportAddress);

@@ -1,10 +1,10 @@
 // What the program holds while a user leaves it be and after the ask bar: its memory at rest, and
 // again once the ask bar has opened, taken a question and closed a few times and the assistant
 // panel has come and gone; its threads, each with a name of its own; none of the heavy library
-// stacks the program opens on first use (and libcurl) mapped at rest. Neither draws a diagram
-// without an answer that holds one, so the web engine that draws diagrams is not loaded for them.
-// The figures are printed (and recorded as the test's properties) for the issue tracker;
-// KORVANE_JOURNEY_IDLE_SECONDS sets the rest (20 s by default).
+// stacks the program opens on first use (and libcurl), nor Qt's image-format plugins, mapped at
+// rest. Neither draws a diagram without an answer that holds one, so the web engine that draws
+// diagrams is not loaded for them. The figures are printed (and recorded as the test's
+// properties) for the issue tracker; KORVANE_JOURNEY_IDLE_SECONDS sets the rest (20 s by default).
 
 #include <cstdlib>
 #include <thread>
@@ -42,6 +42,10 @@ TEST_F(UserJourney, TheAskBarAndTheAssistantPanelLeaveTheProgramLight) {
     for (const char* stack : {"libavcodec", "libgif", "libheif", "libtesseract", "libgstreamer-1.0",
                               "libpocketsphinx", "libopenblas", "libcurl"})
         EXPECT_FALSE(mapsLibrary(program().pid(), stack)) << stack << " is mapped at rest";
+    // The first-run window, shown and closed at the start, draws the program's icon without
+    // opening Qt's image-format plugins (libtiff, libwebp, libjpeg, ...).
+    EXPECT_FALSE(mapsLibrary(program().pid(), "/imageformats/"))
+        << "an image-format plugin is mapped at rest";
 
     for (int round = 0; round < 3; ++round) {
         const auto bar = openAskBar();

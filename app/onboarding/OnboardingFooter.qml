@@ -41,7 +41,7 @@ Item {
                        : capsule.modelData === OnboardingViewModel.PassedCapsule
                          ? ThemeColours.withAlpha(ThemeColours.activeFill,
                                                   OnboardingTheme.capsulePassedOpacity)
-                         : ThemeColours.withAlpha(ThemeColours.textPrimary,
+                         : ThemeColours.withAlpha(OnboardingTheme.textPrimary,
                                                   OnboardingTheme.capsuleAheadOpacity)
                 Accessible.ignored: true
 
@@ -81,7 +81,7 @@ Item {
         LinkText {
             visible: footer.viewModel.skipShown
             text: qsTr("Skip Tour")
-            color: ThemeColours.textSecondary
+            color: OnboardingTheme.textSecondary
             onActivated: footer.viewModel.skip()
         }
         Item {

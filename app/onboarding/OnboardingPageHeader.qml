@@ -40,7 +40,7 @@ RowLayout {
             wrapMode: Text.WordWrap
             font.pixelSize: OnboardingTheme.headerTitleFont
             font.bold: true
-            color: ThemeColours.textPrimary
+            color: OnboardingTheme.textPrimary
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
@@ -50,7 +50,7 @@ RowLayout {
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             font.pixelSize: OnboardingTheme.headerSubtitleFont
-            color: ThemeColours.textSecondary
+            color: OnboardingTheme.textSecondary
         }
     }
 }

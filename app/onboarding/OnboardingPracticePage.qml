@@ -64,7 +64,7 @@ Item {
                     radius: height / 2
                     color: chip.modelData.current
                            ? chip.chipTint
-                           : ThemeColours.withAlpha(ThemeColours.textPrimary, OnboardingTheme.chipFillOpacity)
+                           : ThemeColours.withAlpha(OnboardingTheme.textPrimary, OnboardingTheme.chipFillOpacity)
                     Accessible.role: Accessible.Button
                     Accessible.name: chip.modelData.title
                     Accessible.onPressAction: page.practice.choose(chip.modelData.id)
@@ -88,7 +88,7 @@ Item {
                             textFormat: Text.PlainText
                             font.pixelSize: ThemeType.fontBody
                             font.weight: Font.DemiBold
-                            color: chip.modelData.current ? ThemeColours.onAccent : ThemeColours.textPrimary
+                            color: chip.modelData.current ? ThemeColours.onAccent : OnboardingTheme.textPrimary
                         }
                         SymbolIcon {
                             anchors.verticalCenter: parent.verticalCenter
@@ -112,7 +112,7 @@ Item {
             Layout.topMargin: OnboardingTheme.cardInset
             implicitHeight: cardColumn.implicitHeight + 2 * OnboardingTheme.cardInset
             radius: OnboardingTheme.cardRadius
-            color: ThemeColours.withAlpha(ThemeColours.textPrimary, OnboardingTheme.cardFillOpacity)
+            color: ThemeColours.withAlpha(OnboardingTheme.textPrimary, OnboardingTheme.cardFillOpacity)
 
             ColumnLayout {
                 id: cardColumn
@@ -142,7 +142,7 @@ Item {
                                 radius: ThemeMetrics.radiusSmall
                                 color: page.practice.status === OnboardingPracticeViewModel.Listening
                                        ? ThemeColours.withAlpha(page.tint, OnboardingTheme.rowIconFillOpacity)
-                                       : ThemeColours.windowBackground
+                                       : OnboardingTheme.windowBackground
                                 border.color: page.tint
                                 border.width: ThemeMetrics.spacingHairline
 
@@ -165,7 +165,7 @@ Item {
                         textFormat: Text.PlainText
                         wrapMode: Text.WordWrap
                         font.pixelSize: ThemeType.fontBody
-                        color: ThemeColours.textPrimary
+                        color: OnboardingTheme.textPrimary
                     }
                     Text {
                         visible: page.practice.status !== OnboardingPracticeViewModel.Quiet
@@ -173,7 +173,7 @@ Item {
                               ? qsTr("Listening…") : qsTr("Working…")
                         textFormat: Text.PlainText
                         font.pixelSize: ThemeType.fontCallout
-                        color: ThemeColours.textSecondary
+                        color: OnboardingTheme.textSecondary
                     }
                 }
                 RowLayout {
@@ -184,7 +184,7 @@ Item {
                         text: qsTr("Translate to")
                         textFormat: Text.PlainText
                         font.pixelSize: ThemeType.fontCallout
-                        color: ThemeColours.textSecondary
+                        color: OnboardingTheme.textSecondary
                     }
                     ComboBox {
                         Layout.preferredWidth: OnboardingTheme.languageWidth
@@ -199,10 +199,10 @@ Item {
                     visible: page.practice.available
                     implicitHeight: OnboardingTheme.editorHeight
                     radius: ThemeMetrics.radiusMedium
-                    color: ThemeColours.onAccent
+                    color: OnboardingTheme.editorFill
                     border.color: page.practice.done
                                   ? ThemeColours.withAlpha(ThemeColours.success, OnboardingTheme.editorDoneEdgeOpacity)
-                                  : ThemeColours.separator
+                                  : OnboardingTheme.separator
                     border.width: page.practice.done ? OnboardingTheme.editorDoneEdge : ThemeMetrics.spacingHairline
 
                     ScrollView {
@@ -214,7 +214,7 @@ Item {
 
                             wrapMode: TextEdit.Wrap
                             font.pixelSize: OnboardingTheme.rowTitleFont
-                            color: ThemeColours.textPrimary
+                            color: OnboardingTheme.textPrimary
                             background: Item {}
                             Accessible.name: qsTr("Practice editor")
                             onTextChanged: page.practice.text = editor.text
@@ -236,7 +236,7 @@ Item {
                         contentItem: SymbolIcon {
                             symbol: "arrow.counterclockwise"
                             size: ThemeType.fontBody
-                            color: ThemeColours.textSecondary
+                            color: OnboardingTheme.textSecondary
                         }
                     }
                 }
@@ -246,7 +246,7 @@ Item {
                     implicitHeight: OnboardingTheme.editorHeight
                     radius: ThemeMetrics.radiusMedium
                     color: "transparent"
-                    border.color: ThemeColours.separator
+                    border.color: OnboardingTheme.separator
                     border.width: ThemeMetrics.spacingHairline
 
                     ColumnLayout {
@@ -266,7 +266,7 @@ Item {
                             textFormat: Text.PlainText
                             font.pixelSize: ThemeType.fontBody
                             font.weight: Font.Medium
-                            color: ThemeColours.textPrimary
+                            color: OnboardingTheme.textPrimary
                         }
                         RowLayout {
                             Layout.alignment: Qt.AlignHCenter
@@ -277,7 +277,7 @@ Item {
                                 text: page.practice.aiNote
                                 textFormat: Text.PlainText
                                 font.pixelSize: ThemeType.fontCallout
-                                color: ThemeColours.textSecondary
+                                color: OnboardingTheme.textSecondary
                             }
                             ProgressBar {
                                 visible: page.practice.aiWorking
@@ -309,7 +309,7 @@ Item {
                 text: page.practice.doneMessage
                 textFormat: Text.PlainText
                 font.pixelSize: ThemeType.fontCallout
-                color: ThemeColours.textPrimary
+                color: OnboardingTheme.textPrimary
             }
         }
     }

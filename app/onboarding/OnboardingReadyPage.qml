@@ -1,5 +1,7 @@
 // The last step: the check mark, "You're all set!", the sheet of the user's keys (one row per key
 // with what each tap or hold of it does, then the key combinations) and the launch-at-login row.
+// The check mark bounces once each time the page is shown, unless the desktop asks for less
+// motion.
 // Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -13,6 +15,11 @@ Item {
 
     required property OnboardingViewModel viewModel
 
+    Component.onCompleted: {
+        if (!page.viewModel.reduceMotion)
+            checkBounce.bounce()
+    }
+
     component Keycap: Rectangle {
         id: cap
 
@@ -21,7 +28,7 @@ Item {
         implicitWidth: Math.max(capText.implicitWidth + 2 * ThemeMetrics.spacingM, implicitHeight)
         implicitHeight: OnboardingTheme.keycapHeight
         radius: ThemeMetrics.radiusSmall
-        color: ThemeColours.windowBackground
+        color: OnboardingTheme.windowBackground
         border.color: ThemeColours.withAlpha(ThemeColours.activeFill, OnboardingTheme.keycapEdgeOpacity)
         border.width: ThemeMetrics.spacingHairline
 
@@ -47,7 +54,7 @@ Item {
                                 OnboardingTheme.badgeMinWidth)
         implicitHeight: OnboardingTheme.badgeHeight
         radius: height / 2
-        color: ThemeColours.withAlpha(ThemeColours.textPrimary, OnboardingTheme.tagFillOpacity)
+        color: ThemeColours.withAlpha(OnboardingTheme.textPrimary, OnboardingTheme.tagFillOpacity)
 
         Text {
             id: badgeText
@@ -57,7 +64,7 @@ Item {
             textFormat: Text.PlainText
             font.pixelSize: ThemeType.fontCaption
             font.bold: true
-            color: ThemeColours.textSecondary
+            color: OnboardingTheme.textSecondary
         }
     }
 
@@ -72,6 +79,11 @@ Item {
             symbol: "checkmark.circle.fill"
             size: OnboardingTheme.readyCheck
             color: ThemeColours.success
+            transform: SymbolBounce {
+                id: checkBounce
+
+                lift: OnboardingTheme.readyCheckBounce
+            }
         }
         Text {
             Layout.alignment: Qt.AlignHCenter
@@ -80,7 +92,7 @@ Item {
             textFormat: Text.PlainText
             font.pixelSize: OnboardingTheme.readyTitleFont
             font.bold: true
-            color: ThemeColours.textPrimary
+            color: OnboardingTheme.textPrimary
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
@@ -92,7 +104,7 @@ Item {
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             font.pixelSize: OnboardingTheme.headerSubtitleFont
-            color: ThemeColours.textSecondary
+            color: OnboardingTheme.textSecondary
         }
         Rectangle {
             id: sheet
@@ -101,7 +113,7 @@ Item {
             Layout.topMargin: OnboardingTheme.readySheetTop
             implicitHeight: sheetColumn.implicitHeight + 2 * ThemeMetrics.spacingXxl
             radius: OnboardingTheme.cardRadius
-            color: ThemeColours.withAlpha(ThemeColours.textPrimary, OnboardingTheme.cardFillOpacity)
+            color: ThemeColours.withAlpha(OnboardingTheme.textPrimary, OnboardingTheme.cardFillOpacity)
 
             ColumnLayout {
                 id: sheetColumn
@@ -142,7 +154,7 @@ Item {
                                     textFormat: Text.PlainText
                                     font.pixelSize: ThemeType.fontBody
                                     font.weight: Font.Medium
-                                    color: ThemeColours.textPrimary
+                                    color: OnboardingTheme.textPrimary
                                 }
                             }
                         }
@@ -152,7 +164,7 @@ Item {
                     Layout.fillWidth: true
                     visible: page.viewModel.combos.length > 0
                     implicitHeight: ThemeMetrics.spacingHairline
-                    color: ThemeColours.separator
+                    color: OnboardingTheme.separator
                 }
                 GridLayout {
                     Layout.fillWidth: true
@@ -192,7 +204,7 @@ Item {
                                 elide: Text.ElideRight
                                 font.pixelSize: ThemeType.fontBody
                                 font.weight: Font.Medium
-                                color: ThemeColours.textPrimary
+                                color: OnboardingTheme.textPrimary
                             }
                         }
                     }
@@ -204,7 +216,7 @@ Item {
             Layout.topMargin: ThemeMetrics.spacingXl
             implicitHeight: loginRow.implicitHeight + 2 * ThemeMetrics.spacingL
             radius: OnboardingTheme.cardRadius
-            color: ThemeColours.withAlpha(ThemeColours.textPrimary, OnboardingTheme.cardFillOpacity)
+            color: ThemeColours.withAlpha(OnboardingTheme.textPrimary, OnboardingTheme.cardFillOpacity)
 
             RowLayout {
                 id: loginRow
@@ -222,7 +234,7 @@ Item {
                         text: qsTr("Launch at Login")
                         textFormat: Text.PlainText
                         font.pixelSize: ThemeType.fontBody
-                        color: ThemeColours.textPrimary
+                        color: OnboardingTheme.textPrimary
                         // The switch beside it carries the name.
                         Accessible.ignored: true
                     }
@@ -232,7 +244,7 @@ Item {
                         textFormat: Text.PlainText
                         wrapMode: Text.WordWrap
                         font.pixelSize: ThemeType.fontCallout
-                        color: ThemeColours.textSecondary
+                        color: OnboardingTheme.textSecondary
                     }
                 }
                 Switch {

@@ -24,7 +24,7 @@ ScrollView {
         Layout.fillWidth: true
         implicitHeight: cardRows.implicitHeight + 2 * ThemeMetrics.spacingXs
         radius: OnboardingTheme.cardRadius
-        color: ThemeColours.withAlpha(ThemeColours.textPrimary, OnboardingTheme.cardFillOpacity)
+        color: ThemeColours.withAlpha(OnboardingTheme.textPrimary, OnboardingTheme.cardFillOpacity)
 
         ColumnLayout {
             id: cardRows
@@ -50,7 +50,7 @@ ScrollView {
                         Layout.fillWidth: true
                         visible: entry.index > 0
                         implicitHeight: ThemeMetrics.spacingHairline
-                        color: ThemeColours.separator
+                        color: OnboardingTheme.separator
                     }
                     OnboardingSetupRow {
                         Layout.fillWidth: true
@@ -95,13 +95,13 @@ ScrollView {
             SymbolIcon {
                 symbol: "arrow.up.circle"
                 size: ThemeType.fontCallout
-                color: ThemeColours.textSecondary
+                color: OnboardingTheme.textSecondary
             }
             Text {
                 text: page.viewModel.blockedNote
                 textFormat: Text.PlainText
                 font.pixelSize: ThemeType.fontCallout
-                color: ThemeColours.textSecondary
+                color: OnboardingTheme.textSecondary
             }
         }
         Rectangle {
@@ -112,7 +112,7 @@ ScrollView {
             visible: page.viewModel.optionalRows.length > 0
             implicitHeight: optionalColumn.implicitHeight
             radius: OnboardingTheme.cardRadius
-            color: ThemeColours.withAlpha(ThemeColours.textPrimary, OnboardingTheme.cardFillOpacity)
+            color: ThemeColours.withAlpha(OnboardingTheme.textPrimary, OnboardingTheme.cardFillOpacity)
             clip: true
 
             ColumnLayout {
@@ -158,7 +158,7 @@ ScrollView {
                                 textFormat: Text.PlainText
                                 font.pixelSize: OnboardingTheme.rowTitleFont
                                 font.weight: Font.DemiBold
-                                color: ThemeColours.textPrimary
+                                color: OnboardingTheme.textPrimary
                             }
                             Text {
                                 Layout.fillWidth: true
@@ -166,7 +166,7 @@ ScrollView {
                                 textFormat: Text.PlainText
                                 wrapMode: Text.WordWrap
                                 font.pixelSize: ThemeType.fontCallout
-                                color: ThemeColours.textSecondary
+                                color: OnboardingTheme.textSecondary
                             }
                         }
                         Row {
@@ -211,7 +211,7 @@ ScrollView {
                             symbol: "chevron.down"
                             size: ThemeType.fontCallout
                             weight: Font.DemiBold
-                            color: ThemeColours.textSecondary
+                            color: OnboardingTheme.textSecondary
                             rotation: page.viewModel.showsOptional ? 180 : 0
                         }
                     }
@@ -232,7 +232,7 @@ ScrollView {
                         Rectangle {
                             Layout.fillWidth: true
                             implicitHeight: ThemeMetrics.spacingHairline
-                            color: ThemeColours.separator
+                            color: OnboardingTheme.separator
                         }
                         OnboardingSetupRow {
                             Layout.fillWidth: true

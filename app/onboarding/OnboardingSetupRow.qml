@@ -58,14 +58,14 @@ RowLayout {
                 textFormat: Text.PlainText
                 font.pixelSize: OnboardingTheme.rowTitleFont
                 font.weight: Font.DemiBold
-                color: ThemeColours.textPrimary
+                color: OnboardingTheme.textPrimary
             }
             Rectangle {
                 visible: setupRow.row.tag !== ""
                 implicitWidth: tagText.implicitWidth + 2 * ThemeMetrics.spacingS
                 implicitHeight: tagText.implicitHeight + ThemeMetrics.spacingXs
                 radius: height / 2
-                color: ThemeColours.withAlpha(ThemeColours.textPrimary, OnboardingTheme.tagFillOpacity)
+                color: ThemeColours.withAlpha(OnboardingTheme.textPrimary, OnboardingTheme.tagFillOpacity)
 
                 Text {
                     id: tagText
@@ -75,7 +75,7 @@ RowLayout {
                     textFormat: Text.PlainText
                     font.pixelSize: ThemeType.fontCaption2
                     font.weight: Font.DemiBold
-                    color: ThemeColours.textSecondary
+                    color: OnboardingTheme.textSecondary
                 }
             }
         }
@@ -85,7 +85,7 @@ RowLayout {
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             font.pixelSize: ThemeType.fontCallout
-            color: ThemeColours.textSecondary
+            color: OnboardingTheme.textSecondary
         }
     }
     SymbolIcon {
@@ -107,7 +107,7 @@ RowLayout {
         text: setupRow.row.note
         textFormat: Text.PlainText
         font.pixelSize: ThemeType.fontCallout
-        color: ThemeColours.textSecondary
+        color: OnboardingTheme.textSecondary
     }
     ProgressBar {
         visible: setupRow.row.state === OnboardingViewModel.Working

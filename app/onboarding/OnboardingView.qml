@@ -1,7 +1,8 @@
 // The first-run window: the page of the current step above the footer with Back, Skip Tour,
 // Continue and the progress capsules. Pages slide in from the side the move goes to (a cross-fade
 // when the desktop asks for less motion); the window is dragged by its background and Return
-// presses Continue where the view model says it does.
+// presses Continue where the view model says it does. When the desktop asks for dark colours the
+// window, its pages and its films draw dark, the desktop style's controls with them.
 // Qt 6.4's qmllint takes ids used inside this file's components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -16,8 +17,32 @@ Rectangle {
 
     width: OnboardingTheme.windowWidth
     height: OnboardingTheme.windowHeight
-    color: ThemeColours.windowBackground
+    color: OnboardingTheme.windowBackground
     focus: true
+
+    // The window's pages take their colours from OnboardingTheme; the controls from the palette.
+    Binding {
+        target: OnboardingTheme
+        property: "dark"
+        value: root.viewModel.dark
+    }
+    states: State {
+        name: "dark"
+        when: root.viewModel.dark
+
+        PropertyChanges {
+            target: root
+            palette.window: OnboardingTheme.windowBackground
+            palette.windowText: OnboardingTheme.textPrimary
+            palette.button: OnboardingTheme.darkControl
+            palette.buttonText: OnboardingTheme.textPrimary
+            palette.base: OnboardingTheme.darkField
+            palette.text: OnboardingTheme.textPrimary
+            palette.light: OnboardingTheme.darkControlLight
+            palette.mid: OnboardingTheme.darkControlShade
+            palette.dark: OnboardingTheme.darkControlShade
+        }
+    }
 
     Component.onCompleted: root.viewModel.appeared()
     Keys.onReturnPressed: root.viewModel.pressReturn()

@@ -89,7 +89,7 @@ QList<OnboardingPillarData> OnboardingTourViewModel::pillars() const {
 }
 
 QUrl OnboardingTourViewModel::iconSource() const {
-    return QUrl(QStringLiteral("qrc:/korvane/app_icon.svg"));
+    return QUrl(QStringLiteral("image://svg/app_icon.svg"));
 }
 
 OnboardingFilmPlayer* OnboardingTourViewModel::player() const {

@@ -141,6 +141,8 @@ struct OnboardingEnvironment {
     NotificationCenter* notifications = nullptr;
     // The desktop asks for less motion: pages cross-fade instead of sliding, films stand still.
     bool reduceMotion = false;
+    // The desktop asks for dark colours: the window and its films draw dark.
+    bool dark = false;
     // The build's island features, which the films and the welcome page's strips follow; none
     // reads the features of a build without song recognition.
     std::function<IslandFeatures()> islandFeatures;
@@ -157,6 +159,7 @@ class OnboardingViewModel : public QObject {
     Q_PROPERTY(int step READ step NOTIFY stepChanged)
     Q_PROPERTY(bool forward READ forward NOTIFY forwardChanged)
     Q_PROPERTY(bool reduceMotion READ reduceMotion CONSTANT)
+    Q_PROPERTY(bool dark READ dark CONSTANT)
     Q_PROPERTY(int page READ page NOTIFY stepChanged)
     Q_PROPERTY(QString pageSymbol READ pageSymbol NOTIFY stepChanged)
     Q_PROPERTY(int pageTint READ pageTint NOTIFY stepChanged)
@@ -202,6 +205,7 @@ public:
     OnboardingStep currentStep() const { return navigation_.step.get(); }
     bool forward() const { return navigation_.forward.get(); }
     bool reduceMotion() const { return env_.reduceMotion; }
+    bool dark() const { return env_.dark; }
     int page() const;
     QString pageSymbol() const;
     int pageTint() const;

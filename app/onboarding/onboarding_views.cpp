@@ -30,6 +30,7 @@ struct OnboardingScene {
     ModelDownloadState speech = ModelDownloadState::notDownloaded();
     bool showsOptional = false;
     bool reduceMotion = false;
+    bool dark = false;
 };
 
 // One beat of a film as its picture shows it, with the island features of this build.
@@ -134,6 +135,7 @@ void addOnboardingView(ViewRegistry& registry, const std::string& name, Onboardi
                      .openSettings = links->link<AppPermission>(),
                      .dictationPhase = shown->phase,
                      .reduceMotion = scene.reduceMotion,
+                     .dark = scene.dark,
                  },
                  links->link());
              if (scene.showsOptional)
@@ -164,6 +166,12 @@ void registerOnboardingViews(ViewRegistry& registry) {
     for (const auto& [name, step] : std::span(steps).first(5))
         addOnboardingView(registry, std::string(name) + "-reduced-motion",
                           {.step = step, .reduceMotion = true});
+    // Every step when the desktop asks for dark colours (the tour's films at their still frame).
+    for (const auto& [name, step] : steps)
+        addOnboardingView(registry, std::string(name) + "-dark",
+                          {.step = step, .reduceMotion = true, .dark = true});
+    addOnboardingView(registry, "setup-dark",
+                      {.step = OnboardingStep::setup, .reduceMotion = true, .dark = true});
     // Every beat of every film, and each film's still beat in the dark.
     for (OnboardingDemo demo : kAllOnboardingDemos) {
         const auto beats =

@@ -102,6 +102,7 @@ OnboardingWindow::MakeEnvironment programOnboardingEnvironment(const platform::P
             .dictationPhase = DictationIndicator::shared().phase,
             .notifications = &root.notifications(),
             .reduceMotion = ports.desktopAppearance.displayAccessibility().reduceMotion,
+            .dark = ports.desktopAppearance.colourScheme() == platform::ColourScheme::dark,
             .islandFeatures = [] { return IslandController::shared().model().features.get(); },
             .islandPresentation = &IslandController::shared().model().presentation,
         };

@@ -39,7 +39,6 @@
 #include "platform/ml/runtime/mil_runtime_backend.h"
 #include "platform/sim/audio/audio_system_sim.h"
 #include "platform/sim/audio/shutter_sound_sim.h"
-#include "platform/sim/system/location_source_sim.h"
 #include "platform/sim/audio/speech_analyzer_sim.h"
 #include "platform/sim/display/desktop_appearance_sim.h"
 #include "platform/sim/display/screen_grabber_sim.h"
@@ -63,6 +62,7 @@
 #include "platform/sim/media/text_recognizer_sim.h"
 #include "platform/sim/system/child_process_sim.h"
 #include "platform/sim/system/host_info_sim.h"
+#include "platform/sim/system/location_source_sim.h"
 #include "platform/sim/system/network_path_sim.h"
 #include "platform/sim/system/secret_store_sim.h"
 #include "platform/sim/system/single_instance_sim.h"
@@ -162,8 +162,8 @@ void ProgramPlatform::install() const {
     platform::ml::setModelBackendFactory(ports_.modelBackendFactory);
 }
 
-std::unique_ptr<ProgramPlatform> ProgramPlatform::makeLinux(Scheduler& mainQueue,
-                                                            QQmlEngine& fileChooserEngine) {
+std::unique_ptr<ProgramPlatform> ProgramPlatform::makeLinux(
+    Scheduler& mainQueue, std::function<QQmlEngine&()> fileChooserEngine) {
     auto adapters = std::make_unique<Adapters>();
     adapters->continuousTimers = std::make_unique<platform::ContinuousTimersTimerfd>(mainQueue);
     adapters->paths =
@@ -199,7 +199,8 @@ std::unique_ptr<ProgramPlatform> ProgramPlatform::makeLinux(Scheduler& mainQueue
     adapters->desktopWindows = std::make_unique<platform::DesktopWindowsX11>("");
     adapters->screenLock =
         std::make_unique<platform::ScreenLockLogind>(platform::ScreenLockLogind::Options{});
-    adapters->fileChooser = std::make_unique<platform::FileChooserQml>(fileChooserEngine);
+    adapters->fileChooser =
+        std::make_unique<platform::FileChooserQml>(std::move(fileChooserEngine));
     adapters->pictureCodec = std::make_unique<platform::PictureCodecQt>();
     adapters->screenGrabber = std::make_unique<platform::ScreenGrabberX11>("");
     adapters->mermaidDrawer = std::make_unique<platform::MermaidDrawerModule>(mainQueue);

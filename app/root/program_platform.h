@@ -15,6 +15,7 @@
 // lives until the program ends.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "platform/platform_ports.h"
@@ -27,9 +28,10 @@ class ProgramPlatform {
 public:
     // Needs a QGuiApplication (the clipboard adapter, the file chooser's windows) and the
     // Korvane.Platform and Korvane.Ui QML modules imported.
-    // `fileChooserEngine` draws the chooser's windows and outlives the platform.
-    static std::unique_ptr<ProgramPlatform> makeLinux(Scheduler& mainQueue,
-                                                      QQmlEngine& fileChooserEngine);
+    // `fileChooserEngine` gives the engine the chooser's windows draw with, at the first file
+    // chosen; the engine outlives the platform.
+    static std::unique_ptr<ProgramPlatform> makeLinux(
+        Scheduler& mainQueue, std::function<QQmlEngine&()> fileChooserEngine);
     static std::unique_ptr<ProgramPlatform> makeSim(Scheduler& mainQueue,
                                                     std::filesystem::path root);
     ~ProgramPlatform();

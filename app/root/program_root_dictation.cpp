@@ -56,7 +56,7 @@ MakeHudPanel recordingHudPanel(const platform::PlatformPorts& ports, ProgramQmlE
                                AudioRecorder& recorder) {
     return [&ports, &engines, &recorder](Observable<RecordingHUDMode>& mode,
                                          Observable<HUDStyle>& style) -> std::unique_ptr<HudPanel> {
-        return std::make_unique<RecordingHUDPanel>(engines.recordingHud(), mode, style,
+        return std::make_unique<RecordingHUDPanel>(engines.windows(), mode, style,
                                                    recorder.level, ports.mainQueue);
     };
 }

@@ -45,15 +45,15 @@ namespace korvane::app {
 ProgramRoot::Island::Island(const platform::PlatformPorts& ports, ProgramQmlEngines& engines,
                             ProgramRoot& root)
     : products(
-          ports, engines.islandWindows(), [this] { return panelWindow.data(); },
+          ports, engines.windows(), [this] { return panelWindow.data(); },
           root.speechLanguages()),
       screenshotWindows(
-          *new ProgramScreenshotWindows(ports, engines.islandWindows(), products.screenshot())),
+          *new ProgramScreenshotWindows(ports, engines.windows(), products.screenshot())),
       askBar(*makeIslandAskBar(ports, {.screenshots = root.screenCapture(),
                                        .settings = root.settings(),
                                        .chat = root.chatAssistant(),
                                        .sessions = root.assistantSessions(),
-                                       .engine = engines.islandWindows(),
+                                       .engine = engines.windows(),
                                        .islandWindow = [this] { return panelWindow.data(); },
                                        .downloadOnDeviceModel =
                                            [&root] {
@@ -73,14 +73,14 @@ ProgramRoot::Island::Island(const platform::PlatformPorts& ports, ProgramQmlEngi
                                            }})
                   .release()),
       screenshotViewer(ScreenshotViewerEnvironment{
-          .engine = engines.islandWindows(),
+          .engine = engines.windows(),
           .actions = {ports.pasteboard, ports.fileChooser, ports.pictureCodec,
                       screenshotViewerDecoding, ports.mainQueue},
           .screens = &ports.screens,
           .windows = &ports.desktopWindows,
           .hideFromScreenSharing = &root.settings().hideFromScreenSharing}),
       assistantPanel(makeProgramAssistantPanel(
-          ports, engines.islandWindows(),
+          ports, engines.windows(),
           {
               .settings = root.settings(),
               .notifications = root.notifications(),
@@ -170,11 +170,11 @@ IslandEnvironment ProgramRoot::Island::islandEnvironment(const platform::Platfor
             },
         .makePanel =
             [this, &engines](IslandModel& model, IslandActions actions) {
-                return makePanel(model, std::move(actions), engines.islandWindows());
+                return makePanel(model, std::move(actions), engines.windows());
             },
         .makeStandIn =
             [this, &engines, &ports](const IslandDisplay&, const IslandMetrics& metrics) {
-                return makeIslandStandInWindow(metrics, services, engines.islandWindows(),
+                return makeIslandStandInWindow(metrics, services, engines.windows(),
                                                &ports.mainQueue, &controller.model().presentation);
             },
         .dictationControl =

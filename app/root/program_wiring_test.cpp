@@ -58,7 +58,9 @@ TEST(ProgramWiringDeathTest, EveryAccessorReadBeforeTheRootBuiltItStopsTheProgra
 TEST(ProgramWiringDeathTest, TheSettingsWindowAskedForBeforeTheWindowsHaveTheSpeechLanguagesStops) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     SimProgramPlatform platform;
-    ProgramWindows windows(platform.ports(), "en");
+    ProgramQmlEngines engines;
+    ProgramWindows windows(platform.ports(), "en",
+                           [&engines]() -> QQmlEngine& { return engines.windows(); });
     EXPECT_DEATH(windows.settings(),
                  "the settings window was asked for before the windows were handed the speech "
                  "languages");
@@ -69,19 +71,22 @@ TEST(ProgramWiringDeathTest, TheSettingsWindowAskedForBeforeTheWindowsHaveTheSpe
 TEST(ProgramWiringDeathTest, AWindowAskedForBeforeTheWindowsHaveTheDiagramsStops) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     SimProgramPlatform platform;
-    ProgramWindows windows(platform.ports(), "en");
+    ProgramQmlEngines engines;
+    ProgramWindows windows(platform.ports(), "en",
+                           [&engines]() -> QQmlEngine& { return engines.windows(); });
     EXPECT_DEATH(windows.about(),
                  "the windows' QML engine was asked for before the windows were handed the "
                  "diagrams answers draw with");
 }
 
-// The island's engine is made by the root, after main read the desktop's settings: asked for before
-// them, it stops the program rather than drawing the island with motion the desktop turned off.
-TEST(ProgramWiringDeathTest, TheIslandEngineAskedForBeforeTheDesktopsMotionSettingsStops) {
+// The windows' engine is made by the root, after main read the desktop's settings: asked for
+// before them, it stops the program rather than drawing the island with motion the desktop turned
+// off.
+TEST(ProgramWiringDeathTest, TheWindowsEngineAskedForBeforeTheDesktopsMotionSettingsStops) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     ProgramQmlEngines engines;
-    EXPECT_DEATH(engines.islandWindows(),
-                 "the island's QML engine was asked for before the desktop's motion and contrast "
+    EXPECT_DEATH(engines.windows(),
+                 "the windows' QML engine was asked for before the desktop's motion and contrast "
                  "settings were handed to it");
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/onboarding/films/stage/onboarding_wallpaper_provider.h"
 #include "app/view_registry/qml_warning_collector.h"
+#include "ui/pictures/svg_picture_provider.h"
 #include "ui/pictures/symbol_image_provider.h"
 
 namespace korvane::app {
@@ -50,6 +51,10 @@ void configureQmlEngine(QQmlEngine& engine) {
         QStringLiteral("symbol"),
         new ui::SymbolImageProvider(ui::SymbolImageProvider::programSymbolMap(),
                                     ui::SymbolImageProvider::kProgramIconFolder));
+    // The program's own pictures (its icon) as "image://svg/<name>", which open none of Qt's
+    // image-format plugins.
+    engine.addImageProvider(QStringLiteral("svg"),
+                            new ui::SvgPictureProvider(ui::SvgPictureProvider::kProgramFolder));
     // The tour films' wallpaper, drawn once.
     engine.addImageProvider(QStringLiteral("onboardingwallpaper"), new OnboardingWallpaperProvider);
 }

@@ -12,31 +12,17 @@ ProgramQmlEngines::ProgramQmlEngines() = default;
 
 ProgramQmlEngines::~ProgramQmlEngines() = default;
 
-QQmlEngine& ProgramQmlEngines::islandWindows() {
-    if (!islandWindows_) {
+QQmlEngine& ProgramQmlEngines::windows() {
+    if (!engine_) {
         if (!displayAccessibility_)
             stopOnWiringFault(
-                "the island's QML engine was asked for before the desktop's motion and contrast "
+                "the windows' QML engine was asked for before the desktop's motion and contrast "
                 "settings were handed to it");
-        IslandAccessibility::setOn(madeOnce(islandWindows_), *displayAccessibility_);
+        engine_ = std::make_unique<QQmlEngine>();
+        configureQmlEngine(*engine_);
+        IslandAccessibility::setOn(*engine_, *displayAccessibility_);
     }
-    return *islandWindows_;
-}
-
-QQmlEngine& ProgramQmlEngines::recordingHud() {
-    return madeOnce(recordingHud_);
-}
-
-QQmlEngine& ProgramQmlEngines::fileChooser() {
-    return madeOnce(fileChooser_);
-}
-
-QQmlEngine& ProgramQmlEngines::madeOnce(std::unique_ptr<QQmlEngine>& engine) {
-    if (!engine) {
-        engine = std::make_unique<QQmlEngine>();
-        configureQmlEngine(*engine);
-    }
-    return *engine;
+    return *engine_;
 }
 
 }  // namespace korvane::app

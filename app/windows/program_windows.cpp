@@ -13,7 +13,6 @@
 #include "app/settings_window/general/general_settings_view_model.h"
 #include "app/settings_window/history/dictation_history_page_model.h"
 #include "app/settings_window/settings_window.h"
-#include "app/view_registry/view_loader.h"
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/panel/assistant_panel_controller.h"
 #include "assistant/privacy/privacy_report.h"
@@ -30,10 +29,8 @@
 #include "dictation/views/translation/translation_result_controller.h"
 #include "island/island_controller.h"
 #include "island/island_model.h"
-#include "island/views/controls/look/island_accessibility.h"
 #include "meetings/calendar/calendar_store.h"
 #include "platform/audio/audio_system.h"
-#include "platform/display/desktop_appearance.h"
 #include "platform/files/paths.h"
 #include "platform/linux/audio/named_sounds_pulse.h"
 #include "platform/linux/system/login_item_autostart.h"
@@ -46,24 +43,23 @@
 
 namespace korvane::app {
 
-ProgramWindows::ProgramWindows(const platform::PlatformPorts& ports, std::string interfaceLanguage)
-    : ports_(ports), interfaceLanguage_(std::move(interfaceLanguage)) {}
+ProgramWindows::ProgramWindows(const platform::PlatformPorts& ports, std::string interfaceLanguage,
+                               std::function<QQmlEngine&()> engine)
+    : ports_(ports), interfaceLanguage_(std::move(interfaceLanguage)), engine_(std::move(engine)) {}
 
 ProgramWindows::~ProgramWindows() = default;
 
 QQmlEngine& ProgramWindows::engine() {
-    if (!engine_) {
+    if (!engineReady_) {
         if (!diagrams_)
             stopOnWiringFault(
                 "the windows' QML engine was asked for before the windows were handed the "
                 "diagrams answers draw with");
-        engine_ = std::make_unique<QQmlEngine>();
-        configureQmlEngine(*engine_);
-        // The settings window's answers draw island buttons, which follow the desktop.
-        IslandAccessibility::setOn(*engine_, ports_.desktopAppearance.displayAccessibility());
-        AssistantDiagrams::setOn(*engine_, *diagrams_);
+        // The settings window's answers draw diagrams.
+        AssistantDiagrams::setOn(engine_(), *diagrams_);
+        engineReady_ = true;
     }
-    return *engine_;
+    return engine_();
 }
 
 AboutEnvironment ProgramWindows::islandAboutEnvironment() const {

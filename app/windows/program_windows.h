@@ -3,7 +3,8 @@
 // ProgramWindows: the program's windows that open on request (the About window, and through it
 // the Acknowledgements; the card of a translated selection; the edit sheet of a Claude Code
 // engine; the session template editor; the settings window; the first-run window), each made on
-// first use over the program's ports, with one QML engine for all of them. Owned by what opens them
+// first use over the program's ports, drawn with the program's one QML engine (the island's).
+// Owned by what opens them
 // (the menu bar's actions, the dictation coordinator's translation card); it and its windows go
 // before the QApplication. Main thread.
 
@@ -47,8 +48,11 @@ struct OnboardingEnvironment;
 
 class ProgramWindows {
 public:
-    // `ports` outlive the windows; `interfaceLanguage` is the tag the program's texts are read in.
-    ProgramWindows(const platform::PlatformPorts& ports, std::string interfaceLanguage);
+    // `ports` outlive the windows; `interfaceLanguage` is the tag the program's texts are read in;
+    // `engine` gives the engine the windows draw with, asked for at the first window, which
+    // outlives them.
+    ProgramWindows(const platform::PlatformPorts& ports, std::string interfaceLanguage,
+                   std::function<QQmlEngine&()> engine);
     ~ProgramWindows();
     ProgramWindows(const ProgramWindows&) = delete;
     ProgramWindows& operator=(const ProgramWindows&) = delete;
@@ -75,7 +79,7 @@ public:
     }
 
     // What the answers in the settings window draw diagrams and copy code with, built after the
-    // windows; it outlives them. Handed before the windows' engine is first made: a window asked
+    // windows; it outlives them. Handed before the first window is made: a window asked
     // for without it stops the program with a line saying so.
     void useDiagrams(AssistantDiagrams& diagrams) { diagrams_ = &diagrams; }
     // The downloads service whose folders the settings window's Downloads page lists, built after
@@ -119,8 +123,9 @@ private:
     std::unique_ptr<platform::NamedSoundsPulse> previewSounds_;
     // The program's entry in the session's autostart folder, made on first use.
     std::unique_ptr<platform::LoginItem> loginItem_;
-    std::unique_ptr<QQmlEngine> engine_;
-    // After engine_: their windows use the engine.
+    std::function<QQmlEngine&()> engine_;
+    // Set on the engine with the first window.
+    bool engineReady_ = false;
     std::unique_ptr<AboutWindowController> about_;
     std::unique_ptr<TranslationResultController> translationResult_;
     std::unique_ptr<RemoteModelEditWindow> remoteModelEdit_;

@@ -2,7 +2,8 @@
 
 // DesktopAppearance: what the desktop tells about the look of its panels, so that the program's
 // tray icon can be drawn to stand out on them, and the user's settings for motion and contrast,
-// which the island's buttons follow. Each panel hint is absent when the desktop does not give it;
+// which the island's buttons follow, and the colour scheme the user prefers, which the first-run
+// window follows. Each panel hint is absent when the desktop does not give it;
 // none of them is guessed here (app/tray/tray_glyph.h decides from them). Main thread.
 
 #include <optional>
@@ -41,6 +42,9 @@ struct DisplayAccessibility {
     bool operator==(const DisplayAccessibility&) const = default;
 };
 
+// The colours the user asks programs to draw with.
+enum class ColourScheme { light, dark };
+
 class DesktopAppearance {
 public:
     virtual ~DesktopAppearance() = default;
@@ -48,6 +52,8 @@ public:
     virtual PanelHints panelHints() const = 0;
     // The settings as the desktop has them now; both off where it keeps none.
     virtual DisplayAccessibility displayAccessibility() const = 0;
+    // The scheme as the desktop states it now; light where it states none.
+    virtual ColourScheme colourScheme() const = 0;
 };
 
 }  // namespace korvane::platform

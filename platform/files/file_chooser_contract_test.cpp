@@ -43,7 +43,7 @@ struct QmlBackend {
     static constexpr const char* kName = "Qml";
     QmlBackend() : problem_(testing::guiApplicationOnPrivateDisplay()) {
         if (problem_.empty())
-            chooser_ = std::make_unique<FileChooserQml>(testing::fileChooserEngine());
+            chooser_ = std::make_unique<FileChooserQml>(testing::fileChooserEngine);
     }
     std::string problem() const { return problem_; }
     FileChooser& port() { return *chooser_; }

@@ -18,7 +18,7 @@ Rectangle {
     implicitHeight: Math.max(64, content.implicitHeight + 2 * OnboardingFilmTheme.demoCardInset)
     radius: OnboardingFilmTheme.demoCardRadius
     color: card.demo.selected ? ThemeColours.withAlpha(card.tint, OnboardingFilmTheme.demoSelectedFill)
-                              : ThemeColours.withAlpha(ThemeColours.textPrimary, OnboardingFilmTheme.demoFill)
+                              : ThemeColours.withAlpha(OnboardingTheme.textPrimary, OnboardingFilmTheme.demoFill)
     border.width: card.demo.selected ? 1.5 : 0
     border.color: ThemeColours.withAlpha(card.tint, OnboardingFilmTheme.demoEdgeOpacity)
 
@@ -71,13 +71,14 @@ Rectangle {
                 maximumLineCount: 2
                 font.pixelSize: OnboardingFilmTheme.demoTitleFont
                 font.weight: Font.DemiBold
-                color: ThemeColours.textPrimary
+                color: OnboardingTheme.textPrimary
             }
             OnboardingKeys {
                 visible: card.demo.hasKeys
                 shortcutKeys: card.demo.keys
                 tint: card.tint
                 size: 17
+                dark: OnboardingTheme.dark
                 still: true
             }
             Row {
@@ -88,7 +89,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     symbol: "person.2.fill"
                     size: OnboardingFilmTheme.demoMeetingsFont
-                    color: ThemeColours.textSecondary
+                    color: OnboardingTheme.textSecondary
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
@@ -96,7 +97,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     font.pixelSize: OnboardingFilmTheme.demoMeetingsFont
                     font.weight: Font.Medium
-                    color: ThemeColours.textSecondary
+                    color: OnboardingTheme.textSecondary
                 }
             }
         }

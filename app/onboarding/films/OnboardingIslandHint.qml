@@ -13,7 +13,7 @@ Rectangle {
     implicitHeight: Math.max(row.implicitHeight, 20) + 2 * OnboardingFilmTheme.hintVertical
     radius: height / 2
     color: hint.tour.islandOpened ? ThemeColours.withAlpha(ThemeColours.success, OnboardingFilmTheme.hintOpenedFill)
-                                  : ThemeColours.withAlpha(ThemeColours.textPrimary, OnboardingFilmTheme.hintFill)
+                                  : ThemeColours.withAlpha(OnboardingTheme.textPrimary, OnboardingFilmTheme.hintFill)
     Accessible.role: Accessible.StaticText
     Accessible.name: hint.tour.islandHint
 
@@ -38,7 +38,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 symbol: hint.tour.islandOpened ? "checkmark.circle.fill" : "cursorarrow.click"
                 size: OnboardingFilmTheme.hintFont
-                color: hint.tour.islandOpened ? ThemeColours.success : ThemeColours.textSecondary
+                color: hint.tour.islandOpened ? ThemeColours.success : OnboardingTheme.textSecondary
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
@@ -46,7 +46,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 font.pixelSize: OnboardingFilmTheme.hintFont
                 font.weight: Font.Medium
-                color: hint.tour.islandOpened ? ThemeColours.success : ThemeColours.textSecondary
+                color: hint.tour.islandOpened ? ThemeColours.success : OnboardingTheme.textSecondary
             }
         }
         Rectangle {
@@ -54,7 +54,7 @@ Rectangle {
             visible: hint.tour.islandKeysShown
             width: 1
             height: 18
-            color: ThemeColours.separator
+            color: OnboardingTheme.separator
         }
         OnboardingKeys {
             anchors.verticalCenter: parent.verticalCenter
@@ -62,6 +62,7 @@ Rectangle {
             shortcutKeys: hint.tour.islandKeys
             tint: ThemeColours.link
             size: 20
+            dark: OnboardingTheme.dark
             still: true
         }
     }

@@ -16,7 +16,7 @@ Rectangle {
 
     onShownChanged: {
         if (!card.still)
-            bounce.restart()
+            bounce.bounce()
     }
 
     width: 196
@@ -24,7 +24,7 @@ Rectangle {
     implicitHeight: column.implicitHeight + OnboardingFilmTheme.pillarLineSpacing + OnboardingFilmTheme.pillarStripTop
                     + strip.implicitHeight + 2 * OnboardingFilmTheme.pillarVertical
     radius: OnboardingFilmTheme.pillarRadius
-    color: ThemeColours.withAlpha(ThemeColours.textPrimary, OnboardingFilmTheme.pillarFillOpacity)
+    color: ThemeColours.withAlpha(OnboardingTheme.textPrimary, OnboardingFilmTheme.pillarFillOpacity)
 
     Column {
         id: column
@@ -50,20 +50,17 @@ Rectangle {
                 }
             }
             SymbolIcon {
-                id: tileSymbol
-
                 anchors.centerIn: parent
                 symbol: card.pillar.symbol
                 size: 20
                 weight: Font.DemiBold
                 color: ThemeColours.onAccent
-            }
-        }
-        SequentialAnimation {
-            id: bounce
+                transform: SymbolBounce {
+                    id: bounce
 
-            NumberAnimation { target: tileSymbol; property: "scale"; to: 1.18; duration: 150; easing.type: Easing.OutQuad }
-            NumberAnimation { target: tileSymbol; property: "scale"; to: 1; duration: 250; easing.type: Easing.OutBack }
+                    lift: OnboardingFilmTheme.pillarBounce
+                }
+            }
         }
         Text {
             width: parent.width
@@ -72,7 +69,7 @@ Rectangle {
             textFormat: Text.PlainText
             font.pixelSize: OnboardingFilmTheme.pillarTitleFont
             font.weight: Font.DemiBold
-            color: ThemeColours.textPrimary
+            color: OnboardingTheme.textPrimary
         }
         Text {
             width: parent.width
@@ -81,7 +78,7 @@ Rectangle {
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             font.pixelSize: OnboardingFilmTheme.pillarLineFont
-            color: ThemeColours.textSecondary
+            color: OnboardingTheme.textSecondary
         }
     }
     AboutStrip {
@@ -102,7 +99,7 @@ Rectangle {
 
                 symbol: modelData.symbol
                 size: 12
-                color: ThemeColours.textSecondary
+                color: OnboardingTheme.textSecondary
                 Accessible.role: Accessible.StaticText
                 Accessible.name: modelData.title
                 ToolTip.text: modelData.title

@@ -25,6 +25,9 @@ Item {
             frame: page.player.frame
             still: page.player.still
             title: page.player.title
+            dark: OnboardingTheme.dark
+            outgoingDemo: page.player.outgoingDemo
+            outgoingFrame: page.player.outgoingFrame
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -33,7 +36,7 @@ Item {
             textFormat: Text.PlainText
             font.pixelSize: OnboardingFilmTheme.tourTitleFont
             font.bold: true
-            color: ThemeColours.textPrimary
+            color: OnboardingTheme.textPrimary
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
@@ -45,7 +48,7 @@ Item {
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             font.pixelSize: OnboardingFilmTheme.tourSubtitleFont
-            color: ThemeColours.textSecondary
+            color: OnboardingTheme.textSecondary
         }
         Item {
             width: parent.width

@@ -33,6 +33,17 @@ Item {
             scale: page.shown ? 1 : 0.6
             opacity: page.shown ? 1 : 0
 
+            // Under the icon's tile, growing and fading with it.
+            SoftShadow {
+                z: -1
+                x: (parent.width - shapeWidth) / 2 - margin
+                y: (parent.height - shapeHeight) / 2 - margin + OnboardingFilmTheme.welcomeIconShadowY
+                shapeWidth: OnboardingFilmTheme.welcomeIconTile
+                shapeHeight: OnboardingFilmTheme.welcomeIconTile
+                cornerRadius: OnboardingFilmTheme.welcomeIconTileRadius
+                radius: OnboardingFilmTheme.welcomeIconShadowRadius
+                color: OnboardingFilmTheme.welcomeIconShadow
+            }
             Behavior on scale {
                 enabled: !page.reduceMotion
                 NumberAnimation {
@@ -52,7 +63,7 @@ Item {
             textFormat: Text.PlainText
             font.pixelSize: OnboardingFilmTheme.welcomeTitleFont
             font.bold: true
-            color: ThemeColours.textPrimary
+            color: OnboardingTheme.textPrimary
             opacity: page.shown ? 1 : 0
             Accessible.role: Accessible.Heading
             Accessible.name: text
@@ -71,7 +82,7 @@ Item {
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             font.pixelSize: OnboardingFilmTheme.welcomeLineFont
-            color: ThemeColours.textSecondary
+            color: OnboardingTheme.textSecondary
             opacity: page.shown ? 1 : 0
 
             Behavior on opacity {

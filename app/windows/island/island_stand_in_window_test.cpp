@@ -45,7 +45,7 @@ TEST(IslandStandInWindowTest, DrawsTheRestingIslandAtItsPlaceOnTheDisplay) {
     ASSERT_NE(display, nullptr);
     ProgramQmlEngines engines;
     engines.useDisplayAccessibility({});
-    QQmlEngine& engine = engines.islandWindows();
+    QQmlEngine& engine = engines.windows();
 
     testing::IslandControllerHarness island;
     const IslandServices services = island.services(island.settings, island.dictation,

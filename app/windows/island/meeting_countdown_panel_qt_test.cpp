@@ -34,7 +34,7 @@ using platform::testing::processEventsUntil;
 // The island's engine, drawing with the desktop's settings as the program's does.
 QQmlEngine& islandEngine(ProgramQmlEngines& engines, const platform::DesktopAppearance& desktop) {
     engines.useDisplayAccessibility(desktop.displayAccessibility());
-    return engines.islandWindows();
+    return engines.windows();
 }
 
 struct PanelOnDisplay {

@@ -54,7 +54,7 @@ TEST(ScreenCleaningPanelsQtTest, APanelCoversItsDisplayInBlackFadesAndCloses) {
     engines.useDisplayAccessibility({});
     ManualScheduler mainQueue;
     ScreenCleaningModel model(mainQueue, true);
-    ScreenCleaningPanelsQt panels(engines.islandWindows());
+    ScreenCleaningPanelsQt panels(engines.windows());
 
     const platform::Screen screen{{0, 0, 640, 480}, {0, 0, 640, 480}};
     auto panel = panels.open(screen, model);

@@ -20,7 +20,7 @@ Item {
     implicitWidth: AssistantLabelLook.pickerWidth
     implicitHeight: content.implicitHeight
 
-    IslandShadow {
+    SoftShadow {
         x: -margin
         y: -margin + AssistantLabelLook.pickerShadowY
         shapeWidth: card.width

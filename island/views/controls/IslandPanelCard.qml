@@ -21,7 +21,7 @@ Item {
 
     implicitHeight: holder.childrenRect.height + 2 * padding + pointerHeight
 
-    IslandShadow {
+    SoftShadow {
         visible: card.castsShadow
         x: -margin
         y: -margin + 6 + body.y

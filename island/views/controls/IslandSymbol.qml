@@ -7,28 +7,13 @@ import Korvane.Ui
 SymbolIcon {
     id: symbol
 
-    transform: Translate {
-        id: lift
-    }
-
-    IslandHover.onBouncesChanged: bounce.restart()
-
-    SequentialAnimation {
+    transform: SymbolBounce {
         id: bounce
 
-        NumberAnimation {
-            target: lift
-            property: "y"
-            to: -IslandControlsTheme.symbolBounce
-            duration: IslandControlsTheme.symbolBounceRise
-            easing.type: Easing.OutQuad
-        }
-        NumberAnimation {
-            target: lift
-            property: "y"
-            to: 0
-            duration: IslandControlsTheme.symbolBounceFall
-            easing.type: Easing.OutBounce
-        }
+        lift: IslandControlsTheme.symbolBounce
+        rise: IslandControlsTheme.symbolBounceRise
+        fall: IslandControlsTheme.symbolBounceFall
     }
+
+    IslandHover.onBouncesChanged: bounce.bounce()
 }

@@ -3,6 +3,7 @@
 // reported to the island's floating layer, so that the layer knows the shape beside the island.
 import QtQuick
 import Korvane.Island
+import Korvane.Ui
 
 Item {
     id: capsule
@@ -13,7 +14,7 @@ Item {
     implicitWidth: row.implicitWidth + 2 * IslandChromeLook.capsulePadding
     implicitHeight: IslandChromeLook.capsuleHeight
 
-    IslandShadow {
+    SoftShadow {
         x: -margin
         y: -margin + IslandChromeLook.capsuleShadowY
         shapeWidth: capsule.width

@@ -179,7 +179,7 @@ Item {
             FrameMotion {}
         }
 
-        IslandShadow {
+        SoftShadow {
             x: frame.ear - margin
             y: -margin + ThemeMetrics.islandShadowY
             shapeWidth: frame.bodyWidth

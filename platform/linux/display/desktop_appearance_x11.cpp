@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/linux/dbus/colour_scheme_portal.h"
 #include "platform/linux/display/gsettings_flag.h"
 #include "platform/linux/display/xsettings.h"
 #include "platform/linux/x11/ignored_x_errors.h"
@@ -111,6 +112,10 @@ DisplayAccessibility DesktopAppearanceX11::displayAccessibility() const {
     settings.increasedContrast =
         readGSettingsFlag("org.gnome.desktop.a11y.interface", "high-contrast").value_or(false);
     return settings;
+}
+
+ColourScheme DesktopAppearanceX11::colourScheme() const {
+    return readSessionPortalColourScheme();
 }
 
 }  // namespace korvane::platform

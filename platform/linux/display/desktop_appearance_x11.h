@@ -7,7 +7,8 @@
 // connection to the display, so it never meets the toolkit's; without a display every hint is
 // absent. The accessibility settings come from GSettings (org.gnome.desktop.interface
 // enable-animations, org.gnome.desktop.a11y.interface high-contrast), which GNOME, Cinnamon and
-// MATE-based desktops keep; without those schemas both are off. Main thread.
+// MATE-based desktops keep; without those schemas both are off. The colour scheme is the
+// settings portal's (platform/linux/dbus/colour_scheme_portal.h): light without one. Main thread.
 
 #include <string>
 
@@ -25,6 +26,7 @@ public:
 
     PanelHints panelHints() const override;
     DisplayAccessibility displayAccessibility() const override;
+    ColourScheme colourScheme() const override;
 
 private:
     std::string display_;

@@ -25,19 +25,21 @@ public:
     using Done = std::function<void(std::vector<std::filesystem::path>)>;
 
     Window(FileChooserQml& chooser, const FileChooserRequest& request, Done done)
-        : viewModel_(request,
-                     [this, &chooser](std::vector<std::filesystem::path> chosen) {
-                         chooser.finish(this, std::move(chosen));
-                     },
-                     FileChooserSurroundings::ofUser(
-                         [&chooser](const QString& name) { return chooser.icon(name); })),
-          view_(std::make_unique<QQuickView>(&chooser.engine_, nullptr)),
+        : viewModel_(
+              request,
+              [this, &chooser](std::vector<std::filesystem::path> chosen) {
+                  chooser.finish(this, std::move(chosen));
+              },
+              FileChooserSurroundings::ofUser(
+                  [&chooser](const QString& name) { return chooser.icon(name); })),
+          view_(std::make_unique<QQuickView>(&chooser.engine_(), nullptr)),
           done_(std::move(done)) {
         view_->setObjectName(QStringLiteral("fileChooser"));
         view_->setFlag(Qt::Dialog);
         view_->setTitle(viewModel_.title());
         view_->setResizeMode(QQuickView::SizeRootObjectToView);
-        view_->setInitialProperties({{QStringLiteral("viewModel"), QVariant::fromValue(&viewModel_)}});
+        view_->setInitialProperties(
+            {{QStringLiteral("viewModel"), QVariant::fromValue(&viewModel_)}});
         view_->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Platform/FileChooserView.qml")));
         view_->installEventFilter(this);
     }
@@ -84,7 +86,7 @@ private:
     Done done_;
 };
 
-FileChooserQml::FileChooserQml(QQmlEngine& engine) : engine_(engine) {}
+FileChooserQml::FileChooserQml(std::function<QQmlEngine&()> engine) : engine_(std::move(engine)) {}
 
 QString FileChooserQml::icon(const QString& name) {
     // The desktop's icon theme, read on the first window's first icon.
@@ -103,8 +105,8 @@ void FileChooserQml::choose(const FileChooserRequest& request,
                             std::function<void(std::vector<std::filesystem::path>)> done) {
     auto window = std::make_unique<Window>(*this, request, std::move(done));
     if (const QString problem = window->problem(); !problem.isEmpty()) {
-        Logger("platform", "files").error("the file chooser could not be shown: {}",
-                                          problem.toStdString());
+        Logger("platform", "files")
+            .error("the file chooser could not be shown: {}", problem.toStdString());
         window->takeDone()({});
         return;
     }

@@ -4,12 +4,14 @@
 // Korvane.Platform module's FileChooserView over a FileChooserViewModel), since neither Qt's file
 // dialog nor the desktop's portal takes files and folders in one selection. Each request opens a
 // window of its own, not modal, raised in front of the others, titled with the message (else the
-// prompt), with the user's folders beside the entries and the desktop icon theme's pictures. Cancel, Escape and closing the window answer with nothing.
+// prompt), with the user's folders beside the entries and the desktop icon theme's pictures.
+// Cancel, Escape and closing the window answer with nothing.
 //
 // `done` runs once per request; windows still open when the chooser is destroyed close without
 // an answer. A window that cannot be made answers at once with nothing. Needs a QGuiApplication;
 // main thread only.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -24,8 +26,10 @@ class DesktopIconsTheme;
 
 class FileChooserQml final : public FileChooser {
 public:
-    // `engine` has the Korvane.Platform and Korvane.Ui modules and outlives the chooser.
-    explicit FileChooserQml(QQmlEngine& engine);
+    // `engine` gives the engine the windows draw with, which has the Korvane.Platform and
+    // Korvane.Ui modules and outlives the chooser; asked for at the first request, so that a
+    // program that never chooses a file makes no engine for it.
+    explicit FileChooserQml(std::function<QQmlEngine&()> engine);
     ~FileChooserQml() override;
     FileChooserQml(const FileChooserQml&) = delete;
     FileChooserQml& operator=(const FileChooserQml&) = delete;
@@ -40,7 +44,7 @@ private:
     // The picture of the desktop theme's icon `name`, as an image URL; empty without one.
     QString icon(const QString& name);
 
-    QQmlEngine& engine_;
+    std::function<QQmlEngine&()> engine_;
     std::unique_ptr<DesktopIconsTheme> icons_;
     std::vector<std::unique_ptr<Window>> open_;
 };

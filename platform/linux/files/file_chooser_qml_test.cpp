@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         const std::string problem = testing::guiApplicationOnPrivateDisplay();
         ASSERT_TRUE(problem.empty()) << problem;
-        chooser = std::make_unique<FileChooserQml>(testing::fileChooserEngine());
+        chooser = std::make_unique<FileChooserQml>(testing::fileChooserEngine);
         std::filesystem::create_directory(entry("trips"));
         std::filesystem::create_directory(entry("Work"));
         QImage picture(4, 4, QImage::Format_RGB32);

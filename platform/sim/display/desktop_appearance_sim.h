@@ -2,7 +2,8 @@
 
 // DesktopAppearanceSim: panel hints and accessibility settings set by the test (none and off at
 // first, as without a desktop); setHints() stands for the user switching the desktop's theme,
-// setDisplayAccessibility() for the user changing those settings. Main thread.
+// setDisplayAccessibility() for the user changing those settings, setColourScheme() for the user
+// choosing dark or light colours (light at first). Main thread.
 
 #include "platform/display/desktop_appearance.h"
 
@@ -16,10 +17,13 @@ public:
     void setHints(PanelHints hints) { hints_ = std::move(hints); }
     DisplayAccessibility displayAccessibility() const override { return accessibility_; }
     void setDisplayAccessibility(DisplayAccessibility settings) { accessibility_ = settings; }
+    ColourScheme colourScheme() const override { return scheme_; }
+    void setColourScheme(ColourScheme scheme) { scheme_ = scheme; }
 
 private:
     PanelHints hints_;
     DisplayAccessibility accessibility_;
+    ColourScheme scheme_ = ColourScheme::light;
 };
 
 }  // namespace korvane::platform

@@ -6,6 +6,37 @@ pragma Singleton
 import QtQuick
 
 QtObject {
+    // A new demo's film fades in, and the one it replaces out, over this many milliseconds.
+    readonly property int filmFade: 300
+
+    // The soft shadows under the screen and the pieces on it: black at the opacity given, blurred
+    // by the radius, moved down by the offset.
+    readonly property color screenShadow: Qt.rgba(0, 0, 0, 0.16)
+    readonly property real screenShadowRadius: 14
+    readonly property real screenShadowY: 6
+    readonly property color windowShadow: Qt.rgba(0, 0, 0, 0.2)
+    readonly property real windowShadowRadius: 12
+    readonly property real windowShadowY: 6
+    readonly property color bubbleShadow: Qt.rgba(0, 0, 0, 0.14)
+    readonly property real bubbleShadowRadius: 8
+    readonly property real bubbleShadowY: 3
+    readonly property color cardShadow: Qt.rgba(0, 0, 0, 0.25)
+    readonly property real cardShadowRadius: 10
+    readonly property real cardShadowY: 5
+    readonly property color panelShadow: Qt.rgba(0, 0, 0, 0.3)
+    readonly property real panelShadowRadius: 12
+    readonly property real panelShadowY: 6
+    readonly property color welcomeIconShadow: Qt.rgba(0, 0, 0, 0.18)
+    readonly property real welcomeIconShadowRadius: 12
+    readonly property real welcomeIconShadowY: 5
+    // The tile of the program's icon at the welcome page's 104 points (its picture's tile is 120
+    // of 128 with corners of 28).
+    readonly property real welcomeIconTile: 97.5
+    readonly property real welcomeIconTileRadius: 22.75
+    // The blur of a key's shadow at rest and fully pressed (OnboardingKeycap blends the two).
+    readonly property real keycapShadowRadius: 2
+    readonly property real keycapPressedShadowRadius: 0.5
+
     // Where films place their pieces on the desk.
     readonly property int deskSide: 34
     readonly property int bubbleKeysSpacing: 16
@@ -24,8 +55,6 @@ QtObject {
 
     // The mock screen and its layers.
     readonly property real screenRadius: 14
-    // The frame that rounds the screen's corners off: twice as round, as wide as the corner.
-    readonly property real screenFrameRadius: 2 * screenRadius
     readonly property color screenEdge: Qt.rgba(0.11, 0.11, 0.12, 0.12)
     readonly property real menuBarHeight: 20
     readonly property int menuBarSpacing: 10
@@ -59,6 +88,7 @@ QtObject {
     // The mock island and what it holds.
     readonly property color islandFill: "#000000"
     readonly property color islandInk: "#ffffff"
+    readonly property real islandEar: 5
     readonly property real islandLargeRadius: 20
     readonly property real islandSmallRadius: 9
     readonly property int stripSide: 14
@@ -150,6 +180,8 @@ QtObject {
     readonly property int captionSide: 11
     readonly property int captionVertical: 5
     readonly property color captionFill: Qt.rgba(0, 0, 0, 0.78)
+    // How far a caption rises as it leaves, and comes down from as it arrives.
+    readonly property real captionShift: 4
     readonly property int weatherFont: 17
     readonly property int upNextFont: 10
     readonly property int pointerFont: 17
@@ -196,6 +228,8 @@ QtObject {
     readonly property real pillarRadius: 16
     readonly property real pillarFillOpacity: 0.045
     readonly property real pillarTileRadius: 12
+    // How high a tile's symbol bounces as the page appears.
+    readonly property real pillarBounce: 5
     readonly property int pillarTitleFont: 15
     readonly property int pillarLineFont: 12
     readonly property int pillarStripSpacing: 7

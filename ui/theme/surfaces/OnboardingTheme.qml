@@ -5,6 +5,19 @@ pragma Singleton
 import QtQuick
 
 QtObject {
+    // The desktop asks for dark colours: the window sets this from its view model, and its pages,
+    // cards and films draw dark.
+    property bool dark: false
+    readonly property color windowBackground: dark ? "#242426" : ThemeColours.windowBackground
+    readonly property color textPrimary: dark ? "#f5f5f7" : ThemeColours.textPrimary
+    readonly property color textSecondary: dark ? "#98989d" : ThemeColours.textSecondary
+    readonly property color separator: Qt.rgba(textPrimary.r, textPrimary.g, textPrimary.b, 0.1)
+    // The desktop style's controls (buttons, switches, the practice editor) in the dark.
+    readonly property color darkControl: "#3a3a3c"
+    readonly property color darkControlLight: "#48484a"
+    readonly property color darkControlShade: "#1c1c1e"
+    readonly property color darkField: "#1c1c1e"
+
     // The window's fixed size.
     readonly property int windowWidth: 720
     readonly property int windowHeight: 580
@@ -56,6 +69,8 @@ QtObject {
 
     // The ready page: its check mark and title, the key sheet's caps, badges and rows.
     readonly property real readyCheck: 50
+    // How high the check mark bounces as the page is shown.
+    readonly property real readyCheckBounce: 8
     readonly property int readyTitleFont: 28
     readonly property int readySheetTop: 22
     readonly property real keycapHeight: 24
@@ -70,6 +85,7 @@ QtObject {
     readonly property real chipFillOpacity: 0.06
     readonly property real languageWidth: 200
     readonly property real editorHeight: 140
+    readonly property color editorFill: dark ? darkField : "#ffffff"
     readonly property real editorDoneEdge: 1.5
     readonly property real editorDoneEdgeOpacity: 0.7
 }

@@ -1,9 +1,8 @@
 // A tour step's film as its player shows it (OnboardingFilmPlayer): the film of the selected demo
-// drawn from the frame of the beat the player has reached. A new demo fades in over 0.3 s; beats change within the film, each piece moving with
-// the films' springs. Assistive tools hear the selected demo's title for the whole film.
-// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified
-// names.
-// qmllint disable unqualified
+// drawn from the frame of the beat the player has reached. When the demo changes, the new film
+// fades in over 0.3 s while the one it replaces, held at the frame it had reached, fades out;
+// beats change within the film, each piece moving with the films' springs. Still, a new demo
+// simply replaces the old. Assistive tools hear the selected demo's title for the whole film.
 import QtQuick
 import Korvane.App
 import Korvane.Ui
@@ -17,6 +16,10 @@ Item {
     required property bool still
     required property string title
     property bool dark: false
+    // The demo the selection left, and the frame it had reached (OnboardingFilmPlayer's
+    // outgoingDemo and outgoingFrame); none where there is nothing to fade out.
+    property string outgoingDemo: ""
+    property var outgoingFrame
 
     width: 632
     height: 268
@@ -24,84 +27,47 @@ Item {
     Accessible.name: film.title
 
     onDemoChanged: {
-        if (!film.still)
-            fadeIn.restart()
+        if (film.still)
+            return
+        crossFade.restart()
     }
 
-    Loader {
+    OnboardingFilmScene {
+        id: leaving
+
+        demo: film.outgoingDemo
+        frame: film.outgoingFrame
+        still: film.still
+        dark: film.dark
+        active: crossFade.running && film.outgoingDemo !== ""
+        visible: active
+    }
+    OnboardingFilmScene {
         id: shown
 
-        anchors.fill: parent
-        sourceComponent: film.demo === "dictate" || film.demo === "translate" ? dictation
-                       : film.demo === "correct" || film.demo === "edit" || film.demo === "translateSelection" ? selection
-                       : film.demo === "ask" ? ask
-                       : film.demo === "assist" ? assist
-                       : film.demo === "notes" ? notes
-                       : island
+        demo: film.demo
+        frame: film.frame
+        still: film.still
+        dark: film.dark
     }
-    NumberAnimation {
-        id: fadeIn
+    ParallelAnimation {
+        id: crossFade
 
-        target: shown
-        property: "opacity"
-        from: 0
-        to: 1
-        duration: 300
-        easing.type: Easing.InOutQuad
-    }
-
-    Component {
-        id: dictation
-
-        OnboardingDictationFilm {
-            frame: film.frame
-            dark: film.dark
-            still: film.still
+        NumberAnimation {
+            target: shown
+            property: "opacity"
+            from: 0
+            to: 1
+            duration: OnboardingFilmTheme.filmFade
+            easing.type: Easing.InOutQuad
         }
-    }
-    Component {
-        id: selection
-
-        OnboardingSelectionFilm {
-            frame: film.frame
-            dark: film.dark
-            still: film.still
-        }
-    }
-    Component {
-        id: ask
-
-        OnboardingAskFilm {
-            frame: film.frame
-            dark: film.dark
-            still: film.still
-        }
-    }
-    Component {
-        id: assist
-
-        OnboardingAssistFilm {
-            frame: film.frame
-            dark: film.dark
-            still: film.still
-        }
-    }
-    Component {
-        id: notes
-
-        OnboardingNotesFilm {
-            frame: film.frame
-            dark: film.dark
-            still: film.still
-        }
-    }
-    Component {
-        id: island
-
-        OnboardingIslandFilm {
-            frame: film.frame
-            dark: film.dark
-            still: film.still
+        NumberAnimation {
+            target: leaving
+            property: "opacity"
+            from: 1
+            to: 0
+            duration: OnboardingFilmTheme.filmFade
+            easing.type: Easing.InOutQuad
         }
     }
 }

@@ -47,6 +47,10 @@ int OnboardingFilmPlayer::beat() const {
     return 0;
 }
 
+QString OnboardingFilmPlayer::outgoingDemoId() const {
+    return outgoing_ ? ui::qtString(rawValue(outgoing_->demo)) : QString();
+}
+
 OnboardingFilmFrame OnboardingFilmPlayer::frame() const {
     return onboardingFilmFrame(selection_, beat(), env_.keys(selection_), env_.features());
 }
@@ -92,7 +96,13 @@ void OnboardingFilmPlayer::select(const QString& id) {
     const auto demo = onboardingDemoFromRawValue(id.toStdString());
     if (!demo || *demo == selection_)
         return;
-    selection_ = *demo;
+    moveTo(*demo);
+}
+
+void OnboardingFilmPlayer::moveTo(OnboardingDemo demo) {
+    outgoing_ = Outgoing{selection_, frame()};
+    selection_ = demo;
+    Q_EMIT outgoingChanged();
     restart();
 }
 
@@ -126,11 +136,12 @@ void OnboardingFilmPlayer::filmEnded() {
         return;
     }
     const auto next = std::next(found) == demos_.end() ? demos_.begin() : std::next(found);
-    if (*next == selection_)
+    if (*next == selection_) {
         ++pass_;
-    else
-        selection_ = *next;
-    restart();
+        restart();
+    } else {
+        moveTo(*next);
+    }
 }
 
 }  // namespace korvane::app

@@ -6,7 +6,9 @@
 // plays it again). A selection made from outside (a click on a demo's card) starts that film at
 // beat 0 and cancels the pending beat at once. When motion is reduced, or the host asks for a
 // still, it shows the selected demo's still beat and schedules nothing. It also gives the step's
-// demo cards and the film's accessible title.
+// demo cards and the film's accessible title. When the selection moves to another demo it keeps
+// the demo it left and the frame that one showed, so that the view can fade the old film out as
+// the new one fades in; a replay of the same demo keeps nothing.
 //
 // The player runs while its page is shown (start() and stop()); the selection outlives a stop, so
 // a step shows the same film when the user comes back, from its first beat. Each beat change is
@@ -80,6 +82,9 @@ class OnboardingFilmPlayer : public QObject {
     Q_PROPERTY(int beat READ beat NOTIFY changed)
     Q_PROPERTY(int pass READ pass NOTIFY changed)
     Q_PROPERTY(korvane::app::OnboardingFilmFrame frame READ frame NOTIFY changed)
+    Q_PROPERTY(QString outgoingDemo READ outgoingDemoId NOTIFY outgoingChanged)
+    Q_PROPERTY(
+        korvane::app::OnboardingFilmFrame outgoingFrame READ outgoingFrame NOTIFY outgoingChanged)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QList<korvane::app::OnboardingDemoCardData> cards READ cards NOTIFY changed)
     Q_PROPERTY(bool still READ still CONSTANT)
@@ -99,6 +104,11 @@ public:
     bool playing() const { return running_; }
     bool still() const { return env_.still; }
     OnboardingFilmFrame frame() const;
+    // The demo the selection last left and the frame it showed then; empty before any change.
+    QString outgoingDemoId() const;
+    OnboardingFilmFrame outgoingFrame() const {
+        return outgoing_ ? outgoing_->frame : OnboardingFilmFrame{};
+    }
     QString title() const;
     QList<OnboardingDemoCardData> cards() const;
 
@@ -111,15 +121,23 @@ public:
 
 Q_SIGNALS:
     void changed();
+    // Emitted before `changed` when the selection moves to another demo.
+    void outgoingChanged();
 
 private:
     struct Position {
         OnboardingDemo demo;
         int beat;
     };
+    struct Outgoing {
+        OnboardingDemo demo;
+        OnboardingFilmFrame frame;
+    };
 
     // The timeline's key changed (demo or pass): cancels the pending beat and plays afresh.
     void restart();
+    // Selects `demo`, another than the selected one, keeping the film it replaces.
+    void moveTo(OnboardingDemo demo);
     void show(int beat, const std::vector<double>& beats);
     void filmEnded();
 
@@ -127,6 +145,7 @@ private:
     std::vector<OnboardingDemo> demos_;
     OnboardingDemo selection_;
     std::optional<Position> position_;
+    std::optional<Outgoing> outgoing_;
     int pass_ = 0;
     bool running_ = false;
     Subscription pending_;

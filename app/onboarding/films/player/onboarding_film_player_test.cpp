@@ -88,6 +88,37 @@ TEST_F(OnboardingFilmPlayerTest, AChosenDemoCancelsThePendingBeatAndStartsFromIt
     EXPECT_EQ(player->beat(), 1);
 }
 
+TEST_F(OnboardingFilmPlayerTest, AChangeOfDemoKeepsTheFilmItLeftAtTheFrameItShowed) {
+    auto player = makePlayer({OnboardingDemo::correct, OnboardingDemo::edit});
+    int outgoingChanges = 0;
+    QObject::connect(player.get(), &OnboardingFilmPlayer::outgoingChanged,
+                     [&outgoingChanges] { ++outgoingChanges; });
+    player->start();
+    EXPECT_EQ(player->outgoingDemoId(), QString());
+    queue.advanceBy(1500ms);
+    const OnboardingFilmFrame correctAtBeat1 = player->frame();
+    // A click mid-film: the correct film fades out from the beat it had reached.
+    player->select(QStringLiteral("edit"));
+    EXPECT_EQ(player->outgoingDemoId(), QStringLiteral("correct"));
+    EXPECT_EQ(player->outgoingFrame(), correctAtBeat1);
+    EXPECT_NE(player->outgoingFrame(), player->frame());
+    // At the end of a film the player moves on: edit leaves at its last beat.
+    queue.advanceBy(1300ms + 2300ms + 1000ms);
+    const OnboardingFilmFrame editAtItsLast = player->frame();
+    queue.advanceBy(2800ms);
+    ASSERT_EQ(player->selection(), OnboardingDemo::correct);
+    EXPECT_EQ(player->outgoingDemoId(), QStringLiteral("edit"));
+    EXPECT_EQ(player->outgoingFrame(), editAtItsLast);
+    EXPECT_EQ(outgoingChanges, 2);
+
+    // A replay of the only demo keeps nothing to fade out.
+    auto notes = makePlayer({OnboardingDemo::notes});
+    notes->start();
+    queue.advanceBy(2400ms + 3400ms);
+    ASSERT_EQ(notes->pass(), 1);
+    EXPECT_EQ(notes->outgoingDemoId(), QString());
+}
+
 TEST_F(OnboardingFilmPlayerTest, ADemoOutsideTheListPlaysOnceAndRestsOnItsLastBeat) {
     auto player = makePlayer({OnboardingDemo::dictate});
     player->start();

@@ -84,6 +84,18 @@ OnboardingScreen {
         radius: OnboardingFilmTheme.panelRadius
         color: OnboardingFilmTheme.panelFill
 
+        // Below the panel's own fill.
+        SoftShadow {
+            z: -1
+            x: -margin
+            y: -margin + OnboardingFilmTheme.panelShadowY
+            shapeWidth: panel.width
+            shapeHeight: panel.height
+            cornerRadius: OnboardingFilmTheme.panelRadius
+            radius: OnboardingFilmTheme.panelShadowRadius
+            color: OnboardingFilmTheme.panelShadow
+        }
+
         Behavior on x {
             enabled: !film.still
             NumberAnimation {

@@ -217,36 +217,10 @@ OnboardingScreen {
                 }
             }
         }
-        Rectangle {
+        OnboardingIslandCaption {
             anchors.horizontalCenter: parent.horizontalCenter
-            visible: film.frame.caption !== ""
-            width: caption.implicitWidth + 2 * OnboardingFilmTheme.captionSide
-            height: caption.implicitHeight + 2 * OnboardingFilmTheme.captionVertical
-            radius: height / 2
-            color: OnboardingFilmTheme.captionFill
-
-            Row {
-                id: caption
-
-                anchors.centerIn: parent
-                spacing: OnboardingFilmTheme.badgeSpacing
-
-                SymbolIcon {
-                    anchors.verticalCenter: parent.verticalCenter
-                    symbol: film.frame.captionSymbol
-                    size: OnboardingFilmTheme.captionFont
-                    weight: Font.DemiBold
-                    color: OnboardingFilmTheme.islandInk
-                }
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: film.frame.caption
-                    textFormat: Text.PlainText
-                    font.pixelSize: OnboardingFilmTheme.captionFont
-                    font.weight: Font.DemiBold
-                    color: OnboardingFilmTheme.islandInk
-                }
-            }
+            frame: film.frame
+            still: film.still
         }
     }
 }

@@ -75,6 +75,17 @@ OnboardingScreen {
         transformOrigin: Item.TopLeft
         radius: OnboardingFilmTheme.cardRadius
 
+        // Below the card's own fill.
+        SoftShadow {
+            z: -1
+            x: -margin
+            y: -margin + OnboardingFilmTheme.cardShadowY
+            shapeWidth: parent.width
+            shapeHeight: parent.height
+            cornerRadius: OnboardingFilmTheme.cardRadius
+            radius: OnboardingFilmTheme.cardShadowRadius
+            color: OnboardingFilmTheme.cardShadow
+        }
         Behavior on opacity {
             enabled: !film.still
             NumberAnimation { duration: ThemeMotion.filmBeatSpring.duration }

@@ -1,7 +1,9 @@
-// The mock island at the top of a film's screen: black, hanging from the top edge with square
-// top corners, its bottom corners rounded (20 points once taller than 40, else at most 9), its
-// content clipped to it. Its size moves with the films' island spring.
+// The mock island at the top of a film's screen: black, hanging from the top edge, its top
+// corners flaring out into the edge (ears of 5 points, at most a quarter of its width and half
+// its height), its bottom corners rounded (20 points once taller than 40, else at most 9), its
+// content clipped to its body. Its size moves with the films' island spring.
 import QtQuick
+import Korvane.Island
 import Korvane.Ui
 
 Item {
@@ -12,6 +14,7 @@ Item {
     property bool still: false
     default property alias content: inside.data
 
+    readonly property real ear: Math.min(OnboardingFilmTheme.islandEar, island.width / 4, island.height / 2)
     readonly property real bottomRadius: island.height > 40 ? OnboardingFilmTheme.islandLargeRadius
                                                            : Math.min(island.height / 2, OnboardingFilmTheme.islandSmallRadius)
 
@@ -33,21 +36,18 @@ Item {
         }
     }
 
-    Rectangle {
-        anchors.fill: parent
-        radius: island.bottomRadius
-        color: OnboardingFilmTheme.islandFill
-    }
-    // Squares the top corners: the island hangs from the screen's edge.
-    Rectangle {
-        width: parent.width
-        height: Math.min(parent.height / 2, island.bottomRadius)
-        color: OnboardingFilmTheme.islandFill
+    IslandShape {
+        ear: island.ear
+        bodyWidth: Math.max(0, island.width - 2 * island.ear)
+        bodyHeight: island.height
+        bottomRadius: island.bottomRadius
     }
     Item {
         id: inside
 
-        anchors.fill: parent
+        x: island.ear
+        width: island.width - 2 * island.ear
+        height: island.height
         clip: true
     }
 }

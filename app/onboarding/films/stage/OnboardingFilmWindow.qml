@@ -1,18 +1,30 @@
 // A mock application window in a film: a title bar with its three buttons over the content, which
-// fills the rest from the top left.
+// fills the rest from the top left, over a soft shadow.
 import QtQuick
 import Korvane.Ui
 
-Rectangle {
+Item {
     id: window
 
     property bool dark: false
     default property alias content: area.data
 
-    radius: OnboardingFilmTheme.windowRadius
-    color: window.dark ? OnboardingFilmTheme.windowFillDark : OnboardingFilmTheme.windowFillLight
-    border.width: 0.5
-    border.color: window.dark ? OnboardingFilmTheme.windowEdgeDark : OnboardingFilmTheme.windowEdgeLight
+    SoftShadow {
+        x: -margin
+        y: -margin + OnboardingFilmTheme.windowShadowY
+        shapeWidth: window.width
+        shapeHeight: window.height
+        cornerRadius: OnboardingFilmTheme.windowRadius
+        radius: OnboardingFilmTheme.windowShadowRadius
+        color: OnboardingFilmTheme.windowShadow
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: OnboardingFilmTheme.windowRadius
+        color: window.dark ? OnboardingFilmTheme.windowFillDark : OnboardingFilmTheme.windowFillLight
+        border.width: 0.5
+        border.color: window.dark ? OnboardingFilmTheme.windowEdgeDark : OnboardingFilmTheme.windowEdgeLight
+    }
 
     Row {
         x: OnboardingFilmTheme.titleBarSide

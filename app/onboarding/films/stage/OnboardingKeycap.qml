@@ -37,13 +37,28 @@ Item {
             }
         ]
 
-        // The key's soft shadow, shrinking as it goes down.
-        Rectangle {
-            y: 0.5 + 1.5 * (1 - key.depth)
-            width: parent.width
-            height: parent.height
-            radius: 0.24 * key.size
-            color: ThemeColours.withAlpha(OnboardingFilmTheme.islandFill, 0.07 + 0.2 * (1 - key.depth))
+        // The key's soft shadow, rising, tightening and fading as it goes down: the shadow at rest
+        // (opacity 0.27, blur 2) gives way to the pressed one (0.07, blur 0.5), so that two
+        // pictures serve every depth and their sum is the depth's own opacity.
+        SoftShadow {
+            x: -margin
+            y: -margin + 0.5 + 1.5 * (1 - key.depth)
+            shapeWidth: key.width
+            shapeHeight: key.height
+            cornerRadius: 0.24 * key.size
+            radius: OnboardingFilmTheme.keycapShadowRadius
+            color: OnboardingFilmTheme.islandFill
+            opacity: 0.27 * (1 - key.depth)
+        }
+        SoftShadow {
+            x: -margin
+            y: -margin + 0.5 + 1.5 * (1 - key.depth)
+            shapeWidth: key.width
+            shapeHeight: key.height
+            cornerRadius: 0.24 * key.size
+            radius: OnboardingFilmTheme.keycapPressedShadowRadius
+            color: OnboardingFilmTheme.islandFill
+            opacity: 0.07 * key.depth
         }
         Rectangle {
             anchors.fill: parent

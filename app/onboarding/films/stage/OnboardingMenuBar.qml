@@ -1,19 +1,27 @@
 // The mock screen's menu bar: the desktop's menu, four placeholder menu titles, the status
-// symbols and the clock.
+// symbols and the clock, on a band whose top corners are the screen's.
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified
 // names.
 // qmllint disable unqualified
 import QtQuick
 import Korvane.Ui
 
-Rectangle {
+Item {
     id: bar
 
     property bool dark: false
     readonly property color ink: bar.dark ? OnboardingFilmTheme.menuInkDark : OnboardingFilmTheme.menuInkLight
 
     height: OnboardingFilmTheme.menuBarHeight
-    color: bar.dark ? OnboardingFilmTheme.menuFillDark : OnboardingFilmTheme.menuFillLight
+    clip: true
+
+    // Rounded at all four corners, the bottom two below the bar's edge.
+    Rectangle {
+        width: bar.width
+        height: bar.height + OnboardingFilmTheme.screenRadius
+        radius: OnboardingFilmTheme.screenRadius
+        color: bar.dark ? OnboardingFilmTheme.menuFillDark : OnboardingFilmTheme.menuFillLight
+    }
 
     Row {
         x: OnboardingFilmTheme.menuBarSide

@@ -1,6 +1,8 @@
 // The mock screen every film plays on, 632 × 268 points: the wallpaper, the desk (the film's
 // windows and scenery, below the menu bar), the menu bar and, at the top centre over it, the
-// island. Films put their pieces into `desk` and `island`.
+// island, over a soft shadow. Films put their pieces into `desk` and `island`.
+// The software renderer clips to rectangles only: the wallpaper and the menu bar are drawn with
+// the screen's round corners, and the films keep their pieces off the corners.
 import QtQuick
 import Korvane.Ui
 
@@ -13,42 +15,45 @@ Item {
 
     width: 632
     height: 268
-    clip: true
     Accessible.ignored: true
 
-    Image {
-        anchors.fill: parent
-        source: screen.dark ? "image://onboardingwallpaper/dark" : "image://onboardingwallpaper/light"
+    SoftShadow {
+        x: -margin
+        y: -margin + OnboardingFilmTheme.screenShadowY
+        shapeWidth: screen.width
+        shapeHeight: screen.height
+        cornerRadius: OnboardingFilmTheme.screenRadius
+        radius: OnboardingFilmTheme.screenShadowRadius
+        color: OnboardingFilmTheme.screenShadow
     }
     Item {
-        id: deskArea
-
-        x: 0
-        y: OnboardingFilmTheme.menuBarHeight
-        width: screen.width
-        height: screen.height - OnboardingFilmTheme.menuBarHeight
-    }
-    OnboardingMenuBar {
-        width: screen.width
-        dark: screen.dark
-    }
-    Item {
-        id: islandArea
-
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 0
-        width: childrenRect.width
-        height: childrenRect.height
-    }
-    // The screen's rounded edge: a frame in the window's colour hides the corners, then a faint
-    // line outlines the screen.
-    Rectangle {
         anchors.fill: parent
-        anchors.margins: -OnboardingFilmTheme.screenRadius
-        color: "transparent"
-        radius: OnboardingFilmTheme.screenFrameRadius
-        border.width: OnboardingFilmTheme.screenRadius
-        border.color: ThemeColours.windowBackground
+        clip: true
+
+        Image {
+            anchors.fill: parent
+            source: screen.dark ? "image://onboardingwallpaper/dark" : "image://onboardingwallpaper/light"
+        }
+        Item {
+            id: deskArea
+
+            x: 0
+            y: OnboardingFilmTheme.menuBarHeight
+            width: screen.width
+            height: screen.height - OnboardingFilmTheme.menuBarHeight
+        }
+        OnboardingMenuBar {
+            width: screen.width
+            dark: screen.dark
+        }
+        Item {
+            id: islandArea
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 0
+            width: childrenRect.width
+            height: childrenRect.height
+        }
     }
     Rectangle {
         anchors.fill: parent

@@ -17,6 +17,17 @@ Rectangle {
     color: bubble.dark ? OnboardingFilmTheme.bubbleDark : OnboardingFilmTheme.bubbleLight
     Accessible.ignored: true
 
+    // Below the bubble's own fill.
+    SoftShadow {
+        z: -1
+        x: -margin
+        y: -margin + OnboardingFilmTheme.bubbleShadowY
+        shapeWidth: bubble.width
+        shapeHeight: bubble.height
+        cornerRadius: OnboardingFilmTheme.bubbleRadius
+        radius: OnboardingFilmTheme.bubbleShadowRadius
+        color: OnboardingFilmTheme.bubbleShadow
+    }
     Row {
         id: row
 

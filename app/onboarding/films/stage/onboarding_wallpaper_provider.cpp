@@ -1,5 +1,8 @@
 #include "app/onboarding/films/stage/onboarding_wallpaper_provider.h"
 
+#include <QBrush>
+#include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -37,6 +40,8 @@ constexpr double kWallpaperMiddleX = 0.58;
 constexpr double kWallpaperMiddleY = 0.42;
 constexpr int kWallpaperWidth = 632;
 constexpr int kWallpaperHeight = 268;
+// The screen's corner: the picture is cut to it, since the scene clips to rectangles only.
+constexpr double kWallpaperCornerRadius = 14;
 
 // Where `t` (0...1 across the picture) falls on the grid's axis (0...2), the middle line being at
 // `middle`: the middle point pulls the grid towards it, most on the middle row.
@@ -46,6 +51,21 @@ double wallpaperGridCoordinate(double t, double middle) {
 
 double wallpaperSmooth(double t) {
     return t * t * (3 - 2 * t);
+}
+
+// `square` with its corners cut round and clear.
+QImage roundedOff(const QImage& square) {
+    QImage rounded(square.size(), QImage::Format_ARGB32_Premultiplied);
+    rounded.fill(Qt::transparent);
+    QPainter painter(&rounded);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(square.size())), kWallpaperCornerRadius,
+                           kWallpaperCornerRadius);
+    // Filling the outline with the picture keeps its curve smooth; a clip path would not.
+    painter.fillPath(outline, QBrush(square));
+    painter.end();
+    return rounded;
 }
 
 QImage wallpaperDrawn(const std::array<WallpaperRgb, 9>& colours) {
@@ -75,7 +95,7 @@ QImage wallpaperDrawn(const std::array<WallpaperRgb, 9>& colours) {
                                 static_cast<int>(255 * mix(p00.b, p10.b, p01.b, p11.b))));
         }
     }
-    return image;
+    return roundedOff(image);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 // OnboardingWallpaperProvider: the mock screen's wallpaper in the tour's films, served to QML as
 // "image://onboardingwallpaper/light" and ".../dark": a soft blend of nine colours laid on a 3 × 3
 // grid whose middle point sits a little right of and above the centre. Qt Quick has no mesh
-// gradient, so each palette is drawn once into an image at the film's size and kept; every film
-// shows that one image. Any thread (Qt asks providers from its loader threads); the pictures are
+// gradient, so each palette is drawn once into an image at the film's size, its corners cut round
+// as the screen's, and kept; every film shows that one image. Any thread (Qt asks providers from its loader threads); the pictures are
 // made once, thread-safely.
 
 #include <QImage>

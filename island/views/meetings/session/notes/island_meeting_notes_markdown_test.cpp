@@ -149,7 +149,7 @@ TEST_F(IslandMeetingNotesMarkdownTest, AStoredMeetingsNotesAreWrittenEditedCopie
 TEST_F(IslandMeetingNotesMarkdownTest, SavingThroughTheChooserWindowWritesWhereItWasConfirmed) {
     const std::string problem = platform::testing::guiApplicationOnPrivateDisplay<QApplication>();
     ASSERT_TRUE(problem.empty()) << problem;
-    platform::FileChooserQml windows(platform::testing::fileChooserEngine());
+    platform::FileChooserQml windows(platform::testing::fileChooserEngine);
     IslandMeetingNotesTabModel windowed{
         {*meetings, settings, navigation, *sessions, mainQueue, pasteboard, windows}};
     AssistantAnswer notes;

@@ -1,4 +1,4 @@
-#include "island/views/shell/island_shadow.h"
+#include "ui/pictures/soft_shadow.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -48,14 +48,14 @@ void boxPass(std::vector<float>& alpha, int columns, int rows, int width, bool a
 
 }  // namespace
 
-int islandShadowMargin(double radius) {
+int softShadowMargin(double radius) {
     return radius > 0 ? static_cast<int>(std::ceil(1.5 * radius)) : 0;
 }
 
-QImage islandShadowImage(QSizeF shape, double cornerRadius, const QColor& colour, double radius) {
+QImage softShadowImage(QSizeF shape, double cornerRadius, const QColor& colour, double radius) {
     if (shape.isEmpty())
         return {};
-    const int margin = islandShadowMargin(radius);
+    const int margin = softShadowMargin(radius);
     const int columns = static_cast<int>(std::ceil(shape.width())) + 2 * margin;
     const int rows = static_cast<int>(std::ceil(shape.height())) + 2 * margin;
     QImage mask(columns, rows, QImage::Format_Alpha8);
@@ -106,8 +106,8 @@ namespace {
 
 // The pixels from each border of a shadow picture that hold its corner: the margin, the corner and
 // the blur's reach (at most the margin) beyond it, and one more.
-int islandShadowCut(int corner, double radius) {
-    return 2 * islandShadowMargin(radius) + corner + 1;
+int softShadowCut(int corner, double radius) {
+    return 2 * softShadowMargin(radius) + corner + 1;
 }
 
 // The pictures last made, by the shape they were blurred for (in whole pixels), corner, blur and
@@ -130,7 +130,7 @@ public:
                 return kept_.front().second;
             }
         }
-        QImage image = islandShadowImage(QSizeF(shape), corner, colour, radius);
+        QImage image = softShadowImage(QSizeF(shape), corner, colour, radius);
         kept_.insert(kept_.begin(), {key, image});
         if (kept_.size() > kKept)
             kept_.pop_back();
@@ -156,8 +156,8 @@ private:
 
 }  // namespace
 
-IslandShadowPicture islandShadowPicture(QSizeF shape, double cornerRadius, const QColor& colour,
-                                        double radius) {
+SoftShadowPicture softShadowPicture(QSizeF shape, double cornerRadius, const QColor& colour,
+                                    double radius) {
     if (shape.isEmpty())
         return {};
     // The picture is blurred for the shape in whole pixels and stretched by the fraction.
@@ -166,8 +166,8 @@ IslandShadowPicture islandShadowPicture(QSizeF shape, double cornerRadius, const
     const bool capsule = cornerRadius < 0;
     const int corner = static_cast<int>(
         std::lround(capsule ? std::min(whole.width(), whole.height()) / 2.0 : cornerRadius));
-    const int margin = islandShadowMargin(radius);
-    const int cut = islandShadowCut(corner, radius);
+    const int margin = softShadowMargin(radius);
+    const int cut = softShadowCut(corner, radius);
     // The smallest side with one middle row or column between its corners: a longer side is cut
     // into pieces; a shorter one keeps its picture whole.
     const int smallest = 2 * (cut - margin) + 1;
@@ -179,8 +179,8 @@ IslandShadowPicture islandShadowPicture(QSizeF shape, double cornerRadius, const
             acrossInPieces ? cut : 0, downInPieces ? cut : 0};
 }
 
-std::vector<std::pair<QRectF, QRectF>> islandShadowPieces(const QRectF& target,
-                                                          const IslandShadowPicture& picture) {
+std::vector<std::pair<QRectF, QRectF>> softShadowPieces(const QRectF& target,
+                                                        const SoftShadowPicture& picture) {
     if (picture.image.isNull())
         return {};
     // The start and length of each piece along one side, in the target and in the picture: three
@@ -207,8 +207,8 @@ std::vector<std::pair<QRectF, QRectF>> islandShadowPieces(const QRectF& target,
     return pieces;
 }
 
-void drawIslandShadow(QPainter& painter, const QRectF& target, const IslandShadowPicture& picture) {
-    for (const auto& [to, from] : islandShadowPieces(target, picture))
+void drawSoftShadow(QPainter& painter, const QRectF& target, const SoftShadowPicture& picture) {
+    for (const auto& [to, from] : softShadowPieces(target, picture))
         painter.drawImage(to, picture.image, from);
 }
 
@@ -231,62 +231,62 @@ public:
 
 }  // namespace
 
-IslandShadow::IslandShadow(QQuickItem* parent) : QQuickItem(parent) {
+SoftShadow::SoftShadow(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
 }
 
-void IslandShadow::changed() {
+void SoftShadow::changed() {
     const int extra = 2 * margin();
     setImplicitSize(shape_.width() + extra, shape_.height() + extra);
     emit shadowChanged();
     update();
 }
 
-void IslandShadow::setShapeWidth(qreal width) {
+void SoftShadow::setShapeWidth(qreal width) {
     if (width == shape_.width())
         return;
     shape_.setWidth(width);
     changed();
 }
 
-void IslandShadow::setShapeHeight(qreal height) {
+void SoftShadow::setShapeHeight(qreal height) {
     if (height == shape_.height())
         return;
     shape_.setHeight(height);
     changed();
 }
 
-void IslandShadow::setCornerRadius(qreal radius) {
+void SoftShadow::setCornerRadius(qreal radius) {
     if (radius == cornerRadius_)
         return;
     cornerRadius_ = radius;
     changed();
 }
 
-void IslandShadow::setRadius(qreal radius) {
+void SoftShadow::setRadius(qreal radius) {
     if (radius == radius_)
         return;
     radius_ = radius;
     changed();
 }
 
-void IslandShadow::setColor(const QColor& colour) {
+void SoftShadow::setColor(const QColor& colour) {
     if (colour == colour_)
         return;
     colour_ = colour;
     changed();
 }
 
-const IslandShadowPicture& IslandShadow::currentPicture() {
+const SoftShadowPicture& SoftShadow::currentPicture() {
     // Shapes that differ by less than a pixel, and corners of the same whole pixels, share one.
-    picture_ = islandShadowPicture(shape_, cornerRadius_, colour_, radius_);
+    picture_ = softShadowPicture(shape_, cornerRadius_, colour_, radius_);
     return picture_;
 }
 
-QSGNode* IslandShadow::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+QSGNode* SoftShadow::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     auto* node = static_cast<ShadowNode*>(old);
-    const IslandShadowPicture& picture = currentPicture();
-    const auto pieces = islandShadowPieces(QRectF(0, 0, width(), height()), picture);
+    const SoftShadowPicture& picture = currentPicture();
+    const auto pieces = softShadowPieces(QRectF(0, 0, width(), height()), picture);
     if (pieces.empty() || width() <= 0 || height() <= 0 || !window()) {
         delete node;
         return nullptr;
@@ -323,4 +323,4 @@ QSGNode* IslandShadow::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
 
 }  // namespace korvane
 
-#include "moc_island_shadow.cpp"
+#include "moc_soft_shadow.cpp"

@@ -1,10 +1,11 @@
 #pragma once
 
-// IslandShadow: the soft shadow of an island shape (the island itself, a toast, an inline notice)
-// drawn as a picture blurred in C++, since the software renderer has no shader effects. The item
-// is `margin` larger than the shape on every side; place it with its shape over the shape it
-// shadows, moved by the shadow's offset:
-//     IslandShadow { x: shape.x - margin; y: shape.y - margin + 3; shapeWidth: shape.width; ... }
+// SoftShadow: the soft shadow of a rounded rectangle or capsule (the island, its toasts and
+// notices, the cards and mock windows of the onboarding's films) drawn as a picture blurred in
+// C++, since the software renderer has no shader effects. The item is `margin` larger than the
+// shape on every side; place it with its shape over the shape it shadows, moved by the shadow's
+// offset:
+//     SoftShadow { x: shape.x - margin; y: shape.y - margin + 3; shapeWidth: shape.width; ... }
 // The picture becomes a texture the scene graph draws in nine pieces, so a shape that changes
 // size every frame (the island opening) moves the pieces and paints nothing; the pictures of the
 // corners a shape passes through are blurred once and kept. Main thread.
@@ -21,12 +22,12 @@ namespace korvane {
 
 // The margin a blur of `radius` needs around its shape: three standard deviations, the standard
 // deviation being half the radius.
-int islandShadowMargin(double radius);
+int softShadowMargin(double radius);
 
 // A rounded rectangle of `shape` (a capsule when `cornerRadius` is negative) filled with `colour`,
-// blurred by `radius`, in a picture `islandShadowMargin(radius)` larger on every side. Empty for
+// blurred by `radius`, in a picture `softShadowMargin(radius)` larger on every side. Empty for
 // an empty shape.
-QImage islandShadowImage(QSizeF shape, double cornerRadius, const QColor& colour, double radius);
+QImage softShadowImage(QSizeF shape, double cornerRadius, const QColor& colour, double radius);
 
 // A shadow ready to paint at any size: the blurred picture of a shape whose long enough sides are
 // cut into three pieces `cutAcross` / `cutDown` pixels from each border, so that its corners are
@@ -36,21 +37,21 @@ QImage islandShadowImage(QSizeF shape, double cornerRadius, const QColor& colour
 // Pictures are blurred for the shape and corner in whole pixels (the blur hides the fraction) and
 // the last few made are kept for every shadow, so an animation that passes through the same sizes
 // and corners again blurs nothing.
-struct IslandShadowPicture {
+struct SoftShadowPicture {
     QImage image;
     int cutAcross = 0;
     int cutDown = 0;
 };
-IslandShadowPicture islandShadowPicture(QSizeF shape, double cornerRadius, const QColor& colour,
-                                        double radius);
+SoftShadowPicture softShadowPicture(QSizeF shape, double cornerRadius, const QColor& colour,
+                                    double radius);
 // Where each piece of `picture` goes to fill `target`, its middle pieces stretched: pairs of the
 // target's rectangle and the picture's: three by three, fewer along a side kept whole.
-std::vector<std::pair<QRectF, QRectF>> islandShadowPieces(const QRectF& target,
-                                                          const IslandShadowPicture& picture);
+std::vector<std::pair<QRectF, QRectF>> softShadowPieces(const QRectF& target,
+                                                        const SoftShadowPicture& picture);
 // Draws `picture` filling `target`, its middle pieces stretched.
-void drawIslandShadow(QPainter& painter, const QRectF& target, const IslandShadowPicture& picture);
+void drawSoftShadow(QPainter& painter, const QRectF& target, const SoftShadowPicture& picture);
 
-class IslandShadow : public QQuickItem {
+class SoftShadow : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qreal shapeWidth READ shapeWidth WRITE setShapeWidth NOTIFY shadowChanged)
@@ -62,7 +63,7 @@ class IslandShadow : public QQuickItem {
     Q_PROPERTY(int margin READ margin NOTIFY shadowChanged)
 
 public:
-    explicit IslandShadow(QQuickItem* parent = nullptr);
+    explicit SoftShadow(QQuickItem* parent = nullptr);
 
     qreal shapeWidth() const { return shape_.width(); }
     void setShapeWidth(qreal width);
@@ -74,7 +75,7 @@ public:
     void setRadius(qreal radius);
     QColor color() const { return colour_; }
     void setColor(const QColor& colour);
-    int margin() const { return islandShadowMargin(radius_); }
+    int margin() const { return softShadowMargin(radius_); }
 
 signals:
     void shadowChanged();
@@ -85,13 +86,13 @@ protected:
 private:
     void changed();
     // The picture for the shape now.
-    const IslandShadowPicture& currentPicture();
+    const SoftShadowPicture& currentPicture();
 
     QSizeF shape_;
     qreal cornerRadius_ = -1;
     qreal radius_ = 8;
     QColor colour_ = QColor(0, 0, 0, 102);
-    IslandShadowPicture picture_;
+    SoftShadowPicture picture_;
 };
 
 }  // namespace korvane
