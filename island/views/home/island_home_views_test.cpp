@@ -523,6 +523,8 @@ struct RoundedCase {
     double radius;
     double edgeWidth;
     double offset = 0;
+    // Of an item around the shape (a tile the pointer lifts grows a little).
+    double scale = 1;
 };
 
 class IslandRoundedRectTest : public IslandHomeViewsTest,
@@ -531,11 +533,9 @@ class IslandRoundedRectTest : public IslandHomeViewsTest,
 TEST_P(IslandRoundedRectTest, DrawsAsTheRectangleItStandsFor) {
     const RoundedCase& shape = GetParam();
     scene.window.setColor(Qt::black);
-    const QVariantMap look{{"w", shape.size.width()},
-                           {"h", shape.size.height()},
-                           {"r", shape.radius},
-                           {"e", shape.edgeWidth},
-                           {"o", shape.offset}};
+    const QVariantMap look{{"w", shape.size.width()}, {"h", shape.size.height()},
+                           {"r", shape.radius},       {"e", shape.edgeWidth},
+                           {"o", shape.offset},       {"s", shape.scale}};
     ASSERT_EQ(scene.load(R"(
         import QtQuick
         import Korvane.Island
@@ -545,13 +545,20 @@ TEST_P(IslandRoundedRectTest, DrawsAsTheRectangleItStandsFor) {
             required property real r
             required property real e
             required property real o
-            Rectangle {
-                x: o; width: w; height: h; radius: r; color: Qt.rgba(1, 1, 1, 0.09)
-                border.width: e; border.color: Qt.rgba(1, 1, 1, 0.12)
+            required property real s
+            Item {
+                scale: s; transformOrigin: Item.TopLeft
+                Rectangle {
+                    x: o; width: w; height: h; radius: r; color: Qt.rgba(1, 1, 1, 0.09)
+                    border.width: e; border.color: Qt.rgba(1, 1, 1, 0.12)
+                }
             }
-            IslandRoundedRect {
-                x: 400 + o; width: w; height: h; radius: r; color: Qt.rgba(1, 1, 1, 0.09)
-                edgeWidth: e; edgeColor: Qt.rgba(1, 1, 1, 0.12)
+            Item {
+                x: 400; scale: s; transformOrigin: Item.TopLeft
+                IslandRoundedRect {
+                    x: o; width: w; height: h; radius: r; color: Qt.rgba(1, 1, 1, 0.09)
+                    edgeWidth: e; edgeColor: Qt.rgba(1, 1, 1, 0.12); whole: s !== 1
+                }
             }
         })",
                          {800, 300}, look),
@@ -559,8 +566,8 @@ TEST_P(IslandRoundedRectTest, DrawsAsTheRectangleItStandsFor) {
     const QImage drawn = scene.window.grabWindow();
     int off = 0;
     int lit = 0;
-    for (int y = 0; y < shape.size.height() + 2; ++y) {
-        for (int x = 0; x < shape.size.width() + 3; ++x) {
+    for (int y = 0; y < shape.size.height() * shape.scale + 2; ++y) {
+        for (int x = 0; x < shape.size.width() * shape.scale + 3; ++x) {
             const QColor want = drawn.pixelColor(x, y), got = drawn.pixelColor(400 + x, y);
             off += std::abs(want.red() - got.red()) > 6 ? 1 : 0;
             lit += got.red() > 0 ? 1 : 0;
@@ -568,7 +575,8 @@ TEST_P(IslandRoundedRectTest, DrawsAsTheRectangleItStandsFor) {
     }
     // At a fraction of a pixel a Rectangle's curves are smoothed where they fall, the picture's
     // where its pixels are: a few pixels of each corner may differ, never a whole side.
-    const int allowed = shape.offset == 0 ? 0 : 4 * static_cast<int>(std::ceil(shape.radius));
+    const bool whole = shape.offset == 0 && shape.scale == 1;
+    const int allowed = whole ? 0 : 4 * static_cast<int>(std::ceil(shape.radius));
     EXPECT_LE(off, allowed) << "pixels that differ by more than antialiasing may";
     EXPECT_GT(lit, shape.size.width() * shape.size.height() / 2) << "the shape is drawn";
 }
@@ -583,7 +591,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundedCase{"RadiusOverHalfASide", {60, 20}, 18, 0},
                       RoundedCase{"TileAtAFraction", {249.33, 128}, 18, 1, 0.4},
                       RoundedCase{"TileAtMoreThanHalfAPixel", {249.33, 128}, 18, 1, 0.7},
-                      RoundedCase{"BarAtAFraction", {47.7, 6}, 3, 0, 0.6}),
+                      RoundedCase{"BarAtAFraction", {47.7, 6}, 3, 0, 0.6},
+                      RoundedCase{"LiftedTile", {124, 128}, 18, 1, 0, 1.04},
+                      RoundedCase{"LiftedTileAtAFraction", {124.67, 128}, 18, 1, 0.37, 1.04}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace home_views_test

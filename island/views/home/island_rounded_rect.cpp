@@ -27,7 +27,8 @@ struct Cut {
 // points is a picture of 28 pixels, 14 at each end and no middle).
 Cut cutOf(qreal length, qreal radius, qreal ratio) {
     const int corner = std::max(1, static_cast<int>(std::ceil(radius * ratio)));
-    const int whole = static_cast<int>(std::lround(length * ratio));
+    // As many pixels as the shape covers (see pixelBounds).
+    const int whole = static_cast<int>(std::ceil(length * ratio - 1e-3));
     if (whole > 2 * corner + 1)
         return {2 * corner + 1, corner};
     return {whole, whole / 2};
@@ -143,6 +144,13 @@ void IslandRoundedRect::setEdgeWidth(qreal width) {
     changeLook();
 }
 
+void IslandRoundedRect::setWhole(bool whole) {
+    if (whole == whole_)
+        return;
+    whole_ = whole;
+    changeLook();
+}
+
 void IslandRoundedRect::changeLook() {
     update();
     emit lookChanged();
@@ -165,8 +173,10 @@ QSGNode* IslandRoundedRect::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) 
     PictureKey key{look_, {}, {}};
     key.look.ratio = ratio;
     key.look.radius = std::min({look_.radius, width() / 2, height() / 2});
-    key.across = cutOf(width(), key.look.radius, ratio);
-    key.down = cutOf(height(), key.look.radius, ratio);
+    // A whole picture is cut as a shape no larger than its corners is.
+    const qreal corners = whole_ ? std::max(width(), height()) : key.look.radius;
+    key.across = cutOf(width(), corners, ratio);
+    key.down = cutOf(height(), corners, ratio);
     if (key.across.pixels <= 0 || key.down.pixels <= 0) {
         delete node;
         return nullptr;

@@ -40,6 +40,10 @@ class IslandRoundedRect : public QQuickItem {
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY lookChanged)
     Q_PROPERTY(QColor edgeColor READ edgeColor WRITE setEdgeColor NOTIFY lookChanged)
     Q_PROPERTY(qreal edgeWidth READ edgeWidth WRITE setEdgeWidth NOTIFY lookChanged)
+    // True: one picture of the whole shape, for a shape under a scale (a tile the pointer lifts),
+    // where the nine pieces would meet on fractions of a pixel and the seam between two of them
+    // be drawn twice.
+    Q_PROPERTY(bool whole READ whole WRITE setWhole NOTIFY lookChanged)
 
 public:
     explicit IslandRoundedRect(QQuickItem* parent = nullptr);
@@ -52,6 +56,8 @@ public:
     void setEdgeColor(const QColor& colour);
     qreal edgeWidth() const { return look_.edgeWidth; }
     void setEdgeWidth(qreal width);
+    bool whole() const { return whole_; }
+    void setWhole(bool whole);
 
 signals:
     void lookChanged();
@@ -64,6 +70,7 @@ private:
     void changeLook();
 
     IslandRoundedLook look_{.fill = Qt::white, .edge = Qt::transparent};
+    bool whole_ = false;
 };
 
 }  // namespace korvane
