@@ -2,7 +2,7 @@
 // inside a thin ring that fills clockwise from twelve o'clock as the song plays, at the trailing
 // end four level bars that dance while music plays and stand as dots while it is paused; the ring
 // and the bars take the artwork's accent. Each moves only at its model's looks (the ring once a
-// second, the bars eight times a second), with nothing eased in between: an eased look redraws the
+// second, the bars six times a second), with nothing eased in between: an eased look redraws the
 // strip every frame, for a ring whose end moves by well under a pixel a second. The
 // middle stays empty for the top of the screen. Assistive tools read it as one element named by
 // the song. `song` is the song strip model.

@@ -2,7 +2,7 @@
 
 // IslandLevelBars: the song strip's level bars, a row of upright bars with round ends, each
 // `bars[i]` tall and centred on the item's middle, the row centred across it. One small picture
-// drawn again when the heights change (eight times a second while music plays): a row of bar
+// drawn again when the heights change (six times a second while music plays): a row of bar
 // items would lay out their row and make a rounded rectangle's picture for each bar at every
 // change. The heights come from `bars`, or from the strip model given as `song`, followed in C++:
 // a QML binding would turn the list into a script value and back at every look. Main thread.

@@ -83,7 +83,7 @@ TEST(IslandLevelBarsViewsTest, FollowsTheStripModelsLooks) {
     EXPECT_EQ(bars.bars(), model->bars()) << "at once";
     for (int look = 0; look < 3; ++look) {
         const QList<double> before = bars.bars();
-        timers.advanceBy(std::chrono::milliseconds(125));
+        timers.advanceBy(std::chrono::milliseconds(167));
         EXPECT_NE(bars.bars(), before);
         EXPECT_EQ(bars.bars(), model->bars());
     }

@@ -14,7 +14,9 @@ namespace {
 constexpr std::array<double, 4> kBarSpeed = {5.3, 7.1, 4.4, 6.2};
 constexpr std::array<double, 4> kBarPhase = {0.0, 1.7, 3.1, 0.9};
 constexpr double kFlatBar = 3;
-constexpr int kBarLooksPerSecond = 8;
+// The bars look six times a second: each look draws a frame of the strip, and a frame costs the
+// same however little it changes.
+constexpr int kBarLooksPerSecond = 6;
 // 1 January 2001 in Unix seconds: the bars' clock starts there.
 constexpr double kReferenceDate = 978'307'200;
 
@@ -95,11 +97,11 @@ void IslandSongStripModel::follow() {
     // Only a playing song moves on by itself; a paused one, or none, is redrawn by its changes.
     const bool ticking = shown_ && timers_ && playing();
     const bool animated = ticking && !reduceMotion_;
-    // While the bars dance the ring moves on at every eighth of their looks (once a second), in
+    // While the bars dance the ring moves on at every sixth of their looks (once a second), in
     // the same frame: a timer of its own would wake the program and draw a frame of its own.
     if (animated && !barsTimer_.active()) {
         barLooks_ = 0;
-        barsTimer_ = timers_->every(std::chrono::milliseconds(125), [this] {
+        barsTimer_ = timers_->every(Duration(std::chrono::seconds(1)) / kBarLooksPerSecond, [this] {
             tickBars();
             if (++barLooks_ % kBarLooksPerSecond == 0)
                 tickProgress();

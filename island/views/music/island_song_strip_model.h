@@ -3,7 +3,7 @@
 // IslandSongStripModel: what the song strip (IslandSongStrip: the artwork in its progress ring at
 // the leading end, four level bars at the trailing end) shows of the now-playing service: the
 // song's name for assistive tools, its artwork and the accent that tints the ring and the bars, the
-// played fraction (looked at once a second while the strip shows) and the bars' heights (eight
+// played fraction (looked at once a second while the strip shows) and the bars' heights (six
 // times a second while music plays and the strip shows, flat dots otherwise, and always with
 // reduced motion). While the bars dance, one timer looks at both. Main thread.
 
@@ -88,7 +88,7 @@ private:
     std::vector<Subscription> watches_;
     Subscription progressTimer_;
     Subscription barsTimer_;
-    // The bars' looks since their timer started; every eighth also moves the ring on.
+    // The bars' looks since their timer started; every sixth also moves the ring on.
     int barLooks_ = 0;
 };
 

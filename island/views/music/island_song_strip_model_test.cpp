@@ -12,6 +12,9 @@
 namespace korvane {
 namespace island_song_strip_model_test {
 
+// The time between two looks of the bars.
+constexpr auto kLook = std::chrono::nanoseconds(std::chrono::seconds(1)) / 6;
+
 class IslandSongStripModelTest : public ::testing::Test {
 protected:
     void play(PlaybackState state, double position, std::optional<double> length = 200.0) {
@@ -19,7 +22,7 @@ protected:
         service.state.set(state);
         service.clock.set({position, timers.now(), state == PlaybackState::playing});
     }
-    void after(std::chrono::milliseconds ms) { timers.advanceBy(ms); }
+    void after(Duration time) { timers.advanceBy(time); }
 
     ManualScheduler timers;
     testing::NowPlayingServiceSim service;
@@ -39,8 +42,9 @@ TEST_F(IslandSongStripModelTest, NamesTheSongAndFollowsItsProgressOnceASecondWhi
     EXPECT_DOUBLE_EQ(model.progress(), 0.25);  // not shown: no timer runs
     model.setShown(true);
     EXPECT_DOUBLE_EQ(model.progress(), 0.30);
+    // The ring moves on with every sixth look of the bars, a few nanoseconds short of each second.
     after(std::chrono::seconds(10));
-    EXPECT_DOUBLE_EQ(model.progress(), 0.35);
+    EXPECT_NEAR(model.progress(), 0.35, 1e-9);
     after(std::chrono::seconds(500));
     EXPECT_DOUBLE_EQ(model.progress(), 1);
 
@@ -64,7 +68,7 @@ TEST_F(IslandSongStripModelTest, NoTimerRunsWhileNothingPlays) {
     play(PlaybackState::playing, 50);
     EXPECT_GT(timers.pendingTimerCount(), 0u);
     after(std::chrono::seconds(10));
-    EXPECT_DOUBLE_EQ(model.progress(), 0.30);
+    EXPECT_NEAR(model.progress(), 0.30, 1e-9);
     play(PlaybackState::stopped, 60);
     EXPECT_EQ(timers.pendingTimerCount(), 0u) << "stopped";
 }
@@ -74,7 +78,7 @@ TEST_F(IslandSongStripModelTest, TheBarsDanceOnlyWhilePlayingAndShown) {
     play(PlaybackState::playing, 10);
     EXPECT_EQ(model.bars(), flat);
     model.setShown(true);
-    after(std::chrono::milliseconds(125));
+    after(kLook);
     const QList<double> moving = model.bars();
     EXPECT_NE(moving, flat);
     for (double h : moving) {
@@ -83,7 +87,7 @@ TEST_F(IslandSongStripModelTest, TheBarsDanceOnlyWhilePlayingAndShown) {
     }
     QSignalSpy changes(&model, &IslandSongStripModel::barsChanged);
     after(std::chrono::seconds(1));
-    EXPECT_EQ(changes.count(), 8);  // eight looks a second
+    EXPECT_EQ(changes.count(), 6);  // six looks a second
 
     play(PlaybackState::paused, 12);
     EXPECT_EQ(model.bars(), flat);
@@ -102,7 +106,7 @@ TEST_F(IslandSongStripModelTest, TheBarsDanceOnlyWhilePlayingAndShown) {
 }
 
 // While the bars dance one timer moves both, so the ring never draws a frame of its own: its
-// change comes with every eighth look of the bars, once a second. With reduced motion the bars
+// change comes with every sixth look of the bars, once a second. With reduced motion the bars
 // stand and the ring keeps a timer of its own.
 TEST_F(IslandSongStripModelTest, WhileTheBarsDanceTheRingMovesOnInTheirLookOnceASecond) {
     play(PlaybackState::playing, 50);
@@ -113,20 +117,20 @@ TEST_F(IslandSongStripModelTest, WhileTheBarsDanceTheRingMovesOnInTheirLookOnceA
     std::vector<int> ringLooks;
     for (int look = 1; look <= 24; ++look) {
         const auto before = progress.count();
-        after(std::chrono::milliseconds(125));
+        after(kLook);
         EXPECT_EQ(bars.count(), look) << "the bars look each time";
         if (progress.count() > before)
             ringLooks.push_back(look);
     }
-    EXPECT_EQ(ringLooks, (std::vector<int>{8, 16, 24}));
-    EXPECT_DOUBLE_EQ(model.progress(), 53.0 / 200);
+    EXPECT_EQ(ringLooks, (std::vector<int>{6, 12, 18, 24}));
+    EXPECT_NEAR(model.progress(), 54.0 / 200, 1e-9);
 
     IslandSongStripModel still(&service, &timers, true);
     still.setShown(true);
     QSignalSpy stillProgress(&still, &IslandSongStripModel::progressChanged);
     after(std::chrono::seconds(2));
     EXPECT_EQ(stillProgress.count(), 2);
-    EXPECT_DOUBLE_EQ(still.progress(), 55.0 / 200);
+    EXPECT_NEAR(still.progress(), 56.0 / 200, 1e-9);
     EXPECT_EQ(still.bars(), QList<double>(4, 3.0));
 }
 
