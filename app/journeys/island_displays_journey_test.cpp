@@ -4,15 +4,22 @@
 // 1 - 0.6375 of its light; as the program ends it puts back the ramp it found. The keyboard's
 // brightness keys step the screen under the pointer down and up again. The screen, the desktop's
 // only display, cannot be turned off from its card (the page says why), while "Sleep Displays"
-// folds the island before the displays go to sleep.
+// folds the island before the displays go to sleep. "Display Settings…", offered because a settings
+// application (the journey's own stand-in) is on the program's PATH, starts it at its display page.
 
 #include <X11/XF86keysym.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "app/journeys/testing/journey.h"
 #include "app/journeys/testing/journey_desktop.h"
+#include "app/journeys/testing/settings_application_stand_in.h"
 #include "platform/testing/x11_test_input.h"
 
 namespace korvane::journeys {
@@ -20,7 +27,17 @@ namespace {
 
 using namespace std::chrono_literals;
 
-using IslandDisplaysJourney = Journey;
+// A desktop with a settings application: the journey's stand-in on the program's PATH.
+class IslandDisplaysJourney : public Journey {
+protected:
+    void prepareHome() override { path_ = installSettingsApplicationStandIn(settingsFolder()); }
+    std::vector<std::string> programVariables() const override { return {path_}; }
+
+    std::filesystem::path settingsFolder() const { return home() / "settings-application"; }
+
+private:
+    std::string path_;
+};
 
 // The top of the first CRTC's red gamma ramp, 0 to 1; none when it cannot be read.
 std::optional<double> gammaTop(const std::string& displayName) {
@@ -124,6 +141,14 @@ TEST_F(IslandDisplaysJourney, TheOnlyDisplayStaysOnAndSleepingFoldsTheIsland) {
     ASSERT_TRUE(clickNamed("Sleep Displays"));
     EXPECT_TRUE(waitFor([&] { return !islandOpen(); }, 10s, "the island folds before the sleep"));
     ASSERT_TRUE(alive("sleeping the displays"));
+
+    note("opening the desktop's display settings from the side column");
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(clickNamed("Displays"));
+    ASSERT_TRUE(clickNamed("Display Settings\u2026"));
+    EXPECT_TRUE(waitFor(
+        [&] { return settingsPagesAsked(settingsFolder()) == std::vector<std::string>{"display"}; },
+        10s, "the settings application was started at its display page"));
     finish();
 }
 

@@ -3,10 +3,11 @@
 // asks it once and shows the conditions, the town and the day's high and low. After a restart,
 // with the service now failing every request, the card shows the same reading at once, from the
 // settings store, without asking again. The current location found through a stand-in of GeoClue
-// and named by its town; GeoClue refusing the program; "Use My Location" on the empty page of a
-// user who never answered; and a failed fetch that Try Again mends, whose reading brings the alert
-// in force with its chip and the band button's dot; "Choose a Town…" and a town typed into the
-// settings' Town field.
+// and named by its town; GeoClue refusing the program, whose privacy settings open in the desktop's
+// settings application (a stand-in); "Use My Location" on the empty page of a
+// user who never answered, with GeoClue and on a desktop without a system bus; and a failed fetch
+// that Try Again mends, whose reading brings the alert in force with its chip and the band button's
+// dot; "Choose a Town…" and a town typed into the settings' Town field.
 
 #include <chrono>
 #include <cstdint>
@@ -24,6 +25,7 @@
 #include "app/journeys/testing/journey.h"
 #include "app/journeys/testing/journey_desktop.h"
 #include "app/journeys/testing/observed_process.h"
+#include "app/journeys/testing/settings_application_stand_in.h"
 #include "core/testing/loopback_http_server.h"
 
 namespace korvane::journeys {
@@ -192,8 +194,13 @@ protected:
             {"islandWeatherLocationAllowed", allowed},
         };
         std::ofstream(settings / "app.korvane.Korvane.json") << stored.dump();
+        path_ = installSettingsApplicationStandIn(settingsFolder());
     }
-    std::vector<std::string> programVariables() const override { return {systemBusOnSessionBus()}; }
+    std::vector<std::string> programVariables() const override {
+        return {systemBusOnSessionBus(), path_};
+    }
+    // Where the desktop's settings application (the journey's stand-in) writes down its pages.
+    std::filesystem::path settingsFolder() const { return home() / "settings-application"; }
 
     // With `refuse`, GeoClue turns the program away as for one the user did not allow.
     std::unique_ptr<ObservedProcess> startLocationService(bool refuse = false) {
@@ -213,6 +220,7 @@ protected:
 
     // The user's answer to "Use My Location" from an earlier run.
     bool allowed = true;
+    std::string path_;
     std::mutex mutex;
     std::string asked;
     testing::LoopbackHttpServer service;
@@ -252,6 +260,12 @@ TEST_F(CurrentLocationWeatherJourney, GeoClueRefusingTheProgramSaysLocationIsOff
         EXPECT_EQ(asked, "") << "no weather is asked for without a place";
     }
     note("the Weather page says the location is off and offers the privacy settings");
+    ASSERT_TRUE(clickNamed("Open Privacy Settings\u2026"));
+    EXPECT_TRUE(waitFor(
+        [&] {
+            return settingsPagesAsked(settingsFolder()) == std::vector<std::string>{"location"};
+        },
+        10s, "the settings application was started at its location page"));
     ASSERT_TRUE(alive("the refused location"));
     finish();
 }
@@ -278,6 +292,31 @@ TEST_F(UndecidedLocationWeatherJourney, UseMyLocationOnTheEmptyPageBringsTheLoca
     ASSERT_TRUE(waitForText("Partly Cloudy"));
     note("after Use My Location the page shows Porto's weather");
     ASSERT_TRUE(alive("the location allowed from the page"));
+    finish();
+}
+
+// The same user on a desktop without a system bus, where no location service can answer: "Use My
+// Location" says at once that the location is off, rather than waiting on a fix that never comes.
+class NoSystemBusWeatherJourney : public UndecidedLocationWeatherJourney {
+protected:
+    std::vector<std::string> programVariables() const override {
+        return {"DBUS_SYSTEM_BUS_ADDRESS=unix:path=" + (home() / "no-system-bus").string()};
+    }
+};
+
+TEST_F(NoSystemBusWeatherJourney, UseMyLocationSaysAtOnceThatTheLocationIsOff) {
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(clickNamed("Weather"));
+    ASSERT_TRUE(waitForText("Allow Korvane to use your location, or type a town in Settings."));
+    ASSERT_TRUE(clickNamed("Use My Location"));
+    ASSERT_TRUE(waitForText("Location is off for Korvane."))
+        << "the page waited on a location service that cannot answer";
+    {
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(asked, "") << "no weather is asked for without a place";
+    }
+    note("without a system bus the Weather page says the location is off");
+    ASSERT_TRUE(alive("no location service"));
     finish();
 }
 

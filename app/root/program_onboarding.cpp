@@ -91,8 +91,9 @@ OnboardingWindow::MakeEnvironment programOnboardingEnvironment(const platform::P
                 [&polishModels] { polishModels.download(polishModels.selectedModel(), false); },
             .requestShortcutAccess = [&dictation] { (void)dictation.requestShortcutAccess(); },
             .hasSettingsPage =
-                [](AppPermission permission) {
-                    return onboardingSettingsPageOf(permission).has_value();
+                [&ports](AppPermission permission) {
+                    const auto page = onboardingSettingsPageOf(permission);
+                    return page && ports.workspace.hasSystemSettings(*page);
                 },
             .openSettings =
                 [&ports](AppPermission permission) {

@@ -10,14 +10,16 @@
 //   which the program opens on first use), and whether WebEngine and LLVM are mapped;
 // - wake-ups at rest: context switches of every thread over 10 s, by thread;
 // - the processor time at rest over 20 s, then with a song playing (a small MPRIS player on the
-//   session bus) while the island stays folded, over 20 s after a settle of 10 s.
+//   session bus) while the island stays folded, over the song's sample time (default 30 s: the
+//   kernel counts processor time in 10 ms ticks, 0.03 % of a core over that time) after a settle
+//   of 10 s, with the main thread's wake-ups over the same time.
 //
 // Then it ends the program with SIGTERM and checks that it exits with 0. A first start shows the
 // first-run window, whose controls bring Qt Quick Controls' libraries; so the program is started
 // once more as a user who has been through it (folders of its own with the first run marked
 // done), and its memory, threads and libraries at rest are read again after the same settle.
 // Usage:
-//   idle_cost_bench [program] [settle seconds, default 40]
+//   idle_cost_bench [program] [settle seconds, default 40] [song seconds, default 30]
 // Prints one line per figure and, last, whether each goal is met. With
 // KORVANE_BENCH_LIST_LIBRARIES=1 it prints the libraries mapped at rest, one a line.
 
@@ -26,6 +28,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -205,6 +208,7 @@ bool takesSigterm(pid_t pid) {
 int main(int argc, char** argv) {
     const std::string program = argc > 1 ? argv[1] : KORVANE_PROGRAM;
     const int settleSeconds = argc > 2 ? std::atoi(argv[2]) : 40;
+    const int songSeconds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 30;
 
     korvane::platform::testing::PrivateDisplay display("1920x1080x24");
     if (display.name().empty()) {
@@ -321,14 +325,22 @@ int main(int argc, char** argv) {
         playing = ::read(playerOutput[0], ready, 5) == 5 && std::string(ready) == "ready";
     }
     double songPercent = 0;
+    long songWakeUps = 0;
     if (playing) {
         std::this_thread::sleep_for(std::chrono::seconds(10));
-        songPercent = corePercentOver(pid, 20);
+        const auto songBefore = threads(pid);
+        songPercent = corePercentOver(pid, songSeconds);
+        const auto songAfter = threads(pid);
+        const auto mainAfter = songAfter.find(pid);
+        const auto mainBefore = songBefore.find(pid);
+        if (mainAfter != songAfter.end() && mainBefore != songBefore.end())
+            songWakeUps = mainAfter->second.switches - mainBefore->second.switches;
     }
     std::printf(
-        "processor over 20 s: %.2f %% of a core at rest, %s%.2f %% with a song playing "
-        "and the island folded\n",
-        restPercent, playing ? "" : "(the player did not start) ", songPercent);
+        "processor over 20 s at rest: %.2f %% of a core; over %d s with a song playing%s and "
+        "the island folded: %.2f %%, the main thread waking %.1f times a second\n",
+        restPercent, songSeconds, playing ? "" : " (the player did not start)", songPercent,
+        static_cast<double>(songWakeUps) / songSeconds);
     player.reset();
     if (playerOutput[0] >= 0)
         ::close(playerOutput[0]);

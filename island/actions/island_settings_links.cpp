@@ -23,7 +23,13 @@ IslandSettingsLinks::IslandSettingsLinks(IslandModel& model, IslandFoldStage& st
       workspace_(workspace),
       screenshots_(screenshots),
       recordings_(recordings),
-      effects_(std::move(effects)) {}
+      effects_(std::move(effects)) {
+    using enum SystemSettingsPane;
+    for (const SystemSettingsPane pane : {displays, wallpaper, filesPrivacy, screenCapturePrivacy,
+                                          remindersPrivacy, locationPrivacy, sound, notifications})
+        if (workspace_.hasSystemSettings(pane))
+            systemSettings_.insert(pane);
+}
 
 void IslandSettingsLinks::openSettings() {
     // Folding may change the page; the link is the one of the page the user looked at.
@@ -64,6 +70,10 @@ void IslandSettingsLinks::openDisplaySettings() {
 void IslandSettingsLinks::openLocationPrivacy() {
     (void)workspace_.openSystemSettings(SystemSettingsPane::locationPrivacy);
     foldUnlessPinned(model_, stage_);
+}
+
+bool IslandSettingsLinks::hasSystemSettings(SystemSettingsPane pane) const {
+    return systemSettings_.contains(pane);
 }
 
 void IslandSettingsLinks::openWebAddress(const std::string& url) {

@@ -12,6 +12,7 @@
 // privacy callbacks. Main thread only.
 
 #include <functional>
+#include <set>
 
 #include "island/actions/island_settings_requests.h"
 #include "settings/settings_destination.h"
@@ -72,6 +73,9 @@ public:
     void openRemindersApp() override;
     bool hasRemindersApp() const override;
     void openLocationPrivacy() override;
+    // As the desktop answered when the links were made: the views ask on every change of their
+    // page, up to the program's end, and a settings application is seldom installed meanwhile.
+    bool hasSystemSettings(platform::SystemSettingsPane pane) const override;
     void openWebAddress(const std::string& url) override;
 
 private:
@@ -81,6 +85,7 @@ private:
     ScreenshotService& screenshots_;
     ScreenRecordingService& recordings_;
     IslandSettingsLinkEffects effects_;
+    std::set<platform::SystemSettingsPane> systemSettings_;
 };
 
 }  // namespace korvane

@@ -71,7 +71,8 @@ TEST_F(IslandSettingsLinksTest, SettingsOfThePageOnShowOpenAfterEvenAPinnedIslan
 
 TEST_F(IslandSettingsLinksTest, SettingsAtAPlaceFoldFirstOnlyWhileTheIslandRuns) {
     const SettingsDestination calendar{SettingsPane::calendar, std::nullopt};
-    const SettingsDestination dictation{SettingsPane::dictation, DictationSettingsPage::speechModel};
+    const SettingsDestination dictation{SettingsPane::dictation,
+                                        DictationSettingsPage::speechModel};
     stage.onStep = [this](const std::string& step) { journal.push_back(step); };
 
     links.openSettingsAt(dictation);
@@ -210,9 +211,23 @@ TEST_F(IslandSettingsLinksTest, TheDesktopSaysWhetherItHasARemindersAppAndWhereA
     EXPECT_EQ(journal, (std::vector<std::string>{"fold after 0", "reminders folder"}))
         << "the island folds first, as for the privacy pages";
     EXPECT_TRUE(workspace.settingsRequests().empty()) << "no privacy page asked for";
-    IslandSettingsLinks noApp{model, stage, workspace, screenshots, recordings,
-                              IslandSettingsLinkEffects{}};
+    IslandSettingsLinks noApp{model,       stage,      workspace,
+                              screenshots, recordings, IslandSettingsLinkEffects{}};
     EXPECT_FALSE(noApp.hasRemindersApp());
+}
+
+TEST_F(IslandSettingsLinksTest, TheDesktopsSettingsPagesAreOfferedAsTheDesktopHadThemAtTheStart) {
+    EXPECT_TRUE(links.hasSystemSettings(SystemSettingsPane::displays));
+    EXPECT_FALSE(links.hasSystemSettings(SystemSettingsPane::screenCapturePrivacy))
+        << "a page the desktop has none of";
+    platform::WorkspaceSim withoutSettings;
+    withoutSettings.setSettingsUnavailable(true);
+    const IslandSettingsLinks bare{model, stage, withoutSettings, screenshots, recordings, effects};
+    EXPECT_FALSE(bare.hasSystemSettings(SystemSettingsPane::displays));
+    EXPECT_FALSE(bare.hasSystemSettings(SystemSettingsPane::locationPrivacy));
+    // Read once: what the workspace says later does not reach the views (they ask up to the end).
+    withoutSettings.setSettingsUnavailable(false);
+    EXPECT_FALSE(bare.hasSystemSettings(SystemSettingsPane::displays));
 }
 
 }  // namespace

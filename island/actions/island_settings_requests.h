@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "platform/windows/workspace.h"
 #include "settings/settings_destination.h"
 
 namespace korvane {
@@ -42,6 +43,9 @@ public:
     virtual bool hasRemindersApp() const = 0;
     // The desktop's location privacy page (the weather's location permission).
     virtual void openLocationPrivacy() = 0;
+    // Whether the desktop's settings application can open that page here: a link to it is
+    // offered only then, since on a desktop without one it would do nothing.
+    virtual bool hasSystemSettings(platform::SystemSettingsPane) const { return true; }
     // A web address from the weather data (its legal page, an alert's details) in the browser;
     // anything but an http or https address is not opened.
     virtual void openWebAddress(const std::string& url) = 0;

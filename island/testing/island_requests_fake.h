@@ -140,7 +140,10 @@ public:
     bool hasRemindersApp() const override { return false; }
     void openLocationPrivacy() override {}
     void openWebAddress(const std::string&) override {}
+    bool hasSystemSettings(platform::SystemSettingsPane) const override { return systemSettings; }
 
+    // Whether the desktop's settings application opens its pages.
+    bool systemSettings = true;
     std::vector<IslandDictationAction> dictations;
     std::vector<IslandAssistantAction> actions;
     std::vector<IslandMicrophoneAction> microphones;

@@ -25,6 +25,9 @@ struct IslandWallpaperActions {
     std::function<void(const std::string&)> removeFolder;
     std::function<void(const std::string&)> openFolder;
     std::function<void()> openSystemSettings;
+    // Whether the desktop's wallpaper settings can be opened now; none: they can whenever
+    // openSystemSettings is given.
+    std::function<bool()> hasSystemSettings;
     // The desktop's page of which programs may read which folders.
     std::function<void()> openPrivacySettings;
 };

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "core/logger.h"
+#include "platform/linux/files/program_on_path.h"
 #include "platform/linux/program_launch_file.h"
 #include "platform/linux/spawn_detached.h"
 
@@ -175,7 +176,6 @@ Result<std::unique_ptr<ProcessHandle>> WorkspacePosix::takeHandle(const RunningI
     return std::unique_ptr<ProcessHandle>(std::make_unique<PidfdHandle>(instance.pid, fd));
 }
 
-
 Result<void> WorkspacePosix::open(std::string_view target) {
     auto arguments = openerArguments(opener_, target);
     if (!arguments)
@@ -207,6 +207,10 @@ Result<void> WorkspacePosix::openSystemSettings(SystemSettingsPane pane) {
     }
     workspacePosixLogger().info("opening the {} settings (pid {})", *panel, child);
     return {};
+}
+
+bool WorkspacePosix::hasSystemSettings(SystemSettingsPane pane) const {
+    return settingsPanelName(pane).has_value() && programOnPath(settings_).has_value();
 }
 
 Result<void> WorkspacePosix::launchNewInstance(const std::vector<std::string>& arguments) {

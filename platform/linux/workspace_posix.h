@@ -27,6 +27,8 @@ public:
     // The X server's bell (XBell), on the display of $DISPLAY (desktop_bell_x11.cpp).
     void beep() override;
     Result<void> openSystemSettings(SystemSettingsPane pane) override;
+    // The panel is known and the settings application is found (on PATH) at the time of asking.
+    bool hasSystemSettings(SystemSettingsPane pane) const override;
     Result<void> launchNewInstance(const std::vector<std::string>& arguments) override;
 
 private:

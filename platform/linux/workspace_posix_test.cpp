@@ -125,10 +125,18 @@ TEST_F(WorkspaceOpenTest, OpensEachSettingsPageAsTheSettingsApplicationsPanel) {
     };
     for (const auto& [pane, panel] : cases) {
         std::filesystem::remove(folder_ / "args");
+        EXPECT_TRUE(workspace.hasSystemSettings(pane)) << panel;
         ASSERT_TRUE(workspace.openSystemSettings(pane).ok()) << panel;
         ASSERT_TRUE(eventually([&] { return std::filesystem::exists(folder_ / "args"); }));
         EXPECT_EQ(recordedArguments(), std::vector<std::string>{panel});
     }
+    // A page the desktop has none of, and a desktop without the settings application, are
+    // offered nowhere: a link to them would do nothing.
+    EXPECT_FALSE(workspace.hasSystemSettings(SystemSettingsPane::screenCapturePrivacy));
+    const WorkspacePosix withoutSettings("xdg-open", (folder_ / "no-such-settings").string());
+    EXPECT_FALSE(withoutSettings.hasSystemSettings(SystemSettingsPane::displays));
+    const WorkspacePosix notOnPath("xdg-open", "no-such-settings-application");
+    EXPECT_FALSE(notOnPath.hasSystemSettings(SystemSettingsPane::notifications));
     const auto missing = WorkspacePosix("xdg-open", (folder_ / "no-such-settings").string())
                              .openSystemSettings(SystemSettingsPane::displays);
     ASSERT_FALSE(missing.ok());

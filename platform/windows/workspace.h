@@ -78,6 +78,9 @@ public:
     // started. Fails with "unavailable" when the desktop has no such page or no settings
     // application is installed.
     virtual Result<void> openSystemSettings(SystemSettingsPane pane) = 0;
+    // Whether openSystemSettings(pane) can open that page here: the desktop has such a page and
+    // its settings application is installed. A link to the page is offered only then.
+    virtual bool hasSystemSettings(SystemSettingsPane pane) const = 0;
     // Starts a new instance of this program (its own executable) with `arguments` after the
     // program name, without a shell, although this one is running. Returns once it was started.
     // Fails with "unavailable" when the program cannot determine its own executable.

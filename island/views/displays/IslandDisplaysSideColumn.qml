@@ -1,6 +1,6 @@
 // The Displays page's side column: what acts on every display at once. This desktop has no night
 // light or colour adaptation to read, so the column holds the sleep row and, at its bottom, the
-// link to the desktop's display settings.
+// link to the desktop's display settings where it has a settings application.
 // The content item it gives its button carries an id and so is made at once, not deferred.
 // qmllint disable deferred-property-id
 import QtQuick
@@ -34,6 +34,8 @@ IslandCard {
         anchors.left: parent.left
         anchors.bottom: parent.bottom
         anchors.margins: ThemeMetrics.spacingM
+        // Only where the desktop has display settings to open.
+        visible: column.page !== null && column.page.hasDisplaySettings
         kind: IslandButtonStyle.Text
         Accessible.name: label.text
         ToolTip.visible: hovered

@@ -27,8 +27,8 @@ IslandDisplaysPageModel::IslandDisplaysPageModel(DisplaysService& displays,
                                                  std::function<std::string()> locale,
                                                  QObject* parent)
     : QObject(parent), displays_(displays), actions_(actions), locale_(std::move(locale)) {
-    watch_ = displays.displays.subscribe([this](const std::vector<DisplayEntry>&) { rebuild(); },
-                                         false);
+    watch_ =
+        displays.displays.subscribe([this](const std::vector<DisplayEntry>&) { rebuild(); }, false);
     question_ = displays.awaitingKeepOff.subscribe(
         [this](const std::optional<IslandDisplayAlert>&) { rebuild(); }, false);
     rebuild();
@@ -75,10 +75,9 @@ void IslandDisplaysPageModel::rebuild() {
                                 "back on when you turn it on here, or when Korvane quits."));
         double askedUntil = 0;
         if (question && question->displayID == display.id && !display.isOn) {
-            askedUntil = static_cast<double>(
-                std::chrono::duration_cast<std::chrono::milliseconds>(
-                    question->deadline.time_since_epoch())
-                    .count());
+            askedUntil = static_cast<double>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                 question->deadline.time_since_epoch())
+                                                 .count());
         }
         row[QStringLiteral("askedUntil")] = askedUntil;
         row[QStringLiteral("sliderName")] = displaysPageText("Brightness of {}", display.name);
@@ -141,6 +140,11 @@ void IslandDisplaysPageModel::keepOff(int row) {
 void IslandDisplaysPageModel::sleepDisplays() {
     if (auto* displays = actions_.record().displays())
         displays->sleepDisplays();
+}
+
+bool IslandDisplaysPageModel::hasDisplaySettings() const {
+    auto* settings = actions_.record().settings();
+    return settings && settings->hasSystemSettings(platform::SystemSettingsPane::displays);
 }
 
 void IslandDisplaysPageModel::openDisplaySettings() {

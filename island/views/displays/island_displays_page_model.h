@@ -42,6 +42,8 @@ class IslandDisplaysPageModel : public QObject {
     // it lists one.
     Q_PROPERTY(QString emptyTitle READ emptyTitle NOTIFY changed)
     Q_PROPERTY(QString emptyMessage READ emptyMessage NOTIFY changed)
+    // Whether the desktop's display settings can be opened, so that the link to them shows.
+    Q_PROPERTY(bool hasDisplaySettings READ hasDisplaySettings NOTIFY changed)
 
 public:
     // `locale` gives the locale percentages are written in ("de_CH").
@@ -54,6 +56,7 @@ public:
     int count() const { return static_cast<int>(rows_.size()); }
     QString emptyTitle() const;
     QString emptyMessage() const;
+    bool hasDisplaySettings() const;
 
     // Sets the brightness of the display of row `row` to `level`; nothing for a row without a
     // control.

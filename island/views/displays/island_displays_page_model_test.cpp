@@ -4,6 +4,7 @@
 
 #include <QVariantMap>
 
+#include "island/testing/island_requests_fake.h"
 #include "island/views/island_actions_object.h"
 #include "tools/displays/testing/displays_service_sim.h"
 
@@ -41,8 +42,10 @@ protected:
 
     korvane::testing::DisplaysServiceSim displays;
     RecordedDisplayRequests requests;
+    testing::IslandAssistantRequestsFake settings;
     std::shared_ptr<int> alive = std::make_shared<int>(0);
-    IslandActionsObject actions{IslandActions{.handlers = {.displays = &requests}, .alive = alive}};
+    IslandActionsObject actions{
+        IslandActions{.handlers = {.settings = &settings, .displays = &requests}, .alive = alive}};
     IslandDisplaysPageModel page{displays, actions, [] { return std::string("en_US"); }};
 };
 
@@ -153,8 +156,14 @@ TEST_F(IslandDisplaysPageModelTest, CardAndColumnControlsAskTheIslandForTheirDis
     page.keepOff(1);
     page.turnOff(2);  // no such row
     page.sleepDisplays();
-    EXPECT_EQ(requests.calls,
-              (std::vector<std::string>{"off 6", "on 4", "keep 6", "sleep"}));
+    EXPECT_EQ(requests.calls, (std::vector<std::string>{"off 6", "on 4", "keep 6", "sleep"}));
+}
+
+TEST_F(IslandDisplaysPageModelTest, TheSettingsLinkShowsOnlyWhereTheDesktopHasSettings) {
+    EXPECT_TRUE(page.hasDisplaySettings());
+    // Without a settings application the link would open nothing, so it is not offered.
+    settings.systemSettings = false;
+    EXPECT_FALSE(page.hasDisplaySettings());
 }
 
 }  // namespace

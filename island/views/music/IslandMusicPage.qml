@@ -16,7 +16,10 @@ Item {
     property var viewModel: null
     readonly property IslandMusicPageModel music: viewModel !== null ? viewModel.music : null
 
-    onMusicChanged: if (music !== null) music.setShown(true)
+    // The position ticks only while the page is on screen: the open island makes its content
+    // ahead of the open, while the pointer rests on it, and keeps it as it folds, out of sight.
+    onMusicChanged: if (music !== null) music.setShown(visible)
+    onVisibleChanged: if (music !== null) music.setShown(visible)
     Component.onDestruction: if (music !== null) music.setShown(false)
 
     Column {

@@ -33,39 +33,14 @@ Item {
         width: strip.diameter
         height: strip.diameter
 
-        Canvas {
-            id: ring
-
-            property real fraction: strip.song.progress
-            property color tint: strip.tint
-
+        // One small picture of the ring, drawn again when its end has visibly moved.
+        IslandProgressRing {
             anchors.fill: parent
-            onFractionChanged: requestPaint()
-            onTintChanged: requestPaint()
-            onWidthChanged: requestPaint()
-
-            onPaint: {
-                const context = getContext("2d")
-                const line = IslandMusicTheme.songRingLine
-                const radius = (Math.min(width, height) - line) / 2
-                context.reset()
-                if (radius <= 0)
-                    return
-                context.lineWidth = line
-                context.lineCap = "butt"
-                context.strokeStyle = IslandMusicTheme.songRingTrack
-                context.beginPath()
-                context.arc(width / 2, height / 2, radius, 0, 2 * Math.PI)
-                context.stroke()
-                if (fraction <= 0)
-                    return
-                context.lineCap = "round"
-                context.strokeStyle = tint
-                context.beginPath()
-                context.arc(width / 2, height / 2, radius, -Math.PI / 2,
-                            -Math.PI / 2 + 2 * Math.PI * fraction)
-                context.stroke()
-            }
+            fraction: strip.song.progress
+            lineWidth: IslandMusicTheme.songRingLine
+            color: strip.tint
+            trackColor: IslandMusicTheme.songRingTrack
+            Accessible.ignored: true
         }
 
         IslandArtwork {

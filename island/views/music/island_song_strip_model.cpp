@@ -14,6 +14,7 @@ namespace {
 constexpr std::array<double, 4> kBarSpeed = {5.3, 7.1, 4.4, 6.2};
 constexpr std::array<double, 4> kBarPhase = {0.0, 1.7, 3.1, 0.9};
 constexpr double kFlatBar = 3;
+constexpr int kBarLooksPerSecond = 8;
 // 1 January 2001 in Unix seconds: the bars' clock starts there.
 constexpr double kReferenceDate = 978'307'200;
 
@@ -93,17 +94,25 @@ void IslandSongStripModel::follow() {
     tickProgress();
     // Only a playing song moves on by itself; a paused one, or none, is redrawn by its changes.
     const bool ticking = shown_ && timers_ && playing();
-    if (ticking && !progressTimer_.active())
-        progressTimer_ = timers_->every(std::chrono::seconds(1), [this] { tickProgress(); });
-    else if (!ticking)
-        progressTimer_.reset();
-    const bool animated = ticking && playing() && !reduceMotion_;
+    const bool animated = ticking && !reduceMotion_;
+    // While the bars dance the ring moves on at every eighth of their looks (once a second), in
+    // the same frame: a timer of its own would wake the program and draw a frame of its own.
     if (animated && !barsTimer_.active()) {
-        barsTimer_ = timers_->every(std::chrono::milliseconds(125), [this] { tickBars(); });
+        barLooks_ = 0;
+        barsTimer_ = timers_->every(std::chrono::milliseconds(125), [this] {
+            tickBars();
+            if (++barLooks_ % kBarLooksPerSecond == 0)
+                tickProgress();
+        });
         tickBars();
     } else if (!animated && barsTimer_.active()) {
         barsTimer_.reset();
     }
+    const bool ringTimer = ticking && !animated;
+    if (ringTimer && !progressTimer_.active())
+        progressTimer_ = timers_->every(std::chrono::seconds(1), [this] { tickProgress(); });
+    else if (!ringTimer)
+        progressTimer_.reset();
     if (!animated && bars_ != flatBars()) {
         bars_ = flatBars();
         Q_EMIT barsChanged();

@@ -5,7 +5,7 @@
 // song's name for assistive tools, its artwork and the accent that tints the ring and the bars, the
 // played fraction (looked at once a second while the strip shows) and the bars' heights (eight
 // times a second while music plays and the strip shows, flat dots otherwise, and always with
-// reduced motion). Main thread.
+// reduced motion). While the bars dance, one timer looks at both. Main thread.
 
 #include <QtQml/qqmlregistration.h>
 
@@ -88,6 +88,8 @@ private:
     std::vector<Subscription> watches_;
     Subscription progressTimer_;
     Subscription barsTimer_;
+    // The bars' looks since their timer started; every eighth also moves the ring on.
+    int barLooks_ = 0;
 };
 
 }  // namespace korvane

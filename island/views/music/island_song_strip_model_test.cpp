@@ -4,6 +4,7 @@
 
 #include <QSignalSpy>
 #include <chrono>
+#include <vector>
 
 #include "core/scheduling/manual_scheduler.h"
 #include "tools/music/testing/now_playing_service_sim.h"
@@ -98,6 +99,35 @@ TEST_F(IslandSongStripModelTest, TheBarsDanceOnlyWhilePlayingAndShown) {
     still.setShown(true);
     after(std::chrono::seconds(1));
     EXPECT_EQ(still.bars(), flat);
+}
+
+// While the bars dance one timer moves both, so the ring never draws a frame of its own: its
+// change comes with every eighth look of the bars, once a second. With reduced motion the bars
+// stand and the ring keeps a timer of its own.
+TEST_F(IslandSongStripModelTest, WhileTheBarsDanceTheRingMovesOnInTheirLookOnceASecond) {
+    play(PlaybackState::playing, 50);
+    model.setShown(true);
+    EXPECT_EQ(timers.pendingTimerCount(), 1u);
+    QSignalSpy progress(&model, &IslandSongStripModel::progressChanged);
+    QSignalSpy bars(&model, &IslandSongStripModel::barsChanged);
+    std::vector<int> ringLooks;
+    for (int look = 1; look <= 24; ++look) {
+        const auto before = progress.count();
+        after(std::chrono::milliseconds(125));
+        EXPECT_EQ(bars.count(), look) << "the bars look each time";
+        if (progress.count() > before)
+            ringLooks.push_back(look);
+    }
+    EXPECT_EQ(ringLooks, (std::vector<int>{8, 16, 24}));
+    EXPECT_DOUBLE_EQ(model.progress(), 53.0 / 200);
+
+    IslandSongStripModel still(&service, &timers, true);
+    still.setShown(true);
+    QSignalSpy stillProgress(&still, &IslandSongStripModel::progressChanged);
+    after(std::chrono::seconds(2));
+    EXPECT_EQ(stillProgress.count(), 2);
+    EXPECT_DOUBLE_EQ(still.progress(), 55.0 / 200);
+    EXPECT_EQ(still.bars(), QList<double>(4, 3.0));
 }
 
 TEST(IslandSongStripLook, RingAndBarsKeepTheirSizes) {

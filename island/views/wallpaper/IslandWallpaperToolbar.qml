@@ -112,6 +112,7 @@ Item {
         IslandWallpaperCircleButton {
             symbol: "arrow.up.forward.app"
             help: qsTr("More Wallpapers in Settings…")
+            visible: toolbar.page !== null && toolbar.page.hasSystemSettings
             onClicked: toolbar.page.openSystemSettings()
         }
     }

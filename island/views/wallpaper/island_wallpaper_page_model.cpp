@@ -77,6 +77,12 @@ IslandWallpaperActions islandWallpaperActions(IslandActionsObject& actions) {
                 if (auto* settings = actions.record().settings())
                     settings->openWallpaperSettings();
             },
+        .hasSystemSettings =
+            [&actions] {
+                auto* settings = actions.record().settings();
+                return settings &&
+                       settings->hasSystemSettings(platform::SystemSettingsPane::wallpaper);
+            },
         .openPrivacySettings = {},
     };
 }
@@ -135,15 +141,16 @@ void IslandWallpaperPageModel::rebuild() {
             {"warning", info.warning},
             {"selected", selected},
             {"accessibilityValue",
-             info.warning ? wallpaperText(localized("IslandWallpaperToolbar", "Not Allowed")) : count}});
+             info.warning ? wallpaperText(localized("IslandWallpaperToolbar", "Not Allowed"))
+                          : count}});
     }
 
     menuRows_.clear();
     for (const WallpaperPlacement placement : allWallpaperPlacements)
-        menuRows_.append(QVariantMap{
-            {"symbol", QString::fromLatin1(islandWallpaperPlacementSymbol(placement))},
-            {"title", wallpaperText(wallpaperPlacementTitle(placement))},
-            {"checked", placement == settings_.wallpaperPlacement.get()}});
+        menuRows_.append(
+            QVariantMap{{"symbol", QString::fromLatin1(islandWallpaperPlacementSymbol(placement))},
+                        {"title", wallpaperText(wallpaperPlacementTitle(placement))},
+                        {"checked", placement == settings_.wallpaperPlacement.get()}});
 
     const IslandWallpaperCurrentPictures current(resolvedTarget(), displays_);
     tiles_->show(service_.items(selected_), current);
@@ -161,8 +168,7 @@ void IslandWallpaperPageModel::buildDisplays() {
     const double height = cardHeight();
     for (const WallpaperDisplay& display : displays_) {
         const bool one = displays_.size() == 1;
-        const bool isTarget =
-            !one && (!target.displayID || *target.displayID == display.id);
+        const bool isTarget = !one && (!target.displayID || *target.displayID == display.id);
         const auto pictureName = service_.displayName(display.current);
         const auto thumbnail = one ? islandWallpaperLargeThumbnail(display)
                                    : islandWallpaperCompactThumbnail(display, height);
@@ -199,25 +205,31 @@ void IslandWallpaperPageModel::buildArea() {
         area_ = QStringLiteral("note");
         switch (note_->kind) {
             case IslandWallpaperFolderNote::Kind::missing:
-                noteText_ = wallpaperText(localized("IslandWallpaperNote", "This folder isn't there any more."));
+                noteText_ = wallpaperText(
+                    localized("IslandWallpaperNote", "This folder isn't there any more."));
                 noteButton_ = wallpaperText(localized("IslandWallpaperNote", "Remove Folder"));
                 break;
             case IslandWallpaperFolderNote::Kind::denied:
-                noteText_ = wallpaperText(localized(
-                    "IslandWallpaperNote", "Linux isn't letting Korvane see the pictures in this folder."));
+                noteText_ = wallpaperText(
+                    localized("IslandWallpaperNote",
+                              "Linux isn't letting Korvane see the pictures in this folder."));
                 if (actions_.openPrivacySettings)
-                    noteButton_ = wallpaperText(localized("IslandWallpaperNote", "Open Privacy Settings…"));
+                    noteButton_ =
+                        wallpaperText(localized("IslandWallpaperNote", "Open Privacy Settings…"));
                 break;
             case IslandWallpaperFolderNote::Kind::empty:
-                noteText_ = wallpaperText(localized("IslandWallpaperNote", "There are no pictures in this folder yet."));
-                noteButton_ = wallpaperText(localized("IslandWallpaperNote", "Open in File Manager"));
+                noteText_ = wallpaperText(
+                    localized("IslandWallpaperNote", "There are no pictures in this folder yet."));
+                noteButton_ =
+                    wallpaperText(localized("IslandWallpaperNote", "Open in File Manager"));
                 break;
         }
     } else if (tiles_->rowCount() > 0) {
         area_ = QStringLiteral("grid");
     } else if (service_.hasLoaded.get() || loadsAlways) {
         area_ = QStringLiteral("message");
-        message_ = wallpaperText(localized("IslandWallpaperContent", "There are no pictures here."));
+        message_ =
+            wallpaperText(localized("IslandWallpaperContent", "There are no pictures here."));
     } else {
         area_ = QStringLiteral("none");
     }
@@ -295,6 +307,12 @@ void IslandWallpaperPageModel::add() {
     closeMenu();
     if (actions_.add)
         actions_.add();
+}
+
+bool IslandWallpaperPageModel::hasSystemSettings() const {
+    if (!actions_.openSystemSettings)
+        return false;
+    return !actions_.hasSystemSettings || actions_.hasSystemSettings();
 }
 
 void IslandWallpaperPageModel::openSystemSettings() {

@@ -59,6 +59,8 @@ class IslandWallpaperPageModel : public QObject {
     Q_PROPERTY(QString placementTitle READ placementTitle NOTIFY changed)
     Q_PROPERTY(QString placementSymbol READ placementSymbol NOTIFY changed)
     Q_PROPERTY(bool canShuffle READ canShuffle NOTIFY changed)
+    // Whether the toolbar offers the desktop's wallpaper settings.
+    Q_PROPERTY(bool hasSystemSettings READ hasSystemSettings NOTIFY changed)
     Q_PROPERTY(bool menuOpen READ menuOpen NOTIFY menuChanged)
     // Each {symbol, title, checked}, in the placements' order.
     Q_PROPERTY(QVariantList menuRows READ menuRows NOTIFY changed)
@@ -95,6 +97,7 @@ public:
     QString placementTitle() const;
     QString placementSymbol() const;
     bool canShuffle() const;
+    bool hasSystemSettings() const;
     bool menuOpen() const { return menuOpen_; }
     QVariantList menuRows() const { return menuRows_; }
     QString displaysForm() const;

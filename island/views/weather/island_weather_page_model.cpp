@@ -85,6 +85,12 @@ IslandWeatherActions islandWeatherActions(WeatherStore& weather, IslandActionsOb
                 if (auto* settings = actions.record().settings())
                     settings->openLocationPrivacy();
             },
+        .hasLocationPrivacy =
+            [&actions] {
+                auto* settings = actions.record().settings();
+                return settings &&
+                       settings->hasSystemSettings(platform::SystemSettingsPane::locationPrivacy);
+            },
     };
 }
 
@@ -213,8 +219,12 @@ void IslandWeatherPageModel::rebuild() {
     } else {
         const IslandWeatherEmptyLook look =
             islandWeatherEmptyLook(status, static_cast<bool>(actions_.openSettings));
+        const bool privacyOpens = actions_.openLocationPrivacy &&
+                                  (!actions_.hasLocationPrivacy || actions_.hasLocationPrivacy());
         QVariantList buttons;
         for (const IslandWeatherButton& button : look.buttons) {
+            if (button.action == IslandWeatherAction::openPrivacySettings && !privacyOpens)
+                continue;
             buttons.append(
                 QVariantMap{{"title", text(button.title)}, {"action", actionName(button.action)}});
         }

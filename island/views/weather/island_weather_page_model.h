@@ -43,6 +43,9 @@ struct IslandWeatherActions {
     std::function<void()> openSettings;
     std::function<void(const std::string&)> open;
     std::function<void()> openLocationPrivacy;
+    // Whether the desktop's location privacy page can be opened; its button is left out when
+    // not. None: it can whenever openLocationPrivacy is given.
+    std::function<bool()> hasLocationPrivacy;
 };
 
 // The callbacks over the weather store and the island's settings links: "Use My Location" asks

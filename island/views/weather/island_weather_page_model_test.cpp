@@ -73,6 +73,17 @@ TEST_F(IslandWeatherPageModelTest, WithoutARecentReadingTheEmptyStateOffersTheSt
     EXPECT_TRUE(page.showsCards());
 }
 
+TEST_F(IslandWeatherPageModelTest, ADesktopWithoutLocationSettingsGetsNoButtonForThem) {
+    IslandWeatherActions actions = callbacks();
+    actions.hasLocationPrivacy = [] { return false; };
+    IslandWeatherPageModel withoutPrivacy{weather, *harness.settings, scheduler, actions,
+                                          [] { return std::string("en_US"); }};
+    weather.status.set(WeatherStatus::locationDenied);
+    EXPECT_EQ(withoutPrivacy.empty().value("message"), "Location is off for Korvane.");
+    const QVariantList buttons = withoutPrivacy.empty().value("buttons").toList();
+    ASSERT_EQ(buttons.size(), 1) << "a press that would open nothing is not offered";
+    EXPECT_EQ(buttons.front().toMap().value("action"), "openSettings");
+}
 TEST_F(IslandWeatherPageModelTest, TheCardsShowTheReadingAndOpenOnlyWebAddresses) {
     weather.status.set(WeatherStatus::ready);
     weather.snapshot.set(readingAged(10min));

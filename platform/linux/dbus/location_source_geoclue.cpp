@@ -31,7 +31,8 @@ std::optional<LocationReading> geoclueReadingOf(const QVariantMap& properties) {
     bool latitudeRead = false;
     bool longitudeRead = false;
     LocationReading reading{properties.value("Latitude").toDouble(&latitudeRead),
-                            properties.value("Longitude").toDouble(&longitudeRead), {}};
+                            properties.value("Longitude").toDouble(&longitudeRead),
+                            {}};
     if (!latitudeRead || !longitudeRead)
         return std::nullopt;
     // Timestamp is (seconds, microseconds) since the Unix epoch.
@@ -71,6 +72,11 @@ public:
                                  tellAccess();
                              probe();
                          });
+        // Without a system bus no call is ever answered: there is no service to wait for.
+        if (!connection_.bus().isConnected()) {
+            present_ = false;
+            return;
+        }
         probe();
     }
 
@@ -88,6 +94,10 @@ public:
         if (running_)
             return;
         running_ = true;
+        if (!connection_.bus().isConnected()) {
+            finish(QStringLiteral("There is no system bus to reach the location service on."));
+            return;
+        }
         const int asked = ++requests_;
         if (!client_.isEmpty()) {
             start(asked);
@@ -101,10 +111,9 @@ public:
                      finish(QStringLiteral("The location service gave no client."));
                      return;
                  }
-                 connection_.bus().connect(kGeoclue, client_, kGeoclueClientInterface,
-                                           QStringLiteral("LocationUpdated"), this,
-                                           SLOT(handleLocationUpdated(QDBusObjectPath,
-                                                                      QDBusObjectPath)));
+                 connection_.bus().connect(
+                     kGeoclue, client_, kGeoclueClientInterface, QStringLiteral("LocationUpdated"),
+                     this, SLOT(handleLocationUpdated(QDBusObjectPath, QDBusObjectPath)));
                  setClientProperty(QStringLiteral("DesktopId"), desktopId_, asked, [this, asked] {
                      setClientProperty(QStringLiteral("RequestedAccuracyLevel"),
                                        QVariant::fromValue(kGeoclueCityAccuracy), asked,
@@ -125,13 +134,15 @@ private Q_SLOTS:
     void handleLocationUpdated(const QDBusObjectPath&, const QDBusObjectPath& location) {
         if (!running_)
             return;
-        auto get = QDBusMessage::createMethodCall(kGeoclue, location.path(),
-                                                  kDBusPropertiesInterface, QStringLiteral("GetAll"));
+        auto get = QDBusMessage::createMethodCall(
+            kGeoclue, location.path(), kDBusPropertiesInterface, QStringLiteral("GetAll"));
         get << kGeoclueLocationInterface;
         call(get, requests_, [this](const QDBusMessage& reply) {
-            const auto reading = geoclueReadingOf(qdbus_cast<QVariantMap>(reply.arguments().value(0)));
+            const auto reading =
+                geoclueReadingOf(qdbus_cast<QVariantMap>(reply.arguments().value(0)));
             if (!reading) {
-                finish(QStringLiteral("The location service gave a location without a coordinate."));
+                finish(
+                    QStringLiteral("The location service gave a location without a coordinate."));
                 return;
             }
             running_ = false;
@@ -145,7 +156,8 @@ private Q_SLOTS:
 private:
     // Sends `message`; `next` gets its reply unless it failed or the request it belongs to is
     // over. A failure ends the request.
-    void call(const QDBusMessage& message, int asked, std::function<void(const QDBusMessage&)> next) {
+    void call(const QDBusMessage& message, int asked,
+              std::function<void(const QDBusMessage&)> next) {
         auto* watcher = new QDBusPendingCallWatcher(
             connection_.bus().asyncCall(message, kGeoclueCallTimeoutMs), this);
         QObject::connect(watcher, &QDBusPendingCallWatcher::finished, this,
@@ -224,15 +236,15 @@ private:
                 }
                 auto* listWatch =
                     new QDBusPendingCallWatcher(connection_.bus().asyncCall(activatable), this);
-                QObject::connect(listWatch, &QDBusPendingCallWatcher::finished, this,
-                                 [this, probe](QDBusPendingCallWatcher* listed) {
-                                     listed->deleteLater();
-                                     const QDBusPendingReply<QStringList> names = *listed;
-                                     if (probe != probes_)
-                                         return;
-                                     setPresent(!names.isError() &&
-                                                names.value().contains(kGeoclue));
-                                 });
+                QObject::connect(
+                    listWatch, &QDBusPendingCallWatcher::finished, this,
+                    [this, probe](QDBusPendingCallWatcher* listed) {
+                        listed->deleteLater();
+                        const QDBusPendingReply<QStringList> names = *listed;
+                        if (probe != probes_)
+                            return;
+                        setPresent(!names.isError() && names.value().contains(kGeoclue));
+                    });
             });
     }
 

@@ -99,10 +99,14 @@ Result<void> WorkspaceSim::open(std::string_view target) {
 
 Result<void> WorkspaceSim::openSystemSettings(SystemSettingsPane pane) {
     settingsRequests_.push_back(pane);
-    if (pane == SystemSettingsPane::screenCapturePrivacy ||
-        pane == SystemSettingsPane::remindersPrivacy)
+    if (!hasSystemSettings(pane))
         return fail("unavailable", "This desktop's settings have no such page.");
     return {};
+}
+
+bool WorkspaceSim::hasSystemSettings(SystemSettingsPane pane) const {
+    return !settingsUnavailable_ && pane != SystemSettingsPane::screenCapturePrivacy &&
+           pane != SystemSettingsPane::remindersPrivacy;
 }
 
 Result<void> WorkspaceSim::launchNewInstance(const std::vector<std::string>& arguments) {

@@ -46,6 +46,10 @@ public:
     // Opens the pages a GNOME desktop has (displays, wallpaper, files privacy); the others are
     // "unavailable".
     Result<void> openSystemSettings(SystemSettingsPane pane) override;
+    // The pages openSystemSettings() opens, none once setSettingsUnavailable(true).
+    bool hasSystemSettings(SystemSettingsPane pane) const override;
+    // Makes later settings pages "unavailable", as on a desktop without a settings application.
+    void setSettingsUnavailable(bool unavailable) { settingsUnavailable_ = unavailable; }
     Result<void> launchNewInstance(const std::vector<std::string>& arguments) override;
     void beep() override { ++beeps_; }
     // How often the bell sounded.
@@ -61,6 +65,7 @@ private:
     std::vector<std::vector<std::string>> launches_;
     bool launchUnavailable_ = false;
     bool openUnavailable_ = false;
+    bool settingsUnavailable_ = false;
 };
 
 }  // namespace korvane::platform
