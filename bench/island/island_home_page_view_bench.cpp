@@ -4,14 +4,23 @@
 // calendar, a display for the wallpaper), on Qt's offscreen platform under Qt Quick's software
 // renderer, as the journeys' desktop draws.
 //
+// Each is measured at the island's own height for a Home page of more than one row (264 points:
+// two rows in sight, the rest below the page's end, as the island draws it), first, and at 960,
+// where every tile is in sight. The engine makes what is out of sight between frames through the
+// window's incubation controller, as the program's island does.
+//
 // Open: the page's model made with its faces, the page's QML made over it and its first frame
-// drawn, median of 7 (the first included in the worst); goal under 100 ms. Moving grid: the page
+// drawn, median of 7 (the first open of the run, which compiles the page's types, included in the
+// worst of the first height; the island's modules are imported before, as the program's island
+// view has them from its start); goal
+// under 100 ms. The time until the tiles out of sight are made too, the engine given nothing but
+// them to do, is printed beside it. Moving grid: the page
 // narrowed from 784 to 424 points and grown back, 4 points a frame as the panel's spring moves
 // it, three times, each frame laid out and drawn (the tiles take their new places at once while
 // the width moves); median and worst frame, goal every frame under 16 ms. Frames that draw the
-// whole page again without laying it out are timed too, the floor under the moving ones. Each moving
-// frame is timed on the wall clock and in the page thread's processor time, which a busy machine
-// does not inflate.
+// whole page again without laying it out are timed too, the floor under the moving ones. Each
+// moving frame is timed on the wall clock and in the page thread's processor time, which a busy
+// machine does not inflate.
 
 #include <QtQml/qqmlextensionplugin.h>
 #include <benchmark/benchmark.h>
@@ -19,6 +28,7 @@
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QVariantMap>
@@ -103,16 +113,20 @@ struct HomeServices : bench::IslandHomeServices {
 // The page's QML in a window of its own, over a page model made anew.
 class ShownHome {
 public:
-    ShownHome(QQmlEngine& engine, HomeServices& services)
-        : model_(std::make_unique<IslandHomePageModel>(services.model, services.context(),
+    ShownHome(QQmlEngine& engine, HomeServices& services, int height)
+        : engine_(engine),
+          model_(std::make_unique<IslandHomePageModel>(services.model, services.context(),
                                                        services.actions)),
           component_(&engine,
                      QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandHomePage.qml"))) {
-        window_.resize(static_cast<int>(kWide), 960);
+        window_.resize(static_cast<int>(kWide), height);
+        // A window's controller leaves the engine with its window.
+        if (!engine.incubationController())
+            engine.setIncubationController(window_.incubationController());
         page_.reset(qobject_cast<QQuickItem*>(component_.createWithInitialProperties(
             {{"viewModel", QVariantMap{{"home", QVariant::fromValue<QObject*>(model_.get())}}},
              {"width", kWide},
-             {"height", 960}})));
+             {"height", height}})));
         if (page_)
             page_->setParentItem(window_.contentItem());
     }
@@ -121,8 +135,15 @@ public:
     QString errors() const { return component_.errorString(); }
     QQuickItem& page() { return *page_; }
     void draw() { (void)window_.grabWindow(); }
+    // Makes what the engine makes between frames (the tiles out of sight), all of it now.
+    void finishMaking() {
+        QQmlIncubationController* controller = engine_.incubationController();
+        while (controller && controller->incubatingObjectCount() > 0)
+            controller->incubateFor(1000);
+    }
 
 private:
+    QQmlEngine& engine_;
     std::unique_ptr<IslandHomePageModel> model_;
     QQuickWindow window_;
     QQmlComponent component_;
@@ -136,11 +157,17 @@ struct Bench {
             QStringLiteral("symbol"),
             new ui::SymbolImageProvider(ui::SymbolImageProvider::programSymbolMap(),
                                         ui::SymbolImageProvider::kProgramIconFolder));
+        // The program's engine has the island's modules from its start, when it loads the
+        // island's view: the first open here does not pay for their import either.
+        QQmlComponent modules(&engine);
+        modules.setData("import QtQuick\nimport Korvane.Island\nimport Korvane.Ui\nItem {}\n",
+                        QUrl());
+        std::unique_ptr<QObject> made(modules.create());
     }
 
     // The page opened and drawn once; none, with the reason on the state, when it did not load.
-    std::unique_ptr<ShownHome> open(benchmark::State& state) {
-        auto home = std::make_unique<ShownHome>(engine, services);
+    std::unique_ptr<ShownHome> open(benchmark::State& state, int height) {
+        auto home = std::make_unique<ShownHome>(engine, services, height);
         if (!home->made()) {
             state.SkipWithError(home->errors().toStdString().c_str());
             return nullptr;
@@ -164,26 +191,36 @@ Bench& shared() {
 
 void BM_HomeOpenWithEveryWidget(benchmark::State& state) {
     Bench& bench = shared();
-    std::vector<double> opens;
+    const int height = static_cast<int>(state.range(0));
+    std::vector<double> opens, made;
     for (auto _ : state) {
         for (int i = 0; i < 7; ++i) {
             const auto start = Clock::now();
-            auto home = bench.open(state);
+            auto home = bench.open(state, height);
             if (!home)
                 return;
             opens.push_back(msSince(start));
+            home->finishMaking();
+            made.push_back(msSince(start));
         }
     }
     state.counters["open_median_ms"] = median(opens);
     state.counters["open_worst_ms"] = *std::max_element(opens.begin(), opens.end());
+    state.counters["all_made_median_ms"] = median(made);
 }
-BENCHMARK(BM_HomeOpenWithEveryWidget)->Iterations(1)->Unit(benchmark::kMillisecond);
+// The island's height first: its first open is the run's first.
+BENCHMARK(BM_HomeOpenWithEveryWidget)
+    ->Arg(264)
+    ->Arg(960)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_HomeFramesWhileTheGridMoves(benchmark::State& state) {
     Bench& bench = shared();
-    auto home = bench.open(state);
+    auto home = bench.open(state, static_cast<int>(state.range(0)));
     if (!home)
         return;
+    home->finishMaking();
     std::vector<double> moving, movingCpu, laidOutCpu, still;
     const auto frameAt = [&](double width) {
         const auto start = Clock::now();
@@ -218,11 +255,14 @@ void BM_HomeFramesWhileTheGridMoves(benchmark::State& state) {
     state.counters["moving_cpu_median_ms"] = median(movingCpu);
     state.counters["moving_cpu_worst_ms"] = *std::max_element(movingCpu.begin(), movingCpu.end());
     state.counters["width_cpu_median_ms"] = median(laidOutCpu);
-    state.counters["width_cpu_worst_ms"] =
-        *std::max_element(laidOutCpu.begin(), laidOutCpu.end());
+    state.counters["width_cpu_worst_ms"] = *std::max_element(laidOutCpu.begin(), laidOutCpu.end());
     state.counters["repainted_median_ms"] = median(still);
 }
-BENCHMARK(BM_HomeFramesWhileTheGridMoves)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HomeFramesWhileTheGridMoves)
+    ->Arg(264)
+    ->Arg(960)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace korvane

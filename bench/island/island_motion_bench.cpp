@@ -3,14 +3,15 @@
 // the island's presentation engine runs over the desktop's screens and pointer monitor and shows
 // the program's island view (IslandView.qml in the island's panel window): XTest puts the pointer
 // on the resting island, the engine's dwell opens it, the pointer goes away, the engine's poll
-// folds it; 20 times. Every frame the window draws is timed by its frameSwapped.
+// folds it; 20 times. Every frame the window draws is timed by its frameSwapped (the window goes
+// on screen at rest during the dwell; the frames of a motion are those after its change).
 //
 // Per motion it reports the medians over the cycles of: the pointer's arrival (or leaving) to the
 // presentation's change, against the engine's own delays (the dwell; the time outside before the
 // fold, read by a 50 ms poll); the change to the first frame drawn; the frames of the animation
 // and their rate (all frames, and the steps of the motion among them); and the longest gap between
-// two of its frames, worst over the cycles too. The first open (which makes the island's window
-// and its views) counts like the others.
+// two of its frames, worst over the cycles too, with the frames of the open that held them longest.
+// The first open (which makes the island's window and its views) counts like the others.
 // Goals: 60 frames a second and no gap over 25 ms between the frames of an open: the run fails
 // (an error in place of its figures, which it prints first) when one is longer.
 
@@ -275,10 +276,12 @@ double report(benchmark::State& state, const char* name, const std::vector<Motio
         gap.push_back(motion.longestGap);
         worstGap = std::max(worstGap, motion.longestGap);
     }
-    // The last motion frame by frame, to show where a long gap falls.
-    if (!motions.empty()) {
-        std::printf("last %s, frames at ms after the change:", name);
-        for (const double at : motions.back().frameTimes)
+    // The motion with the longest gap frame by frame, to show where that gap falls.
+    const auto worst = std::ranges::max_element(motions, {}, &Motion::longestGap);
+    if (worst != motions.end()) {
+        std::printf("%s %d of %zu (the longest gap), frames at ms after the change:", name,
+                    static_cast<int>(worst - motions.begin()) + 1, motions.size());
+        for (const double at : worst->frameTimes)
             std::printf(" %.0f", at);
         std::printf("\n");
     }

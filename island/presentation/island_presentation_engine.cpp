@@ -138,6 +138,8 @@ void IslandPresentationEngine::show(IslandPresentation presentation, const Islan
         hide(animated);
         return;
     }
+    // The panel shown ahead of an open is this presentation's now.
+    panelShownAhead_ = false;
     IslandDisplay display = requested;
     if (state_ == IslandPresentation::hidden && refreshDisplays()) {
         auto same = std::ranges::find(displays_, display.frame, &IslandDisplay::frame);

@@ -173,6 +173,12 @@ private:
     // A dwell that opens the island began (true: the panel is made if there is none, and the
     // model tells the views to make the open island's content) or ended without opening it.
     void expectOpening(bool expected);
+    // While the dwell on the hidden island runs, its panel is put on screen ahead of the open: at
+    // the frame the open takes, drawing the island at rest (as the ridud's own window below it
+    // does) and letting every press through. The open then starts moving at once, with no window
+    // to map and draw first. The panel goes again when the dwell ends without opening.
+    void showPanelAhead(const IslandDisplay& display);
+    void withdrawPanelShownAhead();
     void startPollTimer();
     // Runs `step` on the main queue after `delay` (now: on the next turn) while the generation
     // is still `generation` and the engine is alive.
@@ -196,6 +202,7 @@ private:
     bool peekIsDictations_ = false;
     bool isDraggingOut_ = false;
     bool isMovingIsland_ = false;
+    bool panelShownAhead_ = false;
     Subscription dwellTimer_;
     // Reads the pointer once more after it stopped moving (see pointerMoved).
     Subscription restCheck_;

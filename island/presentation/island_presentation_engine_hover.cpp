@@ -1,6 +1,8 @@
 // The presentation engine's pointer watchers: the dwell that opens the hidden or compact island,
 // and the poll that folds the open one once the pointer has left it.
 
+#include <utility>
+
 #include "core/logger.h"
 #include "island/island_model.h"
 #include "island/notices/island_notice_groups.h"
@@ -97,6 +99,7 @@ void IslandPresentationEngine::evaluateHover() {
         hover_.dwellStart = now;
         startDwellTimer(delay, [this] { evaluateHover(); });
         expectOpening(true);
+        showPanelAhead(*hit);
         return;
     }
     const double elapsed = now - *hover_.dwellStart;
@@ -162,8 +165,38 @@ void IslandPresentationEngine::expectOpening(bool expected) {
     if (expected) {
         // The first open makes the panel and its root view; the dwell is the time to do it.
         hooks_.preparePanel();
+    } else {
+        withdrawPanelShownAhead();
     }
     model_.isAboutToOpen.set(expected);
+}
+
+void IslandPresentationEngine::showPanelAhead(const IslandDisplay& display) {
+    if (state_ != IslandPresentation::hidden || hooks_.panelVisible())
+        return;
+    // Where show() will put the island: a freely placed one stays on its own display.
+    IslandDisplay target = display;
+    if (settings_.islandPosition.get() == IslandPosition::free) {
+        if (activeDisplay_)
+            target = *activeDisplay_;
+        else if (auto anchored = freeAnchorDisplay())
+            target = *anchored;
+    }
+    model_.metrics.set(metricsFor(target));
+    updateHomeHeight();
+    hooks_.setPanelFrame(model_.metrics.get().windowFrame);
+    // An empty area: the pointer's presses reach the windows below until the island opens.
+    panelInputArea_ = Rect{};
+    hooks_.setPanelInputArea(Rect{});
+    hooks_.orderPanelFront();
+    panelShownAhead_ = true;
+}
+
+void IslandPresentationEngine::withdrawPanelShownAhead() {
+    if (!std::exchange(panelShownAhead_, false) || state_ != IslandPresentation::hidden)
+        return;
+    hooks_.orderPanelOut();
+    panelInputArea_.reset();
 }
 
 void IslandPresentationEngine::startDwellTimer(double delay, std::function<void()> action) {

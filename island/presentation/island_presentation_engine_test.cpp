@@ -182,23 +182,28 @@ TEST(IslandPresentationEngineTest, MovingWithinTheZoneKeepsTheDwellAndLeavingItC
 
 // The open island's content is made while the dwell runs, so that none is made while it moves:
 // the dwell makes the panel and tells the views, until it ends without opening or the island
-// that opened folds.
+// that opened folds. The panel is on screen from the dwell on, still at rest and letting presses
+// through, so that the open has no window to map and draw before it moves; it goes when the dwell
+// ends without opening.
 TEST(IslandPresentationEngineTest, TheDwellAsksForTheOpenContentUntilItEndsOrTheIslandFolds) {
     struct Case {
         const char* name;
         std::function<void(EngineRig&)> afterDwellBegan;
         bool openedAfterwards;
         bool contentAskedAfterwards;
+        bool panelShownAfterwards;
     };
     const std::vector<Case> cases = {
         {.name = "pointer rests: the island opens with the content asked for",
          .afterDwellBegan = [](EngineRig& rig) { rig.advance(0.1); },
          .openedAfterwards = true,
-         .contentAskedAfterwards = true},
+         .contentAskedAfterwards = true,
+         .panelShownAfterwards = true},
         {.name = "pointer leaves before the island opens",
          .afterDwellBegan = [](EngineRig& rig) { rig.movePointer(kFarAway); },
          .openedAfterwards = false,
-         .contentAskedAfterwards = false},
+         .contentAskedAfterwards = false,
+         .panelShownAfterwards = false},
         {.name = "the island opens, then folds",
          .afterDwellBegan =
              [](EngineRig& rig) {
@@ -206,20 +211,40 @@ TEST(IslandPresentationEngineTest, TheDwellAsksForTheOpenContentUntilItEndsOrThe
                  rig.engine->fold(false);
              },
          .openedAfterwards = false,
-         .contentAskedAfterwards = false},
+         .contentAskedAfterwards = false,
+         .panelShownAfterwards = false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EngineRig rig;
         rig.start();
+        const int orderedOutAtRest = rig.orderedOut;
         EXPECT_FALSE(rig.model.isAboutToOpen.get());
         rig.movePointer(kOnTheHousing);
         EXPECT_TRUE(rig.panelExists) << "the first open's panel is made during its dwell";
         EXPECT_TRUE(rig.model.isAboutToOpen.get());
+        EXPECT_TRUE(rig.panelVisible) << "the panel is on screen ahead of the open";
+        EXPECT_EQ(rig.panelFrame, rig.engine->metricsFor(rig.display(0)).windowFrame);
+        ASSERT_FALSE(rig.inputAreas.empty());
+        EXPECT_EQ(rig.inputAreas.back().size(), Size{}) << "every press passes through it";
+        EXPECT_EQ(rig.engine->state(), P::hidden);
+        EXPECT_FALSE(rig.engine->activeDisplay()) << "the ridud's own window stays shown";
         c.afterDwellBegan(rig);
         EXPECT_EQ(rig.engine->state() == P::expanded, c.openedAfterwards);
         EXPECT_EQ(rig.model.isAboutToOpen.get(), c.contentAskedAfterwards);
+        EXPECT_EQ(rig.panelVisible, c.panelShownAfterwards);
+        if (c.openedAfterwards) {
+            EXPECT_EQ(rig.orderedOut, orderedOutAtRest) << "the panel stayed on screen to open";
+            EXPECT_EQ(rig.inputAreas.back(), rig.engine->onScreenRect());
+        }
     }
+
+    // With hover-to-open off no dwell runs, and nothing is put on screen.
+    EngineRig off;
+    off.settings.islandHoverToOpen.set(false);
+    off.start();
+    off.movePointer(kOnTheHousing);
+    EXPECT_FALSE(off.panelVisible);
 
     EngineRig strip;
     strip.activity.stopwatchRunning = true;

@@ -62,6 +62,10 @@ Item {
                 IslandWidgetCell {
                     anchors.fill: parent
                     tile: gridPlace.row
+                    // From the tile's frame rather than its place, which takes the frame only
+                    // once made: a tile below the page's end is made between frames.
+                    inSight: gridPlace.row.y < flick.contentY + flick.height
+                             && gridPlace.row.y + gridPlace.row.height > flick.contentY
                     onOpen: grid.home.open(gridPlace.row.widget)
                 }
             }

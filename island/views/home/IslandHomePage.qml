@@ -37,17 +37,26 @@ Item {
 
     // The editor is made the first time Home is edited and kept from then on: most opens of Home
     // never edit it, and its board and shelf of every widget cost as much to make as the grid.
+    // It is loaded by its file, its model handed to it as it is made, so that its types are
+    // compiled then too and not with the page.
     property bool edited: false
     onEditingChanged: if (editing) edited = true
 
+    function makeEditor() {
+        if (editorPlace.active && editorPlace.status === Loader.Null)
+            editorPlace.setSource("IslandHomeEditor.qml",
+                                  {"editor": page.home ? page.home.editor : null})
+    }
+
     Loader {
+        id: editorPlace
+
         anchors.fill: parent
         active: page.editing || page.edited
         visible: page.editing
         opacity: page.editing ? 1 : 0
-        sourceComponent: IslandHomeEditor {
-            editor: page.home ? page.home.editor : null
-        }
+        onActiveChanged: page.makeEditor()
+        Component.onCompleted: page.makeEditor()
 
         Behavior on opacity {
             NumberAnimation {
@@ -55,5 +64,12 @@ Item {
                 easing: ThemeMotion.spring020.easing
             }
         }
+    }
+
+    Binding {
+        target: editorPlace.item
+        property: "editor"
+        value: page.home ? page.home.editor : null
+        when: editorPlace.item !== null
     }
 }

@@ -3,13 +3,13 @@ import QtQuick
 import Korvane.Island
 import Korvane.Ui
 
-Rectangle {
+IslandRoundedRect {
     property bool lit: false
 
     radius: ThemeMetrics.islandHomeTileRadius
     color: lit ? IslandHomeTheme.tileFillLit : IslandHomeTheme.tileFill
-    border.width: 1
-    border.color: lit ? IslandHomeTheme.tileEdgeLit : IslandHomeTheme.tileEdge
+    edgeWidth: 1
+    edgeColor: lit ? IslandHomeTheme.tileEdgeLit : IslandHomeTheme.tileEdge
     Accessible.ignored: true
 
     Behavior on color {

@@ -19,6 +19,8 @@ Item {
     readonly property bool medium: tile.medium
     readonly property bool opens: tile.opens
     readonly property QtObject face: tile.face
+    // Whether the page shows the cell now (see IslandWidgetContent.inSight).
+    property bool inSight: true
 
     signal open
 
@@ -57,5 +59,6 @@ Item {
         widget: cell.widget
         medium: cell.medium
         face: cell.face
+        inSight: cell.inSight
     }
 }

@@ -7,15 +7,14 @@
 #include "island/home/island_home_editor_layout.h"
 #include "island/home/island_widget_catalogue.h"
 #include "island/home/island_widget_opening.h"
+#include "island/home/widgets/cards/island_up_next_opening.h"
 #include "island/island_model.h"
-#include "island/layout/arrangement/island_home_layout.h"
 #include "island/views/home/editor/island_home_editor_model.h"
-#include "island/views/home/widgets/island_widget_faces.h"
 #include "island/views/home/widgets/cards/island_up_next_widget_model.h"
 #include "island/views/home/widgets/cards/island_weather_widget_model.h"
 #include "island/views/home/widgets/island_widget_face_model.h"
+#include "island/views/home/widgets/island_widget_faces.h"
 #include "island/views/island_actions_object.h"
-#include "island/home/widgets/cards/island_up_next_opening.h"
 #include "settings/app_settings.h"
 #include "ui/keyed_list_model.h"
 
@@ -72,7 +71,7 @@ void IslandHomePageModel::setWidth(double width) {
     if (width == width_)
         return;
     width_ = width;
-    refresh();
+    layOut();
 }
 
 void IslandHomePageModel::refresh() {
@@ -80,32 +79,10 @@ void IslandHomePageModel::refresh() {
     if (context_.settings)
         items = islandHomeShownItems(context_.settings->islandHomeWidgets.get(),
                                      model_.features.get(), *context_.settings);
-    const int columns = IslandHomeGridMeasures::columns(width_);
-    cellWidth_ = IslandHomeGridMeasures::cellWidth(width_, columns);
-    std::vector<IslandWidgetSize> sizes;
-    sizes.reserve(items.size() + 1);
-    for (const auto& item : items)
-        sizes.push_back(item.size);
-    sizes.push_back(IslandWidgetSize::small);
-    const auto placed = IslandHomeLayout::placements(sizes, columns);
-    const int rows = IslandHomeLayout::rowCount(placed);
-    contentHeight_ = rows < 1 ? 0
-                              : rows * IslandHomeGridMeasures::kTileHeight +
-                                    (rows - 1) * IslandHomeGridMeasures::kGap;
     tiles_.clear();
-    const auto frameOf = [this](const IslandHomeLayout::Placement& p) {
-        return Tile{IslandWidget::nowPlaying,
-                    false,
-                    p.column * (cellWidth_ + IslandHomeGridMeasures::kGap),
-                    p.row * IslandHomeGridMeasures::kRowPitch,
-                    p.span * cellWidth_ + (p.span - 1) * IslandHomeGridMeasures::kGap,
-                    IslandHomeGridMeasures::kTileHeight};
-    };
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        Tile tile = frameOf(placed[i]);
-        tile.widget = items[i].widget;
-        tile.medium = items[i].size == IslandWidgetSize::medium;
-        tiles_.push_back(tile);
+    for (const auto& item : items) {
+        const bool medium = item.size == IslandWidgetSize::medium;
+        tiles_.push_back({item.widget, medium, 0, 0, 0, 0, rowOf(item.widget, medium)});
     }
     // The card widgets draw their compact card at the small size.
     for (const Tile& tile : tiles_) {
@@ -117,10 +94,9 @@ void IslandHomePageModel::refresh() {
                 weather->setCompact(!tile.medium);
         }
     }
-    const Tile edit = frameOf(placed.back());
-    editFrame_ = {edit.x, edit.y};
-    // The delegates of widgets that left go before their faces do.
-    tileModel_->setRows(tiles());
+    placedColumns_ = -1;
+    // The delegates of widgets that left go (in layOut) before their faces do.
+    layOut();
     // Faces live only while their widget is on the page.
     for (auto face = faces_.begin(); face != faces_.end();) {
         const bool shown = std::any_of(tiles_.begin(), tiles_.end(), [&](const Tile& tile) {
@@ -128,29 +104,66 @@ void IslandHomePageModel::refresh() {
         });
         face = shown ? std::next(face) : faces_.erase(face);
     }
+}
+
+void IslandHomePageModel::layOut() {
+    const int columns = IslandHomeGridMeasures::columns(width_);
+    cellWidth_ = IslandHomeGridMeasures::cellWidth(width_, columns);
+    // Where each tile stands in the grid changes only with the column count: a width that moves
+    // within one count only stretches the columns.
+    if (columns != placedColumns_) {
+        std::vector<IslandWidgetSize> sizes;
+        sizes.reserve(tiles_.size() + 1);
+        for (const Tile& tile : tiles_)
+            sizes.push_back(tile.medium ? IslandWidgetSize::medium : IslandWidgetSize::small);
+        sizes.push_back(IslandWidgetSize::small);
+        placed_ = IslandHomeLayout::placements(sizes, columns);
+        placedColumns_ = columns;
+        const int rows = IslandHomeLayout::rowCount(placed_);
+        contentHeight_ = rows < 1 ? 0
+                                  : rows * IslandHomeGridMeasures::kTileHeight +
+                                        (rows - 1) * IslandHomeGridMeasures::kGap;
+    }
+    const auto place = [this](Tile& tile, const IslandHomeLayout::Placement& p) {
+        tile.x = p.column * (cellWidth_ + IslandHomeGridMeasures::kGap);
+        tile.y = p.row * IslandHomeGridMeasures::kRowPitch;
+        tile.width = p.span * cellWidth_ + (p.span - 1) * IslandHomeGridMeasures::kGap;
+        tile.height = IslandHomeGridMeasures::kTileHeight;
+    };
+    for (std::size_t i = 0; i < tiles_.size(); ++i)
+        place(tiles_[i], placed_[i]);
+    Tile edit{};
+    place(edit, placed_.back());
+    editFrame_ = {edit.x, edit.y};
+    tileModel_->setRows(tiles());
     emit changed();
+}
+
+QVariantMap IslandHomePageModel::rowOf(IslandWidget widget, bool medium) {
+    const auto opening = islandWidgetOpening(widget);
+    QString openTitle;
+    if (const auto tab = islandWidgetTab(widget))
+        openTitle = QString::fromStdString(islandTabTitle(*tab));
+    return {
+        {"widget", homeWidgetName(widget)},
+        {"title", QString::fromStdString(islandWidgetTitle(widget))},
+        {"medium", medium},
+        {"opens", opening.has_value()},
+        {"openTitle", openTitle},
+        {"face", QVariant::fromValue(static_cast<QObject*>(faceOf(widget)))},
+    };
 }
 
 QVariantList IslandHomePageModel::tiles() const {
     QVariantList list;
-    auto* self = const_cast<IslandHomePageModel*>(this);
+    list.reserve(static_cast<qsizetype>(tiles_.size()));
     for (const Tile& tile : tiles_) {
-        const auto opening = islandWidgetOpening(tile.widget);
-        QString openTitle;
-        if (const auto tab = islandWidgetTab(tile.widget))
-            openTitle = QString::fromStdString(islandTabTitle(*tab));
-        list.append(QVariantMap{
-            {"widget", homeWidgetName(tile.widget)},
-            {"title", QString::fromStdString(islandWidgetTitle(tile.widget))},
-            {"x", tile.x},
-            {"y", tile.y},
-            {"width", tile.width},
-            {"height", tile.height},
-            {"medium", tile.medium},
-            {"opens", opening.has_value()},
-            {"openTitle", openTitle},
-            {"face", QVariant::fromValue(static_cast<QObject*>(self->faceOf(tile.widget)))},
-        });
+        QVariantMap row = tile.row;
+        row.insert(QStringLiteral("x"), tile.x);
+        row.insert(QStringLiteral("y"), tile.y);
+        row.insert(QStringLiteral("width"), tile.width);
+        row.insert(QStringLiteral("height"), tile.height);
+        list.append(row);
     }
     return list;
 }

@@ -16,12 +16,14 @@
 #include <QObject>
 #include <QString>
 #include <QVariantList>
+#include <QVariantMap>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "core/observable.h"
 #include "island/island_widget_context.h"
+#include "island/layout/arrangement/island_home_layout.h"
 #include "settings/island/island_home_widgets.h"
 
 namespace korvane {
@@ -86,8 +88,15 @@ private:
         IslandWidget widget;
         bool medium;
         double x, y, width, height;
+        // What the tile's row holds beyond its frame, made when the list changes: a new width
+        // only moves the frames.
+        QVariantMap row;
     };
+    // The shown widgets read again, their faces made or dropped, then laid out.
     void refresh();
+    // The tiles placed in the columns of the page's width and handed to the view.
+    void layOut();
+    QVariantMap rowOf(IslandWidget widget, bool medium);
     IslandWidgetFaceModel* faceOf(IslandWidget widget);
     std::unique_ptr<IslandWidgetFaceModel> makeFace(IslandWidget widget);
 
@@ -95,6 +104,10 @@ private:
     IslandWidgetContext context_;
     IslandActionsObject& actions_;
     double width_ = 0;
+    // The column count the tiles' rows and columns were placed for (the frames' widths follow
+    // the page's width at every change, their places only when the count changes).
+    int placedColumns_ = -1;
+    std::vector<IslandHomeLayout::Placement> placed_;
     double cellWidth_ = 0;
     double contentHeight_ = 0;
     struct Frame {

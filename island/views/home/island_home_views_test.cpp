@@ -5,17 +5,22 @@
 // spring; with reduced motion all of these happen at once. Tiles that move with the page's width
 // keep their faces and layouts. The Home grid with one, two and three rows of widgets draws
 // nothing outside its page, at rest or scrolled, and scrolls far enough to show its last row and
-// the Edit Widgets tile whole.
+// the Edit Widgets tile whole. Its tiles out of sight are made between frames, and at once when
+// scrolled into sight. The rounded rectangle drawn in nine pieces looks as the Rectangle it
+// stands for.
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QImage>
 #include <QPointer>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -451,6 +456,145 @@ TEST_F(IslandHomeViewsTest, TilesThatMoveWithTheWidthKeepTheirFacesAndLayouts) {
             << "a layout made again";
     }
 }
+
+// The Home grid at the island's height with four rows of widgets, its engine making out of
+// sight what it makes between frames, as the island's engine does.
+TEST_F(IslandHomeViewsTest, TilesOutOfSightAreMadeBetweenFramesAndAtOnceWhenScrolledIntoSight) {
+    std::vector<IslandHomeWidgets::Item> shown;
+    for (const IslandWidget widget :
+         {W::nowPlaying, W::weather, W::upNext, W::dictate, W::timer, W::stopwatch, W::keepAwake,
+          W::clipboard, W::cameraMirror, W::screenshot, W::colorPicker, W::calculator, W::emoji,
+          W::displays, W::focus, W::battery, W::downloads, W::systemMonitor})
+        shown.push_back({widget,
+                         widget == W::nowPlaying || widget == W::weather ? IslandWidgetSize::medium
+                                                                         : IslandWidgetSize::small,
+                         true});
+    settings.islandHomeWidgets.set(IslandHomeWidgets{shown}.normalized());
+    QQmlIncubationController* between = scene.window.incubationController();
+    ASSERT_NE(between, nullptr);
+    scene.engine.setIncubationController(between);
+    ASSERT_EQ(
+        scene.loadFile("qrc:/qt/qml/Korvane/Island/IslandHomeGrid.qml", {784, 264},
+                       {{"home", QVariant::fromValue(&page)}, {"width", 784}, {"height", 264}}),
+        "");
+    ASSERT_GT(page.contentHeight(), 3 * IslandHomeGridMeasures::kRowPitch) << "four rows";
+
+    std::vector<QQuickItem*> contents;
+    collectContents(scene.root.get(), contents);
+    ASSERT_EQ(contents.size(), shown.size());
+    const auto layoutOf = [](QQuickItem* content) {
+        return content->childItems().front()->property("item").value<QObject*>();
+    };
+    // Nothing has run between frames yet: what the first frame shows is made, the rest is not.
+    int inSight = 0;
+    for (QQuickItem* content : contents) {
+        const bool seen = content->property("inSight").toBool();
+        inSight += seen ? 1 : 0;
+        EXPECT_EQ(layoutOf(content) != nullptr, seen)
+            << content->property("widget").toString().toStdString();
+    }
+    EXPECT_EQ(inSight, 10) << "two rows of six columns: four tiles, two of them medium, and six";
+
+    // Scrolled to the end before they were made, the tiles that come into sight are made at once.
+    QQuickItem* flick = korvane::testing::shownItem(scene.root.get(), "QQuickFlickable");
+    ASSERT_NE(flick, nullptr);
+    flick->setProperty("contentY", page.contentHeight() - 264);
+    for (QQuickItem* content : contents) {
+        if (content->property("inSight").toBool())
+            EXPECT_NE(layoutOf(content), nullptr)
+                << content->property("widget").toString().toStdString() << " scrolled into sight";
+    }
+
+    // Between frames the rest is made.
+    while (between->incubatingObjectCount() > 0)
+        between->incubateFor(100);
+    for (QQuickItem* content : contents)
+        EXPECT_NE(layoutOf(content), nullptr)
+            << content->property("widget").toString().toStdString();
+}
+
+// The nine-piece rounded rectangle beside the Rectangle it stands for, at sizes that stretch its
+// middle differently or leave it none (a round button, a capsule), with an edge brighter than its
+// fill and without one, and at a fraction of a pixel (as tiles stand in columns of a width that
+// does not divide evenly).
+struct RoundedCase {
+    const char* name;
+    QSizeF size;
+    double radius;
+    double edgeWidth;
+    double offset = 0;
+    // Of an item around the shape (a tile the pointer lifts grows a little).
+    double scale = 1;
+};
+
+class IslandRoundedRectTest : public IslandHomeViewsTest,
+                              public ::testing::WithParamInterface<RoundedCase> {};
+
+TEST_P(IslandRoundedRectTest, DrawsAsTheRectangleItStandsFor) {
+    const RoundedCase& shape = GetParam();
+    scene.window.setColor(Qt::black);
+    const QVariantMap look{{"w", shape.size.width()}, {"h", shape.size.height()},
+                           {"r", shape.radius},       {"e", shape.edgeWidth},
+                           {"o", shape.offset},       {"s", shape.scale}};
+    ASSERT_EQ(scene.load(R"(
+        import QtQuick
+        import Korvane.Island
+        Item {
+            required property real w
+            required property real h
+            required property real r
+            required property real e
+            required property real o
+            required property real s
+            Item {
+                scale: s; transformOrigin: Item.TopLeft
+                Rectangle {
+                    x: o; width: w; height: h; radius: r; color: Qt.rgba(1, 1, 1, 0.09)
+                    border.width: e; border.color: Qt.rgba(1, 1, 1, 0.12)
+                }
+            }
+            Item {
+                x: 400; scale: s; transformOrigin: Item.TopLeft
+                IslandRoundedRect {
+                    x: o; width: w; height: h; radius: r; color: Qt.rgba(1, 1, 1, 0.09)
+                    edgeWidth: e; edgeColor: Qt.rgba(1, 1, 1, 0.12); whole: s !== 1
+                }
+            }
+        })",
+                         {800, 300}, look),
+              "");
+    const QImage drawn = scene.window.grabWindow();
+    int off = 0;
+    int lit = 0;
+    for (int y = 0; y < shape.size.height() * shape.scale + 2; ++y) {
+        for (int x = 0; x < shape.size.width() * shape.scale + 3; ++x) {
+            const QColor want = drawn.pixelColor(x, y), got = drawn.pixelColor(400 + x, y);
+            off += std::abs(want.red() - got.red()) > 6 ? 1 : 0;
+            lit += got.red() > 0 ? 1 : 0;
+        }
+    }
+    // At a fraction of a pixel a Rectangle's curves are smoothed where they fall, the picture's
+    // where its pixels are: a few pixels of each corner may differ, never a whole side.
+    const bool whole = shape.offset == 0 && shape.scale == 1;
+    const int allowed = whole ? 0 : 4 * static_cast<int>(std::ceil(shape.radius));
+    EXPECT_LE(off, allowed) << "pixels that differ by more than antialiasing may";
+    EXPECT_GT(lit, shape.size.width() * shape.size.height() / 2) << "the shape is drawn";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, IslandRoundedRectTest,
+    ::testing::Values(RoundedCase{"Tile", {150, 128}, 18, 1},
+                      RoundedCase{"WideTile", {316, 128}, 18, 1},
+                      RoundedCase{"TileOfItsCorners", {37, 37}, 18, 1},
+                      RoundedCase{"RoundButton", {28, 28}, 14, 0},
+                      RoundedCase{"Capsule", {120, 8}, 4, 0},
+                      RoundedCase{"RadiusOverHalfASide", {60, 20}, 18, 0},
+                      RoundedCase{"TileAtAFraction", {249.33, 128}, 18, 1, 0.4},
+                      RoundedCase{"TileAtMoreThanHalfAPixel", {249.33, 128}, 18, 1, 0.7},
+                      RoundedCase{"BarAtAFraction", {47.7, 6}, 3, 0, 0.6},
+                      RoundedCase{"LiftedTile", {124, 128}, 18, 1, 0, 1.04},
+                      RoundedCase{"LiftedTileAtAFraction", {124.67, 128}, 18, 1, 0.37, 1.04}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace home_views_test
 }  // namespace korvane

@@ -54,13 +54,14 @@ Item {
         }
     }
 
-    // One small picture of the four bars, drawn again at each of the model's looks.
+    // One small picture of the four bars, drawn again at each of the model's looks, which it
+    // follows from the model itself.
     IslandLevelBars {
         x: strip.width - IslandMusicTheme.songInset - IslandMusicTheme.songBarsWidth
         anchors.verticalCenter: parent.verticalCenter
         width: IslandMusicTheme.songBarsWidth
         height: ThemeMetrics.islandSongBarsHeight
-        bars: strip.song.bars
+        song: strip.song
         barWidth: ThemeMetrics.islandSongBarWidth
         gap: ThemeMetrics.islandSongBarGap
         color: strip.tint

@@ -19,6 +19,19 @@ void IslandLevelBars::setBars(const QList<double>& bars) {
     changed();
 }
 
+void IslandLevelBars::setSong(IslandSongStripModel* song) {
+    if (song == song_)
+        return;
+    disconnect(following_);
+    song_ = song;
+    if (song_) {
+        following_ = connect(song_, &IslandSongStripModel::barsChanged, this,
+                             [this] { setBars(song_->bars()); });
+        setBars(song_->bars());
+    }
+    emit songChanged();
+}
+
 void IslandLevelBars::setBarWidth(qreal width) {
     if (width == barWidth_)
         return;

@@ -4,13 +4,17 @@
 // `bars[i]` tall and centred on the item's middle, the row centred across it. One small picture
 // drawn again when the heights change (eight times a second while music plays): a row of bar
 // items would lay out their row and make a rounded rectangle's picture for each bar at every
-// change. Main thread.
+// change. The heights come from `bars`, or from the strip model given as `song`, followed in C++:
+// a QML binding would turn the list into a script value and back at every look. Main thread.
 
 #include <QtQml/qqmlregistration.h>
 
 #include <QColor>
 #include <QList>
+#include <QPointer>
 #include <QQuickPaintedItem>
+
+#include "island/views/music/island_song_strip_model.h"
 
 namespace korvane {
 
@@ -21,6 +25,7 @@ class IslandLevelBars : public QQuickPaintedItem {
     Q_PROPERTY(qreal barWidth READ barWidth WRITE setBarWidth NOTIFY barsChanged)
     Q_PROPERTY(qreal gap READ gap WRITE setGap NOTIFY barsChanged)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY barsChanged)
+    Q_PROPERTY(korvane::IslandSongStripModel* song READ song WRITE setSong NOTIFY songChanged)
 
 public:
     explicit IslandLevelBars(QQuickItem* parent = nullptr);
@@ -33,11 +38,14 @@ public:
     void setGap(qreal gap);
     QColor color() const { return colour_; }
     void setColor(const QColor& colour);
+    IslandSongStripModel* song() const { return song_; }
+    void setSong(IslandSongStripModel* song);
 
     void paint(QPainter* painter) override;
 
 signals:
     void barsChanged();
+    void songChanged();
 
 private:
     void changed();
@@ -46,6 +54,8 @@ private:
     qreal barWidth_ = 3;
     qreal gap_ = 2;
     QColor colour_ = Qt::white;
+    QPointer<IslandSongStripModel> song_;
+    QMetaObject::Connection following_;
 };
 
 }  // namespace korvane

@@ -2,7 +2,13 @@
 
 #include <QImage>
 #include <QQuickWindow>
+#include <chrono>
+#include <memory>
 
+#include "core/scheduling/manual_scheduler.h"
+#include "island/views/music/island_level_bars.h"
+#include "island/views/music/island_song_strip_model.h"
+#include "tools/music/testing/now_playing_service_sim.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/test_application.h"
 
@@ -58,6 +64,35 @@ TEST(IslandLevelBarsViewsTest, EachBarStandsAsTallAsItsLevelAroundTheMiddleWithC
     const QImage again = scene.window.grabWindow();
     EXPECT_GT(qRed(again.pixel(2, 1)), 200);
     EXPECT_LT(qRed(again.pixel(7, 1)), 40);
+}
+
+// Given the strip's model, the bars take its heights at each of its looks, flat once it pauses,
+// and keep the last ones when the model goes.
+TEST(IslandLevelBarsViewsTest, FollowsTheStripModelsLooks) {
+    ui::testing::testApplication();
+    ManualScheduler timers;
+    testing::NowPlayingServiceSim service;
+    service.track.set(NowPlayingTrack{"Blue Hour", "The Quiet", "Dusk", 200.0});
+    service.state.set(PlaybackState::playing);
+    service.clock.set({10, timers.now(), true});
+    auto model = std::make_unique<IslandSongStripModel>(&service, &timers, false);
+    model->setShown(true);
+
+    IslandLevelBars bars;
+    bars.setSong(model.get());
+    EXPECT_EQ(bars.bars(), model->bars()) << "at once";
+    for (int look = 0; look < 3; ++look) {
+        const QList<double> before = bars.bars();
+        timers.advanceBy(std::chrono::milliseconds(125));
+        EXPECT_NE(bars.bars(), before);
+        EXPECT_EQ(bars.bars(), model->bars());
+    }
+    service.state.set(PlaybackState::paused);
+    EXPECT_EQ(bars.bars(), QList<double>(4, 3.0));
+
+    model.reset();
+    EXPECT_EQ(bars.song(), nullptr);
+    EXPECT_EQ(bars.bars(), QList<double>(4, 3.0));
 }
 
 }  // namespace

@@ -251,8 +251,10 @@ Item {
                     required property url source
                     required property string symbol
 
-                    width: body.width
-                    height: body.height
+                    // A slot out of sight takes the body's size once it shows: the island's
+                    // motion resizes none of the hidden slots.
+                    width: visible ? body.width : 0
+                    height: visible ? body.height : 0
                     shown: root.viewModel.presentation === IslandViewModel.Peek
                            && root.viewModel.peek.kind === kind
 
@@ -269,13 +271,13 @@ Item {
                             atBottom: !root.atTop
                             gap: ThemeMetrics.spacingXs
                             strip: IslandStandIn {
-                                width: body.width
+                                width: peek.width
                                 height: root.viewModel.peekStripHeight
                                 symbol: peek.symbol
                                 leading: root.viewModel.ridudAtTop
                             }
                             content: IslandStandIn {
-                                width: body.width - 2 * ThemeMetrics.spacingXl
+                                width: peek.width - 2 * ThemeMetrics.spacingXl
                                 height: Math.max(0, root.viewModel.peek.cardHeight
                                                     - ThemeMetrics.spacingXs - ThemeMetrics.spacingXl)
                                 symbol: peek.symbol
@@ -295,10 +297,12 @@ Item {
                 height: body.height
                 shown: root.viewModel.presentation === IslandViewModel.Expanded
                 // The content is made while the pointer rests on the island, before it opens
-                // (the panel is not on screen then, so the engine says so), and kept until the
-                // fold has settled: making or dropping it as the island moves would hold up the
-                // motion's frames. Made ahead, it is made a slice at a time between frames; what
-                // is left of it when it comes into sight is made at once.
+                // (the engine says so), and kept until the fold has settled: making or dropping
+                // it as the island moves would hold up the motion's frames. It is made a slice at
+                // a time between frames, also what is left of it when the island opens before it
+                // is done (the first open, an open without a dwell): it shows once made, and the
+                // motion keeps its frames. Only a view made open, not yet on screen, makes it at
+                // once.
                 readonly property bool contentKept: visible || root.viewModel.aboutToOpen
                                                     || pointerOver.hovered || settling.running
 
@@ -314,7 +318,7 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: root.atTop ? 0 : expanded.height - root.viewModel.contentHeight
                     active: expanded.contentKept
-                    asynchronous: !expanded.visible
+                    asynchronous: root.moving || !expanded.visible
 
                     sourceComponent: IslandContent {
                         viewModel: root.viewModel.content
@@ -445,8 +449,9 @@ Item {
 
                     required property int kind
 
-                    width: body.width
-                    height: body.height
+                    // As the peeks' slots: sized only while in sight.
+                    width: visible ? body.width : 0
+                    height: visible ? body.height : 0
                     shown: root.viewModel.droppedNotice.shown
                            && root.viewModel.droppedNotice.layout === kind
 

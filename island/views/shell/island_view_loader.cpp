@@ -13,6 +13,7 @@
 #include "island/views/controls/look/island_accessibility.h"
 #include "island/views/microphone/island_microphone_strip_model.h"
 #include "island/views/music/island_song_strip_model.h"
+#include "island/views/shell/island_incubation_controller.h"
 #include "island/views/shell/island_stand_in_ridud_view_model.h"
 #include "island/views/shell/island_view_model.h"
 #include "island/views/system_tools/island_keyboard_lock_strip_model.h"
@@ -116,10 +117,11 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
     const auto read = [shown, sources] { shown->setActivity(readIslandActivity(sources)); };
     shown->keepSubscriptions(watchIslandActivity(services, read));
     read();
-    // The open island's content is made a slice at a time (IslandView.qml): by the island
-    // window's controller, between its frames, unless the engine has one already.
+    // The open island's content is made a slice at a time (IslandView.qml), in slices short
+    // enough to keep the island's motion on its frames, unless the engine has a controller
+    // already. The engine does not own it: the controller goes with the engine.
     if (!engine.incubationController())
-        engine.setIncubationController(window.incubationController());
+        engine.setIncubationController(new IslandIncubationController(&engine));
     return load(engine, window, "IslandView.qml", std::move(viewModel));
 }
 

@@ -6,8 +6,8 @@
 // (IslandStandInRidudView.qml) into a drawn-ridud window. The view model and the view live as
 // long as the window. The engine has the Korvane.Island module, and the root view model holds
 // still where the engine's IslandAccessibility reduces motion; `model` outlives the window. An
-// engine without an incubation controller takes the island window's, which makes the views that
-// are made asynchronously between the window's frames.
+// engine without an incubation controller is given the island's (IslandIncubationController),
+// which makes the views that are made asynchronously in short slices between frames.
 // Main thread.
 
 class QQmlEngine;

@@ -43,6 +43,7 @@ Item {
     IslandWidgetBackground {
         anchors.fill: parent
         lit: preview.tile.lit
+        whole: preview.scale !== 1
     }
 
     Column {

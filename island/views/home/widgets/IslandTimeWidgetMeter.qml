@@ -2,6 +2,7 @@
 // reading), over a thin capsule bar filled to its share. One element for assistive tools, named
 // and valued by the widget.
 import QtQuick
+import Korvane.Island
 import Korvane.Ui
 
 Item {
@@ -62,12 +63,12 @@ Item {
             width: parent.width
             height: IslandHomeTheme.meterBar
 
-            Rectangle {
+            IslandRoundedRect {
                 anchors.fill: parent
                 radius: height / 2
                 color: IslandHomeTheme.meterTrack
             }
-            Rectangle {
+            IslandRoundedRect {
                 width: parent.width * meter.fill
                 height: parent.height
                 radius: height / 2

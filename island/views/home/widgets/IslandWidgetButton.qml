@@ -16,7 +16,7 @@ IslandButton {
     kind: IslandButtonStyle.Capsule
     Accessible.name: label
 
-    contentItem: Rectangle {
+    contentItem: IslandRoundedRect {
         implicitWidth: button.diameter
         implicitHeight: button.diameter
         radius: width / 2

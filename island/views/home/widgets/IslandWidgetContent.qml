@@ -19,6 +19,10 @@ Item {
     required property string widget
     required property bool medium
     required property var face
+    // False while the cell is out of its page's sight: its layout is made between frames (by the
+    // window's incubation controller, where the engine has one), and at once when it comes into
+    // sight, so that a page with many tiles draws its first frame with only the tiles it shows.
+    property bool inSight: true
 
     // The Now Playing widget draws a song in a layout of its own.
     readonly property bool showsSong: widget === "nowPlaying" && face.showsSong === true
@@ -79,6 +83,7 @@ Item {
     // One layout is made: the widget's own, or the small layout.
     Loader {
         anchors.fill: parent
+        asynchronous: !content.inSight
         sourceComponent: content.ownLayout !== null ? content.ownLayout : smallLayout
     }
 

@@ -109,14 +109,14 @@ Item {
                 visible: active
                 sourceComponent: layout.valueView
             }
-            Rectangle {
+            IslandRoundedRect {
                 width: parent.width
                 height: IslandHomeTheme.swatchHeight
                 visible: layout.face !== null && layout.face.hasSwatch
                 radius: IslandHomeTheme.swatchRadius
                 color: layout.face ? layout.face.swatchColor : "transparent"
-                border.width: 1
-                border.color: IslandHomeTheme.swatchEdge
+                edgeWidth: 1
+                edgeColor: IslandHomeTheme.swatchEdge
                 Accessible.role: Accessible.StaticText
                 Accessible.name: qsTr("Color")
                 Accessible.description: layout.face ? layout.face.swatchText : ""
@@ -135,14 +135,14 @@ Item {
                     Accessible.ignored: true
                 }
             }
-            Rectangle {
+            IslandRoundedRect {
                 width: parent.width
                 height: IslandHomeTheme.pictureHeight
                 visible: layout.face !== null && layout.face.hasPicture
                 radius: IslandHomeTheme.swatchRadius
                 color: IslandHomeTheme.pictureFill
-                border.width: 1
-                border.color: IslandHomeTheme.pictureEdge
+                edgeWidth: 1
+                edgeColor: IslandHomeTheme.pictureEdge
                 clip: true
                 Accessible.role: Accessible.Graphic
                 Accessible.name: qsTr("Screenshot")

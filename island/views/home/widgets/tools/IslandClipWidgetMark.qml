@@ -40,13 +40,13 @@ Item {
             color: IslandHomeTheme.clipPlaceholderColor
         }
     }
-    Rectangle {
+    IslandRoundedRect {
         anchors.fill: parent
         visible: mark.entry.kind === "color"
         radius: IslandHomeTheme.clipSwatchRadius
         color: mark.entry.swatchColor
-        border.width: 1
-        border.color: IslandHomeTheme.swatchEdge
+        edgeWidth: 1
+        edgeColor: IslandHomeTheme.swatchEdge
     }
     SymbolIcon {
         anchors.centerIn: parent

@@ -51,7 +51,7 @@ Item {
                 color: IslandHomeTheme.widgetTitleColor
             }
         }
-        Rectangle {
+        IslandRoundedRect {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             visible: layout.face.badge !== ""
@@ -119,7 +119,7 @@ Item {
                 ToolTip.text: modelData.help
                 onClicked: layout.face.use(card.modelData.id)
 
-                contentItem: Rectangle {
+                contentItem: IslandRoundedRect {
                     radius: IslandHomeTheme.clipCardRadius
                     color: IslandHomeTheme.clipCardFill
                     clip: true
