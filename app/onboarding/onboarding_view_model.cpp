@@ -8,6 +8,7 @@
 
 #include "app/onboarding/onboarding_key_sheet.h"
 #include "core/localized.h"
+#include "core/logger.h"
 #include "core/scheduling/scheduler.h"
 #include "dictation/polish_models/polish_model.h"
 #include "dictation/speech_models/asr_model.h"
@@ -21,6 +22,11 @@ namespace korvane::app {
 namespace {
 
 constexpr const char* kOnboardingContext = "Onboarding";
+
+const Logger& onboardingLog() {
+    static const Logger logger("app", "onboarding");
+    return logger;
+}
 
 // How often the set-up step reads the statuses, and when a request reads them a second time.
 constexpr auto kOnboardingSetupPoll = std::chrono::seconds(1);
@@ -168,6 +174,15 @@ OnboardingViewModel::OnboardingViewModel(OnboardingEnvironment environment,
         [this](const bool& on) { setLoginItemEnabled(env_.loginItem, on); }));
     watches_.push_back(env_.speechModelStates.subscribe([this](const auto&) { emit changed(); }));
     watches_.push_back(env_.polishModelStates.subscribe([this](const auto&) { emit changed(); }));
+    dark_ = env_.dark;
+    if (env_.followDark)
+        watches_.push_back(env_.followDark([this](bool dark) {
+            if (dark == dark_)
+                return;
+            dark_ = dark;
+            onboardingLog().info("The first-run window draws {}", dark ? "dark" : "light");
+            emit darkChanged();
+        }));
     if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         connect(application, &QGuiApplication::applicationStateChanged, this,
                 [this](Qt::ApplicationState state) {

@@ -141,8 +141,11 @@ struct OnboardingEnvironment {
     NotificationCenter* notifications = nullptr;
     // The desktop asks for less motion: pages cross-fade instead of sliding, films stand still.
     bool reduceMotion = false;
-    // The desktop asks for dark colours: the window and its films draw dark.
+    // The desktop asks for dark colours: the window and its films draw dark. `dark` is how the
+    // window opens; `followDark`, when set, calls its callback with every scheme the desktop
+    // states from then on (at once too), until the token goes.
     bool dark = false;
+    std::function<Subscription(std::function<void(bool dark)>)> followDark;
     // The build's island features, which the films and the welcome page's strips follow; none
     // reads the features of a build without song recognition.
     std::function<IslandFeatures()> islandFeatures;
@@ -159,7 +162,7 @@ class OnboardingViewModel : public QObject {
     Q_PROPERTY(int step READ step NOTIFY stepChanged)
     Q_PROPERTY(bool forward READ forward NOTIFY forwardChanged)
     Q_PROPERTY(bool reduceMotion READ reduceMotion CONSTANT)
-    Q_PROPERTY(bool dark READ dark CONSTANT)
+    Q_PROPERTY(bool dark READ dark NOTIFY darkChanged)
     Q_PROPERTY(int page READ page NOTIFY stepChanged)
     Q_PROPERTY(QString pageSymbol READ pageSymbol NOTIFY stepChanged)
     Q_PROPERTY(int pageTint READ pageTint NOTIFY stepChanged)
@@ -205,7 +208,7 @@ public:
     OnboardingStep currentStep() const { return navigation_.step.get(); }
     bool forward() const { return navigation_.forward.get(); }
     bool reduceMotion() const { return env_.reduceMotion; }
-    bool dark() const { return env_.dark; }
+    bool dark() const { return dark_; }
     int page() const;
     QString pageSymbol() const;
     int pageTint() const;
@@ -261,6 +264,7 @@ public:
 Q_SIGNALS:
     void stepChanged();
     void forwardChanged();
+    void darkChanged();
     void changed();
 
 private:
@@ -281,6 +285,7 @@ private:
     // A child too: each tour step's film selection outlives visits of the step.
     OnboardingTourViewModel* tour_ = nullptr;
     bool showsOptional_ = false;
+    bool dark_ = false;
     std::vector<Subscription> watches_;
     Subscription setupPoll_;
     std::vector<Subscription> secondReads_;

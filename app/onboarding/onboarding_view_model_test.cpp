@@ -8,6 +8,7 @@
 #include "dictation/polish_models/polish_model.h"
 #include "dictation/speech_models/asr_model.h"
 #include "platform/sim/audio/audio_devices_sim.h"
+#include "platform/sim/display/desktop_appearance_sim.h"
 #include "platform/sim/files/defaults_store_sim.h"
 #include "platform/sim/system/login_item_sim.h"
 #include "settings/testing/settings_fixture.h"
@@ -62,6 +63,13 @@ protected:
                     [](AppPermission permission) { return permission != AppPermission::calendar; },
                 .openSettings = [this](AppPermission permission) { opened.push_back(permission); },
                 .dictationPhase = phase,
+                .followDark =
+                    [this](std::function<void(bool)> changed) {
+                        return appearance.followColourScheme(
+                            [changed = std::move(changed)](platform::ColourScheme scheme) {
+                                changed(scheme == platform::ColourScheme::dark);
+                            });
+                    },
             },
             [this] { ++finishes; });
     }
@@ -75,8 +83,8 @@ protected:
 
     const ASRModel& downloadable() const { return ASRModel::all().back(); }
     OnboardingSetupItem row(const OnboardingViewModel& window, AppPermission permission) const {
-        for (const auto need : {PermissionNeed::required, PermissionNeed::recommended,
-                                PermissionNeed::optional})
+        for (const auto need :
+             {PermissionNeed::required, PermissionNeed::recommended, PermissionNeed::optional})
             for (const auto& item : window.setupItems(need))
                 if (item.id == appPermissionRawValue(permission))
                     return item;
@@ -89,6 +97,7 @@ protected:
     platform::DefaultsDomainSim defaults{"test"};
     platform::AudioDevicesSim audio;
     platform::LoginItemSim loginItem;
+    platform::DesktopAppearanceSim appearance;
     Observable<std::map<std::string, ModelDownloadState>> speechStates;
     Observable<std::map<std::string, ModelDownloadState>> polishStates;
     Observable<DictationIndicator::Phase> phase{DictationIndicator::Phase::idle()};
@@ -106,8 +115,7 @@ protected:
 class StoredStepTest : public OnboardingViewModelTest,
                        public ::testing::WithParamInterface<std::pair<platform::PlistValue, int>> {
 protected:
-    StoredStepTest()
-        : OnboardingViewModelTest({{"onboardingStep", GetParam().first}}) {}
+    StoredStepTest() : OnboardingViewModelTest({{"onboardingStep", GetParam().first}}) {}
 };
 
 TEST_P(StoredStepTest, TheWindowOpensAtTheStoredStepOrAtTheStart) {
@@ -140,6 +148,23 @@ TEST_F(OnboardingViewModelTest, EveryMoveIsStoredAndAFinishedOnboardingStartsOve
     EXPECT_EQ(openWindow()->currentStep(), OnboardingStep::welcome);
 }
 
+TEST_F(OnboardingViewModelTest, TheOpenWindowFollowsTheDesktopsColourScheme) {
+    appearance.setColourScheme(platform::ColourScheme::dark);
+    auto window = openWindow();
+    EXPECT_TRUE(window->dark()) << "a scheme known before the window opens is its first look";
+
+    QSignalSpy recoloured(window.get(), &OnboardingViewModel::darkChanged);
+    appearance.setColourScheme(platform::ColourScheme::light);
+    EXPECT_FALSE(window->dark());
+    EXPECT_EQ(recoloured.count(), 1);
+    appearance.setColourScheme(platform::ColourScheme::dark);
+    EXPECT_TRUE(window->dark());
+    EXPECT_EQ(recoloured.count(), 2);
+
+    window.reset();  // a closed window no longer follows
+    appearance.setColourScheme(platform::ColourScheme::light);
+}
+
 TEST_F(OnboardingViewModelTest, TheFooterFollowsTheStep) {
     struct Case {
         OnboardingStep step;
@@ -169,7 +194,7 @@ TEST_F(OnboardingViewModelTest, TheFooterFollowsTheStep) {
         for (int index = 0; index < kOnboardingStepCount; ++index) {
             const int expected = index < rawValue(c.step)    ? OnboardingViewModel::PassedCapsule
                                  : index == rawValue(c.step) ? OnboardingViewModel::CurrentCapsule
-                                                              : OnboardingViewModel::AheadCapsule;
+                                                             : OnboardingViewModel::AheadCapsule;
             EXPECT_EQ(capsules[index], expected) << index;
         }
     }

@@ -103,7 +103,14 @@ OnboardingWindow::MakeEnvironment programOnboardingEnvironment(const platform::P
             .dictationPhase = DictationIndicator::shared().phase,
             .notifications = &root.notifications(),
             .reduceMotion = ports.desktopAppearance.displayAccessibility().reduceMotion,
-            .dark = ports.desktopAppearance.colourScheme() == platform::ColourScheme::dark,
+            // Light until the desktop answers; its answer and later changes recolour the window.
+            .followDark =
+                [&ports](std::function<void(bool)> changed) {
+                    return ports.desktopAppearance.followColourScheme(
+                        [changed = std::move(changed)](platform::ColourScheme scheme) {
+                            changed(scheme == platform::ColourScheme::dark);
+                        });
+                },
             .islandFeatures = [] { return IslandController::shared().model().features.get(); },
             .islandPresentation = &IslandController::shared().model().presentation,
         };

@@ -3,12 +3,15 @@
 // DesktopAppearance: what the desktop tells about the look of its panels, so that the program's
 // tray icon can be drawn to stand out on them, and the user's settings for motion and contrast,
 // which the island's buttons follow, and the colour scheme the user prefers, which the first-run
-// window follows. Each panel hint is absent when the desktop does not give it;
+// window follows as it changes. Each panel hint is absent when the desktop does not give it;
 // none of them is guessed here (app/tray/tray_glyph.h decides from them). Main thread.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "core/observable.h"
 
 namespace korvane::platform {
 
@@ -52,8 +55,11 @@ public:
     virtual PanelHints panelHints() const = 0;
     // The settings as the desktop has them now; both off where it keeps none.
     virtual DisplayAccessibility displayAccessibility() const = 0;
-    // The scheme as the desktop states it now; light where it states none.
-    virtual ColourScheme colourScheme() const = 0;
+    // Calls `changed` at once with the scheme as known now (light until the desktop has answered,
+    // and where it states none) and again at every change, until the token goes. Never waits for
+    // the desktop.
+    [[nodiscard]] virtual Subscription followColourScheme(
+        std::function<void(ColourScheme)> changed) = 0;
 };
 
 }  // namespace korvane::platform

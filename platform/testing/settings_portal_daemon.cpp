@@ -2,15 +2,20 @@
 // org.freedesktop.portal.Desktop on the bus that DBUS_SESSION_BUS_ADDRESS names and answers
 // org.freedesktop.portal.Settings' Read (the value in two variants) and ReadOne (in one) of
 // org.freedesktop.appearance color-scheme with the number it is started with; any other setting
-// is the portal's NotFound error. It prints "ready" once its name is taken and runs until it is
-// ended.
+// is the portal's NotFound error. SIGUSR1 switches the scheme to dark (1), SIGUSR2 to light (2),
+// each told to the bus's listeners with SettingChanged. It prints "ready" once its name is taken,
+// then "scheme <number>" after each switch, and runs until it is ended.
 // Usage: settings_portal_daemon <color-scheme: 0 no preference, 1 dark, 2 light>
+
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
+#include <QSocketNotifier>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -43,9 +48,26 @@ public:
         return true;
     }
 
+    void setScheme(uint scheme, const QDBusConnection& connection) {
+        scheme_ = scheme;
+        QDBusMessage changed = QDBusMessage::createSignal(
+            "/org/freedesktop/portal/desktop", "org.freedesktop.portal.Settings", "SettingChanged");
+        changed << QString("org.freedesktop.appearance") << QString("color-scheme")
+                << QVariant::fromValue(QDBusVariant(QVariant::fromValue(scheme)));
+        connection.send(changed);
+    }
+
 private:
     uint scheme_;
 };
+
+// The signal handler hands the scheme asked for to the event loop through this pipe.
+int switchPipe[2] = {-1, -1};
+
+void askForScheme(int signalNumber) {
+    const char scheme = signalNumber == SIGUSR1 ? 1 : 2;
+    (void)!::write(switchPipe[1], &scheme, 1);
+}
 
 }  // namespace
 
@@ -63,6 +85,19 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "the name could not be taken\n");
         return 1;
     }
+    if (::pipe(switchPipe) != 0)
+        return 1;
+    QSocketNotifier switches(switchPipe[0], QSocketNotifier::Read);
+    QObject::connect(&switches, &QSocketNotifier::activated, [&] {
+        char scheme = 0;
+        if (::read(switchPipe[0], &scheme, 1) != 1)
+            return;
+        standIn.setScheme(static_cast<uint>(scheme), bus);
+        std::printf("scheme %d\n", scheme);
+        std::fflush(stdout);
+    });
+    std::signal(SIGUSR1, askForScheme);
+    std::signal(SIGUSR2, askForScheme);
     std::printf("ready\n");
     std::fflush(stdout);
     return application.exec();

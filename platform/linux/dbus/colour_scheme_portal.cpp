@@ -1,25 +1,33 @@
 #include "platform/linux/dbus/colour_scheme_portal.h"
 
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
 #include <QMetaType>
+#include <QObject>
 #include <QVariant>
+#include <utility>
+
+#include "platform/linux/dbus/dbus_bus_connection.h"
 
 namespace korvane::platform {
 
 namespace {
 
 const QString kPortalService = QStringLiteral("org.freedesktop.portal.Desktop");
-// The portal answers at once when it runs; a slow one must not hold the window back.
-constexpr int kPortalTimeoutMs = 250;
+const QString kPortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString kSettingsInterface = QStringLiteral("org.freedesktop.portal.Settings");
+const QString kAppearance = QStringLiteral("org.freedesktop.appearance");
+const QString kColourSchemeKey = QStringLiteral("color-scheme");
+// The portal answers at once when it runs; a portal that hangs leaves the scheme light.
+constexpr int kPortalTimeoutMs = 5000;
 
 }  // namespace
 
 ColourScheme colourSchemeOfPortalValue(const QVariant& value) {
     QVariant inner = value;
-    // Read answers v holding v holding u; ReadOne answers v holding u.
+    // Read answers v holding v holding u; ReadOne and SettingChanged give v holding u.
     for (int depth = 0; depth < 2 && inner.metaType() == QMetaType::fromType<QDBusVariant>();
          ++depth)
         inner = inner.value<QDBusVariant>().variant();
@@ -28,25 +36,68 @@ ColourScheme colourSchemeOfPortalValue(const QVariant& value) {
     return inner.toUInt() == 1 ? ColourScheme::dark : ColourScheme::light;
 }
 
-ColourScheme readPortalColourScheme(const QDBusConnection& bus) {
-    if (!bus.isConnected() || bus.interface() == nullptr)
-        return ColourScheme::light;
-    // Asking a name with no owner would have the bus start the portal and wait for it.
-    if (!bus.interface()->isServiceRegistered(kPortalService).value())
-        return ColourScheme::light;
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        kPortalService, QStringLiteral("/org/freedesktop/portal/desktop"),
-        QStringLiteral("org.freedesktop.portal.Settings"), QStringLiteral("Read"));
-    call << QStringLiteral("org.freedesktop.appearance") << QStringLiteral("color-scheme");
-    call.setAutoStartService(false);
-    const QDBusMessage reply = bus.call(call, QDBus::Block, kPortalTimeoutMs);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-        return ColourScheme::light;
-    return colourSchemeOfPortalValue(reply.arguments().constFirst());
-}
+class ColourSchemePortal::Client final : public QObject {
+    Q_OBJECT
 
-ColourScheme readSessionPortalColourScheme() {
-    return readPortalColourScheme(QDBusConnection::sessionBus());
+public:
+    explicit Client(const std::string& busAddress)
+        : connection_(DbusBusConnection::StandardBus::session, busAddress, "portal") {
+        // The slot takes the whole message and checks its arguments itself: a slot typed with
+        // QDBusVariant is refused while that type is not yet known to the process.
+        connection_.bus().connect(kPortalService, kPortalPath, kSettingsInterface,
+                                  QStringLiteral("SettingChanged"), this,
+                                  SLOT(handleSettingChanged(QDBusMessage)));
+        ask();
+    }
+
+    Observable<ColourScheme>& scheme() { return scheme_; }
+
+private Q_SLOTS:
+    void handleSettingChanged(const QDBusMessage& message) {
+        const QList<QVariant> arguments = message.arguments();
+        if (arguments.size() != 3 || arguments[0].toString() != kAppearance ||
+            arguments[1].toString() != kColourSchemeKey)
+            return;
+        changeSeen_ = true;  // the answer to the first ask, if still on its way, is older
+        scheme_.set(colourSchemeOfPortalValue(arguments[2]));
+    }
+
+private:
+    void ask() {
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            kPortalService, kPortalPath, kSettingsInterface, QStringLiteral("Read"));
+        call << kAppearance << kColourSchemeKey;
+        // A name with no owner gets an error at once instead of the bus starting the portal.
+        call.setAutoStartService(false);
+        auto* watcher =
+            new QDBusPendingCallWatcher(connection_.bus().asyncCall(call, kPortalTimeoutMs), this);
+        QObject::connect(watcher, &QDBusPendingCallWatcher::finished, this,
+                         [this](QDBusPendingCallWatcher* finished) {
+                             finished->deleteLater();
+                             const QDBusMessage reply = finished->reply();
+                             if (changeSeen_ || reply.type() != QDBusMessage::ReplyMessage ||
+                                 reply.arguments().isEmpty())
+                                 return;
+                             scheme_.set(colourSchemeOfPortalValue(reply.arguments().constFirst()));
+                         });
+    }
+
+    DbusBusConnection connection_;
+    Observable<ColourScheme> scheme_{ColourScheme::light};
+    bool changeSeen_ = false;
+};
+
+ColourSchemePortal::ColourSchemePortal(std::string busAddress)
+    : busAddress_(std::move(busAddress)) {}
+
+ColourSchemePortal::~ColourSchemePortal() = default;
+
+Subscription ColourSchemePortal::follow(std::function<void(ColourScheme)> changed) {
+    if (!client_)
+        client_ = std::make_unique<Client>(busAddress_);
+    return client_->scheme().subscribe(std::move(changed), true);
 }
 
 }  // namespace korvane::platform
+
+#include "colour_scheme_portal.moc"

@@ -1,24 +1,43 @@
 #pragma once
 
-// The colour scheme the user prefers, as the desktop's settings portal gives it: the setting
-// "color-scheme" of the namespace "org.freedesktop.appearance", read through
-// org.freedesktop.portal.Settings. Only a portal already on the bus is asked (none is started for
-// it) and for at most a quarter of a second; no portal, no answer in time, or an answer that is
-// no preference (0) or light (2) gives light. Main thread.
+// ColourSchemePortal: the colour scheme the user prefers, as the desktop's settings portal gives
+// it: the setting "color-scheme" of the namespace "org.freedesktop.appearance", read through
+// org.freedesktop.portal.Settings and followed through its SettingChanged signal. The first
+// follow() asks the portal once, without waiting for its answer; only a portal already on the bus
+// is asked (none is started for it). Until the portal answers, and without one, the scheme is
+// light; an answer that is no preference (0) or light (2) is light too. Main thread.
 
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/observable.h"
 #include "platform/display/desktop_appearance.h"
 
-// Declared only: the X11 adapter that reads it includes Xlib, whose macros clash with Qt's names.
-class QDBusConnection;
+// Declared only: the X11 adapter that uses it includes Xlib, whose macros clash with Qt's names.
 class QVariant;
 
 namespace korvane::platform {
 
-ColourScheme readPortalColourScheme(const QDBusConnection& bus);
-// Over the session bus.
-ColourScheme readSessionPortalColourScheme();
+class ColourSchemePortal {
+public:
+    // `busAddress`: the bus the portal is on; empty for the session bus.
+    explicit ColourSchemePortal(std::string busAddress = {});
+    ~ColourSchemePortal();
+    ColourSchemePortal(const ColourSchemePortal&) = delete;
+    ColourSchemePortal& operator=(const ColourSchemePortal&) = delete;
 
-// The scheme of the portal's answer: an unsigned 1 is dark, anything else light. The portal's
+    // Calls `changed` at once with the scheme as known now and again at every change, until the
+    // token goes.
+    [[nodiscard]] Subscription follow(std::function<void(ColourScheme)> changed);
+
+private:
+    class Client;
+    std::string busAddress_;
+    std::unique_ptr<Client> client_;
+};
+
+// The scheme of the portal's value: an unsigned 1 is dark, anything else light. The portal's
 // older Read wraps the value in a second variant; both forms are read.
 ColourScheme colourSchemeOfPortalValue(const QVariant& value);
 

@@ -1,21 +1,22 @@
-// The settings portal's colour scheme: its answers as the portal gives them (the value in one or
-// two variants), a stand-in portal on a private bus answering dark, no preference or light, and a
-// bus without a portal, which is light.
+// The settings portal's colour scheme: its values as the portal gives them (in one or two
+// variants), and a follower of a stand-in portal on a private bus: light at once, then the
+// portal's answer and every change it announces; light on a bus without a portal.
 
 #include "platform/linux/dbus/colour_scheme_portal.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <QDBusConnection>
 #include <QDBusVariant>
 #include <QString>
 #include <QVariant>
 #include <chrono>
-#include <optional>
+#include <csignal>
 #include <string>
+#include <vector>
 
 #include "platform/testing/child_process.h"
+#include "platform/testing/event_wait.h"
 #include "platform/testing/gui_application.h"
 #include "platform/testing/private_session_bus.h"
 
@@ -53,48 +54,88 @@ TEST(ColourSchemePortalTest, OnlyAnUnsignedOneIsDarkInEitherOfThePortalsForms) {
     }
 }
 
-// What the reader makes of a private session bus with the stand-in portal answering `answer`
-// (none: no portal); none when the bus or the portal did not start.
-std::optional<ColourScheme> schemeOnABusWithPortal(const char* answer) {
-    testing::coreApplication();
-    testing::PrivateSessionBus session;
-    testing::ChildProcess portal;
-    if (answer) {
+// A private session bus and, once started, a stand-in portal on it; start() and switchTo() are
+// false when the bus or the portal did not start or the switch was not told.
+class PortalOnPrivateBus {
+public:
+    PortalOnPrivateBus() { testing::coreApplication(); }
+
+    bool start(const char* answer) {
         int pipe[2];
-        if (::pipe(pipe) != 0)
-            return std::nullopt;
-        portal = testing::ChildProcess({KORVANE_SETTINGS_PORTAL_DAEMON, answer}, pipe[1]);
+        if (session_.address().empty() || ::pipe(pipe) != 0)
+            return false;
+        portal_ = testing::ChildProcess({KORVANE_SETTINGS_PORTAL_DAEMON, answer}, pipe[1]);
         ::close(pipe[1]);
-        const bool ready = testing::readLine(pipe[0], std::chrono::seconds(20)) == "ready";
-        ::close(pipe[0]);
-        if (!ready)
-            return std::nullopt;
+        output_ = pipe[0];
+        return portal_.pid() > 0 && readLine() == "ready";
     }
-    std::optional<ColourScheme> scheme;
-    {
-        const QDBusConnection bus =
-            QDBusConnection::connectToBus(QString::fromStdString(session.address()), "portal-test");
-        if (bus.isConnected())
-            scheme = readPortalColourScheme(bus);
+    ~PortalOnPrivateBus() {
+        if (output_ >= 0)
+            ::close(output_);
     }
-    QDBusConnection::disconnectFromBus("portal-test");
-    return scheme;
+    // Switches the portal and waits until it has told the bus.
+    bool switchTo(ColourScheme scheme) {
+        ::kill(portal_.pid(), scheme == ColourScheme::dark ? SIGUSR1 : SIGUSR2);
+        return readLine() == (scheme == ColourScheme::dark ? "scheme 1" : "scheme 2");
+    }
+    const std::string& address() const { return session_.address(); }
+
+private:
+    std::string readLine() { return testing::readLine(output_, std::chrono::seconds(20)); }
+
+    testing::PrivateSessionBus session_;
+    testing::ChildProcess portal_;
+    int output_ = -1;
+};
+
+// The followers' tests are a suite of their own, so that they run in a process where no other
+// test has used the bus's variant type first.
+
+// Every scheme a follower is told, in order.
+struct SchemesSeen {
+    std::vector<ColourScheme> schemes;
+    bool reaches(ColourScheme scheme) {
+        return testing::processEventsUntil(
+            [&] { return !schemes.empty() && schemes.back() == scheme; }, 20000);
+    }
+};
+
+TEST(ColourSchemePortalFollowTest, ItIsLightAtOnceThenThePortalsAnswerAndEachChangeAfter) {
+    PortalOnPrivateBus bus;
+    ASSERT_TRUE(bus.start("1"));
+    ColourSchemePortal portal(bus.address());
+    SchemesSeen seen;
+    const Subscription following =
+        portal.follow([&](ColourScheme scheme) { seen.schemes.push_back(scheme); });
+    // Told at once, before the portal could answer: nothing waits for it.
+    ASSERT_EQ(seen.schemes, std::vector{ColourScheme::light});
+    EXPECT_TRUE(seen.reaches(ColourScheme::dark));
+    ASSERT_TRUE(bus.switchTo(ColourScheme::light));
+    EXPECT_TRUE(seen.reaches(ColourScheme::light));
+    ASSERT_TRUE(bus.switchTo(ColourScheme::dark));
+    EXPECT_TRUE(seen.reaches(ColourScheme::dark));
+    EXPECT_EQ(seen.schemes, (std::vector{ColourScheme::light, ColourScheme::dark,
+                                         ColourScheme::light, ColourScheme::dark}));
+
+    // A second follower is told the scheme known now, without asking again.
+    SchemesSeen later;
+    const Subscription alsoFollowing =
+        portal.follow([&](ColourScheme scheme) { later.schemes.push_back(scheme); });
+    EXPECT_EQ(later.schemes, std::vector{ColourScheme::dark});
 }
 
-TEST(ColourSchemePortalTest, APortalsAnswerGivesTheSchemeAndABusWithoutOneIsLight) {
-    const struct {
-        const char* answer;
-        ColourScheme scheme;
-    } cases[] = {
-        {.answer = "1", .scheme = ColourScheme::dark},
-        {.answer = "0", .scheme = ColourScheme::light},
-        {.answer = "2", .scheme = ColourScheme::light},
-        {.answer = nullptr, .scheme = ColourScheme::light},
-    };
-    for (const auto& portal : cases) {
-        SCOPED_TRACE(portal.answer ? portal.answer : "no portal");
-        EXPECT_EQ(schemeOnABusWithPortal(portal.answer), portal.scheme);
-    }
+TEST(ColourSchemePortalFollowTest, WithoutAPortalItIsLightAndAPortalThatComesLaterIsFollowed) {
+    PortalOnPrivateBus bus;
+    ColourSchemePortal portal(bus.address());
+    SchemesSeen seen;
+    const Subscription following =
+        portal.follow([&](ColourScheme scheme) { seen.schemes.push_back(scheme); });
+    ASSERT_EQ(seen.schemes, std::vector{ColourScheme::light});
+
+    // The desktop's portal comes up after the window opened.
+    ASSERT_TRUE(bus.start("2"));
+    ASSERT_TRUE(bus.switchTo(ColourScheme::dark));
+    EXPECT_TRUE(seen.reaches(ColourScheme::dark));
 }
 
 }  // namespace

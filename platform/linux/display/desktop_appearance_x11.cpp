@@ -67,6 +67,9 @@ std::vector<std::string> splitDesktops(const std::string& value) {
 DesktopAppearanceX11::DesktopAppearanceX11(std::string display, std::string currentDesktop)
     : display_(std::move(display)), currentDesktop_(std::move(currentDesktop)) {}
 
+DesktopAppearanceX11::DesktopAppearanceX11(DesktopAppearanceX11&&) noexcept = default;
+DesktopAppearanceX11::~DesktopAppearanceX11() = default;
+
 DesktopAppearanceX11 DesktopAppearanceX11::fromEnvironment() {
     const char* desktop = std::getenv("XDG_CURRENT_DESKTOP");
     return DesktopAppearanceX11({}, desktop ? desktop : "");
@@ -114,8 +117,10 @@ DisplayAccessibility DesktopAppearanceX11::displayAccessibility() const {
     return settings;
 }
 
-ColourScheme DesktopAppearanceX11::colourScheme() const {
-    return readSessionPortalColourScheme();
+Subscription DesktopAppearanceX11::followColourScheme(std::function<void(ColourScheme)> changed) {
+    if (!portal_)
+        portal_ = std::make_unique<ColourSchemePortal>();
+    return portal_->follow(std::move(changed));
 }
 
 }  // namespace korvane::platform

@@ -3,7 +3,8 @@
 // DesktopAppearanceSim: panel hints and accessibility settings set by the test (none and off at
 // first, as without a desktop); setHints() stands for the user switching the desktop's theme,
 // setDisplayAccessibility() for the user changing those settings, setColourScheme() for the user
-// choosing dark or light colours (light at first). Main thread.
+// choosing dark or light colours (light at first), which tells every follower. Main thread. Main
+// thread.
 
 #include "platform/display/desktop_appearance.h"
 
@@ -17,13 +18,15 @@ public:
     void setHints(PanelHints hints) { hints_ = std::move(hints); }
     DisplayAccessibility displayAccessibility() const override { return accessibility_; }
     void setDisplayAccessibility(DisplayAccessibility settings) { accessibility_ = settings; }
-    ColourScheme colourScheme() const override { return scheme_; }
-    void setColourScheme(ColourScheme scheme) { scheme_ = scheme; }
+    Subscription followColourScheme(std::function<void(ColourScheme)> changed) override {
+        return scheme_.subscribe(std::move(changed), true);
+    }
+    void setColourScheme(ColourScheme scheme) { scheme_.set(scheme); }
 
 private:
     PanelHints hints_;
     DisplayAccessibility accessibility_;
-    ColourScheme scheme_ = ColourScheme::light;
+    Observable<ColourScheme> scheme_{ColourScheme::light};
 };
 
 }  // namespace korvane::platform
