@@ -1,7 +1,9 @@
 // A screenshot with the island's Screenshot tool: the user opens the island, presses the tool and
 // clicks a window in the selection tool; the window's picture is saved on the Desktop (and
-// copied), the program lives on and ends cleanly.
+// copied), the program lives on and ends cleanly. The first screenshot of a fresh program opens
+// from its card in the Markup editor.
 
+#include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -11,6 +13,7 @@
 namespace korvane::journeys {
 namespace island_screenshot_journey {
 
+using namespace std::chrono_literals;
 using UserJourney = Journey;
 
 TEST_F(UserJourney, AWindowTakenWithTheIslandsScreenshotToolIsSavedOnTheDesktop) {
@@ -36,6 +39,23 @@ TEST_F(UserJourney, AWindowTakenWithTheIslandsScreenshotToolIsSavedOnTheDesktop)
     EXPECT_LE(width, window.width + 40) << width << " x " << height;
     EXPECT_GE(height, window.height - 2) << width << " x " << height;
     EXPECT_LE(height, window.height + 60) << width << " x " << height;
+    finish();
+}
+
+TEST_F(UserJourney, TheFirstScreenshotsCardOpensItInTheMarkupEditor) {
+    auto target = startApplication({"mousepad"}, "Mousepad");
+    ASSERT_TRUE(target);
+    ASSERT_TRUE(screenshotWindowWithTheIslandTool(target->window));
+    ASSERT_TRUE(clickNamed("Markup"));
+    const auto markupWindow = [&]() -> std::optional<ShownWindow> {
+        for (const ShownWindow& window : programWindows())
+            if (window.title.rfind("Markup — ", 0) == 0)
+                return window;
+        return std::nullopt;
+    };
+    ASSERT_TRUE(waitFor([&] { return markupWindow().has_value(); }, 20s,
+                        "the Markup editor opens with the screenshot"));
+    note("the Markup editor shows \"" + markupWindow()->title + "\"");
     finish();
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/localized.h"
+#include "platform/linux/windows/close_only_frame_hint.h"
 #include "platform/linux/windows/every_desktop_hints.h"
 #include "ui/text/qt_string.h"
 
@@ -35,6 +36,13 @@ void OnboardingWindow::show() {
                 .fixedSize = kOnboardingWindowSize,
                 .logName = "OnboardingWindow",
                 .sizedByView = false,
+                // Openbox and others offer minimising whatever the flags say; only the
+                // window's type takes it away.
+                .beforeShow =
+                    [](QWindow& window) {
+                        if (QGuiApplication::platformName() == QStringLiteral("xcb"))
+                            platform::askForCloseButtonOnlyFrame(window);
+                    },
             };
         });
     QQuickView* shown = sheet_.window();

@@ -42,6 +42,8 @@ void EditSheetWindow::show(const MakeViewModel& makeViewModel, const LookOf& loo
     window_->setSource(look.source);
     if (window_->status() == QQuickView::Error)
         Logger("app", look.logName).error("The sheet's view did not load");
+    if (look.beforeShow)
+        look.beforeShow(*window_);
     window_->show();
     window_->raise();
     window_->requestActivate();

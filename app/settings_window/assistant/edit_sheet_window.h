@@ -17,6 +17,7 @@
 
 class QQmlEngine;
 class QQuickView;
+class QWindow;
 
 namespace korvane::app {
 
@@ -33,6 +34,9 @@ public:
         // The window takes the view's size and follows it as the view grows (a card whose
         // wrapped texts settle its height), instead of the view taking the window's.
         bool sizedByView = false;
+        // Called with the window once its look is set, just before it is first shown: for hints
+        // a window manager reads only as it takes the window on.
+        std::function<void(QWindow&)> beforeShow;
     };
     // Makes the sheet's view model (bound to the view as its `viewModel`) over `dismiss`.
     using MakeViewModel = std::function<std::unique_ptr<QObject>(std::function<void()> dismiss)>;
