@@ -16,10 +16,11 @@ constexpr int kRegularWeight = 400;
 
 }  // namespace
 
-SymbolImageProvider::SymbolImageProvider(SymbolMap map, QString iconFolder)
+SymbolImageProvider::SymbolImageProvider(SymbolMap map, QString iconFolder, SymbolImageCache& cache)
     : QQuickImageProvider(QQuickImageProvider::Image),
       map_(std::move(map)),
-      iconFolder_(std::move(iconFolder)) {}
+      iconFolder_(std::move(iconFolder)),
+      cache_(cache) {}
 
 QImage SymbolImageProvider::requestImage(const QString& id, QSize* size,
                                          const QSize& requestedSize) {
@@ -32,25 +33,46 @@ QImage SymbolImageProvider::requestImage(const QString& id, QSize* size,
     if (size)
         *size = pixels;
 
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    const double stroke = strokeWidthForWeight(weightGiven ? weight : kRegularWeight);
+    // The key holds what the picture is drawn from, so ids that draw alike share one picture.
+    const QString key = QStringLiteral("%1|%2|%3|%4|%5x%6")
+                            .arg(iconFolder_, name, colour.isValid() ? colour.name() : QString())
+                            .arg(stroke)
+                            .arg(pixels.width())
+                            .arg(pixels.height());
+    if (auto kept = cache_.find(key))
+        return *kept;
+    if (auto drawn = draw(name, colour, stroke, pixels)) {
+        cache_.keep(key, *drawn);
+        return *drawn;
+    }
+    QImage empty(pixels, QImage::Format_ARGB32_Premultiplied);
+    empty.fill(Qt::transparent);
+    return empty;
+}
+
+std::optional<QImage> SymbolImageProvider::draw(const QString& name, const QColor& colour,
+                                                double stroke, QSize pixels) {
     const auto path = map_.svgPath(name.toStdString(), iconFolder_.toStdString());
     if (!path) {
         warnOfUnknownSymbol(name);
-        return image;
+        return std::nullopt;
     }
     QFile file(QString::fromStdString(*path));
     if (!file.open(QIODevice::ReadOnly))
-        return image;
+        return std::nullopt;
     QByteArray svg = file.readAll();
     // Tabler icons stroke in "currentColor"; give it the colour the view asked for.
     svg.replace("currentColor", (colour.isValid() ? colour : QColor(Qt::black)).name().toUtf8());
     // Tabler draws every icon with one stroke width on its root element.
-    const double stroke = strokeWidthForWeight(weightGiven ? weight : kRegularWeight);
     svg.replace("stroke-width=\"2\"", "stroke-width=\"" + QByteArray::number(stroke) + '"');
-    QSvgRenderer renderer(svg);
-    QPainter painter(&image);
-    renderer.render(&painter);
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QSvgRenderer renderer(svg);
+        QPainter painter(&image);
+        renderer.render(&painter);
+    }
     return image;
 }
 
