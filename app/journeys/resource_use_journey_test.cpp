@@ -42,6 +42,13 @@ TEST_F(UserJourney, TheAskBarAndTheAssistantPanelLeaveTheProgramLight) {
     for (const char* stack : {"libavcodec", "libgif", "libheif", "libtesseract", "libgstreamer-1.0",
                               "libpocketsphinx", "libopenblas", "libcurl"})
         EXPECT_FALSE(mapsLibrary(program().pid(), stack)) << stack << " is mapped at rest";
+    // So do the smaller libraries that only a feature calls: calendars (the journey's user has
+    // none), service keys, digests, resampling and spectra, the diagram cache, the shutter sound,
+    // window pixels and recordings, posted keys and the idle time.
+    for (const char* library :
+         {"libical", "libsecret", "libcrypto", "libsoxr", "libkissfft", "libplist",
+          "libpulse-simple", "libXcomposite", "libxcb-composite", "libXtst", "libXss"})
+        EXPECT_FALSE(mapsLibrary(program().pid(), library)) << library << " is mapped at rest";
     // The first-run window, shown and closed at the start, draws the program's icon without
     // opening Qt's image-format plugins (libtiff, libwebp, libjpeg, ...).
     EXPECT_FALSE(mapsLibrary(program().pid(), "/imageformats/"))

@@ -14,9 +14,14 @@
 //   kernel counts processor time in 10 ms ticks, 0.03 % of a core over that time) after a settle
 //   of 10 s, with the main thread's wake-ups over the same time.
 //
-// Then it ends the program with SIGTERM and checks that it exits with 0. Usage:
+// Then it ends the program with SIGTERM and checks that it exits with 0. A first start shows the
+// first-run window, whose controls bring Qt Quick Controls' libraries; so the program is started
+// once more as a user who has been through it (folders of its own with the first run marked
+// done), and its memory, threads and libraries at rest are read again after the same settle.
+// Usage:
 //   idle_cost_bench [program] [settle seconds, default 40] [song seconds, default 30]
-// Prints one line per figure and, last, whether each goal is met.
+// Prints one line per figure and, last, whether each goal is met. With
+// KORVANE_BENCH_LIST_LIBRARIES=1 it prints the libraries mapped at rest, one a line.
 
 #include <signal.h>
 #include <sys/stat.h>
@@ -155,6 +160,28 @@ double corePercentOver(pid_t pid, int seconds) {
     return (processorSeconds(pid) - before) / elapsed * 100;
 }
 
+// Points the XDG folders, the runtime folder and HOME into `home`.
+void useHome(const fs::path& home) {
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
+        const fs::path folder = home / name;
+        fs::create_directories(folder);
+        ::setenv(name, folder.c_str(), 1);
+    }
+    const fs::path runtime = home / "runtime";
+    fs::create_directories(runtime);
+    ::chmod(runtime.c_str(), 0700);
+    ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    ::setenv("HOME", home.c_str(), 1);
+}
+
+void listLibraries(const std::set<std::string>& libraries) {
+    const char* list = std::getenv("KORVANE_BENCH_LIST_LIBRARIES");
+    if (!list || std::string(list) != "1")
+        return;
+    for (const std::string& library : libraries)
+        std::printf("  %s\n", library.c_str());
+}
+
 // Starts `program` with its standard error into `errors`; the exec's time comes back.
 pid_t start(const std::string& program, const fs::path& errors, Clock::time_point& execAt) {
     execAt = Clock::now();
@@ -197,16 +224,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     korvane::platform::testing::TempFolder home;
-    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
-        const fs::path folder = home.path() / name;
-        fs::create_directories(folder);
-        ::setenv(name, folder.c_str(), 1);
-    }
-    const fs::path runtime = home.path() / "runtime";
-    fs::create_directories(runtime);
-    ::chmod(runtime.c_str(), 0700);
-    ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-    ::setenv("HOME", home.path().c_str(), 1);
+    useHome(home.path());
     ::setenv("KORVANE_LOG_LEVEL", "info", 1);
     for (const char* name : {"QT_QPA_PLATFORM", "QT_QUICK_BACKEND", "QT_XCB_GL_INTEGRATION",
                              "LP_NUM_THREADS", "WAYLAND_DISPLAY"})
@@ -291,6 +309,7 @@ int main(int argc, char** argv) {
         std::printf(" %s %s,", stack, mapped ? "yes" : "no");
     }
     std::printf("\n");
+    listLibraries(libraries);
 
     // The processor at rest, then with a song playing while the island stays folded.
     const double restPercent = corePercentOver(pid, 20);
@@ -332,6 +351,46 @@ int main(int argc, char** argv) {
     const bool cleanExit = WIFEXITED(exitStatus) && WEXITSTATUS(exitStatus) == 0;
     std::printf("ends on SIGTERM with status 0: %s\n", cleanExit ? "yes" : "no");
 
+    // Again as a user who has been through the first-run window.
+    korvane::platform::testing::TempFolder returningHome;
+    useHome(returningHome.path());
+    const fs::path settings = returningHome.path() / "XDG_CONFIG_HOME" / "Korvane";
+    fs::create_directories(settings);
+    std::ofstream(settings / "app.korvane.Korvane.json")
+        << R"({"onboardingCompleted": true, "showOnboardingAtStartup": false})";
+    const fs::path returningErrors = returningHome.path() / "program.log";
+    const pid_t returning = start(program, returningErrors, execAt);
+    bool returningRan = false;
+    for (const auto until = Clock::now() + std::chrono::seconds(60);
+         Clock::now() < until && ::waitpid(returning, nullptr, WNOHANG) == 0;
+         std::this_thread::sleep_for(std::chrono::milliseconds(20)))
+        if ((returningRan =
+                 readFile(returningErrors).find("Korvane is running") != std::string::npos))
+            break;
+    double returningMb = 0;
+    std::size_t returningThreads = 0;
+    std::set<std::string> returningLibraries;
+    if (returningRan) {
+        std::this_thread::sleep_for(std::chrono::seconds(settleSeconds));
+        returningMb = std::atof(statusField(readFile(fs::path("/proc") / std::to_string(returning) /
+                                                     "status"),
+                                            "VmRSS:")
+                                    .c_str()) /
+                      1024;
+        returningThreads = threads(returning).size();
+        returningLibraries = mappedLibraries(returning);
+        std::printf(
+            "returning user, after %d s at rest: resident %.1f MB, %zu threads, %zu shared "
+            "libraries\n",
+            settleSeconds, returningMb, returningThreads, returningLibraries.size());
+        listLibraries(returningLibraries);
+    } else {
+        std::fprintf(stderr, "the program did not start as a returning user:\n%s\n",
+                     readFile(returningErrors).c_str());
+    }
+    ::kill(returning, SIGTERM);
+    ::waitpid(returning, nullptr, 0);
+
     const auto goal = [](const char* what, bool met) {
         std::printf("goal %-44s %s\n", what, met ? "met" : "NOT MET");
     };
@@ -340,6 +399,9 @@ int main(int argc, char** argv) {
     goal("every thread named", unnamed == 0);
     goal("WebEngine not mapped at rest", !webEngine);
     goal("shared libraries < 120 at rest", static_cast<int>(libraries.size()) < kLibraryGoal);
+    goal("returning user: resident <= 80 MB", returningRan && returningMb <= kResidentGoalMb);
+    goal("returning user: shared libraries < 120",
+         returningRan && static_cast<int>(returningLibraries.size()) < kLibraryGoal);
     goal("no stack opened on first use mapped at rest", stacksMapped == 0);
     goal("song playing, island folded: < 0.5 % of a core",
          playing && songPercent < kSongCpuGoalPercent);

@@ -2,6 +2,8 @@
 
 #include <libsecret/secret.h>
 
+#include <memory>
+
 #include "core/logger.h"
 
 namespace korvane::platform {
@@ -43,6 +45,18 @@ Unexpected<Error> serviceError(std::string_view operation, std::string_view serv
     return fail("unavailable", fmt::format("The secret store could not {}: {}", operation, detail));
 }
 
+// The item's attributes, as the library's calls that take a table (rather than a list after
+// `...`) want them; the texts stay the caller's.
+using Attributes = std::unique_ptr<GHashTable, decltype(&g_hash_table_unref)>;
+Attributes attributes(const std::string& service, const std::string& account) {
+    Attributes table(g_hash_table_new(g_str_hash, g_str_equal), &g_hash_table_unref);
+    g_hash_table_insert(table.get(), const_cast<char*>("service"),
+                        const_cast<char*>(service.c_str()));
+    g_hash_table_insert(table.get(), const_cast<char*>("account"),
+                        const_cast<char*>(account.c_str()));
+    return table;
+}
+
 bool hasNul(std::string_view text) {
     return text.find('\0') != std::string_view::npos;
 }
@@ -59,9 +73,8 @@ Result<std::optional<std::string>> SecretStoreLibsecret::read(std::string_view s
         return invalidName();
     const std::string serviceText(service), accountText(account);
     GError* error = nullptr;
-    gchar* secret =
-        secret_password_lookup_sync(&schema(), nullptr, &error, "service", serviceText.c_str(),
-                                    "account", accountText.c_str(), nullptr);
+    gchar* secret = secret_password_lookupv_sync(
+        &schema(), attributes(serviceText, accountText).get(), nullptr, &error);
     if (error)
         return serviceError("read", service, error);
     if (!secret)
@@ -81,9 +94,9 @@ Result<void> SecretStoreLibsecret::write(std::string_view service, std::string_v
     const std::string serviceText(service), accountText(account), secretText(secret);
     const std::string label = fmt::format("Korvane: {} ({})", serviceText, accountText);
     GError* error = nullptr;
-    const gboolean stored = secret_password_store_sync(
-        &schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), secretText.c_str(), nullptr, &error,
-        "service", serviceText.c_str(), "account", accountText.c_str(), nullptr);
+    const gboolean stored = secret_password_storev_sync(
+        &schema(), attributes(serviceText, accountText).get(), SECRET_COLLECTION_DEFAULT,
+        label.c_str(), secretText.c_str(), nullptr, &error);
     if (error || !stored)
         return serviceError("store", service, error);
     return {};
@@ -95,8 +108,8 @@ Result<void> SecretStoreLibsecret::remove(std::string_view service, std::string_
     const std::string serviceText(service), accountText(account);
     GError* error = nullptr;
     // The answer tells whether an item was there; a missing item is no error.
-    secret_password_clear_sync(&schema(), nullptr, &error, "service", serviceText.c_str(),
-                               "account", accountText.c_str(), nullptr);
+    secret_password_clearv_sync(&schema(), attributes(serviceText, accountText).get(), nullptr,
+                                &error);
     if (error)
         return serviceError("delete", service, error);
     return {};

@@ -148,8 +148,9 @@ SyntheticKeyboardXTest::SyntheticKeyboardXTest(const std::string& displayName) {
         inputLog().error("No X display to post keys to");
         return;
     }
-    int event = 0, error = 0, major = 0, minor = 0;
-    if (!XTestQueryExtension(display, &event, &error, &major, &minor)) {
+    // Asked through Xlib itself: XTest's own library opens with the first key posted.
+    int opcode = 0, event = 0, error = 0;
+    if (!XQueryExtension(display, "XTEST", &opcode, &event, &error)) {
         inputLog().error("The X server has no XTest extension; keys cannot be posted");
         XCloseDisplay(display);
         return;
@@ -158,8 +159,8 @@ SyntheticKeyboardXTest::SyntheticKeyboardXTest(const std::string& displayName) {
     int minKeycode = 0, maxKeycode = 0;
     XDisplayKeycodes(display_, &minKeycode, &maxKeycode);
     const int count = maxKeycode - minKeycode + 1;
-    KeySym* map = XGetKeyboardMapping(display_, static_cast<KeyCode>(minKeycode), count,
-                                      &keysymsPerKeycode_);
+    KeySym* map =
+        XGetKeyboardMapping(display_, static_cast<KeyCode>(minKeycode), count, &keysymsPerKeycode_);
     std::set<int> modifierKeys;
     if (XModifierKeymap* modifiers = XGetModifierMapping(display_)) {
         for (int i = 0; i < 8 * modifiers->max_keypermod; ++i) {
@@ -420,9 +421,8 @@ Result<void> SyntheticKeyboardXTest::type(std::string_view text) {
                 if (auto focus = checkFocus(); !focus)
                     return focus;
             }
-            const unsigned char keycode = distinct.contains(keysym)
-                                              ? keycodes.value()[spareIndex++]
-                                              : ownKeyFor(keysym);
+            const unsigned char keycode =
+                distinct.contains(keysym) ? keycodes.value()[spareIndex++] : ownKeyFor(keysym);
             if (auto tapped = tapKey(keycode); !tapped)
                 return tapped;
         }

@@ -25,12 +25,12 @@ UserActivityX11::UserActivityX11(const std::string& displayName)
     : display_(XOpenDisplay(displayName.empty() ? nullptr : displayName.c_str())) {
     if (!display_)
         return;
+    // Asked through Xlib itself: the extensions' own libraries open at their first use.
+    int opcode = 0;
     int event = 0;
     int error = 0;
-    int major = 0;
-    int minor = 0;
-    screenSaverExtension_ = XScreenSaverQueryExtension(display_, &event, &error);
-    xtest_ = XTestQueryExtension(display_, &event, &error, &major, &minor);
+    screenSaverExtension_ = XQueryExtension(display_, "MIT-SCREEN-SAVER", &opcode, &event, &error);
+    xtest_ = XQueryExtension(display_, "XTEST", &opcode, &event, &error);
 }
 
 UserActivityX11::~UserActivityX11() {
