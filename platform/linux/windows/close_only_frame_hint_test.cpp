@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/testing/gui_application.h"
-#include "platform/testing/openbox_window_manager.h"
+#include "platform/testing/openbox_desktop_test.h"
 
 // After GoogleTest and Qt: Xlib's macros (None, Bool) would rewrite their names.
 #include <X11/Xatom.h>
@@ -24,43 +24,8 @@
 namespace korvane::platform {
 namespace {
 
-class CloseOnlyFrameHintTest : public ::testing::Test {
+class CloseOnlyFrameHintTest : public testing::OpenboxDesktopTest {
 protected:
-    void SetUp() override {
-        const std::string name = testing::processDisplay("1440x900x24").name();
-        ASSERT_FALSE(name.empty()) << "Xvfb could not be started";
-        windowManager = std::make_unique<testing::OpenboxWindowManager>(name);
-        ASSERT_TRUE(windowManager->ready()) << "openbox could not be started";
-        const std::string problem = testing::guiApplicationOnPrivateDisplay();
-        ASSERT_TRUE(problem.empty()) << problem;
-        display = XOpenDisplay(name.c_str());
-        ASSERT_NE(display, nullptr);
-    }
-    void TearDown() override {
-        if (display)
-            XCloseDisplay(display);
-    }
-
-    std::vector<unsigned long> property(Window window, const char* name) {
-        Atom actualType = 0;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        std::vector<unsigned long> values;
-        if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 64, False,
-                               AnyPropertyType, &actualType, &format, &count, &after,
-                               &data) == Success &&
-            data && format == 32) {
-            // Xlib hands 32-bit items out as longs, sign-extended.
-            const auto* items = reinterpret_cast<const unsigned long*>(data);
-            for (unsigned long i = 0; i < count; ++i)
-                values.push_back(items[i] & 0xFFFFFFFFul);
-        }
-        if (data)
-            XFree(data);
-        return values;
-    }
-
     struct Offered {
         bool close = false, move = false, minimise = false, maximise = false;
         bool titled = false;
@@ -101,9 +66,6 @@ protected:
         offered.titled = extents.size() == 4 && extents[2] > extents[3];
         return offered;
     }
-
-    std::unique_ptr<testing::OpenboxWindowManager> windowManager;
-    Display* display = nullptr;
 };
 
 TEST_F(CloseOnlyFrameHintTest, QtsFlagsAloneStillLetTheWindowBeMinimised) {

@@ -19,7 +19,7 @@
 
 #include "platform/linux/windows/island_panel_window_qt.h"
 #include "platform/testing/gui_application.h"
-#include "platform/testing/openbox_window_manager.h"
+#include "platform/testing/openbox_desktop_test.h"
 
 // After GoogleTest and Qt: Xlib's macros (None, Bool) would rewrite their names.
 #include <X11/Xatom.h>
@@ -31,43 +31,13 @@
 namespace korvane::platform {
 namespace {
 
-class MeetingsPanelQtTest : public ::testing::Test {
+class MeetingsPanelQtTest : public testing::OpenboxDesktopTest {
 protected:
     void SetUp() override {
-        const std::string name = testing::processDisplay("1440x900x24").name();
-        ASSERT_FALSE(name.empty()) << "Xvfb could not be started";
-        windowManager = std::make_unique<testing::OpenboxWindowManager>(name);
-        ASSERT_TRUE(windowManager->ready()) << "openbox could not be started";
-        const std::string problem = testing::guiApplicationOnPrivateDisplay();
-        ASSERT_TRUE(problem.empty()) << problem;
-        display = XOpenDisplay(name.c_str());
-        ASSERT_NE(display, nullptr);
+        OpenboxDesktopTest::SetUp();
+        if (HasFatalFailure())
+            return;
         screenHeight = DisplayHeight(display, DefaultScreen(display));
-    }
-    void TearDown() override {
-        if (display)
-            XCloseDisplay(display);
-    }
-
-    Atom atom(const char* name) { return XInternAtom(display, name, False); }
-
-    std::vector<unsigned long> property(Window window, const char* name) {
-        Atom actualType = 0;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        std::vector<unsigned long> values;
-        if (XGetWindowProperty(display, window, atom(name), 0, 64, False, AnyPropertyType,
-                               &actualType, &format, &count, &after, &data) == Success &&
-            data && format == 32) {
-            // Xlib hands 32-bit items out as longs, sign-extended.
-            const auto* items = reinterpret_cast<const unsigned long*>(data);
-            for (unsigned long i = 0; i < count; ++i)
-                values.push_back(items[i] & 0xFFFFFFFFul);
-        }
-        if (data)
-            XFree(data);
-        return values;
     }
 
     bool hasState(Window window, const char* state) {
@@ -113,8 +83,6 @@ protected:
         XSync(x11->display(), False);
     }
 
-    std::unique_ptr<testing::OpenboxWindowManager> windowManager;
-    Display* display = nullptr;
     int screenHeight = 0;
 };
 
