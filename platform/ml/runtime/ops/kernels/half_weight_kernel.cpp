@@ -605,7 +605,8 @@ constexpr std::array<WidenedPanelFunction, kTileRows> kWidenedPanelTiles{
     &multiplyHalfPanel<5, float, kWidenedColumns>, &multiplyHalfPanel<6, float, kWidenedColumns>};
 
 // Sixteen columns of a panel (kPanel values a column) over `depth`, widened to kWidenedColumns
-// floats a column.
+// floats a column, for row blocks of at least kWidenedTiles tiles.
+constexpr std::int64_t kWidenedTiles = 16;
 KORVANE_AVX2 void widenHalfPanel(const Float16* panel, std::int64_t depth, float* widened) {
     for (std::int64_t k = 0; k < depth; ++k) {
         __m256 first, second;
@@ -621,11 +622,14 @@ KORVANE_AVX2 void widenHalfPanel(const Float16* panel, std::int64_t depth, float
 // faster than OpenBLAS on widened blocks. One depth block at a time: its 252 rows of packed A
 // (252 KB) stay in L2 and half a panel of weights (8 KB) in L1 while the tiles pass over it; the
 // tiles meeting two depth blocks per half panel read twice that from L2, which then held little
-// else, and ran about 1% slower on one thread and on four. A row block of more than one tile
-// widens each half panel once into an L1 buffer of 16 KB that its tiles then read, so the
+// else, and ran about 1% slower on one thread and on four. A row block of kWidenedTiles tiles or
+// more widens each half panel once into an L1 buffer of 16 KB that its tiles then read, so the
 // conversions leave the tiles' inner loop: where they share the multipliers' ports (first
-// generation Zen, whose 256-bit operations take two 128-bit halves) each of the loop's two
-// conversions held back its twelve multiply-adds.
+// generation Zen, whose 256-bit operations take two 128-bit halves; Intel's cores) each of the
+// loop's two conversions held back its twelve multiply-adds. Where they do not (Zen 5 running
+// this road) the widening cost 8 % of a 2048 x 512 product over 24 rows, 3 % over 48, 1 % over
+// 96 and nothing measurable over 250: so only blocks of 96 rows or more widen (one thread's
+// products over an encoder's 250 frames; the pool's chunks of rows are smaller).
 KORVANE_AVX2 void multiplyPanels(const float* packed, std::int64_t rows, std::int64_t in,
                                  const Float16* panels, std::int64_t weightCount,
                                  std::int64_t weightIn, std::int64_t row0, std::int64_t column0,
@@ -643,7 +647,7 @@ KORVANE_AVX2 void multiplyPanels(const float* packed, std::int64_t rows, std::in
                     panels + halfWeightPanelOffset(weightCount, weightIn, row0 + jp, column0 + p0);
                 for (std::int64_t half = 0; half < kPanel && jp + half < count; half += 16) {
                     const std::int64_t columns = std::min<std::int64_t>(16, count - jp - half);
-                    if (height > kTileRows) {
+                    if (height >= kWidenedTiles * kTileRows) {
                         alignas(32) float widened[kDepth * kWidenedColumns];
                         widenHalfPanel(panel + half, depth, widened);
                         for (std::int64_t ir = 0; ir < height; ir += kTileRows) {
