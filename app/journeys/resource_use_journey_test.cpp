@@ -1,9 +1,9 @@
 // What the program holds while a user leaves it be and after the ask bar: its memory at rest, and
 // again once the ask bar has opened, taken a question and closed a few times and the assistant
 // panel has come and gone; its threads, each with a name of its own; none of the heavy library
-// stacks the program opens on first use (and libcurl), nor Qt's image-format plugins, mapped at
-// rest. Neither draws a diagram without an answer that holds one, so the web engine that draws
-// diagrams is not loaded for them. The figures are printed (and recorded as the test's
+// stacks the program opens on first use (and libcurl), nor QtPdf, nor Qt's image-format plugins,
+// mapped at rest. Neither draws a diagram without an answer that holds one, so the web engine that
+// draws diagrams is not loaded for them. The figures are printed (and recorded as the test's
 // properties) for the issue tracker; KORVANE_JOURNEY_IDLE_SECONDS sets the rest (20 s by default).
 
 #include <cstdlib>
@@ -48,6 +48,9 @@ TEST_F(UserJourney, TheAskBarAndTheAssistantPanelLeaveTheProgramLight) {
     for (const char* library :
          {"libical", "libsecret", "libcrypto", "libsoxr", "libkissfft", "libplist",
           "libpulse-simple", "libXcomposite", "libxcb-composite", "libXtst", "libXss"})
+        EXPECT_FALSE(mapsLibrary(program().pid(), library)) << library << " is mapped at rest";
+    // QtPdf (and its JPEG 2000 decoder) opens with the diagram viewer's first PDF.
+    for (const char* library : {"libQt6Pdf", "libopenjp2"})
         EXPECT_FALSE(mapsLibrary(program().pid(), library)) << library << " is mapped at rest";
     // The first-run window, shown and closed at the start, draws the program's icon without
     // opening Qt's image-format plugins (libtiff, libwebp, libjpeg, ...).

@@ -1,11 +1,21 @@
 #include "assistant/views/diagrams/diagram_viewer_image.h"
 
-#include <QBuffer>
 #include <QByteArray>
-#include <QPdfDocument>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QStringList>
+
+#include "assistant/views/diagrams/diagram_viewer_pdf_entry.h"
+#include "core/logger.h"
 
 namespace korvane {
 namespace {
+
+const Logger& log() {
+    static const Logger logger("assistant", "DiagramViewer");
+    return logger;
+}
 
 class DiagramViewerBitmap final : public DiagramViewerImage {
 public:
@@ -17,34 +27,40 @@ private:
     QImage image_;
 };
 
-class DiagramViewerPdf final : public DiagramViewerImage {
-public:
-    explicit DiagramViewerPdf(const std::string& pdf)
-        : data_(pdf.data(), static_cast<qsizetype>(pdf.size())) {
-        // The document reads from the buffer for as long as it is open.
-        buffer_.setData(data_);
-        if (buffer_.open(QIODevice::ReadOnly))
-            document_.load(&buffer_);
-    }
+// The PDF module is looked for in the program's folder, then in the folder the build put it in (a
+// program or test copied elsewhere).
+QStringList pdfModulePaths() {
+    const QString name = QStringLiteral(KORVANE_DIAGRAM_PDF_MODULE);
+    QStringList paths{QCoreApplication::applicationDirPath() + QLatin1Char('/') + name};
+    const QString built = QStringLiteral(KORVANE_DIAGRAM_PDF_DIR) + QLatin1Char('/') + name;
+    if (!paths.contains(built))
+        paths << built;
+    return paths;
+}
 
-    bool loaded() const {
-        return document_.status() == QPdfDocument::Status::Ready && document_.pageCount() >= 1 &&
-               !document_.pagePointSize(0).isEmpty();
-    }
-
-    QImage drawn(QSize pixels) const override {
-        if (pixels.isEmpty())
-            return {};
-        return document_.render(0, pixels);
-    }
-    bool isVector() const override { return true; }
-
-private:
-    QByteArray data_;
-    QBuffer buffer_;
-    // render() is not const in QtPdf, though it changes nothing the viewer sees.
-    mutable QPdfDocument document_;
-};
+// Loads the PDF module at the first call and keeps it for the life of the process; null, logged
+// once, when it cannot be loaded.
+OpenDiagramPdf openDiagramPdf() {
+    static const OpenDiagramPdf open = [] {
+        QString problem;
+        for (const QString& path : pdfModulePaths()) {
+            if (!QFileInfo::exists(path))
+                continue;
+            auto* library = new QLibrary(path);
+            if (const auto entry =
+                    reinterpret_cast<OpenDiagramPdf>(library->resolve(kOpenDiagramPdfEntry)))
+                return entry;
+            problem = library->errorString();
+            delete library;
+        }
+        if (problem.isEmpty())
+            problem = QStringLiteral("%1 is missing").arg(pdfModulePaths().join(", "));
+        log().error("Diagrams are shown from their bitmap: the PDF module could not be loaded: {}",
+                    privateValue(problem.toStdString()));
+        return OpenDiagramPdf{};
+    }();
+    return open;
+}
 
 }  // namespace
 
@@ -59,10 +75,10 @@ std::shared_ptr<const DiagramViewerImage> DiagramViewerImage::fromPng(const std:
 std::shared_ptr<const DiagramViewerImage> DiagramViewerImage::fromPdf(const std::string& pdf) {
     if (pdf.empty())
         return nullptr;
-    auto image = std::make_shared<DiagramViewerPdf>(pdf);
-    if (!image->loaded())
+    const OpenDiagramPdf open = openDiagramPdf();
+    if (!open)
         return nullptr;
-    return image;
+    return std::shared_ptr<const DiagramViewerImage>(open(pdf.data(), pdf.size()));
 }
 
 }  // namespace korvane

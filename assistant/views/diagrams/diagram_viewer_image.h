@@ -2,7 +2,8 @@
 
 // DiagramViewerImage: the picture the diagram viewer shows, drawn at whatever size it is shown.
 // The PNG form is the renderer's bitmap, scaled; the PDF form is redrawn from the diagram's PDF
-// by QtPdf at each size asked for, so it stays sharp at every zoom. Main thread.
+// by QtPdf at each size asked for, so it stays sharp at every zoom. QtPdf lives in a module of its
+// own (diagram_viewer_pdf_entry.h) that the first fromPdf() loads. Main thread.
 
 #include <QImage>
 #include <QSize>
@@ -17,7 +18,8 @@ public:
 
     // The picture of a PNG; none when it does not decode.
     static std::shared_ptr<const DiagramViewerImage> fromPng(const std::string& png);
-    // The picture of a PDF's first page; none when the data makes no page.
+    // The picture of a PDF's first page; none when the data makes no page or the PDF module
+    // cannot be loaded (the viewer then keeps the bitmap).
     static std::shared_ptr<const DiagramViewerImage> fromPdf(const std::string& pdf);
 
     // The picture for `pixels` (the item's size in device pixels). The bitmap form returns its

@@ -3,6 +3,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
+#include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QMetaType>
 #include <QObject>
@@ -47,6 +48,13 @@ public:
         connection_.bus().connect(kPortalService, kPortalPath, kSettingsInterface,
                                   QStringLiteral("SettingChanged"), this,
                                   SLOT(handleSettingChanged(QDBusMessage)));
+        // The desktop starts its portal on demand, often after this program asked for the first
+        // time; a portal that takes the name (first or again after a restart) is asked anew.
+        QObject::connect(&portalOwner_, &QDBusServiceWatcher::serviceOwnerChanged, this,
+                         [this](const QString&, const QString&, const QString& newOwner) {
+                             if (!newOwner.isEmpty())
+                                 ask();
+                         });
         ask();
     }
 
@@ -58,7 +66,7 @@ private Q_SLOTS:
         if (arguments.size() != 3 || arguments[0].toString() != kAppearance ||
             arguments[1].toString() != kColourSchemeKey)
             return;
-        changeSeen_ = true;  // the answer to the first ask, if still on its way, is older
+        ++changesSeen_;  // the answer to an ask still on its way is older
         scheme_.set(colourSchemeOfPortalValue(arguments[2]));
     }
 
@@ -71,11 +79,15 @@ private:
         call.setAutoStartService(false);
         auto* watcher =
             new QDBusPendingCallWatcher(connection_.bus().asyncCall(call, kPortalTimeoutMs), this);
+        const int asked = ++asks_;
+        const int changesBefore = changesSeen_;
         QObject::connect(watcher, &QDBusPendingCallWatcher::finished, this,
-                         [this](QDBusPendingCallWatcher* finished) {
+                         [this, asked, changesBefore](QDBusPendingCallWatcher* finished) {
                              finished->deleteLater();
                              const QDBusMessage reply = finished->reply();
-                             if (changeSeen_ || reply.type() != QDBusMessage::ReplyMessage ||
+                             // Only the latest ask counts, and only when no change came since.
+                             if (asked != asks_ || changesBefore != changesSeen_ ||
+                                 reply.type() != QDBusMessage::ReplyMessage ||
                                  reply.arguments().isEmpty())
                                  return;
                              scheme_.set(colourSchemeOfPortalValue(reply.arguments().constFirst()));
@@ -83,8 +95,11 @@ private:
     }
 
     DbusBusConnection connection_;
+    QDBusServiceWatcher portalOwner_{kPortalService, connection_.bus(),
+                                     QDBusServiceWatcher::WatchForOwnerChange};
     Observable<ColourScheme> scheme_{ColourScheme::light};
-    bool changeSeen_ = false;
+    int asks_ = 0;
+    int changesSeen_ = 0;
 };
 
 ColourSchemePortal::ColourSchemePortal(std::string busAddress)

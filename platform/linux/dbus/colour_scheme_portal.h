@@ -3,9 +3,10 @@
 // ColourSchemePortal: the colour scheme the user prefers, as the desktop's settings portal gives
 // it: the setting "color-scheme" of the namespace "org.freedesktop.appearance", read through
 // org.freedesktop.portal.Settings and followed through its SettingChanged signal. The first
-// follow() asks the portal once, without waiting for its answer; only a portal already on the bus
-// is asked (none is started for it). Until the portal answers, and without one, the scheme is
-// light; an answer that is no preference (0) or light (2) is light too. Main thread.
+// follow() asks the portal, without waiting for its answer; a portal not yet on the bus is not
+// started for it, but asked as soon as it takes its name (as again after a restart). Until the
+// portal answers, and without one, the scheme is light; an answer that is no preference (0) or
+// light (2) is light too. Main thread.
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 // The settings portal's colour scheme: its values as the portal gives them (in one or two
 // variants), and a follower of a stand-in portal on a private bus: light at once, then the
-// portal's answer and every change it announces; light on a bus without a portal.
+// portal's answer and every change it announces; light on a bus without a portal until one comes.
 
 #include "platform/linux/dbus/colour_scheme_portal.h"
 
@@ -132,10 +132,12 @@ TEST(ColourSchemePortalFollowTest, WithoutAPortalItIsLightAndAPortalThatComesLat
         portal.follow([&](ColourScheme scheme) { seen.schemes.push_back(scheme); });
     ASSERT_EQ(seen.schemes, std::vector{ColourScheme::light});
 
-    // The desktop's portal comes up after the window opened.
-    ASSERT_TRUE(bus.start("2"));
-    ASSERT_TRUE(bus.switchTo(ColourScheme::dark));
+    // The desktop's portal comes up after the window opened (started on demand by another
+    // program): its setting is read as it takes its name, before any change is announced.
+    ASSERT_TRUE(bus.start("1"));
     EXPECT_TRUE(seen.reaches(ColourScheme::dark));
+    ASSERT_TRUE(bus.switchTo(ColourScheme::light));
+    EXPECT_TRUE(seen.reaches(ColourScheme::light));
 }
 
 }  // namespace
