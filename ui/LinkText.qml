@@ -20,15 +20,7 @@ Text {
     Keys.onEnterPressed: link.activated()
 
     // Only the keyboard gives the link focus (a click does not), so the frame shows only there.
-    Rectangle {
-        anchors.fill: parent
-        anchors.margins: -ThemeMetrics.focusFrameOutset
-        visible: link.activeFocus
-        color: "transparent"
-        radius: ThemeMetrics.focusFrameRadius
-        border.width: 1
-        border.color: ThemeColours.activeFill
-    }
+    FocusFrame {}
 
     MouseArea {
         id: area
