@@ -74,9 +74,10 @@ TYPED_TEST(DesktopBannerSwitchContractTest, BannersGoOffAndOnAgain) {
     EXPECT_EQ(this->port().bannersShown(), true);
     ASSERT_TRUE(this->port().showBanners(false));
     EXPECT_EQ(this->port().bannersShown(), false);
-    if constexpr (requires { this->backend().stored(); })
+    if constexpr (requires { this->backend().stored(); }) {
         EXPECT_NE(this->backend().stored().find("show-banners=false"), std::string::npos)
             << this->backend().stored();
+    }
     ASSERT_TRUE(this->port().showBanners(true));
     EXPECT_EQ(this->port().bannersShown(), true);
 }

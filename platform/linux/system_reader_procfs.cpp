@@ -18,20 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// One run of a process: a reused pid is another key.
-struct ProcessKey {
-    std::int32_t pid = 0;
-    std::uint64_t started = 0;
-    bool operator==(const ProcessKey&) const = default;
-};
-
-struct ProcessKeyHash {
-    std::size_t operator()(const ProcessKey& key) const {
-        return std::hash<std::uint64_t>()(key.started * 1000003u ^
-                                          static_cast<std::uint32_t>(key.pid));
-    }
-};
-
 // Storage is read at most once a minute.
 constexpr double kStorageInterval = 60;
 // Desktop files and process files are small; more is damage.
@@ -182,6 +168,20 @@ std::optional<std::string> desktopEntryName(const fs::path& file) {
 }  // namespace
 
 struct SystemReaderProcfs::State {
+    // One run of a process: a reused pid is another key.
+    struct ProcessKey {
+        std::int32_t pid = 0;
+        std::uint64_t started = 0;
+        bool operator==(const ProcessKey&) const = default;
+    };
+
+    struct ProcessKeyHash {
+        std::size_t operator()(const ProcessKey& key) const {
+            return std::hash<std::uint64_t>()(key.started * 1000003u ^
+                                              static_cast<std::uint32_t>(key.pid));
+        }
+    };
+
     fs::path root;
     unsigned uid = 0;
     std::vector<fs::path> applicationFolders;

@@ -24,9 +24,8 @@ struct LayoutCase {
     const char* mentions;
 };
 
-std::string truncated(std::string bytes, std::size_t keep) {
-    bytes.resize(keep);
-    return bytes;
+std::string truncated(const std::string& bytes, std::size_t keep) {
+    return bytes.substr(0, keep);
 }
 
 class CompiledModelFolderLayout : public ::testing::TestWithParam<LayoutCase> {};
@@ -136,8 +135,7 @@ TEST(CompiledModelFolder, OpensCompleteFolderWithItsWeightReferences) {
     const auto opened = CompiledModelFolder::open(folder);
 
     ASSERT_TRUE(opened.ok()) << opened.error().message;
-    EXPECT_EQ(opened->description.userMetadata.at(std::string(kTestProgramMetadataKey)),
-              "decoder");
+    EXPECT_EQ(opened->description.userMetadata.at(std::string(kTestProgramMetadataKey)), "decoder");
     EXPECT_EQ(opened->programFile, folder / "model.mil");
     ASSERT_EQ(opened->weightReferences.size(), 3u);
     EXPECT_EQ(opened->weightReferences[1].offset, offsets[1]);

@@ -8,6 +8,9 @@
 // seen yet, so that a claim of its, stamped with the last time it saw, is turned down by the
 // server, as when another client keeps the selection.
 
+#include <unistd.h>
+#include <xcb/xcb.h>
+
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
@@ -16,9 +19,6 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
-
-#include <xcb/xcb.h>
 
 namespace {
 
@@ -63,7 +63,9 @@ xcb_atom_t clipboardAtom(xcb_connection_t* connection) {
     static constexpr char kName[] = "CLIPBOARD";
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, 0, sizeof kName - 1, kName), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : XCB_ATOM_NONE;
+    xcb_atom_t atom = XCB_ATOM_NONE;
+    if (reply)
+        atom = reply->atom;
     std::free(reply);
     return atom;
 }

@@ -1,6 +1,7 @@
 #include "platform/testing/openbox_desktop_test.h"
 
 #include "platform/testing/gui_application.h"
+#include "platform/testing/x11_window_properties.h"
 
 // After Qt: Xlib's macros (None, Bool) would rewrite its names.
 #include <X11/Xlib.h>
@@ -24,26 +25,11 @@ void OpenboxDesktopTest::TearDown() {
 }
 
 unsigned long OpenboxDesktopTest::atom(const char* name) {
-    return XInternAtom(display, name, False);
+    return x11Atom(display, name);
 }
 
 std::vector<unsigned long> OpenboxDesktopTest::property(unsigned long window, const char* name) {
-    Atom actualType = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    std::vector<unsigned long> values;
-    if (XGetWindowProperty(display, window, atom(name), 0, 64, False, AnyPropertyType, &actualType,
-                           &format, &count, &after, &data) == Success &&
-        data && format == 32) {
-        // Xlib hands 32-bit items out as longs, sign-extended.
-        const auto* items = reinterpret_cast<const unsigned long*>(data);
-        for (unsigned long i = 0; i < count; ++i)
-            values.push_back(items[i] & 0xFFFFFFFFul);
-    }
-    if (data)
-        XFree(data);
-    return values;
+    return property32(display, window, name);
 }
 
 }  // namespace korvane::platform::testing

@@ -9,30 +9,10 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/testing/x11_window_properties.h"
+
 namespace korvane::platform::testing {
 namespace {
-
-Atom openboxTestAtom(Display* display, const char* name) {
-    return XInternAtom(display, name, False);
-}
-
-std::vector<long> rootCardinals(Display* display, const char* name) {
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    std::vector<long> values;
-    if (XGetWindowProperty(display, DefaultRootWindow(display), openboxTestAtom(display, name), 0,
-                           64, False, AnyPropertyType, &type, &format, &count, &after,
-                           &data) == Success &&
-        data && format == 32) {
-        const auto* items = reinterpret_cast<const long*>(data);
-        values.assign(items, items + count);
-    }
-    if (data)
-        XFree(data);
-    return values;
-}
 
 template <class Condition>
 bool waitFor(Condition condition, std::chrono::milliseconds within = std::chrono::seconds(5)) {
@@ -46,8 +26,8 @@ bool waitFor(Condition condition, std::chrono::milliseconds within = std::chrono
 }
 
 bool listed(Display* display, Window window) {
-    const std::vector<long> clients = rootCardinals(display, "_NET_CLIENT_LIST");
-    return std::find(clients.begin(), clients.end(), static_cast<long>(window)) != clients.end();
+    const auto clients = property32(display, DefaultRootWindow(display), "_NET_CLIENT_LIST");
+    return std::find(clients.begin(), clients.end(), window) != clients.end();
 }
 
 // A map request that reaches openbox while it is still starting goes unanswered: the window
@@ -100,18 +80,19 @@ bool OpenboxWindowManager::reserveTop(int height) {
     const Window bar =
         XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, static_cast<unsigned>(width),
                             static_cast<unsigned>(height), 0, 0, 0);
-    const Atom dock = openboxTestAtom(display, "_NET_WM_WINDOW_TYPE_DOCK");
-    XChangeProperty(display, bar, openboxTestAtom(display, "_NET_WM_WINDOW_TYPE"), XA_ATOM, 32,
+    const Atom dock = x11Atom(display, "_NET_WM_WINDOW_TYPE_DOCK");
+    XChangeProperty(display, bar, x11Atom(display, "_NET_WM_WINDOW_TYPE"), XA_ATOM, 32,
                     PropModeReplace, reinterpret_cast<const unsigned char*>(&dock), 1);
     // left, right, top, bottom, then the start and end of each edge's strip.
     const long strut[12] = {0, 0, height, 0, 0, 0, 0, 0, 0, width - 1, 0, 0};
-    XChangeProperty(display, bar, openboxTestAtom(display, "_NET_WM_STRUT_PARTIAL"), XA_CARDINAL,
-                    32, PropModeReplace, reinterpret_cast<const unsigned char*>(strut), 12);
-    XChangeProperty(display, bar, openboxTestAtom(display, "_NET_WM_STRUT"), XA_CARDINAL, 32,
+    XChangeProperty(display, bar, x11Atom(display, "_NET_WM_STRUT_PARTIAL"), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(strut), 12);
+    XChangeProperty(display, bar, x11Atom(display, "_NET_WM_STRUT"), XA_CARDINAL, 32,
                     PropModeReplace, reinterpret_cast<const unsigned char*>(strut), 4);
     return mapUntilListed(display, bar) && waitFor([&] {
-               const std::vector<long> area = rootCardinals(display, "_NET_WORKAREA");
-               return area.size() >= 4 && area[1] == height && area[3] == screenHeight - height;
+               const auto area = property32(display, DefaultRootWindow(display), "_NET_WORKAREA");
+               return area.size() >= 4 && area[1] == static_cast<unsigned long>(height) &&
+                      area[3] == static_cast<unsigned long>(screenHeight - height);
            });
 }
 

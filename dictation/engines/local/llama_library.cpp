@@ -101,7 +101,7 @@ Result<const LlamaLibrary*> LlamaLibrary::open(const std::filesystem::path& fold
     const auto file = folder / llama_api::kLibraryFileName;
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error))
-        return missing(std::string(llama_api::kLibraryFileName) + " is not installed");
+        return missing(std::string(llama_api::kLibraryFileName).append(" is not installed"));
 
     static std::mutex mutex;
     static LlamaLibrary* opened = nullptr;

@@ -31,19 +31,19 @@ std::optional<long long> upowerEstimateSeconds(const QVariant& value) {
     return seconds;
 }
 
-struct UPowerEstimate {
-    std::optional<long long> toEmpty;
-    std::optional<long long> toFull;
-
-    bool operator==(const UPowerEstimate&) const = default;
-};
-
 }  // namespace
 
 class BatteryEstimateUPower::Client final : public QObject {
     Q_OBJECT
 
 public:
+    struct Estimate {
+        std::optional<long long> toEmpty;
+        std::optional<long long> toFull;
+
+        bool operator==(const Estimate&) const = default;
+    };
+
     explicit Client(const std::string& busAddress)
         : connection_(DbusBusConnection::StandardBus::system, busAddress, "upower"),
           owners_(kUPowerService, connection_.bus(), QDBusServiceWatcher::WatchForOwnerChange) {
@@ -54,7 +54,7 @@ public:
                          [this](const QString&, const QString&, const QString& owner) {
                              if (owner.isEmpty()) {
                                  ++asks_;  // an answer still on its way is of the one that left
-                                 estimate_.set(UPowerEstimate{});
+                                 estimate_.set(Estimate{});
                              } else {
                                  ask();
                              }
@@ -62,7 +62,7 @@ public:
         ask();
     }
 
-    Observable<UPowerEstimate>& estimate() { return estimate_; }
+    Observable<Estimate>& estimate() { return estimate_; }
 
 private Q_SLOTS:
     void handlePropertiesChanged(const QString& interface, const QVariantMap& changed,
@@ -92,7 +92,7 @@ private:
 
     // Takes the estimates `properties` carries; one it does not carry stays as it was.
     void store(const QVariantMap& properties) {
-        UPowerEstimate next = estimate_.get();
+        Estimate next = estimate_.get();
         if (properties.contains(kTimeToEmpty))
             next.toEmpty = upowerEstimateSeconds(properties.value(kTimeToEmpty));
         if (properties.contains(kTimeToFull))
@@ -102,7 +102,7 @@ private:
 
     DbusBusConnection connection_;
     QDBusServiceWatcher owners_;
-    Observable<UPowerEstimate> estimate_{UPowerEstimate{}};
+    Observable<Estimate> estimate_{Estimate{}};
     int asks_ = 0;
 };
 
@@ -121,7 +121,7 @@ std::optional<long long> BatteryEstimateUPower::secondsToFull() const {
 
 Subscription BatteryEstimateUPower::onChange(std::function<void()> changed) {
     return client_->estimate().subscribe(
-        [changed = std::move(changed)](const UPowerEstimate&) { changed(); }, false);
+        [changed = std::move(changed)](const Client::Estimate&) { changed(); }, false);
 }
 
 }  // namespace korvane::platform

@@ -72,8 +72,9 @@ TEST(FolderScannerPosixTest, ListsChildrenWithoutOpeningThemAndReadsTheirLinks) 
     ASSERT_NE(pdf, nullptr);
     EXPECT_EQ(pdf->size, 8);
     EXPECT_EQ(pdf->mimeType, "application/pdf");
-    if (attributes)
+    if (attributes) {
         EXPECT_EQ(pdf->originUrl, origin);
+    }
     EXPECT_FALSE(named(*items, "big.bin")->originUrl);
     EXPECT_EQ(named(*items, "pipe")->size, 0);
     EXPECT_TRUE(named(*items, "sub")->isDirectory);

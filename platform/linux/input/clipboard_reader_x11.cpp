@@ -48,7 +48,9 @@ struct ClipboardReaderX11::Connection {
         Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
             xcb, xcb_intern_atom(xcb, 0, static_cast<std::uint16_t>(name.size()), name.data()),
             nullptr));
-        const xcb_atom_t value = reply ? reply->atom : XCB_ATOM_NONE;
+        xcb_atom_t value = XCB_ATOM_NONE;
+        if (reply)
+            value = reply->atom;
         atoms.emplace(std::string(name), value);
         return value;
     }
@@ -77,8 +79,8 @@ struct ClipboardReaderX11::Connection {
             }
             if (xcb_connection_has_error(xcb))
                 return nullptr;
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - ReaderClock::now());
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - ReaderClock::now());
             if (left.count() <= 0)
                 return nullptr;
             pollfd poller{xcb_get_file_descriptor(xcb), POLLIN, 0};

@@ -134,28 +134,6 @@ CapsChoice chooseCaps(GstCaps* offered) {
     return best;
 }
 
-// A listed camera and what starting it needs.
-struct ListedCamera {
-    CameraDevice device;
-    std::string devicePath;
-    GstDevice* gstDevice = nullptr;  // a reference of its own; none for the test source
-};
-
-// One pipeline and what its threads share with the queue.
-struct CaptureRun {
-    std::string id;
-    int number = 0;
-    GstElement* pipeline = nullptr;
-    CameraFrameFeed* feed = nullptr;
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool gotFrame = false;
-    bool failed = false;
-    int width = 0;
-    int height = 0;
-    std::function<void()> stoppedByItself;
-};
-
 struct MappedFrame {
     GstSample* sample = nullptr;
     GstVideoFrame frame{};
@@ -164,63 +142,6 @@ struct MappedFrame {
         gst_sample_unref(sample);
     }
 };
-
-GstFlowReturn takeSample(GstAppSink* sink, gpointer data) {
-    auto* run = static_cast<CaptureRun*>(data);
-    GstSample* sample = gst_app_sink_pull_sample(sink);
-    if (!sample)
-        return GST_FLOW_OK;
-    GstVideoInfo info;
-    GstCaps* caps = gst_sample_get_caps(sample);
-    GstBuffer* buffer = gst_sample_get_buffer(sample);
-    auto mapped = std::make_shared<MappedFrame>();
-    if (!caps || !buffer || !gst_video_info_from_caps(&info, caps) ||
-        !gst_video_frame_map(&mapped->frame, &info, buffer, GST_MAP_READ)) {
-        gst_sample_unref(sample);
-        return GST_FLOW_OK;
-    }
-    mapped->sample = sample;
-    auto frame = std::make_shared<CameraFrame>();
-    frame->width = GST_VIDEO_FRAME_WIDTH(&mapped->frame);
-    frame->height = GST_VIDEO_FRAME_HEIGHT(&mapped->frame);
-    frame->bytesPerLine = GST_VIDEO_FRAME_PLANE_STRIDE(&mapped->frame, 0);
-    frame->data = static_cast<const std::uint8_t*>(GST_VIDEO_FRAME_PLANE_DATA(&mapped->frame, 0));
-    frame->owner = mapped;
-    {
-        std::lock_guard lock(run->mutex);
-        if (!run->gotFrame) {
-            run->gotFrame = true;
-            run->width = frame->width;
-            run->height = frame->height;
-            run->changed.notify_all();
-        }
-    }
-    run->feed->publish(std::move(frame));
-    return GST_FLOW_OK;
-}
-
-GstBusSyncReply busMessage(GstBus*, GstMessage* message, gpointer data) {
-    auto* run = static_cast<CaptureRun*>(data);
-    if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR) {
-        GError* error = nullptr;
-        gchar* debug = nullptr;
-        gst_message_parse_error(message, &error, &debug);
-        cameraLog().error("The camera stopped: {} [{} {}]", error ? error->message : "",
-                          error ? g_quark_to_string(error->domain) : "", error ? error->code : 0);
-        g_clear_error(&error);
-        g_free(debug);
-        bool wasRunning = false;
-        {
-            std::lock_guard lock(run->mutex);
-            wasRunning = run->gotFrame && !run->failed;
-            run->failed = true;
-            run->changed.notify_all();
-        }
-        if (wasRunning && run->stoppedByItself)
-            run->stoppedByItself();
-    }
-    return GST_BUS_DROP;
-}
 
 }  // namespace
 
@@ -262,6 +183,88 @@ double cameraAspect(int width, int height) {
 
 class CameraCaptureGStreamer::State {
 public:
+    // A listed camera and what starting it needs.
+    struct ListedCamera {
+        CameraDevice device;
+        std::string devicePath;
+        GstDevice* gstDevice = nullptr;  // a reference of its own; none for the test source
+    };
+
+    // One pipeline and what its threads share with the queue.
+    struct CaptureRun {
+        std::string id;
+        int number = 0;
+        GstElement* pipeline = nullptr;
+        CameraFrameFeed* feed = nullptr;
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool gotFrame = false;
+        bool failed = false;
+        int width = 0;
+        int height = 0;
+        std::function<void()> stoppedByItself;
+
+        // GStreamer calls these on its streaming threads with the run as their data.
+        static GstFlowReturn takeSample(GstAppSink* sink, gpointer data) {
+            auto* run = static_cast<CaptureRun*>(data);
+            GstSample* sample = gst_app_sink_pull_sample(sink);
+            if (!sample)
+                return GST_FLOW_OK;
+            GstVideoInfo info;
+            GstCaps* caps = gst_sample_get_caps(sample);
+            GstBuffer* buffer = gst_sample_get_buffer(sample);
+            auto mapped = std::make_shared<MappedFrame>();
+            if (!caps || !buffer || !gst_video_info_from_caps(&info, caps) ||
+                !gst_video_frame_map(&mapped->frame, &info, buffer, GST_MAP_READ)) {
+                gst_sample_unref(sample);
+                return GST_FLOW_OK;
+            }
+            mapped->sample = sample;
+            auto frame = std::make_shared<CameraFrame>();
+            frame->width = GST_VIDEO_FRAME_WIDTH(&mapped->frame);
+            frame->height = GST_VIDEO_FRAME_HEIGHT(&mapped->frame);
+            frame->bytesPerLine = GST_VIDEO_FRAME_PLANE_STRIDE(&mapped->frame, 0);
+            frame->data =
+                static_cast<const std::uint8_t*>(GST_VIDEO_FRAME_PLANE_DATA(&mapped->frame, 0));
+            frame->owner = mapped;
+            {
+                std::lock_guard lock(run->mutex);
+                if (!run->gotFrame) {
+                    run->gotFrame = true;
+                    run->width = frame->width;
+                    run->height = frame->height;
+                    run->changed.notify_all();
+                }
+            }
+            run->feed->publish(std::move(frame));
+            return GST_FLOW_OK;
+        }
+
+        static GstBusSyncReply busMessage(GstBus*, GstMessage* message, gpointer data) {
+            auto* run = static_cast<CaptureRun*>(data);
+            if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR) {
+                GError* error = nullptr;
+                gchar* debug = nullptr;
+                gst_message_parse_error(message, &error, &debug);
+                cameraLog().error("The camera stopped: {} [{} {}]", error ? error->message : "",
+                                  error ? g_quark_to_string(error->domain) : "",
+                                  error ? error->code : 0);
+                g_clear_error(&error);
+                g_free(debug);
+                bool wasRunning = false;
+                {
+                    std::lock_guard lock(run->mutex);
+                    wasRunning = run->gotFrame && !run->failed;
+                    run->failed = true;
+                    run->changed.notify_all();
+                }
+                if (wasRunning && run->stoppedByItself)
+                    run->stoppedByItself();
+            }
+            return GST_BUS_DROP;
+        }
+    };
+
     State(Executor& mainQueue, Options options)
         : mainQueue(mainQueue), options(std::move(options)) {}
 
@@ -450,7 +453,7 @@ public:
         gst_caps_unref(pixels);
         g_object_set(sink, "max-buffers", 1, "drop", TRUE, "sync", FALSE, nullptr);
         GstAppSinkCallbacks callbacks{};
-        callbacks.new_sample = takeSample;
+        callbacks.new_sample = CaptureRun::takeSample;
         gst_app_sink_set_callbacks(GST_APP_SINK(sink), &callbacks, next.get(), nullptr);
         std::vector<GstElement*> chain{source, filter};
         if (decode)
@@ -465,7 +468,7 @@ public:
         }
         next->pipeline = pipeline;
         GstBus* bus = gst_pipeline_get_bus(GST_PIPELINE(pipeline));
-        gst_bus_set_sync_handler(bus, busMessage, next.get(), nullptr);
+        gst_bus_set_sync_handler(bus, CaptureRun::busMessage, next.get(), nullptr);
         gst_object_unref(bus);
         current = std::move(next);
         if (!linked) {
@@ -531,7 +534,7 @@ CameraAuthorization CameraCaptureGStreamer::authorization() {
     state_->prepare(state_);
     std::lock_guard lock(state_->camerasMutex);
     bool anyNode = false;
-    for (const ListedCamera& camera : state_->cameras) {
+    for (const State::ListedCamera& camera : state_->cameras) {
         if (camera.devicePath.empty())
             return CameraAuthorization::authorized;
         anyNode = true;
@@ -555,7 +558,7 @@ std::vector<CameraDevice> CameraCaptureGStreamer::devices() {
     state_->prepare(state_);
     std::lock_guard lock(state_->camerasMutex);
     std::vector<CameraDevice> list;
-    for (const ListedCamera& camera : state_->cameras)
+    for (const State::ListedCamera& camera : state_->cameras)
         list.push_back(camera.device);
     return list;
 }

@@ -24,8 +24,10 @@ namespace {
 class InputCounter : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonPress) ++presses;
-        if (event->type() == QEvent::KeyPress) ++keys;
+        if (event->type() == QEvent::MouseButtonPress)
+            ++presses;
+        if (event->type() == QEvent::KeyPress)
+            ++keys;
         return QObject::eventFilter(watched, event);
     }
     int presses = 0;
@@ -36,12 +38,12 @@ public:
 }  // namespace korvane::platform
 
 // After GoogleTest and Qt: Xlib's macros (None, Bool) would rewrite their names.
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
 #include "platform/testing/x11_test_input.h"
+#include "platform/testing/x11_window_properties.h"
 
 namespace korvane::platform {
 namespace {
@@ -55,27 +57,11 @@ protected:
         ASSERT_NE(display, nullptr);
     }
     void TearDown() override {
-        if (display) XCloseDisplay(display);
+        if (display)
+            XCloseDisplay(display);
     }
 
-    Atom atom(const char* name) { return XInternAtom(display, name, False); }
-
-    std::vector<unsigned long> property(Window window, const char* name, Atom type) {
-        Atom actualType = 0;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        std::vector<unsigned long> values;
-        if (XGetWindowProperty(display, window, atom(name), 0, 64, False, type, &actualType,
-                               &format, &count, &after, &data) == Success &&
-            data && format == 32) {
-            // Xlib hands 32-bit items out as longs, sign-extended.
-            const auto* items = reinterpret_cast<const unsigned long*>(data);
-            for (unsigned long i = 0; i < count; ++i) values.push_back(items[i] & 0xFFFFFFFFul);
-        }
-        if (data) XFree(data);
-        return values;
-    }
+    Atom atom(const char* name) { return testing::x11Atom(display, name); }
 
     bool isViewable(Window window) {
         XWindowAttributes attributes{};
@@ -102,15 +88,15 @@ TEST_F(IslandPanelWindowQtTest, IsAnUnmanagedTransparentDockOnEveryDesktopAboveT
         EXPECT_EQ(attributes.width, 200);
         EXPECT_EQ(attributes.height, 60);
 
-        EXPECT_EQ(property(window, "_NET_WM_WINDOW_TYPE", XA_ATOM),
+        EXPECT_EQ(testing::property32(display, window, "_NET_WM_WINDOW_TYPE"),
                   std::vector<unsigned long>{atom("_NET_WM_WINDOW_TYPE_DOCK")});
-        const auto states = property(window, "_NET_WM_STATE", XA_ATOM);
+        const auto states = testing::property32(display, window, "_NET_WM_STATE");
         for (const char* state : {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_STICKY",
                                   "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
             EXPECT_NE(std::find(states.begin(), states.end(), atom(state)), states.end())
                 << state << " after showing " << showing + 1 << " times";
         }
-        EXPECT_EQ(property(window, "_NET_WM_DESKTOP", XA_CARDINAL),
+        EXPECT_EQ(testing::property32(display, window, "_NET_WM_DESKTOP"),
                   std::vector<unsigned long>{0xFFFFFFFF});
         XWMHints* hints = XGetWMHints(display, window);
         ASSERT_NE(hints, nullptr);
@@ -248,7 +234,8 @@ TEST_F(IslandPanelWindowQtTest, KeepsItsInputAreaOnTheIslandWhenItsFrameMoves) {
             pressedBelow =
                 pressedBelow || XCheckTypedWindowEvent(display, below, ButtonPress, &event);
             return pressedBelow || counter.presses > pressesBefore;
-        })) << "the press at " << x << " reached no window";
+        })) << "the press at "
+            << x << " reached no window";
         EXPECT_EQ(pressedBelow, reachesBelow) << x;
     }
     XDestroyWindow(display, below);
