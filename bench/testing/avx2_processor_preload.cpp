@@ -4,6 +4,10 @@
 //
 //   LD_PRELOAD=build/bench/bench/libavx2_processor_preload.so ml_synthetic_encoder_bench ...
 //
+// A sanitizer test binary runs its AVX2 roads the same way with
+// ASAN_OPTIONS=handle_segv=0:verify_asan_link_order=0 (AddressSanitizer's own SIGSEGV handler
+// would take the faults, and it wants its library loaded first).
+//
 // The processor can make CPUID fault (the kernel's `cpuid_fault`, set per thread with
 // arch_prctl(ARCH_SET_CPUID, 0), kept by the threads a thread starts, dropped at execve, so every
 // process of a run loads this library again). Each CPUID then raises SIGSEGV; the handler runs
