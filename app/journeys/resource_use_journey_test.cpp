@@ -44,10 +44,11 @@ TEST_F(UserJourney, TheAskBarAndTheAssistantPanelLeaveTheProgramLight) {
         EXPECT_FALSE(mapsLibrary(program().pid(), stack)) << stack << " is mapped at rest";
     // So do the smaller libraries that only a feature calls: calendars (the journey's user has
     // none), service keys, digests, resampling and spectra, the diagram cache, the shutter sound,
-    // window pixels and recordings, posted keys and the idle time.
-    for (const char* library :
-         {"libical", "libsecret", "libcrypto", "libsoxr", "libkissfft", "libplist",
-          "libpulse-simple", "libXcomposite", "libxcb-composite", "libXtst", "libXss"})
+    // window pixels and recordings, posted keys, a recording's clicks, the idle time and other
+    // applications' text.
+    for (const char* library : {"libical", "libsecret", "libcrypto", "libsoxr", "libkissfft",
+                                "libplist", "libpulse-simple", "libXcomposite", "libxcb-composite",
+                                "libXtst", "libXss", "libxcb-xinput", "libatspi"})
         EXPECT_FALSE(mapsLibrary(program().pid(), library)) << library << " is mapped at rest";
     // QtPdf (and its JPEG 2000 decoder) opens with the diagram viewer's first PDF.
     for (const char* library : {"libQt6Pdf", "libopenjp2"})

@@ -174,6 +174,17 @@ void useHome(const fs::path& home) {
     ::setenv("HOME", home.c_str(), 1);
 }
 
+// The threads by name, with how many carry each.
+void printThreadNames(const std::map<int, ThreadSample>& threads) {
+    std::map<std::string, int> byName;
+    for (const auto& [id, sample] : threads)
+        ++byName[sample.name];
+    std::printf("threads:");
+    for (const auto& [name, count] : byName)
+        std::printf(" %s x%d,", name.c_str(), count);
+    std::printf("\n");
+}
+
 void listLibraries(const std::set<std::string>& libraries) {
     const char* list = std::getenv("KORVANE_BENCH_LIST_LIBRARIES");
     if (!list || std::string(list) != "1")
@@ -268,12 +279,10 @@ int main(int argc, char** argv) {
     const auto after = threads(pid);
 
     const std::string programName = fs::path(program).filename().string().substr(0, 15);
-    std::map<std::string, int> byName;
     int unnamed = 0;
     long wakeUps = 0;
     std::map<std::string, long> wakeUpsByName;
     for (const auto& [id, sample] : after) {
-        ++byName[sample.name];
         // The main thread carries the program's name by right; others only by inheritance.
         if (sample.name == programName && id != pid)
             ++unnamed;
@@ -287,10 +296,7 @@ int main(int argc, char** argv) {
     std::printf(
         "after %d s at rest: resident %.1f MB, %zu threads, %d without a name of their own\n",
         settleSeconds, residentMb, after.size(), unnamed);
-    std::printf("threads:");
-    for (const auto& [name, count] : byName)
-        std::printf(" %s x%d,", name.c_str(), count);
-    std::printf("\n");
+    printThreadNames(after);
     std::printf("wake-ups (context switches) over 10 s at rest: %ld", wakeUps);
     for (const auto& [name, count] : wakeUpsByName)
         std::printf(", %s %ld", name.c_str(), count);
@@ -377,12 +383,14 @@ int main(int argc, char** argv) {
                                             "VmRSS:")
                                     .c_str()) /
                       1024;
-        returningThreads = threads(returning).size();
+        const auto returningThreadSamples = threads(returning);
+        returningThreads = returningThreadSamples.size();
         returningLibraries = mappedLibraries(returning);
         std::printf(
             "returning user, after %d s at rest: resident %.1f MB, %zu threads, %zu shared "
             "libraries\n",
             settleSeconds, returningMb, returningThreads, returningLibraries.size());
+        printThreadNames(returningThreadSamples);
         listLibraries(returningLibraries);
     } else {
         std::fprintf(stderr, "the program did not start as a returning user:\n%s\n",

@@ -12,8 +12,14 @@
 // and their rate (all frames, and the steps of the motion among them); and the longest gap between
 // two of its frames, worst over the cycles too, with the frames of the open that held them longest.
 // The first open (which makes the island's window and its views) counts like the others.
+// For the longest gap of the worst motion and of each motion over the goal it prints what ran in
+// it (bench/island/frame_trace.h): how long the main thread and the X server ran and waited for a
+// processor, the script heap's garbage collections, the frame's sync and render. A gap that only
+// a wait for a processor put over the goal is marked: the machine ran other work on the
+// processors the program or the X server needed, and no change to the program would help.
 // Goals: 60 frames a second and no gap over 25 ms between the frames of an open: the run fails
-// (an error in place of its figures, which it prints first) when one is longer.
+// (an error in place of its figures, which it prints first) when one is longer, and says when
+// every such gap was a wait for a processor.
 
 #include <benchmark/benchmark.h>
 
@@ -26,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/island/frame_trace.h"
 #include "core/spring_motion.h"
 #include "island/island_model.h"
 #include "island/presentation/island_desktop.h"
@@ -81,6 +88,42 @@ double median(std::vector<double> values) {
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+using Frame = bench::FrameTrace::Frame;
+
+// What the main thread and the X server did between two frames.
+struct Gap {
+    double ms = 0;
+    int from = 0;  // the frames around it, at ms after the change
+    int to = 0;
+    double mainRanMs = 0;       // the main thread on a processor
+    double mainWaitedMs = 0;    // the main thread ready but waiting for one
+    double serverRanMs = 0;     // the X server on a processor
+    double serverWaitedMs = 0;  // the X server ready but waiting for one
+    int collections = 0;        // the QML engine's garbage collections
+    long majorFaults = 0;       // the main thread's page faults that read a file
+    double beforeSyncMs = 0;  // the later frame's swap before to its sync: tick, other work, sleep
+    double syncMs = 0;        // the later frame's sync and render
+    double renderMs = 0;
+};
+
+Gap gapBetween(Clock::time_point changed, const Frame& before, const Frame& after) {
+    const auto ms = [](std::int64_t ns) { return static_cast<double>(ns) / 1e6; };
+    Gap gap;
+    gap.ms = msBetween(before.at, after.at);
+    gap.from = static_cast<int>(msBetween(changed, before.at) + 0.5);
+    gap.to = static_cast<int>(msBetween(changed, after.at) + 0.5);
+    gap.mainRanMs = ms(after.main.runNs - before.main.runNs);
+    gap.mainWaitedMs = ms(after.main.waitNs - before.main.waitNs);
+    gap.serverRanMs = ms(after.server.runNs - before.server.runNs);
+    gap.serverWaitedMs = ms(after.server.waitNs - before.server.waitNs);
+    gap.collections = after.collections - before.collections;
+    gap.majorFaults = after.majorFaults - before.majorFaults;
+    gap.beforeSyncMs = after.beforeSyncMs;
+    gap.syncMs = after.syncMs;
+    gap.renderMs = after.renderMs;
+    return gap;
+}
+
 // One open or one fold, as the window drew it.
 struct Motion {
     std::vector<double> frameTimes;  // each frame after the change
@@ -92,29 +135,44 @@ struct Motion {
     // what X exposed as the window's shape grew, with nothing moved.
     double stepsPerSecond = 0;
     double longestGap = 0;  // between two of those frames
+    Gap longest;            // what ran in it
+    int collections = 0;    // the garbage collections from the change to the last frame
 };
 
-Motion motionOf(Clock::time_point pointerMoved, Clock::time_point changed,
-                const std::vector<Clock::time_point>& frames) {
+// Whether a gap over the goal would have met it but for the main thread's or the X server's wait
+// for a processor: the program's own work fitted, the machine ran other work on its processors.
+bool lateForWantOfProcessor(const Gap& gap) {
+    return gap.ms > kGapGoalMs &&
+           std::max(gap.mainWaitedMs, gap.serverWaitedMs) > gap.ms - kGapGoalMs;
+}
+
+Motion motionOf(Clock::time_point pointerMoved, Clock::time_point changed, int collectionsAtChange,
+                const std::vector<Frame>& frames) {
     Motion motion;
     motion.changeAfterPointer = msBetween(pointerMoved, changed);
-    std::vector<Clock::time_point> drawn;
-    for (const auto frame : frames) {
-        if (frame >= changed)
+    std::vector<Frame> drawn;
+    for (const auto& frame : frames) {
+        if (frame.at >= changed)
             drawn.push_back(frame);
     }
     motion.frames = static_cast<int>(drawn.size());
-    for (const auto frame : drawn)
-        motion.frameTimes.push_back(msBetween(changed, frame));
+    for (const auto& frame : drawn)
+        motion.frameTimes.push_back(msBetween(changed, frame.at));
     if (drawn.empty())
         return motion;
-    motion.firstFrame = msBetween(changed, drawn.front());
-    for (std::size_t i = 1; i < drawn.size(); ++i)
-        motion.longestGap = std::max(motion.longestGap, msBetween(drawn[i - 1], drawn[i]));
-    const double span = msBetween(drawn.front(), drawn.back());
+    motion.firstFrame = msBetween(changed, drawn.front().at);
+    motion.collections = drawn.back().collections - collectionsAtChange;
+    for (std::size_t i = 1; i < drawn.size(); ++i) {
+        const double gap = msBetween(drawn[i - 1].at, drawn[i].at);
+        if (gap > motion.longestGap) {
+            motion.longestGap = gap;
+            motion.longest = gapBetween(changed, drawn[i - 1], drawn[i]);
+        }
+    }
+    const double span = msBetween(drawn.front().at, drawn.back().at);
     int steps = 1;
     for (std::size_t i = 1; i < drawn.size(); ++i)
-        steps += msBetween(drawn[i - 1], drawn[i]) > 4 ? 1 : 0;
+        steps += msBetween(drawn[i - 1].at, drawn[i].at) > 4 ? 1 : 0;
     if (span > 0) {
         motion.framesPerSecond = (motion.frames - 1) * 1000.0 / span;
         motion.stepsPerSecond = (steps - 1) * 1000.0 / span;
@@ -151,8 +209,8 @@ public:
                     window_ = &window;
                     loadIslandView(engine_, window, model_, IslandActions{}, services);
                 });
-            QObject::connect(window_, &QQuickWindow::frameSwapped,
-                             [this] { frames_.push_back(Clock::now()); });
+            trace_ = std::make_unique<bench::FrameTrace>(
+                *window_, engine_, platform::testing::processDisplay().serverPid());
         };
         steps.panelVisible = [this] { return panel_ && panel_->isVisible(); };
         steps.panelFrame = [this] {
@@ -179,7 +237,7 @@ public:
             presentationEngine_.show(IslandPresentation::expanded, display, true, true);
         };
         presentationChanges_ = model_.presentation.subscribe([this](IslandPresentation shown) {
-            changes_.push_back({shown, Clock::now()});
+            changes_.push_back({shown, Clock::now(), trace_ ? trace_->collections() : 0});
         });
         presentationEngine_.start();
         motion_ = monitors_.addGlobalMonitor(
@@ -204,25 +262,26 @@ public:
 
     // The frames and changes from now on.
     void forget() {
-        frames_.clear();
+        if (trace_)
+            trace_->forget();
         changes_.clear();
     }
     // When the presentation last became `shown`, if it did.
-    std::optional<Clock::time_point> changedTo(IslandPresentation shown) const {
-        for (auto change = changes_.rbegin(); change != changes_.rend(); ++change) {
-            if (change->shown == shown)
-                return change->at;
-        }
-        return std::nullopt;
-    }
-    const std::vector<Clock::time_point>& frames() const { return frames_; }
-
-private:
     struct Change {
         IslandPresentation shown;
         Clock::time_point at;
+        int collections = 0;  // the garbage collections before it
     };
+    std::optional<Change> changedTo(IslandPresentation shown) const {
+        for (auto change = changes_.rbegin(); change != changes_.rend(); ++change) {
+            if (change->shown == shown)
+                return *change;
+        }
+        return std::nullopt;
+    }
+    const std::vector<Frame>& frames() const { return trace_ ? trace_->frames() : noFrames_; }
 
+private:
     platform::QtMainScheduler mainQueue_;
     platform::ScreensX11 screens_{""};
     platform::EventMonitorsX11 monitors_;
@@ -232,7 +291,8 @@ private:
     QQmlEngine engine_;
     std::unique_ptr<platform::IslandPanelWindowQt> panel_;
     QQuickWindow* window_ = nullptr;
-    std::vector<Clock::time_point> frames_;
+    std::unique_ptr<bench::FrameTrace> trace_;
+    const std::vector<Frame> noFrames_;
     std::vector<Change> changes_;
     Subscription presentationChanges_;
     // Built over the members above, and gone before them.
@@ -259,14 +319,20 @@ bool runUntil(Done done) {
 // Whether the window has drawn nothing for kQuietAfterMotion since `since` or its last frame.
 bool stillSince(const IslandOnScreen& island, Clock::time_point since) {
     const auto& frames = island.frames();
-    const auto last = frames.empty() ? since : std::max(since, frames.back());
+    const auto last = frames.empty() ? since : std::max(since, frames.back().at);
     return Clock::now() - last > kQuietAfterMotion;
 }
 
-// Reports the motions' figures; their worst gap comes back.
-double report(benchmark::State& state, const char* name, const std::vector<Motion>& motions) {
-    std::vector<double> change, first, frames, rate, stepRate, gap;
+struct Verdict {
     double worstGap = 0;
+    int overGoal = 0;          // motions with a gap over the goal
+    int wantingProcessor = 0;  // of them, those late for want of a processor
+};
+
+// Reports the motions' figures and gives their verdict.
+Verdict report(benchmark::State& state, const char* name, const std::vector<Motion>& motions) {
+    std::vector<double> change, first, frames, rate, stepRate, gap;
+    Verdict verdict;
     for (const Motion& motion : motions) {
         change.push_back(motion.changeAfterPointer);
         first.push_back(motion.firstFrame);
@@ -274,7 +340,11 @@ double report(benchmark::State& state, const char* name, const std::vector<Motio
         rate.push_back(motion.framesPerSecond);
         stepRate.push_back(motion.stepsPerSecond);
         gap.push_back(motion.longestGap);
-        worstGap = std::max(worstGap, motion.longestGap);
+        verdict.worstGap = std::max(verdict.worstGap, motion.longestGap);
+        if (motion.longestGap > kGapGoalMs) {
+            ++verdict.overGoal;
+            verdict.wantingProcessor += lateForWantOfProcessor(motion.longest) ? 1 : 0;
+        }
     }
     // The motion with the longest gap frame by frame, to show where that gap falls.
     const auto worst = std::ranges::max_element(motions, {}, &Motion::longestGap);
@@ -285,10 +355,26 @@ double report(benchmark::State& state, const char* name, const std::vector<Motio
             std::printf(" %.0f", at);
         std::printf("\n");
     }
-    std::printf("%s, the longest gap of each cycle in ms:", name);
+    std::printf("%s, the longest gap of each cycle in ms (* a garbage collection ran in it):",
+                name);
     for (const Motion& motion : motions)
-        std::printf(" %.0f", motion.longestGap);
+        std::printf(" %.0f%s", motion.longestGap, motion.longest.collections > 0 ? "*" : "");
     std::printf("\n");
+    // What ran in each gap over the goal: work of the main thread, or a thread kept off the
+    // processors (no change to the program helps then).
+    for (std::size_t i = 0; i < motions.size(); ++i) {
+        const Gap& gap = motions[i].longest;
+        if (gap.ms <= kGapGoalMs && &motions[i] != &*worst)
+            continue;
+        std::printf(
+            "%s %zu, gap %.1f ms (%d -> %d): main thread ran %.1f, waited for a processor %.1f; "
+            "X server ran %.1f, waited %.1f; %d garbage collection(s), %ld page(s) "
+            "read; "
+            "then tick and other work %.1f, sync %.1f, render %.1f%s\n",
+            name, i + 1, gap.ms, gap.from, gap.to, gap.mainRanMs, gap.mainWaitedMs, gap.serverRanMs,
+            gap.serverWaitedMs, gap.collections, gap.majorFaults, gap.beforeSyncMs, gap.syncMs,
+            gap.renderMs, lateForWantOfProcessor(gap) ? " (late for want of a processor)" : "");
+    }
     const std::string prefix(name);
     state.counters[prefix + "_after_pointer_ms"] = median(change);
     state.counters[prefix + "_first_frame_ms"] = median(first);
@@ -296,11 +382,20 @@ double report(benchmark::State& state, const char* name, const std::vector<Motio
     state.counters[prefix + "_fps"] = median(rate);
     state.counters[prefix + "_steps_per_s"] = median(stepRate);
     state.counters[prefix + "_longest_gap_ms"] = median(gap);
-    state.counters[prefix + "_worst_gap_ms"] = worstGap;
+    state.counters[prefix + "_worst_gap_ms"] = verdict.worstGap;
+    state.counters[prefix + "_over_goal"] = verdict.overGoal;
+    state.counters[prefix + "_over_goal_wanting_processor"] = verdict.wantingProcessor;
+    int collections = 0;
+    for (const Motion& motion : motions)
+        collections += motion.collections;
+    std::printf("%s: %d garbage collection(s) in the %zu motions\n", name, collections,
+                motions.size());
     std::printf(
         "%s: longest gap between frames %.1f ms (median over the cycles), %.1f ms at worst\n", name,
-        median(gap), worstGap);
-    return worstGap;
+        median(gap), verdict.worstGap);
+    std::printf("%s: %d of %zu over %.0f ms, %d of them late for want of a processor\n", name,
+                verdict.overGoal, motions.size(), kGapGoalMs, verdict.wantingProcessor);
+    return verdict;
 }
 
 void BM_IslandOpenAndFold(benchmark::State& state) {
@@ -341,31 +436,31 @@ void BM_IslandOpenAndFold(benchmark::State& state) {
             const auto arrived = Clock::now();
             runUntil([&] {
                 const auto opened = island.changedTo(IslandPresentation::expanded);
-                return opened && stillSince(island, *opened);
+                return opened && stillSince(island, opened->at);
             });
             const auto opened = island.changedTo(IslandPresentation::expanded);
             if (!opened) {
                 state.SkipWithError("the island did not open under the pointer");
                 return;
             }
-            opens.push_back(motionOf(arrived, *opened, island.frames()));
+            opens.push_back(motionOf(arrived, opened->at, opened->collections, island.frames()));
 
             island.forget();
             input.moveTo(192, 972);
             const auto left = Clock::now();
             runUntil([&] {
                 const auto folded = island.changedTo(IslandPresentation::hidden);
-                return folded && !island.windowShown() && stillSince(island, *folded);
+                return folded && !island.windowShown() && stillSince(island, folded->at);
             });
             const auto folded = island.changedTo(IslandPresentation::hidden);
             if (!folded || island.windowShown()) {
                 state.SkipWithError("the island did not fold when the pointer left");
                 return;
             }
-            folds.push_back(motionOf(left, *folded, island.frames()));
+            folds.push_back(motionOf(left, folded->at, folded->collections, island.frames()));
         }
     }
-    const double worstOpenGap = report(state, "open", opens);
+    const Verdict open = report(state, "open", opens);
     report(state, "fold", folds);
     // What the code states the motions take.
     state.counters["stated_dwell_ms"] = IslandPresentationEngine::kDrawnRidudDwell * 1000;
@@ -380,9 +475,13 @@ void BM_IslandOpenAndFold(benchmark::State& state) {
         1000;
     state.counters["stated_hide_ms"] =
         std::chrono::duration<double, std::milli>(IslandPresentationEngine::kHideAnimation).count();
-    if (worstOpenGap > kGapGoalMs) {
-        const std::string failure = "an open held its frames " + std::to_string(worstOpenGap) +
-                                    " ms, over the goal of 25 ms";
+    if (open.worstGap > kGapGoalMs) {
+        std::string failure = "an open held its frames " + std::to_string(open.worstGap) +
+                              " ms, over the goal of 25 ms";
+        if (open.wantingProcessor == open.overGoal)
+            failure +=
+                " (every such open for want of a processor: the machine ran other work on "
+                "the processors of the program or of the X server)";
         state.SkipWithError(failure.c_str());
     }
 }

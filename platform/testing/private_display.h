@@ -39,6 +39,8 @@ public:
     PrivateDisplay& operator=(const PrivateDisplay&) = delete;
 
     const std::string& name() const { return name_; }
+    // The X server's process, 0 when it did not start.
+    pid_t serverPid() const { return server_.pid(); }
 
 private:
     ChildProcess server_;

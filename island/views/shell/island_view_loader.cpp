@@ -1,9 +1,11 @@
 #include "island/views/shell/island_view_loader.h"
 
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QUrl>
 #include <memory>
+#include <vector>
 
 #include "core/observable.h"
 #include "island/actions/island_actions.h"
@@ -122,6 +124,17 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
     // already. The engine does not own it: the controller goes with the engine.
     if (!engine.incubationController())
         engine.setIncubationController(new IslandIncubationController(&engine));
+    // The script heap is collected when an allocation finds it full, at whatever frame that is:
+    // a collection takes 4-6 ms, and one open in five or six held a step of its motion that much
+    // longer. While the pointer dwells before an open nothing moves, so a collection runs then,
+    // and the open and its fold start with the heap's room free.
+    std::vector<Subscription> collecting;
+    collecting.push_back(
+        model.isAboutToOpen.subscribe([engine = QPointer<QQmlEngine>(&engine)](bool aboutToOpen) {
+            if (aboutToOpen && engine)
+                engine->collectGarbage();
+        }));
+    shown->keepSubscriptions(std::move(collecting));
     return load(engine, window, "IslandView.qml", std::move(viewModel));
 }
 

@@ -7,7 +7,9 @@
 // long as the window. The engine has the Korvane.Island module, and the root view model holds
 // still where the engine's IslandAccessibility reduces motion; `model` outlives the window. An
 // engine without an incubation controller is given the island's (IslandIncubationController),
-// which makes the views that are made asynchronously in short slices between frames.
+// which makes the views that are made asynchronously in short slices between frames. The
+// engine's script heap is collected as the pointer begins to dwell before an open, so that no
+// collection falls into the open's motion.
 // Main thread.
 
 class QQmlEngine;

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <climits>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -20,23 +21,37 @@ namespace atspi {
 constexpr int kSearchBudget = 3000;
 
 // The libatspi side: initialised on the worker thread, with a main context of its own, so that
-// nothing of it runs on the program's main loop.
+// nothing of it runs on the program's main loop. The thread starts, and libatspi connects to the
+// accessibility bus, at the first request: a program that never reads another application's
+// text keeps neither.
 class Worker {
 public:
-    explicit Worker(std::chrono::milliseconds limit)
-        : limit_(limit), thread_("app.korvane.atspi", limit, [this] { start(); }) {}
+    explicit Worker(std::chrono::milliseconds limit) : limit_(limit) {}
 
     template <class R>
     std::optional<R> call(std::function<R()> task) {
-        return thread_.call<R>(std::move(task));
+        return thread().call<R>(std::move(task));
     }
     // Drops a reference on the worker, where the object was made.
     void release(gpointer object) {
-        thread_.post([object] { g_object_unref(object); });
+        thread().post([object] { g_object_unref(object); });
     }
-    bool available() const { return available_; }
+    bool available() {
+        thread();
+        return available_;
+    }
 
 private:
+    BoundedCallThread& thread() {
+        std::call_once(started_, [this] {
+            thread_.emplace("app.korvane.atspi", limit_, [this] { start(); });
+            // Tasks run after start(): this one's answer says libatspi's set-up is done (a few
+            // tens of milliseconds on a bus that has to be started first).
+            thread_->call<bool>([] { return true; });
+        });
+        return *thread_;
+    }
+
     void start() {
         GMainContext* context = g_main_context_new();
         g_main_context_push_thread_default(context);
@@ -53,7 +68,8 @@ private:
 
     std::chrono::milliseconds limit_;
     std::atomic<bool> available_{false};
-    BoundedCallThread thread_;
+    std::once_flag started_;
+    std::optional<BoundedCallThread> thread_;
 };
 
 namespace {

@@ -5,12 +5,12 @@
 // whose window is active. Qt applications count text offsets in UTF-16 units, the others in code
 // points, and elements say which.
 //
-// Every request runs on a worker thread of the adapter's own (libatspi is used nowhere else) and
-// the caller waits for it at most `callTimeLimit`: an application that does not answer makes the
-// request fail as "didn't answer", and while that request still hangs later ones fail at once
-// instead of queueing behind it. Asking an application to expose its tree switches the desktop's
-// accessibility on (the org.a11y.Status IsEnabled property of the session bus), which toolkits
-// such as Qt follow at run time.
+// Every request runs on a worker thread of the adapter's own (libatspi is used nowhere else),
+// started with the first request, and the caller waits for it at most `callTimeLimit`: an
+// application that does not answer makes the request fail as "didn't answer", and while that
+// request still hangs later ones fail at once instead of queueing behind it. Asking an application
+// to expose its tree switches the desktop's accessibility on (the org.a11y.Status IsEnabled
+// property of the session bus), which toolkits such as Qt follow at run time.
 //
 // Main thread only (the worker is internal). libatspi connects once per process, to the
 // accessibility bus of the session the process started in; instances share that connection.

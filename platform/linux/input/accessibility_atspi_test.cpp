@@ -13,6 +13,7 @@
 
 #include "platform/testing/accessibility_bus.h"
 #include "platform/testing/event_wait.h"
+#include "platform/testing/threads_named.h"
 
 namespace korvane::platform {
 namespace {
@@ -45,6 +46,20 @@ protected:
     std::unique_ptr<TestApplication> field;
     std::unique_ptr<AccessibilityAtspi> accessibility;
 };
+
+// The worker thread (its name cut to 15 characters by the kernel) starts with the first request:
+// an adapter nobody asks keeps no thread and no connection to the accessibility bus.
+TEST_F(AccessibilityAtspiTest, StartsItsWorkerWithTheFirstRequest) {
+    accessibility.reset();
+    const auto before = testing::threadsNamed("app.korvane.ats");
+    accessibility = std::make_unique<AccessibilityAtspi>(kLimit);
+    EXPECT_FALSE(testing::hasNewThread(before, testing::threadsNamed("app.korvane.ats")));
+    startField("Hello", 2, 4, /*multiline=*/false);
+    EXPECT_TRUE(testing::hasNewThread(before, testing::threadsNamed("app.korvane.ats")));
+    const auto element = accessibility->focusedElement();
+    ASSERT_TRUE(element);
+    EXPECT_EQ(element->selectedTextRange().value, (TextSpan{2, 2}));
+}
 
 TEST_F(AccessibilityAtspiTest, HungApplicationFailsWithinTheTimeLimit) {
     // A limit far longer than any call takes on a loaded machine and far shorter than the bus's

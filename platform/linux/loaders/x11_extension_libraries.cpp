@@ -1,14 +1,17 @@
 // The client libraries of the X extensions that only a feature uses: Composite (Xlib's and XCB's),
 // opened the first time a window's own pixels are read or the screen is recorded; XTest, the first
-// time a key or a pointer move is posted; and MIT-SCREEN-SAVER, the first time the user's idle
-// time or the screen saver is asked about. Whether the server has an extension is asked through
-// Xlib's own XQueryExtension, which opens none of them.
+// time a key or a pointer move is posted; XCB's XInput, the first time a recording follows the
+// pointer's clicks; and MIT-SCREEN-SAVER, the first time the user's idle time or the screen saver
+// is asked about. Whether the server has an extension is asked through Xlib's own
+// XQueryExtension (XCB's xcb_get_extension_data for XInput), which opens none of them.
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xcomposite.h>
 #include <X11/extensions/scrnsaver.h>
 #include <xcb/composite.h>
+#include <xcb/xcbext.h>
+#include <xcb/xinput.h>
 
 #include "core/loading/lazy_library.h"
 
@@ -30,6 +33,11 @@ korvane::LazyLibrary& xtst() {
     return library;
 }
 
+korvane::LazyLibrary& xcbInput() {
+    static korvane::LazyLibrary library("libxcb-xinput.so.0");
+    return library;
+}
+
 korvane::LazyLibrary& xss() {
     static korvane::LazyLibrary library("libXss.so.1");
     return library;
@@ -39,9 +47,16 @@ korvane::LazyLibrary& xss() {
 }  // namespace korvane::platform
 
 using korvane::platform::xcbComposite;
+using korvane::platform::xcbInput;
 using korvane::platform::xcomposite;
 using korvane::platform::xss;
 using korvane::platform::xtst;
+
+// XCB keeps what it learnt of an extension under the extension's description, which the
+// extension's library defines and its requests name. The program defines it (with C linkage, from
+// the header's declaration) so that asking whether the server has XInput opens nothing; once the
+// library is opened, its requests use this definition too, since the program's comes first.
+xcb_extension_t xcb_input_id = {"XInputExtension", 0};
 
 // clang-format off
 KORVANE_LAZY_FUNCTION(xcomposite(), Pixmap, XCompositeNameWindowPixmap, (Display * dpy, Window window), (dpy, window))
@@ -59,4 +74,7 @@ KORVANE_LAZY_FUNCTION(xss(), XScreenSaverInfo *, XScreenSaverAllocInfo, (void), 
 KORVANE_LAZY_FUNCTION(xss(), int, XScreenSaverQueryExtension, (Display * display, int * event, int * error), (display, event, error))
 KORVANE_LAZY_FUNCTION(xss(), int, XScreenSaverQueryInfo, (Display * display, Drawable drawable, XScreenSaverInfo * info), (display, drawable, info))
 KORVANE_LAZY_FUNCTION(xss(), void, XScreenSaverSuspend, (Display * display, int suspend), (display, suspend))
+KORVANE_LAZY_FUNCTION(xcbInput(), xcb_input_xi_query_version_cookie_t, xcb_input_xi_query_version, (xcb_connection_t * c, uint16_t major_version, uint16_t minor_version), (c, major_version, minor_version))
+KORVANE_LAZY_FUNCTION(xcbInput(), xcb_input_xi_query_version_reply_t *, xcb_input_xi_query_version_reply, (xcb_connection_t * c, xcb_input_xi_query_version_cookie_t cookie, xcb_generic_error_t ** e), (c, cookie, e))
+KORVANE_LAZY_FUNCTION(xcbInput(), xcb_void_cookie_t, xcb_input_xi_select_events, (xcb_connection_t * c, xcb_window_t window, uint16_t num_mask, const xcb_input_event_mask_t * masks), (c, window, num_mask, masks))
 // clang-format on

@@ -71,10 +71,6 @@ FolderChangeWatch::FolderChangeWatch(Scheduler& mainQueue, Duration quietTime,
     : state_(std::make_shared<State>(mainQueue, quietTime, std::move(changed))) {
     state_->inotifyFd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     state_->stopFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-    if (state_->inotifyFd >= 0 && state_->stopFd >= 0) {
-        state_->worker = std::thread([state = state_.get()] { state->run(); });
-        nameThread(state_->worker, "folder-watch");
-    }
 }
 
 FolderChangeWatch::~FolderChangeWatch() {
@@ -99,7 +95,15 @@ bool FolderChangeWatch::watch(const std::filesystem::path& folder) {
     constexpr std::uint32_t kEvents = IN_CREATE | IN_DELETE | IN_MODIFY | IN_CLOSE_WRITE |
                                       IN_MOVED_FROM | IN_MOVED_TO | IN_ATTRIB | IN_DELETE_SELF |
                                       IN_MOVE_SELF | IN_ONLYDIR;
-    return ::inotify_add_watch(state_->inotifyFd, path.c_str(), kEvents) >= 0;
+    if (::inotify_add_watch(state_->inotifyFd, path.c_str(), kEvents) < 0)
+        return false;
+    // The worker starts with the first folder watched: a watch whose folders do not exist (a
+    // user without calendars) keeps no thread waiting for changes that cannot come.
+    if (!state_->worker.joinable() && state_->stopFd >= 0) {
+        state_->worker = std::thread([state = state_.get()] { state->run(); });
+        nameThread(state_->worker, "folder-watch");
+    }
+    return true;
 }
 
 }  // namespace korvane::platform::internal

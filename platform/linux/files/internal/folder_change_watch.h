@@ -6,8 +6,9 @@
 // change of the burst, on the main queue, and changes that arrive before it are part of it.
 // Folders are added as they are found; a removed folder drops out by itself.
 //
-// Made and used on the main thread; one worker thread waits for the kernel's events and posts
-// them to the main queue. Destroying the watch stops the thread and any pending call.
+// Made and used on the main thread; one worker thread, started with the first folder watched,
+// waits for the kernel's events and posts them to the main queue. Destroying the watch stops the
+// thread and any pending call.
 
 #include <filesystem>
 #include <functional>
