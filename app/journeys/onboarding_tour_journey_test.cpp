@@ -1,9 +1,10 @@
 // A new user's first start: the first-run window greets them with the three pillars, and Continue
 // walks through the tour, where each step's film plays (the journey waits for the films' beats as
 // the program logs them), a card chooses another film, and on the island step the hint turns into
-// a confirmation once the user opens the island.
+// a confirmation once the user opens the island; and the same tour walked from the keyboard.
 
 #include "app/journeys/testing/journey.h"
+#include "app/journeys/testing/user_input.h"
 
 namespace korvane::journeys {
 namespace {
@@ -56,6 +57,30 @@ TEST_F(OnboardingTourJourney, TheTourPlaysEachStepsFilm) {
     ASSERT_TRUE(hoverIslandOpen());
     EXPECT_TRUE(waitForText("You opened the island."));
     EXPECT_TRUE(leaveIslandFolded());
+    finish();
+}
+
+// Without a mouse: Return starts the tour, Tab reaches the second film's card and Space plays
+// it, and Tab goes on past Back to Skip Tour, which Space presses.
+TEST_F(OnboardingTourJourney, TheTourIsWalkedFromTheKeyboardAlone) {
+    ASSERT_TRUE(waitFor([&] { return windowTitled("Welcome to Korvane").has_value(); }, 60s,
+                        "the first-run window opens at the first start"));
+    ASSERT_TRUE(waitForText("Get Started"));
+    std::size_t mark = program().outputMark();
+    input().tap("Return");
+    ASSERT_TRUE(waitForText("Speak anywhere you type")) << "Return presses Get Started";
+    ASSERT_TRUE(seesBeat("dictate", 1, mark));
+
+    mark = program().outputMark();
+    input().tap("Tab");  // the Dictate card
+    input().tap("Tab");  // the Translate Dictation card
+    input().tap("space");
+    EXPECT_TRUE(seesBeat("translate", 1, mark)) << "Space on the second card plays its film";
+
+    input().tap("Tab");  // Back
+    input().tap("Tab");  // Skip Tour
+    input().tap("space");
+    EXPECT_TRUE(waitForText("Get ready to dictate")) << "Space on Skip Tour goes to the set-up";
     finish();
 }
 

@@ -1,11 +1,13 @@
 // What the program holds while a user leaves it be and after the ask bar: its memory at rest, and
 // again once the ask bar has opened, taken a question and closed a few times and the assistant
-// panel has come and gone; its threads, each with a name of its own; none of the heavy library
-// stacks the program opens on first use (and libcurl), nor QtPdf, nor Qt's image-format plugins,
-// mapped at rest. Neither draws a diagram without an answer that holds one, so the web engine that
-// draws diagrams is not loaded for them. The figures are printed (and recorded as the test's
-// properties) for the issue tracker; KORVANE_JOURNEY_IDLE_SECONDS sets the rest (20 s by default).
+// panel has come and gone; its threads, each with a name of its own and none waiting for a
+// service not used yet; none of the heavy library stacks the program opens on first use (and
+// libcurl), nor QtPdf, nor Qt's image-format plugins, mapped at rest. Neither draws a diagram
+// without an answer that holds one, so the web engine that draws diagrams is not loaded for them.
+// The figures are printed (and recorded as the test's properties) for the issue tracker;
+// KORVANE_JOURNEY_IDLE_SECONDS sets the rest (20 s by default).
 
+#include <algorithm>
 #include <cstdlib>
 #include <thread>
 
@@ -37,6 +39,12 @@ TEST_F(UserJourney, TheAskBarAndTheAssistantPanelLeaveTheProgramLight) {
     for (std::size_t i = 1; i < resting.threadNames.size(); ++i)
         EXPECT_NE(resting.threadNames[i], resting.threadNames.front())
             << "thread " << i << " has no name of its own";
+    // Threads start when their service first works: the accessibility worker with the first read
+    // of another application's text, a folder watch once a folder it watches exists (the
+    // journey's user has no calendars and no reminders).
+    for (const char* idle : {"app.korvane.ats", "folder-watch"})
+        EXPECT_EQ(std::count(resting.threadNames.begin(), resting.threadNames.end(), idle), 0)
+            << idle << " runs at rest";
     // The heavy stacks open when a feature first needs one, never at rest; so does libcurl, at the
     // first request.
     for (const char* stack : {"libavcodec", "libgif", "libheif", "libtesseract", "libgstreamer-1.0",

@@ -8,7 +8,8 @@
 // tone played into the desktop's microphone; an Ollama engine added from its provider, tested
 // against a stand-in server on loopback that wants its key, and saved with the key in the desktop's
 // secret service, which a test after a restart needs; and the weekly report, which shows on the
-// desktop's notification server and whose click opens the statistics.
+// desktop's notification server and whose click opens the statistics; and the panes and About's
+// links reached from the keyboard alone.
 
 #include <sys/stat.h>
 
@@ -308,6 +309,40 @@ TEST_F(SettingsJourney, AShortcutRecordedInItsWellFiresOverAnotherProgramAtOnce)
     EXPECT_TRUE(
         waitFor([&] { return windowTitled("AI Assistant").has_value(); }, 20s,
                 "the newly recorded Ctrl+Alt+K shows the AI Assistant panel over mousepad"));
+    finish();
+}
+
+// A user without a mouse: the settings shortcut opens the window, Tab reaches the list of panes
+// and the arrows choose one, and Down from a search goes on to what it found, at the pane shown; in
+// About, Shift+Tab reaches its last link, Acknowledgements, and Space opens it.
+TEST_F(SettingsJourney, PanesAndLinksAreReachedFromTheKeyboardAlone) {
+    input().chord({"Control_L", "Alt_L", "d"});
+    ASSERT_TRUE(waitFor([&] { return windowTitled("Korvane Settings").has_value(); }, 20s,
+                        "Ctrl+Alt+D opens the settings window"));
+    ASSERT_TRUE(waitForShownNamed("Launch at Login")) << "it opens on General";
+    input().tap("Tab");  // the search field
+    input().tap("Tab");  // the list of panes, on General
+    input().tap("Down");
+    input().tap("Down");
+    input().tap("Down");
+    EXPECT_TRUE(waitForText("Translate selected text into")) << "Down three times: Selected Text";
+    input().tap("Up");
+    EXPECT_TRUE(waitForText("Translate selected text into", false)) << "Up: Dictation";
+
+    input().chord({"Shift_L", "Tab"});  // back to the search field
+    input().type("recording");
+    ASSERT_TRUE(waitForShownNamed("Island, Screen Recording")) << "the search finds it";
+    input().tap("Down");  // on to what it found, at the pane shown: Dictation, Start Recording
+    input().tap("Up");    // the one above it: the island's screen recording
+    EXPECT_TRUE(waitForText("Record the Microphone")) << "Up opens the result above";
+
+    ASSERT_TRUE(pickFromTray("About Korvane"));
+    ASSERT_TRUE(waitFor([&] { return windowTitled("About Korvane").has_value(); }, 20s,
+                        "About Korvane in the tray menu opens About"));
+    input().chord({"Shift_L", "Tab"});
+    input().tap("space");
+    EXPECT_TRUE(waitFor([&] { return windowTitled("Acknowledgements").has_value(); }, 20s,
+                        "Space on the Acknowledgements link opens the acknowledgements"));
     finish();
 }
 

@@ -68,6 +68,12 @@ Item {
                     Accessible.role: Accessible.Button
                     Accessible.name: chip.modelData.title
                     Accessible.onPressAction: page.practice.choose(chip.modelData.id)
+                    activeFocusOnTab: true
+                    Keys.onSpacePressed: page.practice.choose(chip.modelData.id)
+
+                    FocusFrame {
+                        cornerRadius: chip.radius
+                    }
 
                     Row {
                         id: chipRow

@@ -135,9 +135,16 @@ ScrollView {
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Optional")
                     Accessible.onPressAction: optionalToggle.toggle()
+                    activeFocusOnTab: true
+                    Keys.onSpacePressed: optionalToggle.toggle()
 
                     TapHandler {
                         onTapped: optionalToggle.toggle()
+                    }
+                    // The card around the toggle clips what lies outside it.
+                    FocusFrame {
+                        inside: true
+                        cornerRadius: OnboardingTheme.cardRadius
                     }
 
                     RowLayout {

@@ -69,6 +69,8 @@ Rectangle {
                         bottomPadding: 0
                         Accessible.name: qsTr("Search")
                         onTextEdited: window.viewModel.query = text
+                        // Down goes on to the panes or what the search found.
+                        Keys.onDownPressed: paneList.forceActiveFocus(Qt.TabFocusReason)
                     }
                     ToolButton {
                         visible: window.viewModel.query !== ""
@@ -100,6 +102,39 @@ Rectangle {
                 Accessible.role: Accessible.List
                 Accessible.name: qsTr("Settings")
 
+                // The keyboard's row: the list takes the focus from Tab, starting on the chosen
+                // row; Up and Down choose the row before or after, Return or Space the one under
+                // the focus (a search result not yet chosen). A frame shows it while focused.
+                property int keyRow: 0
+
+                function chosenRow() {
+                    const rows = window.viewModel.rows
+                    for (let row = 0; row < rows.length; ++row) {
+                        if (rows[row].selected)
+                            return row
+                    }
+                    return 0
+                }
+                function chooseKeyRow(row) {
+                    if (count === 0)
+                        return
+                    keyRow = Math.max(0, Math.min(count - 1, row))
+                    positionViewAtIndex(keyRow, ListView.Contain)
+                    window.viewModel.chooseRow(keyRow)
+                }
+
+                activeFocusOnTab: true
+                onActiveFocusChanged: {
+                    if (activeFocus)
+                        keyRow = chosenRow()
+                }
+                onCountChanged: keyRow = Math.min(keyRow, Math.max(0, count - 1))
+                Keys.onUpPressed: chooseKeyRow(keyRow - 1)
+                Keys.onDownPressed: chooseKeyRow(keyRow + 1)
+                Keys.onReturnPressed: chooseKeyRow(keyRow)
+                Keys.onEnterPressed: chooseKeyRow(keyRow)
+                Keys.onSpacePressed: chooseKeyRow(keyRow)
+
                 delegate: ItemDelegate {
                     id: paneRow
 
@@ -120,6 +155,9 @@ Rectangle {
                         radius: ThemeMetrics.radiusSmall
                         color: paneRow.highlighted ? ThemeColours.activeRowFill
                                                    : paneRow.hovered ? ThemeColours.hoverFill : "transparent"
+                        border.width: paneList.activeFocus && paneList.keyRow === paneRow.index
+                                      ? ThemeMetrics.spacingHairline : 0
+                        border.color: ThemeColours.activeFill
                     }
                     contentItem: RowLayout {
                         spacing: SettingsWindowTheme.settingsSidebarRowSpacing

@@ -21,7 +21,10 @@
 // machine's sgemm figure on the same cores, so the share of the peak each engine reaches reads
 // off.
 // The peers' packages come from scripts/bootstrap-bench (`make bench`); without them the
-// benchmark measures the runtime alone.
+// benchmark measures the runtime alone. Run with LD_PRELOAD set to the AVX2 preload library
+// (build/bench/bench/libavx2_processor_preload.so, bench/testing/avx2_processor_preload.cpp),
+// every process of the run sees the processor without AVX-512, and each engine measures its AVX2
+// kernels; the line of each thread count names the kernels ours and OpenBLAS took.
 
 #include <cblas.h>
 #include <fmt/format.h>
@@ -47,6 +50,7 @@
 #include "platform/ml/model.h"
 #include "platform/ml/multi_array.h"
 #include "platform/ml/runtime/mil_runtime_backend.h"
+#include "platform/ml/runtime/ops/kernels/half_weight_kernel.h"
 
 namespace {
 
@@ -115,6 +119,20 @@ std::vector<float> readFloats(const fs::path& file) {
     while (in.read(reinterpret_cast<char*>(&value), sizeof value))
         values.push_back(value);
     return values;
+}
+
+// The instructions the runtime's weight kernel took on this processor (as the processor shows
+// itself: through the AVX2 preload library, without AVX-512).
+const char* kernelName(runtime::ops::HalfWeightInstructions instructions) {
+    switch (instructions) {
+        case runtime::ops::HalfWeightInstructions::Avx512:
+            return "AVX-512";
+        case runtime::ops::HalfWeightInstructions::Avx2:
+            return "AVX2";
+        case runtime::ops::HalfWeightInstructions::None:
+            break;
+    }
+    return "plain";
 }
 
 fs::path peersFolder() {
@@ -318,10 +336,11 @@ int measure(const Options& options) {
             peak / options.weightMiB);
     };
     fmt::print(
-        "{} thread{}{} (load average {:.1f} at the start, {:.1f} at the end; OpenBLAS kernel "
-        "{})\n",
+        "{} thread{}{} (load average {:.1f} at the start, {:.1f} at the end; our kernels {}, "
+        "OpenBLAS kernel {})\n",
         threads, threads == 1 ? "" : "s", peers.empty() ? "" : ", beside " + peers.front().name,
-        loadBefore, loadAfter, openblas_get_corename());
+        loadBefore, loadAfter, kernelName(runtime::ops::halfWeightInstructions()),
+        openblas_get_corename());
     row("ours", ourPasses, loadSeconds, ourPeak);
     for (const Peer& peer : peers)
         row(peer.name, peer.passes, peer.loadSeconds, peer.peakMiB);

@@ -146,4 +146,7 @@ QtObject {
     readonly property int radiusTile: 9
     readonly property int radiusMedium: 10
     readonly property int radiusLarge: 16
+    // The frame that shows which text link has the keyboard focus, drawn just outside the text.
+    readonly property int focusFrameRadius: 3
+    readonly property int focusFrameOutset: 2
 }

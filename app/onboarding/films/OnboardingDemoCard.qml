@@ -31,9 +31,14 @@ Rectangle {
     Accessible.checkable: true
     Accessible.checked: card.demo.selected
     Accessible.onPressAction: card.chosen()
+    activeFocusOnTab: true
+    Keys.onSpacePressed: card.chosen()
 
     TapHandler {
         onTapped: card.chosen()
+    }
+    FocusFrame {
+        cornerRadius: card.radius
     }
 
     Row {

@@ -72,14 +72,16 @@ Item {
                 Repeater {
                     id: repeater
 
-                    model: page.player.cards
+                    // By count, so that a change of the chosen film updates the cards in place
+                    // and the card the keyboard is on keeps the focus.
+                    model: page.player.cards.length
 
                     OnboardingDemoCard {
-                        required property var modelData
+                        required property int index
 
-                        demo: modelData
+                        demo: page.player.cards[index]
                         height: cards.tallest
-                        onChosen: page.player.select(modelData.id)
+                        onChosen: page.player.select(demo.id)
                     }
                 }
             }

@@ -1,7 +1,7 @@
 // A fixed-size titled window on a private X server managed by openbox, read back as the window
 // manager offers it (_NET_WM_ALLOWED_ACTIONS): as Qt alone asks, openbox still offers minimising;
 // asked for the close button only, it offers closing and moving, neither minimising nor
-// maximising, and the window keeps its title bar.
+// maximising, and the window keeps its title bar; and Alt+Tab still brings it back.
 
 #include "platform/linux/windows/close_only_frame_hint.h"
 
@@ -16,10 +16,12 @@
 
 #include "platform/testing/gui_application.h"
 #include "platform/testing/openbox_desktop_test.h"
+#include "platform/testing/x11_test_input.h"
 
 // After GoogleTest and Qt: Xlib's macros (None, Bool) would rewrite their names.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/keysym.h>
 
 namespace korvane::platform {
 namespace {
@@ -31,10 +33,9 @@ protected:
         bool titled = false;
     };
 
-    // Shows a fixed-size titled window, as the first-run window is, and reads what the window
-    // manager offers once it has taken the window on.
-    Offered offeredFor(bool closeButtonOnly) {
-        QWindow window;
+    // Shows a fixed-size titled window, as the first-run window is, and waits until the window
+    // manager has taken it on; its native window.
+    Window showFixedTitled(QWindow& window, bool closeButtonOnly) {
         window.setFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                         Qt::WindowCloseButtonHint);
         window.setMinimumSize({400, 300});
@@ -44,13 +45,51 @@ protected:
             askForCloseButtonOnlyFrame(window);
         window.show();
         const Window native = static_cast<Window>(window.winId());
-        Offered offered;
         const bool managed = testing::processEventsUntil([&] {
             XSync(display, False);
             return !property(native, "_NET_WM_ALLOWED_ACTIONS").empty() &&
                    !property(native, "_NET_FRAME_EXTENTS").empty();
         });
         EXPECT_TRUE(managed) << "openbox did not take the window on";
+        return native;
+    }
+
+    // Whether the window manager names `native` the active window and Qt gives `window` the
+    // keyboard, waiting for both.
+    bool becomesActive(QWindow& window, Window native) {
+        return testing::processEventsUntil([&] {
+            XSync(display, False);
+            const std::vector<unsigned long> active =
+                property(DefaultRootWindow(display), "_NET_ACTIVE_WINDOW");
+            return active.size() == 1 && active[0] == native &&
+                   QGuiApplication::focusWindow() == &window;
+        });
+    }
+
+    // How many windows that bypass the window manager are shown (openbox's window list is one).
+    int overrideRedirectWindowsShown() {
+        XSync(display, False);
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        int shown = 0;
+        if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+            for (unsigned int i = 0; i < count; ++i) {
+                XWindowAttributes attributes{};
+                if (XGetWindowAttributes(display, children[i], &attributes) &&
+                    attributes.override_redirect && attributes.map_state == IsViewable)
+                    ++shown;
+            }
+            XFree(children);
+        }
+        return shown;
+    }
+
+    // Reads what the window manager offers a fixed-size titled window.
+    Offered offeredFor(bool closeButtonOnly) {
+        QWindow window;
+        const Window native = showFixedTitled(window, closeButtonOnly);
+        Offered offered;
         const std::vector<unsigned long> actions = property(native, "_NET_WM_ALLOWED_ACTIONS");
         const auto has = [&](const char* action) {
             return std::find(actions.begin(), actions.end(), XInternAtom(display, action, False)) !=
@@ -81,6 +120,34 @@ TEST_F(CloseOnlyFrameHintTest, TheWindowIsOfferedClosingAndMovingUnderItsTitleBa
     EXPECT_FALSE(offered.minimise);
     EXPECT_FALSE(offered.maximise);
     EXPECT_TRUE(offered.titled);
+}
+
+// Openbox takes a toolbar window for a helper of its application, which another window of the
+// same application (the settings window) could hide from Alt+Tab: the window is still reached
+// from there and gets the keyboard back.
+TEST_F(CloseOnlyFrameHintTest, AltTabFromAnotherWindowOfTheProgramBringsItBackWithTheKeyboard) {
+    QWindow closeOnly;
+    const Window closeOnlyNative = showFixedTitled(closeOnly, true);
+    QWindow other;
+    other.setGeometry(700, 300, 300, 200);
+    other.show();
+    other.requestActivate();
+    ASSERT_TRUE(becomesActive(other, static_cast<Window>(other.winId())))
+        << "the other window did not take the keyboard";
+
+    testing::X11TestInput keyboard(displayName, testing::X11TestInput::Source::program);
+    ASSERT_NE(keyboard.display(), nullptr);
+    const int shownBefore = overrideRedirectWindowsShown();
+    keyboard.press(XK_Alt_L);
+    keyboard.tap(XK_Tab);
+    // Openbox takes the keyboard for its window list as it sees Alt+Tab; Alt let go before
+    // then would reach the focused window instead and leave the list open.
+    ASSERT_TRUE(testing::processEventsUntil([&] {
+        return overrideRedirectWindowsShown() > shownBefore;
+    })) << "openbox did not show its window list";
+    keyboard.release(XK_Alt_L);
+    EXPECT_TRUE(becomesActive(closeOnly, closeOnlyNative))
+        << "Alt+Tab did not bring the close-only window back with the keyboard";
 }
 
 }  // namespace

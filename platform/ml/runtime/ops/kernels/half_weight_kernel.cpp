@@ -544,8 +544,8 @@ KORVANE_AVX2 inline void loadWeights(const Float16* column, __m256& first, __m25
 }
 
 // The sums of a packed tile of A (kTileRows values a column) · sixteen columns of a panel of W
-// (kPanel values a column) over `depth`.
-template <int Rows, class Weight>
+// (Stride values a column) over `depth`.
+template <int Rows, class Weight, std::int64_t Stride = kPanel>
 KORVANE_AVX2 inline void sumTile(const float* tile, const Weight* panel, std::int64_t depth,
                                  __m256 sums[][2]) {
 #pragma GCC unroll 6
@@ -556,7 +556,7 @@ KORVANE_AVX2 inline void sumTile(const float* tile, const Weight* panel, std::in
 #pragma GCC unroll 4
     for (std::int64_t k = 0; k < depth; ++k) {
         __m256 w0, w1;
-        loadWeights(panel + k * kPanel, w0, w1);
+        loadWeights(panel + k * Stride, w0, w1);
         const float* column = tile + k * kTileRows;
 #pragma GCC unroll 6
         for (int r = 0; r < Rows; ++r) {
@@ -569,12 +569,12 @@ KORVANE_AVX2 inline void sumTile(const float* tile, const Weight* panel, std::in
 
 // C[Rows, columns] ∘= a packed tile of A · sixteen columns of a packed panel of W over `depth`
 // (columns at most 16), the weights float32 or widened from half precision as they are read.
-template <int Rows, class Weight>
+template <int Rows, class Weight, std::int64_t Stride = kPanel>
 KORVANE_AVX2 void multiplyHalfPanel(const float* tile, const Weight* panel, std::int64_t depth,
                                     float* c, std::int64_t ldc, std::int64_t columns, Update update,
                                     float beta) {
     __m256 sums[Rows][2];
-    sumTile<Rows>(tile, panel, depth, sums);
+    sumTile<Rows, Weight, Stride>(tile, panel, depth, sums);
     storeSums<Rows>(sums, c, ldc, columns, update, beta);
 }
 
@@ -594,13 +594,42 @@ constexpr std::array<HalfPanelFunction, kTileRows> kHalfPanelTiles{
     &multiplyHalfPanel<1, Float16>, &multiplyHalfPanel<2, Float16>, &multiplyHalfPanel<3, Float16>,
     &multiplyHalfPanel<4, Float16>, &multiplyHalfPanel<5, Float16>, &multiplyHalfPanel<6, Float16>};
 
-// multiplyPackedHalfWeightPanels on this road: the panels are read in half precision as the tiles
-// meet them, not widened into a block buffer first. With 512 KB of L2 a core (Zen 3), the
-// widened 256 KB block beside the 252 KB of packed A left the tiles reading both from L3, and the
-// product ran no faster than OpenBLAS on widened blocks. One depth block at a time: its 252 rows
-// of packed A (252 KB) stay in L2 and half a panel of weights (8 KB) in L1 while the tiles pass
-// over it; the tiles meeting two depth blocks per half panel read twice that from L2, which then
-// held little else, and ran about 1% slower on one thread and on four.
+// The columns of a half panel widened once for every tile of a row block to meet: sixteen floats
+// a column, one depth block (16 KB, in L1 beside the tile being read).
+constexpr std::int64_t kWidenedColumns = 16;
+using WidenedPanelFunction = void (*)(const float*, const float*, std::int64_t, float*,
+                                      std::int64_t, std::int64_t, Update, float);
+constexpr std::array<WidenedPanelFunction, kTileRows> kWidenedPanelTiles{
+    &multiplyHalfPanel<1, float, kWidenedColumns>, &multiplyHalfPanel<2, float, kWidenedColumns>,
+    &multiplyHalfPanel<3, float, kWidenedColumns>, &multiplyHalfPanel<4, float, kWidenedColumns>,
+    &multiplyHalfPanel<5, float, kWidenedColumns>, &multiplyHalfPanel<6, float, kWidenedColumns>};
+
+// Sixteen columns of a panel (kPanel values a column) over `depth`, widened to kWidenedColumns
+// floats a column, for row blocks of at least kWidenedTiles tiles.
+constexpr std::int64_t kWidenedTiles = 16;
+KORVANE_AVX2 void widenHalfPanel(const Float16* panel, std::int64_t depth, float* widened) {
+    for (std::int64_t k = 0; k < depth; ++k) {
+        __m256 first, second;
+        loadWeights(panel + k * kPanel, first, second);
+        _mm256_store_ps(widened + k * kWidenedColumns, first);
+        _mm256_store_ps(widened + k * kWidenedColumns + 8, second);
+    }
+}
+
+// multiplyPackedHalfWeightPanels on this road: the panels are read in half precision, not
+// widened into a block buffer first. With 512 KB of L2 a core (Zen 3), the widened 256 KB block
+// beside the 252 KB of packed A left the tiles reading both from L3, and the product ran no
+// faster than OpenBLAS on widened blocks. One depth block at a time: its 252 rows of packed A
+// (252 KB) stay in L2 and half a panel of weights (8 KB) in L1 while the tiles pass over it; the
+// tiles meeting two depth blocks per half panel read twice that from L2, which then held little
+// else, and ran about 1% slower on one thread and on four. A row block of kWidenedTiles tiles or
+// more widens each half panel once into an L1 buffer of 16 KB that its tiles then read, so the
+// conversions leave the tiles' inner loop: where they share the multipliers' ports (first
+// generation Zen, whose 256-bit operations take two 128-bit halves; Intel's cores) each of the
+// loop's two conversions held back its twelve multiply-adds. Where they do not (Zen 5 running
+// this road) the widening cost 8 % of a 2048 x 512 product over 24 rows, 3 % over 48, 1 % over
+// 96 and nothing measurable over 250: so only blocks of 96 rows or more widen (one thread's
+// products over an encoder's 250 frames; the pool's chunks of rows are smaller).
 KORVANE_AVX2 void multiplyPanels(const float* packed, std::int64_t rows, std::int64_t in,
                                  const Float16* panels, std::int64_t weightCount,
                                  std::int64_t weightIn, std::int64_t row0, std::int64_t column0,
@@ -618,6 +647,17 @@ KORVANE_AVX2 void multiplyPanels(const float* packed, std::int64_t rows, std::in
                     panels + halfWeightPanelOffset(weightCount, weightIn, row0 + jp, column0 + p0);
                 for (std::int64_t half = 0; half < kPanel && jp + half < count; half += 16) {
                     const std::int64_t columns = std::min<std::int64_t>(16, count - jp - half);
+                    if (height >= kWidenedTiles * kTileRows) {
+                        alignas(32) float widened[kDepth * kWidenedColumns];
+                        widenHalfPanel(panel + half, depth, widened);
+                        for (std::int64_t ir = 0; ir < height; ir += kTileRows) {
+                            const std::int64_t tileRows = std::min(kTileRows, height - ir);
+                            kWidenedPanelTiles[static_cast<std::size_t>(tileRows - 1)](
+                                block + ir * depth, widened, depth, c + (i0 + ir) * ldc + jp + half,
+                                ldc, columns, update, beta);
+                        }
+                        continue;
+                    }
                     for (std::int64_t ir = 0; ir < height; ir += kTileRows) {
                         const std::int64_t tileRows = std::min(kTileRows, height - ir);
                         kHalfPanelTiles[static_cast<std::size_t>(tileRows - 1)](

@@ -246,5 +246,68 @@ TEST(HalfWeightKernel, ProductInPartsOfTheInnerDimensionHasTheWholeProductsSums)
     }
 }
 
+// A weight laid out as panels at load, multiplied by rows and columns of it (as the threads'
+// bands are): the sums of the row-major weight's product, bit for bit, for row blocks of one tile
+// and of many, panels partly filled, depths that end inside a block, and C wider than a band (a
+// band that widened the wrong columns of a panel, or read past a short depth block, shows).
+TEST(HalfWeightKernel, WeightInPanelsHasTheRowMajorWeightsSums) {
+    const std::vector<HalfWeightInstructions> forms = formsHere();
+    if (forms.empty()) {
+        GTEST_SKIP() << "the processor runs no form of the kernel";
+    }
+    std::mt19937 random(44);
+    std::uniform_real_distribution<float> values(-1.0f, 1.0f);
+    const struct {
+        std::int64_t rows, in, count;
+        // The band multiplied: weight rows row0 .. row0 + width (row0 a multiple of 32).
+        std::int64_t row0, width;
+    } table[] = {
+        {1, 1, 1, 0, 1},        {5, 40, 20, 0, 20},       {7, 300, 47, 0, 47},
+        {250, 512, 96, 32, 64}, {253, 257, 290, 256, 34}, {260, 520, 100, 0, 100},
+        {13, 17, 33, 32, 1},
+    };
+    for (const HalfWeightInstructions instructions : forms) {
+        SCOPED_TRACE(formName(instructions));
+        for (const auto& s : table) {
+            for (const float beta : {0.0f, 0.5f}) {
+                SCOPED_TRACE(fmt::format("rows {} in {} count {} band {}+{} beta {}", s.rows, s.in,
+                                         s.count, s.row0, s.width, beta));
+                std::vector<float> a(static_cast<std::size_t>(s.rows * s.in));
+                for (float& value : a)
+                    value = values(random);
+                std::vector<Float16> w(static_cast<std::size_t>(s.count * s.in));
+                for (Float16& value : w)
+                    value = Float16::fromFloat(values(random));
+                std::vector<Float16> panels(
+                    static_cast<std::size_t>(halfWeightPanelsSize(s.count, s.in)));
+                packHalfWeightPanels(
+                    w.data(), s.count, s.in, 0,
+                    (s.count + kHalfWeightPanelColumns - 1) / kHalfWeightPanelColumns,
+                    panels.data());
+                std::vector<float> packed(
+                    static_cast<std::size_t>(packedRowsSize(instructions, s.rows, s.in)));
+                packRowTiles(instructions, a.data(), s.in, s.rows, s.in, 0,
+                             packedRowTiles(instructions, s.rows), packed.data());
+                // C is wider than the band: its columns past the band keep their values.
+                const std::int64_t ldc = s.width + 5;
+                std::vector<float> expected(static_cast<std::size_t>(s.rows * ldc));
+                for (float& value : expected)
+                    value = values(random);
+                std::vector<float> got = expected;
+                multiplyPackedHalfWeight(instructions, packed.data(), s.rows, s.in,
+                                         w.data() + s.row0 * s.in, s.in, s.width, beta,
+                                         expected.data(), ldc);
+                multiplyPackedHalfWeightPanels(instructions, packed.data(), s.rows, s.in,
+                                               panels.data(), s.count, s.in, s.row0, 0, s.width,
+                                               beta, got.data(), ldc);
+                std::size_t differing = 0;
+                for (std::size_t i = 0; i < got.size(); ++i)
+                    differing += std::memcmp(&got[i], &expected[i], sizeof(float)) != 0 ? 1 : 0;
+                EXPECT_EQ(differing, 0u);
+            }
+        }
+    }
+}
+
 }  // namespace half_weight_kernel_test
 }  // namespace korvane::platform::ml::runtime::ops
