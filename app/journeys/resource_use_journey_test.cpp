@@ -59,8 +59,10 @@ TEST_F(UserJourney, TheAskBarAndTheAssistantPanelLeaveTheProgramLight) {
                                 "libplist", "libpulse-simple", "libXcomposite", "libxcb-composite",
                                 "libXtst", "libXss", "libxcb-xinput", "libatspi"})
         EXPECT_FALSE(mapsLibrary(program().pid(), library)) << library << " is mapped at rest";
-    // QtPdf (and its JPEG 2000 decoder) opens with the diagram viewer's first PDF.
-    for (const char* library : {"libQt6Pdf", "libopenjp2"})
+    // QtPdf (and its JPEG 2000 decoder) opens with the diagram viewer's first PDF, protobuf with
+    // the model reader at the first model read.
+    for (const char* library :
+         {"libQt6Pdf", "libopenjp2", "libprotobuf-lite", "libkorvane_ml_model_reader"})
         EXPECT_FALSE(mapsLibrary(program().pid(), library)) << library << " is mapped at rest";
     // The first-run window, shown and closed at the start, draws the program's icon without
     // opening Qt's image-format plugins (libtiff, libwebp, libjpeg, ...).

@@ -1,170 +1,63 @@
 #include "platform/ml/runtime/ml_model_reader.h"
 
+#include <dlfcn.h>
 #include <fmt/core.h>
 
-#include <climits>
+#include <filesystem>
+#include <vector>
 
-#include "platform/ml/runtime/internal/mil_proto_program.h"
+#include "platform/ml/runtime/internal/ml_model_decoding.h"
 #include "platform/ml/runtime/mil_parser.h"
-#include "platform/ml/runtime/proto/Model.pb.h"
 
 namespace korvane::platform::ml::runtime {
 
 namespace {
 
-namespace spec = CoreML::Specification;
+struct ReaderModule {
+    internal::DecodeMlModelEntry decode = nullptr;
+    std::string problem;
+};
 
-Unexpected<Error> damagedModelFile(std::string_view source, std::string_view why) {
-    return fail(Error{std::string(kMlModelDamagedError), fmt::format("{} {}", source, why)});
+// The module is looked for in the program's folder, then in the folder the build put it in (a
+// program or test run from elsewhere).
+std::vector<std::filesystem::path> readerModulePaths() {
+    std::vector<std::filesystem::path> paths;
+    std::error_code error;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error)
+        paths.push_back(program.parent_path() / KORVANE_ML_MODEL_READER_MODULE);
+    const std::filesystem::path built =
+        std::filesystem::path(KORVANE_ML_MODEL_READER_DIR) / KORVANE_ML_MODEL_READER_MODULE;
+    if (paths.empty() || paths.front() != built)
+        paths.push_back(built);
+    return paths;
 }
 
-Unexpected<Error> invalid(std::string_view source, std::string_view why) {
-    return fail(Error{std::string(kMlModelInvalidError), fmt::format("{}: {}", source, why)});
-}
-
-// Names of the model kinds other than the ML program, for the message that refuses them.
-std::string_view modelKindName(spec::Model::TypeCase kind) {
-    static const std::map<int, std::string_view> kNames{
-        {200, "pipeline classifier"},
-        {201, "pipeline regressor"},
-        {202, "pipeline"},
-        {300, "GLM regressor"},
-        {301, "support vector regressor"},
-        {302, "tree ensemble regressor"},
-        {303, "neural network regressor"},
-        {304, "Bayesian probit regressor"},
-        {400, "GLM classifier"},
-        {401, "support vector classifier"},
-        {402, "tree ensemble classifier"},
-        {403, "neural network classifier"},
-        {404, "k-nearest-neighbours classifier"},
-        {500, "neural network"},
-        {501, "item similarity recommender"},
-        {555, "custom model"},
-        {556, "linked model"},
-        {560, "class confidence thresholding"},
-        {600, "one-hot encoder"},
-        {601, "imputer"},
-        {602, "feature vectorizer"},
-        {603, "dictionary vectorizer"},
-        {604, "scaler"},
-        {606, "categorical mapping"},
-        {607, "normalizer"},
-        {609, "array feature extractor"},
-        {610, "non-maximum suppression"},
-        {900, "identity"},
-        {2000, "text classifier"},
-        {2001, "word tagger"},
-        {2002, "vision feature print"},
-        {2003, "sound analysis preprocessing"},
-        {2004, "gazetteer"},
-        {2005, "word embedding"},
-        {2006, "audio feature print"},
-        {3000, "serialized model"},
-    };
-    const auto found = kNames.find(static_cast<int>(kind));
-    return found == kNames.end() ? std::string_view("unknown") : found->second;
-}
-
-std::optional<MultiArrayDataType> arrayDataType(int value) {
-    switch (value) {
-        case spec::ArrayFeatureType::FLOAT32:
-            return MultiArrayDataType::Float32;
-        case spec::ArrayFeatureType::DOUBLE:
-            return MultiArrayDataType::Float64;
-        case spec::ArrayFeatureType::FLOAT16:
-            return MultiArrayDataType::Float16;
-        case spec::ArrayFeatureType::INT32:
-            return MultiArrayDataType::Int32;
-        default:
-            // Unset, or a type platform/ml has no array for: the program's declared type stands.
-            return std::nullopt;
-    }
-}
-
-void readArray(const spec::ArrayFeatureType& array, FeatureDescription& feature) {
-    feature.dataType = arrayDataType(array.datatype());
-    feature.shape.assign(array.shape().begin(), array.shape().end());
-    if (array.has_enumeratedshapes()) {
-        for (const auto& shape : array.enumeratedshapes().shapes())
-            feature.enumeratedShapes.emplace_back(shape.shape().begin(), shape.shape().end());
-        if (feature.shape.empty() && !feature.enumeratedShapes.empty())
-            feature.shape = feature.enumeratedShapes.front();
-    } else if (array.has_shaperange()) {
-        for (const auto& range : array.shaperange().sizeranges()) {
-            const auto lower =
-                static_cast<std::int64_t>(std::min<std::uint64_t>(range.lowerbound(), INT64_MAX));
-            feature.shapeRanges.push_back(SizeRange{
-                lower, range.upperbound() < 0 ? std::nullopt : std::optional(range.upperbound())});
+// Loaded at the first read and kept for the life of the process.
+const ReaderModule& readerModule() {
+    static const ReaderModule module = [] {
+        ReaderModule loaded;
+        for (const auto& path : readerModulePaths()) {
+            if (!std::filesystem::exists(path))
+                continue;
+            void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+            if (!library) {
+                loaded.problem = dlerror();
+                continue;
+            }
+            loaded.decode = reinterpret_cast<internal::DecodeMlModelEntry>(
+                dlsym(library, internal::kDecodeMlModelEntry));
+            if (loaded.decode)
+                return loaded;
+            loaded.problem =
+                fmt::format("{} has no {}", path.string(), internal::kDecodeMlModelEntry);
+            dlclose(library);
         }
-        if (feature.shape.empty()) {
-            for (const SizeRange& range : feature.shapeRanges)
-                feature.shape.push_back(range.lower);
-        }
-    }
-}
-
-// The feature in platform/ml's terms, or nothing for a kind a ModelDescription cannot express.
-Result<std::optional<FeatureDescription>> readFeature(const spec::FeatureDescription& proto,
-                                                      std::string_view source) {
-    if (proto.name().empty())
-        return invalid(source, "a feature of the description has no name");
-    FeatureDescription feature;
-    feature.name = proto.name();
-    feature.isOptional = proto.type().isoptional();
-    switch (proto.type().Type_case()) {
-        case spec::FeatureType::kMultiArrayType:
-            readArray(proto.type().multiarraytype(), feature);
-            return std::optional(std::move(feature));
-        case spec::FeatureType::kStateType:
-            feature.type = FeatureType::state;
-            readArray(proto.type().statetype().arraytype(), feature);
-            return std::optional(std::move(feature));
-        case spec::FeatureType::kInt64Type:
-            feature.type = FeatureType::int64;
-            return std::optional(std::move(feature));
-        case spec::FeatureType::kDoubleType:
-            feature.type = FeatureType::doubleValue;
-            return std::optional(std::move(feature));
-        case spec::FeatureType::kStringType:
-            feature.type = FeatureType::string;
-            return std::optional(std::move(feature));
-        default:
-            return std::optional<FeatureDescription>();
-    }
-}
-
-Result<std::vector<FeatureDescription>> readFeatures(
-    const google::protobuf::RepeatedPtrField<spec::FeatureDescription>& proto,
-    std::string_view source) {
-    std::vector<FeatureDescription> features;
-    for (const spec::FeatureDescription& entry : proto) {
-        auto feature = readFeature(entry, source);
-        if (!feature)
-            return fail(feature.error());
-        if (*feature)
-            features.push_back(std::move(**feature));
-    }
-    return features;
-}
-
-template <class Proto>
-Result<ModelDescription> readDescription(const Proto& proto,
-                                         const std::map<std::string, std::string>& metadata,
-                                         std::string_view source) {
-    ModelDescription description;
-    description.userMetadata = metadata;
-    for (auto [list, into] : {std::pair{&proto.input(), &description.inputs},
-                              std::pair{&proto.output(), &description.outputs},
-                              std::pair{&proto.state(), &description.states}}) {
-        auto features = readFeatures(*list, source);
-        if (!features)
-            return fail(features.error());
-        *into = std::move(*features);
-    }
-    for (FeatureDescription& state : description.states)
-        state.type = FeatureType::state;
-    return description;
+        if (loaded.problem.empty())
+            loaded.problem = fmt::format("{} is missing", KORVANE_ML_MODEL_READER_MODULE);
+        return loaded;
+    }();
+    return module;
 }
 
 }  // namespace
@@ -175,51 +68,16 @@ const ModelDescription& MlModelContents::descriptionOf(std::string_view function
 }
 
 Result<MlModelContents> readMlModel(std::span<const std::byte> bytes, std::string_view sourceName) {
-    if (bytes.size() > static_cast<std::size_t>(INT_MAX))
-        return damagedModelFile(sourceName, "is larger than a model file can be");
-    spec::Model model;
-    if (!model.ParseFromArray(bytes.data(), static_cast<int>(bytes.size())))
-        return damagedModelFile(sourceName,
-                                "is not a readable model file (it is cut off or corrupt)");
-    if (model.Type_case() == spec::Model::TYPE_NOT_SET)
-        return damagedModelFile(sourceName, "holds no model");
-    if (model.Type_case() != spec::Model::kMlProgram) {
-        return fail(Error{std::string(kMilUnsupportedError),
-                          fmt::format("{} holds a model of the {} kind, not an ML program",
-                                      sourceName, modelKindName(model.Type_case()))});
+    const ReaderModule& module = readerModule();
+    if (!module.decode) {
+        return fail(
+            Error{std::string(kMilUnsupportedError),
+                  fmt::format("{} cannot be read: the model reader could not be loaded ({})",
+                              sourceName, module.problem)});
     }
-
-    MlModelContents contents;
-    contents.specificationVersion = model.specificationversion();
-    auto program = internal::programFromProto(model.mlprogram(), sourceName);
-    if (!program)
-        return fail(program.error());
-    contents.program = std::move(*program);
-
-    const spec::ModelDescription& description = model.description();
-    const std::map<std::string, std::string> metadata(description.metadata().userdefined().begin(),
-                                                      description.metadata().userdefined().end());
-    auto modelLevel = readDescription(description, metadata, sourceName);
-    if (!modelLevel)
-        return fail(modelLevel.error());
-    contents.description = std::move(*modelLevel);
-    for (const spec::FunctionDescription& function : description.functions()) {
-        auto read = readDescription(function, metadata, sourceName);
-        if (!read)
-            return fail(read.error());
-        if (!contents.functionDescriptions.emplace(function.name(), std::move(*read)).second) {
-            return invalid(sourceName,
-                           fmt::format("the function '{}' is described twice", function.name()));
-        }
-    }
-    if (!description.functions().empty() && !description.defaultfunctionname().empty()) {
-        if (!contents.functionDescriptions.count(description.defaultfunctionname())) {
-            return invalid(sourceName, fmt::format("the default function '{}' is not described",
-                                                   description.defaultfunctionname()));
-        }
-        contents.defaultFunction = description.defaultfunctionname();
-    }
-    return contents;
+    std::optional<Result<MlModelContents>> decoded;
+    module.decode(bytes.data(), bytes.size(), sourceName.data(), sourceName.size(), &decoded);
+    return std::move(*decoded);
 }
 
 }  // namespace korvane::platform::ml::runtime

@@ -2,19 +2,19 @@
 
 // The fuzzing entry shared by the libFuzzer target (fuzz/mil_loader_fuzz.cpp) and the
 // mutation test run with the unit tests: feeds arbitrary bytes to the model.mil parser, to the
-// weight-file reader or to the protobuf model reader. The first byte picks which (its value
-// modulo 3: text, weights, protobuf); the rest is the input. For a weight file every
-// record position is read and every element of what it yields is touched, so that a reader
-// handing out a view past the data shows under AddressSanitizer. Nothing may crash or hang;
-// errors are the expected outcome for most inputs. Test code only.
+// weight-file reader or to the protobuf model reader's decoding. The first byte picks which (its
+// value modulo 3: text, weights, protobuf); the rest is the input. For a weight file every record
+// position is read and every element of what it yields is touched, so that a reader handing out a
+// view past the data shows under AddressSanitizer. Nothing may crash or hang; errors are the
+// expected outcome for most inputs. Test code only.
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
+#include "platform/ml/runtime/internal/ml_model_decoding.h"
 #include "platform/ml/runtime/mil_parser.h"
-#include "platform/ml/runtime/ml_model_reader.h"
 #include "platform/ml/runtime/weight_blob_file.h"
 
 namespace korvane::platform::ml::runtime::testing {
@@ -69,7 +69,8 @@ inline double fuzzMilInput(const std::uint8_t* data, std::size_t size) {
         return sum;
     }
     if (data[0] % 3 == 2) {
-        auto model = readMlModel(std::span(reinterpret_cast<const std::byte*>(data + 1), size - 1));
+        auto model = internal::decodeMlModel(
+            std::span(reinterpret_cast<const std::byte*>(data + 1), size - 1), "model.mlmodel");
         if (model)
             sum += static_cast<double>(model->program.functions.size());
         return sum;
