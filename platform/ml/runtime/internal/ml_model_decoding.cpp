@@ -12,18 +12,18 @@ namespace korvane::platform::ml::runtime {
 
 namespace {
 
-namespace spec = CoreML::Specification;
+namespace coreml = CoreML::Specification;
 
 Unexpected<Error> damagedModelFile(std::string_view source, std::string_view why) {
     return fail(Error{std::string(kMlModelDamagedError), fmt::format("{} {}", source, why)});
 }
 
-Unexpected<Error> invalid(std::string_view source, std::string_view why) {
+Unexpected<Error> invalidModelFile(std::string_view source, std::string_view why) {
     return fail(Error{std::string(kMlModelInvalidError), fmt::format("{}: {}", source, why)});
 }
 
 // Names of the model kinds other than the ML program, for the message that refuses them.
-std::string_view modelKindName(spec::Model::TypeCase kind) {
+std::string_view modelKindName(coreml::Model::TypeCase kind) {
     static const std::map<int, std::string_view> kNames{
         {200, "pipeline classifier"},
         {201, "pipeline regressor"},
@@ -68,13 +68,13 @@ std::string_view modelKindName(spec::Model::TypeCase kind) {
 
 std::optional<MultiArrayDataType> arrayDataType(int value) {
     switch (value) {
-        case spec::ArrayFeatureType::FLOAT32:
+        case coreml::ArrayFeatureType::FLOAT32:
             return MultiArrayDataType::Float32;
-        case spec::ArrayFeatureType::DOUBLE:
+        case coreml::ArrayFeatureType::DOUBLE:
             return MultiArrayDataType::Float64;
-        case spec::ArrayFeatureType::FLOAT16:
+        case coreml::ArrayFeatureType::FLOAT16:
             return MultiArrayDataType::Float16;
-        case spec::ArrayFeatureType::INT32:
+        case coreml::ArrayFeatureType::INT32:
             return MultiArrayDataType::Int32;
         default:
             // Unset, or a type platform/ml has no array for: the program's declared type stands.
@@ -82,7 +82,7 @@ std::optional<MultiArrayDataType> arrayDataType(int value) {
     }
 }
 
-void readArray(const spec::ArrayFeatureType& array, FeatureDescription& feature) {
+void readArray(const coreml::ArrayFeatureType& array, FeatureDescription& feature) {
     feature.dataType = arrayDataType(array.datatype());
     feature.shape.assign(array.shape().begin(), array.shape().end());
     if (array.has_enumeratedshapes()) {
@@ -105,28 +105,28 @@ void readArray(const spec::ArrayFeatureType& array, FeatureDescription& feature)
 }
 
 // The feature in platform/ml's terms, or nothing for a kind a ModelDescription cannot express.
-Result<std::optional<FeatureDescription>> readFeature(const spec::FeatureDescription& proto,
+Result<std::optional<FeatureDescription>> readFeature(const coreml::FeatureDescription& proto,
                                                       std::string_view source) {
     if (proto.name().empty())
-        return invalid(source, "a feature of the description has no name");
+        return invalidModelFile(source, "a feature of the description has no name");
     FeatureDescription feature;
     feature.name = proto.name();
     feature.isOptional = proto.type().isoptional();
     switch (proto.type().Type_case()) {
-        case spec::FeatureType::kMultiArrayType:
+        case coreml::FeatureType::kMultiArrayType:
             readArray(proto.type().multiarraytype(), feature);
             return std::optional(std::move(feature));
-        case spec::FeatureType::kStateType:
+        case coreml::FeatureType::kStateType:
             feature.type = FeatureType::state;
             readArray(proto.type().statetype().arraytype(), feature);
             return std::optional(std::move(feature));
-        case spec::FeatureType::kInt64Type:
+        case coreml::FeatureType::kInt64Type:
             feature.type = FeatureType::int64;
             return std::optional(std::move(feature));
-        case spec::FeatureType::kDoubleType:
+        case coreml::FeatureType::kDoubleType:
             feature.type = FeatureType::doubleValue;
             return std::optional(std::move(feature));
-        case spec::FeatureType::kStringType:
+        case coreml::FeatureType::kStringType:
             feature.type = FeatureType::string;
             return std::optional(std::move(feature));
         default:
@@ -135,10 +135,10 @@ Result<std::optional<FeatureDescription>> readFeature(const spec::FeatureDescrip
 }
 
 Result<std::vector<FeatureDescription>> readFeatures(
-    const google::protobuf::RepeatedPtrField<spec::FeatureDescription>& proto,
+    const google::protobuf::RepeatedPtrField<coreml::FeatureDescription>& proto,
     std::string_view source) {
     std::vector<FeatureDescription> features;
-    for (const spec::FeatureDescription& entry : proto) {
+    for (const coreml::FeatureDescription& entry : proto) {
         auto feature = readFeature(entry, source);
         if (!feature)
             return fail(feature.error());
@@ -175,13 +175,13 @@ Result<MlModelContents> decodeMlModel(std::span<const std::byte> bytes,
                                       std::string_view sourceName) {
     if (bytes.size() > static_cast<std::size_t>(INT_MAX))
         return damagedModelFile(sourceName, "is larger than a model file can be");
-    spec::Model model;
+    coreml::Model model;
     if (!model.ParseFromArray(bytes.data(), static_cast<int>(bytes.size())))
         return damagedModelFile(sourceName,
                                 "is not a readable model file (it is cut off or corrupt)");
-    if (model.Type_case() == spec::Model::TYPE_NOT_SET)
+    if (model.Type_case() == coreml::Model::TYPE_NOT_SET)
         return damagedModelFile(sourceName, "holds no model");
-    if (model.Type_case() != spec::Model::kMlProgram) {
+    if (model.Type_case() != coreml::Model::kMlProgram) {
         return fail(Error{std::string(kMilUnsupportedError),
                           fmt::format("{} holds a model of the {} kind, not an ML program",
                                       sourceName, modelKindName(model.Type_case()))});
@@ -194,26 +194,27 @@ Result<MlModelContents> decodeMlModel(std::span<const std::byte> bytes,
         return fail(program.error());
     contents.program = std::move(*program);
 
-    const spec::ModelDescription& description = model.description();
+    const coreml::ModelDescription& description = model.description();
     const std::map<std::string, std::string> metadata(description.metadata().userdefined().begin(),
                                                       description.metadata().userdefined().end());
     auto modelLevel = readDescription(description, metadata, sourceName);
     if (!modelLevel)
         return fail(modelLevel.error());
     contents.description = std::move(*modelLevel);
-    for (const spec::FunctionDescription& function : description.functions()) {
+    for (const coreml::FunctionDescription& function : description.functions()) {
         auto read = readDescription(function, metadata, sourceName);
         if (!read)
             return fail(read.error());
         if (!contents.functionDescriptions.emplace(function.name(), std::move(*read)).second) {
-            return invalid(sourceName,
-                           fmt::format("the function '{}' is described twice", function.name()));
+            return invalidModelFile(
+                sourceName, fmt::format("the function '{}' is described twice", function.name()));
         }
     }
     if (!description.functions().empty() && !description.defaultfunctionname().empty()) {
         if (!contents.functionDescriptions.count(description.defaultfunctionname())) {
-            return invalid(sourceName, fmt::format("the default function '{}' is not described",
-                                                   description.defaultfunctionname()));
+            return invalidModelFile(sourceName,
+                                    fmt::format("the default function '{}' is not described",
+                                                description.defaultfunctionname()));
         }
         contents.defaultFunction = description.defaultfunctionname();
     }
