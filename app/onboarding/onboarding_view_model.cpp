@@ -465,7 +465,9 @@ void OnboardingViewModel::stepArrived(OnboardingStep arrived) {
     if (arrived != OnboardingStep::setup)
         showsOptional_ = false;
     setupPoll_.reset();
+    setupReads_.reset();
     if (arrived == OnboardingStep::setup) {
+        setupReads_ = env_.permissions.session();
         if (env_.refreshSpeechModels)
             env_.refreshSpeechModels();
         readNotificationStanding();

@@ -288,6 +288,8 @@ private:
     bool dark_ = false;
     std::vector<Subscription> watches_;
     Subscription setupPoll_;
+    // The set-up step's reads share one connection to the sound server while the step shows.
+    std::shared_ptr<void> setupReads_;
     std::vector<Subscription> secondReads_;
     std::shared_ptr<OnboardingViewModel*> self_;
 };

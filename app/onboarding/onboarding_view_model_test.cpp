@@ -207,6 +207,7 @@ TEST_F(OnboardingViewModelTest, SetupBlocksUntilDictationCanWorkAndReadsTheDeskt
     settings.onboardingStep.set(rawValue(OnboardingStep::setup));
     auto window = openWindow();
     EXPECT_EQ(speechRefreshes, 1) << "entering set-up reads the speech models again";
+    EXPECT_EQ(audio.openSessions(), 1) << "set-up reads the microphone through one connection";
     EXPECT_FALSE(window->canContinue());
     EXPECT_FALSE(window->blockedNote().isEmpty());
     window->pressReturn();
@@ -236,6 +237,7 @@ TEST_F(OnboardingViewModelTest, SetupBlocksUntilDictationCanWorkAndReadsTheDeskt
     const int readsAfterLeaving = statusReads;
     harness.mainQueue.advanceBy(5s);
     EXPECT_EQ(statusReads, readsAfterLeaving);
+    EXPECT_EQ(audio.openSessions(), 0) << "and its connection goes with them";
 }
 
 TEST_F(OnboardingViewModelTest, RowButtonsAskInstallAndOpenTheDesktopsSettings) {

@@ -75,7 +75,11 @@ void NotificationAccess::setCurrent(Standing standing) {
 }
 
 AppPermissions::AppPermissions(AppPermissionEnvironment environment)
-    : environment_(std::move(environment)), audioSession_(environment_.audio.session()) {}
+    : environment_(std::move(environment)) {}
+
+std::shared_ptr<void> AppPermissions::session() const {
+    return environment_.audio.session();
+}
 
 PermissionStatus AppPermissions::status(AppPermission permission) const {
     using CalendarAnswer = CalendarAccess::Authorization;

@@ -88,10 +88,13 @@ struct AppPermissionEnvironment {
 
 class AppPermissions {
 public:
-    // Everything `environment` names outlives the permissions. While they live, the microphone's
-    // status is read through one connection to the sound server (a window reads the statuses
-    // again and again while it shows); it closes with the window that owns them.
+    // Everything `environment` names outlives the permissions.
     explicit AppPermissions(AppPermissionEnvironment environment);
+
+    // While the answer lives, the statuses are read through one connection to the sound server,
+    // for a reader that reads them again and again (the first-run window's set-up step, every
+    // second); without one each read of the microphone opens and closes its own.
+    std::shared_ptr<void> session() const;
 
     PermissionStatus status(AppPermission permission) const;
     // Asks for the permission in its own way, then calls `done` on the main thread; the answer
@@ -103,7 +106,6 @@ public:
 
 private:
     AppPermissionEnvironment environment_;
-    std::shared_ptr<void> audioSession_;
 };
 
 }  // namespace korvane

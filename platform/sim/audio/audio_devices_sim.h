@@ -5,6 +5,7 @@
 // code asks. One thread at a time.
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "platform/audio/audio_devices.h"
@@ -18,12 +19,15 @@ public:
     std::optional<std::uint32_t> defaultOutputDevice() override { return defaultOutput; }
     std::optional<AudioTransport> outputTransport(std::uint32_t deviceID) override;
     std::optional<bool> outputPlaysToHeadphones(std::uint32_t deviceID) override;
+    std::shared_ptr<void> session() override { return session_; }
     MicrophoneAuthorization microphoneAuthorization() override { return authorization; }
     void requestMicrophoneAccess(std::function<void(bool granted)> done) override;
 
     // Answers the questions asked so far, as the user would; the answer also becomes the status.
     void answerMicrophoneRequests(bool granted);
     std::size_t pendingMicrophoneRequests() const { return pending_.size(); }
+    // Sessions their holders keep now.
+    long openSessions() const { return session_.use_count() - 1; }
 
     std::vector<AudioDeviceRecord> inputs;
     std::vector<AudioDeviceRecord> outputs;
@@ -34,6 +38,7 @@ public:
 
 private:
     std::vector<std::function<void(bool)>> pending_;
+    std::shared_ptr<int> session_ = std::make_shared<int>(0);
 };
 
 }  // namespace korvane::platform
