@@ -30,11 +30,14 @@ protected:
     }
     // Plugs in a source the sound server takes for a USB microphone.
     bool plugUsbMicrophone(const std::string& name) {
-        const auto module = desktop().audio().loadModule(
-            "module-remap-source", std::string("master=") + PulseAudioServer::kMonitor +
-                                       " source_name=" + name +
-                                       " source_properties='device.bus=usb device.description=" +
-                                       name + "'");
+        std::string arguments = "master=";
+        arguments.append(PulseAudioServer::kMonitor)
+            .append(" source_name=")
+            .append(name)
+            .append(" source_properties='device.bus=usb device.description=")
+            .append(name)
+            .append("'");
+        const auto module = desktop().audio().loadModule("module-remap-source", arguments);
         if (module)
             plugged_.push_back(*module);
         return module.has_value();
@@ -131,8 +134,8 @@ TEST_F(IslandMicrophoneJourney, HoldingTheToolOpensThePageThatPicksTheDictationM
                         "the page's button mutes the microphone"));
     EXPECT_TRUE(waitForText("Microphone Muted"));
     ASSERT_TRUE(clickNamed("Unmute"));
-    EXPECT_TRUE(waitFor([&] { return !sourceMuted("journey_usb_mic"); }, 10s,
-                        "and unmutes it again"));
+    EXPECT_TRUE(
+        waitFor([&] { return !sourceMuted("journey_usb_mic"); }, 10s, "and unmutes it again"));
     ASSERT_TRUE(clickNamed("System Default"));
     EXPECT_TRUE(waitFor([&] { return storedText("inputDeviceUID").empty(); }, 10s,
                         "System Default stores the empty UID"));

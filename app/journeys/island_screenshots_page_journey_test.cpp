@@ -24,8 +24,9 @@ TEST_F(IslandScreenshotsPageJourney, TheScreenshotsPageKeepsAScreenshotOfTheScre
     ASSERT_TRUE(clickNamed("Close"));
     ASSERT_TRUE(leaveIslandFolded());
     ASSERT_TRUE(hoverIslandOpen());
-    if (!waitForShownNamed("Clear"))
+    if (!waitForShownNamed("Clear")) {
         ASSERT_TRUE(holdTheScreenshotToolForItsPage());
+    }
     ASSERT_TRUE(waitForShownNamed("Clear"));
     ASSERT_TRUE(waitForShownNamed("No Screenshots Yet", false));
     ASSERT_TRUE(alive("a screenshot on the shelf"));

@@ -105,8 +105,9 @@ TEST_P(ViewsSmokeShardTest, EveryViewLoadsWithoutWarningsAndKeepsButtonLabelsOff
     EXPECT_GT(checked, 10 / korvane::testing::kViewShards) << "no text buttons were found";
     // Only the last shard's views draw in WebEngine; a view that loads it elsewhere lacks its
     // usesWebEngine mark and makes another process pay WebEngine's start.
-    if (GetParam() != korvane::testing::kViewShards - 1)
+    if (GetParam() != korvane::testing::kViewShards - 1) {
         EXPECT_FALSE(webEngineLoaded()) << "a view of this shard loaded WebEngine";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shard, ViewsSmokeShardTest,

@@ -140,7 +140,7 @@ protected:
         services.startSessionRetention = note("session retention");
         services.refreshConnectorDiscovery = note("connector discovery");
         services.showOnboardingAtStartup = [this] {
-            probe.push_back("read onboarding setting");
+            probe.emplace_back("read onboarding setting");
             return showOnboarding;
         };
         services.showOnboarding = note("onboarding window");

@@ -71,13 +71,7 @@ ClipboardEnvironment liveClipboardEnvironment(const platform::PlatformPorts& por
     platform::FileViewer& viewer = ports.fileViewer;
     return ClipboardEnvironment{
         .pasteboard = pasteboard,
-        .capture = [&pasteboard, &reader,
-                    &codec](std::int64_t count) -> std::optional<CapturedClip> {
-            auto reading = readClipboard(pasteboard, reader, count);
-            if (!reading)
-                return std::nullopt;
-            return makeCapturedClip(std::move(*reading), codec);
-        },
+        .capture = clipboardCapture(pasteboard, reader, codec),
         .captureQueue = captureQueue,
         .access = [] { return ClipboardAccess::allowed; },
         .frontmostApp = [&front]() -> std::optional<ClipSource> {

@@ -34,12 +34,7 @@ struct ClipboardWorld {
         : service(
               ClipboardEnvironment{
                   .pasteboard = clipboard,
-                  .capture = [this](std::int64_t count) -> std::optional<CapturedClip> {
-                      auto reading = readClipboard(clipboard, reader, count);
-                      if (!reading)
-                          return std::nullopt;
-                      return makeCapturedClip(std::move(*reading), codec);
-                  },
+                  .capture = clipboardCapture(clipboard, reader, codec),
                   .captureQueue = main,
                   .access = [] { return ClipboardAccess::allowed; },
                   .frontmostApp = [] { return std::optional<ClipSource>(); },

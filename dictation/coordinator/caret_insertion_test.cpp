@@ -53,23 +53,30 @@ TEST(ComposeInsertionTest, AppliesThePlanToTheText) {
     using Sep = InsertionSeam::Separator;
     using Case = InsertionSeam::LetterCase;
     using End = InsertionSeam::TerminatorAction;
+    // The plan's separators, case and terminator; a plan is made per row (nothing uncertain).
     struct Row {
         std::string text;
-        Plan plan;
+        Sep separator;
+        Sep trailingSeparator;
+        Case letterCase;
+        End terminator;
         std::string expected;
     };
-    const std::vector<Row> rows = {
-        {"Done.", {Sep::none, Sep::none, Case::keep, End::drop, 0, {}}, "Done"},
-        {".", {Sep::none, Sep::none, Case::keep, End::drop, 0, {}}, "."},
-        {"wait;", {Sep::none, Sep::none, Case::keep, End::drop, 0, {}}, "wait;"},
-        {"What?!", {Sep::none, Sep::none, Case::keep, End::drop, 0, {}}, "What?"},
-        {"ßtraße", {Sep::none, Sep::none, Case::upper, End::keep, 0, {}}, "SStraße"},
-        {"Hello", {Sep::space, Sep::space, Case::lower, End::keep, 0, {}}, " hello "},
-        {"?", {Sep::narrowNoBreakSpace, Sep::none, Case::keep, End::keep, 0, {}}, "\u202F?"},
-        {"", {Sep::space, Sep::none, Case::upper, End::drop, 0, {}}, " "},
+    const Row rows[] = {
+        {"Done.", Sep::none, Sep::none, Case::keep, End::drop, "Done"},
+        {".", Sep::none, Sep::none, Case::keep, End::drop, "."},
+        {"wait;", Sep::none, Sep::none, Case::keep, End::drop, "wait;"},
+        {"What?!", Sep::none, Sep::none, Case::keep, End::drop, "What?"},
+        {"ßtraße", Sep::none, Sep::none, Case::upper, End::keep, "SStraße"},
+        {"Hello", Sep::space, Sep::space, Case::lower, End::keep, " hello "},
+        {"?", Sep::narrowNoBreakSpace, Sep::none, Case::keep, End::keep, "\u202F?"},
+        {"", Sep::space, Sep::none, Case::upper, End::drop, " "},
     };
-    for (const Row& row : rows)
-        EXPECT_EQ(CaretInsertion::composeInsertion(row.text, row.plan), row.expected) << row.text;
+    for (const Row& row : rows) {
+        const Plan plan{
+            row.separator, row.trailingSeparator, row.letterCase, row.terminator, 0, {}};
+        EXPECT_EQ(CaretInsertion::composeInsertion(row.text, plan), row.expected) << row.text;
+    }
 }
 
 }  // namespace

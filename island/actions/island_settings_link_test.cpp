@@ -44,8 +44,9 @@ TEST(IslandSettingsLink, EveryPageLeadsToItsSettingsPlace) {
         EXPECT_EQ(IslandSettingsLink::pageLink(c.tab).has_value(),
                   std::string(c.title) != "Island Settings…")
             << c.title;
-        if (c.page)
+        if (c.page) {
             EXPECT_EQ(c.page->pane(), SettingsPane::island) << c.title;
+        }
     }
 }
 

@@ -49,10 +49,12 @@ TEST(IslandNoticeLookTest, EachKindTakesItsFormPaddingAndSymbol) {
         const IslandNoticeLook look = lookOf(c.content);
         EXPECT_EQ(look.form, c.form) << c.what;
         EXPECT_EQ(look.sidePadding, c.padding) << c.what;
-        if (*c.symbol)
+        if (*c.symbol) {
             EXPECT_EQ(look.symbol, c.symbol) << c.what;
-        if (*c.title)
+        }
+        if (*c.title) {
             EXPECT_EQ(look.title, c.title) << c.what;
+        }
         EXPECT_EQ(look.paddedAllRound, c.form == Form::reminder) << c.what;
     }
     EXPECT_EQ(lookOf(IslandNotice::Microphone{true}).symbolColour,

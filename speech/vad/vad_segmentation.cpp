@@ -142,7 +142,9 @@ std::vector<std::pair<std::int64_t, std::int64_t>> speechSampleRanges(
     const float silence = config.effectiveNegativeThreshold(threshold);
     bool triggered = false;
     std::int64_t rangeStart = 0;
-    std::optional<std::int64_t> pauseStart;
+    // Where the open pause began, while `pausing`.
+    bool pausing = false;
+    std::int64_t pauseStart = 0;
     float pauseMinimum = 0;
     std::vector<CandidateSilence> pauses;
 
@@ -155,16 +157,17 @@ std::vector<std::pair<std::int64_t, std::int64_t>> speechSampleRanges(
     const auto checkSilence = [&](std::int64_t cur, float p) {
         if (p >= silence)
             return;
-        if (!pauseStart) {
+        if (!pausing) {
+            pausing = true;
             pauseStart = cur;
             pauseMinimum = p;
         }
         pauseMinimum = std::min(pauseMinimum, p);
-        if (cur - *pauseStart >= lengths.minSilence) {
-            addRange(rangeStart, *pauseStart);
+        if (cur - pauseStart >= lengths.minSilence) {
+            addRange(rangeStart, pauseStart);
             pauses.clear();
             triggered = false;
-            pauseStart.reset();
+            pausing = false;
         }
     };
 
@@ -172,9 +175,9 @@ std::vector<std::pair<std::int64_t, std::int64_t>> speechSampleRanges(
         const float p = probabilities[i];
         const std::int64_t cur = kVadChunkSamples * static_cast<std::int64_t>(i);
         if (p >= threshold) {
-            if (pauseStart && cur - *pauseStart > lengths.minSplitPause)
-                pauses.push_back({*pauseStart, cur - *pauseStart, pauseMinimum});
-            pauseStart.reset();
+            if (pausing && cur - pauseStart > lengths.minSplitPause)
+                pauses.push_back({pauseStart, cur - pauseStart, pauseMinimum});
+            pausing = false;
             if (!triggered) {
                 triggered = true;
                 rangeStart = cur;
@@ -194,11 +197,11 @@ std::vector<std::pair<std::int64_t, std::int64_t>> speechSampleRanges(
         const std::int64_t nextStart = chosen ? chosen->start + chosen->duration : cur;
         if (!chosen || nextStart >= cur) {
             triggered = false;
-            pauseStart.reset();
+            pausing = false;
             continue;
         }
         rangeStart = nextStart;
-        pauseStart.reset();
+        pausing = false;
         checkSilence(cur, p);
     }
     if (triggered && rangeStart < totalSamples && totalSamples - rangeStart >= lengths.minSpeech)

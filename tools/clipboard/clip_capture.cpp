@@ -158,6 +158,17 @@ std::optional<CapturedClip> makeCapturedClip(ClipboardReading reading,
                         std::move(reading.declaredSource), reading.isOtherDevice};
 }
 
+std::function<std::optional<CapturedClip>(std::int64_t)> clipboardCapture(
+    const platform::Pasteboard& pasteboard, platform::ClipboardReader& reader,
+    const platform::PictureCodec& codec) {
+    return [&pasteboard, &reader, &codec](std::int64_t changeCount) -> std::optional<CapturedClip> {
+        auto reading = readClipboard(pasteboard, reader, changeCount);
+        if (!reading)
+            return std::nullopt;
+        return makeCapturedClip(std::move(*reading), codec);
+    };
+}
+
 std::optional<std::string> clipPlainText(const ClipPayload& payload) {
     if (const auto text = payload.data(types::kPlainText); text && isValidUtf8(*text))
         return text;

@@ -58,6 +58,12 @@ std::optional<ClipboardReading> readClipboard(const platform::Pasteboard& pasteb
 std::optional<CapturedClip> makeCapturedClip(ClipboardReading reading,
                                              const platform::PictureCodec& codec);
 
+// Reads the copy of a change count and makes its clip (readClipboard, then makeCapturedClip): the
+// capture of a clipboard history over these ports, which must outlive it.
+std::function<std::optional<CapturedClip>(std::int64_t changeCount)> clipboardCapture(
+    const platform::Pasteboard& pasteboard, platform::ClipboardReader& reader,
+    const platform::PictureCodec& codec);
+
 // The payload's plain text, first item only: its UTF-8 text (even empty), else the text of its
 // RTF, else of its HTML.
 std::optional<std::string> clipPlainText(const ClipPayload& payload);

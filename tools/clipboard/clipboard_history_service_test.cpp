@@ -32,12 +32,7 @@ protected:
         service = std::make_unique<ClipboardHistoryService>(
             ClipboardEnvironment{
                 .pasteboard = clipboard,
-                .capture = [this](std::int64_t count) -> std::optional<CapturedClip> {
-                    auto reading = readClipboard(clipboard, reader, count);
-                    if (!reading)
-                        return std::nullopt;
-                    return makeCapturedClip(std::move(*reading), codec);
-                },
+                .capture = clipboardCapture(clipboard, reader, codec),
                 .captureQueue = main,
                 .access = [this] { return accessNow; },
                 .frontmostApp = [this] { return front; },

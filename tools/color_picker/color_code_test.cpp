@@ -67,9 +67,10 @@ TEST(ColorCodeTest, LowerCaseChangesTheHexTextAlone) {
     const ColorValue wide{1.05, -0.02, 0.3};
     EXPECT_EQ(colorCode(ColorFormat::hex, wide, true), "#ff004d");
     for (ColorFormat format : allColorFormats) {
-        if (format != ColorFormat::hex)
+        if (format != ColorFormat::hex) {
             EXPECT_EQ(colorCode(format, wide, true), colorCode(format, wide, false))
                 << colorFormatTitle(format);
+        }
     }
 }
 

@@ -62,8 +62,9 @@ TEST(DisplayEntryTest, ShadeOpacityFollowsTheLevel) {
     for (const auto& [level, opacity] : cases) {
         const auto shade = shadeOpacity(level);
         ASSERT_EQ(shade.has_value(), opacity.has_value()) << level;
-        if (shade)
+        if (shade) {
             EXPECT_NEAR(*shade, *opacity, 1e-12) << level;
+        }
     }
 }
 

@@ -116,8 +116,9 @@ TEST_F(EmojiCatalogTest, DamagedOrMissingFilesLeaveNoCatalogueOrSkipOneLanguage)
             write("de.json", *c.german);
         const auto catalog = load({"en", "de"});
         EXPECT_EQ(catalog.has_value(), c.loads);
-        if (catalog)
+        if (catalog) {
             EXPECT_EQ(catalog->name("😀"), "Grinsen");
+        }
     }
 }
 

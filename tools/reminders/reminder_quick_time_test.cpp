@@ -39,8 +39,9 @@ TEST(ReminderQuickTimeTest, GivesTimedDues) {
         const auto due = c.time.due(c.now, calendar);
         EXPECT_EQ(due ? std::optional(due->date) : std::nullopt, c.due)
             << static_cast<int>(c.time.kind);
-        if (due)
+        if (due) {
             EXPECT_TRUE(due->hasTime);
+        }
     }
 }
 

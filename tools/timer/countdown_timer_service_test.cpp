@@ -144,8 +144,9 @@ TEST_F(CountdownTimerServiceTest, TheNotificationGoesOutWhenTheIslandMayNotHaveS
             EXPECT_EQ(alert.notified[0].length, 60) << c.name;
         }
         EXPECT_EQ(alert.chimes > 0, c.chimes) << c.name;
-        if (c.hooked)
+        if (c.hooked) {
             EXPECT_EQ(told, std::vector<bool>{c.late > 60s}) << c.name;
+        }
         timer.cancel();
     }
 }
@@ -268,8 +269,9 @@ TEST_F(CountdownTimerServiceTest, ACountdownThatEndedWhileTheProgramWasNotRunnin
         ASSERT_EQ(alert.notified.size(), 1u) << c.name << ": never dropped without a word";
         EXPECT_EQ(alert.notified[0].endedAt, end) << c.name;
         EXPECT_EQ(alert.chimes > 0, c.chimes) << c.name;
-        if (c.shown == TimerStanding::off)
+        if (c.shown == TimerStanding::off) {
             EXPECT_FALSE(store.countdown()) << c.name;
+        }
         timer.cancel();
     }
 }

@@ -53,8 +53,9 @@ TEST(SoftShadowTest, APictureInPiecesDrawsTheShadowOfEveryLongerShapeAsItsOwnBlu
         const SoftShadowPicture picture = softShadowPicture(shape.shape, shape.corner, colour, 16);
         EXPECT_EQ(picture.cutAcross > 0, shape.across);
         EXPECT_EQ(picture.cutDown > 0, shape.down);
-        if (shape.across)
+        if (shape.across) {
             EXPECT_LT(picture.image.width(), 2 * picture.cutAcross + 2) << "the shortest side";
+        }
         const QImage whole = softShadowImage(shape.shape, shape.corner, colour, 16);
         QImage drawn(whole.size(), QImage::Format_ARGB32_Premultiplied);
         drawn.fill(Qt::transparent);

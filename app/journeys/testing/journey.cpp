@@ -116,8 +116,9 @@ void Journey::SetUp() {
         placeCopy(image, folder_.path() / "libexec" / "korvane");
     note("program " + built.string());
     ASSERT_TRUE(startProgram());
-    if (closesWelcomeAtStart())
+    if (closesWelcomeAtStart()) {
         ASSERT_TRUE(dismissWelcome());
+    }
 }
 
 bool Journey::startProgram() {

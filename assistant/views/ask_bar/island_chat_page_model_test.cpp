@@ -347,7 +347,9 @@ TEST_F(IslandChatPageModelTest, TheDrawnConversationScrollsWhereTheStepsAndTheLa
     std::vector<AssistantAnswer> answers;
     for (int i = 0; i < 6; ++i) {
         lines.push_back(line("Question " + std::to_string(i) + "?", 600 - i * 100));
-        answers.push_back(answer(std::string(400, 'a') + " " + std::to_string(i), 590 - i * 100));
+        std::string text(400, 'a');
+        text.append(" ").append(std::to_string(i));
+        answers.push_back(answer(text, 590 - i * 100));
     }
     chat->utterances.set(lines);
     chat->answers.set(answers);

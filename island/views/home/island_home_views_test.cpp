@@ -500,9 +500,10 @@ TEST_F(IslandHomeViewsTest, TilesOutOfSightAreMadeBetweenFramesAndAtOnceWhenScro
     ASSERT_NE(flick, nullptr);
     flick->setProperty("contentY", page.contentHeight() - 264);
     for (QQuickItem* content : contents) {
-        if (content->property("inSight").toBool())
+        if (content->property("inSight").toBool()) {
             EXPECT_NE(layoutOf(content), nullptr)
                 << content->property("widget").toString().toStdString() << " scrolled into sight";
+        }
     }
 
     // Between frames the rest is made.

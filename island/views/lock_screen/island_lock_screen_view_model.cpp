@@ -143,8 +143,9 @@ void IslandLockScreenViewModel::feed() {
 QVariantList IslandLockScreenViewModel::cells() const {
     QVariantList list;
     auto* self = const_cast<IslandLockScreenViewModel*>(this);
-    const std::optional<IslandWidget> hint =
-        content_.model ? content_.model->hint.get() : std::nullopt;
+    std::optional<IslandWidget> hint;
+    if (content_.model)
+        hint = content_.model->hint.get();
     for (const Cell& cell : cells_) {
         list.append(QVariantMap{
             {"widget", lockScreenWidgetName(cell.widget)},

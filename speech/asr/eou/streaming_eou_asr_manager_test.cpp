@@ -87,8 +87,9 @@ TEST_F(StreamingEouAsrManagerTest, WindowsFollowTheChunkSize) {
         const auto calls = testing::tinyEouCalls();
         EXPECT_EQ(calls.encoder, c.windows) << c.samples;
         EXPECT_EQ(engine->bufferedSampleCountForTest(), c.kept) << c.samples;
-        if (c.windows > 0)
+        if (c.windows > 0) {
             EXPECT_EQ(calls.melFrames.front(), c.melFrames);
+        }
     }
 }
 

@@ -107,8 +107,9 @@ TEST(NemotronMelExtractorTest, FramesFollowTheChunkLength) {
         auto mel = extractor.extract(std::vector<float>(c.samples, 0.1f));
         ASSERT_TRUE(mel);
         EXPECT_EQ((*mel)->shape(), (std::vector<std::int64_t>{1, 128, c.frames})) << c.samples;
-        if (c.samples == 0)
+        if (c.samples == 0) {
             EXPECT_EQ((*mel)->dataAs<float>()[0], 0.0f);
+        }
     }
 }
 

@@ -75,8 +75,9 @@ TEST(StreamingEngineFactoryTest, EachVariantGetsAFreshEngineOfItsFamily) {
         auto engine = createStreamingManager(c.variant);
         ASSERT_TRUE(engine);
         EXPECT_TRUE(c.isExpected(*engine));
-        if (c.engineName)
+        if (c.engineName) {
             EXPECT_EQ(engine->displayName(), c.engineName);
+        }
         EXPECT_NE(createStreamingManager(c.variant).get(), engine.get());
     }
     EXPECT_EQ(displayName(V::parakeetEou320ms), "Parakeet EOU 120M (320ms)");

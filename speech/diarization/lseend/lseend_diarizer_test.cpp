@@ -100,8 +100,9 @@ TEST_F(LSEENDDiarizerTest, AudioAtAnotherRateIsConvertedFirst) {
         EXPECT_LT((der->miss + der->falseAlarm) / der->totalRefSpeech, 0.1)
             << "miss " << der->miss << " false alarm " << der->falseAlarm;
         // The stand-in tells its voices apart by bands above 4 kHz, which 8 kHz audio lacks.
-        if (rate > 16000)
+        if (rate > 16000) {
             EXPECT_LT(der->der, 0.15) << "confusion " << der->confusion;
+        }
     }
 }
 

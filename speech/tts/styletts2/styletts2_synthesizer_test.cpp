@@ -249,8 +249,9 @@ TEST_F(StyleTTS2SynthesizerTest, ModelsThatBreakTheChainFailWithoutReadingPastTh
             EXPECT_TRUE(TTSError::matches(samples.error(), TTSError::Kind::processingFailed));
         else
             EXPECT_TRUE(StyleTTS2Error::matches(samples.error(), c.kind));
-        if (c.message)
+        if (c.message) {
             EXPECT_EQ(samples.error().message, c.message);
+        }
     }
 }
 

@@ -31,8 +31,9 @@ inline void expectWavReadsBack(std::span<const float> samples, int sampleRate,
     EXPECT_EQ(info.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
     std::vector<float> read(samples.size());
     const sf_count_t frames = info.frames;
-    if (frames == static_cast<sf_count_t>(samples.size()))
+    if (frames == static_cast<sf_count_t>(samples.size())) {
         EXPECT_EQ(sf_readf_float(file, read.data(), frames), frames);
+    }
     sf_close(file);
     ASSERT_EQ(frames, static_cast<sf_count_t>(samples.size()));
     for (std::size_t i = 0; i < read.size(); i += step)

@@ -29,12 +29,7 @@ public:
           service(
               ClipboardEnvironment{
                   .pasteboard = pasteboard,
-                  .capture = [this](std::int64_t count) -> std::optional<CapturedClip> {
-                      auto reading = readClipboard(pasteboard, reader, count);
-                      if (!reading)
-                          return std::nullopt;
-                      return makeCapturedClip(std::move(*reading), codec);
-                  },
+                  .capture = clipboardCapture(pasteboard, reader, codec),
                   .captureQueue = main,
                   .access = [this] { return accessNow; },
                   .frontmostApp = [] { return std::optional<ClipSource>(); },

@@ -31,8 +31,9 @@ TEST(OpenMeteoPlacesTest, TheFirstMatchOfATownIsRead) {
          }) {
         const auto read = openMeteoPlaceMatch(c.body);
         EXPECT_EQ(bool(read), c.reads) << c.body;
-        if (read)
+        if (read) {
             EXPECT_FALSE(*read) << c.body;
+        }
     }
 }
 

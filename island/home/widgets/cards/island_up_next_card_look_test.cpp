@@ -114,8 +114,9 @@ TEST_F(IslandUpNextCardLookTest, OffersToJoinOnlyWebLinks) {
         meeting.event.conferenceURL = c.link;
         const auto look = islandUpNextCardLook(meeting, 0, true, false, now, "en_US");
         EXPECT_EQ(look.joinURL.has_value(), c.joins) << c.link;
-        if (c.joins)
+        if (c.joins) {
             EXPECT_EQ(*look.joinURL, c.link);
+        }
     }
     EXPECT_FALSE(islandUpNextCardLook(item(UpNextItem::Relation::upcoming, 600), 0, true, false,
                                       now, "en_US")

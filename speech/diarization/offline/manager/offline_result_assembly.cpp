@@ -178,7 +178,7 @@ std::vector<ChunkEmbedding> OfflineDiarizerManager::buildPublicChunkEmbeddings(
     std::vector<ChunkEmbedding> result;
     for (std::size_t i = 0; i < timedEmbeddings.size(); ++i) {
         const auto& e = timedEmbeddings[i];
-        result.push_back({"S" + std::to_string(assignments[i] + 1), e.chunkIndex, e.speakerIndex, e.startTime,
+        result.push_back({fmt::format("S{}", assignments[i] + 1), e.chunkIndex, e.speakerIndex, e.startTime,
                           e.endTime, e.embedding256, e.rho128});
     }
     return result;
