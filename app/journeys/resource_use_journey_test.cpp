@@ -41,8 +41,9 @@ TEST_F(UserJourney, TheAskBarAndTheAssistantPanelLeaveTheProgramLight) {
             << "thread " << i << " has no name of its own";
     // Threads start when their service first works: the accessibility worker with the first read
     // of another application's text, a folder watch once a folder it watches exists (the
-    // journey's user has no calendars and no reminders).
-    for (const char* idle : {"app.korvane.ats", "folder-watch"})
+    // journey's user has no calendars and no reminders). The audio devices' connection, which the
+    // first-run window reads the microphone through, ends with that window.
+    for (const char* idle : {"app.korvane.ats", "folder-watch", "app.korvane.dev"})
         EXPECT_EQ(std::count(resting.threadNames.begin(), resting.threadNames.end(), idle), 0)
             << idle << " runs at rest";
     // The heavy stacks open when a feature first needs one, never at rest; so does libcurl, at the

@@ -55,6 +55,7 @@
 #include "platform/linux/qt_scheduler.h"
 #include "platform/linux/windows/internal/island_coordinates.h"
 #include "platform/linux/windows/island_panel_window_qt.h"
+#include "platform/linux/windows/quick_renderer_choice.h"
 #include "platform/linux/x11/x11_input_connection.h"
 #include "platform/testing/gui_application.h"
 #include "platform/testing/x11_test_input.h"
@@ -401,8 +402,8 @@ Verdict report(benchmark::State& state, const char* name, const std::vector<Moti
 void BM_IslandOpenAndFold(benchmark::State& state) {
     static const std::string problem = [] {
         platform::testing::processDisplay("1920x1080x24");
-        // As the journeys' desktop runs the program: software drawing, no GL.
-        ::setenv("QT_QUICK_BACKEND", "software", 1);
+        // As the program runs on the journeys' desktop: software drawing, no GL.
+        platform::useSoftwareRenderer();
         ::setenv("QT_XCB_GL_INTEGRATION", "none", 1);
         return platform::testing::guiApplicationOnPrivateDisplay();
     }();

@@ -42,6 +42,7 @@ std::optional<std::uint32_t> AudioRecorder::inputDeviceID(platform::AudioDevices
 }
 
 std::optional<std::string> AudioRecorder::defaultOutputDeviceUID(platform::AudioDevices& devices) {
+    const auto session = devices.session();
     const auto defaultID = devices.defaultOutputDevice();
     if (!defaultID)
         return std::nullopt;
@@ -54,6 +55,7 @@ std::optional<std::string> AudioRecorder::defaultOutputDeviceUID(platform::Audio
 
 std::optional<std::uint32_t> AudioRecorder::outputDeviceID(platform::AudioDevices& devices,
                                                            const std::string& uid) {
+    const auto session = devices.session();
     const auto outputs = listOutputDevices(devices);
     const auto idOf = [&](const std::string& wanted) -> std::optional<std::uint32_t> {
         for (const auto& device : outputs) {
@@ -72,6 +74,7 @@ std::optional<std::uint32_t> AudioRecorder::outputDeviceID(platform::AudioDevice
 }
 
 bool AudioRecorder::isSpeakerOutput(platform::AudioDevices& devices, const std::string& deviceUID) {
+    const auto session = devices.session();
     const auto deviceID = outputDeviceID(devices, deviceUID);
     if (!deviceID)
         return true;

@@ -32,6 +32,7 @@ SystemAudioTapEngine::~SystemAudioTapEngine() {
 
 std::optional<std::string> SystemAudioTapEngine::outputDeviceUID(
     platform::AudioDevices& devices, const std::optional<std::string>& preferred) {
+    const auto session = devices.session();
     const auto outputs = AudioRecorder::listOutputDevices(devices);
     const auto listed = [&](const std::string& uid) {
         return std::any_of(outputs.begin(), outputs.end(),

@@ -4,10 +4,12 @@
 // output device plays its sound (its transport, and whether headphones are its current output),
 // and the microphone permission. Every query answers at once from the platform; nothing is cached.
 // Failures never throw: a device whose property cannot be read has it absent, a failed list is
-// empty. Safe from any thread.
+// empty. A platform that must connect to a service to answer may connect for each query; a
+// session keeps that connection for a run of queries. Safe from any thread.
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,6 +51,12 @@ public:
     virtual std::optional<AudioTransport> outputTransport(std::uint32_t deviceID) = 0;
     // Whether a built-in output currently plays to headphones; absent when it cannot be read.
     virtual std::optional<bool> outputPlaysToHeadphones(std::uint32_t deviceID) = 0;
+
+    // Keeps what the queries are answered through open while the answer lives, so that a reader
+    // asking again and again (a window that reads the microphone every second) asks through one
+    // connection; it closes, with its thread, once the last session and query have ended. Empty
+    // where queries hold nothing open. Every session ends before the devices do.
+    virtual std::shared_ptr<void> session() { return {}; }
 
     virtual MicrophoneAuthorization microphoneAuthorization() = 0;
     // Asks the user when the answer is not determined yet; `done` gets the answer on any thread.

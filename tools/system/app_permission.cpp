@@ -75,7 +75,7 @@ void NotificationAccess::setCurrent(Standing standing) {
 }
 
 AppPermissions::AppPermissions(AppPermissionEnvironment environment)
-    : environment_(std::move(environment)) {}
+    : environment_(std::move(environment)), audioSession_(environment_.audio.session()) {}
 
 PermissionStatus AppPermissions::status(AppPermission permission) const {
     using CalendarAnswer = CalendarAccess::Authorization;

@@ -17,6 +17,7 @@
 // Main thread.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -87,7 +88,9 @@ struct AppPermissionEnvironment {
 
 class AppPermissions {
 public:
-    // Everything `environment` names outlives the permissions.
+    // Everything `environment` names outlives the permissions. While they live, the microphone's
+    // status is read through one connection to the sound server (a window reads the statuses
+    // again and again while it shows); it closes with the window that owns them.
     explicit AppPermissions(AppPermissionEnvironment environment);
 
     PermissionStatus status(AppPermission permission) const;
@@ -100,6 +103,7 @@ public:
 
 private:
     AppPermissionEnvironment environment_;
+    std::shared_ptr<void> audioSession_;
 };
 
 }  // namespace korvane

@@ -5,7 +5,12 @@
 
 namespace korvane::platform {
 
-AudioDevicesPulse::AudioDevicesPulse() : connection_("Korvane devices", "app.korvane.devices") {}
+AudioDevicesPulse::AudioDevicesPulse()
+    : connection_("Korvane devices", "app.korvane.devices", PulseConnection::WhenUnused::stops) {}
+
+std::shared_ptr<void> AudioDevicesPulse::session() {
+    return std::make_shared<PulseConnection::Use>(connection_);
+}
 
 std::vector<AudioDeviceRecord> AudioDevicesPulse::inputDevices() {
     PulseConnection::Lock lock(connection_);

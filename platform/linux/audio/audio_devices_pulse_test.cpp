@@ -4,11 +4,30 @@
 
 #include "platform/linux/audio/pulse_device_mapping.h"
 #include "platform/testing/pulse_audio_server.h"
+#include "platform/testing/threads_named.h"
 
 namespace korvane::platform {
 namespace {
 
+using testing::hasNewThread;
 using testing::PulseAudioServer;
+using testing::threadsEnd;
+using testing::threadsNamed;
+
+// The devices' loop thread, as /proc shows its name.
+constexpr const char* kDevicesThread = "app.korvane.dev";
+
+// How many of the server's clients are the devices' connection.
+int devicesClients(PulseAudioServer& server) {
+    std::string listing;
+    if (!server.pactl({"list", "clients"}, &listing))
+        return -1;
+    int count = 0;
+    for (std::size_t at = 0; (at = listing.find("\"Korvane devices\"", at)) != std::string::npos;
+         ++at)
+        ++count;
+    return count;
+}
 
 TEST(AudioDevicesPulseTest, ListsSourcesWithoutMonitorsAndSinksWithTheDefaultOutput) {
     auto* server = PulseAudioServer::shared();
@@ -45,6 +64,46 @@ TEST(AudioDevicesPulseTest, TheMicrophoneMayBeUsedWhileThereIsOne) {
     EXPECT_EQ(granted, std::optional(false));
     server->restore();
     EXPECT_EQ(devices.microphoneAuthorization(), MicrophoneAuthorization::authorized);
+}
+
+// The connection and its thread last while a session or a query does: a window reading the
+// devices keeps one open, and nothing stays once it has gone; the next reader opens it again.
+TEST(AudioDevicesPulseTest, TheConnectionAndItsThreadLastWhileSomeoneReadsTheDevices) {
+    auto* server = PulseAudioServer::shared();
+    ASSERT_NE(server, nullptr) << PulseAudioServer::reason();
+    AudioDevicesPulse devices;
+    const auto before = threadsNamed(kDevicesThread);
+
+    std::set<int> first;
+    {
+        const auto session = devices.session();
+        EXPECT_FALSE(hasNewThread(before, threadsNamed(kDevicesThread)))
+            << "a session alone starts nothing";
+        EXPECT_EQ(devices.inputDevices().size(), 1u);
+        first = threadsNamed(kDevicesThread);
+        ASSERT_TRUE(hasNewThread(before, first)) << "the first query starts the loop";
+        EXPECT_EQ(devices.outputDevices().size(), 1u);
+        EXPECT_FALSE(hasNewThread(first, threadsNamed(kDevicesThread)))
+            << "the session's queries share one loop";
+        EXPECT_EQ(devicesClients(*server), 1) << "and one connection";
+    }
+    EXPECT_TRUE(threadsEnd(first, kDevicesThread)) << "the loop ends with the last session";
+    EXPECT_EQ(devicesClients(*server), 0) << "the connection closes with it";
+
+    {
+        const auto session = devices.session();
+        const auto other = devices.session();
+        EXPECT_EQ(devices.inputDevices().size(), 1u) << "a second reader still gets the list";
+        const auto second = threadsNamed(kDevicesThread);
+        EXPECT_TRUE(hasNewThread(first, second)) << "in a loop started again";
+        first = second;
+    }
+    EXPECT_TRUE(threadsEnd(first, kDevicesThread));
+
+    // A query without a session opens and closes its own connection.
+    EXPECT_EQ(devices.microphoneAuthorization(), MicrophoneAuthorization::authorized);
+    EXPECT_TRUE(threadsEnd(threadsNamed(kDevicesThread), kDevicesThread));
+    EXPECT_EQ(devicesClients(*server), 0);
 }
 
 TEST(AudioDevicesPulseTest, WithoutAServerTheListsAreEmpty) {

@@ -3,33 +3,67 @@
 #include <fmt/core.h>
 #include <pulse/pulseaudio.h>
 
+#include <algorithm>
+
 namespace korvane::platform {
 
-PulseConnection::PulseConnection(std::string clientName, const std::string& threadName)
-    : clientName_(std::move(clientName)), loop_(pa_threaded_mainloop_new()) {
-    pa_threaded_mainloop_set_name(loop_, threadName.substr(0, 15).c_str());
+PulseConnection::PulseConnection(std::string clientName, std::string threadName,
+                                 WhenUnused whenUnused)
+    : clientName_(std::move(clientName)),
+      threadName_(std::move(threadName)),
+      whenUnused_(whenUnused) {
+    threadName_.resize(std::min<std::size_t>(threadName_.size(), 15));
 }
 
 PulseConnection::~PulseConnection() {
-    if (started_) {
-        {
-            Lock lock(*this);
-            dropContext();
-        }
-        pa_threaded_mainloop_stop(loop_);
-    }
-    pa_threaded_mainloop_free(loop_);
+    const std::lock_guard life(lifeMutex_);
+    stopLoop();
 }
 
 void PulseConnection::startLoop() {
-    std::call_once(startOnce_, [this] {
-        pa_threaded_mainloop_start(loop_);
-        started_ = true;
-    });
+    if (loop_)
+        return;
+    loop_ = pa_threaded_mainloop_new();
+    pa_threaded_mainloop_set_name(loop_, threadName_.c_str());
+    pa_threaded_mainloop_start(loop_);
 }
 
-PulseConnection::Lock::Lock(PulseConnection& connection) : loop_(connection.loop_) {
-    connection.startLoop();
+void PulseConnection::stopLoop() {
+    if (!loop_)
+        return;
+    pa_threaded_mainloop_lock(loop_);
+    dropContext();
+    pa_threaded_mainloop_unlock(loop_);
+    pa_threaded_mainloop_stop(loop_);
+    pa_threaded_mainloop_free(loop_);
+    loop_ = nullptr;
+}
+
+void PulseConnection::acquire() {
+    const std::lock_guard life(lifeMutex_);
+    ++uses_;
+}
+
+void PulseConnection::release() {
+    const std::lock_guard life(lifeMutex_);
+    if (--uses_ == 0 && whenUnused_ == WhenUnused::stops)
+        stopLoop();
+}
+
+PulseConnection::Use::Use(PulseConnection& connection) : connection_(connection) {
+    connection_.acquire();
+}
+
+PulseConnection::Use::~Use() {
+    connection_.release();
+}
+
+PulseConnection::Lock::Lock(PulseConnection& connection)
+    : use_(connection), loop_([&connection] {
+          const std::lock_guard life(connection.lifeMutex_);
+          connection.startLoop();
+          return connection.loop_;
+      }()) {
     pa_threaded_mainloop_lock(loop_);
 }
 

@@ -4,7 +4,9 @@
 // with a thread of its own, the threaded main loop that runs every callback of the connection.
 // Each audio adapter keeps one, so a microphone's audio work never waits behind another's. The
 // thread starts with the first call (the first Lock), so an adapter the program never uses costs
-// none.
+// none. An adapter that only answers queries (it subscribes to nothing) may have its connection
+// stop when unused: the context and the thread then end as the last Use or Lock goes, and the
+// next call starts them again.
 //
 // Every PulseAudio call is made under the loop's lock (Lock); callbacks already hold it. Waits are
 // bounded, so a server that hangs turns into an error instead of a hang. The server is never
@@ -13,7 +15,6 @@
 // <sys/param.h>'s macros (MIN, MAX, isset, ...), which would rename the code of any file that
 // includes an adapter's header.
 
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -32,12 +33,30 @@ class PulseConnection {
 public:
     static constexpr std::chrono::milliseconds kTimeout{5000};
 
+    enum class WhenUnused { keepsRunning, stops };
+
     // `threadName` names the loop's thread (at most 15 characters are kept).
-    PulseConnection(std::string clientName, const std::string& threadName);
+    PulseConnection(std::string clientName, std::string threadName,
+                    WhenUnused whenUnused = WhenUnused::keepsRunning);
     ~PulseConnection();
     PulseConnection(const PulseConnection&) = delete;
     PulseConnection& operator=(const PulseConnection&) = delete;
 
+    // Keeps a connection that stops when unused running from its first call until the Use
+    // goes, so that a run of queries shares one context. Starts nothing by itself. Never on the
+    // loop thread.
+    class Use {
+    public:
+        explicit Use(PulseConnection& connection);
+        ~Use();
+        Use(const Use&) = delete;
+        Use& operator=(const Use&) = delete;
+
+    private:
+        PulseConnection& connection_;
+    };
+
+    // The loop's lock, a Use for as long as it is held. Never on the loop thread.
     class Lock {
     public:
         explicit Lock(PulseConnection& connection);
@@ -46,6 +65,7 @@ public:
         Lock& operator=(const Lock&) = delete;
 
     private:
+        Use use_;
         pa_threaded_mainloop* loop_;
     };
 
@@ -79,13 +99,21 @@ private:
     static void onContextState(pa_context* context, void* self);
     static void onSubscription(pa_context* context, int type, std::uint32_t index, void* self);
     void dropContext();
-    // Starts the loop's thread unless it runs.
+    // Under lifeMutex_. Starts the loop's thread unless it runs; ends the context and the thread.
     void startLoop();
+    void stopLoop();
+    void acquire();
+    void release();
 
     std::string clientName_;
+    std::string threadName_;
+    WhenUnused whenUnused_;
+    // Guards the loop's start and stop and the count of Uses; never held while waiting for a
+    // callback, and callbacks never take it.
+    std::mutex lifeMutex_;
+    int uses_ = 0;
+    // Null while the loop does not run.
     pa_threaded_mainloop* loop_ = nullptr;
-    std::once_flag startOnce_;
-    std::atomic<bool> started_{false};
     pa_context* context_ = nullptr;
     bool wasReady_ = false;
     std::function<void()> onConnectionLost_;

@@ -13,13 +13,30 @@ bool asked(const char* variable) {
     return !qEnvironmentVariableIsEmpty(variable);
 }
 
+// The software renderer draws a window when its update request comes, which Qt holds back 5 ms
+// after the change by default: the frames of an animation then come 5 ms after its step, except
+// those an X expose draws at once, and the step where one kind gives way to the other comes 5 ms
+// late. At 0 a frame is drawn as soon as the step that changed it is done.
+void drawSoftwareFramesAtOnce() {
+    if (!asked("QT_QPA_UPDATE_IDLE_TIME"))
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+}
+
 }  // namespace
 
 bool choosesSoftwareRenderer(bool directRendering) {
     return !directRendering && !asked("QT_QUICK_BACKEND") && !asked("QSG_RHI_BACKEND");
 }
 
+void useSoftwareRenderer() {
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    drawSoftwareFramesAtOnce();
+}
+
 void chooseQuickRenderer() {
+    // Software drawing asked for by name draws its frames as the chosen one does.
+    if (qgetenv("QT_QUICK_BACKEND") == "software")
+        drawSoftwareFramesAtOnce();
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         return;
     Display* display = XOpenDisplay(nullptr);
@@ -32,7 +49,7 @@ void chooseQuickRenderer() {
                         XQueryExtension(display, "DRI2", &opcode, &event, &error);
     XCloseDisplay(display);
     if (choosesSoftwareRenderer(direct)) {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        useSoftwareRenderer();
         return;
     }
     if (!asked("LP_NUM_THREADS"))

@@ -57,5 +57,36 @@ TEST(QuickRendererChoice, ChoosesSoftwareWithoutDirectRenderingUnlessTheUserChos
     }
 }
 
+// Software drawing asked for by name draws each frame as soon as it is asked for (no 5 ms hold),
+// unless the user set the hold; other renderers keep Qt's.
+TEST(QuickRendererChoice, SoftwareDrawingAskedForByNameDrawsFramesAtOnceUnlessTheUserSetTheHold) {
+    struct Case {
+        const char* quickBackend;
+        const char* idleTime;
+        const char* idleTimeAfter;  // nullptr: unset
+    };
+    const Case cases[] = {
+        {"software", nullptr, "0"},
+        {"software", "5", "5"},
+        {"rhi", nullptr, nullptr},
+        {nullptr, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "QT_QUICK_BACKEND " << (c.quickBackend ? c.quickBackend : "unset")
+                     << ", QT_QPA_UPDATE_IDLE_TIME " << (c.idleTime ? c.idleTime : "unset"));
+        // No X server to read: only what was asked for by name counts.
+        const ScopedVariable display("DISPLAY", nullptr);
+        const ScopedVariable quick("QT_QUICK_BACKEND", c.quickBackend);
+        const ScopedVariable idle("QT_QPA_UPDATE_IDLE_TIME", c.idleTime);
+        chooseQuickRenderer();
+        const char* after = std::getenv("QT_QPA_UPDATE_IDLE_TIME");
+        if (c.idleTimeAfter)
+            EXPECT_STREQ(after, c.idleTimeAfter);
+        else
+            EXPECT_EQ(after, nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace korvane::platform
