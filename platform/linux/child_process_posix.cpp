@@ -15,8 +15,7 @@
 #include <cstring>
 
 #include "core/logger.h"
-
-extern char** environ;
+#include "platform/linux/own_environment.h"
 
 namespace korvane::platform {
 namespace {
@@ -112,13 +111,11 @@ int pollTimeout(std::optional<Clock::time_point> until) {
 
 std::map<std::string, std::string> ChildProcessesPosix::environment() const {
     std::map<std::string, std::string> variables;
-    for (char** entry = environ; entry && *entry; ++entry) {
-        const std::string_view text(*entry);
-        const auto equals = text.find('=');
-        if (equals == std::string_view::npos)
+    for (const std::string& entry : environmentForChildren()) {
+        const auto equals = entry.find('=');
+        if (equals == std::string::npos)
             continue;
-        variables.emplace(std::string(text.substr(0, equals)),
-                          std::string(text.substr(equals + 1)));
+        variables.emplace(entry.substr(0, equals), entry.substr(equals + 1));
     }
     return variables;
 }

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <thread>
 
-extern char** environ;
+#include "platform/linux/own_environment.h"
 
 namespace korvane::platform {
 
@@ -28,7 +28,15 @@ int spawnDetached(std::vector<std::string> arguments, pid_t& child) {
     ::posix_spawnattr_setsigdefault(&attributes, &defaults);
     ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
 
-    const int status = ::posix_spawnp(&child, argv[0], nullptr, &attributes, argv.data(), environ);
+    // The child gets the user's environment, not the settings made for Korvane's own drawing.
+    std::vector<std::string> environment = environmentForChildren();
+    std::vector<char*> envp;
+    for (auto& entry : environment)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+
+    const int status =
+        ::posix_spawnp(&child, argv[0], nullptr, &attributes, argv.data(), envp.data());
     ::posix_spawnattr_destroy(&attributes);
     if (status != 0)
         return status;

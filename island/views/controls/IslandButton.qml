@@ -1,6 +1,7 @@
 // A button with the island's look: a highlight behind or above its label while the pointer is over
 // it, a springy scale for tools, dimming while pressed, and a bounce of the label's symbols
-// (IslandSymbol) when the pointer arrives on a tool or tab. The label is the caller's contentItem,
+// (IslandSymbol) when the pointer arrives on a tool or tab, and a frame while Tab has given it the
+// keyboard. The label is the caller's contentItem,
 // with its own padding, font and colours; the highlights take exactly its frame. Colours inside
 // the label that follow the hover state are IslandHoverColor. Assistive tools see a button and
 // press it as a click does, while it is enabled; each use names it (Accessible.name), from the
@@ -74,6 +75,14 @@ T.AbstractButton {
                 easing.type: Easing.OutQuad
             }
         }
+    }
+
+    // The keyboard's focus, from Tab (not a click's): a frame around the button.
+    FocusFrame {
+        z: 2
+        visible: button.visualFocus
+        cornerRadius: look.capsuleAbove || button.kind === IslandButtonStyle.Tool
+                      || button.kind === IslandButtonStyle.Tab ? button.height / 2 : button.cornerRadius
     }
 
     // Rounded and capsule buttons: a faint light over the label.

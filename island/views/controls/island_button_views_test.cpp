@@ -151,6 +151,30 @@ TEST_F(IslandButtonViewsTest, APressDimsTheToolAndShrinksItWithTheStiffSpring) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return tool()->scale() == 1.08; }, 5000));
 }
 
+// A click gives the tool the focus without a frame: once the pointer has gone it looks as it did
+// at rest. Tab gives it the keyboard with a frame around it.
+TEST_F(IslandButtonViewsTest, TabFramesTheFocusedToolAClickDoesNot) {
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const QRect around(4, 4, 52, 52);
+    const QImage resting = window.grabWindow().copy(around);
+    const auto looksAtRest = [&] {
+        return QTest::qWaitFor([&] { return window.grabWindow().copy(around) == resting; }, 5000);
+    };
+
+    QTest::mouseMove(&window, QPoint(30, 30));
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(30, 30));
+    QTest::mouseMove(&window, QPoint(195, 55));
+    EXPECT_TRUE(looksAtRest()) << "a click left a focus frame";
+
+    scene.root->forceActiveFocus();
+    QTest::keyClick(&window, Qt::Key_Tab);
+    ASSERT_TRUE(tool()->hasActiveFocus());
+    EXPECT_NE(window.grabWindow().copy(around), resting) << "the focused tool shows no frame";
+    scene.root->forceActiveFocus();
+    EXPECT_TRUE(looksAtRest()) << "the frame stayed after the focus left";
+}
+
 // Each engine has its own settings: the one they were set on draws its buttons still and in more
 // contrast, an engine never given any (a picture of the views) draws them as usual.
 TEST(IslandAccessibilityTest, ButtonsFollowTheMotionAndContrastSettingsOfTheirEngine) {

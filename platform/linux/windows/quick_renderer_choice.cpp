@@ -3,6 +3,8 @@
 #include <QQuickWindow>
 #include <QtGlobal>
 
+#include "platform/linux/own_environment.h"
+
 // After Qt: Xlib's macros (None, Bool) would rewrite Qt's names.
 #include <X11/Xlib.h>
 
@@ -19,7 +21,7 @@ bool asked(const char* variable) {
 // late. At 0 a frame is drawn as soon as the step that changed it is done.
 void drawSoftwareFramesAtOnce() {
     if (!asked("QT_QPA_UPDATE_IDLE_TIME"))
-        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+        setForThisProcessOnly("QT_QPA_UPDATE_IDLE_TIME", "0");
 }
 
 }  // namespace
@@ -53,7 +55,7 @@ void chooseQuickRenderer() {
         return;
     }
     if (!asked("LP_NUM_THREADS"))
-        qputenv("LP_NUM_THREADS", "2");
+        setForThisProcessOnly("LP_NUM_THREADS", "2");
 }
 
 }  // namespace korvane::platform

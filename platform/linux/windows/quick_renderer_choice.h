@@ -8,8 +8,9 @@
 // llvmpipe, it keeps to two threads. The software renderer, chosen or asked for by name, draws a
 // frame as soon as a change asks for one, with no wait to gather more changes (the frames of an
 // animation follow its steps). A renderer or setting the user asked for (QT_QUICK_BACKEND,
-// QSG_RHI_BACKEND, LP_NUM_THREADS, QT_QPA_UPDATE_IDLE_TIME) is left as asked. Linux adapter code;
-// call once, first thing.
+// QSG_RHI_BACKEND, LP_NUM_THREADS, QT_QPA_UPDATE_IDLE_TIME) is left as asked; what is set here stays
+// with Korvane (the programs it starts get the user's environment). Linux adapter code; call once,
+// first thing.
 
 namespace korvane::platform {
 
