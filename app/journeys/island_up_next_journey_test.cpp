@@ -76,7 +76,9 @@ TEST_F(IslandUpNextJourney, JoinsTheNextMeetingThroughItsLink) {
     note("the Up Next widget shows the meeting in ten minutes");
 
     ASSERT_TRUE(clickNamed("Join"));
-    ASSERT_TRUE(waitFor([&] { return readAll(opened()) == std::string(kMeetingLink) + "\n"; }, 10s,
+    // The opener records each address it is given on a line of its own.
+    const std::string linkAlone = std::string(kMeetingLink).append("\n");
+    ASSERT_TRUE(waitFor([&] { return readAll(opened()) == linkAlone; }, 10s,
                         "the desktop's opener was given the meeting link alone"))
         << readAll(opened());
     note("Join handed the link to the URL opener");
