@@ -1,12 +1,11 @@
 #include "assistant/views/diagrams/diagram_viewer_image.h"
 
 #include <QByteArray>
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QLibrary>
-#include <QStringList>
+#include <filesystem>
 
 #include "assistant/views/diagrams/diagram_viewer_pdf_entry.h"
+#include "core/loading/program_module_paths.h"
 #include "core/logger.h"
 
 namespace korvane {
@@ -27,26 +26,16 @@ private:
     QImage image_;
 };
 
-// The PDF module is looked for in the program's folder, then in the folder the build put it in (a
-// program or test copied elsewhere).
-QStringList pdfModulePaths() {
-    const QString name = QStringLiteral(KORVANE_DIAGRAM_PDF_MODULE);
-    QStringList paths{QCoreApplication::applicationDirPath() + QLatin1Char('/') + name};
-    const QString built = QStringLiteral(KORVANE_DIAGRAM_PDF_DIR) + QLatin1Char('/') + name;
-    if (!paths.contains(built))
-        paths << built;
-    return paths;
-}
-
 // Loads the PDF module at the first call and keeps it for the life of the process; null, logged
 // once, when it cannot be loaded.
 OpenDiagramPdf openDiagramPdf() {
     static const OpenDiagramPdf open = [] {
         QString problem;
-        for (const QString& path : pdfModulePaths()) {
-            if (!QFileInfo::exists(path))
+        for (const auto& path :
+             programModulePaths(KORVANE_DIAGRAM_PDF_MODULE, KORVANE_DIAGRAM_PDF_DIR)) {
+            if (!std::filesystem::exists(path))
                 continue;
-            auto* library = new QLibrary(path);
+            auto* library = new QLibrary(QString::fromStdString(path.string()));
             if (const auto entry =
                     reinterpret_cast<OpenDiagramPdf>(library->resolve(kOpenDiagramPdfEntry)))
                 return entry;
@@ -54,7 +43,8 @@ OpenDiagramPdf openDiagramPdf() {
             delete library;
         }
         if (problem.isEmpty())
-            problem = QStringLiteral("%1 is missing").arg(pdfModulePaths().join(", "));
+            problem =
+                QStringLiteral("%1 is missing").arg(QStringLiteral(KORVANE_DIAGRAM_PDF_MODULE));
         log().error("Diagrams are shown from their bitmap: the PDF module could not be loaded: {}",
                     privateValue(problem.toStdString()));
         return OpenDiagramPdf{};

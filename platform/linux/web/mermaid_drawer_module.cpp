@@ -1,12 +1,12 @@
 #include "platform/linux/web/mermaid_drawer_module.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QLibrary>
 #include <QOpenGLContext>
+#include <filesystem>
 
-#include "core/scheduling/executor.h"
+#include "core/loading/program_module_paths.h"
 #include "core/logger.h"
+#include "core/scheduling/executor.h"
 #include "platform/linux/web/mermaid_drawer_entry.h"
 
 // Qt's global shared context, exported by Qt Gui; Qt sets it itself only at start, when
@@ -28,15 +28,6 @@ void makeGlobalShareContext() {
     auto* context = new QOpenGLContext();
     context->create();
     qt_gl_set_global_share_context(context);
-}
-
-QStringList modulePaths() {
-    const QString name = QStringLiteral(KORVANE_DIAGRAM_DRAWER_MODULE);
-    QStringList paths{QCoreApplication::applicationDirPath() + QLatin1Char('/') + name};
-    const QString built = QStringLiteral(KORVANE_DIAGRAM_DRAWER_DIR) + QLatin1Char('/') + name;
-    if (!paths.contains(built))
-        paths << built;
-    return paths;
 }
 
 }  // namespace
@@ -70,12 +61,13 @@ std::optional<std::string> MermaidDrawerModule::pngFromPdf(std::string_view pdf,
 std::string MermaidDrawerModule::load() {
     tried_ = true;
     QString problem;
-    for (const QString& path : modulePaths()) {
-        if (!QFileInfo::exists(path))
+    for (const auto& path :
+         programModulePaths(KORVANE_DIAGRAM_DRAWER_MODULE, KORVANE_DIAGRAM_DRAWER_DIR)) {
+        if (!std::filesystem::exists(path))
             continue;
         makeGlobalShareContext();
         // Never unloaded: WebEngine cannot be started twice in one process.
-        auto* library = new QLibrary(path);
+        auto* library = new QLibrary(QString::fromStdString(path.string()));
         const auto make =
             reinterpret_cast<MakeMermaidDrawer>(library->resolve(kMakeMermaidDrawerEntry));
         if (make) {
@@ -87,7 +79,8 @@ std::string MermaidDrawerModule::load() {
         delete library;
     }
     if (problem.isEmpty())
-        problem = QStringLiteral("%1 is missing").arg(modulePaths().join(", "));
+        problem =
+            QStringLiteral("%1 is missing").arg(QStringLiteral(KORVANE_DIAGRAM_DRAWER_MODULE));
     log().error("The diagram drawer could not be loaded: {}", privateValue(problem.toStdString()));
     return "Diagrams cannot be drawn: the diagram drawer could not be loaded.";
 }

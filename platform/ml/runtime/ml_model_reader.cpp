@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "core/loading/program_module_paths.h"
 #include "platform/ml/runtime/internal/ml_model_decoding.h"
 #include "platform/ml/runtime/mil_parser.h"
 
@@ -18,26 +19,12 @@ struct ReaderModule {
     std::string problem;
 };
 
-// The module is looked for in the program's folder, then in the folder the build put it in (a
-// program or test run from elsewhere).
-std::vector<std::filesystem::path> readerModulePaths() {
-    std::vector<std::filesystem::path> paths;
-    std::error_code error;
-    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error)
-        paths.push_back(program.parent_path() / KORVANE_ML_MODEL_READER_MODULE);
-    const std::filesystem::path built =
-        std::filesystem::path(KORVANE_ML_MODEL_READER_DIR) / KORVANE_ML_MODEL_READER_MODULE;
-    if (paths.empty() || paths.front() != built)
-        paths.push_back(built);
-    return paths;
-}
-
 // Loaded at the first read and kept for the life of the process.
 const ReaderModule& readerModule() {
     static const ReaderModule module = [] {
         ReaderModule loaded;
-        for (const auto& path : readerModulePaths()) {
+        for (const auto& path :
+             programModulePaths(KORVANE_ML_MODEL_READER_MODULE, KORVANE_ML_MODEL_READER_DIR)) {
             if (!std::filesystem::exists(path))
                 continue;
             void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
