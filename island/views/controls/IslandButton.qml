@@ -22,6 +22,8 @@ T.AbstractButton {
     property bool increasedContrast: IslandAccessibility.increasedContrast
     // The hover state the look follows: the pointer's, unless a preview shows another.
     property bool pointerOver: button.hovered
+    // Whether the focus frame shows: focus that came from Tab, unless a preview shows another.
+    property bool keyboardFocused: button.visualFocus
 
     hoverEnabled: true
     padding: 0
@@ -80,7 +82,7 @@ T.AbstractButton {
     // The keyboard's focus, from Tab (not a click's): a frame around the button.
     FocusFrame {
         z: 2
-        visible: button.visualFocus
+        visible: button.keyboardFocused
         cornerRadius: look.capsuleAbove || button.kind === IslandButtonStyle.Tool
                       || button.kind === IslandButtonStyle.Tab ? button.height / 2 : button.cornerRadius
     }

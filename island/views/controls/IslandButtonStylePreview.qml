@@ -1,6 +1,7 @@
 // The island's button style in each of its states, for the pictures of the views: one row per
-// kind (rounded, tool, tab, capsule, text) and one for surfaces, one column per state. Labels
-// whose colour follows the hover state turn from grey to white where the button is lit.
+// kind (rounded, tool, tab, capsule, text) and one for surfaces, one column per state (the last
+// shows the frame of a focus that came from Tab). Labels whose colour follows the hover state
+// turn from grey to white where the button is lit.
 // The content items it gives its controls carry ids and so are made at once, not deferred.
 // qmllint disable deferred-property-id
 import QtQuick
@@ -13,12 +14,13 @@ Rectangle {
 
     // The states shown, one per column.
     readonly property var states: [
-        {title: qsTr("Resting"), over: false, down: false, enabled: true, contrast: false, still: false},
-        {title: qsTr("Hovered"), over: true, down: false, enabled: true, contrast: false, still: false},
-        {title: qsTr("Pressed"), over: true, down: true, enabled: true, contrast: false, still: false},
-        {title: qsTr("Disabled"), over: true, down: false, enabled: false, contrast: false, still: false},
-        {title: qsTr("More contrast"), over: true, down: false, enabled: true, contrast: true, still: false},
-        {title: qsTr("Less motion"), over: true, down: false, enabled: true, contrast: false, still: true}
+        {title: qsTr("Resting"), over: false, down: false, enabled: true, contrast: false, still: false, focused: false},
+        {title: qsTr("Hovered"), over: true, down: false, enabled: true, contrast: false, still: false, focused: false},
+        {title: qsTr("Pressed"), over: true, down: true, enabled: true, contrast: false, still: false, focused: false},
+        {title: qsTr("Disabled"), over: true, down: false, enabled: false, contrast: false, still: false, focused: false},
+        {title: qsTr("More contrast"), over: true, down: false, enabled: true, contrast: true, still: false, focused: false},
+        {title: qsTr("Less motion"), over: true, down: false, enabled: true, contrast: false, still: true, focused: false},
+        {title: qsTr("Keyboard focus"), over: false, down: false, enabled: true, contrast: false, still: false, focused: true}
     ]
 
     implicitWidth: grid.implicitWidth + 2 * ThemeMetrics.spacingXxxl
@@ -47,6 +49,7 @@ Rectangle {
         enabled: look.enabled
         increasedContrast: look.contrast
         reduceMotion: look.still
+        keyboardFocused: look.focused
     }
 
     // A label in the hover colours of the island: grey at rest, white when lit.
