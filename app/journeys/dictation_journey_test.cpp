@@ -118,6 +118,17 @@ TEST_F(DictationJourney, TypesIntoXterm) {
     EXPECT_TRUE(holdsWords(dictation->text))
         << "xterm got \"" << printable(dictation->text) << "\" rather than the spoken words";
     report("xterm", *dictation);
+
+    // The terminal's caret cannot be read, so the next dictation into it, with nothing typed in
+    // between, joins what the first one typed: the program remembers it.
+    const auto mark = program().outputMark();
+    const auto next = dictate(kPhrase, readFile);
+    ASSERT_TRUE(next);
+    EXPECT_TRUE(program().printed("source=remembered-tail", mark))
+        << "the second dictation did not join the text the first one typed";
+    EXPECT_TRUE(next->text.size() > 1 && next->text[0] == ' ' && holdsWords(next->text))
+        << "xterm got \"" << printable(next->text)
+        << "\" after the first dictation rather than a space and the spoken words";
     finish();
 }
 
