@@ -146,8 +146,9 @@ out linear: https://mcp.linear.app/mcp - ✓ Connected
 };
 
 TEST_F(RemoteModelEditViewModelTest, AHealthCheckFillsTheSheetsCopyAndSavingStoresIt) {
+    // The tool is looked for on a thread of its own, which may have answered by the time the
+    // sheet is made: only the answer is certain.
     auto edit = sheet();
-    EXPECT_EQ(edit->installed(), Installed::Unknown);
     runMainQueueUntil([&] { return edit->installed() != Installed::Unknown; });
     EXPECT_EQ(edit->installed(), Installed::Yes);
 
