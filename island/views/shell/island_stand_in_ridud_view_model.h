@@ -23,11 +23,13 @@
 namespace korvane {
 
 class IslandKeyboardLockStripModel;
+class IslandScreenshotCardViewModel;
 class IslandMicrophoneStripModel;
 class IslandSongStripModel;
 class IslandStopwatchViewModel;
 class IslandTimerViewModel;
 class Scheduler;
+class ScreenshotService;
 class StopwatchService;
 class TimerService;
 
@@ -47,7 +49,8 @@ class IslandStandInRidudViewModel : public QObject {
     Q_PROPERTY(bool stripShown READ stripShown NOTIFY lookChanged)
     Q_PROPERTY(QString stripSymbol READ stripSymbol NOTIFY lookChanged)
     // The strip's own view where the drawn ridud carries one (the song's, a locked keyboard's, a
-    // muted microphone's, the timer's, the stopwatch's); empty: the symbol.
+    // muted microphone's, the timer's, the stopwatch's, a screenshot countdown's); empty: the
+    // symbol.
     Q_PROPERTY(QUrl stripSource READ stripSource NOTIFY lookChanged)
     Q_PROPERTY(korvane::IslandSongStripModel* song READ song CONSTANT)
     Q_MOC_INCLUDE("island/views/music/island_song_strip_model.h")
@@ -60,6 +63,8 @@ class IslandStandInRidudViewModel : public QObject {
     Q_MOC_INCLUDE("island/views/timer/island_timer_view_model.h")
     Q_PROPERTY(korvane::IslandStopwatchViewModel* stopwatch READ stopwatch CONSTANT)
     Q_MOC_INCLUDE("island/views/stopwatch/island_stopwatch_view_model.h")
+    Q_PROPERTY(korvane::IslandScreenshotCardViewModel* screenshotCard READ screenshotCard CONSTANT)
+    Q_MOC_INCLUDE("island/views/screenshots/island_screenshot_card_view_model.h")
     Q_PROPERTY(double stripHeight READ stripHeight CONSTANT)
     // Whether a screen reader reads the strip: not while the island shows over it, with a strip
     // of its own under the same name.
@@ -95,6 +100,8 @@ public:
     void carryTimer(TimerService& timer, Scheduler& scheduler);
     // The stopwatch likewise: its strip with the time so far. Both outlive the view model.
     void carryStopwatch(StopwatchService& stopwatch, Scheduler& scheduler);
+    // A screenshot's countdown likewise: its strip with the seconds left.
+    void carryScreenshot(ScreenshotService& screenshot, Scheduler& scheduler);
 
     // Reads the activity again; call after every change of what it reads.
     void refresh();
@@ -119,6 +126,7 @@ public:
     IslandMicrophoneStripModel* microphoneStrip() const { return microphoneStrip_.get(); }
     IslandTimerViewModel* timer() const;
     IslandStopwatchViewModel* stopwatch() const;
+    IslandScreenshotCardViewModel* screenshotCard() const;
     double stripHeight() const { return metrics_.compactSize.height; }
     bool stripLeading() const { return metrics_.isRidudAtTop(); }
     int springDuration() const;
@@ -143,6 +151,8 @@ private:
     std::unique_ptr<CarriedTimer> timer_;
     struct CarriedStopwatch;
     std::unique_ptr<CarriedStopwatch> stopwatch_;
+    struct CarriedScreenshot;
+    std::unique_ptr<CarriedScreenshot> screenshot_;
 };
 
 }  // namespace korvane

@@ -158,6 +158,7 @@ bool loadIslandStandInRidudView(QQmlEngine& engine, QQuickWindow& window,
             std::make_unique<IslandKeyboardLockStripModel>(services.keyboardLock, *timers));
         viewModel->carryTimer(services.timer, *timers);
         viewModel->carryStopwatch(services.stopwatch, *timers);
+        viewModel->carryScreenshot(services.screenshot, *timers);
     }
     viewModel->carryMicrophone(std::make_unique<IslandMicrophoneStripModel>(
         services.microphone, services.listeningAppIcon));
