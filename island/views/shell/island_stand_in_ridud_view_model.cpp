@@ -1,9 +1,12 @@
 #include "island/views/shell/island_stand_in_ridud_view_model.h"
 
+#include <algorithm>
+
 #include "island/island_model.h"
 #include "island/layout/arrangement/island_root_views.h"
 #include "island/presentation/island_spring.h"
 #include "island/views/controls/look/island_button_style_object.h"
+#include "island/views/dictation/island_dictation_view_model.h"
 #include "island/views/island_actions_object.h"
 #include "island/views/microphone/island_microphone_strip_model.h"
 #include "island/views/music/island_song_strip_model.h"
@@ -33,6 +36,16 @@ struct IslandStandInRidudViewModel::CarriedStopwatch {
     IslandModel model;
     IslandActionsObject actions;
     IslandStopwatchViewModel view;
+};
+
+// And for the dictation's.
+struct IslandStandInRidudViewModel::CarriedDictation {
+    CarriedDictation(const IslandMetrics& metrics, DictationIndicator& indicator,
+                     IslandDictationSources sources, Scheduler& scheduler)
+        : model(metrics, scheduler), view(model, indicator, actions, sources) {}
+    IslandModel model;
+    IslandActionsObject actions;
+    IslandDictationViewModel view;
 };
 
 IslandStandInRidudViewModel::IslandStandInRidudViewModel(const IslandMetrics& metrics,
@@ -81,6 +94,22 @@ IslandStopwatchViewModel* IslandStandInRidudViewModel::stopwatch() const {
     return stopwatch_ ? &stopwatch_->view : nullptr;
 }
 
+void IslandStandInRidudViewModel::carryDictation(DictationIndicator& indicator,
+                                                 IslandDictationSources sources,
+                                                 Scheduler& scheduler) {
+    dictation_ = std::make_unique<CarriedDictation>(metrics_, indicator, sources, scheduler);
+    emit lookChanged();
+}
+
+IslandDictationViewModel* IslandStandInRidudViewModel::dictation() const {
+    return dictation_ ? &dictation_->view : nullptr;
+}
+
+double IslandStandInRidudViewModel::badgeRow() const {
+    // A wide strip is taller than the resting island by its badge row.
+    return look_.wide ? std::max(0.0, look_.body.height - metrics_.compactSize.height) : 0.0;
+}
+
 QUrl IslandStandInRidudViewModel::stripSource() const {
     if (!look_.strip)
         return {};
@@ -89,7 +118,8 @@ QUrl IslandStandInRidudViewModel::stripSource() const {
         (*look_.strip == IslandStripContent::keyboardLock && keyboardLockStrip_) ||
         (*look_.strip == IslandStripContent::microphoneMuted && microphoneStrip_) ||
         (*look_.strip == IslandStripContent::timer && timer_) ||
-        (*look_.strip == IslandStripContent::stopwatch && stopwatch_);
+        (*look_.strip == IslandStripContent::stopwatch && stopwatch_) ||
+        (*look_.strip == IslandStripContent::dictation && dictation_);
     return carried ? islandModuleView(islandStripView(*look_.strip).view) : QUrl();
 }
 

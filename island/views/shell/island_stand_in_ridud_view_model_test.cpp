@@ -8,6 +8,7 @@
 #include "island/presentation/island_display.h"
 #include "island/presentation/island_metrics.h"
 #include "island/strip/island_activity.h"
+#include "island/views/dictation/island_dictation_view_model.h"
 #include "island/views/microphone/island_microphone_strip_model.h"
 #include "island/views/music/island_song_strip_model.h"
 #include "island/views/stopwatch/island_stopwatch_view_model.h"
@@ -184,6 +185,36 @@ TEST(IslandStandInRidudViewModelTest, CarriesTheRunningStopwatchsStripWithItsTim
               QUrl("qrc:/qt/qml/Korvane/Island/IslandStopwatchStripSlot.qml"));
     ASSERT_NE(viewModel.stopwatch(), nullptr);
     EXPECT_EQ(viewModel.stopwatch()->timeText(), "1:05");
+}
+
+// A dictation on the drawn ridud shows its own strip (the voice bars and the time so far, the
+// thinking dots, the tick) where it showed only a dimmed microphone, and a wide dictation's
+// badge row under the strip's row.
+TEST(IslandStandInRidudViewModelTest, CarriesTheDictationsStripWithAWideOnesBadgeRow) {
+    IslandActivity activity;
+    IslandStandInRidudViewModel viewModel(drawnHousingAtTop(),
+                                          {[&activity] { return activity; }, [] { return false; }});
+    ManualScheduler queue;
+    DictationIndicator indicator(queue);
+    indicator.ridudCarries.set(true);
+    indicator.phase.set(DictationIndicator::Phase::recording(queue.now()));
+    activity.dictationPhase = DictationIndicator::Phase::Kind::recording;
+    activity.ridudCarries = true;
+    viewModel.refresh();
+    EXPECT_EQ(viewModel.stripSource(), QUrl()) << "without its model: the symbol";
+
+    viewModel.carryDictation(indicator, {}, queue);
+    EXPECT_EQ(viewModel.stripSource(),
+              QUrl("qrc:/qt/qml/Korvane/Island/IslandDictationStripSlot.qml"));
+    ASSERT_NE(viewModel.dictation(), nullptr);
+    EXPECT_EQ(viewModel.dictation()->phase(), IslandDictationViewModel::Recording);
+    EXPECT_EQ(viewModel.badgeRow(), 0) << "a plain dictation has no badge row";
+
+    activity.dictationNeedsRoom = true;
+    viewModel.refresh();
+    EXPECT_EQ(viewModel.badgeRow(), 30) << "a labelled dictation's badge row";
+    indicator.phase.set(DictationIndicator::Phase::processing());
+    EXPECT_EQ(viewModel.dictation()->phase(), IslandDictationViewModel::Processing);
 }
 
 }  // namespace
