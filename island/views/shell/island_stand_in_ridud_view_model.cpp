@@ -10,6 +10,7 @@
 #include "island/views/island_actions_object.h"
 #include "island/views/microphone/island_microphone_strip_model.h"
 #include "island/views/music/island_song_strip_model.h"
+#include "island/views/screenshots/island_screenshot_card_view_model.h"
 #include "island/views/shell/island_module_view.h"
 #include "island/views/stopwatch/island_stopwatch_view_model.h"
 #include "island/views/system_tools/island_keyboard_lock_strip_model.h"
@@ -36,6 +37,16 @@ struct IslandStandInRidudViewModel::CarriedStopwatch {
     IslandModel model;
     IslandActionsObject actions;
     IslandStopwatchViewModel view;
+};
+
+// And for the screenshot card's, whose strip counts a timed screenshot down.
+struct IslandStandInRidudViewModel::CarriedScreenshot {
+    CarriedScreenshot(const IslandMetrics& metrics, ScreenshotService& screenshot,
+                      Scheduler& scheduler)
+        : model(metrics, scheduler), view(model, &screenshot, actions) {}
+    IslandModel model;
+    IslandActionsObject actions;
+    IslandScreenshotCardViewModel view;
 };
 
 // And for the dictation's.
@@ -94,6 +105,16 @@ IslandStopwatchViewModel* IslandStandInRidudViewModel::stopwatch() const {
     return stopwatch_ ? &stopwatch_->view : nullptr;
 }
 
+void IslandStandInRidudViewModel::carryScreenshot(ScreenshotService& screenshot,
+                                                  Scheduler& scheduler) {
+    screenshot_ = std::make_unique<CarriedScreenshot>(metrics_, screenshot, scheduler);
+    emit lookChanged();
+}
+
+IslandScreenshotCardViewModel* IslandStandInRidudViewModel::screenshotCard() const {
+    return screenshot_ ? &screenshot_->view : nullptr;
+}
+
 void IslandStandInRidudViewModel::carryDictation(DictationIndicator& indicator,
                                                  IslandDictationSources sources,
                                                  Scheduler& scheduler) {
@@ -119,6 +140,7 @@ QUrl IslandStandInRidudViewModel::stripSource() const {
         (*look_.strip == IslandStripContent::microphoneMuted && microphoneStrip_) ||
         (*look_.strip == IslandStripContent::timer && timer_) ||
         (*look_.strip == IslandStripContent::stopwatch && stopwatch_) ||
+        (*look_.strip == IslandStripContent::screenshot && screenshot_) ||
         (*look_.strip == IslandStripContent::dictation && dictation_);
     return carried ? islandModuleView(islandStripView(*look_.strip).view) : QUrl();
 }

@@ -25,11 +25,13 @@ namespace korvane {
 class DictationIndicator;
 class IslandDictationViewModel;
 class IslandKeyboardLockStripModel;
+class IslandScreenshotCardViewModel;
 class IslandMicrophoneStripModel;
 class IslandSongStripModel;
 class IslandStopwatchViewModel;
 class IslandTimerViewModel;
 class Scheduler;
+class ScreenshotService;
 class StopwatchService;
 class TimerService;
 struct IslandDictationSources;
@@ -50,7 +52,8 @@ class IslandStandInRidudViewModel : public QObject {
     Q_PROPERTY(bool stripShown READ stripShown NOTIFY lookChanged)
     Q_PROPERTY(QString stripSymbol READ stripSymbol NOTIFY lookChanged)
     // The strip's own view where the drawn ridud carries one (the song's, a locked keyboard's, a
-    // muted microphone's, the timer's, the stopwatch's, a dictation's); empty: the symbol.
+    // muted microphone's, the timer's, the stopwatch's, a screenshot countdown's, a
+    // dictation's); empty: the symbol.
     Q_PROPERTY(QUrl stripSource READ stripSource NOTIFY lookChanged)
     Q_PROPERTY(korvane::IslandSongStripModel* song READ song CONSTANT)
     Q_MOC_INCLUDE("island/views/music/island_song_strip_model.h")
@@ -63,6 +66,8 @@ class IslandStandInRidudViewModel : public QObject {
     Q_MOC_INCLUDE("island/views/timer/island_timer_view_model.h")
     Q_PROPERTY(korvane::IslandStopwatchViewModel* stopwatch READ stopwatch CONSTANT)
     Q_MOC_INCLUDE("island/views/stopwatch/island_stopwatch_view_model.h")
+    Q_PROPERTY(korvane::IslandScreenshotCardViewModel* screenshotCard READ screenshotCard CONSTANT)
+    Q_MOC_INCLUDE("island/views/screenshots/island_screenshot_card_view_model.h")
     Q_PROPERTY(korvane::IslandDictationViewModel* dictation READ dictation CONSTANT)
     Q_MOC_INCLUDE("island/views/dictation/island_dictation_view_model.h")
     Q_PROPERTY(double stripHeight READ stripHeight CONSTANT)
@@ -102,6 +107,8 @@ public:
     void carryTimer(TimerService& timer, Scheduler& scheduler);
     // The stopwatch likewise: its strip with the time so far. Both outlive the view model.
     void carryStopwatch(StopwatchService& stopwatch, Scheduler& scheduler);
+    // A screenshot's countdown likewise: its strip with the seconds left.
+    void carryScreenshot(ScreenshotService& screenshot, Scheduler& scheduler);
     // A dictation: its strip (the voice bars and the time so far, the thinking dots, the tick)
     // and a wide one's badge row, over a view model of its own on `indicator` and `sources`.
     // All outlive the view model.
@@ -131,6 +138,7 @@ public:
     IslandMicrophoneStripModel* microphoneStrip() const { return microphoneStrip_.get(); }
     IslandTimerViewModel* timer() const;
     IslandStopwatchViewModel* stopwatch() const;
+    IslandScreenshotCardViewModel* screenshotCard() const;
     IslandDictationViewModel* dictation() const;
     double stripHeight() const { return metrics_.compactSize.height; }
     double badgeRow() const;
@@ -157,6 +165,8 @@ private:
     std::unique_ptr<CarriedTimer> timer_;
     struct CarriedStopwatch;
     std::unique_ptr<CarriedStopwatch> stopwatch_;
+    struct CarriedScreenshot;
+    std::unique_ptr<CarriedScreenshot> screenshot_;
     struct CarriedDictation;
     std::unique_ptr<CarriedDictation> dictation_;
 };

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "capture/screenshots/testing/screenshot_service_sim.h"
 #include "core/scheduling/manual_scheduler.h"
 #include "island/presentation/island_display.h"
 #include "island/presentation/island_metrics.h"
@@ -11,6 +12,7 @@
 #include "island/views/dictation/island_dictation_view_model.h"
 #include "island/views/microphone/island_microphone_strip_model.h"
 #include "island/views/music/island_song_strip_model.h"
+#include "island/views/screenshots/island_screenshot_card_view_model.h"
 #include "island/views/stopwatch/island_stopwatch_view_model.h"
 #include "island/views/system_tools/island_keyboard_lock_strip_model.h"
 #include "island/views/timer/island_timer_view_model.h"
@@ -185,6 +187,28 @@ TEST(IslandStandInRidudViewModelTest, CarriesTheRunningStopwatchsStripWithItsTim
               QUrl("qrc:/qt/qml/Korvane/Island/IslandStopwatchStripSlot.qml"));
     ASSERT_NE(viewModel.stopwatch(), nullptr);
     EXPECT_EQ(viewModel.stopwatch()->timeText(), "1:05");
+}
+
+// A timed screenshot counting down: the drawn ridud shows the countdown's strip with the seconds
+// left, where it showed only the camera symbol.
+TEST(IslandStandInRidudViewModelTest, CarriesTheScreenshotCountdownWithItsSecondsLeft) {
+    IslandActivity activity;
+    IslandStandInRidudViewModel viewModel(drawnHousingAtTop(),
+                                          {[&activity] { return activity; }, [] { return false; }});
+    ManualScheduler queue;
+    testing::ScreenshotServiceSim screenshot;
+    screenshot.stripState.set(ScreenshotStripState{queue.now() + std::chrono::seconds(3)});
+    activity.screenshotStrip = true;
+    viewModel.refresh();
+    EXPECT_EQ(viewModel.stripSource(), QUrl()) << "without its model: the symbol";
+
+    viewModel.carryScreenshot(screenshot, queue);
+    EXPECT_EQ(viewModel.stripSource(),
+              QUrl("qrc:/qt/qml/Korvane/Island/IslandScreenshotStripSlot.qml"));
+    ASSERT_NE(viewModel.screenshotCard(), nullptr);
+    EXPECT_EQ(viewModel.screenshotCard()->stripText(), "3");
+    queue.advanceBy(std::chrono::milliseconds(1250));
+    EXPECT_EQ(viewModel.screenshotCard()->stripText(), "2");
 }
 
 // A dictation on the drawn ridud shows its own strip (the voice bars and the time so far, the

@@ -159,6 +159,7 @@ bool loadIslandStandInRidudView(QQmlEngine& engine, QQuickWindow& window,
             std::make_unique<IslandKeyboardLockStripModel>(services.keyboardLock, *timers));
         viewModel->carryTimer(services.timer, *timers);
         viewModel->carryStopwatch(services.stopwatch, *timers);
+        viewModel->carryScreenshot(services.screenshot, *timers);
         viewModel->carryDictation(
             services.dictation,
             IslandDictationSources{&services.microphone, services.dictationLevel}, *timers);
