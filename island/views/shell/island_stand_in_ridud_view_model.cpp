@@ -7,6 +7,7 @@
 #include "island/presentation/island_spring.h"
 #include "island/views/controls/look/island_button_style_object.h"
 #include "island/views/dictation/island_dictation_view_model.h"
+#include "island/views/downloads/island_download_activity_model.h"
 #include "island/views/island_actions_object.h"
 #include "island/views/microphone/island_microphone_strip_model.h"
 #include "island/views/music/island_song_strip_model.h"
@@ -111,6 +112,11 @@ void IslandStandInRidudViewModel::carryScreenshot(ScreenshotService& screenshot,
     emit lookChanged();
 }
 
+void IslandStandInRidudViewModel::carryDownloads(DownloadsService& downloads) {
+    downloadActivity_ = std::make_unique<IslandDownloadActivityModel>(downloads);
+    emit lookChanged();
+}
+
 IslandScreenshotCardViewModel* IslandStandInRidudViewModel::screenshotCard() const {
     return screenshot_ ? &screenshot_->view : nullptr;
 }
@@ -141,7 +147,8 @@ QUrl IslandStandInRidudViewModel::stripSource() const {
         (*look_.strip == IslandStripContent::timer && timer_) ||
         (*look_.strip == IslandStripContent::stopwatch && stopwatch_) ||
         (*look_.strip == IslandStripContent::screenshot && screenshot_) ||
-        (*look_.strip == IslandStripContent::dictation && dictation_);
+        (*look_.strip == IslandStripContent::dictation && dictation_) ||
+        (*look_.strip == IslandStripContent::download && downloadActivity_);
     return carried ? islandModuleView(islandStripView(*look_.strip).view) : QUrl();
 }
 

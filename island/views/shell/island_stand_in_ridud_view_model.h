@@ -24,6 +24,8 @@ namespace korvane {
 
 class DictationIndicator;
 class IslandDictationViewModel;
+class DownloadsService;
+class IslandDownloadActivityModel;
 class IslandKeyboardLockStripModel;
 class IslandScreenshotCardViewModel;
 class IslandMicrophoneStripModel;
@@ -52,8 +54,8 @@ class IslandStandInRidudViewModel : public QObject {
     Q_PROPERTY(bool stripShown READ stripShown NOTIFY lookChanged)
     Q_PROPERTY(QString stripSymbol READ stripSymbol NOTIFY lookChanged)
     // The strip's own view where the drawn ridud carries one (the song's, a locked keyboard's, a
-    // muted microphone's, the timer's, the stopwatch's, a screenshot countdown's, a
-    // dictation's); empty: the symbol.
+    // muted microphone's, the timer's, the stopwatch's, a screenshot countdown's, the downloads'
+    // ring, a dictation's); empty: the symbol.
     Q_PROPERTY(QUrl stripSource READ stripSource NOTIFY lookChanged)
     Q_PROPERTY(korvane::IslandSongStripModel* song READ song CONSTANT)
     Q_MOC_INCLUDE("island/views/music/island_song_strip_model.h")
@@ -70,6 +72,9 @@ class IslandStandInRidudViewModel : public QObject {
     Q_MOC_INCLUDE("island/views/screenshots/island_screenshot_card_view_model.h")
     Q_PROPERTY(korvane::IslandDictationViewModel* dictation READ dictation CONSTANT)
     Q_MOC_INCLUDE("island/views/dictation/island_dictation_view_model.h")
+    Q_PROPERTY(
+        korvane::IslandDownloadActivityModel* downloadActivity READ downloadActivity CONSTANT)
+    Q_MOC_INCLUDE("island/views/downloads/island_download_activity_model.h")
     Q_PROPERTY(double stripHeight READ stripHeight CONSTANT)
     // The height of a wide dictation's badge row, beyond the strip's row; 0: none.
     Q_PROPERTY(double badgeRow READ badgeRow NOTIFY lookChanged)
@@ -114,6 +119,8 @@ public:
     // All outlive the view model.
     void carryDictation(DictationIndicator& indicator, IslandDictationSources sources,
                         Scheduler& scheduler);
+    // The downloads in progress: their ring and amount. The service outlives the view model.
+    void carryDownloads(DownloadsService& downloads);
 
     // Reads the activity again; call after every change of what it reads.
     void refresh();
@@ -140,6 +147,7 @@ public:
     IslandStopwatchViewModel* stopwatch() const;
     IslandScreenshotCardViewModel* screenshotCard() const;
     IslandDictationViewModel* dictation() const;
+    IslandDownloadActivityModel* downloadActivity() const { return downloadActivity_.get(); }
     double stripHeight() const { return metrics_.compactSize.height; }
     double badgeRow() const;
     bool stripLeading() const { return metrics_.isRidudAtTop(); }
@@ -169,6 +177,7 @@ private:
     std::unique_ptr<CarriedScreenshot> screenshot_;
     struct CarriedDictation;
     std::unique_ptr<CarriedDictation> dictation_;
+    std::unique_ptr<IslandDownloadActivityModel> downloadActivity_;
 };
 
 }  // namespace korvane

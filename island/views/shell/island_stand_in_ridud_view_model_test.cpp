@@ -10,12 +10,14 @@
 #include "island/presentation/island_metrics.h"
 #include "island/strip/island_activity.h"
 #include "island/views/dictation/island_dictation_view_model.h"
+#include "island/views/downloads/island_download_activity_model.h"
 #include "island/views/microphone/island_microphone_strip_model.h"
 #include "island/views/music/island_song_strip_model.h"
 #include "island/views/screenshots/island_screenshot_card_view_model.h"
 #include "island/views/stopwatch/island_stopwatch_view_model.h"
 #include "island/views/system_tools/island_keyboard_lock_strip_model.h"
 #include "island/views/timer/island_timer_view_model.h"
+#include "tools/downloads/testing/downloads_service_sim.h"
 #include "tools/music/testing/now_playing_service_sim.h"
 #include "tools/stopwatch/testing/stopwatch_service_sim.h"
 #include "tools/system/testing/keyboard_lock_service_sim.h"
@@ -239,6 +241,26 @@ TEST(IslandStandInRidudViewModelTest, CarriesTheDictationsStripWithAWideOnesBadg
     EXPECT_EQ(viewModel.badgeRow(), 30) << "a labelled dictation's badge row";
     indicator.phase.set(DictationIndicator::Phase::processing());
     EXPECT_EQ(viewModel.dictation()->phase(), IslandDictationViewModel::Processing);
+}
+
+// A download in progress shown on the ridud: the drawn ridud shows the downloads' ring, where it
+// showed only the arrow symbol.
+TEST(IslandStandInRidudViewModelTest, CarriesTheDownloadsRingWhileAFileArrives) {
+    IslandActivity activity;
+    IslandStandInRidudViewModel viewModel(drawnHousingAtTop(),
+                                          {[&activity] { return activity; }, [] { return false; }});
+    testing::DownloadsServiceSim downloads;
+    downloads.activity.set(DownloadActivity{.count = 1, .fraction = 0.25});
+    activity.downloadOnRidud = true;
+    viewModel.refresh();
+    EXPECT_EQ(viewModel.stripSource(), QUrl()) << "without its model: the symbol";
+
+    viewModel.carryDownloads(downloads);
+    EXPECT_EQ(viewModel.stripSource(),
+              QUrl("qrc:/qt/qml/Korvane/Island/IslandDownloadStripSlot.qml"));
+    ASSERT_NE(viewModel.downloadActivity(), nullptr);
+    EXPECT_TRUE(viewModel.downloadActivity()->running());
+    EXPECT_DOUBLE_EQ(viewModel.downloadActivity()->fraction(), 0.25);
 }
 
 }  // namespace

@@ -166,6 +166,7 @@ bool loadIslandStandInRidudView(QQmlEngine& engine, QQuickWindow& window,
     }
     viewModel->carryMicrophone(std::make_unique<IslandMicrophoneStripModel>(
         services.microphone, services.listeningAppIcon));
+    viewModel->carryDownloads(services.downloads);
     IslandStandInRidudViewModel* shown = viewModel.get();
     shown->keepSubscriptions(watchIslandActivity(services, [shown] { shown->refresh(); }));
     if (islandPresentation) {
