@@ -25,12 +25,14 @@ namespace korvane {
 class DownloadsService;
 class IslandDownloadActivityModel;
 class IslandKeyboardLockStripModel;
+class IslandRecordingCardViewModel;
 class IslandScreenshotCardViewModel;
 class IslandMicrophoneStripModel;
 class IslandSongStripModel;
 class IslandStopwatchViewModel;
 class IslandTimerViewModel;
 class Scheduler;
+class ScreenRecordingService;
 class ScreenshotService;
 class StopwatchService;
 class TimerService;
@@ -52,7 +54,7 @@ class IslandStandInRidudViewModel : public QObject {
     Q_PROPERTY(QString stripSymbol READ stripSymbol NOTIFY lookChanged)
     // The strip's own view where the drawn ridud carries one (the song's, a locked keyboard's, a
     // muted microphone's, the timer's, the stopwatch's, a screenshot countdown's, the downloads'
-    // ring); empty: the symbol.
+    // ring, a screen recording's); empty: the symbol.
     Q_PROPERTY(QUrl stripSource READ stripSource NOTIFY lookChanged)
     Q_PROPERTY(korvane::IslandSongStripModel* song READ song CONSTANT)
     Q_MOC_INCLUDE("island/views/music/island_song_strip_model.h")
@@ -70,6 +72,8 @@ class IslandStandInRidudViewModel : public QObject {
     Q_PROPERTY(
         korvane::IslandDownloadActivityModel* downloadActivity READ downloadActivity CONSTANT)
     Q_MOC_INCLUDE("island/views/downloads/island_download_activity_model.h")
+    Q_PROPERTY(korvane::IslandRecordingCardViewModel* recordingCard READ recordingCard CONSTANT)
+    Q_MOC_INCLUDE("island/views/record/island_recording_card_view_model.h")
     Q_PROPERTY(double stripHeight READ stripHeight CONSTANT)
     // Whether a screen reader reads the strip: not while the island shows over it, with a strip
     // of its own under the same name.
@@ -109,6 +113,8 @@ public:
     void carryScreenshot(ScreenshotService& screenshot, Scheduler& scheduler);
     // The downloads in progress: their ring and amount. The service outlives the view model.
     void carryDownloads(DownloadsService& downloads);
+    // A screen recording: its countdown, then its clock. Both outlive the view model.
+    void carryRecording(ScreenRecordingService& recorder, Scheduler& scheduler, bool reduceMotion);
 
     // Reads the activity again; call after every change of what it reads.
     void refresh();
@@ -135,6 +141,7 @@ public:
     IslandStopwatchViewModel* stopwatch() const;
     IslandScreenshotCardViewModel* screenshotCard() const;
     IslandDownloadActivityModel* downloadActivity() const { return downloadActivity_.get(); }
+    IslandRecordingCardViewModel* recordingCard() const;
     double stripHeight() const { return metrics_.compactSize.height; }
     bool stripLeading() const { return metrics_.isRidudAtTop(); }
     int springDuration() const;
@@ -162,6 +169,8 @@ private:
     struct CarriedScreenshot;
     std::unique_ptr<CarriedScreenshot> screenshot_;
     std::unique_ptr<IslandDownloadActivityModel> downloadActivity_;
+    struct CarriedRecording;
+    std::unique_ptr<CarriedRecording> recording_;
 };
 
 }  // namespace korvane

@@ -159,6 +159,8 @@ bool loadIslandStandInRidudView(QQmlEngine& engine, QQuickWindow& window,
         viewModel->carryTimer(services.timer, *timers);
         viewModel->carryStopwatch(services.stopwatch, *timers);
         viewModel->carryScreenshot(services.screenshot, *timers);
+        viewModel->carryRecording(services.recorder, *timers,
+                                  IslandAccessibility::of(engine).reduceMotion);
     }
     viewModel->carryMicrophone(std::make_unique<IslandMicrophoneStripModel>(
         services.microphone, services.listeningAppIcon));
