@@ -11,6 +11,7 @@
 #include "island/views/island_actions_object.h"
 #include "island/views/microphone/island_microphone_strip_model.h"
 #include "island/views/music/island_song_strip_model.h"
+#include "island/views/record/island_recording_card_view_model.h"
 #include "island/views/screenshots/island_screenshot_card_view_model.h"
 #include "island/views/shell/island_module_view.h"
 #include "island/views/stopwatch/island_stopwatch_view_model.h"
@@ -117,6 +118,26 @@ void IslandStandInRidudViewModel::carryDownloads(DownloadsService& downloads) {
     emit lookChanged();
 }
 
+// And for the recording card's, whose strip counts a recording down and then shows its clock.
+struct IslandStandInRidudViewModel::CarriedRecording {
+    CarriedRecording(const IslandMetrics& metrics, ScreenRecordingService& recorder,
+                     Scheduler& scheduler, bool reduceMotion)
+        : model(metrics, scheduler), view(model, &recorder, nullptr, actions, reduceMotion) {}
+    IslandModel model;
+    IslandActionsObject actions;
+    IslandRecordingCardViewModel view;
+};
+
+void IslandStandInRidudViewModel::carryRecording(ScreenRecordingService& recorder,
+                                                 Scheduler& scheduler, bool reduceMotion) {
+    recording_ = std::make_unique<CarriedRecording>(metrics_, recorder, scheduler, reduceMotion);
+    emit lookChanged();
+}
+
+IslandRecordingCardViewModel* IslandStandInRidudViewModel::recordingCard() const {
+    return recording_ ? &recording_->view : nullptr;
+}
+
 IslandScreenshotCardViewModel* IslandStandInRidudViewModel::screenshotCard() const {
     return screenshot_ ? &screenshot_->view : nullptr;
 }
@@ -148,7 +169,8 @@ QUrl IslandStandInRidudViewModel::stripSource() const {
         (*look_.strip == IslandStripContent::stopwatch && stopwatch_) ||
         (*look_.strip == IslandStripContent::screenshot && screenshot_) ||
         (*look_.strip == IslandStripContent::dictation && dictation_) ||
-        (*look_.strip == IslandStripContent::download && downloadActivity_);
+        (*look_.strip == IslandStripContent::download && downloadActivity_) ||
+        (*look_.strip == IslandStripContent::recording && recording_);
     return carried ? islandModuleView(islandStripView(*look_.strip).view) : QUrl();
 }
 

@@ -27,12 +27,14 @@ class IslandDictationViewModel;
 class DownloadsService;
 class IslandDownloadActivityModel;
 class IslandKeyboardLockStripModel;
+class IslandRecordingCardViewModel;
 class IslandScreenshotCardViewModel;
 class IslandMicrophoneStripModel;
 class IslandSongStripModel;
 class IslandStopwatchViewModel;
 class IslandTimerViewModel;
 class Scheduler;
+class ScreenRecordingService;
 class ScreenshotService;
 class StopwatchService;
 class TimerService;
@@ -55,7 +57,7 @@ class IslandStandInRidudViewModel : public QObject {
     Q_PROPERTY(QString stripSymbol READ stripSymbol NOTIFY lookChanged)
     // The strip's own view where the drawn ridud carries one (the song's, a locked keyboard's, a
     // muted microphone's, the timer's, the stopwatch's, a screenshot countdown's, the downloads'
-    // ring, a dictation's); empty: the symbol.
+    // ring, a screen recording's, a dictation's); empty: the symbol.
     Q_PROPERTY(QUrl stripSource READ stripSource NOTIFY lookChanged)
     Q_PROPERTY(korvane::IslandSongStripModel* song READ song CONSTANT)
     Q_MOC_INCLUDE("island/views/music/island_song_strip_model.h")
@@ -75,6 +77,8 @@ class IslandStandInRidudViewModel : public QObject {
     Q_PROPERTY(
         korvane::IslandDownloadActivityModel* downloadActivity READ downloadActivity CONSTANT)
     Q_MOC_INCLUDE("island/views/downloads/island_download_activity_model.h")
+    Q_PROPERTY(korvane::IslandRecordingCardViewModel* recordingCard READ recordingCard CONSTANT)
+    Q_MOC_INCLUDE("island/views/record/island_recording_card_view_model.h")
     Q_PROPERTY(double stripHeight READ stripHeight CONSTANT)
     // The height of a wide dictation's badge row, beyond the strip's row; 0: none.
     Q_PROPERTY(double badgeRow READ badgeRow NOTIFY lookChanged)
@@ -121,6 +125,8 @@ public:
                         Scheduler& scheduler);
     // The downloads in progress: their ring and amount. The service outlives the view model.
     void carryDownloads(DownloadsService& downloads);
+    // A screen recording: its countdown, then its clock. Both outlive the view model.
+    void carryRecording(ScreenRecordingService& recorder, Scheduler& scheduler, bool reduceMotion);
 
     // Reads the activity again; call after every change of what it reads.
     void refresh();
@@ -148,6 +154,7 @@ public:
     IslandScreenshotCardViewModel* screenshotCard() const;
     IslandDictationViewModel* dictation() const;
     IslandDownloadActivityModel* downloadActivity() const { return downloadActivity_.get(); }
+    IslandRecordingCardViewModel* recordingCard() const;
     double stripHeight() const { return metrics_.compactSize.height; }
     double badgeRow() const;
     bool stripLeading() const { return metrics_.isRidudAtTop(); }
@@ -178,6 +185,8 @@ private:
     struct CarriedDictation;
     std::unique_ptr<CarriedDictation> dictation_;
     std::unique_ptr<IslandDownloadActivityModel> downloadActivity_;
+    struct CarriedRecording;
+    std::unique_ptr<CarriedRecording> recording_;
 };
 
 }  // namespace korvane

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "capture/recording/testing/screen_recording_service_sim.h"
 #include "capture/screenshots/testing/screenshot_service_sim.h"
 #include "core/scheduling/manual_scheduler.h"
 #include "island/presentation/island_display.h"
@@ -13,6 +14,7 @@
 #include "island/views/downloads/island_download_activity_model.h"
 #include "island/views/microphone/island_microphone_strip_model.h"
 #include "island/views/music/island_song_strip_model.h"
+#include "island/views/record/island_recording_card_view_model.h"
 #include "island/views/screenshots/island_screenshot_card_view_model.h"
 #include "island/views/stopwatch/island_stopwatch_view_model.h"
 #include "island/views/system_tools/island_keyboard_lock_strip_model.h"
@@ -261,6 +263,31 @@ TEST(IslandStandInRidudViewModelTest, CarriesTheDownloadsRingWhileAFileArrives) 
     ASSERT_NE(viewModel.downloadActivity(), nullptr);
     EXPECT_TRUE(viewModel.downloadActivity()->running());
     EXPECT_DOUBLE_EQ(viewModel.downloadActivity()->fraction(), 0.25);
+}
+
+// A screen recording running: the drawn ridud shows the recording's strip with its clock, where
+// it showed only the record symbol.
+TEST(IslandStandInRidudViewModelTest, CarriesTheScreenRecordingsStripWithItsClock) {
+    IslandActivity activity;
+    IslandStandInRidudViewModel viewModel(drawnHousingAtTop(),
+                                          {[&activity] { return activity; }, [] { return false; }});
+    ManualScheduler queue;
+    testing::ScreenRecordingServiceSim recorder;
+    ScreenRecordingService::Status status;
+    status.kind = ScreenRecordingService::Status::Kind::recording;
+    status.clock.runningSince = queue.now();
+    status.clock.banked = 65;
+    status.target = ScreenRecordingTarget{ScreenRecordingTarget::Window{7}};
+    recorder.status.set(status);
+    activity.recordingStrip = true;
+    viewModel.refresh();
+    EXPECT_EQ(viewModel.stripSource(), QUrl()) << "without its model: the symbol";
+
+    viewModel.carryRecording(recorder, queue, false);
+    EXPECT_EQ(viewModel.stripSource(),
+              QUrl("qrc:/qt/qml/Korvane/Island/IslandRecordingStripSlot.qml"));
+    ASSERT_NE(viewModel.recordingCard(), nullptr);
+    EXPECT_EQ(viewModel.recordingCard()->stripText(), "1:05");
 }
 
 }  // namespace

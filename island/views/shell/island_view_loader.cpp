@@ -163,6 +163,8 @@ bool loadIslandStandInRidudView(QQmlEngine& engine, QQuickWindow& window,
         viewModel->carryDictation(
             services.dictation,
             IslandDictationSources{&services.microphone, services.dictationLevel}, *timers);
+        viewModel->carryRecording(services.recorder, *timers,
+                                  IslandAccessibility::of(engine).reduceMotion);
     }
     viewModel->carryMicrophone(std::make_unique<IslandMicrophoneStripModel>(
         services.microphone, services.listeningAppIcon));
