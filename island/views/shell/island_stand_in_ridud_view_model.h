@@ -22,11 +22,17 @@
 
 namespace korvane {
 
+class DownloadsService;
+class IslandDownloadActivityModel;
 class IslandKeyboardLockStripModel;
+class IslandScreenshotCardViewModel;
 class IslandMicrophoneStripModel;
 class IslandSongStripModel;
+class IslandStopwatchViewModel;
 class IslandTimerViewModel;
 class Scheduler;
+class ScreenshotService;
+class StopwatchService;
 class TimerService;
 
 class IslandStandInRidudViewModel : public QObject {
@@ -45,7 +51,8 @@ class IslandStandInRidudViewModel : public QObject {
     Q_PROPERTY(bool stripShown READ stripShown NOTIFY lookChanged)
     Q_PROPERTY(QString stripSymbol READ stripSymbol NOTIFY lookChanged)
     // The strip's own view where the drawn ridud carries one (the song's, a locked keyboard's, a
-    // muted microphone's); empty: the symbol.
+    // muted microphone's, the timer's, the stopwatch's, a screenshot countdown's, the downloads'
+    // ring); empty: the symbol.
     Q_PROPERTY(QUrl stripSource READ stripSource NOTIFY lookChanged)
     Q_PROPERTY(korvane::IslandSongStripModel* song READ song CONSTANT)
     Q_MOC_INCLUDE("island/views/music/island_song_strip_model.h")
@@ -56,6 +63,13 @@ class IslandStandInRidudViewModel : public QObject {
     Q_MOC_INCLUDE("island/views/microphone/island_microphone_strip_model.h")
     Q_PROPERTY(korvane::IslandTimerViewModel* timer READ timer CONSTANT)
     Q_MOC_INCLUDE("island/views/timer/island_timer_view_model.h")
+    Q_PROPERTY(korvane::IslandStopwatchViewModel* stopwatch READ stopwatch CONSTANT)
+    Q_MOC_INCLUDE("island/views/stopwatch/island_stopwatch_view_model.h")
+    Q_PROPERTY(korvane::IslandScreenshotCardViewModel* screenshotCard READ screenshotCard CONSTANT)
+    Q_MOC_INCLUDE("island/views/screenshots/island_screenshot_card_view_model.h")
+    Q_PROPERTY(
+        korvane::IslandDownloadActivityModel* downloadActivity READ downloadActivity CONSTANT)
+    Q_MOC_INCLUDE("island/views/downloads/island_download_activity_model.h")
     Q_PROPERTY(double stripHeight READ stripHeight CONSTANT)
     // Whether a screen reader reads the strip: not while the island shows over it, with a strip
     // of its own under the same name.
@@ -89,6 +103,12 @@ public:
     // The timer: the drawn ridud shows its strip, the ring and the time left, over a view model
     // of its own that ticks on `scheduler`. Both outlive the view model.
     void carryTimer(TimerService& timer, Scheduler& scheduler);
+    // The stopwatch likewise: its strip with the time so far. Both outlive the view model.
+    void carryStopwatch(StopwatchService& stopwatch, Scheduler& scheduler);
+    // A screenshot's countdown likewise: its strip with the seconds left.
+    void carryScreenshot(ScreenshotService& screenshot, Scheduler& scheduler);
+    // The downloads in progress: their ring and amount. The service outlives the view model.
+    void carryDownloads(DownloadsService& downloads);
 
     // Reads the activity again; call after every change of what it reads.
     void refresh();
@@ -112,6 +132,9 @@ public:
     IslandKeyboardLockStripModel* keyboardLockStrip() const { return keyboardLockStrip_.get(); }
     IslandMicrophoneStripModel* microphoneStrip() const { return microphoneStrip_.get(); }
     IslandTimerViewModel* timer() const;
+    IslandStopwatchViewModel* stopwatch() const;
+    IslandScreenshotCardViewModel* screenshotCard() const;
+    IslandDownloadActivityModel* downloadActivity() const { return downloadActivity_.get(); }
     double stripHeight() const { return metrics_.compactSize.height; }
     bool stripLeading() const { return metrics_.isRidudAtTop(); }
     int springDuration() const;
@@ -134,6 +157,11 @@ private:
     std::unique_ptr<IslandMicrophoneStripModel> microphoneStrip_;
     struct CarriedTimer;
     std::unique_ptr<CarriedTimer> timer_;
+    struct CarriedStopwatch;
+    std::unique_ptr<CarriedStopwatch> stopwatch_;
+    struct CarriedScreenshot;
+    std::unique_ptr<CarriedScreenshot> screenshot_;
+    std::unique_ptr<IslandDownloadActivityModel> downloadActivity_;
 };
 
 }  // namespace korvane

@@ -4,18 +4,24 @@
 
 #include <gtest/gtest.h>
 
+#include "capture/screenshots/testing/screenshot_service_sim.h"
 #include "core/scheduling/manual_scheduler.h"
 #include "island/presentation/island_display.h"
 #include "island/presentation/island_metrics.h"
 #include "island/strip/island_activity.h"
+#include "island/views/downloads/island_download_activity_model.h"
 #include "island/views/microphone/island_microphone_strip_model.h"
 #include "island/views/music/island_song_strip_model.h"
+#include "island/views/screenshots/island_screenshot_card_view_model.h"
+#include "island/views/stopwatch/island_stopwatch_view_model.h"
 #include "island/views/system_tools/island_keyboard_lock_strip_model.h"
+#include "island/views/timer/island_timer_view_model.h"
+#include "tools/downloads/testing/downloads_service_sim.h"
 #include "tools/music/testing/now_playing_service_sim.h"
+#include "tools/stopwatch/testing/stopwatch_service_sim.h"
 #include "tools/system/testing/keyboard_lock_service_sim.h"
 #include "tools/system/testing/microphone_service_sim.h"
 #include "tools/timer/testing/timer_service_sim.h"
-#include "island/views/timer/island_timer_view_model.h"
 
 namespace korvane {
 namespace {
@@ -161,6 +167,69 @@ TEST(IslandStandInRidudViewModelTest, CarriesTheRunningTimersStripWithItsTimeLef
     islandOpen = true;
     viewModel.refresh();
     EXPECT_FALSE(viewModel.stripRead()) << "under the open island its own strip is read";
+}
+
+// Folded with the stopwatch running, the drawn ridud shows the stopwatch's own strip with the
+// time so far, where it showed only a dimmed symbol.
+TEST(IslandStandInRidudViewModelTest, CarriesTheRunningStopwatchsStripWithItsTime) {
+    IslandActivity activity;
+    IslandStandInRidudViewModel viewModel(drawnHousingAtTop(),
+                                          {[&activity] { return activity; }, [] { return false; }});
+    ManualScheduler queue;
+    testing::StopwatchServiceSim stopwatch;
+    stopwatch.toggle();
+    stopwatch.now = 65;
+    activity.stopwatchRunning = true;
+    viewModel.refresh();
+    EXPECT_EQ(viewModel.stripSource(), QUrl()) << "without its model: the symbol";
+
+    viewModel.carryStopwatch(stopwatch, queue);
+    EXPECT_EQ(viewModel.stripSource(),
+              QUrl("qrc:/qt/qml/Korvane/Island/IslandStopwatchStripSlot.qml"));
+    ASSERT_NE(viewModel.stopwatch(), nullptr);
+    EXPECT_EQ(viewModel.stopwatch()->timeText(), "1:05");
+}
+
+// A timed screenshot counting down: the drawn ridud shows the countdown's strip with the seconds
+// left, where it showed only the camera symbol.
+TEST(IslandStandInRidudViewModelTest, CarriesTheScreenshotCountdownWithItsSecondsLeft) {
+    IslandActivity activity;
+    IslandStandInRidudViewModel viewModel(drawnHousingAtTop(),
+                                          {[&activity] { return activity; }, [] { return false; }});
+    ManualScheduler queue;
+    testing::ScreenshotServiceSim screenshot;
+    screenshot.stripState.set(ScreenshotStripState{queue.now() + std::chrono::seconds(3)});
+    activity.screenshotStrip = true;
+    viewModel.refresh();
+    EXPECT_EQ(viewModel.stripSource(), QUrl()) << "without its model: the symbol";
+
+    viewModel.carryScreenshot(screenshot, queue);
+    EXPECT_EQ(viewModel.stripSource(),
+              QUrl("qrc:/qt/qml/Korvane/Island/IslandScreenshotStripSlot.qml"));
+    ASSERT_NE(viewModel.screenshotCard(), nullptr);
+    EXPECT_EQ(viewModel.screenshotCard()->stripText(), "3");
+    queue.advanceBy(std::chrono::milliseconds(1250));
+    EXPECT_EQ(viewModel.screenshotCard()->stripText(), "2");
+}
+
+// A download in progress shown on the ridud: the drawn ridud shows the downloads' ring, where it
+// showed only the arrow symbol.
+TEST(IslandStandInRidudViewModelTest, CarriesTheDownloadsRingWhileAFileArrives) {
+    IslandActivity activity;
+    IslandStandInRidudViewModel viewModel(drawnHousingAtTop(),
+                                          {[&activity] { return activity; }, [] { return false; }});
+    testing::DownloadsServiceSim downloads;
+    downloads.activity.set(DownloadActivity{.count = 1, .fraction = 0.25});
+    activity.downloadOnRidud = true;
+    viewModel.refresh();
+    EXPECT_EQ(viewModel.stripSource(), QUrl()) << "without its model: the symbol";
+
+    viewModel.carryDownloads(downloads);
+    EXPECT_EQ(viewModel.stripSource(),
+              QUrl("qrc:/qt/qml/Korvane/Island/IslandDownloadStripSlot.qml"));
+    ASSERT_NE(viewModel.downloadActivity(), nullptr);
+    EXPECT_TRUE(viewModel.downloadActivity()->running());
+    EXPECT_DOUBLE_EQ(viewModel.downloadActivity()->fraction(), 0.25);
 }
 
 }  // namespace

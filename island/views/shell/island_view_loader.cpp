@@ -157,9 +157,12 @@ bool loadIslandStandInRidudView(QQmlEngine& engine, QQuickWindow& window,
         viewModel->carryKeyboardLock(
             std::make_unique<IslandKeyboardLockStripModel>(services.keyboardLock, *timers));
         viewModel->carryTimer(services.timer, *timers);
+        viewModel->carryStopwatch(services.stopwatch, *timers);
+        viewModel->carryScreenshot(services.screenshot, *timers);
     }
     viewModel->carryMicrophone(std::make_unique<IslandMicrophoneStripModel>(
         services.microphone, services.listeningAppIcon));
+    viewModel->carryDownloads(services.downloads);
     IslandStandInRidudViewModel* shown = viewModel.get();
     shown->keepSubscriptions(watchIslandActivity(services, [shown] { shown->refresh(); }));
     if (islandPresentation) {
