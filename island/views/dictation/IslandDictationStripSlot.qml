@@ -14,12 +14,10 @@ Item {
 
     Loader {
         anchors.fill: parent
-        active: !!slot.viewModel && !!slot.viewModel.dictation
+        active: slot.viewModel !== null
 
         sourceComponent: IslandDictationStrip {
             dictation: slot.viewModel.dictation
-            // The drawn ridud's strip, under the open island, leaves the reading to the island's.
-            Accessible.ignored: slot.viewModel.stripRead === false
             rowHeight: slot.height - Math.max(0, slot.viewModel.strip.badgeRow)
             badgeRow: slot.viewModel.strip.badgeRow
             showsBadge: slot.viewModel.strip.showsMiddle

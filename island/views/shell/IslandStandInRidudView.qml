@@ -70,8 +70,8 @@ Item {
             flipped: !root.viewModel.attachedAtTop
         }
 
-        // The strip's row at the attached edge, with a wide strip's badge row beyond it: the
-        // strip's own view where the drawn ridud has one, else its symbol in the main row.
+        // The strip's row at the attached edge; a wide strip's badge row lies beyond it. The
+        // strip's own view where the drawn ridud has one, else its symbol.
         Item {
             id: stripRow
 
@@ -80,8 +80,7 @@ Item {
             x: frame.ear
             y: root.viewModel.attachedAtTop ? 0 : frame.height - height
             width: frame.bodyWidth
-            // The wide dictation strip's badge row lies under the main row.
-            height: root.viewModel.stripHeight + root.viewModel.badgeRow
+            height: root.viewModel.stripHeight
             opacity: root.viewModel.stripShown ? 1 : 0
             visible: opacity > 0
 
@@ -110,9 +109,7 @@ Item {
             }
 
             IslandStandIn {
-                y: root.viewModel.attachedAtTop ? 0 : parent.height - height
-                width: parent.width
-                height: root.viewModel.stripHeight
+                anchors.fill: parent
                 visible: !stripRow.built
                 symbol: root.viewModel.stripSymbol
                 leading: root.viewModel.stripLeading

@@ -4,7 +4,6 @@
 #include "island/layout/arrangement/island_root_views.h"
 #include "island/presentation/island_spring.h"
 #include "island/views/controls/look/island_button_style_object.h"
-#include "island/views/dictation/island_dictation_view_model.h"
 #include "island/views/downloads/island_download_activity_model.h"
 #include "island/views/island_actions_object.h"
 #include "island/views/microphone/island_microphone_strip_model.h"
@@ -126,32 +125,6 @@ IslandRecordingCardViewModel* IslandStandInRidudViewModel::recordingCard() const
     return recording_ ? &recording_->view : nullptr;
 }
 
-// And for the dictation's, whose strip shows the phase and the voice bars.
-struct IslandStandInRidudViewModel::CarriedDictation {
-    CarriedDictation(const IslandMetrics& metrics, DictationIndicator& dictation,
-                     IslandDictationSources sources, Scheduler& scheduler)
-        : model(metrics, scheduler), view(model, dictation, actions, sources) {}
-    IslandModel model;
-    IslandActionsObject actions;
-    IslandDictationViewModel view;
-};
-
-void IslandStandInRidudViewModel::carryDictation(DictationIndicator& dictation,
-                                                 MicrophoneService* microphone,
-                                                 Observable<float>* level, Scheduler& scheduler) {
-    dictation_ = std::make_unique<CarriedDictation>(
-        metrics_, dictation, IslandDictationSources{microphone, level}, scheduler);
-    emit lookChanged();
-}
-
-IslandDictationViewModel* IslandStandInRidudViewModel::dictation() const {
-    return dictation_ ? &dictation_->view : nullptr;
-}
-
-double IslandStandInRidudViewModel::badgeRow() const {
-    return look_.wide ? metrics_.wideStripSize().height - metrics_.compactSize.height : 0;
-}
-
 IslandScreenshotCardViewModel* IslandStandInRidudViewModel::screenshotCard() const {
     return screenshot_ ? &screenshot_->view : nullptr;
 }
@@ -167,8 +140,7 @@ QUrl IslandStandInRidudViewModel::stripSource() const {
         (*look_.strip == IslandStripContent::stopwatch && stopwatch_) ||
         (*look_.strip == IslandStripContent::screenshot && screenshot_) ||
         (*look_.strip == IslandStripContent::download && downloadActivity_) ||
-        (*look_.strip == IslandStripContent::recording && recording_) ||
-        (*look_.strip == IslandStripContent::dictation && dictation_);
+        (*look_.strip == IslandStripContent::recording && recording_);
     return carried ? islandModuleView(islandStripView(*look_.strip).view) : QUrl();
 }
 

@@ -22,15 +22,12 @@
 
 namespace korvane {
 
-class DictationIndicator;
 class DownloadsService;
-class IslandDictationViewModel;
 class IslandDownloadActivityModel;
 class IslandKeyboardLockStripModel;
 class IslandRecordingCardViewModel;
 class IslandScreenshotCardViewModel;
 class IslandMicrophoneStripModel;
-class MicrophoneService;
 class IslandSongStripModel;
 class IslandStopwatchViewModel;
 class IslandTimerViewModel;
@@ -57,7 +54,7 @@ class IslandStandInRidudViewModel : public QObject {
     Q_PROPERTY(QString stripSymbol READ stripSymbol NOTIFY lookChanged)
     // The strip's own view where the drawn ridud carries one (the song's, a locked keyboard's, a
     // muted microphone's, the timer's, the stopwatch's, a screenshot countdown's, the downloads'
-    // ring, a screen recording's, a dictation's); empty: the symbol.
+    // ring, a screen recording's); empty: the symbol.
     Q_PROPERTY(QUrl stripSource READ stripSource NOTIFY lookChanged)
     Q_PROPERTY(korvane::IslandSongStripModel* song READ song CONSTANT)
     Q_MOC_INCLUDE("island/views/music/island_song_strip_model.h")
@@ -77,14 +74,6 @@ class IslandStandInRidudViewModel : public QObject {
     Q_MOC_INCLUDE("island/views/downloads/island_download_activity_model.h")
     Q_PROPERTY(korvane::IslandRecordingCardViewModel* recordingCard READ recordingCard CONSTANT)
     Q_MOC_INCLUDE("island/views/record/island_recording_card_view_model.h")
-    Q_PROPERTY(korvane::IslandDictationViewModel* dictation READ dictation CONSTANT)
-    Q_MOC_INCLUDE("island/views/dictation/island_dictation_view_model.h")
-    // The dictation strip reads its rows from `strip` as it does in the island: here the view
-    // model itself, with the wide strip's badge row under the main row, and the badge shown
-    // only where no housing takes the strip's middle.
-    Q_PROPERTY(QObject* strip READ strip CONSTANT)
-    Q_PROPERTY(double badgeRow READ badgeRow NOTIFY lookChanged)
-    Q_PROPERTY(bool showsMiddle READ showsMiddle CONSTANT)
     Q_PROPERTY(double stripHeight READ stripHeight CONSTANT)
     // Whether a screen reader reads the strip: not while the island shows over it, with a strip
     // of its own under the same name.
@@ -126,10 +115,6 @@ public:
     void carryDownloads(DownloadsService& downloads);
     // A screen recording: its countdown, then its clock. Both outlive the view model.
     void carryRecording(ScreenRecordingService& recorder, Scheduler& scheduler, bool reduceMotion);
-    // A dictation: its strip with the voice bars. The indicator, the microphone and the level
-    // (either may be none) outlive the view model.
-    void carryDictation(DictationIndicator& dictation, MicrophoneService* microphone,
-                        Observable<float>* level, Scheduler& scheduler);
 
     // Reads the activity again; call after every change of what it reads.
     void refresh();
@@ -157,10 +142,6 @@ public:
     IslandScreenshotCardViewModel* screenshotCard() const;
     IslandDownloadActivityModel* downloadActivity() const { return downloadActivity_.get(); }
     IslandRecordingCardViewModel* recordingCard() const;
-    IslandDictationViewModel* dictation() const;
-    QObject* strip() { return this; }
-    double badgeRow() const;
-    bool showsMiddle() const { return !metrics_.isRidudAtTop(); }
     double stripHeight() const { return metrics_.compactSize.height; }
     bool stripLeading() const { return metrics_.isRidudAtTop(); }
     int springDuration() const;
@@ -190,8 +171,6 @@ private:
     std::unique_ptr<IslandDownloadActivityModel> downloadActivity_;
     struct CarriedRecording;
     std::unique_ptr<CarriedRecording> recording_;
-    struct CarriedDictation;
-    std::unique_ptr<CarriedDictation> dictation_;
 };
 
 }  // namespace korvane

@@ -7,11 +7,9 @@
 #include "capture/recording/testing/screen_recording_service_sim.h"
 #include "capture/screenshots/testing/screenshot_service_sim.h"
 #include "core/scheduling/manual_scheduler.h"
-#include "dictation/indicator/dictation_indicator.h"
 #include "island/presentation/island_display.h"
 #include "island/presentation/island_metrics.h"
 #include "island/strip/island_activity.h"
-#include "island/views/dictation/island_dictation_view_model.h"
 #include "island/views/downloads/island_download_activity_model.h"
 #include "island/views/microphone/island_microphone_strip_model.h"
 #include "island/views/music/island_song_strip_model.h"
@@ -259,31 +257,6 @@ TEST(IslandStandInRidudViewModelTest, CarriesTheScreenRecordingsStripWithItsCloc
               QUrl("qrc:/qt/qml/Korvane/Island/IslandRecordingStripSlot.qml"));
     ASSERT_NE(viewModel.recordingCard(), nullptr);
     EXPECT_EQ(viewModel.recordingCard()->stripText(), "1:05");
-}
-
-// A dictation: the drawn ridud shows the dictation's strip, where it showed only the microphone
-// symbol; the wide strip puts its badge row under the main row.
-TEST(IslandStandInRidudViewModelTest, CarriesTheDictationsStripAndItsBadgeRow) {
-    IslandActivity activity;
-    IslandStandInRidudViewModel viewModel(drawnHousingAtTop(),
-                                          {[&activity] { return activity; }, [] { return false; }});
-    ManualScheduler queue;
-    DictationIndicator dictation(queue);
-    activity.ridudCarries = true;
-    activity.dictationPhase = DictationIndicator::Phase::Kind::recording;
-    viewModel.refresh();
-    EXPECT_EQ(viewModel.stripSource(), QUrl()) << "without its model: the symbol";
-
-    viewModel.carryDictation(dictation, nullptr, nullptr, queue);
-    EXPECT_EQ(viewModel.stripSource(),
-              QUrl("qrc:/qt/qml/Korvane/Island/IslandDictationStripSlot.qml"));
-    ASSERT_NE(viewModel.dictation(), nullptr);
-    EXPECT_EQ(viewModel.strip(), &viewModel);
-    EXPECT_EQ(viewModel.badgeRow(), 0);
-    EXPECT_FALSE(viewModel.showsMiddle()) << "the drawn housing takes the strip's middle";
-    activity.dictationNeedsRoom = true;
-    viewModel.refresh();
-    EXPECT_GT(viewModel.badgeRow(), 0);
 }
 
 }  // namespace

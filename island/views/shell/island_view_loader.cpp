@@ -161,8 +161,6 @@ bool loadIslandStandInRidudView(QQmlEngine& engine, QQuickWindow& window,
         viewModel->carryScreenshot(services.screenshot, *timers);
         viewModel->carryRecording(services.recorder, *timers,
                                   IslandAccessibility::of(engine).reduceMotion);
-        viewModel->carryDictation(services.dictation, &services.microphone, services.dictationLevel,
-                                  *timers);
     }
     viewModel->carryMicrophone(std::make_unique<IslandMicrophoneStripModel>(
         services.microphone, services.listeningAppIcon));
