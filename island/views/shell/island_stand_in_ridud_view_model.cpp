@@ -1,9 +1,12 @@
 #include "island/views/shell/island_stand_in_ridud_view_model.h"
 
+#include <algorithm>
+
 #include "island/island_model.h"
 #include "island/layout/arrangement/island_root_views.h"
 #include "island/presentation/island_spring.h"
 #include "island/views/controls/look/island_button_style_object.h"
+#include "island/views/dictation/island_dictation_view_model.h"
 #include "island/views/downloads/island_download_activity_model.h"
 #include "island/views/island_actions_object.h"
 #include "island/views/microphone/island_microphone_strip_model.h"
@@ -46,6 +49,16 @@ struct IslandStandInRidudViewModel::CarriedScreenshot {
     IslandModel model;
     IslandActionsObject actions;
     IslandScreenshotCardViewModel view;
+};
+
+// And for the dictation's.
+struct IslandStandInRidudViewModel::CarriedDictation {
+    CarriedDictation(const IslandMetrics& metrics, DictationIndicator& indicator,
+                     IslandDictationSources sources, Scheduler& scheduler)
+        : model(metrics, scheduler), view(model, indicator, actions, sources) {}
+    IslandModel model;
+    IslandActionsObject actions;
+    IslandDictationViewModel view;
 };
 
 IslandStandInRidudViewModel::IslandStandInRidudViewModel(const IslandMetrics& metrics,
@@ -129,6 +142,22 @@ IslandScreenshotCardViewModel* IslandStandInRidudViewModel::screenshotCard() con
     return screenshot_ ? &screenshot_->view : nullptr;
 }
 
+void IslandStandInRidudViewModel::carryDictation(DictationIndicator& indicator,
+                                                 IslandDictationSources sources,
+                                                 Scheduler& scheduler) {
+    dictation_ = std::make_unique<CarriedDictation>(metrics_, indicator, sources, scheduler);
+    emit lookChanged();
+}
+
+IslandDictationViewModel* IslandStandInRidudViewModel::dictation() const {
+    return dictation_ ? &dictation_->view : nullptr;
+}
+
+double IslandStandInRidudViewModel::badgeRow() const {
+    // A wide strip is taller than the resting island by its badge row.
+    return look_.wide ? std::max(0.0, look_.body.height - metrics_.compactSize.height) : 0.0;
+}
+
 QUrl IslandStandInRidudViewModel::stripSource() const {
     if (!look_.strip)
         return {};
@@ -139,6 +168,7 @@ QUrl IslandStandInRidudViewModel::stripSource() const {
         (*look_.strip == IslandStripContent::timer && timer_) ||
         (*look_.strip == IslandStripContent::stopwatch && stopwatch_) ||
         (*look_.strip == IslandStripContent::screenshot && screenshot_) ||
+        (*look_.strip == IslandStripContent::dictation && dictation_) ||
         (*look_.strip == IslandStripContent::download && downloadActivity_) ||
         (*look_.strip == IslandStripContent::recording && recording_);
     return carried ? islandModuleView(islandStripView(*look_.strip).view) : QUrl();

@@ -10,6 +10,7 @@
 #include "island/presentation/island_display.h"
 #include "island/presentation/island_metrics.h"
 #include "island/strip/island_activity.h"
+#include "island/views/dictation/island_dictation_view_model.h"
 #include "island/views/downloads/island_download_activity_model.h"
 #include "island/views/microphone/island_microphone_strip_model.h"
 #include "island/views/music/island_song_strip_model.h"
@@ -212,6 +213,36 @@ TEST(IslandStandInRidudViewModelTest, CarriesTheScreenshotCountdownWithItsSecond
     EXPECT_EQ(viewModel.screenshotCard()->stripText(), "3");
     queue.advanceBy(std::chrono::milliseconds(1250));
     EXPECT_EQ(viewModel.screenshotCard()->stripText(), "2");
+}
+
+// A dictation on the drawn ridud shows its own strip (the voice bars and the time so far, the
+// thinking dots, the tick) where it showed only a dimmed microphone, and a wide dictation's
+// badge row under the strip's row.
+TEST(IslandStandInRidudViewModelTest, CarriesTheDictationsStripWithAWideOnesBadgeRow) {
+    IslandActivity activity;
+    IslandStandInRidudViewModel viewModel(drawnHousingAtTop(),
+                                          {[&activity] { return activity; }, [] { return false; }});
+    ManualScheduler queue;
+    DictationIndicator indicator(queue);
+    indicator.ridudCarries.set(true);
+    indicator.phase.set(DictationIndicator::Phase::recording(queue.now()));
+    activity.dictationPhase = DictationIndicator::Phase::Kind::recording;
+    activity.ridudCarries = true;
+    viewModel.refresh();
+    EXPECT_EQ(viewModel.stripSource(), QUrl()) << "without its model: the symbol";
+
+    viewModel.carryDictation(indicator, {}, queue);
+    EXPECT_EQ(viewModel.stripSource(),
+              QUrl("qrc:/qt/qml/Korvane/Island/IslandDictationStripSlot.qml"));
+    ASSERT_NE(viewModel.dictation(), nullptr);
+    EXPECT_EQ(viewModel.dictation()->phase(), IslandDictationViewModel::Recording);
+    EXPECT_EQ(viewModel.badgeRow(), 0) << "a plain dictation has no badge row";
+
+    activity.dictationNeedsRoom = true;
+    viewModel.refresh();
+    EXPECT_EQ(viewModel.badgeRow(), 30) << "a labelled dictation's badge row";
+    indicator.phase.set(DictationIndicator::Phase::processing());
+    EXPECT_EQ(viewModel.dictation()->phase(), IslandDictationViewModel::Processing);
 }
 
 // A download in progress shown on the ridud: the drawn ridud shows the downloads' ring, where it
