@@ -12,10 +12,12 @@ Item {
 
     Loader {
         anchors.fill: parent
-        active: strip.viewModel !== null
+        active: !!strip.viewModel && !!strip.viewModel.assistant
 
         sourceComponent: IslandAssistantStripRow {
             assistant: strip.viewModel.assistant
+            // The drawn ridud's strip, under the open island, leaves the reading to the island's.
+            Accessible.ignored: strip.viewModel.stripRead === false
         }
     }
 }

@@ -5,10 +5,12 @@
 #include "island/island_model.h"
 #include "island/layout/arrangement/island_root_views.h"
 #include "island/presentation/island_spring.h"
+#include "island/views/assistant/island_assistant_view_model.h"
 #include "island/views/controls/look/island_button_style_object.h"
 #include "island/views/dictation/island_dictation_view_model.h"
 #include "island/views/downloads/island_download_activity_model.h"
 #include "island/views/island_actions_object.h"
+#include "island/views/meetings/prompt/island_meeting_soon_model.h"
 #include "island/views/microphone/island_microphone_strip_model.h"
 #include "island/views/music/island_song_strip_model.h"
 #include "island/views/record/island_recording_card_view_model.h"
@@ -138,6 +140,33 @@ IslandRecordingCardViewModel* IslandStandInRidudViewModel::recordingCard() const
     return recording_ ? &recording_->view : nullptr;
 }
 
+void IslandStandInRidudViewModel::carryMeetingSoon(MeetingSoonService& meetings,
+                                                   Scheduler& scheduler, bool reduceMotion) {
+    meetingSoon_ = std::make_unique<IslandMeetingSoonModel>(&meetings, &scheduler, reduceMotion,
+                                                            [] { return nullptr; });
+    emit lookChanged();
+}
+
+// And for the assistant's, whose strip counts the time since listening began.
+struct IslandStandInRidudViewModel::CarriedAssistant {
+    CarriedAssistant(const IslandMetrics& metrics, IslandAssistantGlance& assistant,
+                     Scheduler& scheduler, bool reduceMotion)
+        : model(metrics, scheduler), view(model, assistant, actions, reduceMotion) {}
+    IslandModel model;
+    IslandActionsObject actions;
+    IslandAssistantViewModel view;
+};
+
+void IslandStandInRidudViewModel::carryAssistant(IslandAssistantGlance& assistant,
+                                                 Scheduler& scheduler, bool reduceMotion) {
+    assistant_ = std::make_unique<CarriedAssistant>(metrics_, assistant, scheduler, reduceMotion);
+    emit lookChanged();
+}
+
+IslandAssistantViewModel* IslandStandInRidudViewModel::assistant() const {
+    return assistant_ ? &assistant_->view : nullptr;
+}
+
 IslandScreenshotCardViewModel* IslandStandInRidudViewModel::screenshotCard() const {
     return screenshot_ ? &screenshot_->view : nullptr;
 }
@@ -170,7 +199,9 @@ QUrl IslandStandInRidudViewModel::stripSource() const {
         (*look_.strip == IslandStripContent::screenshot && screenshot_) ||
         (*look_.strip == IslandStripContent::dictation && dictation_) ||
         (*look_.strip == IslandStripContent::download && downloadActivity_) ||
-        (*look_.strip == IslandStripContent::recording && recording_);
+        (*look_.strip == IslandStripContent::recording && recording_) ||
+        (*look_.strip == IslandStripContent::meetingSoon && meetingSoon_) ||
+        (*look_.strip == IslandStripContent::assistant && assistant_);
     return carried ? islandModuleView(islandStripView(*look_.strip).view) : QUrl();
 }
 

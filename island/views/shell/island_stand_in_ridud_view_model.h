@@ -23,16 +23,20 @@
 namespace korvane {
 
 class DictationIndicator;
+class IslandAssistantGlance;
+class IslandAssistantViewModel;
 class IslandDictationViewModel;
 class DownloadsService;
 class IslandDownloadActivityModel;
 class IslandKeyboardLockStripModel;
+class IslandMeetingSoonModel;
 class IslandRecordingCardViewModel;
 class IslandScreenshotCardViewModel;
 class IslandMicrophoneStripModel;
 class IslandSongStripModel;
 class IslandStopwatchViewModel;
 class IslandTimerViewModel;
+class MeetingSoonService;
 class Scheduler;
 class ScreenRecordingService;
 class ScreenshotService;
@@ -57,7 +61,8 @@ class IslandStandInRidudViewModel : public QObject {
     Q_PROPERTY(QString stripSymbol READ stripSymbol NOTIFY lookChanged)
     // The strip's own view where the drawn ridud carries one (the song's, a locked keyboard's, a
     // muted microphone's, the timer's, the stopwatch's, a screenshot countdown's, the downloads'
-    // ring, a screen recording's, a dictation's); empty: the symbol.
+    // ring, a screen recording's, a dictation's, a meeting soon's, the listening assistant's);
+    // empty: the symbol.
     Q_PROPERTY(QUrl stripSource READ stripSource NOTIFY lookChanged)
     Q_PROPERTY(korvane::IslandSongStripModel* song READ song CONSTANT)
     Q_MOC_INCLUDE("island/views/music/island_song_strip_model.h")
@@ -79,6 +84,10 @@ class IslandStandInRidudViewModel : public QObject {
     Q_MOC_INCLUDE("island/views/downloads/island_download_activity_model.h")
     Q_PROPERTY(korvane::IslandRecordingCardViewModel* recordingCard READ recordingCard CONSTANT)
     Q_MOC_INCLUDE("island/views/record/island_recording_card_view_model.h")
+    Q_PROPERTY(korvane::IslandMeetingSoonModel* meetingSoon READ meetingSoon CONSTANT)
+    Q_MOC_INCLUDE("island/views/meetings/prompt/island_meeting_soon_model.h")
+    Q_PROPERTY(korvane::IslandAssistantViewModel* assistant READ assistant CONSTANT)
+    Q_MOC_INCLUDE("island/views/assistant/island_assistant_view_model.h")
     Q_PROPERTY(double stripHeight READ stripHeight CONSTANT)
     // The height of a wide dictation's badge row, beyond the strip's row; 0: none.
     Q_PROPERTY(double badgeRow READ badgeRow NOTIFY lookChanged)
@@ -127,6 +136,13 @@ public:
     void carryDownloads(DownloadsService& downloads);
     // A screen recording: its countdown, then its clock. Both outlive the view model.
     void carryRecording(ScreenRecordingService& recorder, Scheduler& scheduler, bool reduceMotion);
+    // A meeting soon: its symbol and the minutes left, then the blinking dot as it begins. The
+    // drawn ridud's strip presses nothing, so its model sends no requests. Both outlive the view
+    // model.
+    void carryMeetingSoon(MeetingSoonService& meetings, Scheduler& scheduler, bool reduceMotion);
+    // The listening assistant: the leading mode's symbol with the recording dot and the time
+    // since listening began. Both outlive the view model.
+    void carryAssistant(IslandAssistantGlance& assistant, Scheduler& scheduler, bool reduceMotion);
 
     // Reads the activity again; call after every change of what it reads.
     void refresh();
@@ -155,6 +171,8 @@ public:
     IslandDictationViewModel* dictation() const;
     IslandDownloadActivityModel* downloadActivity() const { return downloadActivity_.get(); }
     IslandRecordingCardViewModel* recordingCard() const;
+    IslandMeetingSoonModel* meetingSoon() const { return meetingSoon_.get(); }
+    IslandAssistantViewModel* assistant() const;
     double stripHeight() const { return metrics_.compactSize.height; }
     double badgeRow() const;
     bool stripLeading() const { return metrics_.isRidudAtTop(); }
@@ -187,6 +205,9 @@ private:
     std::unique_ptr<IslandDownloadActivityModel> downloadActivity_;
     struct CarriedRecording;
     std::unique_ptr<CarriedRecording> recording_;
+    std::unique_ptr<IslandMeetingSoonModel> meetingSoon_;
+    struct CarriedAssistant;
+    std::unique_ptr<CarriedAssistant> assistant_;
 };
 
 }  // namespace korvane

@@ -4,14 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
+#include "assistant/testing/assistant_coordinator_sim.h"
 #include "capture/recording/testing/screen_recording_service_sim.h"
 #include "capture/screenshots/testing/screenshot_service_sim.h"
 #include "core/scheduling/manual_scheduler.h"
 #include "island/presentation/island_display.h"
 #include "island/presentation/island_metrics.h"
 #include "island/strip/island_activity.h"
+#include "island/views/assistant/island_assistant_view_model.h"
 #include "island/views/dictation/island_dictation_view_model.h"
 #include "island/views/downloads/island_download_activity_model.h"
+#include "island/views/meetings/prompt/island_meeting_soon_model.h"
 #include "island/views/microphone/island_microphone_strip_model.h"
 #include "island/views/music/island_song_strip_model.h"
 #include "island/views/record/island_recording_card_view_model.h"
@@ -19,6 +24,7 @@
 #include "island/views/stopwatch/island_stopwatch_view_model.h"
 #include "island/views/system_tools/island_keyboard_lock_strip_model.h"
 #include "island/views/timer/island_timer_view_model.h"
+#include "meetings/testing/meeting_soon_service_sim.h"
 #include "tools/downloads/testing/downloads_service_sim.h"
 #include "tools/music/testing/now_playing_service_sim.h"
 #include "tools/stopwatch/testing/stopwatch_service_sim.h"
@@ -288,6 +294,58 @@ TEST(IslandStandInRidudViewModelTest, CarriesTheScreenRecordingsStripWithItsCloc
               QUrl("qrc:/qt/qml/Korvane/Island/IslandRecordingStripSlot.qml"));
     ASSERT_NE(viewModel.recordingCard(), nullptr);
     EXPECT_EQ(viewModel.recordingCard()->stripText(), "1:05");
+}
+
+// A meeting four minutes away: the drawn ridud shows the meeting-soon strip with the minutes
+// left, then the blinking dot as it begins, where it showed only the people symbol.
+TEST(IslandStandInRidudViewModelTest, CarriesTheMeetingSoonStripWithTheMinutesLeft) {
+    using std::chrono::seconds;
+    IslandActivity activity;
+    IslandStandInRidudViewModel viewModel(drawnHousingAtTop(),
+                                          {[&activity] { return activity; }, [] { return false; }});
+    ManualScheduler queue;
+    testing::MeetingSoonServiceSim meetings;
+    CalendarEvent event;
+    event.title = "Design review";
+    event.start = queue.now() + seconds(241);
+    event.end = event.start + seconds(1800);
+    meetings.event.set(event);
+    activity.meetingSoonEnabled = activity.meetingSoonEvent = true;
+    viewModel.refresh();
+    EXPECT_EQ(viewModel.stripSource(), QUrl()) << "without its model: the symbol";
+
+    viewModel.carryMeetingSoon(meetings, queue, false);
+    EXPECT_EQ(viewModel.stripSource(),
+              QUrl("qrc:/qt/qml/Korvane/Island/IslandMeetingSoonStripSlot.qml"));
+    ASSERT_NE(viewModel.meetingSoon(), nullptr);
+    EXPECT_EQ(viewModel.meetingSoon()->title(), "Design review");
+    EXPECT_EQ(viewModel.meetingSoon()->countdown(), "5m");
+    EXPECT_FALSE(viewModel.meetingSoon()->showsDot());
+    queue.advanceBy(seconds(241));
+    EXPECT_TRUE(viewModel.meetingSoon()->showsDot()) << "it follows the clock on its own";
+}
+
+// The assistant listening for a minute: the drawn ridud shows the assistant's strip with the
+// leading mode's symbol and the time since listening began, where it showed only the sparkles.
+TEST(IslandStandInRidudViewModelTest, CarriesTheAssistantsStripWithTheTimeSinceListeningBegan) {
+    using std::chrono::seconds;
+    IslandActivity activity;
+    IslandStandInRidudViewModel viewModel(drawnHousingAtTop(),
+                                          {[&activity] { return activity; }, [] { return false; }});
+    ManualScheduler queue;
+    testing::IslandAssistantGlanceSim assistant;
+    assistant.modes.set({AssistantMode::liveAnswers});
+    assistant.startedAt.set(queue.now() - seconds(65));
+    activity.assistantEnabled = activity.assistantListening = true;
+    viewModel.refresh();
+    EXPECT_EQ(viewModel.stripSource(), QUrl()) << "without its model: the symbol";
+
+    viewModel.carryAssistant(assistant, queue, false);
+    EXPECT_EQ(viewModel.stripSource(), QUrl("qrc:/qt/qml/Korvane/Island/IslandAssistantStrip.qml"));
+    ASSERT_NE(viewModel.assistant(), nullptr);
+    EXPECT_TRUE(viewModel.assistant()->listening());
+    EXPECT_EQ(viewModel.assistant()->modeSymbol(), "wand.and.stars");
+    EXPECT_EQ(viewModel.assistant()->elapsed(), "1:05");
 }
 
 }  // namespace

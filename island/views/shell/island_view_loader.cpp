@@ -165,6 +165,10 @@ bool loadIslandStandInRidudView(QQmlEngine& engine, QQuickWindow& window,
             IslandDictationSources{&services.microphone, services.dictationLevel}, *timers);
         viewModel->carryRecording(services.recorder, *timers,
                                   IslandAccessibility::of(engine).reduceMotion);
+        viewModel->carryMeetingSoon(services.meetings, *timers,
+                                    IslandAccessibility::of(engine).reduceMotion);
+        viewModel->carryAssistant(services.assistant, *timers,
+                                  IslandAccessibility::of(engine).reduceMotion);
     }
     viewModel->carryMicrophone(std::make_unique<IslandMicrophoneStripModel>(
         services.microphone, services.listeningAppIcon));
