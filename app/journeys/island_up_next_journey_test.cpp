@@ -2,7 +2,8 @@
 // desktop (the vdir layout, one .ics file holding a meeting in ten minutes with its meeting
 // link), the widget offering to connect the calendar, the meeting shown once it is connected, and
 // its Join button handing the link to the desktop's URL opener: a stand-in xdg-open first on the
-// program's PATH that writes down what it was given.
+// program's PATH that writes down what it was given. A meeting four minutes away is announced
+// as the island folds: the drawn ridud at the top of the screen carries its meeting-soon strip.
 
 #include <chrono>
 #include <ctime>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/journeys/testing/accessible_reader.h"
 #include "app/journeys/testing/journey.h"
 
 namespace korvane::journeys {
@@ -42,7 +44,7 @@ protected:
     void prepareHome() override {
         const fs::path calendar = home() / ".local/share/calendars/work";
         fs::create_directories(calendar);
-        const auto start = std::chrono::system_clock::now() + 10min;
+        const auto start = std::chrono::system_clock::now() + meetingIn();
         std::ofstream(calendar / "design-review.ics")
             << "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Korvane journeys//EN\r\n"
                "BEGIN:VEVENT\r\nUID:design-review@journey\r\n"
@@ -63,6 +65,8 @@ protected:
         return {"PATH=" + openerFolder().string() + ":" + (path ? path : "/usr/bin:/bin")};
     }
 
+    // How far ahead the calendar's one meeting starts.
+    virtual std::chrono::minutes meetingIn() const { return 10min; }
     fs::path openerFolder() const { return home() / "opener"; }
     fs::path opened() const { return home() / "opened.txt"; }
 };
@@ -83,6 +87,30 @@ TEST_F(IslandUpNextJourney, JoinsTheNextMeetingThroughItsLink) {
         << readAll(opened());
     note("Join handed the link to the URL opener");
     ASSERT_TRUE(alive("joining the meeting"));
+    finish();
+}
+
+// The same calendar with the meeting close enough for the island to announce it.
+class IslandMeetingSoonJourney : public IslandUpNextJourney {
+protected:
+    std::chrono::minutes meetingIn() const override { return 4min; }
+};
+
+TEST_F(IslandMeetingSoonJourney, TheFoldedIslandCarriesTheMeetingSoonStrip) {
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(waitForShownNamed("Connect Calendar"));
+    ASSERT_TRUE(clickNamed("Connect Calendar"));
+    ASSERT_TRUE(waitForText("Design review")) << "the meeting did not show once connected";
+    ASSERT_TRUE(leaveIslandFolded());
+    // The strip is read by the meeting's title; with its minutes left it is wider than a symbol.
+    const auto stripAtTheTop = [] {
+        for (const ShownObject& shown : accessibleObjectsNamed("Korvane", {"Design review"}))
+            if (shown.name == "Design review" && shown.frame.y < 40 && shown.frame.width > 100)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(waitFor(stripAtTheTop, 20s, "the folded island carries the meeting-soon strip"));
+    ASSERT_TRUE(alive("the folded island announcing a meeting"));
     finish();
 }
 
