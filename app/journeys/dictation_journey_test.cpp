@@ -4,6 +4,8 @@
 // words; the journey asserts that text landed, logs the words and measures the time from the key's
 // release to the first character.
 
+#include <X11/keysym.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cctype>
@@ -15,7 +17,9 @@
 #include "app/journeys/testing/journey.h"
 #include "app/journeys/testing/journey_desktop.h"
 #include "app/journeys/testing/user_input.h"
+#include "core/files/atomic_file.h"
 #include "platform/testing/pulse_audio_server.h"
+#include "platform/testing/x11_test_input.h"
 
 namespace korvane::journeys {
 namespace {
@@ -118,6 +122,70 @@ TEST_F(DictationJourney, TypesIntoXterm) {
     EXPECT_TRUE(holdsWords(dictation->text))
         << "xterm got \"" << printable(dictation->text) << "\" rather than the spoken words";
     report("xterm", *dictation);
+
+    // The terminal's caret cannot be read, so the next dictation into it, with nothing typed in
+    // between, joins what the first one typed: the program remembers it.
+    const auto mark = program().outputMark();
+    const auto next = dictate(kPhrase, readFile);
+    ASSERT_TRUE(next);
+    EXPECT_TRUE(program().printed("source=remembered-tail", mark))
+        << "the second dictation did not join the text the first one typed";
+    EXPECT_TRUE(next->text.size() > 1 && next->text[0] == ' ' && holdsWords(next->text))
+        << "xterm got \"" << printable(next->text)
+        << "\" after the first dictation rather than a space and the spoken words";
+    finish();
+}
+
+// With Escape set to stop and type what was said, a user who presses it while still holding the
+// dictation key gets the words once the key is let go, not Ctrl with every letter (in a terminal
+// Ctrl+M is Return).
+class EscapeDictationJourney : public DictationJourney {
+protected:
+    void prepareHome() override {
+        ASSERT_TRUE(writeFileAtomically(home() / ".config/Korvane/app.korvane.Korvane.json",
+                                        R"({"processAudioAfterEsc": true})")
+                        .ok());
+    }
+};
+
+TEST_F(EscapeDictationJourney, EscapeWithTheKeyStillHeldTypesTheWordsOnceItIsLetGo) {
+    auto target = startApplication({"xterm", "-geometry", "80x20+80+120"}, "XTerm");
+    ASSERT_TRUE(target);
+    const auto file = home() / "typed.txt";
+    input().type("stty -icanon -echo; cat > " + file.string() + "\n");
+    ASSERT_TRUE(waitFor([&] { return std::filesystem::exists(file); }, 5s,
+                        "the shell in xterm runs the command"));
+    const auto readFile = [&] {
+        std::ifstream in(file);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+
+    // The journey's keyboard is a master of its own; a user's one keyboard is the desktop's, so
+    // the Ctrl it holds is held there too, where the keys the program types come from.
+    platform::testing::X11TestInput desktopKeyboard(
+        desktop().display(), platform::testing::X11TestInput::Source::program);
+    ASSERT_NE(desktopKeyboard.display(), nullptr);
+    const auto mark = program().outputMark();
+    input().press("Control_R");
+    desktopKeyboard.press(XK_Control_R);
+    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(desktop().audio().speak(kPhrase));
+    input().tap("Escape");
+    ASSERT_TRUE(program().waitForLine("Pipeline: raw", 30s, mark))
+        << "Escape did not stop the recording with its transcript";
+    // The user lets go a moment after the transcript is ready.
+    std::this_thread::sleep_for(500ms);
+    const std::string whileHeld = readFile();
+    desktopKeyboard.release(XK_Control_R);
+    input().release("Control_R");
+    EXPECT_TRUE(whileHeld.empty())
+        << "xterm got \"" << printable(whileHeld) << "\" while Ctrl was still held";
+    ASSERT_TRUE(waitFor([&] { return holdsWords(readFile()); }, 10s,
+                        "the words are typed once the key is let go"));
+    const std::string typed = readFile();
+    EXPECT_TRUE(
+        std::none_of(typed.begin(), typed.end(), [](unsigned char c) { return std::iscntrl(c); }))
+        << "xterm got \"" << printable(typed) << "\"";
     finish();
 }
 

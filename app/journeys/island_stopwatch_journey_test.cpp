@@ -1,7 +1,9 @@
 // The island's stopwatch as a user meets it: a click on its button starts it and the button
 // widens to show the time, a second click pauses it, and holding the button resets it to the
-// plain symbol again.
+// plain symbol again. Folded, the drawn ridud at the top of the screen carries the running
+// stopwatch's strip, which a screen reader reads with its time.
 
+#include <algorithm>
 #include <thread>
 
 #include "app/journeys/testing/accessible_reader.h"
@@ -39,6 +41,25 @@ TEST_F(IslandStopwatchJourney, ItsButtonStartsPausesAndHoldingItResets) {
                         "held, the stopwatch is back to off"));
     std::this_thread::sleep_for(1500ms);
     EXPECT_EQ(buttonWidth(), offWidth) << "the release that ended the hold did not start it";
+    finish();
+}
+
+TEST_F(IslandStopwatchJourney, TheFoldedIslandCarriesTheRunningStopwatchsStrip) {
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(waitFor([] { return buttonWidth() > 0; }, 20s, "the stopwatch button shows"));
+    ASSERT_TRUE(clickNamed("Stopwatch"));
+    ASSERT_TRUE(leaveIslandFolded());
+    const auto readsItsTime = [] {
+        const std::vector<std::string> values = accessibleDescriptions("Korvane", "Stopwatch");
+        return std::any_of(values.begin(), values.end(),
+                           [](const std::string& value) { return !value.empty(); });
+    };
+    EXPECT_TRUE(waitFor(readsItsTime, 10s, "the folded island reads the stopwatch's time"));
+    const auto strip = accessibleFrame("Korvane", "Stopwatch");
+    ASSERT_TRUE(strip.has_value());
+    EXPECT_LT(strip->y, 40) << "the strip lies at the top of the screen";
+    EXPECT_GT(strip->width, 100) << "the strip with its time, not a lone symbol";
+    ASSERT_TRUE(alive("the folded stopwatch"));
     finish();
 }
 

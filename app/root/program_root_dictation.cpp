@@ -24,6 +24,7 @@
 #include "island/island_model.h"
 #include "platform/input/accessibility.h"
 #include "platform/platform_ports.h"
+#include "platform/windows/desktop_windows.h"
 #include "settings/app_settings.h"
 
 namespace korvane::app {
@@ -56,9 +57,20 @@ MakeHudPanel recordingHudPanel(const platform::PlatformPorts& ports, ProgramQmlE
                                AudioRecorder& recorder) {
     return [&ports, &engines, &recorder](Observable<RecordingHUDMode>& mode,
                                          Observable<HUDStyle>& style) -> std::unique_ptr<HudPanel> {
-        return std::make_unique<RecordingHUDPanel>(engines.windows(), mode, style,
-                                                   recorder.level, ports.mainQueue);
+        return std::make_unique<RecordingHUDPanel>(engines.windows(), mode, style, recorder.level,
+                                                   ports.mainQueue);
     };
+}
+
+// The process of the application in front: the window manager's active window's, not the
+// accessibility bus's, since a terminal exposes no accessibility tree yet is an application. The
+// caret memory joins a dictation to the one before it in the same application, and a corrected
+// selection is typed only into the application it was read from.
+std::optional<int> frontProcess(platform::DesktopWindows& windows) {
+    const std::optional<platform::FocusedWindow> focused = windows.focusedWindow();
+    if (!focused || focused->processId == 0)
+        return std::nullopt;
+    return focused->processId;
 }
 
 }  // namespace
@@ -98,7 +110,6 @@ RecordingCoordinatorEnvironment ProgramRoot::Recording::environment(
     const platform::PlatformPorts& ports, AppSettings& settings, Dictation& dictation, Usage& usage,
     TextEngines& textEngines, NotificationCenter& notifications, RemindersService& reminders,
     ShortcutTargets targets, MakeHudPanel makeHudPanel) {
-    platform::Accessibility& accessibility = ports.accessibility;
     ModelManager& speechModels = dictation.speechModels;
     PolishEngineFactory& engines = textEngines.factory;
     PolishPasses& passes = textEngines.passes;
@@ -128,9 +139,9 @@ RecordingCoordinatorEnvironment ProgramRoot::Recording::environment(
                 return SpeechModelChoice{model.engine, model.name, downloaded,
                                          model.supportsStreaming};
             },
-        .frontmostApplication = [&accessibility]() -> std::optional<std::string> {
-            if (auto application = accessibility.frontmostApplication())
-                return application->name;
+        .frontmostApplication = [&windows = ports.desktopWindows]() -> std::optional<std::string> {
+            if (const std::optional<int> process = frontProcess(windows))
+                return "process " + std::to_string(*process);
             return std::nullopt;
         },
         .cleanUpDictation =
@@ -159,11 +170,7 @@ RecordingCoordinatorEnvironment ProgramRoot::Recording::environment(
                 const SoundThemeSounds sounds = soundThemeSounds(settings.soundTheme.get());
                 themeSounds.play(startSound ? sounds.opening : sounds.closing);
             },
-        .frontmostProcess = [&accessibility]() -> std::optional<int> {
-            if (auto application = accessibility.frontmostApplication())
-                return application->pid;
-            return std::nullopt;
-        },
+        .frontmostProcess = [&windows = ports.desktopWindows] { return frontProcess(windows); },
         .readSelection =
             [&selection](std::function<void(dictation::SelectionRead)> done) {
                 selection.readSelection(std::move(done));

@@ -65,6 +65,7 @@ public:
         marks_.injected = Clock::now();
         return {};
     }
+    bool modifiersHeld() const override { return false; }
 
 private:
     Marks& marks_;

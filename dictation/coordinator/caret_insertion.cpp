@@ -50,6 +50,31 @@ CaretInsertion::CaretInsertion(CaretInsertionEnvironment environment)
 
 void CaretInsertion::insertAtCaret(const std::string& text,
                                    const std::optional<std::string>& language) {
+    insertOnceModifiersAreUp(text, language, env_.mainQueue.clock().monotonicNow());
+}
+
+void CaretInsertion::insertOnceModifiersAreUp(std::string text, std::optional<std::string> language,
+                                              MonotonicTime since) {
+    modifierWait_ = {};
+    // The program's own field takes the text directly: no key is posted.
+    if (env_.insertion.ownFieldCaretContext() || !env_.insertion.modifiersHeld()) {
+        insertNow(text, language);
+        return;
+    }
+    if (env_.mainQueue.clock().monotonicNow() - since >= kModifierWait) {
+        log_.error("Insertion failed: a modifier key was still held after {} ms",
+                   insertionMilliseconds(kModifierWait));
+        leaveOnClipboard(text);
+        return;
+    }
+    modifierWait_ = env_.mainQueue.after(
+        kModifierPoll, [this, text = std::move(text), language = std::move(language), since] {
+            insertOnceModifiersAreUp(text, language, since);
+        });
+}
+
+void CaretInsertion::insertNow(const std::string& text,
+                               const std::optional<std::string>& language) {
     const MonotonicTime readStart = env_.mainQueue.clock().monotonicNow();
     std::optional<CaretContext> own = env_.insertion.ownFieldCaretContext();
     CaretContext context = own ? *own : env_.caretReader.readCaretContext();
@@ -99,15 +124,19 @@ void CaretInsertion::insertAtCaret(const std::string& text,
     lastInjectedTail_ = std::move(tail);
 
     if (!inserted) {
-        // The dictation is never lost: the text stays on the clipboard for the user to paste.
-        env_.pasteboard.write({{std::string(platform::Pasteboard::kTextType), text}});
-        env_.feedback.showStatus(
-            localized("Coordinator", "The text could not be typed; it is on the clipboard."));
         log_.error("Insertion failed: {}", inserted.error().message);
+        leaveOnClipboard(text);
         return;
     }
     env_.feedback.hideHud();
     env_.feedback.endRun();
+}
+
+void CaretInsertion::leaveOnClipboard(const std::string& text) {
+    // The dictation is never lost: the text stays on the clipboard for the user to paste.
+    env_.pasteboard.write({{std::string(platform::Pasteboard::kTextType), text}});
+    env_.feedback.showStatus(
+        localized("Coordinator", "The text could not be typed; it is on the clipboard."));
 }
 
 std::string CaretInsertion::composeInsertion(const std::string& text,

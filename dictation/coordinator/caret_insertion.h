@@ -7,6 +7,12 @@
 // text insertion. A text that does not arrive stays on the clipboard and the status says so; a
 // dictation is never lost. Input the program did not make forgets the remembered tail.
 //
+// Keys posted while the user still holds Shift, Ctrl, Alt or Super reach the window as shortcuts
+// (in a terminal "m" with Ctrl is Return), as happens when the recording stops on a key
+// combination or on Escape while the hold key is still down. A text for another application
+// therefore waits until the modifiers are let go, looking every kModifierPoll; held past
+// kModifierWait, it goes on the clipboard instead and the status says so.
+//
 // Owned by the dictation coordinator. Main thread only.
 
 #include <cstddef>
@@ -15,8 +21,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/time/clock.h"
 #include "core/logger.h"
+#include "core/observable.h"
+#include "core/time/clock.h"
 #include "dictation/seam/insertion_seam.h"
 
 namespace korvane {
@@ -48,6 +55,8 @@ public:
     static constexpr std::size_t kRememberedTailLength = 96;
     // The application name the caret memory records for the program's own text views.
     static constexpr std::string_view kOwnApplicationID = "korvane";
+    static constexpr Duration kModifierPoll = std::chrono::milliseconds(20);
+    static constexpr Duration kModifierWait = std::chrono::seconds(3);
 
     // Everything in `environment` outlives the insertion.
     explicit CaretInsertion(CaretInsertionEnvironment environment);
@@ -55,8 +64,9 @@ public:
     CaretInsertion& operator=(const CaretInsertion&) = delete;
 
     // Puts a dictation's final text at the caret, joined by the seam rules in `language` (a
-    // translation's target; none: the dictation language). The run ends there (HUD hidden, back
-    // to idle), or with the status saying the text is on the clipboard.
+    // translation's target; none: the dictation language), once no modifier is held. The run
+    // ends there (HUD hidden, back to idle), or with the status saying the text is on the
+    // clipboard.
     void insertAtCaret(const std::string& text, const std::optional<std::string>& language);
     // Puts a replacement for the selection at the caret; false (the text left on the clipboard
     // and the status saying so) when it did not arrive.
@@ -68,6 +78,10 @@ public:
     static std::string composeInsertion(const std::string& text, const InsertionSeam::Plan& plan);
 
 private:
+    void insertOnceModifiersAreUp(std::string text, std::optional<std::string> language,
+                                  MonotonicTime since);
+    void insertNow(const std::string& text, const std::optional<std::string>& language);
+    void leaveOnClipboard(const std::string& text);
     std::optional<std::string> rememberedTail() const;
     std::optional<std::string> frontmostApplicationID() const;
 
@@ -77,6 +91,7 @@ private:
     std::optional<MonotonicTime> lastInjectionAt_;
     std::optional<std::string> lastInjectionAppID_;
     std::optional<std::string> lastInjectedTail_;
+    Subscription modifierWait_;
 };
 
 }  // namespace korvane

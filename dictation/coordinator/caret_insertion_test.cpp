@@ -26,6 +26,41 @@ TEST_F(CaretInsertionTest, TextThatCouldNotBeTypedStaysOnTheClipboardAndTheStatu
     EXPECT_EQ(history_.records.get().size(), 1u) << "the dictation is kept in the history too";
 }
 
+// A recording stopped on a key combination, or on Escape with the hold key still down, is done
+// while the user holds a modifier: keys posted then would be shortcuts in the window.
+TEST_F(CaretInsertionTest, TheTextWaitsForHeldModifiersToBeLetGo) {
+    coordinator_->start();
+    insertion_.heldModifiers = true;
+    dictate();
+    queue().advanceBy(std::chrono::milliseconds(500));
+    EXPECT_TRUE(insertion_.inserted.empty()) << "typed while a modifier is held";
+    EXPECT_EQ(coordinator_->state.get(), State::processing);
+
+    insertion_.heldModifiers = false;
+    queue().advanceBy(CaretInsertion::kModifierPoll);
+    EXPECT_EQ(insertion_.inserted.size(), 1u) << "the text goes in once the modifiers are up";
+    EXPECT_EQ(coordinator_->state.get(), State::idle);
+
+    // The program's own field takes the text without posting keys: nothing to wait for.
+    insertion_.heldModifiers = true;
+    insertion_.own = CaretContext{};
+    dictate();
+    EXPECT_EQ(insertion_.inserted.size(), 2u);
+    EXPECT_EQ(coordinator_->state.get(), State::idle);
+}
+
+TEST_F(CaretInsertionTest, AModifierHeldPastTheWaitLeavesTheTextOnTheClipboard) {
+    coordinator_->start();
+    insertion_.heldModifiers = true;
+    dictate();
+    queue().advanceBy(CaretInsertion::kModifierWait + CaretInsertion::kModifierPoll);
+    EXPECT_TRUE(insertion_.inserted.empty());
+    EXPECT_EQ(pasteboard_.data(platform::Pasteboard::kTextType), "hello world");
+    EXPECT_EQ(coordinator_->statusMessage.get(),
+              "The text could not be typed; it is on the clipboard.");
+    EXPECT_EQ(coordinator_->state.get(), State::idle);
+}
+
 TEST_F(CaretInsertionTest, TheCaretMemoryBridgesAnUnreadableCaretUntilOtherInput) {
     coordinator_->start();
     transcriber_->liveResult = std::string("First part.");

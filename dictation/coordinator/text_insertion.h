@@ -27,6 +27,9 @@ public:
     // error when the text did not fully arrive.
     virtual Result<void> insert(const std::string& text, int deleteBefore, bool directInput,
                                 bool keepOnClipboard) = 0;
+    // Whether the user holds Shift, Ctrl, Alt or Super now: keys posted meanwhile would reach
+    // the window as shortcuts rather than as the text. False when it cannot be told.
+    virtual bool modifiersHeld() const = 0;
 };
 
 }  // namespace korvane

@@ -35,6 +35,7 @@ public:
         calls.push_back({text, deleteBefore, directInput, keepOnClipboard});
         return {};
     }
+    bool modifiersHeld() const override { return false; }
 
     std::optional<CaretContext> own;
     std::vector<Call> calls;

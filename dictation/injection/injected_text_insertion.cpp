@@ -27,4 +27,8 @@ Result<void> InjectedTextInsertion::insert(const std::string& text, int deleteBe
                                    .saveTextToClipboard = keepOnClipboard});
 }
 
+bool InjectedTextInsertion::modifiersHeld() const {
+    return injector_.modifiersHeld();
+}
+
 }  // namespace korvane::dictation

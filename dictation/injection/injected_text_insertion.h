@@ -25,6 +25,7 @@ public:
     std::optional<CaretContext> ownFieldCaretContext() override;
     Result<void> insert(const std::string& text, int deleteBefore, bool directInput,
                         bool keepOnClipboard) override;
+    bool modifiersHeld() const override;
 
 private:
     TextInjector& injector_;

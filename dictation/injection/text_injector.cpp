@@ -36,6 +36,10 @@ TextInjector::~TextInjector() {
     finishPendingRestore();
 }
 
+bool TextInjector::modifiersHeld() const {
+    return keyboard_.modifiersHeld();
+}
+
 Result<void> TextInjector::insert(std::string_view text, Options options) {
     if (text.empty())
         return {};

@@ -84,6 +84,9 @@ public:
 
     // Inserts `text` (nothing for an empty one).
     Result<void> insert(std::string_view text, Options options);
+    // Whether the user holds Shift, Ctrl, Alt or Super now, which would turn the posted keys
+    // into shortcuts.
+    bool modifiersHeld() const;
 
     static std::vector<Step> steps(std::string_view text, int deletingBefore, bool directInput);
     // Consecutive pieces of at most `size` user-perceived characters; a character is never split.

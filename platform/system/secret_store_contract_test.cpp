@@ -108,6 +108,9 @@ TYPED_TEST(SecretStoreContractTest, EveryCallFailsWhenTheServiceIsGone) {
     auto removed = store.remove(kService, "model-a");
     ASSERT_FALSE(removed.ok());
     EXPECT_EQ(removed.error().code, "unavailable");
+    // The program shows the message inside a sentence of its own: it is a whole sentence.
+    for (const Error& error : {written.error(), read.error(), removed.error()})
+        EXPECT_TRUE(!error.message.empty() && error.message.back() == '.') << error.message;
     for (const auto& line : logs.messages())
         EXPECT_EQ(line.find(kSecret), std::string::npos) << line;
 }

@@ -239,9 +239,13 @@ void RemoteModelEditViewModel::setInstalled(Installed installed) {
 }
 
 void RemoteModelEditViewModel::setTest(TestState state, QString message) {
+    const bool couldTest = canTest();
     testState_ = state;
     testMessage_ = std::move(message);
     emit testChanged();
+    // Whether the test button is enabled follows the test too, and is announced with the form.
+    if (canTest() != couldTest)
+        emit formChanged();
 }
 
 void RemoteModelEditViewModel::setBusy(bool busy, QString error) {

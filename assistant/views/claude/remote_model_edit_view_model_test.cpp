@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -145,8 +146,9 @@ out linear: https://mcp.linear.app/mcp - ✓ Connected
 };
 
 TEST_F(RemoteModelEditViewModelTest, AHealthCheckFillsTheSheetsCopyAndSavingStoresIt) {
+    // The tool is looked for on a thread of its own, which may have answered by the time the
+    // sheet is made: only the answer is certain.
     auto edit = sheet();
-    EXPECT_EQ(edit->installed(), Installed::Unknown);
     runMainQueueUntil([&] { return edit->installed() != Installed::Unknown; });
     EXPECT_EQ(edit->installed(), Installed::Yes);
 
@@ -251,9 +253,13 @@ TEST_F(RemoteModelEditViewModelTest, TestResultsSayWhatTheServerAnswered) {
 
     edit->setApiKey(QStringLiteral("rejected"));
     edit->runTest();
+    // The button is told when it may test again, as it is told when the test starts.
+    QSignalSpy buttonTold(edit.get(), &RemoteModelEditViewModel::formChanged);
     runTestUntil([&] { return edit->testState() != TestState::Testing; });
     EXPECT_EQ(edit->testState(), TestState::Failure);
     EXPECT_EQ(edit->testMessage(), QStringLiteral("The LLM server rejected the API key."));
+    EXPECT_TRUE(edit->canTest());
+    EXPECT_GE(buttonTold.count(), 1) << "Test Connection stays disabled after a failed test";
 
     // A key with a line break inside would split the request: refused, nothing sent.
     edit->setApiKey(QStringLiteral("sk-one\nInjected: yes"));

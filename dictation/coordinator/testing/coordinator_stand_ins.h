@@ -59,8 +59,10 @@ public:
         deletes.push_back(deleteBefore);
         return result;
     }
+    bool modifiersHeld() const override { return heldModifiers; }
 
     std::optional<CaretContext> own;
+    bool heldModifiers = false;
     std::vector<std::string> inserted;
     std::vector<int> deletes;
     Result<void> result;

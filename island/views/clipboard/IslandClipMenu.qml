@@ -26,10 +26,11 @@ Item {
     }
 
     Rectangle {
+        objectName: "menuPanel"
         x: menu.place.x
         y: menu.place.y
         width: IslandClipboardLook.menuWidth
-        height: menu.clipboard.menuHeight()
+        height: menu.clipboard.menuHeight
         radius: IslandClipboardLook.menuRadius
         color: IslandClipboardLook.menuFill
         border.width: 1

@@ -65,6 +65,8 @@ class IslandClipboardPageModel : public QObject {
     // destructive.
     Q_PROPERTY(QString menuClip READ menuClip NOTIFY changed)
     Q_PROPERTY(QVariantList menuRows READ menuRows NOTIFY changed)
+    // The open menu's panel height, which follows its rows.
+    Q_PROPERTY(double menuHeight READ menuHeight NOTIFY changed)
 
 public:
     static constexpr double kRegularCardWidth = 146;
@@ -128,7 +130,7 @@ public:
     // Where the menu's panel goes beside the card at (x, y) in a container of that size.
     Q_INVOKABLE QPointF menuPlace(double cardX, double cardY, double containerWidth,
                                   double containerHeight) const;
-    Q_INVOKABLE double menuHeight() const;
+    double menuHeight() const;
     // The strip's new offset after a wheel turn: a precise pixel delta as it is, else 24 points a
     // notch (120 of angle); vertical turns move it sideways, inverted scrolling flips the sign.
     Q_INVOKABLE double wheelOffset(double offset, double overflow, double pixelDelta,

@@ -198,6 +198,19 @@ Item {
                         onClicked: column.viewModel.connectCalendar()
                     }
 
+                    Text {
+                        Layout.fillWidth: true
+                        visible: !column.viewModel.isCalendarConnected && text !== ""
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                        text: column.viewModel.connectNote
+                        textFormat: Text.PlainText
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                        font.pixelSize: ThemeType.fontCaption
+                        color: ThemeColours.withAlpha(ThemeColours.islandText, 0.45)
+                    }
+
                     Item { Layout.fillHeight: true }
                 }
 

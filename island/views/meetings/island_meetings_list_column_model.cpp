@@ -86,10 +86,11 @@ IslandMeetingsListColumnModel::~IslandMeetingsListColumnModel() {
 
 void IslandMeetingsListColumnModel::setContent(std::vector<IslandMeetingRow> rows,
                                                std::optional<std::string> selected, WallTime now,
-                                               IslandMeetingsFacts facts) {
+                                               IslandMeetingsFacts facts, std::string connectNote) {
     const bool headerMoves = facts.isRecording != facts_.isRecording || now != now_;
-    const bool choiceMoves =
-        facts.isCalendarConnected != facts_.isCalendarConnected || selected != selected_;
+    const bool choiceMoves = facts.isCalendarConnected != facts_.isCalendarConnected ||
+                             connectNote != connectNote_ || selected != selected_;
+    connectNote_ = std::move(connectNote);
     rows_ = std::move(rows);
     selected_ = std::move(selected);
     now_ = now;

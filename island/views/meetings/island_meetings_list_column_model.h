@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "core/time/clock.h"
 #include "core/observable.h"
+#include "core/time/clock.h"
 #include "island/meetings/island_meeting_list_row_look.h"
 #include "meetings/page/island_meeting_row.h"
 #include "meetings/page/island_meetings_facts.h"
@@ -54,6 +54,8 @@ private:
     Q_PROPERTY(QString dayTitle READ dayTitle NOTIFY headerChanged)
     Q_PROPERTY(bool showsRecordButton READ showsRecordButton NOTIFY headerChanged)
     Q_PROPERTY(bool isCalendarConnected READ isCalendarConnected NOTIFY rowsChanged)
+    // Why a connection was refused and what to do about it; empty while none was.
+    Q_PROPERTY(QString connectNote READ connectNote NOTIFY rowsChanged)
     // One IslandMeetingsListRow per row, in display order.
     Q_PROPERTY(QList<korvane::IslandMeetingsListRow> rows READ rows NOTIFY rowsChanged)
     Q_PROPERTY(QString selectedRowID READ selectedRowID NOTIFY rowsChanged)
@@ -76,15 +78,16 @@ public:
     ~IslandMeetingsListColumnModel() override;
 
     // What the workspace computed for this redraw. rowsChanged follows only when a row, the chosen
-    // row or the calendar's connection reads otherwise than before; headerChanged when the
-    // present moment or the capture moved.
+    // row or the calendar's connection (or its note) reads otherwise than before; headerChanged
+    // when the present moment or the capture moved.
     void setContent(std::vector<IslandMeetingRow> rows, std::optional<std::string> selected,
-                    WallTime now, IslandMeetingsFacts facts);
+                    WallTime now, IslandMeetingsFacts facts, std::string connectNote = {});
 
     bool showsHistory() const;
     QString dayTitle() const;
     bool showsRecordButton() const { return !facts_.isRecording; }
     bool isCalendarConnected() const { return facts_.isCalendarConnected; }
+    QString connectNote() const { return QString::fromStdString(connectNote_); }
     QList<IslandMeetingsListRow> rows() const { return listRows_; }
     QString selectedRowID() const;
     static double timeWidth();
@@ -112,6 +115,7 @@ private:
     std::optional<std::string> selected_;
     WallTime now_{};
     IslandMeetingsFacts facts_{};
+    std::string connectNote_;
     QList<IslandMeetingsListRow> listRows_;
     AssistantSessionSidebarModel* sidebar_ = nullptr;
     std::vector<Subscription> watches_;

@@ -11,6 +11,7 @@
 #include "assistant/sessions/assistant_session_store.h"
 #include "assistant/views/labels/assistant_label_picker_model.h"
 #include "core/scheduling/scheduler.h"
+#include "island/home/widgets/cards/island_up_next_card_look.h"
 #include "island/meetings/island_meeting_detail_choice.h"
 #include "island/views/floating/island_floating_layer_object.h"
 #include "island/views/meetings/island_meeting_detail_model.h"
@@ -19,6 +20,7 @@
 #include "meetings/page/island_meetings_facts.h"
 #include "meetings/page/island_meetings_minute_refresh.h"
 #include "meetings/page/island_meetings_navigation.h"
+#include "platform/files/calendar_source.h"
 #include "settings/app_settings.h"
 
 namespace korvane {
@@ -117,8 +119,14 @@ void IslandMeetingsWorkspaceModel::showDetail() {
         if (found != rows.end())
             chosen = *found;
     }
+    // A press of Connect Calendar that was refused says why, as the Up Next card does.
     if (listColumn_)
-        listColumn_->setContent(rows, selected, now_, facts);
+        listColumn_->setContent(
+            rows, selected, now_, facts,
+            facts.isCalendarConnected
+                ? std::string()
+                : islandUpNextConnectNote(workspace_.calendar.authorization.get(),
+                                          workspace_.calendar.access().source().calendarFolder()));
     const IslandMeetingsWorkspace& workspace = workspace_;
     detail_->show(IslandMeetingDetailChoice::choose(
                       chosen, navigation, facts,

@@ -188,6 +188,25 @@ TEST_F(IslandMeetingsWorkspaceModelTest, AClickAwayFromAPointedMeetingRedrawsThe
     EXPECT_EQ(rowsTold.count(), 1);
 }
 
+// A refused connection leaves the day list's Connect Calendar in place: the list says where the
+// calendars go, where before the press changed nothing that the user could see.
+TEST_F(IslandMeetingsWorkspaceModelTest, ARefusedConnectionSaysWhereTheCalendarsGo) {
+    const auto model = page(Placement::island, panelSource());
+    IslandMeetingsListColumnModel& column = *model->listColumn();
+    ASSERT_FALSE(column.isCalendarConnected());
+    EXPECT_EQ(column.connectNote(), "") << "nothing was refused yet";
+    QSignalSpy rowsTold(&column, &IslandMeetingsListColumnModel::rowsChanged);
+
+    calendar.authorization.set(CalendarAccess::Authorization::denied);
+    EXPECT_EQ(rowsTold.count(), 1);
+    EXPECT_EQ(column.connectNote(),
+              "No calendar folder was found in /home/user/.local/share/calendars. Keep your "
+              "calendars there with a sync tool such as vdirsyncer, then connect again.");
+    calendar.authorization.set(CalendarAccess::Authorization::granted);
+    EXPECT_TRUE(column.isCalendarConnected());
+    EXPECT_EQ(column.connectNote(), "");
+}
+
 // The label picker lies over the page while the navigation names a target: the sidebar's and the
 // session panel's label edits set it, and every way of closing the card clears it.
 TEST_F(IslandMeetingsWorkspaceModelTest, TheLabelPickerFollowsTheNavigationsTarget) {

@@ -67,7 +67,10 @@ void IslandScreenshotPictureItem::setHover(double hover) {
 
 void IslandScreenshotPictureItem::itemChange(ItemChange change, const ItemChangeData& value) {
     QQuickPaintedItem::itemChange(change, value);
-    if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged)
+    // A hidden picture asks for nothing, so one made on a page that is not shown yet asks as the
+    // page comes on screen.
+    if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged ||
+        change == ItemVisibleHasChanged)
         reload();
 }
 

@@ -382,6 +382,47 @@ TEST_F(IslandScreenshotViewsTest, ThumbnailsShowTheExactCardElseTheThumbnailAndD
     EXPECT_EQ(requests.calls, (std::vector<std::string>{"dragBegan", "dragEnded accepted"}));
 }
 
+// The Screenshots page is made before it is shown: its pictures ask for their thumbnails once
+// they come on screen, and draw them when they arrive.
+TEST_F(IslandScreenshotViewsTest, APictureMadeHiddenAsksForItsThumbnailWhenShown) {
+    IslandScreenshotCardViewModel card(model, &screenshots, actions);
+    const ScreenshotRecord record = shotRecord();
+    screenshots.shelf.set(ScreenshotShelf({record}));
+    testing::QmlScene scene;
+    const std::string problem =
+        scene.load(R"(
+import QtQuick
+import Korvane.Island
+
+Item {
+    required property var card
+    required property string recordId
+    property alias picture: picture
+    width: 126; height: 70
+    visible: false
+    IslandScreenshotPicture {
+        id: picture
+        anchors.fill: parent
+        card: parent.card
+        recordId: parent.recordId
+        fills: true
+    }
+}
+)",
+                   {126, 70},
+                   {{"card", QVariant::fromValue(&card)},
+                    {"recordId", QString::fromStdString(record.id.toString())}});
+    ASSERT_EQ(problem, "");
+    QQuickItem* picture = scene.item<QQuickItem>("picture");
+    EXPECT_TRUE(screenshots.pendingThumbnails.empty()) << "a hidden picture asks for nothing";
+
+    scene.root->setVisible(true);
+    ASSERT_EQ(screenshots.pendingThumbnails.size(), 1u);
+    EXPECT_FALSE(picture->property("hasPicture").toBool());
+    screenshots.answerThumbnail(record.id, pngOf({64, 36}, Qt::red));
+    EXPECT_TRUE(picture->property("hasPicture").toBool());
+}
+
 void clickCentreOf(testing::QmlScene& scene, QQuickItem* item) {
     QTest::mouseClick(&scene.window, Qt::LeftButton, {},
                       item->mapToScene({item->width() / 2, item->height() / 2}).toPoint());

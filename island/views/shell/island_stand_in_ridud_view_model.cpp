@@ -1,13 +1,14 @@
 #include "island/views/shell/island_stand_in_ridud_view_model.h"
 
+#include "island/island_model.h"
 #include "island/layout/arrangement/island_root_views.h"
 #include "island/presentation/island_spring.h"
 #include "island/views/controls/look/island_button_style_object.h"
+#include "island/views/island_actions_object.h"
 #include "island/views/microphone/island_microphone_strip_model.h"
 #include "island/views/music/island_song_strip_model.h"
 #include "island/views/shell/island_module_view.h"
-#include "island/island_model.h"
-#include "island/views/island_actions_object.h"
+#include "island/views/stopwatch/island_stopwatch_view_model.h"
 #include "island/views/system_tools/island_keyboard_lock_strip_model.h"
 #include "island/views/timer/island_timer_view_model.h"
 #include "ui/motion/spring_easing.h"
@@ -22,6 +23,16 @@ struct IslandStandInRidudViewModel::CarriedTimer {
     IslandModel model;
     IslandActionsObject actions;
     IslandTimerViewModel view;
+};
+
+// The same for the stopwatch's view model.
+struct IslandStandInRidudViewModel::CarriedStopwatch {
+    CarriedStopwatch(const IslandMetrics& metrics, StopwatchService& stopwatch,
+                     Scheduler& scheduler)
+        : model(metrics, scheduler), view(model, stopwatch, actions) {}
+    IslandModel model;
+    IslandActionsObject actions;
+    IslandStopwatchViewModel view;
 };
 
 IslandStandInRidudViewModel::IslandStandInRidudViewModel(const IslandMetrics& metrics,
@@ -60,13 +71,25 @@ IslandTimerViewModel* IslandStandInRidudViewModel::timer() const {
     return timer_ ? &timer_->view : nullptr;
 }
 
+void IslandStandInRidudViewModel::carryStopwatch(StopwatchService& stopwatch,
+                                                 Scheduler& scheduler) {
+    stopwatch_ = std::make_unique<CarriedStopwatch>(metrics_, stopwatch, scheduler);
+    emit lookChanged();
+}
+
+IslandStopwatchViewModel* IslandStandInRidudViewModel::stopwatch() const {
+    return stopwatch_ ? &stopwatch_->view : nullptr;
+}
+
 QUrl IslandStandInRidudViewModel::stripSource() const {
     if (!look_.strip)
         return {};
-    const bool carried = (*look_.strip == IslandStripContent::song && song_) ||
-                         (*look_.strip == IslandStripContent::keyboardLock && keyboardLockStrip_) ||
-                         (*look_.strip == IslandStripContent::microphoneMuted && microphoneStrip_) ||
-                         (*look_.strip == IslandStripContent::timer && timer_);
+    const bool carried =
+        (*look_.strip == IslandStripContent::song && song_) ||
+        (*look_.strip == IslandStripContent::keyboardLock && keyboardLockStrip_) ||
+        (*look_.strip == IslandStripContent::microphoneMuted && microphoneStrip_) ||
+        (*look_.strip == IslandStripContent::timer && timer_) ||
+        (*look_.strip == IslandStripContent::stopwatch && stopwatch_);
     return carried ? islandModuleView(islandStripView(*look_.strip).view) : QUrl();
 }
 

@@ -25,8 +25,10 @@ namespace korvane {
 class IslandKeyboardLockStripModel;
 class IslandMicrophoneStripModel;
 class IslandSongStripModel;
+class IslandStopwatchViewModel;
 class IslandTimerViewModel;
 class Scheduler;
+class StopwatchService;
 class TimerService;
 
 class IslandStandInRidudViewModel : public QObject {
@@ -45,7 +47,7 @@ class IslandStandInRidudViewModel : public QObject {
     Q_PROPERTY(bool stripShown READ stripShown NOTIFY lookChanged)
     Q_PROPERTY(QString stripSymbol READ stripSymbol NOTIFY lookChanged)
     // The strip's own view where the drawn ridud carries one (the song's, a locked keyboard's, a
-    // muted microphone's); empty: the symbol.
+    // muted microphone's, the timer's, the stopwatch's); empty: the symbol.
     Q_PROPERTY(QUrl stripSource READ stripSource NOTIFY lookChanged)
     Q_PROPERTY(korvane::IslandSongStripModel* song READ song CONSTANT)
     Q_MOC_INCLUDE("island/views/music/island_song_strip_model.h")
@@ -56,6 +58,8 @@ class IslandStandInRidudViewModel : public QObject {
     Q_MOC_INCLUDE("island/views/microphone/island_microphone_strip_model.h")
     Q_PROPERTY(korvane::IslandTimerViewModel* timer READ timer CONSTANT)
     Q_MOC_INCLUDE("island/views/timer/island_timer_view_model.h")
+    Q_PROPERTY(korvane::IslandStopwatchViewModel* stopwatch READ stopwatch CONSTANT)
+    Q_MOC_INCLUDE("island/views/stopwatch/island_stopwatch_view_model.h")
     Q_PROPERTY(double stripHeight READ stripHeight CONSTANT)
     // Whether a screen reader reads the strip: not while the island shows over it, with a strip
     // of its own under the same name.
@@ -89,6 +93,8 @@ public:
     // The timer: the drawn ridud shows its strip, the ring and the time left, over a view model
     // of its own that ticks on `scheduler`. Both outlive the view model.
     void carryTimer(TimerService& timer, Scheduler& scheduler);
+    // The stopwatch likewise: its strip with the time so far. Both outlive the view model.
+    void carryStopwatch(StopwatchService& stopwatch, Scheduler& scheduler);
 
     // Reads the activity again; call after every change of what it reads.
     void refresh();
@@ -112,6 +118,7 @@ public:
     IslandKeyboardLockStripModel* keyboardLockStrip() const { return keyboardLockStrip_.get(); }
     IslandMicrophoneStripModel* microphoneStrip() const { return microphoneStrip_.get(); }
     IslandTimerViewModel* timer() const;
+    IslandStopwatchViewModel* stopwatch() const;
     double stripHeight() const { return metrics_.compactSize.height; }
     bool stripLeading() const { return metrics_.isRidudAtTop(); }
     int springDuration() const;
@@ -134,6 +141,8 @@ private:
     std::unique_ptr<IslandMicrophoneStripModel> microphoneStrip_;
     struct CarriedTimer;
     std::unique_ptr<CarriedTimer> timer_;
+    struct CarriedStopwatch;
+    std::unique_ptr<CarriedStopwatch> stopwatch_;
 };
 
 }  // namespace korvane

@@ -10,12 +10,14 @@
 #include "island/strip/island_activity.h"
 #include "island/views/microphone/island_microphone_strip_model.h"
 #include "island/views/music/island_song_strip_model.h"
+#include "island/views/stopwatch/island_stopwatch_view_model.h"
 #include "island/views/system_tools/island_keyboard_lock_strip_model.h"
+#include "island/views/timer/island_timer_view_model.h"
 #include "tools/music/testing/now_playing_service_sim.h"
+#include "tools/stopwatch/testing/stopwatch_service_sim.h"
 #include "tools/system/testing/keyboard_lock_service_sim.h"
 #include "tools/system/testing/microphone_service_sim.h"
 #include "tools/timer/testing/timer_service_sim.h"
-#include "island/views/timer/island_timer_view_model.h"
 
 namespace korvane {
 namespace {
@@ -161,6 +163,27 @@ TEST(IslandStandInRidudViewModelTest, CarriesTheRunningTimersStripWithItsTimeLef
     islandOpen = true;
     viewModel.refresh();
     EXPECT_FALSE(viewModel.stripRead()) << "under the open island its own strip is read";
+}
+
+// Folded with the stopwatch running, the drawn ridud shows the stopwatch's own strip with the
+// time so far, where it showed only a dimmed symbol.
+TEST(IslandStandInRidudViewModelTest, CarriesTheRunningStopwatchsStripWithItsTime) {
+    IslandActivity activity;
+    IslandStandInRidudViewModel viewModel(drawnHousingAtTop(),
+                                          {[&activity] { return activity; }, [] { return false; }});
+    ManualScheduler queue;
+    testing::StopwatchServiceSim stopwatch;
+    stopwatch.toggle();
+    stopwatch.now = 65;
+    activity.stopwatchRunning = true;
+    viewModel.refresh();
+    EXPECT_EQ(viewModel.stripSource(), QUrl()) << "without its model: the symbol";
+
+    viewModel.carryStopwatch(stopwatch, queue);
+    EXPECT_EQ(viewModel.stripSource(),
+              QUrl("qrc:/qt/qml/Korvane/Island/IslandStopwatchStripSlot.qml"));
+    ASSERT_NE(viewModel.stopwatch(), nullptr);
+    EXPECT_EQ(viewModel.stopwatch()->timeText(), "1:05");
 }
 
 }  // namespace

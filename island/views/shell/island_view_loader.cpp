@@ -157,6 +157,7 @@ bool loadIslandStandInRidudView(QQmlEngine& engine, QQuickWindow& window,
         viewModel->carryKeyboardLock(
             std::make_unique<IslandKeyboardLockStripModel>(services.keyboardLock, *timers));
         viewModel->carryTimer(services.timer, *timers);
+        viewModel->carryStopwatch(services.stopwatch, *timers);
     }
     viewModel->carryMicrophone(std::make_unique<IslandMicrophoneStripModel>(
         services.microphone, services.listeningAppIcon));

@@ -17,6 +17,8 @@ Item {
 
         sourceComponent: IslandStopwatchStrip {
             stopwatch: slot.viewModel.stopwatch
+            // The drawn ridud's strip, under the open island, leaves the reading to the island's.
+            Accessible.ignored: slot.viewModel.stripRead === false
         }
     }
 }

@@ -3,6 +3,8 @@
 #include <libsecret/secret.h>
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "core/logger.h"
 
@@ -42,7 +44,12 @@ Unexpected<Error> serviceError(std::string_view operation, std::string_view serv
         g_error_free(error);
     secretStoreLibsecretLogger().error("{} of a secret for {} failed: {}", operation, service,
                                        detail);
-    return fail("unavailable", fmt::format("The secret store could not {}: {}", operation, detail));
+    std::string message = fmt::format("The secret store could not {}: {}", operation, detail);
+    // GLib's D-Bus errors end without a full stop ("... was not provided by any .service
+    // files"), and the message is shown as a sentence of its own.
+    if (std::string_view(".!?").find(message.back()) == std::string_view::npos)
+        message += '.';
+    return fail("unavailable", std::move(message));
 }
 
 // The item's attributes, as the library's calls that take a table (rather than a list after
