@@ -1,13 +1,16 @@
 // The island's screenshots page: held open from the open island's Screenshot tool, it shows, and
 // the release that ends the hold takes no screenshot. Its capture column takes a screenshot of
 // the whole screen, which the island shows in its peek and keeps on the shelf of recent
-// screenshots; the shelf's two-click Clear empties it again.
+// screenshots; the shelf's two-click Clear empties it again. A timed screenshot counts down in
+// the drawn ridud at the top of the screen while the island is folded.
 
+#include "app/journeys/testing/accessible_reader.h"
 #include "app/journeys/testing/journey.h"
 
 namespace korvane::journeys {
 namespace {
 
+using namespace std::chrono_literals;
 using IslandScreenshotsPageJourney = Journey;
 
 TEST_F(IslandScreenshotsPageJourney, HoldingTheScreenshotToolOpensTheScreenshotsPage) {
@@ -34,6 +37,23 @@ TEST_F(IslandScreenshotsPageJourney, TheScreenshotsPageKeepsAScreenshotOfTheScre
     ASSERT_TRUE(clickNamed("Clear Recent Screenshots"));
     ASSERT_TRUE(waitForShownNamed("No Screenshots Yet"));
     ASSERT_TRUE(alive("the shelf cleared"));
+    finish();
+}
+
+TEST_F(IslandScreenshotsPageJourney, AFoldedIslandCountsATimedScreenshotDown) {
+    ASSERT_TRUE(openTheScreenshotsPageByHoldingTheScreenshotTool());
+    ASSERT_TRUE(clickNamed("Capture the whole screen in 10 sec"));
+    ASSERT_TRUE(leaveIslandFolded());
+    std::optional<ScreenRect> strip;
+    EXPECT_TRUE(waitFor(
+        [&] {
+            strip = accessibleFrame("Korvane", "Screenshot");
+            return strip && strip->width > 100;
+        },
+        8s, "the countdown's strip, not a lone symbol, at the top of the screen"));
+    ASSERT_TRUE(strip.has_value());
+    EXPECT_LT(strip->y, 40);
+    ASSERT_TRUE(alive("the countdown"));
     finish();
 }
 

@@ -72,6 +72,7 @@ Item {
                     Keys.onSpacePressed: page.practice.choose(chip.modelData.id)
 
                     FocusFrame {
+                        darkSurface: OnboardingTheme.dark
                         cornerRadius: chip.radius
                     }
 

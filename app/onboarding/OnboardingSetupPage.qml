@@ -143,6 +143,7 @@ ScrollView {
                     }
                     // The card around the toggle clips what lies outside it.
                     FocusFrame {
+                        darkSurface: OnboardingTheme.dark
                         inside: true
                         cornerRadius: OnboardingTheme.cardRadius
                     }

@@ -62,6 +62,7 @@
 #include "app/settings_window/history/history_settings_views.h"
 #include "app/settings_window/island/island_settings_previews.h"
 #include "app/settings_window/settings_pages_views.h"
+#include "app/settings_window/settings_window_views.h"
 #include "app/windows/tools/screen_cleaning_views.h"
 
 namespace korvane::app {
@@ -76,6 +77,7 @@ ViewRegistry allViews() {
     registerAssistantSettingsViews(registry);
     registerAttendeeChipsViews(registry);
     registerAssistantTemplateEditorViews(registry);
+    registerSettingsWindowViews(registry);
     registerCalendarSettingsViews(registry);
     registerGeneralSettingsViews(registry);
     registerIslandSettingsViews(registry);

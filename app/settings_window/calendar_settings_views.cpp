@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/settings_window/calendar/calendar_settings_view_model.h"
-#include "app/settings_window/settings_window_view_model.h"
 #include "assistant/sessions/assistant_session_record.h"
 #include "core/localized.h"
 #include "core/logger.h"
@@ -77,84 +76,39 @@ private:
     }
 };
 
+// A Calendar page over settings, calendars and sessions of its own, which it owns.
+std::unique_ptr<QObject> calendarPageOverPreview(const platform::PlatformPorts& ports,
+                                                 CalendarSettingsPreviewCase shown) {
+    auto preview = std::make_unique<CalendarSettingsPreview>(ports, shown);
+    auto viewModel = std::make_unique<CalendarSettingsViewModel>(preview->settings, preview->store,
+                                                                 preview->sessions);
+    preview.release()->setParent(viewModel.get());
+    if (shown.explaining)
+        viewModel->askToConnect();
+    return viewModel;
+}
+
 void addCalendarSettingsView(ViewRegistry& registry, const char* name,
                              CalendarSettingsPreviewCase shown, int height) {
     auto added =
         registry.add({std::string("CalendarSettingsView-") + name,
                       QUrl(QStringLiteral("qrc:/qt/qml/Korvane/App/CalendarSettingsView.qml")),
-                      [shown](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
-                          auto preview = std::make_unique<CalendarSettingsPreview>(ports, shown);
-                          auto viewModel = std::make_unique<CalendarSettingsViewModel>(
-                              preview->settings, preview->store, preview->sessions);
-                          preview.release()->setParent(viewModel.get());
-                          if (shown.explaining)
-                              viewModel->askToConnect();
-                          return viewModel;
+                      [shown](const platform::PlatformPorts& ports) {
+                          return calendarPageOverPreview(ports, shown);
                       },
                       QSize(560, height)});
     if (!added)
         Logger("app", "views").error("{}", added.error().message);
 }
 
-// What a previewed settings window shows: the search text typed and where it was sent.
-struct SettingsWindowPreviewCase {
-    const char* query = "";
-    std::optional<SettingsDestination> destination;
-};
-
-// The router of a previewed window, with the preview its calendar pane is drawn over.
-class SettingsWindowPreview : public QObject {
-public:
-    explicit SettingsWindowPreview(const platform::PlatformPorts& ports)
-        : calendar(ports, CalendarSettingsPreviewCase{CalendarAuthorization::granted, true, true}) {
-    }
-
-    SettingsRouter router;
-    CalendarSettingsPreview calendar;
-};
-
-// The settings window with its Calendar pane, owning its preview as its QObject child.
-void addSettingsWindowView(ViewRegistry& registry, const char* name,
-                           SettingsWindowPreviewCase shown) {
-    auto added = registry.add(
-        {name, QUrl(QStringLiteral("qrc:/qt/qml/Korvane/App/SettingsWindowView.qml")),
-         [shown](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
-             auto preview = std::make_unique<SettingsWindowPreview>(ports);
-             SettingsWindowPreview* held = preview.get();
-             std::vector<SettingsWindowViewModel::Pane> panes;
-             panes.push_back({SettingsPane::calendar,
-                              QStringLiteral("qrc:/qt/qml/Korvane/App/CalendarSettingsView.qml"),
-                              [held]() -> std::unique_ptr<QObject> {
-                                  return std::make_unique<CalendarSettingsViewModel>(
-                                      held->calendar.settings, held->calendar.store,
-                                      held->calendar.sessions);
-                              }});
-             held->router.open(SettingsPane::calendar);
-             auto viewModel = std::make_unique<SettingsWindowViewModel>(
-                 held->router, std::move(panes), std::vector<SettingsWindowViewModel::Page>{},
-                 SettingsPageCatalogue{.speechModels = {{"Parakeet Ultra", "NVIDIA"}}},
-                 [](const std::string& key) { return localized("SettingsWindow", key.c_str()); });
-             preview.release()->setParent(viewModel.get());
-             if (shown.destination)
-                 held->router.open(*shown.destination);
-             viewModel->setQuery(QString::fromUtf8(shown.query));
-             return viewModel;
-         },
-         QSize(755, 620)});
-    if (!added)
-        Logger("app", "views").error("{}", added.error().message);
-}
-
 }  // namespace
 
+std::unique_ptr<QObject> makePreviewConnectedCalendarSettingsPage(
+    const platform::PlatformPorts& ports) {
+    return calendarPageOverPreview(ports, {CalendarAuthorization::granted, true, true});
+}
+
 void registerCalendarSettingsViews(ViewRegistry& registry) {
-    addSettingsWindowView(registry, "SettingsWindowView", {});
-    addSettingsWindowView(
-        registry, "SettingsWindowView-paneNotThereYet",
-        {.destination = SettingsDestination{SettingsPane::shortcut, std::nullopt}});
-    addSettingsWindowView(registry, "SettingsWindowView-searchRecording", {.query = "recording"});
-    addSettingsWindowView(registry, "SettingsWindowView-searchPageTerm", {.query = "fillers"});
-    addSettingsWindowView(registry, "SettingsWindowView-noResults", {.query = "xyzzy"});
     addCalendarSettingsView(registry, "notDetermined",
                             {CalendarAuthorization::notDetermined, false, false}, 420);
     addCalendarSettingsView(registry, "explainer",

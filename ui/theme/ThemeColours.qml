@@ -31,6 +31,11 @@ QtObject {
     // the tint of its row.
     readonly property color activeFill: link
     readonly property color activeRowFill: Qt.rgba(activeFill.r, activeFill.g, activeFill.b, 0.08)
+    // The frame of the keyboard focus: the accent on light windows; on the island's black and the
+    // other dark surfaces a lighter tint of it, where the accent itself would be dim (a contrast
+    // of 3.8 to 1 against black, 5 to 1 against the light window; the tint has 8.5 to 1).
+    readonly property color focusFrame: activeFill
+    readonly property color focusFrameOnDark: Qt.tint(activeFill, Qt.rgba(1, 1, 1, 0.45))
     // A quiet capsule or tile behind secondary content (language chips, inactive model tiles).
     readonly property color quietFill: Qt.rgba(textPrimary.r, textPrimary.g, textPrimary.b, 0.11)
     // States.

@@ -38,6 +38,7 @@ Rectangle {
         onTapped: card.chosen()
     }
     FocusFrame {
+        darkSurface: OnboardingTheme.dark
         cornerRadius: card.radius
     }
 

@@ -88,18 +88,22 @@ void dictationViewAdded(const Result<void>& result) {
         Logger("app", "views").error("{}", result.error().message);
 }
 
+// The view model `make` builds over a preview of its own, which it owns as its QObject child.
+template <typename Make>
+std::unique_ptr<QObject> pageOverPreview(const platform::PlatformPorts& ports, Make make) {
+    auto preview = std::make_unique<DictationPagePreview>(ports);
+    std::unique_ptr<QObject> page = make(*preview);
+    preview.release()->setParent(page.get());
+    return page;
+}
+
 template <typename Make>
 void addDictationPageView(ViewRegistry& registry, std::string name, const char* source, QSize size,
                           Make make) {
-    dictationViewAdded(
-        registry.add({std::move(name), QUrl(QString::fromLatin1(source)),
-                      [make](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
-                          auto preview = std::make_unique<DictationPagePreview>(ports);
-                          std::unique_ptr<QObject> page = make(*preview);
-                          preview.release()->setParent(page.get());
-                          return page;
-                      },
-                      size}));
+    dictationViewAdded(registry.add(
+        {std::move(name), QUrl(QString::fromLatin1(source)),
+         [make](const platform::PlatformPorts& ports) { return pageOverPreview(ports, make); },
+         size}));
 }
 
 void addDictationPanes(ViewRegistry& registry) {
@@ -167,33 +171,37 @@ void addRecordingPages(ViewRegistry& registry) {
     }
 }
 
+// What a previewed Cleanup page shows: whether its engine is ready, and whether it is a remote one.
+struct CleanupPageCase {
+    const char* name;
+    bool ready;
+    bool remote;
+};
+
+std::unique_ptr<QObject> makeCleanupPage(DictationPagePreview& preview, CleanupPageCase shown) {
+    preview.onDeviceInstalled = shown.ready;
+    if (shown.remote) {
+        RemoteModel model;
+        model.id = Uuid::random();
+        model.name = "llama3.1";
+        model.host = "http://192.168.1.20";
+        model.port = 11434;
+        preview.settings.remoteModels.set({model});
+        preview.settings.cleanupEngineID.set("remote:" + model.id.toString());
+    }
+    preview.settings.cleanupEnabled.set(shown.ready);
+    return std::make_unique<CleanupSettingsViewModel>(preview.settings, preview.engines,
+                                                      preview.router, &preview.polishModels.states);
+}
+
 void addCleanupPages(ViewRegistry& registry) {
-    struct Shown {
-        const char* name;
-        bool ready;
-        bool remote;
-    };
-    for (const Shown shown : {Shown{"ready", true, false}, Shown{"notReady", false, false},
-                              Shown{"remote", true, true}}) {
+    for (const CleanupPageCase shown :
+         {CleanupPageCase{"ready", true, false}, CleanupPageCase{"notReady", false, false},
+          CleanupPageCase{"remote", true, true}}) {
         addDictationPageView(
             registry, std::string("CleanupSettingsView-") + shown.name,
             "qrc:/qt/qml/Korvane/Dictation/CleanupSettingsView.qml", QSize(560, 760),
-            [shown](DictationPagePreview& preview) {
-                preview.onDeviceInstalled = shown.ready;
-                if (shown.remote) {
-                    RemoteModel model;
-                    model.id = Uuid::random();
-                    model.name = "llama3.1";
-                    model.host = "http://192.168.1.20";
-                    model.port = 11434;
-                    preview.settings.remoteModels.set({model});
-                    preview.settings.cleanupEngineID.set("remote:" + model.id.toString());
-                }
-                preview.settings.cleanupEnabled.set(shown.ready);
-                return std::make_unique<CleanupSettingsViewModel>(preview.settings, preview.engines,
-                                                                  preview.router,
-                                                                  &preview.polishModels.states);
-            });
+            [shown](DictationPagePreview& preview) { return makeCleanupPage(preview, shown); });
     }
 }
 
@@ -259,6 +267,12 @@ void addEngineModelsPages(ViewRegistry& registry) {
 }
 
 }  // namespace
+
+std::unique_ptr<QObject> makePreviewCleanupSettingsPage(const platform::PlatformPorts& ports) {
+    return pageOverPreview(ports, [](DictationPagePreview& preview) {
+        return makeCleanupPage(preview, {.name = "ready", .ready = true, .remote = false});
+    });
+}
 
 void registerDictationSettingsViews(ViewRegistry& registry) {
     addDictationPanes(registry);

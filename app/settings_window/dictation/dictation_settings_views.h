@@ -3,6 +3,9 @@
 // The Dictation pane, its Recording and Cleanup pages and the Engine Models pane in the view
 // registry.
 
+#include <QObject>
+#include <memory>
+
 #include "app/view_registry/view_registry.h"
 
 namespace korvane::app {
@@ -13,5 +16,9 @@ namespace korvane::app {
 // "-downloading", "-failed" and "-update" (with leftover folders), the last three with remote
 // engines.
 void registerDictationSettingsViews(ViewRegistry& registry);
+
+// The Cleanup page's view model as "CleanupSettingsView-ready" draws it, over settings and engines
+// of its own that it owns as its QObject child. The settings window's previews push it too.
+std::unique_ptr<QObject> makePreviewCleanupSettingsPage(const platform::PlatformPorts& ports);
 
 }  // namespace korvane::app

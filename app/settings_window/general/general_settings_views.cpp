@@ -37,38 +37,47 @@ public:
     bool shortcutsLive;
 };
 
+}  // namespace
+
+std::unique_ptr<QObject> makePreviewGeneralSettingsPage(const platform::PlatformPorts& ports,
+                                                        bool setUp) {
+    auto preview = std::make_unique<GeneralSettingsPreview>(ports, setUp);
+    GeneralSettingsPreview* shown = preview.get();
+    auto viewModel = std::make_unique<GeneralSettingsViewModel>(GeneralSettingsEnvironment{
+        .settings = shown->settings,
+        .loginItem = shown->loginItem,
+        .permissions = AppPermissions(AppPermissionEnvironment{
+            .audio = shown->audio,
+            .defaults = shown->defaults.standard(),
+            .shortcutsLive = [shown] { return shown->shortcutsLive; },
+            .probeSystemAudio = [] { return false; },
+            .calendarAuthorization =
+                [setUp] {
+                    return setUp ? CalendarAccess::Authorization::denied
+                                 : CalendarAccess::Authorization::notDetermined;
+                },
+            .requestCalendarAccess = [](std::function<void()> done) { done(); },
+            .notificationServiceRunning = [setUp] { return setUp; },
+        }),
+        .mainQueue = ports.mainQueue,
+        .languageDefaults = &shown->defaults.standard(),
+        .workspace = &ports.workspace,
+        .updateDefaults = &shown->defaults.standard(),
+    });
+    preview.release()->setParent(viewModel.get());
+    return viewModel;
+}
+
+namespace {
+
 void addGeneralSettingsView(ViewRegistry& registry, const char* name, bool setUp) {
-    auto added = registry.add(
-        {std::string("GeneralSettingsView-") + name,
-         QUrl(QStringLiteral("qrc:/qt/qml/Korvane/App/GeneralSettingsView.qml")),
-         [setUp](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
-             auto preview = std::make_unique<GeneralSettingsPreview>(ports, setUp);
-             GeneralSettingsPreview* shown = preview.get();
-             auto viewModel = std::make_unique<GeneralSettingsViewModel>(GeneralSettingsEnvironment{
-                 .settings = shown->settings,
-                 .loginItem = shown->loginItem,
-                 .permissions = AppPermissions(AppPermissionEnvironment{
-                     .audio = shown->audio,
-                     .defaults = shown->defaults.standard(),
-                     .shortcutsLive = [shown] { return shown->shortcutsLive; },
-                     .probeSystemAudio = [] { return false; },
-                     .calendarAuthorization =
-                         [setUp] {
-                             return setUp ? CalendarAccess::Authorization::denied
-                                          : CalendarAccess::Authorization::notDetermined;
-                         },
-                     .requestCalendarAccess = [](std::function<void()> done) { done(); },
-                     .notificationServiceRunning = [setUp] { return setUp; },
-                 }),
-                 .mainQueue = ports.mainQueue,
-                 .languageDefaults = &shown->defaults.standard(),
-                 .workspace = &ports.workspace,
-                 .updateDefaults = &shown->defaults.standard(),
-             });
-             preview.release()->setParent(viewModel.get());
-             return viewModel;
-         },
-         QSize(560, 720)});
+    auto added =
+        registry.add({std::string("GeneralSettingsView-") + name,
+                      QUrl(QStringLiteral("qrc:/qt/qml/Korvane/App/GeneralSettingsView.qml")),
+                      [setUp](const platform::PlatformPorts& ports) {
+                          return makePreviewGeneralSettingsPage(ports, setUp);
+                      },
+                      QSize(560, 720)});
     if (!added)
         Logger("app", "views").error("{}", added.error().message);
 }

@@ -52,11 +52,18 @@ Row {
 
         anchors.verticalCenter: parent.verticalCenter
         kind: IslandButtonStyle.Capsule
-        ToolTip.visible: hovered
-        ToolTip.text: button.look.help
-        ToolTip.delay: 600
         Accessible.name: button.look.title
         onClicked: control.viewModel.toggleListening()
+
+        // A tip of the button's own, whose text follows the face: the shared attached tip takes
+        // its text only as it is asked to show, so a press within its delay (Start listening
+        // turning into Stop) showed the help of the face that was gone.
+        ToolTip {
+            parent: button
+            visible: button.hovered
+            text: button.look.help
+            delay: 600
+        }
 
         contentItem: Item {
             implicitWidth: face.implicitWidth + 2 * AssistantTranscriptLook.listeningInsetH

@@ -21,6 +21,7 @@
 #include "ui/pictures/symbol_image_provider.h"
 #include "ui/testing/png_bytes.h"
 #include "ui/testing/qml_scene.h"
+#include "ui/testing/shown_item.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -373,6 +374,51 @@ TEST_F(AssistantTranscriptPaneModelTest, TheListKeepsToItsEndAnimatedForLinesAtO
     addLine(AssistantUtteranceSpeaker::you, "A new final line");
     EXPECT_FALSE(atEnd()) << "a new line scrolls with an animation";
     EXPECT_TRUE(QTest::qWaitFor([&] { return atEnd(); }, 3000));
+}
+
+// The listening button's tip shows the help of the face the button has when the tip opens, and
+// follows it while open: a face that changed within the tip's delay (a press turning Start
+// listening into Stop) is the one the tip tells of.
+TEST_F(AssistantTranscriptPaneModelTest, TheListeningTipFollowsTheButtonsFace) {
+    korvane::testing::QmlScene scene;
+    scene.engine.addImageProvider(
+        QStringLiteral("symbol"),
+        new ui::SymbolImageProvider(ui::SymbolImageProvider::programSymbolMap(),
+                                    ui::SymbolImageProvider::kProgramIconFolder));
+    ASSERT_EQ(scene.loadFile("qrc:/qt/qml/Korvane/Assistant/AssistantListeningControl.qml",
+                             QSize(300, 120),
+                             {{QStringLiteral("viewModel"), QVariant::fromValue(&model)},
+                              {QStringLiteral("y"), 70}}),
+              "");
+    scene.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window));
+    QQuickItem* button = korvane::testing::shownItem(scene.root.get(), "IslandButton");
+    ASSERT_NE(button, nullptr);
+    // The text of the tip shown in the window, wherever its popup is placed; empty while none.
+    const auto shownTip = [&]() -> std::string {
+        QQuickItem* tip =
+            korvane::testing::shownItem(scene.window.contentItem(), "QQuickPopupItem");
+        QQuickItem* text = tip ? korvane::testing::shownItem(tip, "QQuickText") : nullptr;
+        return text ? text->property("text").toString().toStdString() : "";
+    };
+    const std::string startHelp = model.listening().help.toStdString();
+
+    QTest::mouseMove(
+        &scene.window,
+        button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return button->property("hovered").toBool(); }, 5000));
+    ASSERT_EQ(shownTip(), "") << "the tip waits for its delay";
+    // The face changes in place (a line heard turns it to Continue listening; a press that
+    // starts a capture also shows the time beside it, which moves the button).
+    addLine(AssistantUtteranceSpeaker::them, "Hello");
+    const std::string continueHelp = model.listening().help.toStdString();
+    ASSERT_NE(continueHelp, startHelp);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownTip() != ""; }, 5000)) << "no tip opened";
+    EXPECT_EQ(shownTip(), continueHelp);
+
+    // The transcript is cleared while the tip is open: it follows the face back.
+    panel->utterances.set({});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownTip() == startHelp; }, 5000)) << shownTip();
 }
 
 }  // namespace

@@ -14,7 +14,6 @@ IslandAssistantButtonPress::IslandAssistantButtonPress(Scheduler& mainQueue,
 
 void IslandAssistantButtonPress::pressed(Point at) {
     pressedAt_ = at;
-    heldThisPress_ = false;
     holdTimer_ = mainQueue_.after(kHoldDuration, [this] { holdRecognised(); });
 }
 
@@ -30,15 +29,10 @@ void IslandAssistantButtonPress::moved(Point at) {
 void IslandAssistantButtonPress::released() {
     pressedAt_.reset();
     holdTimer_.reset();
-    // The hold ends with the press, however long the button was held: the click that this
-    // release completes falls inside the window and is swallowed.
-    if (std::exchange(heldThisPress_, false))
-        longPressedAt_ = mainQueue_.clock().monotonicNow();
 }
 
 void IslandAssistantButtonPress::holdRecognised() {
     pressedAt_.reset();
-    heldThisPress_ = true;
     longPressedAt_ = mainQueue_.clock().monotonicNow();
     if (onHold_)
         onHold_();

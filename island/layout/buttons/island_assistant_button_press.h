@@ -3,16 +3,15 @@
 // IslandAssistantButtonPress: what a press on the assistant's band button means. A plain click
 // toggles the assistant panel; holding the button for 0.4 seconds without moving the pointer more
 // than 10 points opens the assistant menu at that moment, while the button is still held, and the
-// click that completes less than a second after the hold ended (normally the release that ends
-// it, however long the button was held) is swallowed. The hold's timer runs on the main queue.
-// Main thread.
+// click that completes less than a second after the hold (normally the release that ends it) is
+// swallowed. The hold's timer runs on the main queue. Main thread.
 
 #include <functional>
 #include <optional>
 
+#include "core/time/clock.h"
 #include "core/geometry.h"
 #include "core/observable.h"
-#include "core/time/clock.h"
 
 namespace korvane {
 
@@ -44,9 +43,8 @@ private:
     std::function<void()> onClick_;
     std::optional<Point> pressedAt_;
     Subscription holdTimer_;
-    // When the last hold was recognised, then when its press ended; none after the next click.
+    // When the last hold was recognised; none after the next click.
     std::optional<MonotonicTime> longPressedAt_;
-    bool heldThisPress_ = false;
 };
 
 }  // namespace korvane

@@ -83,6 +83,7 @@ T.AbstractButton {
     FocusFrame {
         z: 2
         visible: button.keyboardFocused
+        darkSurface: true
         cornerRadius: look.capsuleAbove || button.kind === IslandButtonStyle.Tool
                       || button.kind === IslandButtonStyle.Tab ? button.height / 2 : button.cornerRadius
     }

@@ -6,12 +6,15 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 
 #include "island/views/controls/look/island_accessibility.h"
 #include "island/views/controls/look/island_button_style_object.h"
 #include "ui/testing/qml_scene.h"
+#include "ui/testing/shown_item.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -173,6 +176,86 @@ TEST_F(IslandButtonViewsTest, TabFramesTheFocusedToolAClickDoesNot) {
     EXPECT_NE(window.grabWindow().copy(around), resting) << "the focused tool shows no frame";
     scene.root->forceActiveFocus();
     EXPECT_TRUE(looksAtRest()) << "the frame stayed after the focus left";
+}
+
+// The contrast of two colours as the accessibility guidelines measure it: from 1 (the same) to 21
+// (black on white).
+double contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A focused island button on the island's black, and a control of a light window framed as the
+// program frames its own.
+constexpr char kFramed[] = R"(
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    width: 200; height: 60
+    property alias island: island
+    property alias light: light
+    readonly property color islandFill: ThemeColours.islandFill
+    readonly property color windowBackground: ThemeColours.windowBackground
+    readonly property color accent: ThemeColours.activeFill
+    Rectangle {
+        width: 100; height: 60
+        color: ThemeColours.islandFill
+        IslandButton {
+            id: island
+            x: 10; y: 10
+            kind: IslandButtonStyle.Tool
+            keyboardFocused: true
+            contentItem: Item { implicitWidth: 40; implicitHeight: 40 }
+        }
+    }
+    Rectangle {
+        x: 100; width: 100; height: 60
+        color: ThemeColours.windowBackground
+        Item {
+            id: light
+            x: 10; y: 10; width: 40; height: 40
+            focus: true
+            FocusFrame {}
+        }
+    }
+}
+)";
+
+// The island's focus frame stands out from its black at least as clearly as the accent's frame
+// does from a light window; the light window's frame stays the accent.
+TEST(IslandFocusFrameTest, TheFrameOnTheIslandIsAsClearAsTheAccentsOnALightWindow) {
+    ui::testing::testApplication();
+    testing::QmlScene scene;
+    ASSERT_EQ(scene.load(kFramed, {200, 60}), "");
+    scene.window.show();
+    scene.window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&scene.window));
+    const auto frameColour = [&](const char* framed) {
+        QQuickItem* frame = testing::shownItem(scene.item<QQuickItem>(framed), "FocusFrame");
+        EXPECT_NE(frame, nullptr) << framed << " shows no focus frame";
+        return frame
+                   ? frame->property("border").value<QObject*>()->property("color").value<QColor>()
+                   : QColor();
+    };
+    const auto theme = [&](const char* colour) {
+        return scene.root->property(colour).value<QColor>();
+    };
+    const QColor onLight = frameColour("light");
+    EXPECT_EQ(onLight, theme("accent"));
+    const double lightContrast = contrast(onLight, theme("windowBackground"));
+    const double islandContrast = contrast(frameColour("island"), theme("islandFill"));
+    EXPECT_GE(islandContrast, lightContrast)
+        << "the island's frame has a contrast of " << islandContrast << " to 1, a light window's "
+        << lightContrast << " to 1";
 }
 
 // Each engine has its own settings: the one they were set on draws its buttons still and in more

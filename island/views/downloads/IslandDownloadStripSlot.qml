@@ -12,10 +12,12 @@ Item {
 
     Loader {
         anchors.fill: parent
-        active: slot.viewModel !== null && slot.viewModel.downloadActivity !== null
+        active: !!slot.viewModel && !!slot.viewModel.downloadActivity
 
         sourceComponent: IslandDownloadStrip {
             activity: slot.viewModel.downloadActivity
+            // The drawn ridud's strip, under the open island, leaves the reading to the island's.
+            Accessible.ignored: slot.viewModel.stripRead === false
         }
     }
 }

@@ -13,10 +13,12 @@ Item {
 
     Loader {
         anchors.fill: parent
-        active: slot.viewModel !== null
+        active: !!slot.viewModel && !!slot.viewModel.screenshotCard
 
         sourceComponent: IslandScreenshotStrip {
             card: slot.viewModel.screenshotCard
+            // The drawn ridud's strip, under the open island, leaves the reading to the island's.
+            Accessible.ignored: slot.viewModel.stripRead === false
         }
     }
 }

@@ -70,7 +70,7 @@ Item {
             flipped: !root.viewModel.attachedAtTop
         }
 
-        // The strip's row at the attached edge; a wide strip's badge row lies beyond it. The
+        // The strip's row at the attached edge, with a wide dictation's badge row beyond it. The
         // strip's own view where the drawn ridud has one, else its symbol.
         Item {
             id: stripRow
@@ -80,7 +80,7 @@ Item {
             x: frame.ear
             y: root.viewModel.attachedAtTop ? 0 : frame.height - height
             width: frame.bodyWidth
-            height: root.viewModel.stripHeight
+            height: root.viewModel.stripHeight + root.viewModel.badgeRow
             opacity: root.viewModel.stripShown ? 1 : 0
             visible: opacity > 0
 

@@ -1,12 +1,18 @@
 #include "island/views/shell/island_stand_in_ridud_view_model.h"
 
+#include <algorithm>
+
 #include "island/island_model.h"
 #include "island/layout/arrangement/island_root_views.h"
 #include "island/presentation/island_spring.h"
 #include "island/views/controls/look/island_button_style_object.h"
+#include "island/views/dictation/island_dictation_view_model.h"
+#include "island/views/downloads/island_download_activity_model.h"
 #include "island/views/island_actions_object.h"
 #include "island/views/microphone/island_microphone_strip_model.h"
 #include "island/views/music/island_song_strip_model.h"
+#include "island/views/record/island_recording_card_view_model.h"
+#include "island/views/screenshots/island_screenshot_card_view_model.h"
 #include "island/views/shell/island_module_view.h"
 #include "island/views/stopwatch/island_stopwatch_view_model.h"
 #include "island/views/system_tools/island_keyboard_lock_strip_model.h"
@@ -33,6 +39,26 @@ struct IslandStandInRidudViewModel::CarriedStopwatch {
     IslandModel model;
     IslandActionsObject actions;
     IslandStopwatchViewModel view;
+};
+
+// And for the screenshot card's, whose strip counts a timed screenshot down.
+struct IslandStandInRidudViewModel::CarriedScreenshot {
+    CarriedScreenshot(const IslandMetrics& metrics, ScreenshotService& screenshot,
+                      Scheduler& scheduler)
+        : model(metrics, scheduler), view(model, &screenshot, actions) {}
+    IslandModel model;
+    IslandActionsObject actions;
+    IslandScreenshotCardViewModel view;
+};
+
+// And for the dictation's.
+struct IslandStandInRidudViewModel::CarriedDictation {
+    CarriedDictation(const IslandMetrics& metrics, DictationIndicator& indicator,
+                     IslandDictationSources sources, Scheduler& scheduler)
+        : model(metrics, scheduler), view(model, indicator, actions, sources) {}
+    IslandModel model;
+    IslandActionsObject actions;
+    IslandDictationViewModel view;
 };
 
 IslandStandInRidudViewModel::IslandStandInRidudViewModel(const IslandMetrics& metrics,
@@ -81,6 +107,57 @@ IslandStopwatchViewModel* IslandStandInRidudViewModel::stopwatch() const {
     return stopwatch_ ? &stopwatch_->view : nullptr;
 }
 
+void IslandStandInRidudViewModel::carryScreenshot(ScreenshotService& screenshot,
+                                                  Scheduler& scheduler) {
+    screenshot_ = std::make_unique<CarriedScreenshot>(metrics_, screenshot, scheduler);
+    emit lookChanged();
+}
+
+void IslandStandInRidudViewModel::carryDownloads(DownloadsService& downloads) {
+    downloadActivity_ = std::make_unique<IslandDownloadActivityModel>(downloads);
+    emit lookChanged();
+}
+
+// And for the recording card's, whose strip counts a recording down and then shows its clock.
+struct IslandStandInRidudViewModel::CarriedRecording {
+    CarriedRecording(const IslandMetrics& metrics, ScreenRecordingService& recorder,
+                     Scheduler& scheduler, bool reduceMotion)
+        : model(metrics, scheduler), view(model, &recorder, nullptr, actions, reduceMotion) {}
+    IslandModel model;
+    IslandActionsObject actions;
+    IslandRecordingCardViewModel view;
+};
+
+void IslandStandInRidudViewModel::carryRecording(ScreenRecordingService& recorder,
+                                                 Scheduler& scheduler, bool reduceMotion) {
+    recording_ = std::make_unique<CarriedRecording>(metrics_, recorder, scheduler, reduceMotion);
+    emit lookChanged();
+}
+
+IslandRecordingCardViewModel* IslandStandInRidudViewModel::recordingCard() const {
+    return recording_ ? &recording_->view : nullptr;
+}
+
+IslandScreenshotCardViewModel* IslandStandInRidudViewModel::screenshotCard() const {
+    return screenshot_ ? &screenshot_->view : nullptr;
+}
+
+void IslandStandInRidudViewModel::carryDictation(DictationIndicator& indicator,
+                                                 IslandDictationSources sources,
+                                                 Scheduler& scheduler) {
+    dictation_ = std::make_unique<CarriedDictation>(metrics_, indicator, sources, scheduler);
+    emit lookChanged();
+}
+
+IslandDictationViewModel* IslandStandInRidudViewModel::dictation() const {
+    return dictation_ ? &dictation_->view : nullptr;
+}
+
+double IslandStandInRidudViewModel::badgeRow() const {
+    // A wide strip is taller than the resting island by its badge row.
+    return look_.wide ? std::max(0.0, look_.body.height - metrics_.compactSize.height) : 0.0;
+}
+
 QUrl IslandStandInRidudViewModel::stripSource() const {
     if (!look_.strip)
         return {};
@@ -89,7 +166,11 @@ QUrl IslandStandInRidudViewModel::stripSource() const {
         (*look_.strip == IslandStripContent::keyboardLock && keyboardLockStrip_) ||
         (*look_.strip == IslandStripContent::microphoneMuted && microphoneStrip_) ||
         (*look_.strip == IslandStripContent::timer && timer_) ||
-        (*look_.strip == IslandStripContent::stopwatch && stopwatch_);
+        (*look_.strip == IslandStripContent::stopwatch && stopwatch_) ||
+        (*look_.strip == IslandStripContent::screenshot && screenshot_) ||
+        (*look_.strip == IslandStripContent::dictation && dictation_) ||
+        (*look_.strip == IslandStripContent::download && downloadActivity_) ||
+        (*look_.strip == IslandStripContent::recording && recording_);
     return carried ? islandModuleView(islandStripView(*look_.strip).view) : QUrl();
 }
 

@@ -22,14 +22,23 @@
 
 namespace korvane {
 
+class DictationIndicator;
+class IslandDictationViewModel;
+class DownloadsService;
+class IslandDownloadActivityModel;
 class IslandKeyboardLockStripModel;
+class IslandRecordingCardViewModel;
+class IslandScreenshotCardViewModel;
 class IslandMicrophoneStripModel;
 class IslandSongStripModel;
 class IslandStopwatchViewModel;
 class IslandTimerViewModel;
 class Scheduler;
+class ScreenRecordingService;
+class ScreenshotService;
 class StopwatchService;
 class TimerService;
+struct IslandDictationSources;
 
 class IslandStandInRidudViewModel : public QObject {
     Q_OBJECT
@@ -47,7 +56,8 @@ class IslandStandInRidudViewModel : public QObject {
     Q_PROPERTY(bool stripShown READ stripShown NOTIFY lookChanged)
     Q_PROPERTY(QString stripSymbol READ stripSymbol NOTIFY lookChanged)
     // The strip's own view where the drawn ridud carries one (the song's, a locked keyboard's, a
-    // muted microphone's, the timer's, the stopwatch's); empty: the symbol.
+    // muted microphone's, the timer's, the stopwatch's, a screenshot countdown's, the downloads'
+    // ring, a screen recording's, a dictation's); empty: the symbol.
     Q_PROPERTY(QUrl stripSource READ stripSource NOTIFY lookChanged)
     Q_PROPERTY(korvane::IslandSongStripModel* song READ song CONSTANT)
     Q_MOC_INCLUDE("island/views/music/island_song_strip_model.h")
@@ -60,7 +70,18 @@ class IslandStandInRidudViewModel : public QObject {
     Q_MOC_INCLUDE("island/views/timer/island_timer_view_model.h")
     Q_PROPERTY(korvane::IslandStopwatchViewModel* stopwatch READ stopwatch CONSTANT)
     Q_MOC_INCLUDE("island/views/stopwatch/island_stopwatch_view_model.h")
+    Q_PROPERTY(korvane::IslandScreenshotCardViewModel* screenshotCard READ screenshotCard CONSTANT)
+    Q_MOC_INCLUDE("island/views/screenshots/island_screenshot_card_view_model.h")
+    Q_PROPERTY(korvane::IslandDictationViewModel* dictation READ dictation CONSTANT)
+    Q_MOC_INCLUDE("island/views/dictation/island_dictation_view_model.h")
+    Q_PROPERTY(
+        korvane::IslandDownloadActivityModel* downloadActivity READ downloadActivity CONSTANT)
+    Q_MOC_INCLUDE("island/views/downloads/island_download_activity_model.h")
+    Q_PROPERTY(korvane::IslandRecordingCardViewModel* recordingCard READ recordingCard CONSTANT)
+    Q_MOC_INCLUDE("island/views/record/island_recording_card_view_model.h")
     Q_PROPERTY(double stripHeight READ stripHeight CONSTANT)
+    // The height of a wide dictation's badge row, beyond the strip's row; 0: none.
+    Q_PROPERTY(double badgeRow READ badgeRow NOTIFY lookChanged)
     // Whether a screen reader reads the strip: not while the island shows over it, with a strip
     // of its own under the same name.
     Q_PROPERTY(bool stripRead READ stripRead NOTIFY lookChanged)
@@ -95,6 +116,17 @@ public:
     void carryTimer(TimerService& timer, Scheduler& scheduler);
     // The stopwatch likewise: its strip with the time so far. Both outlive the view model.
     void carryStopwatch(StopwatchService& stopwatch, Scheduler& scheduler);
+    // A screenshot's countdown likewise: its strip with the seconds left.
+    void carryScreenshot(ScreenshotService& screenshot, Scheduler& scheduler);
+    // A dictation: its strip (the voice bars and the time so far, the thinking dots, the tick)
+    // and a wide one's badge row, over a view model of its own on `indicator` and `sources`.
+    // All outlive the view model.
+    void carryDictation(DictationIndicator& indicator, IslandDictationSources sources,
+                        Scheduler& scheduler);
+    // The downloads in progress: their ring and amount. The service outlives the view model.
+    void carryDownloads(DownloadsService& downloads);
+    // A screen recording: its countdown, then its clock. Both outlive the view model.
+    void carryRecording(ScreenRecordingService& recorder, Scheduler& scheduler, bool reduceMotion);
 
     // Reads the activity again; call after every change of what it reads.
     void refresh();
@@ -119,7 +151,12 @@ public:
     IslandMicrophoneStripModel* microphoneStrip() const { return microphoneStrip_.get(); }
     IslandTimerViewModel* timer() const;
     IslandStopwatchViewModel* stopwatch() const;
+    IslandScreenshotCardViewModel* screenshotCard() const;
+    IslandDictationViewModel* dictation() const;
+    IslandDownloadActivityModel* downloadActivity() const { return downloadActivity_.get(); }
+    IslandRecordingCardViewModel* recordingCard() const;
     double stripHeight() const { return metrics_.compactSize.height; }
+    double badgeRow() const;
     bool stripLeading() const { return metrics_.isRidudAtTop(); }
     int springDuration() const;
     QEasingCurve springEasing() const;
@@ -143,6 +180,13 @@ private:
     std::unique_ptr<CarriedTimer> timer_;
     struct CarriedStopwatch;
     std::unique_ptr<CarriedStopwatch> stopwatch_;
+    struct CarriedScreenshot;
+    std::unique_ptr<CarriedScreenshot> screenshot_;
+    struct CarriedDictation;
+    std::unique_ptr<CarriedDictation> dictation_;
+    std::unique_ptr<IslandDownloadActivityModel> downloadActivity_;
+    struct CarriedRecording;
+    std::unique_ptr<CarriedRecording> recording_;
 };
 
 }  // namespace korvane

@@ -4,15 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include "capture/recording/testing/screen_recording_service_sim.h"
+#include "capture/screenshots/testing/screenshot_service_sim.h"
 #include "core/scheduling/manual_scheduler.h"
 #include "island/presentation/island_display.h"
 #include "island/presentation/island_metrics.h"
 #include "island/strip/island_activity.h"
+#include "island/views/dictation/island_dictation_view_model.h"
+#include "island/views/downloads/island_download_activity_model.h"
 #include "island/views/microphone/island_microphone_strip_model.h"
 #include "island/views/music/island_song_strip_model.h"
+#include "island/views/record/island_recording_card_view_model.h"
+#include "island/views/screenshots/island_screenshot_card_view_model.h"
 #include "island/views/stopwatch/island_stopwatch_view_model.h"
 #include "island/views/system_tools/island_keyboard_lock_strip_model.h"
 #include "island/views/timer/island_timer_view_model.h"
+#include "tools/downloads/testing/downloads_service_sim.h"
 #include "tools/music/testing/now_playing_service_sim.h"
 #include "tools/stopwatch/testing/stopwatch_service_sim.h"
 #include "tools/system/testing/keyboard_lock_service_sim.h"
@@ -184,6 +191,103 @@ TEST(IslandStandInRidudViewModelTest, CarriesTheRunningStopwatchsStripWithItsTim
               QUrl("qrc:/qt/qml/Korvane/Island/IslandStopwatchStripSlot.qml"));
     ASSERT_NE(viewModel.stopwatch(), nullptr);
     EXPECT_EQ(viewModel.stopwatch()->timeText(), "1:05");
+}
+
+// A timed screenshot counting down: the drawn ridud shows the countdown's strip with the seconds
+// left, where it showed only the camera symbol.
+TEST(IslandStandInRidudViewModelTest, CarriesTheScreenshotCountdownWithItsSecondsLeft) {
+    IslandActivity activity;
+    IslandStandInRidudViewModel viewModel(drawnHousingAtTop(),
+                                          {[&activity] { return activity; }, [] { return false; }});
+    ManualScheduler queue;
+    testing::ScreenshotServiceSim screenshot;
+    screenshot.stripState.set(ScreenshotStripState{queue.now() + std::chrono::seconds(3)});
+    activity.screenshotStrip = true;
+    viewModel.refresh();
+    EXPECT_EQ(viewModel.stripSource(), QUrl()) << "without its model: the symbol";
+
+    viewModel.carryScreenshot(screenshot, queue);
+    EXPECT_EQ(viewModel.stripSource(),
+              QUrl("qrc:/qt/qml/Korvane/Island/IslandScreenshotStripSlot.qml"));
+    ASSERT_NE(viewModel.screenshotCard(), nullptr);
+    EXPECT_EQ(viewModel.screenshotCard()->stripText(), "3");
+    queue.advanceBy(std::chrono::milliseconds(1250));
+    EXPECT_EQ(viewModel.screenshotCard()->stripText(), "2");
+}
+
+// A dictation on the drawn ridud shows its own strip (the voice bars and the time so far, the
+// thinking dots, the tick) where it showed only a dimmed microphone, and a wide dictation's
+// badge row under the strip's row.
+TEST(IslandStandInRidudViewModelTest, CarriesTheDictationsStripWithAWideOnesBadgeRow) {
+    IslandActivity activity;
+    IslandStandInRidudViewModel viewModel(drawnHousingAtTop(),
+                                          {[&activity] { return activity; }, [] { return false; }});
+    ManualScheduler queue;
+    DictationIndicator indicator(queue);
+    indicator.ridudCarries.set(true);
+    indicator.phase.set(DictationIndicator::Phase::recording(queue.now()));
+    activity.dictationPhase = DictationIndicator::Phase::Kind::recording;
+    activity.ridudCarries = true;
+    viewModel.refresh();
+    EXPECT_EQ(viewModel.stripSource(), QUrl()) << "without its model: the symbol";
+
+    viewModel.carryDictation(indicator, {}, queue);
+    EXPECT_EQ(viewModel.stripSource(),
+              QUrl("qrc:/qt/qml/Korvane/Island/IslandDictationStripSlot.qml"));
+    ASSERT_NE(viewModel.dictation(), nullptr);
+    EXPECT_EQ(viewModel.dictation()->phase(), IslandDictationViewModel::Recording);
+    EXPECT_EQ(viewModel.badgeRow(), 0) << "a plain dictation has no badge row";
+
+    activity.dictationNeedsRoom = true;
+    viewModel.refresh();
+    EXPECT_EQ(viewModel.badgeRow(), 30) << "a labelled dictation's badge row";
+    indicator.phase.set(DictationIndicator::Phase::processing());
+    EXPECT_EQ(viewModel.dictation()->phase(), IslandDictationViewModel::Processing);
+}
+
+// A download in progress shown on the ridud: the drawn ridud shows the downloads' ring, where it
+// showed only the arrow symbol.
+TEST(IslandStandInRidudViewModelTest, CarriesTheDownloadsRingWhileAFileArrives) {
+    IslandActivity activity;
+    IslandStandInRidudViewModel viewModel(drawnHousingAtTop(),
+                                          {[&activity] { return activity; }, [] { return false; }});
+    testing::DownloadsServiceSim downloads;
+    downloads.activity.set(DownloadActivity{.count = 1, .fraction = 0.25});
+    activity.downloadOnRidud = true;
+    viewModel.refresh();
+    EXPECT_EQ(viewModel.stripSource(), QUrl()) << "without its model: the symbol";
+
+    viewModel.carryDownloads(downloads);
+    EXPECT_EQ(viewModel.stripSource(),
+              QUrl("qrc:/qt/qml/Korvane/Island/IslandDownloadStripSlot.qml"));
+    ASSERT_NE(viewModel.downloadActivity(), nullptr);
+    EXPECT_TRUE(viewModel.downloadActivity()->running());
+    EXPECT_DOUBLE_EQ(viewModel.downloadActivity()->fraction(), 0.25);
+}
+
+// A screen recording running: the drawn ridud shows the recording's strip with its clock, where
+// it showed only the record symbol.
+TEST(IslandStandInRidudViewModelTest, CarriesTheScreenRecordingsStripWithItsClock) {
+    IslandActivity activity;
+    IslandStandInRidudViewModel viewModel(drawnHousingAtTop(),
+                                          {[&activity] { return activity; }, [] { return false; }});
+    ManualScheduler queue;
+    testing::ScreenRecordingServiceSim recorder;
+    ScreenRecordingService::Status status;
+    status.kind = ScreenRecordingService::Status::Kind::recording;
+    status.clock.runningSince = queue.now();
+    status.clock.banked = 65;
+    status.target = ScreenRecordingTarget{ScreenRecordingTarget::Window{7}};
+    recorder.status.set(status);
+    activity.recordingStrip = true;
+    viewModel.refresh();
+    EXPECT_EQ(viewModel.stripSource(), QUrl()) << "without its model: the symbol";
+
+    viewModel.carryRecording(recorder, queue, false);
+    EXPECT_EQ(viewModel.stripSource(),
+              QUrl("qrc:/qt/qml/Korvane/Island/IslandRecordingStripSlot.qml"));
+    ASSERT_NE(viewModel.recordingCard(), nullptr);
+    EXPECT_EQ(viewModel.recordingCard()->stripText(), "1:05");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "island/presentation/island_presentation.h"
 #include "island/strip/island_activity_reading.h"
 #include "island/views/controls/look/island_accessibility.h"
+#include "island/views/dictation/island_dictation_view_model.h"
 #include "island/views/microphone/island_microphone_strip_model.h"
 #include "island/views/music/island_song_strip_model.h"
 #include "island/views/shell/island_incubation_controller.h"
@@ -164,9 +165,16 @@ bool loadIslandStandInRidudView(QQmlEngine& engine, QQuickWindow& window,
             std::make_unique<IslandKeyboardLockStripModel>(services.keyboardLock, *timers));
         viewModel->carryTimer(services.timer, *timers);
         viewModel->carryStopwatch(services.stopwatch, *timers);
+        viewModel->carryScreenshot(services.screenshot, *timers);
+        viewModel->carryDictation(
+            services.dictation,
+            IslandDictationSources{&services.microphone, services.dictationLevel}, *timers);
+        viewModel->carryRecording(services.recorder, *timers,
+                                  IslandAccessibility::of(engine).reduceMotion);
     }
     viewModel->carryMicrophone(std::make_unique<IslandMicrophoneStripModel>(
         services.microphone, services.listeningAppIcon));
+    viewModel->carryDownloads(services.downloads);
     IslandStandInRidudViewModel* shown = viewModel.get();
     shown->keepSubscriptions(watchIslandActivity(services, [shown] { shown->refresh(); }));
     if (islandPresentation) {

@@ -42,26 +42,66 @@ std::atomic<bool> forkedChild{false};
 // milliseconds after the last op, so the pool holds no cores while nothing runs.
 constexpr auto kWatch = std::chrono::milliseconds(3);
 
+// An idle worker stops watching sooner once no caller has handed out a job for this long. While a
+// model runs, jobs come tens of microseconds apart (99% of a worker's waits in a two-thread
+// encoder pass were under 100 µs); a longer silence means the caller has stopped, or has been
+// taken off its core by another process. A worker that spins on then holds the one core the
+// scheduler could move the caller to, and the caller waits behind the other process instead.
+// With a busy loop of another process on one of two cores, two-thread encoder passes took 0.67 s
+// (one thread: 0.37 s), 0.64 s with the loop free to run on either core, and 0.38 s and 0.40 s
+// with this; four-thread passes on a machine busy with builds, which took 0.12 to 0.28 s, kept
+// to 0.12. Workers left out of a run of small ops still watch while the caller hands the ops to
+// the others.
+constexpr auto kQuietCallers = std::chrono::microseconds(150);
+
+// Jobs handed to the pool so far, by any caller: what an idle worker watches besides its mailbox.
+alignas(64) std::atomic<std::uint32_t> jobsHanded{0};
+
 void relax() {
 #if defined(__x86_64__)
     __builtin_ia32_pause();
 #endif
 }
 
-// Spins until `ready()` or kWatch has passed; true when ready.
-template <class Ready>
-bool watch(Ready ready) {
+// Spins until `ready()`, kWatch has passed or `keepOn(now)` turns false (looked at every few
+// microseconds); true when ready.
+template <class Ready, class KeepOn>
+bool watch(Ready ready, KeepOn keepOn) {
     const auto until = std::chrono::steady_clock::now() + kWatch;
     for (int round = 0;; ++round) {
         if (ready()) {
             return true;
         }
         relax();
-        if (round % 64 == 63 && std::chrono::steady_clock::now() >= until) {
-            return ready();
+        if (round % 64 == 63) {
+            const auto now = std::chrono::steady_clock::now();
+            if (now >= until || !keepOn(now)) {
+                return ready();
+            }
         }
     }
 }
+
+// True while some caller has handed out a job within kQuietCallers.
+class CallersActive {
+public:
+    CallersActive()
+        : seen_(jobsHanded.load(std::memory_order_relaxed)),
+          changed_(std::chrono::steady_clock::now()) {}
+
+    bool operator()(std::chrono::steady_clock::time_point now) {
+        const std::uint32_t handed = jobsHanded.load(std::memory_order_relaxed);
+        if (handed != seen_) {
+            seen_ = handed;
+            changed_ = now;
+        }
+        return now - changed_ < kQuietCallers;
+    }
+
+private:
+    std::uint32_t seen_;
+    std::chrono::steady_clock::time_point changed_;
+};
 
 // Sleeps while `word` holds `expected` (returns at once when it does not, and may return early).
 void futexWait(std::atomic<std::uint32_t>& word, std::uint32_t expected) {
@@ -153,7 +193,7 @@ struct Job {
 
     // The caller's side: waits until every chunk has finished, watching first, then sleeping.
     void join() {
-        if (watch([this] { return allFinished(); })) {
+        if (watch([this] { return allFinished(); }, [](auto) { return true; })) {
             return;
         }
         for (;;) {
@@ -231,7 +271,8 @@ struct alignas(64) Worker {
 
     // Waits until a job is given.
     void awaitJob() {
-        if (watch([this] { return state.load(std::memory_order_acquire) == kGiven; })) {
+        if (watch([this] { return state.load(std::memory_order_acquire) == kGiven; },
+                  CallersActive())) {
             return;
         }
         for (;;) {
@@ -332,6 +373,7 @@ void parallelFor(std::int64_t count, std::int64_t grain,
     job.error = nullptr;
     job.next.store(0, std::memory_order_relaxed);
     job.finished.store(0, std::memory_order_relaxed);
+    jobsHanded.fetch_add(1, std::memory_order_relaxed);
     pool().enlist(job, std::min<std::int64_t>(threads - 1, job.chunks - 1));
     job.work();
     job.join();

@@ -21,7 +21,9 @@
 // no shared queue) and wakes it through a futex only when it sleeps. An idle worker, and a caller
 // waiting for its chunks to finish, watch for up to 3 ms (ops follow each other that closely, a
 // run of small ops that enlist only the first workers leaves the others idle for a while, and a
-// sleeping core of a virtual machine is slow to come back) and then sleep.
+// sleeping core of a virtual machine is slow to come back) and then sleep. An idle worker sleeps
+// as soon as no caller has handed out a job for 150 µs: the caller has stopped or lost its core
+// to another process, which the scheduler may then move to the core the worker leaves.
 
 #include <cstdint>
 #include <functional>
