@@ -66,15 +66,20 @@ Rectangle {
                 color: ThemeColours.textSecondary
             }
             SymbolIcon {
+                id: copySymbol
+
                 symbol: root.viewModel.copySymbol
                 size: 15
                 color: ThemeColours.textSecondary
                 Accessible.role: Accessible.Button
                 Accessible.name: root.viewModel.copyTooltip
                 Accessible.onPressAction: root.viewModel.copyDiagnostics()
-                ToolTip.text: root.viewModel.copyTooltip
-                ToolTip.visible: copyHover.hovered
-                ToolTip.delay: 500
+                HoverToolTip {
+                    control: copySymbol
+                    hovering: copyHover.hovered
+                    text: root.viewModel.copyTooltip
+                    delay: 500
+                }
 
                 HoverHandler {
                     id: copyHover

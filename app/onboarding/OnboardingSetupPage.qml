@@ -206,8 +206,12 @@ ScrollView {
                                                ? ThemeColours.onAccent
                                                : ThemeColourRoles.onboardingTint(smallIcon.modelData.tint)
                                     }
-                                    ToolTip.visible: hover.hovered
-                                    ToolTip.text: smallIcon.modelData.title
+                                    HoverToolTip {
+                                        control: smallIcon
+                                        hovering: hover.hovered
+                                        text: smallIcon.modelData.title
+                                        delay: 0
+                                    }
 
                                     HoverHandler {
                                         id: hover

@@ -11,9 +11,11 @@ IslandButton {
     property string label
 
     kind: IslandButtonStyle.Text
-    ToolTip.visible: button.hovered && button.label !== ""
-    ToolTip.text: button.label
-    ToolTip.delay: 600
+    HoverToolTip {
+        control: button
+        hovering: button.hovered && button.label !== ""
+        text: button.label
+    }
     Accessible.name: button.label
 
     contentItem: Item {

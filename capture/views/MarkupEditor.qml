@@ -49,9 +49,11 @@ Rectangle {
                         width: CaptureTheme.markupToolWidth
                         height: CaptureTheme.markupToolHeight
                         hoverEnabled: true
-                        ToolTip.visible: hovered
-                        ToolTip.text: modelData.help
-                        ToolTip.delay: 600
+                        HoverToolTip {
+                            control: toolButton
+                            hovering: toolButton.hovered
+                            text: toolButton.modelData.help
+                        }
                         Accessible.role: Accessible.RadioButton
                         Accessible.name: modelData.title
                         Accessible.checkable: true
@@ -92,9 +94,11 @@ Rectangle {
                         width: CaptureTheme.markupSwatchSide + 2 * CaptureTheme.markupSwatchPadding
                         height: width
                         hoverEnabled: true
-                        ToolTip.visible: hovered
-                        ToolTip.text: modelData.title
-                        ToolTip.delay: 600
+                        HoverToolTip {
+                            control: colorButton
+                            hovering: colorButton.hovered
+                            text: colorButton.modelData.title
+                        }
                         Accessible.role: Accessible.RadioButton
                         Accessible.name: modelData.title
                         Accessible.checkable: true
@@ -143,9 +147,11 @@ Rectangle {
                         width: CaptureTheme.markupWeightSide
                         height: CaptureTheme.markupWeightSide
                         hoverEnabled: true
-                        ToolTip.visible: hovered
-                        ToolTip.text: modelData.title
-                        ToolTip.delay: 600
+                        HoverToolTip {
+                            control: weightButton
+                            hovering: weightButton.hovered
+                            text: weightButton.modelData.title
+                        }
                         Accessible.role: Accessible.RadioButton
                         Accessible.name: modelData.title
                         Accessible.checkable: true

@@ -120,9 +120,11 @@ Item {
                 width: CaptureTheme.pinButtonSide
                 height: CaptureTheme.pinButtonSide
                 hoverEnabled: true
-                ToolTip.visible: hovered
-                ToolTip.text: modelData.title
-                ToolTip.delay: 600
+                HoverToolTip {
+                    control: button
+                    hovering: button.hovered
+                    text: button.modelData.title
+                }
                 Accessible.ignored: true
                 Accessible.name: modelData.title
                 Accessible.onPressAction: clicked()

@@ -110,6 +110,12 @@ void AudioRecorder::stopMonitoring() {
     level.set(0.0f);
 }
 
+bool AudioRecorder::microphoneDenied() {
+    const platform::MicrophoneAuthorization status = audio_.devices().microphoneAuthorization();
+    return status == platform::MicrophoneAuthorization::denied ||
+           status == platform::MicrophoneAuthorization::restricted;
+}
+
 void AudioRecorder::requestMicrophoneAccess(std::function<void(bool granted)> done) {
     auto& devices = audio_.devices();
     switch (devices.microphoneAuthorization()) {

@@ -73,6 +73,9 @@ public:
     // Whether the microphone may be used; asks the user when not determined yet. `done` runs on
     // the main queue.
     void requestMicrophoneAccess(std::function<void(bool granted)> done);
+    // Whether the microphone was refused already (or may not be used at all), so that asking
+    // answers no without asking anyone.
+    bool microphoneDenied();
 
     // Device functions (any thread).
     static std::vector<AudioInputDevice> listInputDevices(platform::AudioDevices& devices);

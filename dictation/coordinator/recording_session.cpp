@@ -42,6 +42,12 @@ void RecordingSession::beginTranslatedDictation(bool translate) {
 }
 
 void RecordingSession::requestMicrophoneThen(std::function<void()> granted) {
+    // A microphone refused before is not asked for again: the user is told it is refused.
+    if (env_.recorder.microphoneDenied()) {
+        env_.feedback.showError(localized("Coordinator", "Microphone access is denied."));
+        env_.feedback.openSettings({SettingsPane::general, std::nullopt});
+        return;
+    }
     std::weak_ptr<bool> alive = alive_;
     env_.recorder.requestMicrophoneAccess([this, alive, granted = std::move(granted)](bool ok) {
         if (alive.expired())

@@ -55,6 +55,38 @@ TEST_F(RecordingSessionTest, TheHudShowsEachPhaseOfADictationAndItsMessages) {
     EXPECT_EQ(hudPanel_.made, 1);
 }
 
+// A refused microphone is told as such and not asked for again; one refused when asked says
+// that recording needs it. Either way the General pane opens, where the permissions are.
+TEST_F(RecordingSessionTest, AMicrophoneRefusedBeforeOrWhenAskedStopsTheStartWithItsMessage) {
+    struct Case {
+        platform::MicrophoneAuthorization status;
+        std::string message;
+        std::size_t requests;
+    };
+    const Case cases[] = {
+        {platform::MicrophoneAuthorization::denied, "Microphone access is denied.", 0},
+        {platform::MicrophoneAuthorization::restricted, "Microphone access is denied.", 0},
+        {platform::MicrophoneAuthorization::notDetermined,
+         "Microphone access is required to record.", 1},
+    };
+    coordinator_->start();
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.message);
+        openedSettings_.clear();
+        audio_.devicesSim().authorization = row.status;
+        coordinator_->hotKeys().onToggle();
+        queue().runPending();
+        EXPECT_EQ(audio_.devicesSim().pendingMicrophoneRequests(), row.requests);
+        if (row.requests > 0)
+            audio_.devicesSim().answerMicrophoneRequests(false);
+        queue().runPending();
+        EXPECT_EQ(coordinator_->statusMessage.get(), row.message);
+        EXPECT_EQ(coordinator_->state.get(), State::idle);
+        ASSERT_EQ(openedSettings_.size(), 1u);
+        EXPECT_EQ(openedSettings_.front().pane, SettingsPane::general);
+    }
+}
+
 TEST_F(RecordingSessionTest, EscapeDiscardsTheRecordingAndAPressWhileBusyIsIgnored) {
     coordinator_->start();
     coordinator_->hotKeys().onToggle();

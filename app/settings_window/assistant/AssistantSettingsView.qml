@@ -182,8 +182,12 @@ Rectangle {
         Accessible.name: symbolButton.help
         // Assistive tools press it as a click does.
         Accessible.onPressAction: symbolButton.clicked()
-        ToolTip.visible: hovered
-        ToolTip.text: symbolButton.help
+        HoverToolTip {
+            control: symbolButton
+            hovering: symbolButton.hovered
+            text: symbolButton.help
+            delay: 0
+        }
         background: Item {}
         contentItem: SymbolIcon {
             symbol: symbolButton.symbol

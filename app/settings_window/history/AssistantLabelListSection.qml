@@ -26,8 +26,12 @@ SettingsSection {
 
         flat: true
         implicitWidth: 18
-        ToolTip.visible: hovered
-        ToolTip.text: symbolButton.help
+        HoverToolTip {
+            control: symbolButton
+            hovering: symbolButton.hovered
+            text: symbolButton.help
+            delay: 0
+        }
         Accessible.name: symbolButton.help
         Accessible.onPressAction: symbolButton.clicked()
 

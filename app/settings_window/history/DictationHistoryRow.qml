@@ -31,8 +31,12 @@ ColumnLayout {
 
         flat: true
         implicitWidth: 18
-        ToolTip.visible: hovered
-        ToolTip.text: symbolButton.help
+        HoverToolTip {
+            control: symbolButton
+            hovering: symbolButton.hovered
+            text: symbolButton.help
+            delay: 0
+        }
         Accessible.name: symbolButton.help
         Accessible.onPressAction: symbolButton.clicked()
 

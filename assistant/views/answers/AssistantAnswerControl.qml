@@ -36,8 +36,12 @@ Item {
         title: qsTr("Answer")
         symbol: "wand.and.stars"
         tint: ThemeColours.assistantAccent
-        ToolTip.visible: hovered
-        ToolTip.text: control.viewModel.answerHelp
+        HoverToolTip {
+            control: answer
+            hovering: answer.hovered
+            text: control.viewModel.answerHelp
+            delay: 0
+        }
         onClicked: control.viewModel.answer()
     }
 }

@@ -17,8 +17,12 @@ IslandButton {
 
     kind: IslandButtonStyle.Tool
     enabled: active
-    ToolTip.visible: hovered
-    ToolTip.text: help
+    HoverToolTip {
+        control: button
+        hovering: button.hovered
+        text: button.help
+        delay: 0
+    }
 
     Shortcut {
         sequence: button.sequence

@@ -17,8 +17,12 @@ Item {
     implicitHeight: 36
     Accessible.role: Accessible.Graphic
     Accessible.name: label
-    ToolTip.visible: hover.hovered
-    ToolTip.text: label
+    HoverToolTip {
+        control: chip
+        hovering: hover.hovered
+        text: chip.label
+        delay: 0
+    }
 
     HoverHandler {
         id: hover

@@ -37,9 +37,15 @@ ColumnLayout {
             elide: Text.ElideRight
         }
         IslandButton {
+            id: copyButton
+
             kind: IslandButtonStyle.Text
-            ToolTip.visible: hovered
-            ToolTip.text: row.copied ? qsTr("Copied") : qsTr("Copy")
+            HoverToolTip {
+                control: copyButton
+                hovering: copyButton.hovered
+                text: row.copied ? qsTr("Copied") : qsTr("Copy")
+                delay: 0
+            }
             Accessible.name: qsTr("Copy")
             onClicked: row.copyRequested()
 

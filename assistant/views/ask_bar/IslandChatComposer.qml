@@ -29,8 +29,12 @@ IslandCardBackground {
 
         enabled: !composer.viewModel.isAttaching
         kind: IslandButtonStyle.Tool
-        ToolTip.visible: hovered
-        ToolTip.text: help
+        HoverToolTip {
+            control: button
+            hovering: button.hovered
+            text: button.help
+            delay: 0
+        }
 
         contentItem: Rectangle {
             implicitWidth: 30

@@ -36,8 +36,12 @@ Item {
     HoverHandler {
         id: hover
     }
-    ToolTip.visible: hover.hovered
-    ToolTip.text: label
+    HoverToolTip {
+        control: picture
+        hovering: hover.hovered
+        text: picture.label
+        delay: 0
+    }
 
     IslandChatRemoveButton {
         anchors.top: parent.top

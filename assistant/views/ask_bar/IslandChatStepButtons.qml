@@ -23,8 +23,12 @@ Rectangle {
         property string help
 
         kind: IslandButtonStyle.Tab
-        ToolTip.visible: hovered
-        ToolTip.text: help
+        HoverToolTip {
+            control: button
+            hovering: button.hovered
+            text: button.help
+            delay: 0
+        }
 
         contentItem: Item {
             implicitWidth: 30

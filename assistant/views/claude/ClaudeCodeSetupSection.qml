@@ -72,6 +72,8 @@ ColumnLayout {
                 color: ThemeColours.textPrimary
             }
             Text {
+                id: folderText
+
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignRight
                 text: setup.model.folderText
@@ -81,8 +83,12 @@ ColumnLayout {
                 color: !setup.model.folderChosen ? ThemeColours.textSecondary
                                                  : setup.model.folderValid ? ThemeColours.textPrimary
                                                                            : ThemeColours.failure
-                ToolTip.text: setup.model.folderPath
-                ToolTip.visible: setup.model.folderChosen && folderHover.hovered
+                HoverToolTip {
+                    control: folderText
+                    hovering: setup.model.folderChosen && folderHover.hovered
+                    text: setup.model.folderPath
+                    delay: 0
+                }
 
                 HoverHandler {
                     id: folderHover

@@ -45,8 +45,12 @@ Rectangle {
         property string help
 
         kind: IslandButtonStyle.Text
-        ToolTip.visible: hovered && help !== ""
-        ToolTip.text: help
+        HoverToolTip {
+            control: headerButton
+            hovering: headerButton.hovered && headerButton.help !== ""
+            text: headerButton.help
+            delay: 0
+        }
         Accessible.name: help
         Accessible.selected: selected
         contentItem: Row {
@@ -105,6 +109,8 @@ Rectangle {
                         color: root.secondary
                     }
                     Text {
+                        id: failureText
+
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTr("Couldn't draw this diagram")
                         font.pixelSize: root.headerFont
@@ -113,8 +119,12 @@ Rectangle {
                         maximumLineCount: 1
 
                         HoverHandler { id: warningHover }
-                        ToolTip.visible: warningHover.hovered
-                        ToolTip.text: root.viewModel.failureSummary
+                        HoverToolTip {
+                            control: failureText
+                            hovering: warningHover.hovered
+                            text: root.viewModel.failureSummary
+                            delay: 0
+                        }
                     }
                 }
                 HeaderButton {

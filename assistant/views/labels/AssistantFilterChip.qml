@@ -21,8 +21,12 @@ IslandButton {
                                                  : ThemeColours.withAlpha(ThemeColours.islandText, 0.7)
 
     kind: IslandButtonStyle.Capsule
-    ToolTip.visible: hovered && help.length > 0
-    ToolTip.text: help
+    HoverToolTip {
+        control: button
+        hovering: button.hovered && button.help.length > 0
+        text: button.help
+        delay: 0
+    }
     Accessible.name: chip.kind === AssistantLabelFilterRowModel.Unlabeled ? qsTr("Unlabeled")
                    : chip.kind === AssistantLabelFilterRowModel.Clear ? qsTr("Show all sessions") : chip.name
     readonly property string help: chip.kind === AssistantLabelFilterRowModel.Unlabeled

@@ -66,11 +66,17 @@ Item {
                     }
 
                     IslandButton {
+                        id: expandButton
+
                         visible: root.viewModel.overflowing
                                  && chipRow.index === root.viewModel.rows.length - 1
                         kind: IslandButtonStyle.Capsule
-                        ToolTip.visible: hovered
-                        ToolTip.text: root.viewModel.expandHelp
+                        HoverToolTip {
+                            control: expandButton
+                            hovering: expandButton.hovered
+                            text: root.viewModel.expandHelp
+                            delay: 0
+                        }
                         Accessible.name: root.viewModel.expandHelp
                         onClicked: root.viewModel.toggleExpanded()
                         contentItem: Rectangle {

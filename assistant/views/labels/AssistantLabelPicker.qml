@@ -230,8 +230,12 @@ Item {
                             // series that cannot be chosen now is left out meanwhile.
                             Accessible.ignored: !enabled
                             hoverEnabled: true
-                            ToolTip.visible: hovered
-                            ToolTip.text: modelData.help
+                            HoverToolTip {
+                                control: seriesRow
+                                hovering: seriesRow.hovered
+                                text: seriesRow.modelData.help
+                                delay: 0
+                            }
                             Accessible.role: Accessible.CheckBox
                             Accessible.name: modelData.name
                             Accessible.description: modelData.help

@@ -107,8 +107,12 @@ Item {
                             Accessible.role: Accessible.Button
                             Accessible.name: chip.modelData
                             Accessible.onPressAction: editor.editChip(chip.index)
-                            ToolTip.visible: hovered
-                            ToolTip.text: editor.editTip()
+                            HoverToolTip {
+                                control: nameButton
+                                hovering: nameButton.hovered
+                                text: editor.editTip()
+                                delay: 0
+                            }
                             onClicked: editor.editChip(chip.index)
                             contentItem: Text {
                                 text: chip.modelData

@@ -81,8 +81,12 @@ Item {
                 visible: tab.model ? tab.model.showsRevert : false
                 width: visible ? implicitWidth : 0
                 title: tab.model ? tab.model.revertTitle : ""
-                ToolTip.visible: hovered
-                ToolTip.text: tab.model ? tab.model.revertHelp : ""
+                HoverToolTip {
+                    control: revert
+                    hovering: revert.hovered
+                    text: tab.model ? tab.model.revertHelp : ""
+                    delay: 0
+                }
                 onClicked: tab.model.revertEditing()
             }
             IslandProminentCapsule {

@@ -55,14 +55,12 @@ Row {
         Accessible.name: button.look.title
         onClicked: control.viewModel.toggleListening()
 
-        // A tip of the button's own, whose text follows the face: the shared attached tip takes
-        // its text only as it is asked to show, so a press within its delay (Start listening
-        // turning into Stop) showed the help of the face that was gone.
-        ToolTip {
-            parent: button
-            visible: button.hovered
+        // The help follows the face, also within the tip's delay (Start listening turning into
+        // Stop as it is pressed).
+        HoverToolTip {
+            control: button
+            hovering: button.hovered
             text: button.look.help
-            delay: 600
         }
 
         contentItem: Item {

@@ -18,8 +18,12 @@ AbstractButton {
     implicitHeight: AssistantPicturesTheme.buttonSize
     focusPolicy: Qt.NoFocus
     hoverEnabled: true
-    ToolTip.visible: hovered
-    ToolTip.text: label
+    HoverToolTip {
+        control: button
+        hovering: button.hovered
+        text: button.label
+        delay: 0
+    }
     Accessible.name: label
     Accessible.role: Accessible.Button
     Accessible.onPressAction: clicked()

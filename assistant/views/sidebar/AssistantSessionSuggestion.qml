@@ -98,9 +98,12 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             kind: IslandButtonStyle.Text
             Accessible.name: chip.acceptHelp
-            ToolTip.visible: hovered
-            ToolTip.delay: 500
-            ToolTip.text: chip.acceptHelp
+            HoverToolTip {
+                control: accept
+                hovering: accept.hovered
+                text: chip.acceptHelp
+                delay: 500
+            }
             onClicked: chip.accepted()
             contentItem: SymbolIcon {
                 symbol: "checkmark"

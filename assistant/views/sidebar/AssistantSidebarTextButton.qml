@@ -16,8 +16,12 @@ IslandButton {
     kind: IslandButtonStyle.Text
     opacity: enabled ? 1 : 0.45
     Accessible.name: button.text
-    ToolTip.visible: hovered && button.help.length > 0
-    ToolTip.text: button.help
+    HoverToolTip {
+        control: button
+        hovering: button.hovered && button.help.length > 0
+        text: button.help
+        delay: 0
+    }
     contentItem: Text {
         text: button.text
         textFormat: Text.PlainText

@@ -114,9 +114,12 @@ Item {
         pointerOver: entry.hovered
         // The entry around it answers assistive tools, as an item of the list.
         Accessible.ignored: true
-        ToolTip.visible: entry.hovered && !entry.renaming
-        ToolTip.delay: 1000
-        ToolTip.text: entry.helpText
+        HoverToolTip {
+            control: row
+            hovering: entry.hovered && !entry.renaming
+            text: entry.helpText
+            delay: 1000
+        }
         onClicked: entry.sidebar.click(entry.sessionID, false, false)
 
         contentItem: Rectangle {

@@ -18,9 +18,12 @@ IslandButton {
     cornerRadius: AssistantSidebarLook.hoverButtonRadius
     opacity: enabled ? 1 : 0.35
     Accessible.ignored: true
-    ToolTip.visible: hovered
-    ToolTip.delay: 500
-    ToolTip.text: button.help
+    HoverToolTip {
+        control: button
+        hovering: button.hovered
+        text: button.help
+        delay: 500
+    }
     contentItem: Item {
         implicitWidth: AssistantSidebarLook.hoverButtonWidth
         implicitHeight: AssistantSidebarLook.hoverButtonHeight

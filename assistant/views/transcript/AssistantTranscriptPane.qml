@@ -291,9 +291,11 @@ Item {
                             kind: IslandButtonStyle.Tool
                             enabled: pane.viewModel.captureEnabled
                             opacity: pane.viewModel.captureEnabled ? 1 : 0.4
-                            ToolTip.visible: hovered
-                            ToolTip.text: captureButton.modelData.help
-                            ToolTip.delay: 600
+                            HoverToolTip {
+                                control: captureButton
+                                hovering: captureButton.hovered
+                                text: captureButton.modelData.help
+                            }
                             Accessible.name: captureButton.modelData.accessibilityLabel
                             onClicked: pane.viewModel.capture(captureButton.modelData.kind)
 

@@ -24,9 +24,11 @@ IslandButton {
     kind: IslandButtonStyle.Tool
     // No fade: the button comes and goes with the pointer at once.
     opacity: button.shown ? 1 : 0
-    ToolTip.visible: button.hovered && button.label !== ""
-    ToolTip.text: button.label
-    ToolTip.delay: 600
+    HoverToolTip {
+        control: button
+        hovering: button.hovered && button.label !== ""
+        text: button.label
+    }
     Accessible.name: button.label
 
     contentItem: Item {

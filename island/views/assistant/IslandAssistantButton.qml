@@ -21,9 +21,12 @@ IslandButton {
     kind: IslandButtonStyle.Tab
     implicitWidth: size
     implicitHeight: assistant.buttonFrameHeight
-    ToolTip.text: assistant.buttonHelp
-    ToolTip.visible: button.hovered
-    ToolTip.delay: 500
+    HoverToolTip {
+        control: button
+        hovering: button.hovered
+        text: button.assistant.buttonHelp
+        delay: 500
+    }
     Accessible.name: qsTr("AI Assistant")
     Accessible.description: assistant.buttonValue
     Accessible.onPressAction: assistant.clicked()

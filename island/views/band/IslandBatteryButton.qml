@@ -25,9 +25,12 @@ IslandButton {
     implicitWidth: viewModel.present ? label.implicitWidth + 2 * button.sidePadding : 0
     implicitHeight: reach
 
-    ToolTip.text: viewModel.help
-    ToolTip.visible: button.hovered
-    ToolTip.delay: 500
+    HoverToolTip {
+        control: button
+        hovering: button.hovered
+        text: button.viewModel.help
+        delay: 500
+    }
     Accessible.role: Accessible.Button
     Accessible.name: qsTr("Battery")
     Accessible.description: viewModel.accessibleValue

@@ -20,9 +20,12 @@ IslandButton {
     implicitWidth: size
     implicitHeight: viewModel.stripHeight
 
-    ToolTip.text: viewModel.tooltip
-    ToolTip.visible: button.hovered
-    ToolTip.delay: 500
+    HoverToolTip {
+        control: button
+        hovering: button.hovered
+        text: button.viewModel.tooltip
+        delay: 500
+    }
     Accessible.role: Accessible.Button
     Accessible.name: viewModel.accessibleName
     Accessible.description: viewModel.accessibleValue

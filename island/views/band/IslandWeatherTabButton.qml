@@ -21,9 +21,12 @@ IslandButton {
     Accessible.name: qsTr("Weather")
     Accessible.description: viewModel.accessibleValue
     Accessible.selected: item.selected
-    ToolTip.text: viewModel.help
-    ToolTip.visible: button.hovered
-    ToolTip.delay: 500
+    HoverToolTip {
+        control: button
+        hovering: button.hovered
+        text: button.viewModel.help
+        delay: 500
+    }
     onHoveredChanged: if (hovered) viewModel.refresh()
 
     contentItem: Item {

@@ -97,8 +97,12 @@ Item {
                 HoverHandler {
                     id: badgeHover
                 }
-                ToolTip.visible: badgeHover.hovered
-                ToolTip.text: display.calculator.badgeTooltip
+                HoverToolTip {
+                    control: badge
+                    hovering: badgeHover.hovered
+                    text: display.calculator.badgeTooltip
+                    delay: 0
+                }
             }
 
             Text {

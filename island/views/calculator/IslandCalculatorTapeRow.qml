@@ -30,8 +30,12 @@ Item {
         kind: IslandButtonStyle.Rounded
         cornerRadius: IslandCalculatorLook.tapeRowRadius
         Accessible.name: row.record.accessibleName
-        ToolTip.visible: hovered
-        ToolTip.text: row.record.tooltip
+        HoverToolTip {
+            control: body
+            hovering: body.hovered
+            text: row.record.tooltip
+            delay: 0
+        }
         onClicked: row.use()
 
         contentItem: Item {

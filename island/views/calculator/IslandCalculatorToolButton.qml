@@ -12,8 +12,12 @@ IslandButton {
     property string help
 
     kind: IslandButtonStyle.Tool
-    ToolTip.visible: hovered
-    ToolTip.text: help
+    HoverToolTip {
+        control: button
+        hovering: button.hovered
+        text: button.help
+        delay: 0
+    }
     Accessible.name: help
 
     contentItem: Rectangle {

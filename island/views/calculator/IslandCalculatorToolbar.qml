@@ -46,8 +46,12 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         kind: IslandButtonStyle.Capsule
         Accessible.name: toolbar.calculator.chipTitle
-        ToolTip.visible: hovered
-        ToolTip.text: toolbar.calculator.chipTooltip
+        HoverToolTip {
+            control: chip
+            hovering: chip.hovered
+            text: toolbar.calculator.chipTooltip
+            delay: 0
+        }
         onClicked: toolbar.calculator.toggleTyping()
 
         contentItem: Rectangle {
@@ -115,8 +119,12 @@ Item {
             enabled: toolbar.calculator.insertEnabled
             kind: IslandButtonStyle.Capsule
             Accessible.name: qsTr("Insert")
-            ToolTip.visible: hovered
-            ToolTip.text: toolbar.calculator.insertTooltip
+            HoverToolTip {
+                control: insert
+                hovering: insert.hovered
+                text: toolbar.calculator.insertTooltip
+                delay: 0
+            }
             onClicked: toolbar.calculator.insert()
 
             contentItem: Rectangle {

@@ -36,9 +36,12 @@ Rectangle {
         Layout.preferredWidth: 1
         kind: IslandButtonStyle.Rounded
         cornerRadius: IslandCameraMirrorTheme.chipRadius
-        ToolTip.text: help
-        ToolTip.visible: hovered
-        ToolTip.delay: 500
+        HoverToolTip {
+            control: chip
+            hovering: chip.hovered
+            text: chip.help
+            delay: 500
+        }
         Accessible.name: help
         Accessible.selected: isOn
 
@@ -124,9 +127,12 @@ Rectangle {
                     Layout.fillWidth: true
                     kind: IslandButtonStyle.Rounded
                     cornerRadius: IslandCameraMirrorTheme.chipRadius
-                    ToolTip.text: modelData.name
-                    ToolTip.visible: hovered
-                    ToolTip.delay: 500
+                    HoverToolTip {
+                        control: cameraRow
+                        hovering: cameraRow.hovered
+                        text: cameraRow.modelData.name
+                        delay: 500
+                    }
                     Accessible.name: modelData.name
                     Accessible.selected: modelData.selected
                     onClicked: card.viewModel.selectCamera(modelData.id)

@@ -15,9 +15,12 @@ IslandButton {
     required property var cameraMirror
 
     kind: IslandButtonStyle.Tab
-    ToolTip.text: cameraMirror.help
-    ToolTip.visible: button.hovered
-    ToolTip.delay: 500
+    HoverToolTip {
+        control: button
+        hovering: button.hovered
+        text: button.cameraMirror.help
+        delay: 500
+    }
     Accessible.name: qsTr("Camera Mirror")
     Accessible.description: cameraMirror.accessibilityValue
     Accessible.checkable: true

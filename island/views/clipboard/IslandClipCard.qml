@@ -28,9 +28,12 @@ IslandButton {
     cornerRadius: cardRadius
     Accessible.name: entry.accessibleName
     Accessible.description: clipboard.clickPastes ? qsTr("Click to paste") : qsTr("Click to copy")
-    ToolTip.visible: hovered && !entry.menuOpen
-    ToolTip.delay: 800
-    ToolTip.text: entry.help
+    HoverToolTip {
+        control: card
+        hovering: card.hovered && !card.entry.menuOpen
+        text: card.entry.help
+        delay: 800
+    }
     // The mouse reaches the drag source below; this is a screen reader's press, which uses the
     // clip even with a menu open.
     onClicked: clipboard.activate(entry.id)

@@ -16,8 +16,12 @@ IslandButton {
 
     kind: IslandButtonStyle.Tool
     Accessible.name: title
-    ToolTip.visible: hovered
-    ToolTip.text: title
+    HoverToolTip {
+        control: button
+        hovering: button.hovered
+        text: button.title
+        delay: 0
+    }
 
     contentItem: Rectangle {
         implicitWidth: button.diameter

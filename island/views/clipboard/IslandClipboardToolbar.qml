@@ -152,8 +152,12 @@ Item {
                         cornerRadius: IslandClipboardLook.segmentRadius
                         Accessible.name: density.modelData.title
                         Accessible.selected: selected
-                        ToolTip.visible: hovered
-                        ToolTip.text: density.modelData.title
+                        HoverToolTip {
+                            control: density
+                            hovering: density.hovered
+                            text: density.modelData.title
+                            delay: 0
+                        }
                         onClicked: toolbar.clipboard.setCompact(density.modelData.compact)
 
                         contentItem: Rectangle {
@@ -185,10 +189,14 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             kind: recording ? IslandButtonStyle.Tool : IslandButtonStyle.Capsule
             Accessible.name: recording ? qsTr("Pause Clipboard History") : title
-            ToolTip.visible: hovered
-            ToolTip.text: recording ? qsTr("Pause Clipboard History")
-                        : toolbar.clipboard.status === "paused" ? qsTr("Resume Clipboard History")
-                        : qsTr("The desktop isn't letting Korvane read what you copy. Set Korvane to Allow in the desktop's privacy settings.")
+            HoverToolTip {
+                control: status
+                hovering: status.hovered
+                text: status.recording ? qsTr("Pause Clipboard History")
+                      : toolbar.clipboard.status === "paused" ? qsTr("Resume Clipboard History")
+                      : qsTr("The desktop isn't letting Korvane read what you copy. Set Korvane to Allow in the desktop's privacy settings.")
+                delay: 0
+            }
             onClicked: {
                 if (recording)
                     toolbar.clipboard.pause()

@@ -49,8 +49,12 @@ Column {
                     kind: IslandButtonStyle.Text
                     Accessible.name: line.modelData.radioName
                     Accessible.checked: line.modelData.isDefault
-                    ToolTip.visible: hovered
-                    ToolTip.text: line.modelData.radioHelp
+                    HoverToolTip {
+                        control: radio
+                        hovering: radio.hovered
+                        text: line.modelData.radioHelp
+                        delay: 0
+                    }
                     onClicked: list.colors.chooseFormat(line.index)
 
                     contentItem: Item {
@@ -76,8 +80,12 @@ Column {
                     Accessible.name: line.modelData.title
                     Accessible.description: line.modelData.value
                     Accessible.checked: line.modelData.copied
-                    ToolTip.visible: hovered
-                    ToolTip.text: qsTr("Copy %1").arg(line.modelData.value)
+                    HoverToolTip {
+                        control: row
+                        hovering: row.hovered
+                        text: qsTr("Copy %1").arg(line.modelData.value)
+                        delay: 0
+                    }
                     onClicked: list.colors.copyFormat(line.index)
 
                     contentItem: Item {

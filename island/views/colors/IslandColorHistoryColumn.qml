@@ -105,8 +105,12 @@ Column {
                     cornerRadius: IslandColorsTheme.tileRadius
                     Accessible.name: modelData.name
                     Accessible.checked: modelData.selected
-                    ToolTip.visible: hovered
-                    ToolTip.text: modelData.help
+                    HoverToolTip {
+                        control: tile
+                        hovering: tile.hovered
+                        text: tile.modelData.help
+                        delay: 0
+                    }
                     onClicked: column.colors.select(modelData.id)
 
                     contentItem: Item {

@@ -22,13 +22,19 @@ Column {
         height: IslandColorsTheme.swatchHeight
 
         IslandButton {
+            id: copyButton
+
             anchors.fill: parent
             kind: IslandButtonStyle.Rounded
             cornerRadius: IslandColorsTheme.swatchRadius
             Accessible.name: qsTr("Color")
             Accessible.description: column.colors ? column.colors.code : ""
-            ToolTip.visible: hovered
-            ToolTip.text: column.colors ? column.colors.copyHelp : ""
+            HoverToolTip {
+                control: copyButton
+                hovering: copyButton.hovered
+                text: column.colors ? column.colors.copyHelp : ""
+                delay: 0
+            }
             onClicked: column.colors.copyInHand()
 
             contentItem: Rectangle {

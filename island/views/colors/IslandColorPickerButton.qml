@@ -17,9 +17,12 @@ IslandButton {
     required property var colorPicker
 
     kind: IslandButtonStyle.Tab
-    ToolTip.text: colorPicker.help
-    ToolTip.visible: button.hovered
-    ToolTip.delay: 500
+    HoverToolTip {
+        control: button
+        hovering: button.hovered
+        text: button.colorPicker.help
+        delay: 500
+    }
     Accessible.name: qsTr("Color Picker")
     Accessible.description: colorPicker.accessibilityValue
     Accessible.checkable: colorPicker.selected

@@ -26,8 +26,12 @@ Item {
         cornerRadius: IslandColorsTheme.resultSwatchRadius
         Accessible.name: qsTr("Color")
         Accessible.description: card.result.code
-        ToolTip.visible: hovered
-        ToolTip.text: card.result.copyHelp
+        HoverToolTip {
+            control: swatch
+            hovering: swatch.hovered
+            text: card.result.copyHelp
+            delay: 0
+        }
         onClicked: card.result.copyCode()
 
         contentItem: Rectangle {
@@ -132,8 +136,12 @@ Item {
                     Accessible.name: modelData.title
                     Accessible.description: modelData.value
                     Accessible.checked: modelData.copied
-                    ToolTip.visible: hovered
-                    ToolTip.text: qsTr("Copy %1").arg(modelData.value)
+                    HoverToolTip {
+                        control: row
+                        hovering: row.hovered
+                        text: qsTr("Copy %1").arg(row.modelData.value)
+                        delay: 0
+                    }
                     onClicked: card.result.copyFormat(index)
 
                     contentItem: Item {

@@ -17,8 +17,12 @@ Rectangle {
     Accessible.role: Accessible.StaticText
     Accessible.name: chip.reading.title || ""
     Accessible.description: chip.reading.verdict || ""
-    ToolTip.visible: hover.hovered
-    ToolTip.text: chip.reading.help || ""
+    HoverToolTip {
+        control: chip
+        hovering: hover.hovered
+        text: chip.reading.help || ""
+        delay: 0
+    }
 
     HoverHandler {
         id: hover

@@ -17,8 +17,12 @@ IslandButton {
 
     kind: IslandButtonStyle.Tool
     Accessible.name: help
-    ToolTip.visible: hovered
-    ToolTip.text: help
+    HoverToolTip {
+        control: action
+        hovering: action.hovered
+        text: action.help
+        delay: 0
+    }
 
     contentItem: Rectangle {
         implicitWidth: IslandColorsTheme.actionSize

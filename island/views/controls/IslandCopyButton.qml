@@ -21,8 +21,12 @@ IslandButton {
     readonly property bool copied: model.copied
 
     kind: IslandButtonStyle.Tool
-    ToolTip.visible: hovered && model.tooltip !== ""
-    ToolTip.text: model.tooltip
+    HoverToolTip {
+        control: button
+        hovering: button.hovered && button.model.tooltip !== ""
+        text: button.model.tooltip
+        delay: 0
+    }
     Accessible.name: help
     onClicked: {
         const textNow = button.textToCopy

@@ -15,8 +15,12 @@ IslandButton {
     property string help
 
     kind: IslandButtonStyle.Tool
-    ToolTip.visible: hovered && help !== ""
-    ToolTip.text: help
+    HoverToolTip {
+        control: button
+        hovering: button.hovered && button.help !== ""
+        text: button.help
+        delay: 0
+    }
     Accessible.name: help
 
     contentItem: Item {

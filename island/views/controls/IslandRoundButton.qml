@@ -17,8 +17,12 @@ IslandButton {
     property color symbolColor: ThemeColours.islandText
 
     kind: IslandButtonStyle.Tool
-    ToolTip.visible: hovered && help !== ""
-    ToolTip.text: help
+    HoverToolTip {
+        control: button
+        hovering: button.hovered && button.help !== ""
+        text: button.help
+        delay: 0
+    }
     Accessible.name: help
 
     contentItem: Rectangle {

@@ -21,8 +21,12 @@ IslandButton {
                                                              : IslandDictationTheme.buttonIdleSymbol
 
     kind: IslandButtonStyle.Tab
-    ToolTip.visible: hovered
-    ToolTip.text: dictation.buttonHelp
+    HoverToolTip {
+        control: button
+        hovering: button.hovered
+        text: button.dictation.buttonHelp
+        delay: 0
+    }
     Accessible.name: qsTr("Dictate")
     Accessible.description: dictation.buttonValue
     Accessible.selected: dictation.buttonSelected

@@ -83,8 +83,12 @@ IslandCard {
                 spacing: ThemeMetrics.spacingHairline
                 Accessible.role: Accessible.StaticText
                 Accessible.name: card.display.name + ", " + subtitle.text
-                ToolTip.visible: nameHover.hovered
-                ToolTip.text: card.display.name
+                HoverToolTip {
+                    control: nameBlock
+                    hovering: nameHover.hovered
+                    text: card.display.name
+                    delay: 0
+                }
 
                 HoverHandler {
                     id: nameHover
@@ -127,8 +131,12 @@ IslandCard {
                 x: parent.width - width
                 y: card.wide ? (parent.height - height) / 2 : (glyph.height - height) / 2
                 Accessible.name: card.display.turnOffName || ""
-                ToolTip.visible: hovered
-                ToolTip.text: card.display.turnOffHelp || ""
+                HoverToolTip {
+                    control: power
+                    hovering: power.hovered
+                    text: card.display.turnOffHelp || ""
+                    delay: 0
+                }
                 onClicked: card.page.turnOff(card.row)
 
                 contentItem: Rectangle {

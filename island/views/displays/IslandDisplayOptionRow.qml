@@ -23,8 +23,12 @@ IslandButton {
     Accessible.name: title
     Accessible.description: caption
     Accessible.selected: isOn === true
-    ToolTip.visible: hovered && help !== ""
-    ToolTip.text: help
+    HoverToolTip {
+        control: row
+        hovering: row.hovered && row.help !== ""
+        text: row.help
+        delay: 0
+    }
 
     contentItem: Item {
         implicitWidth: face.implicitWidth + 2 * ThemeMetrics.spacingS

@@ -32,8 +32,12 @@ Row {
 
             kind: IslandButtonStyle.Tool
             Accessible.name: button.modelData.title
-            ToolTip.visible: button.hovered
-            ToolTip.text: button.modelData.title
+            HoverToolTip {
+                control: button
+                hovering: button.hovered
+                text: button.modelData.title
+                delay: 0
+            }
             onClicked: buttons.pressed(button.modelData.kind, button.modelData.opensMenu)
 
             contentItem: Rectangle {

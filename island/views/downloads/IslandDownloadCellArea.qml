@@ -83,7 +83,10 @@ Item {
         border.color: IslandDownloadsTheme.emptyGlyph
     }
 
-    ToolTip.visible: area.hovered && !area.menuOpen
-    ToolTip.delay: 800
-    ToolTip.text: cell ? cell.helpMarkup : ""
+    HoverToolTip {
+        control: area
+        hovering: area.hovered && !area.menuOpen
+        text: area.cell ? area.cell.helpMarkup : ""
+        delay: 800
+    }
 }

@@ -22,9 +22,12 @@ IslandButton {
     Accessible.description: activity.accessibilityValue
     Accessible.checkable: true
     Accessible.checked: item.selected
-    ToolTip.text: activity.helpText
-    ToolTip.visible: button.hovered
-    ToolTip.delay: 500
+    HoverToolTip {
+        control: button
+        hovering: button.hovered
+        text: button.activity.helpText
+        delay: 500
+    }
 
     contentItem: Item {
         implicitWidth: button.size

@@ -158,8 +158,12 @@ Item {
                         cornerRadius: ThemeMetrics.islandDownloadsChipRadius
                         Accessible.name: style.modelData.title
                         Accessible.checked: style.chosen
-                        ToolTip.visible: style.hovered
-                        ToolTip.text: style.modelData.title
+                        HoverToolTip {
+                            control: style
+                            hovering: style.hovered
+                            text: style.modelData.title
+                            delay: 0
+                        }
                         onClicked: toolbar.downloads.setListStyle(style.modelData.list)
 
                         contentItem: Rectangle {

@@ -20,8 +20,12 @@ Item {
     Accessible.role: Accessible.EditableText
     Accessible.name: qsTr("Search Emoji")
     Accessible.description: query
-    ToolTip.visible: area.containsMouse
-    ToolTip.text: emoji ? emoji.searchHelp : ""
+    HoverToolTip {
+        control: field
+        hovering: area.containsMouse
+        text: field.emoji ? field.emoji.searchHelp : ""
+        delay: 0
+    }
 
     Rectangle {
         anchors.fill: parent

@@ -44,8 +44,12 @@ Item {
 
                 anchors.verticalCenter: parent.verticalCenter
                 kind: IslandButtonStyle.Tab
-                ToolTip.visible: hovered
-                ToolTip.text: modelData.title
+                HoverToolTip {
+                    control: button
+                    hovering: button.hovered
+                    text: button.modelData.title
+                    delay: 0
+                }
                 Accessible.name: modelData.title
                 Accessible.checkable: true
                 Accessible.checked: modelData.selected

@@ -14,8 +14,12 @@ IslandButton {
     readonly property bool dark: microphone.muted || microphone.selected
 
     kind: IslandButtonStyle.Tab
-    ToolTip.visible: hovered
-    ToolTip.text: microphone.help
+    HoverToolTip {
+        control: button
+        hovering: button.hovered
+        text: button.microphone.help
+        delay: 0
+    }
     Accessible.name: qsTr("Microphone")
     Accessible.description: microphone.accessibleValue
     Accessible.selected: microphone.selected

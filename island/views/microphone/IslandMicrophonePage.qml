@@ -55,10 +55,16 @@ Item {
                 spacing: IslandMicrophoneTheme.muteStackGap
 
                 IslandButton {
+                    id: muteButton
+
                     anchors.horizontalCenter: parent.horizontalCenter
                     kind: IslandButtonStyle.Tool
-                    ToolTip.visible: hovered
-                    ToolTip.text: page.microphone ? page.microphone.muteHelp : ""
+                    HoverToolTip {
+                        control: muteButton
+                        hovering: muteButton.hovered
+                        text: page.microphone ? page.microphone.muteHelp : ""
+                        delay: 0
+                    }
                     Accessible.name: page.microphone ? page.microphone.muteHelp : ""
                     onClicked: page.microphone.toggleMute()
 

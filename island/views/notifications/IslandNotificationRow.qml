@@ -24,9 +24,12 @@ Item {
     Accessible.name: row.row.accessibleName
     Accessible.description: row.row.accessibleValue
     Accessible.onPressAction: row.opened()
-    ToolTip.visible: pointer.hovered && !dot.hovered && !remove.hovered
-    ToolTip.delay: 800
-    ToolTip.text: row.row.fullDate
+    HoverToolTip {
+        control: row
+        hovering: pointer.hovered && !dot.hovered && !remove.hovered
+        text: row.row.fullDate
+        delay: 800
+    }
 
     HoverHandler {
         id: pointer
@@ -52,8 +55,12 @@ Item {
 
             anchors.verticalCenter: parent.verticalCenter
             kind: IslandButtonStyle.Text
-            ToolTip.visible: hovered
-            ToolTip.text: row.row.readLabel
+            HoverToolTip {
+                control: dot
+                hovering: dot.hovered
+                text: row.row.readLabel
+                delay: 0
+            }
             Accessible.name: row.row.readLabel
             onClicked: row.toggled()
 

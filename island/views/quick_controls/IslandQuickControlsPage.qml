@@ -122,8 +122,12 @@ Item {
             height: IslandQuickControlsTheme.rowHeight
             kind: IslandButtonStyle.Rounded
             cornerRadius: IslandQuickControlsTheme.buttonRadius
-            ToolTip.visible: hovered
-            ToolTip.text: page.quick ? page.quick.askHelp : ""
+            HoverToolTip {
+                control: askButton
+                hovering: askButton.hovered
+                text: page.quick ? page.quick.askHelp : ""
+                delay: 0
+            }
             Accessible.name: qsTr("Ask Korvane…")
             onClicked: page.quick.ask()
 

@@ -63,8 +63,12 @@ Rectangle {
         acceptedButtons: Qt.LeftButton
         Accessible.ignored: true
     }
-    ToolTip.visible: hoverArea.hovered && cap.help !== ""
-    ToolTip.text: cap.help
+    HoverToolTip {
+        control: cap
+        hovering: hoverArea.hovered && cap.help !== ""
+        text: cap.help
+        delay: 0
+    }
 
     HoverHandler {
         id: hoverArea

@@ -117,8 +117,12 @@ Column {
                         height: entry.height
                         kind: IslandButtonStyle.Rounded
                         cornerRadius: IslandQuickControlsTheme.entryRadius
-                        ToolTip.visible: hovered
-                        ToolTip.text: entry.modelData.help
+                        HoverToolTip {
+                            control: pick
+                            hovering: pick.hovered
+                            text: entry.modelData.help
+                            delay: 0
+                        }
                         Accessible.name: entry.modelData.title
                         Accessible.description: entry.modelData.detail
                         Accessible.checkable: true
@@ -176,8 +180,12 @@ Column {
                         visible: entry.modelData.pinnable
                         kind: IslandButtonStyle.Rounded
                         cornerRadius: IslandQuickControlsTheme.entryRadius
-                        ToolTip.visible: hovered
-                        ToolTip.text: entry.modelData.pinned ? qsTr("Unpin") : qsTr("Pin")
+                        HoverToolTip {
+                            control: pin
+                            hovering: pin.hovered
+                            text: entry.modelData.pinned ? qsTr("Unpin") : qsTr("Pin")
+                            delay: 0
+                        }
                         Accessible.name: entry.modelData.pinned ? qsTr("Unpin") : qsTr("Pin")
                         onClicked: list.quick.togglePin(entry.modelData.id)
 

@@ -16,8 +16,12 @@ IslandButton {
     kind: IslandButtonStyle.Rounded
     cornerRadius: IslandQuickControlsTheme.buttonRadius
     implicitHeight: IslandQuickControlsTheme.rowHeight
-    ToolTip.visible: hovered && row.help !== ""
-    ToolTip.text: row.help
+    HoverToolTip {
+        control: button
+        hovering: button.hovered && button.row.help !== ""
+        text: button.row.help
+        delay: 0
+    }
     Accessible.name: row.title
     Accessible.description: row.value
 

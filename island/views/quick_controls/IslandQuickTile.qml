@@ -24,8 +24,12 @@ Item {
         kind: IslandButtonStyle.Rounded
         cornerRadius: IslandQuickControlsTheme.tileRadius
         enabled: tile.row.pressable
-        ToolTip.visible: hovered && tile.row.help !== ""
-        ToolTip.text: tile.row.help
+        HoverToolTip {
+            control: plate
+            hovering: plate.hovered && tile.row.help !== ""
+            text: tile.row.help
+            delay: 0
+        }
         Accessible.name: tile.row.title
         Accessible.description: tile.row.accessibleValue
         onClicked: tile.pressed()

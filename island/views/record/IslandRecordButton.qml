@@ -24,9 +24,12 @@ IslandButton {
     readonly property bool hasCapsule: record.capsule !== IslandRecordViewModel.NoCapsule
 
     kind: IslandButtonStyle.Tab
-    ToolTip.text: record.buttonHelp
-    ToolTip.visible: button.hovered
-    ToolTip.delay: 500
+    HoverToolTip {
+        control: button
+        hovering: button.hovered
+        text: button.record.buttonHelp
+        delay: 500
+    }
     Accessible.name: qsTr("Screen Recording")
     Accessible.description: record.buttonValue
     Accessible.onPressAction: record.clicked()

@@ -107,9 +107,12 @@ Item {
                             kind: IslandButtonStyle.Rounded
                             cornerRadius: 11
                             width: (modes.width - 2 * modes.spacing) / 3
-                            ToolTip.text: modelData.help
-                            ToolTip.visible: tile.hovered
-                            ToolTip.delay: 500
+                            HoverToolTip {
+                                control: tile
+                                hovering: tile.hovered
+                                text: tile.modelData.help
+                                delay: 500
+                            }
                             Accessible.name: modelData.help
                             onClicked: menu.record.chooseMode(index)
 

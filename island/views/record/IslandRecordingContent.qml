@@ -43,9 +43,12 @@ Item {
         weight: Font.DemiBold
         color: ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
         Accessible.name: help
-        ToolTip.text: help
-        ToolTip.visible: audioHover.hovered
-        ToolTip.delay: 500
+        HoverToolTip {
+            control: audio
+            hovering: audioHover.hovered
+            text: audio.help
+            delay: 500
+        }
 
         HoverHandler {
             id: audioHover

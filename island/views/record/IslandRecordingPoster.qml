@@ -57,7 +57,10 @@ Item {
         onEnded: performed => poster.card.dragEnded(performed)
     }
 
-    ToolTip.text: poster.help
-    ToolTip.visible: poster.isHovered && poster.help !== ""
-    ToolTip.delay: 500
+    HoverToolTip {
+        control: poster
+        hovering: poster.isHovered && poster.help !== ""
+        text: poster.help
+        delay: 500
+    }
 }

@@ -63,12 +63,17 @@ Row {
         }
 
         Row {
+            id: folderRow
+
             visible: !view.gif
             spacing: ThemeMetrics.spacingXs
             width: parent.width
-            ToolTip.text: view.card.folderHelp
-            ToolTip.visible: folderHover.hovered
-            ToolTip.delay: 500
+            HoverToolTip {
+                control: folderRow
+                hovering: folderHover.hovered
+                text: view.card.folderHelp
+                delay: 500
+            }
 
             HoverHandler {
                 id: folderHover

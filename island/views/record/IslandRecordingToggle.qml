@@ -20,9 +20,12 @@ IslandButton {
 
     kind: IslandButtonStyle.Rounded
     cornerRadius: radiusSize
-    ToolTip.text: option.help
-    ToolTip.visible: toggle.hovered
-    ToolTip.delay: 500
+    HoverToolTip {
+        control: toggle
+        hovering: toggle.hovered
+        text: toggle.option.help
+        delay: 500
+    }
     Accessible.name: option.title
     Accessible.description: option.value
     Accessible.selected: option.isOn

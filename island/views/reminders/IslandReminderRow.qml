@@ -24,9 +24,12 @@ Item {
 
     implicitHeight: Math.max(IslandRemindersLook.rowMinimumHeight,
                              body.implicitHeight + 2 * IslandRemindersLook.rowTopPadding)
-    ToolTip.visible: hover.hovered && row.notes !== "" && !rowButtons.anyHovered
-    ToolTip.text: row.notes
-    ToolTip.delay: 800
+    HoverToolTip {
+        control: reminder
+        hovering: hover.hovered && reminder.row.notes !== "" && !rowButtons.anyHovered
+        text: reminder.row.notes
+        delay: 800
+    }
     Accessible.role: Accessible.ListItem
     Accessible.name: row.title
 
@@ -67,9 +70,12 @@ Item {
                 id: check
 
                 kind: IslandButtonStyle.Text
-                ToolTip.visible: hovered
-                ToolTip.text: reminder.row.completionLabel
-                ToolTip.delay: 500
+                HoverToolTip {
+                    control: check
+                    hovering: check.hovered
+                    text: reminder.row.completionLabel
+                    delay: 500
+                }
                 Accessible.name: reminder.row.completionLabel
                 onClicked: reminder.list.toggleCompletion(reminder.row.id)
 

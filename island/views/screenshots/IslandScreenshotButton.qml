@@ -22,9 +22,12 @@ IslandButton {
                                           : ThemeColours.withAlpha(ThemeColours.islandText, 0.88)
 
     kind: IslandButtonStyle.Tab
-    ToolTip.text: screenshot.buttonHelp
-    ToolTip.visible: button.hovered
-    ToolTip.delay: 500
+    HoverToolTip {
+        control: button
+        hovering: button.hovered
+        text: button.screenshot.buttonHelp
+        delay: 500
+    }
     Accessible.name: qsTr("Screenshot")
     Accessible.description: screenshot.buttonValue
     Accessible.checkable: screenshot.selected

@@ -28,9 +28,12 @@ Row {
             anchors.verticalCenter: parent.verticalCenter
             kind: IslandButtonStyle.Rounded
             cornerRadius: IslandScreenshotsTheme.tileRadius
-            ToolTip.text: modelData.help
-            ToolTip.visible: tile.hovered
-            ToolTip.delay: 500
+            HoverToolTip {
+                control: tile
+                hovering: tile.hovered
+                text: tile.modelData.help
+                delay: 500
+            }
             Accessible.name: modelData.help
             onClicked: modes.screenshot.chooseMode(index)
 

@@ -122,9 +122,12 @@ Item {
                         HoverHandler {
                             id: folderHover
                         }
-                        ToolTip.text: result.card.folderHelp
-                        ToolTip.visible: folderHover.hovered
-                        ToolTip.delay: 500
+                        HoverToolTip {
+                            control: folder
+                            hovering: folderHover.hovered
+                            text: result.card.folderHelp
+                            delay: 500
+                        }
                     }
                 }
 

@@ -79,7 +79,10 @@ Item {
         onEnded: performed => thumbnail.dragEnded(performed)
     }
 
-    ToolTip.text: thumbnail.help
-    ToolTip.visible: thumbnail.isHovered && thumbnail.help !== ""
-    ToolTip.delay: 500
+    HoverToolTip {
+        control: thumbnail
+        hovering: thumbnail.isHovered && thumbnail.help !== ""
+        text: thumbnail.help
+        delay: 500
+    }
 }

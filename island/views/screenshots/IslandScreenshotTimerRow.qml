@@ -61,9 +61,12 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 kind: IslandButtonStyle.Rounded
                 cornerRadius: IslandScreenshotsTheme.delayRadius
-                ToolTip.text: modelData.help
-                ToolTip.visible: delay.hovered
-                ToolTip.delay: 500
+                HoverToolTip {
+                    control: delay
+                    hovering: delay.hovered
+                    text: delay.modelData.help
+                    delay: 500
+                }
                 Accessible.name: modelData.help
                 onClicked: row.screenshot.chooseDelay(index)
 

@@ -70,9 +70,12 @@ Item {
                                 Accessible.description: modelData.help
                                 Accessible.checkable: true
                                 Accessible.checked: modelData.on
-                                ToolTip.visible: hovered
-                                ToolTip.delay: 500
-                                ToolTip.text: modelData.help
+                                HoverToolTip {
+                                    control: capsule
+                                    hovering: capsule.hovered
+                                    text: capsule.modelData.help
+                                    delay: 500
+                                }
                                 onClicked: page.shots.toggleCapsule(index)
 
                                 contentItem: Rectangle {

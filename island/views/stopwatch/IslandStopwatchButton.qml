@@ -22,9 +22,12 @@ IslandButton {
                                            : ThemeColours.stopwatchTint
 
     kind: IslandButtonStyle.Tab
-    ToolTip.text: stopwatch.help
-    ToolTip.visible: button.hovered
-    ToolTip.delay: 500
+    HoverToolTip {
+        control: button
+        hovering: button.hovered
+        text: button.stopwatch.help
+        delay: 500
+    }
     Accessible.name: qsTr("Stopwatch")
     Accessible.description: stopwatch.accessibilityValue
     Accessible.onPressAction: stopwatch.clicked()

@@ -44,7 +44,10 @@ Row {
     HoverHandler {
         id: hover
     }
-    ToolTip.text: badge.tooltip
-    ToolTip.visible: hover.hovered && badge.tooltip !== ""
-    ToolTip.delay: 500
+    HoverToolTip {
+        control: badge
+        hovering: hover.hovered && badge.tooltip !== ""
+        text: badge.tooltip
+        delay: 500
+    }
 }

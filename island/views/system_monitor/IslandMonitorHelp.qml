@@ -2,6 +2,7 @@
 // rests over it (nothing for an empty text).
 import QtQuick
 import QtQuick.Controls
+import Korvane.Ui
 
 Item {
     id: help
@@ -14,7 +15,10 @@ Item {
     HoverHandler {
         id: hover
     }
-    ToolTip.text: help.text
-    ToolTip.visible: hover.hovered && help.text !== ""
-    ToolTip.delay: 500
+    HoverToolTip {
+        control: help
+        hovering: hover.hovered && help.text !== ""
+        text: help.text
+        delay: 500
+    }
 }

@@ -19,9 +19,12 @@ IslandButton {
     readonly property bool on: focusTool.fill !== IslandFocusViewModel.ClearFill
 
     kind: IslandButtonStyle.Tab
-    ToolTip.text: focusTool.help
-    ToolTip.visible: button.hovered
-    ToolTip.delay: 500
+    HoverToolTip {
+        control: button
+        hovering: button.hovered
+        text: button.focusTool.help
+        delay: 500
+    }
     Accessible.name: qsTr("Focus")
     Accessible.description: focusTool.accessibilityValue
     Accessible.onPressAction: focusTool.clicked()

@@ -67,9 +67,12 @@ IslandToolPopOut {
 
                     kind: IslandButtonStyle.Rounded
                     cornerRadius: ThemeMetrics.radiusMedium
-                    ToolTip.text: modelData.help
-                    ToolTip.visible: entry.hovered
-                    ToolTip.delay: 500
+                    HoverToolTip {
+                        control: entry
+                        hovering: entry.hovered
+                        text: entry.modelData.help
+                        delay: 500
+                    }
                     Accessible.name: modelData.title
                     Accessible.description: modelData.value
                     Accessible.checkable: true

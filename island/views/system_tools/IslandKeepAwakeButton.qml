@@ -20,9 +20,12 @@ IslandButton {
                                                   : ThemeColours.withAlpha(ThemeColours.islandText, 0.88)
 
     kind: IslandButtonStyle.Tab
-    ToolTip.text: keepAwake.help
-    ToolTip.visible: button.hovered
-    ToolTip.delay: 500
+    HoverToolTip {
+        control: button
+        hovering: button.hovered
+        text: button.keepAwake.help
+        delay: 500
+    }
     Accessible.name: qsTr("Keep Awake")
     Accessible.description: keepAwake.accessibilityValue
     Accessible.onPressAction: keepAwake.clicked()

@@ -100,9 +100,12 @@ IslandToolPopOut {
 
                 kind: IslandButtonStyle.Rounded
                 cornerRadius: ThemeMetrics.radiusTile
-                ToolTip.text: menu.keepAwake.stayActiveHelp
-                ToolTip.visible: stayActive.hovered
-                ToolTip.delay: 500
+                HoverToolTip {
+                    control: stayActive
+                    hovering: stayActive.hovered
+                    text: menu.keepAwake.stayActiveHelp
+                    delay: 500
+                }
                 Accessible.name: qsTr("Stay Active")
                 Accessible.description: menu.keepAwake.stayActiveValue
                 Accessible.checkable: true

@@ -21,9 +21,12 @@ IslandButton {
                                             : ThemeColours.withAlpha(ThemeColours.islandText, 0.88)
 
     kind: IslandButtonStyle.Tab
-    ToolTip.text: keyboardLock.help
-    ToolTip.visible: button.hovered
-    ToolTip.delay: 500
+    HoverToolTip {
+        control: button
+        hovering: button.hovered
+        text: button.keyboardLock.help
+        delay: 500
+    }
     Accessible.name: qsTr("Lock Keyboard")
     Accessible.description: keyboardLock.accessibilityValue
     Accessible.onPressAction: keyboardLock.clicked()

@@ -31,9 +31,12 @@ IslandButton {
     }
 
     kind: IslandButtonStyle.Tab
-    ToolTip.text: timer.buttonHelp
-    ToolTip.visible: button.hovered
-    ToolTip.delay: 500
+    HoverToolTip {
+        control: button
+        hovering: button.hovered
+        text: button.timer.buttonHelp
+        delay: 500
+    }
     Accessible.name: qsTr("Timer")
     Accessible.description: timer.buttonValue
     Accessible.selected: timer.selected

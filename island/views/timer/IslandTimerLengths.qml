@@ -42,9 +42,12 @@ Column {
                     height: lengths.chipHeight
                     kind: IslandButtonStyle.Rounded
                     cornerRadius: IslandTimerTheme.chipRadius
-                    ToolTip.text: modelData.help
-                    ToolTip.visible: hovered
-                    ToolTip.delay: 500
+                    HoverToolTip {
+                        control: chip
+                        hovering: chip.hovered
+                        text: chip.modelData.help
+                        delay: 500
+                    }
                     Accessible.name: modelData.label
                     Accessible.description: modelData.help
                     Accessible.selected: modelData.current

@@ -16,9 +16,12 @@ IslandButton {
     property real diameter: IslandTimerTheme.miniDiameter
 
     kind: IslandButtonStyle.Tool
-    ToolTip.visible: hovered && help !== ""
-    ToolTip.text: help
-    ToolTip.delay: 500
+    HoverToolTip {
+        control: button
+        hovering: button.hovered && button.help !== ""
+        text: button.help
+        delay: 500
+    }
     Accessible.name: help
 
     contentItem: Rectangle {

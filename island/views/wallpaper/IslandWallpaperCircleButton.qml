@@ -15,8 +15,12 @@ IslandButton {
 
     kind: IslandButtonStyle.Tool
     Accessible.name: help
-    ToolTip.visible: hovered
-    ToolTip.text: help
+    HoverToolTip {
+        control: circle
+        hovering: circle.hovered
+        text: circle.help
+        delay: 0
+    }
 
     contentItem: Rectangle {
         implicitWidth: 26

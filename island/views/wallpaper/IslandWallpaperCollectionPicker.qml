@@ -38,8 +38,12 @@ Rectangle {
                 Accessible.name: modelData.title
                 Accessible.description: modelData.accessibilityValue
                 Accessible.selected: modelData.selected
-                ToolTip.visible: hovered
-                ToolTip.text: modelData.title
+                HoverToolTip {
+                    control: entry
+                    hovering: entry.hovered
+                    text: entry.modelData.title
+                    delay: 0
+                }
                 onClicked: picker.page.select(entry.modelData.id)
 
                 contentItem: Rectangle {

@@ -22,8 +22,12 @@ IslandButton {
     Accessible.name: modelData.name
     Accessible.description: modelData.accessibilityValue
     Accessible.selected: modelData.isTarget
-    ToolTip.visible: hovered
-    ToolTip.text: modelData.name
+    HoverToolTip {
+        control: cardButton
+        hovering: cardButton.hovered
+        text: cardButton.modelData.name
+        delay: 0
+    }
     onClicked: cardButton.page.pickDisplay(cardButton.index)
 
     contentItem: Rectangle {

@@ -26,8 +26,12 @@ IslandButton {
     Accessible.name: name
     Accessible.description: current ? qsTr("Current Wallpaper") : ""
     Accessible.selected: current
-    ToolTip.visible: pointerOver
-    ToolTip.text: name
+    HoverToolTip {
+        control: tile
+        hovering: tile.pointerOver
+        text: tile.name
+        delay: 0
+    }
     onClicked: tile.page.use(tile.index)
     onPointerOverChanged: tile.page.hoverTile(tile.index, tile.pointerOver)
 

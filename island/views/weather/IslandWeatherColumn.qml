@@ -71,6 +71,10 @@ Item {
         }
     }
     HoverHandler { id: hover }
-    ToolTip.visible: hover.hovered
-    ToolTip.text: entry.column.summary || ""
+    HoverToolTip {
+        control: entry
+        hovering: hover.hovered
+        text: entry.column.summary || ""
+        delay: 0
+    }
 }

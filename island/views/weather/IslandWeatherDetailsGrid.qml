@@ -65,8 +65,12 @@ Grid {
                 }
             }
             HoverHandler { id: hover }
-            ToolTip.visible: hover.hovered && !tile.modelData.empty
-            ToolTip.text: tile.modelData.description
+            HoverToolTip {
+                control: tile
+                hovering: hover.hovered && !tile.modelData.empty
+                text: tile.modelData.description
+                delay: 0
+            }
         }
     }
 }

@@ -57,8 +57,12 @@ Item {
         visible: headline.kind === "alert"
         kind: IslandButtonStyle.Capsule
         Accessible.name: headline.look.help || ""
-        ToolTip.visible: hovered
-        ToolTip.text: headline.look.help || ""
+        HoverToolTip {
+            control: chip
+            hovering: chip.hovered
+            text: headline.look.help || ""
+            delay: 0
+        }
         onClicked: headline.weather.openAlert()
         contentItem: Rectangle {
             id: chipFace

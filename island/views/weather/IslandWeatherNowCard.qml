@@ -54,6 +54,8 @@ Item {
                 color: ThemeColours.withAlpha(ThemeColours.islandText, 0.8)
             }
             Text {
+                id: localTime
+
                 anchors.verticalCenter: parent.verticalCenter
                 visible: text !== ""
                 width: Math.max(0, Math.min(implicitWidth, top.width - place.width - refresh.width - 24))
@@ -64,8 +66,12 @@ Item {
                 font.weight: Font.Medium
                 color: ThemeColours.withAlpha(ThemeColours.islandText, 0.4)
                 HoverHandler { id: localHover }
-                ToolTip.visible: localHover.hovered
-                ToolTip.text: card.look.localTimeHelp || ""
+                HoverToolTip {
+                    control: localTime
+                    hovering: localHover.hovered
+                    text: card.look.localTimeHelp || ""
+                    delay: 0
+                }
             }
         }
         Item {
@@ -182,8 +188,12 @@ Item {
         kind: IslandButtonStyle.Tool
         enabled: card.look.refreshing !== true
         Accessible.name: qsTr("Refresh")
-        ToolTip.visible: hovered
-        ToolTip.text: card.look.updated || ""
+        HoverToolTip {
+            control: refresh
+            hovering: refresh.hovered
+            text: card.look.updated || ""
+            delay: 0
+        }
         onClicked: card.weather.reload()
         contentItem: Item {
             implicitWidth: 22

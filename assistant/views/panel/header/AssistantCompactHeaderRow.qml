@@ -39,9 +39,15 @@ RowLayout {
         textToCopy: function() { return row.viewModel.shownAnswerText }
     }
     IslandButton {
+        id: leaveCompact
+
         kind: IslandButtonStyle.Tool
-        ToolTip.visible: hovered
-        ToolTip.text: row.viewModel.leaveCompactHelp
+        HoverToolTip {
+            control: leaveCompact
+            hovering: leaveCompact.hovered
+            text: row.viewModel.leaveCompactHelp
+            delay: 0
+        }
         Accessible.name: qsTr("Leave compact mode")
         onClicked: row.viewModel.leaveCompactMode()
 

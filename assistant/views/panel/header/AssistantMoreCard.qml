@@ -40,8 +40,12 @@ Column {
 
         kind: IslandButtonStyle.Capsule
         enabled: step.enabled
-        ToolTip.visible: hovered
-        ToolTip.text: step.help
+        HoverToolTip {
+            control: stepper
+            hovering: stepper.hovered
+            text: stepper.step.help
+            delay: 0
+        }
         Accessible.name: step.label
         onClicked: card.viewModel.run(step.action)
 

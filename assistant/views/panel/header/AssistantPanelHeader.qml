@@ -130,10 +130,15 @@ Item {
     }
 
     component CloseControl: IslandButton {
+        id: closeControl
 
         kind: IslandButtonStyle.Tool
-        ToolTip.visible: hovered
-        ToolTip.text: header.viewModel.closeHelp
+        HoverToolTip {
+            control: closeControl
+            hovering: closeControl.hovered
+            text: header.viewModel.closeHelp
+            delay: 0
+        }
         Accessible.name: qsTr("Close")
         onClicked: header.viewModel.close()
 
@@ -180,10 +185,16 @@ Item {
             spacing: ThemeMetrics.spacingXxs
 
             ToggleGlyph {
+                id: sidebarToggle
+
                 symbol: "sidebar.left"
                 on: header.viewModel.sidebarVisible
-                ToolTip.visible: hovered
-                ToolTip.text: header.viewModel.sidebarHelp
+                HoverToolTip {
+                    control: sidebarToggle
+                    hovering: sidebarToggle.hovered
+                    text: header.viewModel.sidebarHelp
+                    delay: 0
+                }
                 Accessible.name: qsTr("Show or hide the session list")
                 onClicked: header.viewModel.toggleSidebar()
 
@@ -194,10 +205,16 @@ Item {
                 }
             }
             ToggleGlyph {
+                id: transcriptToggle
+
                 symbol: "text.bubble"
                 on: header.viewModel.transcriptShown
-                ToolTip.visible: hovered
-                ToolTip.text: header.viewModel.transcriptHelp
+                HoverToolTip {
+                    control: transcriptToggle
+                    hovering: transcriptToggle.hovered
+                    text: header.viewModel.transcriptHelp
+                    delay: 0
+                }
                 Accessible.name: header.viewModel.transcriptLabel
                 onClicked: header.viewModel.toggleTranscript()
             }
@@ -381,13 +398,18 @@ Item {
     }
 
     component MicChip: StateChip {
+        id: micChip
 
         label: header.words ? header.viewModel.micLabel : ""
         symbol: header.viewModel.micMuted ? "mic.slash.fill" : "mic.fill"
         tinted: header.viewModel.micMuted
         tint: ThemeColours.islandOrange
-        ToolTip.visible: hovered
-        ToolTip.text: header.viewModel.micHelp
+        HoverToolTip {
+            control: micChip
+            hovering: micChip.hovered
+            text: header.viewModel.micHelp
+            delay: 0
+        }
         Accessible.name: header.viewModel.micLabel
         onClicked: header.viewModel.toggleMic()
     }

@@ -41,9 +41,11 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         visible: control.recordingHere
         kind: IslandButtonStyle.Tool
-        ToolTip.visible: hovered
-        ToolTip.text: control.viewModel.micHelp
-        ToolTip.delay: 600
+        HoverToolTip {
+            control: microphone
+            hovering: microphone.hovered
+            text: control.viewModel.micHelp
+        }
         Accessible.name: control.viewModel.micLabel
         onClicked: control.viewModel.toggleMicrophone()
 
@@ -92,14 +94,18 @@ Row {
     }
 
     IslandProminentCapsule {
+        id: recordCapsule
+
         anchors.verticalCenter: parent.verticalCenter
         visible: control.viewModel.state === IslandMeetingCaptureControlModel.Idle
         title: control.viewModel.recordTitle
         symbol: "record.circle"
         tint: ThemeColours.islandAccent
-        ToolTip.visible: hovered
-        ToolTip.text: control.viewModel.recordHelp
-        ToolTip.delay: 600
+        HoverToolTip {
+            control: recordCapsule
+            hovering: recordCapsule.hovered
+            text: control.viewModel.recordHelp
+        }
         onClicked: control.viewModel.record()
     }
 }

@@ -58,8 +58,12 @@ Item {
                     Layout.fillWidth: true
                     Layout.maximumWidth: implicitWidth
                     kind: IslandButtonStyle.Text
-                    ToolTip.visible: hovered && header.viewModel.titleTooltip !== ""
-                    ToolTip.text: header.viewModel.titleTooltip
+                    HoverToolTip {
+                        control: titleButton
+                        hovering: titleButton.hovered && header.viewModel.titleTooltip !== ""
+                        text: header.viewModel.titleTooltip
+                        delay: 0
+                    }
                     Accessible.name: header.viewModel.title
                     Accessible.description: header.viewModel.titleTooltip
                     onClicked: header.viewModel.beginRename()

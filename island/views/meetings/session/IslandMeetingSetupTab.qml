@@ -141,6 +141,8 @@ ScrollView {
             spacing: IslandMeetingsTheme.meetingSetupStateSpacing
 
             Rectangle {
+                id: badge
+
                 implicitWidth: badgeText.implicitWidth + 2 * IslandMeetingsTheme.meetingSetupBadgePaddingX
                 implicitHeight: badgeText.implicitHeight + 2 * IslandMeetingsTheme.meetingSetupBadgePaddingY
                 radius: IslandMeetingsTheme.meetingSetupBadgeRadius
@@ -153,8 +155,12 @@ ScrollView {
                 HoverHandler {
                     id: badgeHover
                 }
-                ToolTip.visible: badgeHover.hovered
-                ToolTip.text: tab.viewModel.badgeTooltip
+                HoverToolTip {
+                    control: badge
+                    hovering: badgeHover.hovered
+                    text: tab.viewModel.badgeTooltip
+                    delay: 0
+                }
 
                 Text {
                     id: badgeText

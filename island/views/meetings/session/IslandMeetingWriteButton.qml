@@ -26,6 +26,8 @@ Row {
     }
 
     IslandProminentCapsule {
+        id: writeCapsule
+
         anchors.verticalCenter: parent.verticalCenter
         visible: !write.viewModel.writeShowsStop
         title: write.viewModel.writeTitle
@@ -33,9 +35,11 @@ Row {
         tint: ThemeColours.islandAccent
         enabled: write.viewModel.writeEnabled
         opacity: enabled ? 1 : 0.45
-        ToolTip.visible: hovered
-        ToolTip.text: write.viewModel.writeHelp
-        ToolTip.delay: 600
+        HoverToolTip {
+            control: writeCapsule
+            hovering: writeCapsule.hovered
+            text: write.viewModel.writeHelp
+        }
         onClicked: write.viewModel.write()
     }
 

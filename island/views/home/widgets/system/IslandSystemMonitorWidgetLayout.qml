@@ -82,13 +82,18 @@ Item {
                 accessibleValue: layout.face.memoryAccessibleValue
 
                 MouseArea {
+                    id: memoryArea
+
                     anchors.fill: parent
                     hoverEnabled: true
                     acceptedButtons: Qt.NoButton
                     Accessible.ignored: true
-                    ToolTip.visible: containsMouse && layout.face.memoryHelp !== ""
-                    ToolTip.delay: 500
-                    ToolTip.text: layout.face.memoryHelp
+                    HoverToolTip {
+                        control: memoryArea
+                        hovering: memoryArea.containsMouse && layout.face.memoryHelp !== ""
+                        text: layout.face.memoryHelp
+                        delay: 500
+                    }
                 }
             }
         }

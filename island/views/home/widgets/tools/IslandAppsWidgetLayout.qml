@@ -123,9 +123,12 @@ Item {
                     anchors.fill: parent
                     hoverEnabled: true
                     Accessible.ignored: true
-                    ToolTip.visible: containsMouse
-                    ToolTip.delay: 500
-                    ToolTip.text: cell.modelData.name
+                    HoverToolTip {
+                        control: pointer
+                        hovering: pointer.containsMouse
+                        text: cell.modelData.name
+                        delay: 500
+                    }
                     onClicked: mouse => layout.face.open(cell.modelData.key,
                                                          (mouse.modifiers & Qt.ControlModifier) !== 0,
                                                          (mouse.modifiers & Qt.ShiftModifier) !== 0)

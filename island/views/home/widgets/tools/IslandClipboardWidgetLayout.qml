@@ -114,9 +114,12 @@ Item {
                 kind: IslandButtonStyle.Rounded
                 cornerRadius: IslandHomeTheme.clipCardRadius
                 Accessible.name: modelData.accessibleLabel
-                ToolTip.visible: hovered
-                ToolTip.delay: 500
-                ToolTip.text: modelData.help
+                HoverToolTip {
+                    control: card
+                    hovering: card.hovered
+                    text: card.modelData.help
+                    delay: 500
+                }
                 onClicked: layout.face.use(card.modelData.id)
 
                 contentItem: IslandRoundedRect {
@@ -206,9 +209,12 @@ Item {
                     kind: IslandButtonStyle.Rounded
                     cornerRadius: IslandHomeTheme.clipRowRadius
                     Accessible.name: modelData.accessibleLabel
-                    ToolTip.visible: hovered
-                    ToolTip.delay: 500
-                    ToolTip.text: modelData.help
+                    HoverToolTip {
+                        control: row
+                        hovering: row.hovered
+                        text: row.modelData.help
+                        delay: 500
+                    }
                     onClicked: layout.face.use(row.modelData.id)
 
                     contentItem: IslandClipWidgetRowContent {

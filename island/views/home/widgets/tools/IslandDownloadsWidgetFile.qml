@@ -31,9 +31,12 @@ Item {
     Accessible.name: file.name
     Accessible.description: file.accessibleValue
     Accessible.onPressAction: face.click(file.id)
-    ToolTip.visible: hover.hovered
-    ToolTip.delay: 500
-    ToolTip.text: file.help
+    HoverToolTip {
+        control: cell
+        hovering: hover.hovered
+        text: cell.file.help
+        delay: 500
+    }
 
     HoverHandler {
         id: hover

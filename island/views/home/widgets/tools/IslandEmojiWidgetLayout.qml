@@ -89,9 +89,12 @@ Item {
                 kind: IslandButtonStyle.Rounded
                 cornerRadius: IslandHomeTheme.emojiWidgetCellRadius
                 Accessible.name: modelData.name
-                ToolTip.visible: hovered
-                ToolTip.delay: 500
-                ToolTip.text: layout.face.help
+                HoverToolTip {
+                    control: cell
+                    hovering: cell.hovered
+                    text: layout.face.help
+                    delay: 500
+                }
 
                 contentItem: Text {
                     text: cell.modelData.text

@@ -99,8 +99,12 @@ Column {
             kind: IslandButtonStyle.Tool
             enabled: bar.model ? bar.model.canSend : false
             Accessible.name: bar.model ? bar.model.sendLabel : ""
-            ToolTip.visible: hovered
-            ToolTip.text: bar.model ? bar.model.sendHelp : ""
+            HoverToolTip {
+                control: send
+                hovering: send.hovered
+                text: bar.model ? bar.model.sendHelp : ""
+                delay: 0
+            }
             onClicked: bar.model.send()
 
             contentItem: Rectangle {

@@ -67,8 +67,12 @@ Flickable {
                 Accessible.name: modelData.title
                 Accessible.checkable: true
                 Accessible.checked: modelData.marked
-                ToolTip.visible: hovered
-                ToolTip.text: modelData.help
+                HoverToolTip {
+                    control: row
+                    hovering: row.hovered
+                    text: row.modelData.help
+                    delay: 0
+                }
                 onClicked: chooser.model.choose(index)
 
                 contentItem: Rectangle {

@@ -1,0 +1,42 @@
+// A control's tooltip whose text stays bound: it shows after the usual delay while `hovering`
+// holds and its words follow `text` through the delay and while it is open. Qt's attached
+// ToolTip copies its text only as it is asked to show, so help that changed within the delay (a
+// press turning Start listening into Stop, Copy into Copied) opened with the words of the state
+// just left. Declared inside the control:
+//     HoverToolTip { control: button; hovering: button.hovered; text: button.help }
+// The tip itself is made on the first hover, so that lists of controls carry no popup each until
+// one is pointed at; an empty text shows no tip.
+import QtQuick
+import QtQuick.Controls
+
+QtObject {
+    id: hoverTip
+
+    // The item the tip stands by.
+    required property Item control
+    // Whether the pointer rests on the control (its `hovered`, or a HoverHandler's).
+    required property bool hovering
+    property string text
+    property int delay: 600
+
+    // The tip once made; null until the control is first hovered.
+    property QtObject tip: null
+
+    readonly property Component tipMaker: Component {
+        ToolTip {}
+    }
+
+    function makeTipOnHover() {
+        if (!hovering || tip)
+            return;
+        tip = tipMaker.createObject(hoverTip, {
+            parent: hoverTip.control,
+            text: Qt.binding(() => hoverTip.text),
+            delay: Qt.binding(() => hoverTip.delay),
+            visible: Qt.binding(() => hoverTip.hovering && hoverTip.text !== "")
+        });
+    }
+
+    onHoveringChanged: makeTipOnHover()
+    Component.onCompleted: makeTipOnHover()
+}
