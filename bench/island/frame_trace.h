@@ -5,8 +5,8 @@
 // frameSwapped it reads the main thread's processor time and its wait for a processor (the
 // kernel's schedstat, in ns), the same of the X server's process, the garbage collections of the
 // QML engine so far (a JavaScript-owned sentinel object that each collection frees), and the
-// frame's sync and render times. Bench code only: the software renderer draws on the main thread,
-// where all this runs.
+// frame's sync and render times, and whether an expose drew it. Bench code only: the software
+// renderer draws on the main thread, where all this runs.
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -75,6 +75,9 @@ public:
         // From the frame before's swap to this frame's sync: the animation tick and what else
         // the loop ran, or its sleep.
         double beforeSyncMs = 0;
+        // Whether the window drew it to answer the X server's expose of part of it, not an update
+        // that a change asked for.
+        bool onExpose = false;
     };
 
     // Traces `window`'s frames in `engine` from now on; `serverPid` is the X server's (0: none).
@@ -96,6 +99,7 @@ public:
             Qt::DirectConnection);
         connect(
             &window, &QQuickWindow::frameSwapped, this, [this] { record(); }, Qt::DirectConnection);
+        window.installEventFilter(this);
         plantSentinel();
     }
 
@@ -106,6 +110,16 @@ public:
 
     static double msBetween(Clock::time_point from, Clock::time_point to) {
         return std::chrono::duration<double, std::milli>(to - from).count();
+    }
+
+protected:
+    // The software renderer draws the window while it delivers the expose.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose)
+            exposing_ = true;
+        else if (event->type() == QEvent::UpdateRequest)
+            exposing_ = false;
+        return QObject::eventFilter(watched, event);
     }
 
 private:
@@ -132,6 +146,8 @@ private:
         frame.syncMs = msBetween(syncStart_, syncEnd_);
         frame.renderMs = msBetween(renderStart_, renderEnd_);
         frame.beforeSyncMs = lastSwap_ ? msBetween(*lastSwap_, syncStart_) : 0;
+        frame.onExpose = exposing_;
+        exposing_ = false;
         lastSwap_ = now;
         frames_.push_back(frame);
     }
@@ -143,6 +159,7 @@ private:
     int collections_ = 0;
     Clock::time_point syncStart_, syncEnd_, renderStart_, renderEnd_;
     std::optional<Clock::time_point> lastSwap_;
+    bool exposing_ = false;
 };
 
 }  // namespace korvane::bench

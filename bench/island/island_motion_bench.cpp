@@ -9,7 +9,8 @@
 // Per motion it reports the medians over the cycles of: the pointer's arrival (or leaving) to the
 // presentation's change, against the engine's own delays (the dwell; the time outside before the
 // fold, read by a 50 ms poll); the change to the first frame drawn; the frames of the animation
-// and their rate (all frames, and the steps of the motion among them); and the longest gap between
+// and their rate (all frames, and the steps of the motion among them); the frames drawn and the
+// processor time the main thread and the X server spent per step; and the longest gap between
 // two of its frames, worst over the cycles too, with the frames of the open that held them longest.
 // The first open (which makes the island's window and its views) counts like the others.
 // For the longest gap of the worst motion and of each motion over the goal it prints what ran in
@@ -127,17 +128,24 @@ Gap gapBetween(Clock::time_point changed, const Frame& before, const Frame& afte
 
 // One open or one fold, as the window drew it.
 struct Motion {
-    std::vector<double> frameTimes;  // each frame after the change
-    double changeAfterPointer = 0;   // the pointer's move to the presentation's change
-    double firstFrame = 0;           // the change to the first frame after it
-    int frames = 0;                  // frames from the change until the window rests
-    double framesPerSecond = 0;      // over the span from the first frame to the last
+    std::vector<double> frameTimes;   // each frame after the change
+    std::vector<bool> frameOnExpose;  // whether an expose drew it
+    double changeAfterPointer = 0;    // the pointer's move to the presentation's change
+    double firstFrame = 0;            // the change to the first frame after it
+    int frames = 0;                   // frames from the change until the window rests
+    double framesPerSecond = 0;       // over the span from the first frame to the last
     // Frames that show a new step of the motion: a frame within 4 ms of the one before repaints
     // what X exposed as the window's shape grew, with nothing moved.
     double stepsPerSecond = 0;
     double longestGap = 0;  // between two of those frames
     Gap longest;            // what ran in it
     int collections = 0;    // the garbage collections from the change to the last frame
+    // From the first frame to the last, per step of the motion: the frames drawn, and the
+    // processor time of the main thread and of the X server.
+    double framesPerStep = 0;
+    double exposedFramesPerStep = 0;  // of them, those an expose drew
+    double mainMsPerStep = 0;
+    double serverMsPerStep = 0;
 };
 
 // Whether a gap over the goal would have met it but for the main thread's or the X server's wait
@@ -157,8 +165,11 @@ Motion motionOf(Clock::time_point pointerMoved, Clock::time_point changed, int c
             drawn.push_back(frame);
     }
     motion.frames = static_cast<int>(drawn.size());
-    for (const auto& frame : drawn)
+    for (const auto& frame : drawn) {
         motion.frameTimes.push_back(msBetween(changed, frame.at));
+        motion.frameOnExpose.push_back(frame.onExpose);
+        motion.exposedFramesPerStep += frame.onExpose ? 1 : 0;
+    }
     if (drawn.empty())
         return motion;
     motion.firstFrame = msBetween(changed, drawn.front().at);
@@ -177,6 +188,13 @@ Motion motionOf(Clock::time_point pointerMoved, Clock::time_point changed, int c
     if (span > 0) {
         motion.framesPerSecond = (motion.frames - 1) * 1000.0 / span;
         motion.stepsPerSecond = (steps - 1) * 1000.0 / span;
+    }
+    if (steps > 1) {
+        const Gap whole = gapBetween(changed, drawn.front(), drawn.back());
+        motion.framesPerStep = static_cast<double>(motion.frames - 1) / (steps - 1);
+        motion.exposedFramesPerStep /= steps - 1;
+        motion.mainMsPerStep = whole.mainRanMs / (steps - 1);
+        motion.serverMsPerStep = whole.serverRanMs / (steps - 1);
     }
     return motion;
 }
@@ -332,9 +350,14 @@ struct Verdict {
 
 // Reports the motions' figures and gives their verdict.
 Verdict report(benchmark::State& state, const char* name, const std::vector<Motion>& motions) {
-    std::vector<double> change, first, frames, rate, stepRate, gap;
+    std::vector<double> change, first, frames, rate, stepRate, gap, framesPerStep, exposedPerStep,
+        mainPerStep, serverPerStep;
     Verdict verdict;
     for (const Motion& motion : motions) {
+        framesPerStep.push_back(motion.framesPerStep);
+        exposedPerStep.push_back(motion.exposedFramesPerStep);
+        mainPerStep.push_back(motion.mainMsPerStep);
+        serverPerStep.push_back(motion.serverMsPerStep);
         change.push_back(motion.changeAfterPointer);
         first.push_back(motion.firstFrame);
         frames.push_back(motion.frames);
@@ -350,10 +373,12 @@ Verdict report(benchmark::State& state, const char* name, const std::vector<Moti
     // The motion with the longest gap frame by frame, to show where that gap falls.
     const auto worst = std::ranges::max_element(motions, {}, &Motion::longestGap);
     if (worst != motions.end()) {
-        std::printf("%s %d of %zu (the longest gap), frames at ms after the change:", name,
-                    static_cast<int>(worst - motions.begin()) + 1, motions.size());
-        for (const double at : worst->frameTimes)
-            std::printf(" %.0f", at);
+        std::printf(
+            "%s %d of %zu (the longest gap), frames at ms after the change (e: drawn on an "
+            "expose):",
+            name, static_cast<int>(worst - motions.begin()) + 1, motions.size());
+        for (std::size_t i = 0; i < worst->frameTimes.size(); ++i)
+            std::printf(" %.0f%s", worst->frameTimes[i], worst->frameOnExpose[i] ? "e" : "");
         std::printf("\n");
     }
     std::printf("%s, the longest gap of each cycle in ms (* a garbage collection ran in it):",
@@ -383,6 +408,9 @@ Verdict report(benchmark::State& state, const char* name, const std::vector<Moti
     state.counters[prefix + "_fps"] = median(rate);
     state.counters[prefix + "_steps_per_s"] = median(stepRate);
     state.counters[prefix + "_longest_gap_ms"] = median(gap);
+    state.counters[prefix + "_frames_per_step"] = median(framesPerStep);
+    state.counters[prefix + "_main_ms_per_step"] = median(mainPerStep);
+    state.counters[prefix + "_server_ms_per_step"] = median(serverPerStep);
     state.counters[prefix + "_worst_gap_ms"] = verdict.worstGap;
     state.counters[prefix + "_over_goal"] = verdict.overGoal;
     state.counters[prefix + "_over_goal_wanting_processor"] = verdict.wantingProcessor;
@@ -394,6 +422,11 @@ Verdict report(benchmark::State& state, const char* name, const std::vector<Moti
     std::printf(
         "%s: longest gap between frames %.1f ms (median over the cycles), %.1f ms at worst\n", name,
         median(gap), verdict.worstGap);
+    std::printf(
+        "%s: per step of the motion (median over the cycles) %.2f frames drawn (%.2f on an "
+        "expose), main thread %.2f ms, X server %.2f ms of processor time\n",
+        name, median(framesPerStep), median(exposedPerStep), median(mainPerStep),
+        median(serverPerStep));
     std::printf("%s: %d of %zu over %.0f ms, %d of them late for want of a processor\n", name,
                 verdict.overGoal, motions.size(), kGapGoalMs, verdict.wantingProcessor);
     return verdict;

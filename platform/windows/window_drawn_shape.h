@@ -11,4 +11,10 @@ namespace korvane::platform {
 
 inline constexpr char kWindowDrawnShapeProperty[] = "korvaneDrawnShape";
 
+// Set true by a view that changes its shape only while Qt Quick polishes the frame that draws the
+// new outline (before that frame renders): the frame then draws over all of the window that a
+// larger shape uncovers, so the adapter leaves out the whole-window redraw X would otherwise ask
+// for there (one draw per step of a growing outline, not two).
+inline constexpr char kWindowDrawnShapeDrawnInFrameProperty[] = "korvaneDrawnShapeDrawnInFrame";
+
 }  // namespace korvane::platform

@@ -34,6 +34,8 @@ Item {
         interval: 0
         onTriggered: root.moving = true
     }
+    // Its short texts stop following the island's moves.
+    Component.onCompleted: IslandTextViewport.release(root)
 
     HoverHandler {
         id: pointerOver
@@ -319,6 +321,8 @@ Item {
                     y: root.atTop ? 0 : expanded.height - root.viewModel.contentHeight
                     active: expanded.contentKept
                     asynchronous: root.moving || !expanded.visible
+                    // Its short texts stop following the island's moves.
+                    onLoaded: IslandTextViewport.release(item)
 
                     sourceComponent: IslandContent {
                         viewModel: root.viewModel.content

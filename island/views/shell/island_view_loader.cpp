@@ -18,6 +18,7 @@
 #include "island/views/music/island_song_strip_model.h"
 #include "island/views/shell/island_incubation_controller.h"
 #include "island/views/shell/island_stand_in_ridud_view_model.h"
+#include "island/views/shell/island_text_viewport.h"
 #include "island/views/shell/island_view_model.h"
 #include "island/views/system_tools/island_keyboard_lock_strip_model.h"
 #include "settings/app_settings.h"
@@ -129,11 +130,16 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
     // a collection takes 4-6 ms, and one open in five or six held a step of its motion that much
     // longer. While the pointer dwells before an open nothing moves, so a collection runs then,
     // and the open and its fold start with the heap's room free.
+    // The texts made since the last dwell stop following the island's moves
+    // (island_text_viewport.h).
     std::vector<Subscription> collecting;
-    collecting.push_back(
-        model.isAboutToOpen.subscribe([engine = QPointer<QQmlEngine>(&engine)](bool aboutToOpen) {
+    collecting.push_back(model.isAboutToOpen.subscribe(
+        [engine = QPointer<QQmlEngine>(&engine),
+         shownIn = QPointer<QQuickWindow>(&window)](bool aboutToOpen) {
             if (aboutToOpen && engine)
                 engine->collectGarbage();
+            if (aboutToOpen && shownIn)
+                IslandTextViewport::releaseUnder(shownIn->contentItem());
         }));
     shown->keepSubscriptions(std::move(collecting));
     return load(engine, window, "IslandView.qml", std::move(viewModel));

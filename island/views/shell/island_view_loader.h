@@ -9,7 +9,8 @@
 // engine without an incubation controller is given the island's (IslandIncubationController),
 // which makes the views that are made asynchronously in short slices between frames. The
 // engine's script heap is collected as the pointer begins to dwell before an open, so that no
-// collection falls into the open's motion.
+// collection falls into the open's motion, and the short texts made since stop following the
+// island's moves (island_text_viewport.h).
 // Main thread.
 
 class QQmlEngine;

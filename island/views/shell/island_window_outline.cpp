@@ -37,13 +37,28 @@ void IslandWindowOutline::itemChange(ItemChange change, const ItemChangeData& va
 }
 
 void IslandWindowOutline::schedule() {
+    QQuickWindow* shown = window();
+    // Out of a window there is nothing to publish to: the scene change schedules it again.
+    if (!shown)
+        return;
+    // A window on screen draws a frame for the change; one that is not, draws none until it is
+    // shown, and should be shown with its outline.
+    if (shown->isExposed()) {
+        polish();
+        return;
+    }
     if (scheduled_)
         return;
     scheduled_ = true;
-    QMetaObject::invokeMethod(this, &IslandWindowOutline::publish, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { publish(false); }, Qt::QueuedConnection);
 }
 
-void IslandWindowOutline::publish() {
+void IslandWindowOutline::updatePolish() {
+    publish(true);
+}
+
+void IslandWindowOutline::publish(bool inFrame) {
     scheduled_ = false;
     QQuickWindow* shown = window();
     if (!shown)
@@ -64,6 +79,7 @@ void IslandWindowOutline::publish() {
     if (region == published_ && shown->property(platform::kWindowDrawnShapeProperty).isValid())
         return;
     published_ = region;
+    shown->setProperty(platform::kWindowDrawnShapeDrawnInFrameProperty, inFrame);
     shown->setProperty(platform::kWindowDrawnShapeProperty, QVariant::fromValue(region));
 }
 

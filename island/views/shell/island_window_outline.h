@@ -4,8 +4,12 @@
 // drawn outline (the path IslandShape.qml fills, from the same numbers, as they move) on the
 // window as its drawn shape (platform/windows/window_drawn_shape.h), in whole device pixels. The
 // window's adapter clips the window to it where no compositor blends the window's transparent
-// pixels. Changes within one turn of the event loop (a frame of an animation moves several numbers)
-// are published once. Main thread.
+// pixels. On a window on screen the outline is published while Qt Quick polishes the frame that
+// draws it, before that frame renders: the changes of one frame (a step of an animation moves
+// several numbers) are published once, and the frame draws the island over whatever part of the
+// window a larger outline uncovers, so the window says so (the adapter need not have it drawn
+// again). Off screen, the changes of one turn of the event loop are published at its end, for the
+// window to be shown with its outline. Main thread.
 
 #include <QtQml/qqmlregistration.h>
 
@@ -49,12 +53,14 @@ signals:
 protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
+    void updatePolish() override;
 
 private:
     void change(qreal& field, qreal value);
-    // Publishes at the end of this turn of the event loop.
+    // Publishes as the window's next frame is polished, or soon where it draws none.
     void schedule();
-    void publish();
+    // `inFrame`: while the frame that draws it is polished.
+    void publish(bool inFrame);
 
     qreal ear_ = 0;
     qreal topRadius_ = 0;
@@ -62,7 +68,7 @@ private:
     qreal bodyWidth_ = 0;
     qreal bodyHeight_ = 0;
     bool flipped_ = false;
-    bool scheduled_ = false;
+    bool scheduled_ = false;  // to publish at the end of this turn of the event loop
     QRegion published_;
 };
 

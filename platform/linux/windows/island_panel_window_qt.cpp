@@ -1,12 +1,16 @@
 #include "platform/linux/windows/island_panel_window_qt.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QByteArray>
 #include <QDynamicPropertyChangeEvent>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QRegion>
 #include <QScreen>
 #include <QSurfaceFormat>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "core/logger.h"
@@ -57,7 +61,41 @@ bool shapesBounds(Display* display) {
     return available;
 }
 
+// An Expose event as the X protocol lays it out (xcb hands events over in wire form).
+struct ExposeWire {
+    std::uint8_t responseType;
+    std::uint8_t pad;
+    std::uint16_t sequence;
+    std::uint32_t window;
+    std::uint16_t x;
+    std::uint16_t y;
+    std::uint16_t width;
+    std::uint16_t height;
+    std::uint16_t count;  // how many more of the series follow
+};
+constexpr std::uint8_t kExposeEvent = 12;
+
 }  // namespace
+
+// Leaves out X's exposes of what a larger shape uncovered where the frame that set it draws it.
+class IslandPanelWindowQt::UncoveredExposeFilter final : public QAbstractNativeEventFilter {
+public:
+    explicit UncoveredExposeFilter(IslandPanelWindowQt& panel) : panel_(panel) {}
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+        if (eventType != "xcb_generic_event_t" || !message)
+            return false;
+        ExposeWire event{};
+        std::memcpy(&event, message, sizeof(event));
+        if ((event.responseType & 0x7f) != kExposeEvent || event.window != panel_.nativeWindow_)
+            return false;
+        return panel_.exposeDrawnByFrame(
+            event.sequence, QRect(event.x, event.y, event.width, event.height), event.count == 0);
+    }
+
+private:
+    IslandPanelWindowQt& panel_;
+};
 
 // Calls `changed` when the view sets or replaces the window's drawn shape.
 class IslandPanelWindowQt::DrawnShapeFilter final : public QObject {
@@ -99,8 +137,12 @@ IslandPanelWindowQt::IslandPanelWindowQt(const Rect& frame, const LoadContent& l
     if (loadContent)
         loadContent(*window_);
     window_->create();
-    if (qtDisplay())
+    nativeWindow_ = static_cast<std::uint32_t>(window_->winId());
+    if (qtDisplay()) {
         compositor_ = std::make_unique<CompositorWatchX11>([this](bool) { applyBoundingShape(); });
+        exposeFilter_ = std::make_unique<UncoveredExposeFilter>(*this);
+        QCoreApplication::instance()->installNativeEventFilter(exposeFilter_.get());
+    }
     writeDesktopHints();
     applyBoundingShape();
 }
@@ -108,6 +150,8 @@ IslandPanelWindowQt::IslandPanelWindowQt(const Rect& frame, const LoadContent& l
 IslandPanelWindowQt::~IslandPanelWindowQt() {
     // The view's last changes come while the window goes; nothing is shaped after this.
     window_->removeEventFilter(drawnShapeFilter_.get());
+    if (exposeFilter_ && QCoreApplication::instance())
+        QCoreApplication::instance()->removeNativeEventFilter(exposeFilter_.get());
 }
 
 void IslandPanelWindowQt::setFrame(const Rect& frame) {
@@ -185,19 +229,49 @@ void IslandPanelWindowQt::applyBoundingShape() {
         // No bounding region: the window is its whole rectangle again.
         XShapeCombineMask(display, window, ShapeBounding, 0, 0, 0, ShapeSet);
         clippedToShape_ = false;
+        clippedShape_ = {};
+        uncovered_.clear();
         XFlush(display);
         return;
     }
+    const QRegion shape = drawn.value<QRegion>();
     std::vector<XRectangle> rectangles;
-    for (const QRect& rect : drawn.value<QRegion>()) {
+    for (const QRect& rect : shape) {
         rectangles.push_back({static_cast<short>(rect.x()), static_cast<short>(rect.y()),
                               static_cast<unsigned short>(rect.width()),
                               static_cast<unsigned short>(rect.height())});
     }
     XShapeCombineRectangles(display, window, ShapeBounding, 0, 0, rectangles.data(),
                             static_cast<int>(rectangles.size()), ShapeSet, Unsorted);
+    // Only a window on screen is exposed; the frame that maps one draws all of it.
+    const QRegion uncovered = clippedToShape_ ? shape.subtracted(clippedShape_) : QRegion();
+    if (!uncovered.isEmpty() && window_->isExposed() &&
+        window_->property(kWindowDrawnShapeDrawnInFrameProperty).toBool()) {
+        // The number of the request just made.
+        uncovered_.push_back({static_cast<std::uint16_t>(NextRequest(display) - 1), uncovered});
+        if (uncovered_.size() > kUncoveredKept)
+            uncovered_.erase(uncovered_.begin());
+    }
     clippedToShape_ = true;
+    clippedShape_ = shape;
     XFlush(display);
+}
+
+bool IslandPanelWindowQt::exposeDrawnByFrame(std::uint16_t request, const QRect& area, bool last) {
+    const auto found = std::ranges::find(uncovered_, request, &Uncovered::request);
+    if (found == uncovered_.end())
+        return false;
+    // X may send the extent of a part of many rectangles in their place.
+    if (!found->region.boundingRect().contains(area)) {
+        // Something else exposed the window too: Qt draws it whole, the rest of the series
+        // included (Qt acts on a series at its last expose).
+        uncovered_.erase(found);
+        return false;
+    }
+    // The series is over: no more exposes come for it or for the requests before it.
+    if (last)
+        uncovered_.erase(uncovered_.begin(), found + 1);
+    return true;
 }
 
 // A dock window above the others, sticky, left out of task bars and pagers (task switchers list

@@ -12,15 +12,21 @@
 // Where no compositing manager runs, X shows the window's transparent pixels black: the window is
 // then clipped (X Shape, its bounding region) to the shape its view draws and keeps on it
 // (platform/windows/window_drawn_shape.h), following the shape as it moves and compositors as they
-// start and stop; with a compositor, or before the view says, the window is shown whole.
+// start and stop; with a compositor, or before the view says, the window is shown whole. X exposes
+// what a larger shape uncovers; where the view draws its shape in the frame that sets it, that
+// frame draws the uncovered part, and the expose (which Qt Quick would answer by drawing the whole
+// window again) is left out.
 //
 // X11 cannot keep a window out of other programs' screen captures: the sharing type is recorded
 // for the program's own capture services, and canHideFromCapture() is false.
 // Needs a QGuiApplication on X11; main thread only.
 
+#include <QRegion>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/windows/island_panel_window.h"
 
@@ -59,6 +65,20 @@ public:
 
 private:
     class DrawnShapeFilter;
+    class UncoveredExposeFilter;
+    // What a larger shape uncovered, and the number of the X request that set it: X sends the
+    // exposes of that part under the request's number (its low 16 bits).
+    struct Uncovered {
+        std::uint16_t request;
+        QRegion region;
+    };
+    // The uncovered parts kept until their exposes come; older ones go.
+    static constexpr std::size_t kUncoveredKept = 8;
+
+    // Whether X's expose of `area`, sent as it handled request `request`, lies within the extent
+    // of what a larger shape uncovered (the frame that set the shape draws it; the rest of the
+    // extent was on screen already); `last` ends the series.
+    bool exposeDrawnByFrame(std::uint16_t request, const QRect& area, bool last);
 
     void writeDesktopHints();
     // Writes the X bounding shape for the drawn shape and the compositor's presence.
@@ -68,8 +88,12 @@ private:
 
     std::unique_ptr<QQuickWindow> window_;
     std::unique_ptr<DrawnShapeFilter> drawnShapeFilter_;
+    std::unique_ptr<UncoveredExposeFilter> exposeFilter_;
     std::unique_ptr<CompositorWatchX11> compositor_;
+    std::uint32_t nativeWindow_ = 0;
     bool clippedToShape_ = false;
+    QRegion clippedShape_;  // the bounding shape set, in the window's pixels
+    std::vector<Uncovered> uncovered_;
     Rect frame_;
     std::optional<Rect> inputArea_;
     bool passesThrough_;

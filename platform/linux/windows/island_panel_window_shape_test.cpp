@@ -2,12 +2,21 @@
 // by openbox, read back as X holds it (its bounding shape) and as the screen shows it (the root
 // window's pixels): without a compositor the window is clipped to the shape its view draws, so the
 // window below shows around it instead of a black block; with one (xcompmgr) the window stays
-// whole and translucent; and the window follows a compositor starting and stopping.
+// whole and translucent; and the window follows a compositor starting and stopping. A view that
+// grows its shape in the frame that draws it shows what the shape uncovers drawn by that frame,
+// with no second drawing for X's expose of it.
 
 #include <gtest/gtest.h>
 
+#include <QAbstractNativeEventFilter>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegion>
+#include <cstdint>
+#include <cstring>
+#include <memory>
 #include <vector>
 
 #include "platform/linux/windows/island_panel_window_qt.h"
@@ -17,6 +26,7 @@
 #include "platform/windows/window_drawn_shape.h"
 
 // After GoogleTest and Qt: Xlib's macros (None, Bool) would rewrite their names.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/shape.h>
@@ -163,6 +173,99 @@ TEST_F(IslandPanelWindowShapeTest, WithACompositorStaysWholeAndFollowsOneStartin
     startCompositor();
     EXPECT_TRUE(testing::processEventsUntil([&] { return boundingShape(window) == whole; }))
         << ::testing::PrintToString(boundingShape(window));
+}
+
+// Sees the PropertyNotify of `atom` on `window` come in on Qt's connection: X sends events in
+// order, so every event X made before it has reached Qt's filters by then.
+class PropertyNotifySeen final : public QAbstractNativeEventFilter {
+public:
+    PropertyNotifySeen(std::uint32_t window, std::uint32_t atom) : window_(window), atom_(atom) {}
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+        struct {
+            std::uint8_t responseType, pad;
+            std::uint16_t sequence;
+            std::uint32_t window, atom;
+        } event{};
+        if (eventType == "xcb_generic_event_t") {
+            std::memcpy(&event, message, sizeof(event));
+            seen = seen || ((event.responseType & 0x7f) == PropertyNotify &&
+                            event.window == window_ && event.atom == atom_);
+        }
+        return false;
+    }
+    bool seen = false;
+
+private:
+    std::uint32_t window_, atom_;
+};
+
+TEST_F(IslandPanelWindowShapeTest, AShapeGrownInTheFrameThatDrawsItIsDrawnOnce) {
+    ASSERT_FALSE(compositorRuns());
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nRectangle { color: '#00ff00' }", QUrl());
+    std::unique_ptr<QQuickItem> drawn;
+    // The view draws a green rectangle and keeps it as its shape, set as each frame is drawn.
+    std::optional<QRegion> nextShape = kMiddle;
+    IslandPanelWindowQt panel({100, 380, 200, 60}, [&](QQuickWindow& window) {
+        drawn.reset(qobject_cast<QQuickItem*>(component.create()));
+        ASSERT_NE(drawn, nullptr) << component.errorString().toStdString();
+        drawn->setParentItem(window.contentItem());
+        drawn->setPosition({60, 0});
+        drawn->setSize({80, 60});
+        QObject::connect(
+            &window, &QQuickWindow::beforeSynchronizing, &window,
+            [&] {
+                if (!nextShape)
+                    return;
+                window.setProperty(kWindowDrawnShapeDrawnInFrameProperty, true);
+                window.setProperty(kWindowDrawnShapeProperty, QVariant::fromValue(*nextShape));
+                nextShape.reset();
+            },
+            Qt::DirectConnection);
+    });
+    QQuickWindow& window = panel.windowForTest();
+    int frames = 0;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] { ++frames; });
+    panel.orderFront();
+    ASSERT_TRUE(shows(200, 70, 0x00FF00)) << std::hex << screenPixel(200, 70);
+    EXPECT_TRUE(shows(130, 70, kRed)) << std::hex << screenPixel(130, 70);
+
+    // The rectangle grows to the whole window, and the shape with it, in one frame.
+    struct ExposeCount : QObject {
+        int count = 0;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+// Xlib's Expose stands for X's event number.
+#pragma push_macro("Expose")
+#undef Expose
+            count += event->type() == QEvent::Expose ? 1 : 0;
+#pragma pop_macro("Expose")
+            return QObject::eventFilter(watched, event);
+        }
+    } exposes;
+    window.installEventFilter(&exposes);
+    frames = 0;
+    nextShape = QRegion(0, 0, 200, 60);
+    drawn->setPosition({0, 0});
+    drawn->setSize({200, 60});
+    EXPECT_TRUE(shows(110, 70, 0x00FF00)) << std::hex << screenPixel(110, 70);
+    EXPECT_TRUE(shows(290, 95, 0x00FF00)) << std::hex << screenPixel(290, 95);
+
+    // Once every event X made for the change has come, the window has drawn that one frame only.
+    Display* qt = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->display();
+    const Atom mark = XInternAtom(qt, "KORVANE_TEST_MARK", False);
+    PropertyNotifySeen marked(static_cast<std::uint32_t>(panel.windowId()),
+                              static_cast<std::uint32_t>(mark));
+    qGuiApp->installNativeEventFilter(&marked);
+    const unsigned char one = 1;
+    XChangeProperty(qt, panel.windowId(), mark, XA_CARDINAL, 8, PropModeReplace, &one, 1);
+    XFlush(qt);
+    EXPECT_TRUE(testing::processEventsUntil([&] { return marked.seen; }));
+    QCoreApplication::processEvents();
+    qGuiApp->removeNativeEventFilter(&marked);
+    window.removeEventFilter(&exposes);
+    EXPECT_EQ(exposes.count, 0);
+    EXPECT_EQ(frames, 1);
 }
 
 // A window whose view keeps no shape (a panel of the program's that draws its whole window) is
