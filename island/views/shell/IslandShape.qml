@@ -24,6 +24,21 @@ Shape {
 
     width: w + 2 * ear
     height: h
+    // Qt Quick's software renderer draws a second frame when a shape works out its path as the
+    // frame is polished: the path is worked out once a step's numbers are all in, before it.
+    // Qt 6.4's qmllint does not find Qt.callLater.
+    function workOutPath() {
+        island.ensurePolished();
+    }
+    function numbersMoved() {
+        Qt.callLater(workOutPath); // qmllint disable type
+    }
+    onEarChanged: numbersMoved()
+    onTopRadiusChanged: numbersMoved()
+    onBottomRadiusChanged: numbersMoved()
+    onFlippedChanged: numbersMoved()
+    onBodyWidthChanged: numbersMoved()
+    onBodyHeightChanged: numbersMoved()
     transform: Scale {
         origin.y: island.height / 2
         yScale: island.flipped ? -1 : 1

@@ -209,12 +209,17 @@ TEST_F(FrontWindowX11Test, UnderACompositorTheWindowsOwnPixelsShowAndItsAlphaIsK
     const Window above = showWindow({100, 60, 200, 150}, kFrontGreen, 3002);
     ScreenGrabberX11 grabber("");
     setActive(below);
-    auto grab = grabber.grabFrontWindow();
-    ASSERT_TRUE(grab.ok());
+    // The compositor takes the screen before it has redirected the windows already shown; until
+    // it has, the grab falls back to the screen, where the window on top covers a corner.
+    Result<ScreenGrabber::WindowGrab, ScreenGrabber::Failure> grab =
+        fail(ScreenGrabber::Failure::noWindow);
+    ASSERT_TRUE(frontWindowWaitFor([&] {
+        grab = grabber.grabFrontWindow();
+        return grab.ok() && colour(*grab, 150, 100) == kFrontRed;
+    })) << "the window on top does not show";
     EXPECT_EQ(grab->pixels.size, (PictureSize{200, 150}));
     EXPECT_EQ(grab->alpha, PixelAlpha::none) << "a 24-bit window has no alpha";
     EXPECT_EQ(colour(*grab, 10, 10), kFrontRed);
-    EXPECT_EQ(colour(*grab, 150, 100), kFrontRed) << "the window on top does not show";
 
     // Half-transparent red, premultiplied: alpha 0x80, red 0x80.
     const Window translucent = showTranslucentWindow({300, 200, 160, 140}, 0x80800000);
