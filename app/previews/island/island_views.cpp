@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QUrl>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <utility>
@@ -12,9 +13,11 @@
 #include "app/previews/island/picture_music.h"
 #include "app/previews/island/wallpaper/picture_wallpaper_service.h"
 #include "core/localized.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "dictation/indicator/dictation_indicator.h"
 #include "island/island_model.h"
 #include "island/presentation/island_display.h"
+#include "island/views/dictation/island_dictation_view_model.h"
 #include "island/views/notices/island_app_notification_measure.h"
 #include "island/views/shell/island_content_view_model.h"
 #include "island/views/shell/island_stand_in_ridud_view_model.h"
@@ -164,6 +167,28 @@ std::unique_ptr<QObject> islandInPresentation(const platform::PlatformPorts& por
 
 // The drawn ridud of a plain 1440 x 900 display: at the top with the ridud shape (around the
 // drawn housing), or in the pill shape at the top or bottom edge.
+// The clock and indicator of a drawn ridud's dictation picture, living as long as its view model.
+class StandInDictation : public QObject {
+public:
+    explicit StandInDictation(bool labelled) : indicator(clock) {
+        indicator.ridudCarries.set(true);
+        // The elapsed label counts on the wall clock, so the start is 12 seconds before now.
+        indicator.phase.set(DictationIndicator::Phase::recording(std::chrono::system_clock::now() -
+                                                                 std::chrono::seconds(12)));
+        if (labelled) {
+            HUDStyle style;
+            style.translating = true;
+            style.sourceLabel = "English";
+            style.label = "German";
+            indicator.style.set(style);
+        }
+    }
+
+    ManualScheduler clock;
+    DictationIndicator indicator;
+    Observable<float> level{0.45f};
+};
+
 std::unique_ptr<QObject> standInRidud(IslandShapeStyle shape, IslandEdge edge,
                                       const IslandActivity& activity) {
     IslandDisplay display;
@@ -175,9 +200,18 @@ std::unique_ptr<QObject> standInRidud(IslandShapeStyle shape, IslandEdge edge,
             Rect{720 - kDefaultStandInRidudSize.width / 2, 900 - kDefaultStandInRidudSize.height,
                  kDefaultStandInRidudSize.width, kDefaultStandInRidudSize.height};
     }
-    return std::make_unique<IslandStandInRidudViewModel>(
+    auto viewModel = std::make_unique<IslandStandInRidudViewModel>(
         IslandMetrics::make(display, shape, 0, 0, true),
         IslandStandInRidudViewModel::Activity{[activity] { return activity; }, {}});
+    // A dictation is drawn with its own strip, as the program's drawn ridud carries it.
+    if (activity.dictationPhase == DictationIndicator::Phase::Kind::recording) {
+        auto* dictation = new StandInDictation(activity.dictationNeedsRoom);
+        dictation->setParent(viewModel.get());
+        viewModel->carryDictation(dictation->indicator,
+                                  {.microphone = nullptr, .level = &dictation->level},
+                                  dictation->clock);
+    }
+    return viewModel;
 }
 
 // The dropped notices the pictures show, one of each form and the banners' states.

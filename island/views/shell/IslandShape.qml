@@ -27,8 +27,10 @@ Shape {
     // Qt Quick's software renderer draws a second frame when a shape works out its path as the
     // frame is polished: the path is worked out once a step's numbers are all in, before it.
     // Qt 6.4's qmllint does not find Qt.callLater.
+    // A shape out of any window (a view being torn down) has no renderer to work its path for.
     function workOutPath() {
-        island.ensurePolished();
+        if (island.Window.window !== null)
+            island.ensurePolished();
     }
     function numbersMoved() {
         Qt.callLater(workOutPath); // qmllint disable type
