@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QUrl>
+#include <chrono>
 #include <memory>
 
 #include "app/previews/island/island_view_pictures.h"
@@ -48,6 +49,11 @@ void registerIslandControlsViews(ViewRegistry& registry) {
          },
          .looksOnly = true});
     addIslandView(registry, {"IslandCard", islandViewSource("IslandCardPreview.qml"), {}, {}});
+    // The tips fade in as they open.
+    addIslandView(registry, {.name = "HoverToolTip",
+                             .source = islandViewSource("IslandToolTipPreview.qml"),
+                             .settle = std::chrono::milliseconds(400),
+                             .looksOnly = true});
 }
 
 }  // namespace korvane::app
