@@ -292,14 +292,10 @@ __attribute__((target("avx512f"))) void packHalfColumns(const Float16* b, std::i
     }
 }
 
-// C[Rows, columns] ∘= a packed tile of A · a packed panel of W over `depth`. With `Widen` the
-// panel is read from `halves` (the same layout in half precision) and each column written widened
-// into `panel` as it is met, for the tiles after this one: the weight's stream from memory then
-// runs beside this tile's multiply-adds, where a pass of its own over the block had waited on it.
-template <int Rows, bool Widen = false>
-__attribute__((target("avx512f"))) void multiplyTile(const float* tile, float* panel,
-                                                     const Float16* halves, std::int64_t depth,
-                                                     float* c, std::int64_t ldc,
+// C[Rows, columns] ∘= a packed tile of A · a packed panel of W over `depth`.
+template <int Rows>
+__attribute__((target("avx512f"))) void multiplyTile(const float* tile, const float* panel,
+                                                     std::int64_t depth, float* c, std::int64_t ldc,
                                                      std::int64_t columns, Update update,
                                                      float beta) {
     __m512 sums[Rows][2];
@@ -309,18 +305,8 @@ __attribute__((target("avx512f"))) void multiplyTile(const float* tile, float* p
         sums[r][1] = _mm512_setzero_ps();
     }
     for (std::int64_t k = 0; k < depth; ++k) {
-        __m512 w0;
-        __m512 w1;
-        if constexpr (Widen) {
-            const auto* column = reinterpret_cast<const __m256i*>(halves + k * kPanel);
-            w0 = _mm512_maskz_cvtph_ps(kAll, _mm256_loadu_si256(column));
-            w1 = _mm512_maskz_cvtph_ps(kAll, _mm256_loadu_si256(column + 1));
-            _mm512_storeu_ps(panel + k * kPanel, w0);
-            _mm512_storeu_ps(panel + k * kPanel + 16, w1);
-        } else {
-            w0 = _mm512_loadu_ps(panel + k * kPanel);
-            w1 = _mm512_loadu_ps(panel + k * kPanel + 16);
-        }
+        const __m512 w0 = _mm512_loadu_ps(panel + k * kPanel);
+        const __m512 w1 = _mm512_loadu_ps(panel + k * kPanel + 16);
         const float* column = tile + k * kTileRows;
 #pragma GCC unroll 12
         for (int r = 0; r < Rows; ++r) {
@@ -557,16 +543,11 @@ KORVANE_AVX2 inline void loadWeights(const Float16* column, __m256& first, __m25
     second = _mm256_cvtph_ps(_mm_loadu_si128(halves + 1));
 }
 
-// The columns of a half panel widened once for every tile of a row block to meet: sixteen floats
-// a column, one depth block (16 KB, in L1 beside the tile being read).
-constexpr std::int64_t kWidenedColumns = 16;
-
 // The sums of a packed tile of A (kTileRows values a column) · sixteen columns of a panel of W
-// (Stride values a column) over `depth`. With `Keep` each column's sixteen weights, as the tile
-// widened them, are also stored at kept[k · kWidenedColumns], for the tiles after this one.
-template <int Rows, class Weight, std::int64_t Stride = kPanel, bool Keep = false>
+// (Stride values a column) over `depth`.
+template <int Rows, class Weight, std::int64_t Stride = kPanel>
 KORVANE_AVX2 inline void sumTile(const float* tile, const Weight* panel, std::int64_t depth,
-                                 __m256 sums[][2], float* kept = nullptr) {
+                                 __m256 sums[][2]) {
 #pragma GCC unroll 6
     for (int r = 0; r < Rows; ++r) {
         sums[r][0] = _mm256_setzero_ps();
@@ -576,10 +557,6 @@ KORVANE_AVX2 inline void sumTile(const float* tile, const Weight* panel, std::in
     for (std::int64_t k = 0; k < depth; ++k) {
         __m256 w0, w1;
         loadWeights(panel + k * Stride, w0, w1);
-        if constexpr (Keep) {
-            _mm256_store_ps(kept + k * kWidenedColumns, w0);
-            _mm256_store_ps(kept + k * kWidenedColumns + 8, w1);
-        }
         const float* column = tile + k * kTileRows;
 #pragma GCC unroll 6
         for (int r = 0; r < Rows; ++r) {
@@ -617,6 +594,9 @@ constexpr std::array<HalfPanelFunction, kTileRows> kHalfPanelTiles{
     &multiplyHalfPanel<1, Float16>, &multiplyHalfPanel<2, Float16>, &multiplyHalfPanel<3, Float16>,
     &multiplyHalfPanel<4, Float16>, &multiplyHalfPanel<5, Float16>, &multiplyHalfPanel<6, Float16>};
 
+// The columns of a half panel widened once for every tile of a row block to meet: sixteen floats
+// a column, one depth block (16 KB, in L1 beside the tile being read).
+constexpr std::int64_t kWidenedColumns = 16;
 using WidenedPanelFunction = void (*)(const float*, const float*, std::int64_t, float*,
                                       std::int64_t, std::int64_t, Update, float);
 constexpr std::array<WidenedPanelFunction, kTileRows> kWidenedPanelTiles{
@@ -624,18 +604,16 @@ constexpr std::array<WidenedPanelFunction, kTileRows> kWidenedPanelTiles{
     &multiplyHalfPanel<3, float, kWidenedColumns>, &multiplyHalfPanel<4, float, kWidenedColumns>,
     &multiplyHalfPanel<5, float, kWidenedColumns>, &multiplyHalfPanel<6, float, kWidenedColumns>};
 
-// The first tile of a row block of at least kWidenedTiles tiles: it reads sixteen columns of a
-// panel (kPanel values a column) in half precision and keeps them widened, kWidenedColumns floats
-// a column, for the block's other tiles. Widened in a pass of its own, the half panel's stream
-// from memory had held the multipliers idle.
+// Sixteen columns of a panel (kPanel values a column) over `depth`, widened to kWidenedColumns
+// floats a column, for row blocks of at least kWidenedTiles tiles.
 constexpr std::int64_t kWidenedTiles = 16;
-KORVANE_AVX2 void multiplyWideningHalfPanel(const float* tile, const Float16* panel,
-                                            std::int64_t depth, float* widened, float* c,
-                                            std::int64_t ldc, std::int64_t columns, Update update,
-                                            float beta) {
-    __m256 sums[kTileRows][2];
-    sumTile<kTileRows, Float16, kPanel, true>(tile, panel, depth, sums, widened);
-    storeSums<kTileRows>(sums, c, ldc, columns, update, beta);
+KORVANE_AVX2 void widenHalfPanel(const Float16* panel, std::int64_t depth, float* widened) {
+    for (std::int64_t k = 0; k < depth; ++k) {
+        __m256 first, second;
+        loadWeights(panel + k * kPanel, first, second);
+        _mm256_store_ps(widened + k * kWidenedColumns, first);
+        _mm256_store_ps(widened + k * kWidenedColumns + 8, second);
+    }
 }
 
 // multiplyPackedHalfWeightPanels on this road: the panels are read in half precision, not
@@ -645,8 +623,7 @@ KORVANE_AVX2 void multiplyWideningHalfPanel(const float* tile, const Float16* pa
 // (252 KB) stay in L2 and half a panel of weights (8 KB) in L1 while the tiles pass over it; the
 // tiles meeting two depth blocks per half panel read twice that from L2, which then held little
 // else, and ran about 1% slower on one thread and on four. A row block of kWidenedTiles tiles or
-// more widens each half panel once into an L1 buffer of 16 KB, its first tile as it multiplies,
-// that its other tiles then read, so the
+// more widens each half panel once into an L1 buffer of 16 KB that its tiles then read, so the
 // conversions leave the tiles' inner loop: where they share the multipliers' ports (first
 // generation Zen, whose 256-bit operations take two 128-bit halves; Intel's cores) each of the
 // loop's two conversions held back its twelve multiply-adds. Where they do not (Zen 5 running
@@ -672,10 +649,8 @@ KORVANE_AVX2 void multiplyPanels(const float* packed, std::int64_t rows, std::in
                     const std::int64_t columns = std::min<std::int64_t>(16, count - jp - half);
                     if (height >= kWidenedTiles * kTileRows) {
                         alignas(32) float widened[kDepth * kWidenedColumns];
-                        multiplyWideningHalfPanel(block, panel + half, depth, widened,
-                                                  c + i0 * ldc + jp + half, ldc, columns, update,
-                                                  beta);
-                        for (std::int64_t ir = kTileRows; ir < height; ir += kTileRows) {
+                        widenHalfPanel(panel + half, depth, widened);
+                        for (std::int64_t ir = 0; ir < height; ir += kTileRows) {
                             const std::int64_t tileRows = std::min(kTileRows, height - ir);
                             kWidenedPanelTiles[static_cast<std::size_t>(tileRows - 1)](
                                 block + ir * depth, widened, depth, c + (i0 + ir) * ldc + jp + half,
@@ -712,23 +687,9 @@ template <int Rows>
 struct Avx512Tile {
     static void run(const float* tile, const float* panel, std::int64_t depth, float* c,
                     std::int64_t ldc, std::int64_t columns, Update update, float beta) {
-        // The plain form only reads the panel.
-        avx512::multiplyTile<Rows>(tile, const_cast<float*>(panel), nullptr, depth, c, ldc,
-                                   columns, update, beta);
+        avx512::multiplyTile<Rows>(tile, panel, depth, c, ldc, columns, update, beta);
     }
 };
-
-// The AVX-512 tiles that widen the half-precision panel they read (multiplyTile's `Widen`), for
-// 1 .. kTileRows rows (by rows - 1).
-using WideningTileFunction = void (*)(const float*, float*, const Float16*, std::int64_t, float*,
-                                      std::int64_t, std::int64_t, Update, float);
-template <int... Rows>
-constexpr std::array<WideningTileFunction, sizeof...(Rows)> wideningTiles(
-    std::integer_sequence<int, Rows...>) {
-    return {&avx512::multiplyTile<Rows + 1, true>...};
-}
-constexpr auto kAvx512WideningTiles =
-    wideningTiles(std::make_integer_sequence<int, avx512::kTileRows>());
 
 // One instruction set's pieces: its tile shape, weight packing and the tile products for
 // 1 .. TileRows rows (by rows - 1).
@@ -783,7 +744,7 @@ void withKernel(HalfWeightInstructions instructions, Use use) {
 struct Buffers {
     std::vector<float> rows;
     std::vector<float> weight;
-    // A block of sums handed to a HalfWeightBlockSink.
+    // A block of sums on its way to a HalfWeightBlockSink.
     std::vector<float> sums;
 };
 
@@ -835,11 +796,10 @@ void packTilesWith(const K& kernel, const T* a, std::int64_t lda, std::int64_t r
 // C[rows, count] ∘= packed A · W[count, in]ᵀ: each block of W widened into the thread's buffer
 // by packBlock(j0, p0, width, depth, target) (W's rows j0 .. j0 + width, columns p0 .. p0 +
 // depth, as panels of kPanel rows, panel jp at jp · depth), and met by every tile of A while it
-// is in the cache. A packBlock that returns the block in half precision, already in that layout
-// (else null), leaves the widening to the first tile over each panel (AVX-512's widening tiles).
-// With a `sink` (beta 0, no C) each block of sums is made in a buffer of the thread and handed to
-// it once whole, while it is in the core's cache: a band of C as wide as the whole product (2 MB
-// for a feed-forward layer on one thread) had left L2 before it was rounded.
+// is in the cache. With a `sink` (beta 0, no C) each block of sums is made in a buffer of the
+// thread and handed to the sink once whole, while it is in the core's cache: a band of C as wide
+// as the whole product (2 MB for a feed-forward layer on one thread) had left L2 before it was
+// rounded.
 template <class K, class PackBlock>
 void multiplyPackedBlocks(const K& kernel, const float* packed, std::int64_t rows, std::int64_t in,
                           std::int64_t count, float beta, float* c, std::int64_t ldc,
@@ -865,22 +825,15 @@ void multiplyPackedBlocks(const K& kernel, const float* packed, std::int64_t row
                 const Update update =
                     p0 > 0 ? Update::Add : (beta == 0.0f ? Update::Store : Update::Scale);
                 const float* block = packed + i0 * in + blockHeight * p0;
-                const Float16* halves = packBlock(j0, p0, width, depth, buffers.weight.data());
+                packBlock(j0, p0, width, depth, buffers.weight.data());
                 for (std::int64_t jp = 0; jp < width; jp += K::kPanel) {
-                    float* panel = buffers.weight.data() + jp * depth;
+                    const float* panel = buffers.weight.data() + jp * depth;
                     const std::int64_t columns = std::min(K::kPanel, width - jp);
                     for (std::int64_t ir = 0; ir < height; ir += K::kTileRows) {
                         const std::int64_t tileRows = std::min(K::kTileRows, height - ir);
-                        const auto tile = static_cast<std::size_t>(tileRows - 1);
-                        if constexpr (K::kTileRows == avx512::kTileRows) {
-                            if (halves != nullptr && ir == 0) {
-                                kAvx512WideningTiles[tile](block, panel, halves + jp * depth, depth,
-                                                           target + jp, ldt, columns, update, beta);
-                                continue;
-                            }
-                        }
-                        kernel.tiles[tile](block + ir * depth, panel, depth, target + ir * ldt + jp,
-                                           ldt, columns, update, beta);
+                        kernel.tiles[static_cast<std::size_t>(tileRows - 1)](
+                            block + ir * depth, panel, depth, target + ir * ldt + jp, ldt, columns,
+                            update, beta);
                     }
                 }
             }
@@ -899,27 +852,28 @@ void multiplyPackedWith(const K& kernel, const float* packed, std::int64_t rows,
     multiplyPackedBlocks(
         kernel, packed, rows, in, count, beta, c, ldc,
         [&](std::int64_t j0, std::int64_t p0, std::int64_t width, std::int64_t depth,
-            float* target) -> const Float16* {
-            kernel.packWeight(w + j0 * ldw + p0, ldw, width, depth, target);
-            return nullptr;
-        });
+            float* target) { kernel.packWeight(w + j0 * ldw + p0, ldw, width, depth, target); });
 }
 
 // The blocks of a W laid out as panels at load (packHalfWeightPanels): each block is one run of
-// memory, already in the panel order, and is only widened. The first tile over each panel widens
-// it as it multiplies (every tile doing so ran a tenth slower, the conversions taking the
-// multiply-adds' slots; a pass of its own over each block, 5 % of an encoder's time on one
-// thread, waited on memory with the multipliers idle).
-void multiplyPanelsOnAvx512(const float* packed, std::int64_t rows, std::int64_t in,
-                            const Float16* panels, std::int64_t weightCount, std::int64_t weightIn,
-                            std::int64_t row0, std::int64_t column0, std::int64_t count,
-                            float beta, float* c, std::int64_t ldc,
-                            const HalfWeightBlockSink* sink = nullptr) {
+// memory, already in the panel order, and is only widened, in one pass the processor streams
+// ahead of (tiles that widened the weight as they read it ran a tenth slower, the conversions
+// taking the multiply-adds' slots).
+template <class K>
+void multiplyPanelsWith(const K& kernel, const float* packed, std::int64_t rows, std::int64_t in,
+                        const Float16* panels, std::int64_t weightCount, std::int64_t weightIn,
+                        std::int64_t row0, std::int64_t column0, std::int64_t count, float beta,
+                        float* c, std::int64_t ldc, const HalfWeightBlockSink* sink = nullptr) {
     multiplyPackedBlocks(
-        kAvx512, packed, rows, in, count, beta, c, ldc,
-        [&](std::int64_t j0, std::int64_t p0, std::int64_t, std::int64_t,
-            float*) -> const Float16* {
-            return panels + halfWeightPanelOffset(weightCount, weightIn, row0 + j0, column0 + p0);
+        kernel, packed, rows, in, count, beta, c, ldc,
+        [&](std::int64_t j0, std::int64_t p0, std::int64_t width, std::int64_t depth,
+            float* target) {
+            const auto values =
+                static_cast<std::size_t>((width + K::kPanel - 1) / K::kPanel * K::kPanel * depth);
+            convertToFloat32(std::span(panels + halfWeightPanelOffset(weightCount, weightIn,
+                                                                      row0 + j0, column0 + p0),
+                                       values),
+                             std::span(target, values));
         },
         sink);
 }
@@ -1185,10 +1139,10 @@ void multiplyPackedHalfWeightPanels(HalfWeightInstructions instructions, const f
                              beta, c, ldc);
         return;
     }
-    if (instructions == HalfWeightInstructions::Avx512) {
-        multiplyPanelsOnAvx512(packed, rows, in, panels, weightCount, weightIn, row0, column0,
-                               count, beta, c, ldc);
-    }
+    withKernel(instructions, [&](const auto& kernel) {
+        multiplyPanelsWith(kernel, packed, rows, in, panels, weightCount, weightIn, row0, column0,
+                           count, beta, c, ldc);
+    });
 }
 
 void multiplyPackedHalfWeightPanelsInto(const float* packed, std::int64_t rows, std::int64_t in,
@@ -1196,8 +1150,9 @@ void multiplyPackedHalfWeightPanelsInto(const float* packed, std::int64_t rows, 
                                         std::int64_t weightIn, std::int64_t row0,
                                         std::int64_t column0, std::int64_t count,
                                         const HalfWeightBlockSink& sink) {
-    half_weight_kernel::multiplyPanelsOnAvx512(packed, rows, in, panels, weightCount, weightIn,
-                                               row0, column0, count, 0.0f, nullptr, 0, &sink);
+    using namespace half_weight_kernel;
+    multiplyPanelsWith(kAvx512, packed, rows, in, panels, weightCount, weightIn, row0, column0,
+                       count, 0.0f, nullptr, 0, &sink);
 }
 
 void multiplyHalfWeightLeft(HalfWeightInstructions instructions, const Float16* w,
