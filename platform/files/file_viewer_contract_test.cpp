@@ -1,7 +1,8 @@
 // The file viewer's contract, over the sim and over the D-Bus adapter with a stand-in file
 // manager on a private session bus: the files asked for are shown, in order (the adapter sends
 // them as URIs, read back here as paths), and an empty list is refused. Then what only the adapter
-// has: without a file manager on the bus it opens the folder of the first file instead.
+// has: without a file manager on the bus it opens the folder of the first file instead, and
+// says so when nothing could open that either.
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,23 @@ TEST(FileViewerDbusTest, WithoutAFileManagerOnTheBusTheFolderIsOpened) {
     ASSERT_TRUE(viewer.revealFiles({"/home/u/Pictures/Shot.png"}).ok());
     EXPECT_TRUE(spinUntil([&] { return !workspace.opened().empty(); }));
     EXPECT_EQ(workspace.opened(), std::vector<std::string>{"/home/u/Pictures"});
+}
+
+// Neither a file manager on the bus nor a program for folders: the viewer says that no file
+// manager is installed, later, on the main thread, where it said nothing before.
+TEST(FileViewerDbusTest, WithNoFileManagerAtAllItSaysSoOnceTheFolderCouldNotOpen) {
+    testing::coreApplication();
+    testing::PrivateSessionBus bus;
+    ASSERT_FALSE(bus.address().empty());
+    WorkspaceSim workspace;
+    workspace.setOpenerOutcome(fail("unavailable", "No program to open this is installed."));
+    FileViewerDbus viewer(workspace, bus.address());
+    std::vector<Error> failures;
+    viewer.failed = [&failures](const Error& error) { failures.push_back(error); };
+    ASSERT_TRUE(viewer.revealFiles({"/home/u/Pictures/Shot.png"}).ok());
+    ASSERT_TRUE(spinUntil([&] { return !failures.empty(); }));
+    EXPECT_EQ(workspace.opened(), std::vector<std::string>{"/home/u/Pictures"});
+    EXPECT_EQ(failures, (std::vector<Error>{{"unavailable", "No file manager is installed."}}));
 }
 
 }  // namespace file_viewer_contract

@@ -1,8 +1,10 @@
 #include "platform/linux/dbus/file_viewer_dbus.h"
 
+#include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QMetaObject>
 #include <QStringList>
 #include <QUrl>
 
@@ -11,6 +13,14 @@
 #include "platform/windows/workspace.h"
 
 namespace korvane::platform {
+namespace {
+
+const Logger& fileViewerLog() {
+    static const Logger log("app.korvane", "FileViewer");
+    return log;
+}
+
+}  // namespace
 
 struct FileViewerDbus::Connection {
     explicit Connection(const std::string& address)
@@ -30,8 +40,10 @@ Result<void> FileViewerDbus::revealFiles(const std::vector<std::filesystem::path
         return fail("invalid-argument", "There is nothing to show.");
     const std::string folder = files.front().parent_path().string();
     QDBusConnection& bus = connection_->bus.bus();
-    if (!bus.isConnected())
-        return workspace_.open(folder);
+    if (!bus.isConnected()) {
+        openFolder(folder);
+        return {};
+    }
 
     QStringList uris;
     for (const std::filesystem::path& file : files)
@@ -47,13 +59,42 @@ Result<void> FileViewerDbus::revealFiles(const std::vector<std::filesystem::path
                          finished->deleteLater();
                          if (!*alive || !finished->isError())
                              return;
-                         static const Logger log("app.korvane", "FileViewer");
-                         log.info("No file manager on the session bus ({}); opening the folder",
-                                  finished->error().name().toStdString());
-                         if (const Result<void> opened = workspace_.open(folder); !opened)
-                             log.error("Couldn't open the folder: {}", opened.error().message);
+                         fileViewerLog().info(
+                             "No file manager on the session bus ({}); opening the folder",
+                             finished->error().name().toStdString());
+                         openFolder(folder);
                      });
     return {};
+}
+
+void FileViewerDbus::openFolder(const std::string& folder) {
+    // The opener ends on a thread of its own; its outcome comes back through the application's
+    // event loop, which outlives this object, and is dropped once this object is gone.
+    const Result<void> started =
+        workspace_.openFollowed(folder, [this, alive = alive_](Result<void> ended) {
+            QCoreApplication* application = QCoreApplication::instance();
+            if (ended || !application)
+                return;
+            QMetaObject::invokeMethod(
+                application,
+                [this, alive, error = ended.error()] {
+                    if (*alive)
+                        report(error);
+                },
+                Qt::QueuedConnection);
+        });
+    if (!started)
+        report(started.error());
+}
+
+void FileViewerDbus::report(const Error& error) {
+    fileViewerLog().error("Couldn't open the folder: {}", error.message);
+    if (!failed)
+        return;
+    if (error.code == "unavailable")
+        failed(Error{"unavailable", "No file manager is installed."});
+    else
+        failed(Error{"failed", error.message});
 }
 
 }  // namespace korvane::platform

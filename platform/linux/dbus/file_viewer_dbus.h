@@ -3,9 +3,9 @@
 // FileViewerDbus: shows files through the file manager's org.freedesktop.FileManager1 service on
 // the session bus (ShowItems with the files' URIs, each selected in its folder). When no file
 // manager answers there, the folder of the first file is opened with the desktop's default
-// handler instead (Workspace::open, xdg-open without a shell). The bus call is asked without
-// waiting; its answer decides the fallback later on the main thread. Main thread (the Qt event
-// loop's).
+// handler instead (Workspace::openFollowed, xdg-open without a shell); when that finds no program
+// either, `failed` says that no file manager is installed. The bus call is asked without waiting;
+// its answer decides the fallback later on the main thread. Main thread (the Qt event loop's).
 
 #include <memory>
 #include <string>
@@ -28,6 +28,11 @@ public:
     Result<void> revealFiles(const std::vector<std::filesystem::path>& files) override;
 
 private:
+    // Opens the folder with the desktop's handler and reports, on the main thread, when it could
+    // not be opened.
+    void openFolder(const std::string& folder);
+    void report(const Error& error);
+
     struct Connection;
     Workspace& workspace_;
     std::unique_ptr<Connection> connection_;

@@ -1,6 +1,7 @@
 #pragma once
 
-// FileViewerSim: lists the files each revealFiles() call asked to show, in order. One thread.
+// FileViewerSim: lists the files each revealFiles() call asked to show, in order; failLater()
+// plays a file manager that turned out to be missing. One thread.
 
 #include <filesystem>
 #include <vector>
@@ -16,6 +17,12 @@ public:
             return fail("invalid-argument", "There is nothing to show.");
         revealed.push_back(files);
         return {};
+    }
+
+    // Tells `failed` what a desktop without a file manager tells once the folder could not open.
+    void failLater() {
+        if (failed)
+            failed(Error{"unavailable", "No file manager is installed."});
     }
 
     std::vector<std::vector<std::filesystem::path>> revealed;
