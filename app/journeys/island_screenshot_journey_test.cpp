@@ -87,7 +87,7 @@ TEST_F(NoFileManagerJourney, ShowInFileManagerSaysThatNoFileManagerIsInstalled) 
     ASSERT_TRUE(target);
     ASSERT_TRUE(screenshotWindowWithTheIslandTool(target->window));
     ASSERT_TRUE(clickNamed("Show in file manager"));
-    ASSERT_TRUE(waitForText("Couldn't show the file: no file manager is installed"))
+    ASSERT_TRUE(waitForText("Nothing opened: no file manager is installed"))
         << "nothing said why no folder opened";
     note("the island says that no file manager is installed");
     finish();

@@ -75,10 +75,10 @@ void IslandReports::failure(std::string message) {
 }
 
 void IslandReports::showFilesNotShown(const Error& error) {
-    // Showing a file usually folds the island first, so the answer comes as a notice.
-    failure(error.code == "unavailable"
-                ? text("Couldn't show the file: no file manager is installed")
-                : text("Couldn't open the folder of the file"));
+    // Showing a file or a folder usually folds the island first, so the answer comes as a
+    // notice.
+    failure(error.code == "unavailable" ? text("Nothing opened: no file manager is installed")
+                                        : text("The file manager couldn't open the folder"));
 }
 
 void IslandReports::foldWhenOpenAndUnpinned() {

@@ -63,7 +63,7 @@ public:
     void show(EmojiReport report);
     void show(const AppLauncherReport& report);
     void show(const FocusOutcome& outcome);
-    // Files the file manager could not show (`error` as the file viewer gives it).
+    // Files or a folder the file manager could not show (`error` as the file viewer gives it).
     void showFilesNotShown(const Error& error);
 
 private:

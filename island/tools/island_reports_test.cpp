@@ -209,7 +209,7 @@ TEST(IslandReportsTest, AppThatCouldNotOpenIsAToastInTheOpenIslandElseAFailureNo
 // "Show in File Manager" on a desktop without a file manager: the island says why nothing opened,
 // in the open island or, once it folded after the click, from the ridud.
 TEST(IslandReportsTest, FilesNoFileManagerCouldShowAreSaidInTheIslandOrFromTheRidud) {
-    const std::string noFileManager = "Couldn't show the file: no file manager is installed";
+    const std::string noFileManager = "Nothing opened: no file manager is installed";
     for (const Presentation presentation : {Presentation::expanded, Presentation::compact}) {
         SCOPED_TRACE(testing::IslandCaptureStageFake::name(presentation));
         ReportsHarness test;
@@ -231,7 +231,7 @@ TEST(IslandReportsTest, FilesNoFileManagerCouldShowAreSaidInTheIslandOrFromTheRi
     ReportsHarness test;
     test.stage.shownPresentation = Presentation::expanded;
     test.files.failed(Error{"failed", "The program that opens it gave up."});
-    EXPECT_EQ(test.model.toast.get(), "Couldn't open the folder of the file");
+    EXPECT_EQ(test.model.toast.get(), "The file manager couldn't open the folder");
 }
 
 TEST(IslandReportsTest, HooksDoNothingOnceTheReportsAreGone) {

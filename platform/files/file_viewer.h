@@ -19,8 +19,12 @@ public:
     // Shows `files` (absolute paths) in the file manager. An empty list is refused with
     // "invalid-argument"; "unavailable" when no file manager can be asked.
     virtual Result<void> revealFiles(const std::vector<std::filesystem::path>& files) = 0;
+    // Opens `folder` (an absolute path) itself in the file manager. An empty path is refused
+    // with "invalid-argument".
+    virtual Result<void> openFolder(const std::filesystem::path& folder) = 0;
 
-    // Called on the main thread when files revealFiles() accepted could not be shown after all:
+    // Called on the main thread when what revealFiles() or openFolder() accepted could not be
+    // shown after all:
     // "unavailable" when no file manager is installed, else "failed". Empty: nobody is told.
     std::function<void(const Error&)> failed;
 };

@@ -45,6 +45,12 @@ struct SimBackend {
         }
         return out;
     }
+    std::vector<std::string> folders(std::size_t) {
+        std::vector<std::string> out;
+        for (const auto& folder : viewer.openedFolders)
+            out.push_back(folder.string());
+        return out;
+    }
     FileViewerSim viewer;
 };
 
@@ -73,6 +79,14 @@ struct DbusBackend {
         }
         return out;
     }
+    std::vector<std::string> folders(std::size_t calls) {
+        spinUntil([&] { return manager->folders().size() >= calls; });
+        std::vector<std::string> out;
+        for (const QStringList& uris : manager->folders())
+            for (const QString& uri : uris)
+                out.push_back(QUrl(uri).toLocalFile().toStdString());
+        return out;
+    }
     testing::PrivateSessionBus bus;
     WorkspaceSim workspace;
     std::unique_ptr<testing::FileManagerStandIn> manager;
@@ -96,6 +110,14 @@ TYPED_TEST(FileViewerContractTest, AnEmptyListIsRefused) {
     const Result<void> shown = this->port().revealFiles({});
     ASSERT_FALSE(shown.ok());
     EXPECT_EQ(shown.error().code, "invalid-argument");
+    const Result<void> opened = this->port().openFolder({});
+    ASSERT_FALSE(opened.ok());
+    EXPECT_EQ(opened.error().code, "invalid-argument");
+}
+
+TYPED_TEST(FileViewerContractTest, OpensTheFolderAskedFor) {
+    ASSERT_TRUE(this->port().openFolder("/home/u/Downloads").ok());
+    EXPECT_EQ(this->backend().folders(1), std::vector<std::string>{"/home/u/Downloads"});
 }
 
 TEST(FileViewerDbusTest, WithoutAFileManagerOnTheBusTheFolderIsOpened) {
@@ -121,9 +143,12 @@ TEST(FileViewerDbusTest, WithNoFileManagerAtAllItSaysSoOnceTheFolderCouldNotOpen
     std::vector<Error> failures;
     viewer.failed = [&failures](const Error& error) { failures.push_back(error); };
     ASSERT_TRUE(viewer.revealFiles({"/home/u/Pictures/Shot.png"}).ok());
-    ASSERT_TRUE(spinUntil([&] { return !failures.empty(); }));
-    EXPECT_EQ(workspace.opened(), std::vector<std::string>{"/home/u/Pictures"});
-    EXPECT_EQ(failures, (std::vector<Error>{{"unavailable", "No file manager is installed."}}));
+    ASSERT_TRUE(viewer.openFolder("/home/u/Downloads").ok());
+    ASSERT_TRUE(spinUntil([&] { return failures.size() == 2; }));
+    EXPECT_EQ(workspace.opened(),
+              (std::vector<std::string>{"/home/u/Pictures", "/home/u/Downloads"}));
+    const Error none{"unavailable", "No file manager is installed."};
+    EXPECT_EQ(failures, (std::vector<Error>{none, none}));
 }
 
 }  // namespace file_viewer_contract

@@ -38,20 +38,31 @@ FileViewerDbus::~FileViewerDbus() {
 Result<void> FileViewerDbus::revealFiles(const std::vector<std::filesystem::path>& files) {
     if (files.empty())
         return fail("invalid-argument", "There is nothing to show.");
-    const std::string folder = files.front().parent_path().string();
+    ask("ShowItems", files, files.front().parent_path().string());
+    return {};
+}
+
+Result<void> FileViewerDbus::openFolder(const std::filesystem::path& folder) {
+    if (folder.empty())
+        return fail("invalid-argument", "There is no folder to open.");
+    ask("ShowFolders", {folder}, folder.string());
+    return {};
+}
+
+void FileViewerDbus::ask(const char* method, const std::vector<std::filesystem::path>& paths,
+                         const std::string& folder) {
     QDBusConnection& bus = connection_->bus.bus();
     if (!bus.isConnected()) {
-        openFolder(folder);
-        return {};
+        openWithOpener(folder);
+        return;
     }
-
     QStringList uris;
-    for (const std::filesystem::path& file : files)
-        uris << QUrl::fromLocalFile(QString::fromStdString(file.string()))
+    for (const std::filesystem::path& path : paths)
+        uris << QUrl::fromLocalFile(QString::fromStdString(path.string()))
                     .toString(QUrl::FullyEncoded);
     QDBusMessage call = QDBusMessage::createMethodCall("org.freedesktop.FileManager1",
                                                        "/org/freedesktop/FileManager1",
-                                                       "org.freedesktop.FileManager1", "ShowItems");
+                                                       "org.freedesktop.FileManager1", method);
     call << uris << QString();
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 5000));
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished,
@@ -62,12 +73,11 @@ Result<void> FileViewerDbus::revealFiles(const std::vector<std::filesystem::path
                          fileViewerLog().info(
                              "No file manager on the session bus ({}); opening the folder",
                              finished->error().name().toStdString());
-                         openFolder(folder);
+                         openWithOpener(folder);
                      });
-    return {};
 }
 
-void FileViewerDbus::openFolder(const std::string& folder) {
+void FileViewerDbus::openWithOpener(const std::string& folder) {
     // The opener ends on a thread of its own; its outcome comes back through the application's
     // event loop, which outlives this object, and is dropped once this object is gone.
     const Result<void> started =
