@@ -14,6 +14,7 @@
 #include "island/presentation/sharing/island_private_content.h"
 #include "island/presentation/sharing/island_stand_in_ridud.h"
 #include "meetings/page/island_meetings_window_controller.h"
+#include "platform/files/file_viewer.h"
 #include "platform/input/pasteboard.h"
 #include "platform/windows/island_panel_window.h"
 #include "platform/windows/workspace.h"
@@ -37,9 +38,14 @@ IslandNoticeEffects noticeEffects(IslandComponents& c, const IslandEnvironment& 
         alerts.eject(url);
     };
     platform::Workspace& workspace = environment.workspace;
-    // The file manager opens the folder that holds the file.
-    effects.revealFile = [&workspace](const std::string& url) {
-        if (const auto path = platform::pathFromFileUrl(url))
+    // The file manager shows the file in its folder; without one to ask, the folder is opened.
+    effects.revealFile = [&workspace, viewer = environment.fileViewer](const std::string& url) {
+        const auto path = platform::pathFromFileUrl(url);
+        if (!path)
+            return;
+        if (viewer)
+            (void)viewer->revealFiles({*path});
+        else
             (void)workspace.open(platform::fileUrl(path->parent_path()));
     };
     effects.openURL = [&workspace](const std::string& url) { (void)workspace.open(url); };
@@ -257,9 +263,9 @@ IslandComponents::IslandComponents(
             linkEffects(openSettingsWindow, settingsWindowHas, environment.remindersDesktop)),
       clips(model, static_cast<IslandActionStage&>(stage), services.clipboard),
       downloads(model, static_cast<IslandActionStage&>(stage), services.downloads,
-                environment.workspace, environment.pasteboard),
+                environment.workspace, environment.pasteboard, environment.fileViewer),
       wallpapers(model, stage, services.wallpaper, services.settings, environment.fileChooser,
-                 environment.paths, environment.workspace),
+                 environment.paths, environment.workspace, environment.fileViewer),
       dragOut(model, stage),
       shortcuts(model, stage, services.askBar, services.screenshot, services.microphone,
                 shortcutEffects(*this)),

@@ -243,7 +243,7 @@ void IslandController::hookCaptures() {
     components_->handBack.installHooks();
     components_->reports.installHooks({services_.screenshot, services_.recorder,
                                        services_.calculator, services_.emoji, services_.apps,
-                                       services_.focus});
+                                       services_.focus, environment_.fileViewer});
     auto strip = [this](const auto&) { components_->reactions.refreshStrip(); };
     cancellables_.push_back(followChanges(
         screenshot.stripState, [](const auto& state) { return state.has_value(); }, strip));

@@ -26,6 +26,7 @@ namespace platform {
 class DesktopWindows;
 class EventMonitors;
 class FileChooser;
+class FileViewer;
 class IslandPanelWindow;
 class Pasteboard;
 class Paths;
@@ -79,6 +80,9 @@ struct IslandEnvironment {
     // Opens a shelf screenshot in the markup editor or pins it; empty fields do nothing.
     IslandCaptureActionEffects captureEffects{};
     IslandRemindersDesktop remindersDesktop{};
+    // The file manager that shows the island's files (a notice's Show); what it could not show
+    // is said in the island. None: the notice opens the file's folder.
+    platform::FileViewer* fileViewer = nullptr;
 };
 
 }  // namespace korvane

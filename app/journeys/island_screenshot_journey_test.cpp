@@ -1,10 +1,13 @@
 // A screenshot with the island's Screenshot tool: the user opens the island, presses the tool and
 // clicks a window in the selection tool; the window's picture is saved on the Desktop (and
 // copied), the program lives on and ends cleanly. The first screenshot of a fresh program opens
-// from its card in the Markup editor.
+// from its card in the Markup editor. On a desktop without a file manager, the card's Show in file
+// manager says why nothing opened.
 
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -56,6 +59,37 @@ TEST_F(UserJourney, TheFirstScreenshotsCardOpensItInTheMarkupEditor) {
     ASSERT_TRUE(waitFor([&] { return markupWindow().has_value(); }, 20s,
                         "the Markup editor opens with the screenshot"));
     note("the Markup editor shows \"" + markupWindow()->title + "\"");
+    finish();
+}
+
+// A desktop without a file manager: none on the session bus, and the desktop's opener finds no
+// program for a folder. The stand-in xdg-open first on the program's PATH ends as xdg-open does
+// then (exit status 3), whatever else this machine has installed.
+class NoFileManagerJourney : public Journey {
+protected:
+    void prepareHome() override {
+        std::filesystem::create_directories(openerFolder());
+        const std::filesystem::path opener = openerFolder() / "xdg-open";
+        std::ofstream(opener)
+            << "#!/bin/sh\necho \"xdg-open: no method available for opening '$1'\" >&2\n"
+               "exit 3\n";
+        std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    }
+    std::vector<std::string> programVariables() const override {
+        const char* path = std::getenv("PATH");
+        return {"PATH=" + openerFolder().string() + ":" + (path ? path : "/usr/bin:/bin")};
+    }
+    std::filesystem::path openerFolder() const { return home() / "opener"; }
+};
+
+TEST_F(NoFileManagerJourney, ShowInFileManagerSaysThatNoFileManagerIsInstalled) {
+    auto target = startApplication({"mousepad"}, "Mousepad");
+    ASSERT_TRUE(target);
+    ASSERT_TRUE(screenshotWindowWithTheIslandTool(target->window));
+    ASSERT_TRUE(clickNamed("Show in file manager"));
+    ASSERT_TRUE(waitForText("Nothing opened: no file manager is installed"))
+        << "nothing said why no folder opened";
+    note("the island says that no file manager is installed");
     finish();
 }
 

@@ -3,6 +3,10 @@
 // the program logs them), a card chooses another film, and on the island step the hint turns into
 // a confirmation once the user opens the island; and the same tour walked from the keyboard.
 
+#include <algorithm>
+#include <cctype>
+
+#include "app/journeys/testing/accessible_reader.h"
 #include "app/journeys/testing/journey.h"
 #include "app/journeys/testing/user_input.h"
 
@@ -81,6 +85,26 @@ TEST_F(OnboardingTourJourney, TheTourIsWalkedFromTheKeyboardAlone) {
     input().tap("Tab");  // Skip Tour
     input().tap("space");
     EXPECT_TRUE(waitForText("Get ready to dictate")) << "Space on Skip Tour goes to the set-up";
+    finish();
+}
+
+// The practice step hands its editor the keyboard as it shows: a dictation started with the real
+// key at once, without a click into the editor first, lands there.
+TEST_F(OnboardingTourJourney, APracticeDictationLandsInTheEditorWithoutAClick) {
+    ASSERT_TRUE(waitFor([&] { return windowTitled("Welcome to Korvane").has_value(); }, 60s,
+                        "the first-run window opens at the first start"));
+    ASSERT_TRUE(continueTo("Speak anywhere you type", "Get Started"));
+    ASSERT_TRUE(continueTo("Get ready to dictate", "Skip Tour"));
+    ASSERT_TRUE(continueTo("Try it now"));
+
+    EditableText editor("Korvane");
+    ASSERT_TRUE(
+        waitFor([&] { return editor.read().has_value(); }, 20s, "the practice editor shows"));
+    const auto dictation = dictate("hello world", [&] { return editor.read(); });
+    ASSERT_TRUE(dictation) << "the dictation did not land in the practice editor";
+    EXPECT_TRUE(std::any_of(dictation->text.begin(), dictation->text.end(),
+                            [](unsigned char c) { return std::isalpha(c); }))
+        << "the editor got \"" << printable(dictation->text) << "\"";
     finish();
 }
 

@@ -19,6 +19,10 @@ Item {
     readonly property color tint: ThemeColourRoles.onboardingTint(page.practice.tint)
 
     Component.onCompleted: page.practice.shown()
+    // The page is made before the stack places it in the window, where a focus asked for then
+    // does not reach the window; once the page is in place the editor takes the keyboard, so a
+    // dictation started straight away lands in it.
+    StackView.onActivated: editor.forceActiveFocus()
 
     Connections {
         target: page.practice

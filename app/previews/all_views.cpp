@@ -28,6 +28,7 @@
 #include "app/previews/island/floating/island_floating_views.h"
 #include "app/previews/island/home/island_home_tool_widgets_views.h"
 #include "app/previews/island/home/island_home_views.h"
+#include "app/previews/island/island_stand_in_views.h"
 #include "app/previews/island/island_views.h"
 #include "app/previews/island/meetings/assistant_search_snippet_views.h"
 #include "app/previews/island/meetings/island_meeting_capture_views.h"
@@ -90,6 +91,7 @@ ViewRegistry allViews() {
     registerDictationHistoryViews(registry);
     registerIslandChatViews(registry);
     registerIslandViews(registry);
+    registerIslandStandInViews(registry);
     registerIslandBandViews(registry);
     registerIslandStripViews(registry);
     registerIslandNoticesViews(registry);

@@ -188,6 +188,41 @@ TEST_F(ViewsSmokeTest, TheHomePageWidgetRowsFillTheListWithTheirSwitchesLinedUp)
         EXPECT_NEAR(right, rightEdges.front(), 0.5);
 }
 
+// The dictation history's rows stack without touching: each row's meta line stands below its own
+// text and above the next row's. A row's text sized by its wrapped lines had left the meta line
+// where an earlier, narrower pass put it, over the next row's text.
+TEST_F(ViewsSmokeTest, TheDictationHistoryRowsKeepTheirTextsApart) {
+    const auto registry = allViews();
+    for (const char* name : {"DictationHistoryView-paged", "DictationHistoryView-pinned"}) {
+        const ViewEntry* entry = registry.find(name);
+        ASSERT_NE(entry, nullptr) << name;
+        auto view = loadView(engine, *entry, sim.ports());
+        ASSERT_TRUE(view) << view.error().message;
+        struct Shown {
+            QString text;
+            QRectF frame;
+        };
+        std::vector<Shown> texts;
+        for (QQuickItem* item : itemsUnder((*view)->window().contentItem())) {
+            if (!item->isVisible() || item->width() <= 0 || item->height() <= 0 ||
+                !(item->inherits("QQuickText") || item->inherits("QQuickTextEdit")))
+                continue;
+            const QString text = item->property("text").toString();
+            if (!text.isEmpty())
+                texts.push_back(
+                    {text, item->mapRectToScene(QRectF(0, 0, item->width(), item->height()))});
+        }
+        EXPECT_GT(texts.size(), 8u) << name << ": the rows' texts were not found";
+        for (std::size_t a = 0; a < texts.size(); ++a)
+            for (std::size_t b = a + 1; b < texts.size(); ++b) {
+                const QRectF both = texts[a].frame.intersected(texts[b].frame);
+                EXPECT_FALSE(both.width() > 1 && both.height() > 1)
+                    << name << ": \"" << texts[a].text.toStdString() << "\" lies over \""
+                    << texts[b].text.toStdString() << "\"";
+            }
+    }
+}
+
 TEST_F(ViewsSmokeTest, FixtureViewLoadsBoundToItsViewModel) {
     auto view = loadView(engine, fixtureView(), sim.ports());
     ASSERT_TRUE(view) << view.error().message;

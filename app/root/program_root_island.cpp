@@ -45,8 +45,7 @@ namespace korvane::app {
 ProgramRoot::Island::Island(const platform::PlatformPorts& ports, ProgramQmlEngines& engines,
                             ProgramRoot& root)
     : products(
-          ports, engines.windows(), [this] { return panelWindow.data(); },
-          root.speechLanguages()),
+          ports, engines.windows(), [this] { return panelWindow.data(); }, root.speechLanguages()),
       screenshotWindows(
           *new ProgramScreenshotWindows(ports, engines.windows(), products.screenshot())),
       askBar(*makeIslandAskBar(ports, {.screenshots = root.screenCapture(),
@@ -189,6 +188,7 @@ IslandEnvironment ProgramRoot::Island::islandEnvironment(const platform::Platfor
         .translationCard = measuredTranslationCard,
         .captureEffects = screenshotWindows.captureEffects(),
         .remindersDesktop = root.remindersDesktop(ports.workspace),
+        .fileViewer = &ports.fileViewer,
     };
 }
 

@@ -6,6 +6,7 @@
 #include "core/localized.h"
 #include "island/island_model.h"
 #include "island/presentation/island_fold_stage.h"
+#include "platform/files/file_viewer.h"
 #include "platform/input/pasteboard.h"
 #include "platform/windows/workspace.h"
 #include "tools/downloads/downloads_service.h"
@@ -28,12 +29,14 @@ bool fileExists(const std::string& url) {
 IslandDownloadActions::IslandDownloadActions(IslandModel& model, IslandFoldStage& stage,
                                              DownloadsService& downloads,
                                              platform::Workspace& workspace,
-                                             platform::Pasteboard& pasteboard)
+                                             platform::Pasteboard& pasteboard,
+                                             platform::FileViewer* files)
     : model_(model),
       stage_(stage),
       downloads_(downloads),
       workspace_(workspace),
       pasteboard_(pasteboard),
+      files_(files),
       self_(std::make_shared<IslandDownloadActions*>(this)) {}
 
 void IslandDownloadActions::open(const DownloadItem& item, bool leaveIslandAsIs) {
@@ -86,7 +89,11 @@ void IslandDownloadActions::trash(const DownloadItem& item) {
 }
 
 void IslandDownloadActions::openFolder(const std::string& folderUrl) {
-    (void)workspace_.open(folderUrl);
+    const auto folder = platform::pathFromFileUrl(folderUrl);
+    if (files_ && folder)
+        (void)files_->openFolder(*folder);
+    else
+        (void)workspace_.open(folderUrl);
     foldUnlessPinned(model_, stage_);
 }
 

@@ -21,15 +21,18 @@ class IslandModel;
 struct DownloadItem;
 
 namespace platform {
+class FileViewer;
 class Pasteboard;
 class Workspace;
 }  // namespace platform
 
 class IslandDownloadActions final : public IslandDownloadRequests {
 public:
-    // Everything passed outlives the actions.
+    // Everything passed outlives the actions. `files` opens folders in the file manager, which
+    // says when it could not; without it the desktop's opener opens them.
     IslandDownloadActions(IslandModel& model, IslandFoldStage& stage, DownloadsService& downloads,
-                          platform::Workspace& workspace, platform::Pasteboard& pasteboard);
+                          platform::Workspace& workspace, platform::Pasteboard& pasteboard,
+                          platform::FileViewer* files = nullptr);
 
     // Opens a finished download whose file is there; folds unless pinned, or leaves the island
     // as it is when asked.
@@ -49,6 +52,7 @@ private:
     DownloadsService& downloads_;
     platform::Workspace& workspace_;
     platform::Pasteboard& pasteboard_;
+    platform::FileViewer* files_;
     // Held weakly by the Trash's answer.
     std::shared_ptr<IslandDownloadActions*> self_;
 };

@@ -12,6 +12,7 @@
 #include "island/island_model.h"
 #include "island/notices/island_notice.h"
 #include "island/testing/island_action_stage_fake.h"
+#include "platform/sim/files/file_viewer_sim.h"
 #include "platform/sim/input/pasteboard_sim.h"
 #include "platform/sim/windows/workspace_sim.h"
 #include "tools/downloads/testing/downloads_service_sim.h"
@@ -136,6 +137,16 @@ TEST_F(IslandDownloadActionsTest, RevealAndFolderOpenFoldUnlessPinned) {
 
     actions.dragUnavailable();
     EXPECT_EQ(model.toast.get(), "This file is still on its way");
+}
+
+// With the file manager at hand the folder opens there, which says when it could not (a desktop
+// without a file manager): the desktop's opener alone would fail unseen.
+TEST_F(IslandDownloadActionsTest, AFolderOpensInTheFileManagerWhenThereIsOne) {
+    platform::FileViewerSim files;
+    IslandDownloadActions withFiles{model, stage, downloads, workspace, pasteboard, &files};
+    withFiles.openFolder(platform::fileUrl(folder.path()));
+    EXPECT_EQ(files.openedFolders, std::vector<std::filesystem::path>{folder.path()});
+    EXPECT_TRUE(workspace.opened().empty());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "island/island_model.h"
 #include "island/presentation/island_fold_stage.h"
 #include "platform/files/file_chooser.h"
+#include "platform/files/file_viewer.h"
 #include "platform/files/paths.h"
 #include "platform/input/pasteboard.h"
 #include "platform/windows/workspace.h"
@@ -32,11 +33,10 @@ std::vector<std::string> fileUrls(const std::vector<std::filesystem::path>& path
 
 }  // namespace
 
-IslandWallpaperCommands::IslandWallpaperCommands(IslandModel& model, IslandActionStage& stage,
-                                               WallpaperService& wallpapers, ToolSettings& settings,
-                                               platform::FileChooser& chooser,
-                                               const platform::Paths& paths,
-                                               platform::Workspace& workspace)
+IslandWallpaperCommands::IslandWallpaperCommands(
+    IslandModel& model, IslandActionStage& stage, WallpaperService& wallpapers,
+    ToolSettings& settings, platform::FileChooser& chooser, const platform::Paths& paths,
+    platform::Workspace& workspace, platform::FileViewer* files)
     : model_(model),
       stage_(stage),
       wallpapers_(wallpapers),
@@ -44,6 +44,7 @@ IslandWallpaperCommands::IslandWallpaperCommands(IslandModel& model, IslandActio
       chooser_(chooser),
       paths_(paths),
       workspace_(workspace),
+      files_(files),
       self_(std::make_shared<IslandWallpaperCommands*>(this)) {}
 
 void IslandWallpaperCommands::use(const WallpaperItem& item, const WallpaperTarget& target) {
@@ -52,7 +53,7 @@ void IslandWallpaperCommands::use(const WallpaperItem& item, const WallpaperTarg
 }
 
 void IslandWallpaperCommands::shuffle(const WallpaperCollection& collection,
-                                     const WallpaperTarget& target) {
+                                      const WallpaperTarget& target) {
     if (!wallpapers_.shuffle(collection, target) && !wallpapers_.items(collection).empty())
         model_.showToast(localized("IslandWallpaperCommands", kNotSet));
 }
@@ -62,7 +63,7 @@ void IslandWallpaperCommands::undo() {
 }
 
 void IslandWallpaperCommands::setPlacement(WallpaperPlacement placement,
-                                          const WallpaperTarget& target) {
+                                           const WallpaperTarget& target) {
     wallpapers_.setPlacement(placement, target);
 }
 
@@ -75,7 +76,11 @@ void IslandWallpaperCommands::removeFolder(const std::string& folderUrl) {
 }
 
 void IslandWallpaperCommands::openFolder(const std::string& folderUrl) {
-    (void)workspace_.open(folderUrl);
+    const auto folder = platform::pathFromFileUrl(folderUrl);
+    if (files_ && folder)
+        (void)files_->openFolder(*folder);
+    else
+        (void)workspace_.open(folderUrl);
     foldUnlessPinned(model_, stage_);
 }
 

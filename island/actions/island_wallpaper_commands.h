@@ -2,8 +2,9 @@
 
 // IslandWallpaperCommands: what the wallpaper page and its home widget do: use a picture or colour
 // on some displays, shuffle a collection, undo, set the placement, forget a folder or show it in
-// the file manager, and add pictures and folders that the user picks. A wallpaper that could not be set is a message in
-// the island's toast; the island does not fold for these, except before the picker shows.
+// the file manager, and add pictures and folders that the user picks. A wallpaper that could not be
+// set is a message in the island's toast; the island does not fold for these, except before the
+// picker shows.
 //
 // Adding: pictures join the "added" collection, folders become collections of their own; the
 // page then shows what was added, and a single picture goes straight onto every display.
@@ -30,17 +31,19 @@ struct WallpaperTarget;
 
 namespace platform {
 class FileChooser;
+class FileViewer;
 class Paths;
 class Workspace;
 }  // namespace platform
 
 class IslandWallpaperCommands final : public IslandWallpaperRequests {
 public:
-    // Everything passed outlives the actions.
+    // Everything passed outlives the actions. `files` opens folders in the file manager, which
+    // says when it could not; without it the desktop's opener opens them.
     IslandWallpaperCommands(IslandModel& model, IslandActionStage& stage,
                             WallpaperService& wallpapers, ToolSettings& settings,
                             platform::FileChooser& chooser, const platform::Paths& paths,
-                            platform::Workspace& workspace);
+                            platform::Workspace& workspace, platform::FileViewer* files = nullptr);
 
     // Sets it and records the change for undo.
     void use(const WallpaperItem& item, const WallpaperTarget& target) override;
@@ -66,6 +69,7 @@ private:
     platform::FileChooser& chooser_;
     const platform::Paths& paths_;
     platform::Workspace& workspace_;
+    platform::FileViewer* files_;
     // Held weakly by the picker's answer.
     std::shared_ptr<IslandWallpaperCommands*> self_;
 };

@@ -11,6 +11,7 @@
 #include "core/overloaded.h"
 #include "island/capture/island_capture_stage.h"
 #include "island/island_model.h"
+#include "platform/files/file_viewer.h"
 #include "tools/apps/app_launcher_service.h"
 #include "tools/calculator/calculator_service.h"
 #include "tools/emoji/emoji_service.h"
@@ -55,10 +56,29 @@ void IslandReports::installHooks(IslandReportingServices services) {
     services.emoji.report = whileAlive<EmojiReport>(alive_, this);
     services.apps.report = whileAlive<AppLauncherReport>(alive_, this);
     services.focus.report = whileAlive<FocusOutcome>(alive_, this);
+    if (services.files)
+        services.files->failed = [alive = std::weak_ptr<bool>(alive_), this](const Error& error) {
+            if (alive.lock())
+                showFilesNotShown(error);
+        };
 }
 
 void IslandReports::toast(std::string message) {
     model_.showToast(std::move(message));
+}
+
+void IslandReports::failure(std::string message) {
+    if (stage_.presentation() == IslandPresentation::expanded)
+        return toast(std::move(message));
+    stage_.post(IslandNotice{Uuid::random(),
+                             IslandNotice::Message{std::move(message), IslandNoticeTint::failure}});
+}
+
+void IslandReports::showFilesNotShown(const Error& error) {
+    // Showing a file or a folder usually folds the island first, so the answer comes as a
+    // notice.
+    failure(error.code == "unavailable" ? text("Nothing opened: no file manager is installed")
+                                        : text("The file manager couldn't open the folder"));
 }
 
 void IslandReports::foldWhenOpenAndUnpinned() {
@@ -150,12 +170,7 @@ void IslandReports::show(const AppLauncherReport& report) {
                        toast(text("Couldn't find {}", missing.name));
                    },
                    [&](const AppLauncherReport::CouldNotOpen& failed) {
-                       std::string message = text("Couldn't open {}", failed.name);
-                       if (stage_.presentation() == IslandPresentation::expanded)
-                           return toast(std::move(message));
-                       stage_.post(IslandNotice{
-                           Uuid::random(),
-                           IslandNotice::Message{std::move(message), IslandNoticeTint::failure}});
+                       failure(text("Couldn't open {}", failed.name));
                    },
                    [&](const AppLauncherReport::Revealed&) { foldWhenOpenAndUnpinned(); },
                },
@@ -163,23 +178,22 @@ void IslandReports::show(const AppLauncherReport& report) {
 }
 
 void IslandReports::show(const FocusOutcome& outcome) {
-    std::visit(Overloaded{
-                   [&](const FocusOutcome::On& on) { toast(text("{} is on", on.name)); },
-                   [&](const FocusOutcome::NotSetUp& notSetUp) {
-                       toast(text("Set up {} in system settings first",
-                                  focusModeTitle(notSetUp.mode)));
-                   },
-                   [&](const FocusOutcome::Missing& missing) {
-                       toast(text("There's no {} Focus on this computer",
-                                  focusModeTitle(missing.mode)));
-                   },
-                   [&](const FocusOutcome::Off&) { toast(text("Focus is off")); },
-                   [&](const FocusOutcome::Failed&) { toast(text("Couldn't change Focus")); },
-                   // The helper's own prompt and a request that changed nothing say nothing.
-                   [](const FocusOutcome::NeedsHelper&) {},
-                   [](const FocusOutcome::Quiet&) {},
-               },
-               outcome.value);
+    std::visit(
+        Overloaded{
+            [&](const FocusOutcome::On& on) { toast(text("{} is on", on.name)); },
+            [&](const FocusOutcome::NotSetUp& notSetUp) {
+                toast(text("Set up {} in system settings first", focusModeTitle(notSetUp.mode)));
+            },
+            [&](const FocusOutcome::Missing& missing) {
+                toast(text("There's no {} Focus on this computer", focusModeTitle(missing.mode)));
+            },
+            [&](const FocusOutcome::Off&) { toast(text("Focus is off")); },
+            [&](const FocusOutcome::Failed&) { toast(text("Couldn't change Focus")); },
+            // The helper's own prompt and a request that changed nothing say nothing.
+            [](const FocusOutcome::NeedsHelper&) {},
+            [](const FocusOutcome::Quiet&) {},
+        },
+        outcome.value);
 }
 
 }  // namespace korvane

@@ -1,9 +1,10 @@
 #pragma once
 
 // IslandReports: the island's answers to the outcome reports of the screenshot, screen-recording,
-// calculator, emoji, app-launcher and Focus services: a short message in the island (a toast, in
-// the interface language), a fold, or for an app that could not be opened while the island is
-// not open, a failure notice. A report without a message shows none.
+// calculator, emoji, app-launcher and Focus services and of the file manager: a short message in
+// the island (a toast, in the interface language), a fold, or for an app that could not be opened
+// or files that could not be shown while the island is not open, a failure notice. A report
+// without a message shows none.
 //
 // The island controller owns one over its model and stage and calls installHooks() once in its
 // set-up; the Focus tool's own actions hand their outcomes to show() too. Main thread only. The
@@ -12,7 +13,13 @@
 #include <memory>
 #include <string>
 
+#include "core/result.h"
+
 namespace korvane {
+
+namespace platform {
+class FileViewer;
+}
 
 class AppLauncherService;
 class CalculatorService;
@@ -37,6 +44,8 @@ struct IslandReportingServices {
     EmojiService& emoji;
     AppLauncherService& apps;
     FocusService& focus;
+    // Where "Show in File Manager" goes; none: nothing to hear from.
+    platform::FileViewer* files = nullptr;
 };
 
 class IslandReports {
@@ -54,9 +63,13 @@ public:
     void show(EmojiReport report);
     void show(const AppLauncherReport& report);
     void show(const FocusOutcome& outcome);
+    // Files or a folder the file manager could not show (`error` as the file viewer gives it).
+    void showFilesNotShown(const Error& error);
 
 private:
     void toast(std::string text);
+    // A toast while the island is open, else a failure notice from the ridud.
+    void failure(std::string text);
     void foldWhenOpenAndUnpinned();
 
     IslandModel& model_;

@@ -12,6 +12,7 @@
 #include "core/scheduling/manual_scheduler.h"
 #include "island/island_model.h"
 #include "island/testing/island_capture_stage_fake.h"
+#include "platform/sim/files/file_viewer_sim.h"
 #include "tools/apps/testing/app_launcher_service_sim.h"
 #include "tools/calculator/testing/calculator_service_sim.h"
 #include "tools/emoji/testing/emoji_service_sim.h"
@@ -25,7 +26,7 @@ using Presentation = IslandPresentation;
 
 struct ReportsHarness {
     ReportsHarness() {
-        reports->installHooks({screenshots, recording, calculator, emoji, apps, focus});
+        reports->installHooks({screenshots, recording, calculator, emoji, apps, focus, &files});
     }
 
     ManualScheduler scheduler;
@@ -37,6 +38,7 @@ struct ReportsHarness {
     testing::EmojiServiceSim emoji;
     testing::AppLauncherServiceSim apps;
     testing::FocusServiceSim focus;
+    platform::FileViewerSim files;
     std::unique_ptr<IslandReports> reports = std::make_unique<IslandReports>(model, stage);
 };
 
@@ -50,14 +52,20 @@ TEST(IslandReportsTest, ReportsShowTheirMessages) {
         std::function<void(ReportsHarness&)> report;
         std::optional<std::string> toast;
     } cases[] = {
-        {"saved", [](ReportsHarness& t) { t.screenshots.report({Shot::saved, "Pictures"}); },
+        {"saved",
+         [](ReportsHarness& t) {
+             t.screenshots.report({Shot::saved, "Pictures"});
+         },
          "Saved to Pictures"},
         {"save not allowed",
-         [](ReportsHarness& t) { t.screenshots.report({Shot::saveNotAllowed, "Desktop"}); },
+         [](ReportsHarness& t) {
+             t.screenshots.report({Shot::saveNotAllowed, "Desktop"});
+         },
          "Korvane isn't allowed to save to Desktop"},
         {"copied", [](ReportsHarness& t) { t.screenshots.report({Shot::copied}); }, "Copied"},
         {"copied without paste",
-         [](ReportsHarness& t) { t.screenshots.report({Shot::copiedWithoutPaste}); }, accessibility},
+         [](ReportsHarness& t) { t.screenshots.report({Shot::copiedWithoutPaste}); },
+         accessibility},
         {"save failed", [](ReportsHarness& t) { t.screenshots.report({Shot::saveFailed}); },
          "Couldn't save the screenshot"},
         {"text copied", [](ReportsHarness& t) { t.screenshots.report({Shot::textCopied}); },
@@ -73,7 +81,8 @@ TEST(IslandReportsTest, ReportsShowTheirMessages) {
              t.recording.report({Rec::savedElsewhere, "Videos", "/media/usb/Clips"});
          },
          "Saved to Videos instead of /media/usb/Clips"},
-        {"recording copied", [](ReportsHarness& t) { t.recording.report({Rec::copied}); }, "Copied"},
+        {"recording copied", [](ReportsHarness& t) { t.recording.report({Rec::copied}); },
+         "Copied"},
         {"gif saved", [](ReportsHarness& t) { t.recording.report({Rec::gifSaved}); },
          "GIF saved beside the recording"},
         {"no gif", [](ReportsHarness& t) { t.recording.report({Rec::couldntMakeGIF}); },
@@ -82,8 +91,8 @@ TEST(IslandReportsTest, ReportsShowTheirMessages) {
          "This recording can't be found any more"},
         {"discarded", [](ReportsHarness& t) { t.recording.report({Rec::discarded}); },
          "Recording discarded"},
-        {"calculator copied", [](ReportsHarness& t) { t.calculator.report(CalculatorReport::copied); },
-         "Copied"},
+        {"calculator copied",
+         [](ReportsHarness& t) { t.calculator.report(CalculatorReport::copied); }, "Copied"},
         {"nothing to copy",
          [](ReportsHarness& t) { t.calculator.report(CalculatorReport::nothingToCopy); },
          "Nothing to copy yet"},
@@ -91,13 +100,16 @@ TEST(IslandReportsTest, ReportsShowTheirMessages) {
          [](ReportsHarness& t) { t.calculator.report(CalculatorReport::nothingToPaste); },
          "No number on the clipboard"},
         {"calculator without accessibility",
-         [](ReportsHarness& t) { t.calculator.report(CalculatorReport::copiedWithoutAccessibility); },
+         [](ReportsHarness& t) {
+             t.calculator.report(CalculatorReport::copiedWithoutAccessibility);
+         },
          accessibility},
         {"emoji copied", [](ReportsHarness& t) { t.emoji.report(EmojiReport::copied); }, "Copied"},
         {"emoji without accessibility",
          [](ReportsHarness& t) { t.emoji.report(EmojiReport::copiedWithoutAccessibility); },
          accessibility},
-        {"app missing", [](ReportsHarness& t) { t.apps.report({AppLauncherReport::Missing{"Gimp"}}); },
+        {"app missing",
+         [](ReportsHarness& t) { t.apps.report({AppLauncherReport::Missing{"Gimp"}}); },
          "Couldn't find Gimp"},
         {"focus on", [](ReportsHarness& t) { t.focus.report({FocusOutcome::On{"Work"}}); },
          "Work is on"},
@@ -111,8 +123,8 @@ TEST(IslandReportsTest, ReportsShowTheirMessages) {
          "Focus is off"},
         {"focus failed", [](ReportsHarness& t) { t.focus.report({FocusOutcome::Failed{}}); },
          "Couldn't change Focus"},
-        {"focus needs helper", [](ReportsHarness& t) { t.focus.report({FocusOutcome::NeedsHelper{}}); },
-         std::nullopt},
+        {"focus needs helper",
+         [](ReportsHarness& t) { t.focus.report({FocusOutcome::NeedsHelper{}}); }, std::nullopt},
         {"focus quiet", [](ReportsHarness& t) { t.focus.report({FocusOutcome::Quiet{}}); },
          std::nullopt},
     };
@@ -128,13 +140,19 @@ TEST(IslandReportsTest, ReportsShowTheirMessages) {
 
 // The reports that fold: when peeking, or when open and unpinned.
 TEST(IslandReportsTest, ReportsFoldTheIslandOnlyInTheirState) {
-    const auto deleted = [](ReportsHarness& t) { t.screenshots.report({ScreenshotReport::Kind::deleted}); };
+    const auto deleted = [](ReportsHarness& t) {
+        t.screenshots.report({ScreenshotReport::Kind::deleted});
+    };
     const auto recordingDeleted = [](ReportsHarness& t) {
         t.recording.report({ScreenRecordingReport::Kind::deleted});
     };
-    const auto inserted = [](ReportsHarness& t) { t.calculator.report(CalculatorReport::inserted); };
+    const auto inserted = [](ReportsHarness& t) {
+        t.calculator.report(CalculatorReport::inserted);
+    };
     const auto emojiDismissed = [](ReportsHarness& t) { t.emoji.report(EmojiReport::dismissed); };
-    const auto opened = [](ReportsHarness& t) { t.apps.report({AppLauncherReport::Opened{false}}); };
+    const auto opened = [](ReportsHarness& t) {
+        t.apps.report({AppLauncherReport::Opened{false}});
+    };
     const auto openedKeepOpen = [](ReportsHarness& t) {
         t.apps.report({AppLauncherReport::Opened{true}});
     };
@@ -169,8 +187,8 @@ TEST(IslandReportsTest, ReportsFoldTheIslandOnlyInTheirState) {
 }
 
 TEST(IslandReportsTest, AppThatCouldNotOpenIsAToastInTheOpenIslandElseAFailureNotice) {
-    for (const Presentation presentation :
-         {Presentation::expanded, Presentation::peek, Presentation::compact, Presentation::hidden}) {
+    for (const Presentation presentation : {Presentation::expanded, Presentation::peek,
+                                            Presentation::compact, Presentation::hidden}) {
         SCOPED_TRACE(testing::IslandCaptureStageFake::name(presentation));
         ReportsHarness test;
         test.stage.shownPresentation = presentation;
@@ -188,10 +206,39 @@ TEST(IslandReportsTest, AppThatCouldNotOpenIsAToastInTheOpenIslandElseAFailureNo
     }
 }
 
+// "Show in File Manager" on a desktop without a file manager: the island says why nothing opened,
+// in the open island or, once it folded after the click, from the ridud.
+TEST(IslandReportsTest, FilesNoFileManagerCouldShowAreSaidInTheIslandOrFromTheRidud) {
+    const std::string noFileManager = "Nothing opened: no file manager is installed";
+    for (const Presentation presentation : {Presentation::expanded, Presentation::compact}) {
+        SCOPED_TRACE(testing::IslandCaptureStageFake::name(presentation));
+        ReportsHarness test;
+        test.stage.shownPresentation = presentation;
+        ASSERT_TRUE(test.files.revealFiles({"/home/u/Desktop/Screenshot.png"}).ok());
+        test.files.failLater();
+        if (presentation == Presentation::expanded) {
+            EXPECT_EQ(test.model.toast.get(), noFileManager);
+            EXPECT_TRUE(test.stage.posted.empty());
+            continue;
+        }
+        EXPECT_FALSE(test.model.toast.get().has_value());
+        ASSERT_EQ(test.stage.posted.size(), 1u);
+        const IslandNotice::Content failure =
+            IslandNotice::Message{noFileManager, IslandNoticeTint::failure};
+        EXPECT_EQ(test.stage.posted[0].content, failure);
+    }
+    // A file manager that is there but could not open the folder says so in other words.
+    ReportsHarness test;
+    test.stage.shownPresentation = Presentation::expanded;
+    test.files.failed(Error{"failed", "The program that opens it gave up."});
+    EXPECT_EQ(test.model.toast.get(), "The file manager couldn't open the folder");
+}
+
 TEST(IslandReportsTest, HooksDoNothingOnceTheReportsAreGone) {
     ReportsHarness test;
     test.reports.reset();
     test.screenshots.report({ScreenshotReport::Kind::copied});
+    test.files.failLater();
     test.apps.report({AppLauncherReport::CouldNotOpen{"Krita"}});
     EXPECT_FALSE(test.model.toast.get().has_value());
     EXPECT_TRUE(test.stage.posted.empty());

@@ -1,7 +1,8 @@
 // The file viewer's contract, over the sim and over the D-Bus adapter with a stand-in file
 // manager on a private session bus: the files asked for are shown, in order (the adapter sends
 // them as URIs, read back here as paths), and an empty list is refused. Then what only the adapter
-// has: without a file manager on the bus it opens the folder of the first file instead.
+// has: without a file manager on the bus it opens the folder of the first file instead, and
+// says so when nothing could open that either.
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,12 @@ struct SimBackend {
         }
         return out;
     }
+    std::vector<std::string> folders(std::size_t) {
+        std::vector<std::string> out;
+        for (const auto& folder : viewer.openedFolders)
+            out.push_back(folder.string());
+        return out;
+    }
     FileViewerSim viewer;
 };
 
@@ -72,6 +79,14 @@ struct DbusBackend {
         }
         return out;
     }
+    std::vector<std::string> folders(std::size_t calls) {
+        spinUntil([&] { return manager->folders().size() >= calls; });
+        std::vector<std::string> out;
+        for (const QStringList& uris : manager->folders())
+            for (const QString& uri : uris)
+                out.push_back(QUrl(uri).toLocalFile().toStdString());
+        return out;
+    }
     testing::PrivateSessionBus bus;
     WorkspaceSim workspace;
     std::unique_ptr<testing::FileManagerStandIn> manager;
@@ -95,6 +110,14 @@ TYPED_TEST(FileViewerContractTest, AnEmptyListIsRefused) {
     const Result<void> shown = this->port().revealFiles({});
     ASSERT_FALSE(shown.ok());
     EXPECT_EQ(shown.error().code, "invalid-argument");
+    const Result<void> opened = this->port().openFolder({});
+    ASSERT_FALSE(opened.ok());
+    EXPECT_EQ(opened.error().code, "invalid-argument");
+}
+
+TYPED_TEST(FileViewerContractTest, OpensTheFolderAskedFor) {
+    ASSERT_TRUE(this->port().openFolder("/home/u/Downloads").ok());
+    EXPECT_EQ(this->backend().folders(1), std::vector<std::string>{"/home/u/Downloads"});
 }
 
 TEST(FileViewerDbusTest, WithoutAFileManagerOnTheBusTheFolderIsOpened) {
@@ -106,6 +129,26 @@ TEST(FileViewerDbusTest, WithoutAFileManagerOnTheBusTheFolderIsOpened) {
     ASSERT_TRUE(viewer.revealFiles({"/home/u/Pictures/Shot.png"}).ok());
     EXPECT_TRUE(spinUntil([&] { return !workspace.opened().empty(); }));
     EXPECT_EQ(workspace.opened(), std::vector<std::string>{"/home/u/Pictures"});
+}
+
+// Neither a file manager on the bus nor a program for folders: the viewer says that no file
+// manager is installed, later, on the main thread, where it said nothing before.
+TEST(FileViewerDbusTest, WithNoFileManagerAtAllItSaysSoOnceTheFolderCouldNotOpen) {
+    testing::coreApplication();
+    testing::PrivateSessionBus bus;
+    ASSERT_FALSE(bus.address().empty());
+    WorkspaceSim workspace;
+    workspace.setOpenerOutcome(fail("unavailable", "No program to open this is installed."));
+    FileViewerDbus viewer(workspace, bus.address());
+    std::vector<Error> failures;
+    viewer.failed = [&failures](const Error& error) { failures.push_back(error); };
+    ASSERT_TRUE(viewer.revealFiles({"/home/u/Pictures/Shot.png"}).ok());
+    ASSERT_TRUE(viewer.openFolder("/home/u/Downloads").ok());
+    ASSERT_TRUE(spinUntil([&] { return failures.size() == 2; }));
+    EXPECT_EQ(workspace.opened(),
+              (std::vector<std::string>{"/home/u/Pictures", "/home/u/Downloads"}));
+    const Error none{"unavailable", "No file manager is installed."};
+    EXPECT_EQ(failures, (std::vector<Error>{none, none}));
 }
 
 }  // namespace file_viewer_contract

@@ -11,7 +11,8 @@
 
 namespace korvane::platform {
 
-int spawnDetached(std::vector<std::string> arguments, pid_t& child) {
+int spawnDetached(std::vector<std::string> arguments, pid_t& child,
+                  std::function<void(int waitStatus)> exited) {
     if (arguments.empty())
         return EINVAL;
     std::vector<char*> argv;
@@ -40,9 +41,13 @@ int spawnDetached(std::vector<std::string> arguments, pid_t& child) {
     ::posix_spawnattr_destroy(&attributes);
     if (status != 0)
         return status;
-    std::thread([pid = child] {
-        while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+    std::thread([pid = child, exited = std::move(exited)] {
+        int waitStatus = 0;
+        pid_t reaped = 0;
+        while ((reaped = ::waitpid(pid, &waitStatus, 0)) < 0 && errno == EINTR) {
         }
+        if (reaped == pid && exited)
+            exited(waitStatus);
     }).detach();
     return 0;
 }

@@ -177,11 +177,24 @@ Result<std::unique_ptr<ProcessHandle>> WorkspacePosix::takeHandle(const RunningI
 }
 
 Result<void> WorkspacePosix::open(std::string_view target) {
+    return startOpener(target, {});
+}
+
+Result<void> WorkspacePosix::openFollowed(std::string_view target,
+                                          std::function<void(Result<void>)> ended) {
+    return startOpener(target, [ended = std::move(ended)](int waitStatus) {
+        if (ended)
+            ended(openerOutcome(waitStatus));
+    });
+}
+
+Result<void> WorkspacePosix::startOpener(std::string_view target, std::function<void(int)> exited) {
     auto arguments = openerArguments(opener_, target);
     if (!arguments)
         return fail(arguments.error());
     pid_t child = 0;
-    if (const int status = spawnDetached(std::move(arguments).value(), child); status != 0) {
+    if (const int status = spawnDetached(std::move(arguments).value(), child, std::move(exited));
+        status != 0) {
         workspacePosixLogger().error("cannot start {}: {}", opener_, std::strerror(status));
         if (status == ENOENT) {
             return fail("unavailable", "No program to open links and files is installed.");
@@ -192,6 +205,22 @@ Result<void> WorkspacePosix::open(std::string_view target) {
     // rather than waited for here; it never stays behind as a zombie.
     workspacePosixLogger().info("opening {} (pid {})", privateValue(std::string(target)), child);
     return {};
+}
+
+Result<void> openerOutcome(int waitStatus) {
+    if (WIFEXITED(waitStatus)) {
+        switch (WEXITSTATUS(waitStatus)) {
+            case 0:
+                return {};
+            case 2:
+                return fail("not-found", "There is nothing to open there any more.");
+            case 3:
+                return fail("unavailable", "No program to open this is installed.");
+            default:
+                break;
+        }
+    }
+    return fail("failed", "The program that opens it gave up.");
 }
 
 Result<void> WorkspacePosix::openSystemSettings(SystemSettingsPane pane) {

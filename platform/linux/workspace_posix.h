@@ -24,6 +24,9 @@ public:
 
     Result<std::unique_ptr<ProcessHandle>> takeHandle(const RunningInstance& instance) override;
     Result<void> open(std::string_view target) override;
+    // xdg-open's exit status tells how it ended: 3, no program takes the target; 2, it is missing.
+    Result<void> openFollowed(std::string_view target,
+                              std::function<void(Result<void>)> ended) override;
     // The X server's bell (XBell), on the display of $DISPLAY (desktop_bell_x11.cpp).
     void beep() override;
     Result<void> openSystemSettings(SystemSettingsPane pane) override;
@@ -32,6 +35,8 @@ public:
     Result<void> launchNewInstance(const std::vector<std::string>& arguments) override;
 
 private:
+    Result<void> startOpener(std::string_view target, std::function<void(int)> exited);
+
     std::string opener_;
     std::string settings_;
 };
@@ -44,6 +49,9 @@ std::optional<std::string_view> settingsPanelName(SystemSettingsPane pane);
 // option (it starts with '-') is passed as a path ("./-name"); empty targets and targets with a NUL
 // byte are refused with "invalid-argument".
 Result<std::vector<std::string>> openerArguments(std::string_view opener, std::string_view target);
+
+// How an opener that exited with `waitStatus` ended, read as xdg-open's exit status.
+Result<void> openerOutcome(int waitStatus);
 
 // The start time of a process, measured from boot, from its /proc/<pid>/stat; "not-running" when
 // the process does not exist.

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -141,6 +142,32 @@ TEST_F(WorkspaceOpenTest, OpensEachSettingsPageAsTheSettingsApplicationsPanel) {
                              .openSystemSettings(SystemSettingsPane::displays);
     ASSERT_FALSE(missing.ok());
     EXPECT_EQ(missing.error().code, "unavailable");
+}
+
+// A followed open hears how the opener ended, read as xdg-open's exit status: 3 when no program
+// takes the target (a desktop without a file manager, for a folder), 2 when it is missing.
+TEST_F(WorkspaceOpenTest, AFollowedOpenTellsHowTheOpenerEnded) {
+    const struct {
+        int exitStatus;
+        const char* code;  // empty: success
+    } cases[] = {{0, ""}, {3, "unavailable"}, {2, "not-found"}, {4, "failed"}};
+    for (const auto& c : cases) {
+        const std::filesystem::path opener = folder_ / ("exits-" + std::to_string(c.exitStatus));
+        std::ofstream(opener) << "#!/bin/sh\nexit " << c.exitStatus << '\n';
+        std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+        WorkspacePosix workspace(opener.string());
+        std::promise<Result<void>> ended;
+        ASSERT_TRUE(workspace
+                        .openFollowed(
+                            "/home/u/Pictures",
+                            [&ended](Result<void> outcome) { ended.set_value(std::move(outcome)); })
+                        .ok());
+        std::future<Result<void>> outcome = ended.get_future();
+        ASSERT_EQ(outcome.wait_for(std::chrono::seconds(10)), std::future_status::ready)
+            << c.exitStatus;
+        const Result<void> result = outcome.get();
+        EXPECT_EQ(result.ok() ? "" : result.error().code, std::string(c.code)) << c.exitStatus;
+    }
 }
 
 TEST_F(WorkspaceOpenTest, ReportsAMissingOpener) {

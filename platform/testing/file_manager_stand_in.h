@@ -2,7 +2,7 @@
 
 // FileManagerStandIn: the part of a file manager the program asks to show files, on a bus the test
 // chose (a PrivateSessionBus): it owns org.freedesktop.FileManager1 and records the URIs of each
-// ShowItems call. Test code only; link Qt6::DBus and run a QCoreApplication.
+// ShowItems and ShowFolders call. Test code only; link Qt6::DBus and run a QCoreApplication.
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -30,16 +30,19 @@ public:
     FileManagerStandIn& operator=(const FileManagerStandIn&) = delete;
 
     bool ready() const { return ready_; }
-    // The URIs of each ShowItems call, in order.
+    // The URIs of each ShowItems call, in order, and of each ShowFolders call.
     const std::vector<QStringList>& shown() const { return shown_; }
+    const std::vector<QStringList>& folders() const { return folders_; }
 
     QString introspect(const QString&) const override { return {}; }
 
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
         if (message.interface() != "org.freedesktop.FileManager1" ||
-            message.member() != "ShowItems" || message.arguments().size() != 2)
+            (message.member() != "ShowItems" && message.member() != "ShowFolders") ||
+            message.arguments().size() != 2)
             return false;
-        shown_.push_back(message.arguments().at(0).toStringList());
+        (message.member() == "ShowItems" ? shown_ : folders_)
+            .push_back(message.arguments().at(0).toStringList());
         connection.send(message.createReply());
         return true;
     }
@@ -49,6 +52,7 @@ private:
     QDBusConnection connection_;
     bool ready_ = false;
     std::vector<QStringList> shown_;
+    std::vector<QStringList> folders_;
 };
 
 }  // namespace korvane::platform::testing

@@ -10,6 +10,7 @@
 // same pid after the copy ended. Main-thread use; none of the calls block for long.
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -74,6 +75,13 @@ public:
     // Returns once the handler was started, not when it finishes. An empty target is refused with
     // "invalid-argument".
     virtual Result<void> open(std::string_view target) = 0;
+    // Opens `target` as open() does, then follows the handler's start: `ended` is called once
+    // the opener has finished, with success when it handed the target over, "unavailable" when it
+    // found no program for the target, "not-found" when the target does not exist, else "failed".
+    // It runs on a thread of its own, and never when the opener could not be started (the result
+    // says so then). An opener may wait for the program it started, so `ended` can come late.
+    virtual Result<void> openFollowed(std::string_view target,
+                                      std::function<void(Result<void>)> ended) = 0;
     // Opens that page of the desktop's settings application. Returns once the application was
     // started. Fails with "unavailable" when the desktop has no such page or no settings
     // application is installed.

@@ -188,11 +188,23 @@ EditableText::~EditableText() = default;
 std::optional<std::string> EditableText::read() {
     if (!object_) {
         AtspiAccessible* found = findObject(application_, [](AtspiAccessible* object) {
-            AtspiEditableText* editable = atspi_accessible_get_editable_text_iface(object);
-            if (!editable)
+            if (AtspiEditableText* editable = atspi_accessible_get_editable_text_iface(object)) {
+                g_object_unref(editable);
+                return true;
+            }
+            // Qt Quick's text editors offer their text and say they are editable, without the
+            // editing calls; of those, the one with the keyboard (a program has many).
+            AtspiText* text = atspi_accessible_get_text_iface(object);
+            if (!text)
                 return false;
-            g_object_unref(editable);
-            return true;
+            g_object_unref(text);
+            AtspiStateSet* states = atspi_accessible_get_state_set(object);
+            const bool editable = states &&
+                                  atspi_state_set_contains(states, ATSPI_STATE_EDITABLE) &&
+                                  atspi_state_set_contains(states, ATSPI_STATE_FOCUSED);
+            if (states)
+                g_object_unref(states);
+            return editable;
         });
         if (!found)
             return std::nullopt;

@@ -39,8 +39,9 @@ struct ShownObject {
 std::vector<ShownObject> accessibleObjectsNamed(const std::string& application,
                                                 const std::vector<std::string>& prefixes);
 
-// The first editable text of an application, found once and then read as often as needed (each
-// read is one call, so a journey can watch it change).
+// The first editable text of an application (of a Qt Quick program, the one with the keyboard),
+// found once and then read as often as needed (each read is one call, so a journey can watch it
+// change).
 class EditableText {
 public:
     explicit EditableText(std::string application);

@@ -55,13 +55,18 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: ThemeMetrics.spacingL
 
-        ColumnLayout {
+        // A column, not a layout: the text's height follows its wrapped lines at the width it
+        // is given, and a layout that placed the meta line under an earlier height left it there,
+        // over the next row.
+        Column {
+            id: texts
+
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
             spacing: ThemeMetrics.spacingXs
 
             TextEdit {
-                Layout.fillWidth: true
+                width: texts.width
                 text: row.item.text
                 textFormat: TextEdit.PlainText
                 readOnly: true
@@ -70,13 +75,13 @@ ColumnLayout {
                 font.pixelSize: ThemeType.fontBody
                 color: ThemeColours.textPrimary
                 // As tall as its lines at the row's width, three at most; the rest is cut below.
-                Layout.preferredHeight: Math.min(contentHeight, 3 * font.pixelSize * 1.4)
+                height: Math.min(contentHeight, 3 * font.pixelSize * 1.4)
                 clip: true
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
             Text {
-                Layout.fillWidth: true
+                width: texts.width
                 text: row.item.metaLine
                 textFormat: Text.PlainText
                 elide: Text.ElideRight

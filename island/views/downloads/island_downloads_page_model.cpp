@@ -13,8 +13,8 @@
 
 #include "core/format/format_locale.h"
 #include "core/format/list_text.h"
-#include "core/localized.h"
 #include "core/format/number_text.h"
+#include "core/localized.h"
 #include "core/scheduling/scheduler.h"
 #include "island/actions/island_download_requests.h"
 #include "island/views/downloads/island_download_cells.h"
@@ -169,10 +169,10 @@ void IslandDownloadsPageModel::refresh() {
             q(allMissing ? localized("IslandDownloadsPage",
                                      "It isn't there yet, or was moved, renamed or ejected: "
                                      "Korvane shows it once it's there. Choose the folders to "
-                                     "watch in Settings \u25b8 Downloads.")
+                                     "watch in Settings \u25b8 Island \u25b8 Downloads.")
                          : localized("IslandDownloadsPage",
                                      "Korvane isn't allowed to read it. Choose the folders to "
-                                     "watch in Settings \u25b8 Downloads."));
+                                     "watch in Settings \u25b8 Island \u25b8 Downloads."));
         cardButton_ = q(localized("IslandDownloadsPage", "Settings\u2026"));
     };
 

@@ -7,10 +7,10 @@
 #include <QVariantMap>
 #include <fstream>
 
+#include "core/testing/temp_folder.h"
 #include "island/views/downloads/download_texts.h"
 #include "island/views/downloads/island_download_cells.h"
 #include "island/views/island_actions_object.h"
-#include "core/testing/temp_folder.h"
 #include "settings/testing/settings_fixture.h"
 #include "tools/downloads/testing/downloads_service_sim.h"
 #include "ui/pictures/picture.h"
@@ -94,13 +94,15 @@ TEST_F(IslandDownloadsPageModelTest, ChoosesItsScreenFromTheSwitchTheLookAndTheF
     EXPECT_EQ(page.screen(), P::NotAllowedScreen);
     EXPECT_EQ(page.cardSymbol(), "questionmark.folder");
     EXPECT_EQ(page.cardTitle(), "Can't find Downloads and Desktop");
-    // The place it names is one the settings window has, where its Settings… button leads.
-    EXPECT_TRUE(page.cardMessage().endsWith("Choose the folders to watch in Settings \u25b8 Downloads."))
-        << page.cardMessage().toStdString();
+    // The place it names is the settings window's page its Settings… button opens: Downloads
+    // under Island.
+    const QString place = "Choose the folders to watch in Settings \u25b8 Island \u25b8 Downloads.";
+    EXPECT_TRUE(page.cardMessage().endsWith(place)) << page.cardMessage().toStdString();
     downloads.access.set(
         {{"/home/ana/Downloads", Access::missing}, {"/home/ana/Desktop", Access::denied}});
     EXPECT_EQ(page.cardSymbol(), "lock.fill");
     EXPECT_EQ(page.cardTitle(), "Korvane can't see Downloads and Desktop");
+    EXPECT_TRUE(page.cardMessage().endsWith(place)) << page.cardMessage().toStdString();
     page.pressCardButton();  // the folders are chosen in the settings
     downloads.access.set(
         {{"/home/ana/Downloads", Access::allowed}, {"/home/ana/Desktop", Access::denied}});

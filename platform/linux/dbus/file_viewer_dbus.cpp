@@ -1,8 +1,10 @@
 #include "platform/linux/dbus/file_viewer_dbus.h"
 
+#include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QMetaObject>
 #include <QStringList>
 #include <QUrl>
 
@@ -11,6 +13,14 @@
 #include "platform/windows/workspace.h"
 
 namespace korvane::platform {
+namespace {
+
+const Logger& fileViewerLog() {
+    static const Logger log("app.korvane", "FileViewer");
+    return log;
+}
+
+}  // namespace
 
 struct FileViewerDbus::Connection {
     explicit Connection(const std::string& address)
@@ -28,18 +38,31 @@ FileViewerDbus::~FileViewerDbus() {
 Result<void> FileViewerDbus::revealFiles(const std::vector<std::filesystem::path>& files) {
     if (files.empty())
         return fail("invalid-argument", "There is nothing to show.");
-    const std::string folder = files.front().parent_path().string();
-    QDBusConnection& bus = connection_->bus.bus();
-    if (!bus.isConnected())
-        return workspace_.open(folder);
+    ask("ShowItems", files, files.front().parent_path().string());
+    return {};
+}
 
+Result<void> FileViewerDbus::openFolder(const std::filesystem::path& folder) {
+    if (folder.empty())
+        return fail("invalid-argument", "There is no folder to open.");
+    ask("ShowFolders", {folder}, folder.string());
+    return {};
+}
+
+void FileViewerDbus::ask(const char* method, const std::vector<std::filesystem::path>& paths,
+                         const std::string& folder) {
+    QDBusConnection& bus = connection_->bus.bus();
+    if (!bus.isConnected()) {
+        openWithOpener(folder);
+        return;
+    }
     QStringList uris;
-    for (const std::filesystem::path& file : files)
-        uris << QUrl::fromLocalFile(QString::fromStdString(file.string()))
+    for (const std::filesystem::path& path : paths)
+        uris << QUrl::fromLocalFile(QString::fromStdString(path.string()))
                     .toString(QUrl::FullyEncoded);
     QDBusMessage call = QDBusMessage::createMethodCall("org.freedesktop.FileManager1",
                                                        "/org/freedesktop/FileManager1",
-                                                       "org.freedesktop.FileManager1", "ShowItems");
+                                                       "org.freedesktop.FileManager1", method);
     call << uris << QString();
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 5000));
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished,
@@ -47,13 +70,41 @@ Result<void> FileViewerDbus::revealFiles(const std::vector<std::filesystem::path
                          finished->deleteLater();
                          if (!*alive || !finished->isError())
                              return;
-                         static const Logger log("app.korvane", "FileViewer");
-                         log.info("No file manager on the session bus ({}); opening the folder",
-                                  finished->error().name().toStdString());
-                         if (const Result<void> opened = workspace_.open(folder); !opened)
-                             log.error("Couldn't open the folder: {}", opened.error().message);
+                         fileViewerLog().info(
+                             "No file manager on the session bus ({}); opening the folder",
+                             finished->error().name().toStdString());
+                         openWithOpener(folder);
                      });
-    return {};
+}
+
+void FileViewerDbus::openWithOpener(const std::string& folder) {
+    // The opener ends on a thread of its own; its outcome comes back through the application's
+    // event loop, which outlives this object, and is dropped once this object is gone.
+    const Result<void> started =
+        workspace_.openFollowed(folder, [this, alive = alive_](Result<void> ended) {
+            QCoreApplication* application = QCoreApplication::instance();
+            if (ended || !application)
+                return;
+            QMetaObject::invokeMethod(
+                application,
+                [this, alive, error = ended.error()] {
+                    if (*alive)
+                        report(error);
+                },
+                Qt::QueuedConnection);
+        });
+    if (!started)
+        report(started.error());
+}
+
+void FileViewerDbus::report(const Error& error) {
+    fileViewerLog().error("Couldn't open the folder: {}", error.message);
+    if (!failed)
+        return;
+    if (error.code == "unavailable")
+        failed(Error{"unavailable", "No file manager is installed."});
+    else
+        failed(Error{"failed", error.message});
 }
 
 }  // namespace korvane::platform

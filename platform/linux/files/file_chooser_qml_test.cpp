@@ -11,9 +11,9 @@
 #include <algorithm>
 #include <fstream>
 
+#include "platform/linux/views/file_chooser_view_model.h"
 #include "platform/testing/file_chooser_user.h"
 #include "platform/testing/gui_application.h"
-#include "platform/linux/views/file_chooser_view_model.h"
 #include "platform/testing/temp_folder.h"
 
 namespace korvane::platform {
@@ -301,6 +301,34 @@ TEST_F(FileChooserQmlTest, SavingANewNameAnswersAtOnceAndAnUnknownTypeListsPlain
 // Around the entries the chooser shows what the desktop's choosers do: the shown folder from
 // "~", the user's folders in a side bar, and the icon theme's pictures, where it showed a raw
 // path and coloured squares.
+// From the keyboard alone: the name field has the keyboard as the window opens, so Return saves
+// under the proposed name, and a name typed over it is saved as typed.
+TEST_F(FileChooserQmlTest, ReturnSavesUnderTheNameInTheField) {
+    for (const bool typed : {false, true}) {
+        FileChooserRequest made;
+        made.saving = true;
+        made.suggestedName = "Sessions.txt";
+        made.saveExtension = "txt";
+        made.startFolder = entry("Work");
+        QQuickView* window = open(made);
+        ASSERT_NE(window, nullptr);
+        testing::processEventsUntil([&] { return window->activeFocusItem() != nullptr; });
+        ASSERT_NE(window->activeFocusItem(), nullptr) << "nothing in the window has the keyboard";
+        EXPECT_EQ(window->activeFocusItem()->objectName(), QStringLiteral("locationField"));
+        if (typed) {
+            QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+            for (const char typedKey : std::string_view("Call.txt"))
+                QTest::keyClick(window, typedKey);
+        }
+        QTest::keyClick(window, Qt::Key_Return);
+        testing::processEventsUntil([&] { return !answers.empty(); });
+        EXPECT_EQ(answers,
+                  std::vector<PathList>{{entry("Work") / (typed ? "Call.txt" : "Sessions.txt")}});
+        answers.clear();
+        testing::processEventsUntil([&] { return testing::shownFileChooser(0) == nullptr; });
+    }
+}
+
 TEST_F(FileChooserQmlTest, ShowsTheUsersFoldersThePathFromHomeAndTheThemesIcons) {
     std::vector<QString> asked;
     FileChooserSurroundings around;
@@ -313,7 +341,8 @@ TEST_F(FileChooserQmlTest, ShowsTheUsersFoldersThePathFromHomeAndTheThemesIcons)
                    ? "data:image/png;base64," + name
                    : QString();
     };
-    FileChooserViewModel model(request(true, true, true), [](PathList) {}, around);
+    FileChooserViewModel model(
+        request(true, true, true), [](PathList) {}, around);
     EXPECT_EQ(model.shownFolder(), "~");
     model.openFolder(QString::fromStdString(entry("trips").string()));
     EXPECT_EQ(model.shownFolder(), "~/trips");
@@ -341,8 +370,8 @@ TEST_F(FileChooserQmlTest, ShowsTheUsersFoldersThePathFromHomeAndTheThemesIcons)
     EXPECT_EQ(iconAt("alps.png"), "data:image/png;base64,image-png");
     EXPECT_EQ(std::count(asked.begin(), asked.end(), "image-png"), 1) << "each type drawn once";
 
-    FileChooserViewModel bare(request(true, true, true), [](PathList) {},
-                              FileChooserSurroundings{around.home, {}, {}});
+    FileChooserViewModel bare(
+        request(true, true, true), [](PathList) {}, FileChooserSurroundings{around.home, {}, {}});
     EXPECT_EQ(bare.index(0).data(FileChooserViewModel::IconRole).toString(), "")
         << "without a theme: the plain marks";
 }

@@ -1,6 +1,7 @@
 // The file chooser's window content: the shown folder (from "~") with Up and New Folder, the
 // request's message, the user's folders beside the folder's entries (each with its icon) (click selects, Ctrl-click adds to a multiple selection, a double
-// click opens a folder or chooses a file), the location field, Cancel and the confirming button.
+// click opens a folder or chooses a file), the location field (which has the keyboard, so Return
+// confirms), Cancel and the confirming button.
 // Saving, the saved type stands beside the name field, and a name that is taken asks whether to
 // replace that file before the window answers.
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
@@ -288,6 +289,9 @@ Rectangle {
             TextField {
                 objectName: "locationField"
                 Layout.fillWidth: true
+                // The name or path has the keyboard as the window opens: typing names the file
+                // and Return confirms, as the confirming button does.
+                focus: true
                 placeholderText: qsTr("Name or path")
                 Accessible.name: qsTr("Name or path")
                 text: chooser.viewModel.location

@@ -1,6 +1,8 @@
 #pragma once
 
-// FileViewerSim: lists the files each revealFiles() call asked to show, in order. One thread.
+// FileViewerSim: lists the files each revealFiles() call asked to show and the folders
+// openFolder() opened, in order; failLater()
+// plays a file manager that turned out to be missing. One thread.
 
 #include <filesystem>
 #include <vector>
@@ -17,8 +19,21 @@ public:
         revealed.push_back(files);
         return {};
     }
+    Result<void> openFolder(const std::filesystem::path& folder) override {
+        if (folder.empty())
+            return fail("invalid-argument", "There is no folder to open.");
+        openedFolders.push_back(folder);
+        return {};
+    }
+
+    // Tells `failed` what a desktop without a file manager tells once the folder could not open.
+    void failLater() {
+        if (failed)
+            failed(Error{"unavailable", "No file manager is installed."});
+    }
 
     std::vector<std::vector<std::filesystem::path>> revealed;
+    std::vector<std::filesystem::path> openedFolders;
 };
 
 }  // namespace korvane::platform

@@ -97,6 +97,14 @@ Result<void> WorkspaceSim::open(std::string_view target) {
     return {};
 }
 
+Result<void> WorkspaceSim::openFollowed(std::string_view target,
+                                        std::function<void(Result<void>)> ended) {
+    Result<void> opened = open(target);
+    if (opened && ended)
+        ended(openerOutcome_);
+    return opened;
+}
+
 Result<void> WorkspaceSim::openSystemSettings(SystemSettingsPane pane) {
     settingsRequests_.push_back(pane);
     if (!hasSystemSettings(pane))

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/windows/workspace.h"
@@ -43,6 +44,12 @@ public:
     void setOpenUnavailable(bool unavailable) { openUnavailable_ = unavailable; }
     Result<std::unique_ptr<ProcessHandle>> takeHandle(const RunningInstance& instance) override;
     Result<void> open(std::string_view target) override;
+    // Opens as open() does, then calls `ended` at once with the outcome setOpenerOutcome() gave
+    // (success until then).
+    Result<void> openFollowed(std::string_view target,
+                              std::function<void(Result<void>)> ended) override;
+    // How later followed opens end, as when the opener found no program for the target.
+    void setOpenerOutcome(Result<void> outcome) { openerOutcome_ = std::move(outcome); }
     // Opens the pages a GNOME desktop has (displays, wallpaper, files privacy); the others are
     // "unavailable".
     Result<void> openSystemSettings(SystemSettingsPane pane) override;
@@ -65,6 +72,7 @@ private:
     std::vector<std::vector<std::string>> launches_;
     bool launchUnavailable_ = false;
     bool openUnavailable_ = false;
+    Result<void> openerOutcome_{};
     bool settingsUnavailable_ = false;
 };
 
