@@ -311,8 +311,8 @@ TEST(LinearOps, HalfPrecisionHeadsOnTheKernelMatchTheWidenedRoad) {
 // wrong place, or padding rows that leak into C, shows. Shapes with tails of every block (rows
 // past a tile, a last panel partly filled, depths inside a group of sixteen), products shared
 // out among the threads (in chunks of A's rows on AVX2, where a chunk's offsets show, in bands
-// elsewhere), inner dimensions multiplied in parts, fp16 x (rounded with bias and activation)
-// and fp32 x.
+// elsewhere), inner dimensions multiplied in parts, fp16 x (rounded with bias and activation,
+// block by block of the kernel's 252 rows and 256 columns on AVX-512) and fp32 x.
 TEST(LinearOps, WeightsLaidOutAsPanelsGiveTheRowMajorWeightsValues) {
     if (ops::halfWeightInstructions() == ops::HalfWeightInstructions::None) {
         GTEST_SKIP() << "the processor runs no form of the half-weight kernel";
@@ -330,6 +330,7 @@ TEST(LinearOps, WeightsLaidOutAsPanelsGiveTheRowMajorWeightsValues) {
         {DType::Float16, 37, 515, 1031, FusedActivation::none},
         {DType::Float16, 45, 2100, 100, FusedActivation::none},
         {DType::Float16, 7, 600, 57, FusedActivation::none},
+        {DType::Float16, 260, 300, 290, FusedActivation::silu},
         {DType::Float32, 11, 300, 47, FusedActivation::none},
         {DType::Float32, 45, 2100, 100, FusedActivation::sigmoid},
         {DType::Float32, 253, 257, 290, FusedActivation::none},

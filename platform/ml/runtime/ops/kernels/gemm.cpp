@@ -298,6 +298,24 @@ void multiplySharingRows(HalfWeightInstructions instructions, PackTiles packTile
                              c + r0 * outFeatures + j0, outFeatures);
                 continue;
             }
+            if (w.inPanels && instructions == HalfWeightInstructions::Avx512) {
+                // Each block of the band finished from the kernel's own block buffer, in L2.
+                struct Band {
+                    Finish* finish;
+                    std::int64_t r0;
+                    std::int64_t j0;
+                } at{&finish, r0, j0};
+                const HalfWeightBlockSink sink{
+                    [](void* context, std::int64_t r, std::int64_t n, std::int64_t j,
+                       std::int64_t columns, float* block, std::int64_t ldb) {
+                        const auto& band = *static_cast<const Band*>(context);
+                        (*band.finish)(band.r0 + r, n, band.j0 + j, columns, block, ldb);
+                    },
+                    &at};
+                multiplyPackedHalfWeightPanelsInto(packed, count, depth, w.values, outFeatures, in,
+                                                   j0, d0, width, sink);
+                continue;
+            }
             float* product = threadProduct(count * width);
             multiplyBand(packed, count, j0, width, d0, depth, 0.0f, product, width);
             finish(r0, count, j0, width, product, width);

@@ -744,6 +744,8 @@ void withKernel(HalfWeightInstructions instructions, Use use) {
 struct Buffers {
     std::vector<float> rows;
     std::vector<float> weight;
+    // A block of sums on its way to a HalfWeightBlockSink.
+    std::vector<float> sums;
 };
 
 // One set per thread, shared by both forms of the product (a thread runs one at a time).
@@ -794,19 +796,28 @@ void packTilesWith(const K& kernel, const T* a, std::int64_t lda, std::int64_t r
 // C[rows, count] ∘= packed A · W[count, in]ᵀ: each block of W widened into the thread's buffer
 // by packBlock(j0, p0, width, depth, target) (W's rows j0 .. j0 + width, columns p0 .. p0 +
 // depth, as panels of kPanel rows, panel jp at jp · depth), and met by every tile of A while it
-// is in the cache.
+// is in the cache. With a `sink` (beta 0, no C) each block of sums is made in a buffer of the
+// thread and handed to the sink once whole, while it is in the core's cache: a band of C as wide
+// as the whole product (2 MB for a feed-forward layer on one thread) had left L2 before it was
+// rounded.
 template <class K, class PackBlock>
 void multiplyPackedBlocks(const K& kernel, const float* packed, std::int64_t rows, std::int64_t in,
                           std::int64_t count, float beta, float* c, std::int64_t ldc,
-                          PackBlock packBlock) {
+                          PackBlock packBlock, const HalfWeightBlockSink* sink = nullptr) {
     static_assert(kWeightBlock % K::kPanel == 0);
     Buffers& buffers = threadBuffers();
     buffers.weight.resize(static_cast<std::size_t>(kWeightBlock * kDepth));
+    if (sink != nullptr) {
+        buffers.sums.resize(static_cast<std::size_t>(kRowBlock * kWeightBlock));
+    }
     for (std::int64_t i0 = 0; i0 < rows; i0 += kRowBlock) {
         const std::int64_t height = std::min(kRowBlock, rows - i0);
         const std::int64_t blockHeight = paddedRows<K>(height);
         for (std::int64_t j0 = 0; j0 < count; j0 += kWeightBlock) {
             const std::int64_t width = std::min(kWeightBlock, count - j0);
+            // Where the block's sums go: C, or the thread's block buffer.
+            float* const target = sink != nullptr ? buffers.sums.data() : c + i0 * ldc + j0;
+            const std::int64_t ldt = sink != nullptr ? kWeightBlock : ldc;
             // Depth inside the weight block: this block of C stays in the cache while every depth
             // block adds to it.
             for (std::int64_t p0 = 0; p0 < in; p0 += kDepth) {
@@ -821,10 +832,13 @@ void multiplyPackedBlocks(const K& kernel, const float* packed, std::int64_t row
                     for (std::int64_t ir = 0; ir < height; ir += K::kTileRows) {
                         const std::int64_t tileRows = std::min(K::kTileRows, height - ir);
                         kernel.tiles[static_cast<std::size_t>(tileRows - 1)](
-                            block + ir * depth, panel, depth, c + (i0 + ir) * ldc + j0 + jp, ldc,
-                            columns, update, beta);
+                            block + ir * depth, panel, depth, target + ir * ldt + jp, ldt, columns,
+                            update, beta);
                     }
                 }
+            }
+            if (sink != nullptr) {
+                sink->take(sink->context, i0, height, j0, width, target, ldt);
             }
         }
     }
@@ -849,7 +863,7 @@ template <class K>
 void multiplyPanelsWith(const K& kernel, const float* packed, std::int64_t rows, std::int64_t in,
                         const Float16* panels, std::int64_t weightCount, std::int64_t weightIn,
                         std::int64_t row0, std::int64_t column0, std::int64_t count, float beta,
-                        float* c, std::int64_t ldc) {
+                        float* c, std::int64_t ldc, const HalfWeightBlockSink* sink = nullptr) {
     multiplyPackedBlocks(
         kernel, packed, rows, in, count, beta, c, ldc,
         [&](std::int64_t j0, std::int64_t p0, std::int64_t width, std::int64_t depth,
@@ -860,7 +874,8 @@ void multiplyPanelsWith(const K& kernel, const float* packed, std::int64_t rows,
                                                                       row0 + j0, column0 + p0),
                                        values),
                              std::span(target, values));
-        });
+        },
+        sink);
 }
 
 // A's element type: float32, or half precision widened as its tiles are packed.
@@ -1130,6 +1145,16 @@ void multiplyPackedHalfWeightPanels(HalfWeightInstructions instructions, const f
     });
 }
 
+void multiplyPackedHalfWeightPanelsInto(const float* packed, std::int64_t rows, std::int64_t in,
+                                        const Float16* panels, std::int64_t weightCount,
+                                        std::int64_t weightIn, std::int64_t row0,
+                                        std::int64_t column0, std::int64_t count,
+                                        const HalfWeightBlockSink& sink) {
+    using namespace half_weight_kernel;
+    multiplyPanelsWith(kAvx512, packed, rows, in, panels, weightCount, weightIn, row0, column0,
+                       count, 0.0f, nullptr, 0, &sink);
+}
+
 void multiplyHalfWeightLeft(HalfWeightInstructions instructions, const Float16* w,
                             std::int64_t rows, std::int64_t in, const float* b,
                             std::int64_t columns, float* c) {
@@ -1220,6 +1245,10 @@ void multiplyPackedHalfWeightPanels(HalfWeightInstructions, const float*, std::i
                                     std::int64_t, const Float16*, std::int64_t, std::int64_t,
                                     std::int64_t, std::int64_t, std::int64_t, float, float*,
                                     std::int64_t) {}
+
+void multiplyPackedHalfWeightPanelsInto(const float*, std::int64_t, std::int64_t, const Float16*,
+                                        std::int64_t, std::int64_t, std::int64_t, std::int64_t,
+                                        std::int64_t, const HalfWeightBlockSink&) {}
 
 void multiplyHalfWeightLeft(HalfWeightInstructions, const Float16*, std::int64_t, std::int64_t,
                             const float*, std::int64_t, float*) {}

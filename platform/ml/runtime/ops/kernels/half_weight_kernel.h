@@ -106,6 +106,25 @@ void multiplyPackedHalfWeightPanels(HalfWeightInstructions instructions, const f
                                     std::int64_t row0, std::int64_t column0, std::int64_t count,
                                     float beta, float* c, std::int64_t ldc);
 
+// Takes the finished blocks of a product's sums: rows r0 .. r0 + count and columns j0 .. j0 +
+// width of the product (counted from its first row and column), the value of (r, j) at
+// block[(r - r0) · ldb + j - j0], which take may change.
+struct HalfWeightBlockSink {
+    void (*take)(void* context, std::int64_t r0, std::int64_t count, std::int64_t j0,
+                 std::int64_t width, float* block, std::int64_t ldb);
+    void* context;
+};
+
+// multiplyPackedHalfWeightPanels with beta 0 on AVX-512 (the processor runs it: Avx512) whose sums
+// go to `sink` a block at a time, at most 252 rows by 256 columns, from a buffer of the calling
+// thread, rather than into a C: each block is finished while it is in the core's cache. The sums
+// are those of multiplyPackedHalfWeightPanels.
+void multiplyPackedHalfWeightPanelsInto(const float* packed, std::int64_t rows, std::int64_t in,
+                                        const Float16* panels, std::int64_t weightCount,
+                                        std::int64_t weightIn, std::int64_t row0,
+                                        std::int64_t column0, std::int64_t count,
+                                        const HalfWeightBlockSink& sink);
+
 // C[rows, columns] = W[rows, in] · B[in, columns] on the calling thread, for row-major W (row
 // stride `in`), B and C (row stride `columns`): a unit-kernel convolution's weight, image and
 // output. `instructions` as above.

@@ -12,6 +12,7 @@
 
 #include "platform/ml/float16.h"
 #include "platform/ml/runtime/ops/kernels/avx2_lanes.h"
+#include "platform/ml/runtime/ops/kernels/avx512_lanes.h"
 #include "platform/ml/runtime/ops/kernels/vector_math.h"
 #include "platform/ml/runtime/parallel.h"
 
@@ -205,6 +206,60 @@ __attribute__((target("avx2,fma,f16c"))) std::size_t narrowBiasedActivatedAvx2(
     }
     return i;
 }
+
+// Whether this processor's sigmoid, ReLU and conversions take their AVX-512 roads (vector_math.h,
+// float16.h): AVX-512 and the half-precision conversions.
+bool narrowsOnAvx512() {
+    static const bool wide = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx512f") && processorConvertsHalves();
+    }();
+    return wide;
+}
+
+// narrowBiasedActivated in one pass on those processors, as narrowBiasedActivatedAvx2 does on
+// theirs: sixteen values at a time biased, ReLU'd, rounded and, for the sigmoids, widened, mapped
+// and rounded again in registers with the block road's own operations, so its values; the last
+// 1-15 under a mask. Block by block the five passes over L1 had cost a feed-forward layer's SiLU
+// a third more than its exponentials.
+__attribute__((target("avx512f"))) void narrowBiasedActivatedWide(
+    const float* values, const float* perValue, const float* common, Float16* target,
+    std::size_t count, FusedActivation activation) {
+    const bool relu = activation == FusedActivation::relu;
+    const bool sigmoid =
+        activation == FusedActivation::sigmoid || activation == FusedActivation::silu;
+    const bool timesInput = activation == FusedActivation::silu;
+    const __m512 shift = _mm512_set1_ps(common != nullptr ? *common : 0.0f);
+    const __m512 zero = _mm512_setzero_ps();
+    for (std::size_t i = 0; i < count; i += 16) {
+        const std::size_t n = std::min<std::size_t>(16, count - i);
+        const auto lanes = static_cast<__mmask16>(n == 16 ? 0xffffu : (1u << n) - 1u);
+        __m512 value = _mm512_maskz_loadu_ps(lanes, values + i);
+        if (perValue != nullptr) {
+            value = _mm512_add_ps(value, _mm512_maskz_loadu_ps(lanes, perValue + i));
+        } else if (common != nullptr) {
+            value = _mm512_add_ps(value, shift);
+        }
+        if (relu) {
+            value = _mm512_maskz_mov_ps(_mm512_cmp_ps_mask(value, zero, _CMP_GT_OQ), value);
+        }
+        // The zero-masked forms: the plain ones start from an undefined register (GCC 12 warns).
+        __m256i half = _mm512_maskz_cvtps_ph(0xffff, value, _MM_FROUND_TO_NEAREST_INT);
+        if (sigmoid) {
+            half = _mm512_maskz_cvtps_ph(
+                0xffff, sigmoidLanesAvx512(_mm512_maskz_cvtph_ps(0xffff, half), timesInput),
+                _MM_FROUND_TO_NEAREST_INT);
+        }
+        if (n == 16) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + i), half);
+        } else {
+            // No 16-bit masked store without AVX512BW: the tail goes through a small copy.
+            Float16 rounded[16];
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(rounded), half);
+            std::copy_n(rounded, n, target + i);
+        }
+    }
+}
 #endif
 
 }  // namespace
@@ -213,6 +268,10 @@ void narrowBiasedActivated(const float* values, const float* perValue, const flo
                            Float16* target, std::size_t count, FusedActivation activation) {
     std::size_t done = 0;
 #if defined(__x86_64__)
+    if (narrowsOnAvx512()) {
+        narrowBiasedActivatedWide(values, perValue, common, target, count, activation);
+        return;
+    }
     if (narrowsOnAvx2()) {
         done = narrowBiasedActivatedAvx2(values, perValue, common, target, count, activation);
     }

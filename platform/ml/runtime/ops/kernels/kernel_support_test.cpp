@@ -50,9 +50,9 @@ std::vector<float> sums(std::size_t count, std::mt19937& random) {
     return values;
 }
 
-// Every road of narrowBiasedActivated (a block of 512 and the sixteen-value steps inside it, or
-// eight values at a time on AVX2, the rest by blocks: counts around each), each activation and
-// each form of the bias, against the plain road bit for bit.
+// Every road of narrowBiasedActivated (sixteen values at a time on AVX-512, the last few under a
+// mask; eight at a time on AVX2, the rest by blocks of 512: counts around each), each activation
+// and each form of the bias, against the plain road bit for bit.
 TEST(KernelSupport, BiasedNarrowingMatchesThePlainRoadValueByValue) {
     const std::size_t counts[] = {1, 15, 16, 17, 100, 511, 512, 513, 1300};
     const FusedActivation activations[] = {FusedActivation::none, FusedActivation::relu,

@@ -10,6 +10,7 @@
 
 #include "platform/ml/float16.h"
 #include "platform/ml/runtime/ops/kernels/avx2_lanes.h"
+#include "platform/ml/runtime/ops/kernels/avx512_lanes.h"
 
 namespace korvane::platform::ml::runtime::ops {
 
@@ -473,8 +474,6 @@ const bool kHasAvx512 = [] {
     return __builtin_cpu_supports("avx512f");
 }();
 
-extern "C" __attribute__((target("avx512f"))) __m512 _ZGVeN16v_expf(__m512 x);
-
 // The maps sixteen values an instruction, with glibc's sixteen-lane expf, where the processor has
 // AVX-512. A tail shorter than a vector is read and written under a mask (its other lanes take
 // exp(0), which is not stored), not value by value: a softmax row of 250 spent as long on its
@@ -501,25 +500,17 @@ __attribute__((target("avx512f"))) void expWide(float* values, std::size_t count
     }
 }
 
-// sigmoid(x), or x · sigmoid(x) when `timesInput`.
-__attribute__((target("avx512f"))) inline __m512 sigmoidLanes(__m512 x, bool timesInput) {
-    const __m512 one = _mm512_set1_ps(1.0f);
-    // As on the AVX2 road: 1 + e is 1 whether or not e is raised to the bound.
-    const __m512 e = _ZGVeN16v_expf(_mm512_maskz_max_ps(0xffff, _mm512_set1_ps(kFlushedBelow),
-                                                        _mm512_sub_ps(_mm512_setzero_ps(), x)));
-    return _mm512_div_ps(timesInput ? x : one, _mm512_add_ps(one, e));
-}
-
 __attribute__((target("avx512f"))) void sigmoidWide(float* values, std::size_t count,
                                                     bool timesInput) {
     std::size_t i = 0;
     for (; i + 16 <= count; i += 16) {
-        _mm512_storeu_ps(values + i, sigmoidLanes(_mm512_loadu_ps(values + i), timesInput));
+        _mm512_storeu_ps(values + i, sigmoidLanesAvx512(_mm512_loadu_ps(values + i), timesInput));
     }
     if (i < count) {
         const __mmask16 lanes = tailMask(count - i);
-        _mm512_mask_storeu_ps(values + i, lanes,
-                              sigmoidLanes(_mm512_maskz_loadu_ps(lanes, values + i), timesInput));
+        _mm512_mask_storeu_ps(
+            values + i, lanes,
+            sigmoidLanesAvx512(_mm512_maskz_loadu_ps(lanes, values + i), timesInput));
     }
 }
 #endif
