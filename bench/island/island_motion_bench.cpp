@@ -8,19 +8,23 @@
 //
 // Per motion it reports the medians over the cycles of: the pointer's arrival (or leaving) to the
 // presentation's change, against the engine's own delays (the dwell; the time outside before the
-// fold, read by a 50 ms poll); the change to the first frame drawn; the frames of the animation
-// and their rate (all frames, and the steps of the motion among them); the frames drawn and the
-// processor time the main thread and the X server spent per step; and the longest gap between
+// fold, read by a 50 ms poll); the change to the first frame drawn, and that frame (which draws
+// the change) to the motion's first step, worst over the cycles too; the frames of the animation
+// and their rate (all frames, and the steps of the motion among them); the frames drawn, the
+// processor time the main thread, the X server and Qt's pool threads spent, and the main thread's
+// sleep in the renders, per step; and the longest gap between
 // two of its frames, worst over the cycles too, with the frames of the open that held them longest.
 // The first open (which makes the island's window and its views) counts like the others.
 // For the longest gap of the worst motion and of each motion over the goal it prints what ran in
-// it (bench/island/frame_trace.h): how long the main thread and the X server ran and waited for a
-// processor, the script heap's garbage collections, the frame's sync and render. A gap that only
-// a wait for a processor put over the goal is marked: the machine ran other work on the
-// processors the program or the X server needed, and no change to the program would help.
-// Goals: 60 frames a second and no gap over 25 ms between the frames of an open: the run fails
-// (an error in place of its figures, which it prints first) when one is longer, and says when
-// every such gap was a wait for a processor.
+// it (bench/island/frame_trace.h): how long the main thread, the X server and Qt's pool threads
+// (the raster engine's helpers) ran and waited for a processor, the script heap's garbage
+// collections, the frame's sync and render (and the main thread's sleep in it, on the X server's
+// reply or the pool threads) and its flush. A gap that only a wait for a processor put over the
+// goal is marked: the machine ran other work on the processors the program or the X server
+// needed, and no change to the program would help.
+// Goals: 60 frames a second and no gap over 25 ms between the frames of an open or of a fold: the
+// run fails (an error in place of its figures, which it prints first) when one is longer, and
+// says when every such gap was a wait for a processor.
 
 #include <benchmark/benchmark.h>
 
@@ -31,6 +35,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/island/frame_trace.h"
@@ -101,11 +106,16 @@ struct Gap {
     double mainWaitedMs = 0;    // the main thread ready but waiting for one
     double serverRanMs = 0;     // the X server on a processor
     double serverWaitedMs = 0;  // the X server ready but waiting for one
+    double poolRanMs = 0;       // Qt's pool threads (the raster engine's helpers) on processors
+    double poolWaitedMs = 0;    // the pool threads ready but waiting for processors
+    double loaderRanMs = 0;     // the QML engine's thread loading types
     int collections = 0;        // the QML engine's garbage collections
     long majorFaults = 0;       // the main thread's page faults that read a file
     double beforeSyncMs = 0;  // the later frame's swap before to its sync: tick, other work, sleep
     double syncMs = 0;        // the later frame's sync and render
     double renderMs = 0;
+    double renderBlockedMs = 0;  // of the render, the main thread asleep: X's reply, the pool
+    double flushMs = 0;          // the later frame's flush to the window
 };
 
 Gap gapBetween(Clock::time_point changed, const Frame& before, const Frame& after) {
@@ -118,11 +128,16 @@ Gap gapBetween(Clock::time_point changed, const Frame& before, const Frame& afte
     gap.mainWaitedMs = ms(after.main.waitNs - before.main.waitNs);
     gap.serverRanMs = ms(after.server.runNs - before.server.runNs);
     gap.serverWaitedMs = ms(after.server.waitNs - before.server.waitNs);
+    gap.poolRanMs = ms(after.pool.runNs - before.pool.runNs);
+    gap.poolWaitedMs = ms(after.pool.waitNs - before.pool.waitNs);
+    gap.loaderRanMs = ms(after.loader.runNs - before.loader.runNs);
     gap.collections = after.collections - before.collections;
     gap.majorFaults = after.majorFaults - before.majorFaults;
     gap.beforeSyncMs = after.beforeSyncMs;
     gap.syncMs = after.syncMs;
     gap.renderMs = after.renderMs;
+    gap.renderBlockedMs = after.renderBlockedMs;
+    gap.flushMs = after.flushMs;
     return gap;
 }
 
@@ -138,21 +153,28 @@ struct Motion {
     // what X exposed as the window's shape grew, with nothing moved.
     double stepsPerSecond = 0;
     double longestGap = 0;  // between two of those frames
-    Gap longest;            // what ran in it
-    int collections = 0;    // the garbage collections from the change to the last frame
+    // From the first frame after the change (which draws the change) to the next: the motion's
+    // first step.
+    double firstStepGap = 0;
+    Gap longest;          // what ran in it
+    int collections = 0;  // the garbage collections from the change to the last frame
     // From the first frame to the last, per step of the motion: the frames drawn, and the
     // processor time of the main thread and of the X server.
     double framesPerStep = 0;
     double exposedFramesPerStep = 0;  // of them, those an expose drew
     double mainMsPerStep = 0;
     double serverMsPerStep = 0;
+    double poolMsPerStep = 0;           // the pool threads' processor time
+    double renderBlockedMsPerStep = 0;  // the main thread asleep in the renders
 };
 
 // Whether a gap over the goal would have met it but for the main thread's or the X server's wait
-// for a processor: the program's own work fitted, the machine ran other work on its processors.
+// for a processor, or the pool threads' while the main thread slept in the render waiting for
+// them: the program's own work fitted, the machine ran other work on its processors.
 bool lateForWantOfProcessor(const Gap& gap) {
+    const double poolHeldRender = std::min(gap.poolWaitedMs, gap.renderBlockedMs);
     return gap.ms > kGapGoalMs &&
-           std::max(gap.mainWaitedMs, gap.serverWaitedMs) > gap.ms - kGapGoalMs;
+           std::max({gap.mainWaitedMs, gap.serverWaitedMs, poolHeldRender}) > gap.ms - kGapGoalMs;
 }
 
 Motion motionOf(Clock::time_point pointerMoved, Clock::time_point changed, int collectionsAtChange,
@@ -173,6 +195,8 @@ Motion motionOf(Clock::time_point pointerMoved, Clock::time_point changed, int c
     if (drawn.empty())
         return motion;
     motion.firstFrame = msBetween(changed, drawn.front().at);
+    if (drawn.size() > 1)
+        motion.firstStepGap = msBetween(drawn[0].at, drawn[1].at);
     motion.collections = drawn.back().collections - collectionsAtChange;
     for (std::size_t i = 1; i < drawn.size(); ++i) {
         const double gap = msBetween(drawn[i - 1].at, drawn[i].at);
@@ -195,6 +219,11 @@ Motion motionOf(Clock::time_point pointerMoved, Clock::time_point changed, int c
         motion.exposedFramesPerStep /= steps - 1;
         motion.mainMsPerStep = whole.mainRanMs / (steps - 1);
         motion.serverMsPerStep = whole.serverRanMs / (steps - 1);
+        motion.poolMsPerStep = whole.poolRanMs / (steps - 1);
+        double blocked = 0;
+        for (std::size_t i = 1; i < drawn.size(); ++i)
+            blocked += drawn[i].renderBlockedMs;
+        motion.renderBlockedMsPerStep = blocked / (steps - 1);
     }
     return motion;
 }
@@ -350,16 +379,19 @@ struct Verdict {
 
 // Reports the motions' figures and gives their verdict.
 Verdict report(benchmark::State& state, const char* name, const std::vector<Motion>& motions) {
-    std::vector<double> change, first, frames, rate, stepRate, gap, framesPerStep, exposedPerStep,
-        mainPerStep, serverPerStep;
+    std::vector<double> change, first, firstStep, frames, rate, stepRate, gap, framesPerStep,
+        exposedPerStep, mainPerStep, serverPerStep, poolPerStep, blockedPerStep;
     Verdict verdict;
     for (const Motion& motion : motions) {
         framesPerStep.push_back(motion.framesPerStep);
         exposedPerStep.push_back(motion.exposedFramesPerStep);
         mainPerStep.push_back(motion.mainMsPerStep);
         serverPerStep.push_back(motion.serverMsPerStep);
+        poolPerStep.push_back(motion.poolMsPerStep);
+        blockedPerStep.push_back(motion.renderBlockedMsPerStep);
         change.push_back(motion.changeAfterPointer);
         first.push_back(motion.firstFrame);
+        firstStep.push_back(motion.firstStepGap);
         frames.push_back(motion.frames);
         rate.push_back(motion.framesPerSecond);
         stepRate.push_back(motion.stepsPerSecond);
@@ -394,16 +426,19 @@ Verdict report(benchmark::State& state, const char* name, const std::vector<Moti
             continue;
         std::printf(
             "%s %zu, gap %.1f ms (%d -> %d): main thread ran %.1f, waited for a processor %.1f; "
-            "X server ran %.1f, waited %.1f; %d garbage collection(s), %ld page(s) "
-            "read; "
-            "then tick and other work %.1f, sync %.1f, render %.1f%s\n",
+            "X server ran %.1f, waited %.1f; pool threads ran %.1f, waited %.1f; QML loader ran "
+            "%.1f; %d garbage "
+            "collection(s), %ld page(s) read; then tick and other work %.1f, sync %.1f, render "
+            "%.1f (asleep in it %.1f: X's reply, the pool), flush %.1f%s\n",
             name, i + 1, gap.ms, gap.from, gap.to, gap.mainRanMs, gap.mainWaitedMs, gap.serverRanMs,
-            gap.serverWaitedMs, gap.collections, gap.majorFaults, gap.beforeSyncMs, gap.syncMs,
-            gap.renderMs, lateForWantOfProcessor(gap) ? " (late for want of a processor)" : "");
+            gap.serverWaitedMs, gap.poolRanMs, gap.poolWaitedMs, gap.loaderRanMs, gap.collections,
+            gap.majorFaults, gap.beforeSyncMs, gap.syncMs, gap.renderMs, gap.renderBlockedMs,
+            gap.flushMs, lateForWantOfProcessor(gap) ? " (late for want of a processor)" : "");
     }
     const std::string prefix(name);
     state.counters[prefix + "_after_pointer_ms"] = median(change);
     state.counters[prefix + "_first_frame_ms"] = median(first);
+    state.counters[prefix + "_first_step_gap_ms"] = median(firstStep);
     state.counters[prefix + "_frames"] = median(frames);
     state.counters[prefix + "_fps"] = median(rate);
     state.counters[prefix + "_steps_per_s"] = median(stepRate);
@@ -411,6 +446,8 @@ Verdict report(benchmark::State& state, const char* name, const std::vector<Moti
     state.counters[prefix + "_frames_per_step"] = median(framesPerStep);
     state.counters[prefix + "_main_ms_per_step"] = median(mainPerStep);
     state.counters[prefix + "_server_ms_per_step"] = median(serverPerStep);
+    state.counters[prefix + "_pool_ms_per_step"] = median(poolPerStep);
+    state.counters[prefix + "_render_asleep_ms_per_step"] = median(blockedPerStep);
     state.counters[prefix + "_worst_gap_ms"] = verdict.worstGap;
     state.counters[prefix + "_over_goal"] = verdict.overGoal;
     state.counters[prefix + "_over_goal_wanting_processor"] = verdict.wantingProcessor;
@@ -423,10 +460,15 @@ Verdict report(benchmark::State& state, const char* name, const std::vector<Moti
         "%s: longest gap between frames %.1f ms (median over the cycles), %.1f ms at worst\n", name,
         median(gap), verdict.worstGap);
     std::printf(
+        "%s: the change's frame to the motion's first step %.1f ms (median over the cycles), "
+        "%.1f ms at worst\n",
+        name, median(firstStep), firstStep.empty() ? 0.0 : *std::ranges::max_element(firstStep));
+    std::printf(
         "%s: per step of the motion (median over the cycles) %.2f frames drawn (%.2f on an "
-        "expose), main thread %.2f ms, X server %.2f ms of processor time\n",
+        "expose), main thread %.2f ms, X server %.2f ms, pool threads %.2f ms of processor time; "
+        "main thread asleep in the renders %.2f ms\n",
         name, median(framesPerStep), median(exposedPerStep), median(mainPerStep),
-        median(serverPerStep));
+        median(serverPerStep), median(poolPerStep), median(blockedPerStep));
     std::printf("%s: %d of %zu over %.0f ms, %d of them late for want of a processor\n", name,
                 verdict.overGoal, motions.size(), kGapGoalMs, verdict.wantingProcessor);
     return verdict;
@@ -495,7 +537,7 @@ void BM_IslandOpenAndFold(benchmark::State& state) {
         }
     }
     const Verdict open = report(state, "open", opens);
-    report(state, "fold", folds);
+    const Verdict fold = report(state, "fold", folds);
     // What the code states the motions take.
     state.counters["stated_dwell_ms"] = IslandPresentationEngine::kDrawnRidudDwell * 1000;
     state.counters["stated_leave_ms"] = IslandPresentationEngine::kLeaveBeforeFold * 1000;
@@ -509,15 +551,19 @@ void BM_IslandOpenAndFold(benchmark::State& state) {
         1000;
     state.counters["stated_hide_ms"] =
         std::chrono::duration<double, std::milli>(IslandPresentationEngine::kHideAnimation).count();
-    if (open.worstGap > kGapGoalMs) {
-        std::string failure = "an open held its frames " + std::to_string(open.worstGap) +
-                              " ms, over the goal of 25 ms";
-        if (open.wantingProcessor == open.overGoal)
+    std::string failure;
+    for (const auto& [what, verdict] : {std::pair{"an open", open}, std::pair{"a fold", fold}}) {
+        if (verdict.worstGap <= kGapGoalMs)
+            continue;
+        failure += std::string(failure.empty() ? "" : "; ") + what + " held its frames " +
+                   std::to_string(verdict.worstGap) + " ms, over the goal of 25 ms";
+        if (verdict.wantingProcessor == verdict.overGoal)
             failure +=
-                " (every such open for want of a processor: the machine ran other work on "
-                "the processors of the program or of the X server)";
-        state.SkipWithError(failure.c_str());
+                " (each for want of a processor: the machine ran other work on the "
+                "processors of the program or of the X server)";
     }
+    if (!failure.empty())
+        state.SkipWithError(failure.c_str());
 }
 BENCHMARK(BM_IslandOpenAndFold)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -16,7 +16,9 @@
 #include "island/views/dictation/island_dictation_view_model.h"
 #include "island/views/microphone/island_microphone_strip_model.h"
 #include "island/views/music/island_song_strip_model.h"
+#include "island/views/shell/island_content_view_model.h"
 #include "island/views/shell/island_incubation_controller.h"
+#include "island/views/shell/island_page_types.h"
 #include "island/views/shell/island_stand_in_ridud_view_model.h"
 #include "island/views/shell/island_text_viewport.h"
 #include "island/views/shell/island_view_model.h"
@@ -131,14 +133,19 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
     // longer. While the pointer dwells before an open nothing moves, so a collection runs then,
     // and the open and its fold start with the heap's room free.
     // The texts made since the last dwell stop following the island's moves
-    // (island_text_viewport.h).
+    // (island_text_viewport.h), and the types of the page the open island shows start loading
+    // (island_page_types.h).
+    auto* pageTypes = new IslandPageTypes(engine, shown);
     std::vector<Subscription> collecting;
     collecting.push_back(model.isAboutToOpen.subscribe(
-        [engine = QPointer<QQmlEngine>(&engine),
-         shownIn = QPointer<QQuickWindow>(&window)](bool aboutToOpen) {
-            if (aboutToOpen && engine)
+        [engine = QPointer<QQmlEngine>(&engine), shownIn = QPointer<QQuickWindow>(&window),
+         pageTypes, content = shown->content()](bool aboutToOpen) {
+            if (!aboutToOpen)
+                return;
+            pageTypes->prepare(content->pageSource());
+            if (engine)
                 engine->collectGarbage();
-            if (aboutToOpen && shownIn)
+            if (shownIn)
                 IslandTextViewport::releaseUnder(shownIn->contentItem());
         }));
     shown->keepSubscriptions(std::move(collecting));

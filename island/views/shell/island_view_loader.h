@@ -9,8 +9,9 @@
 // engine without an incubation controller is given the island's (IslandIncubationController),
 // which makes the views that are made asynchronously in short slices between frames. The
 // engine's script heap is collected as the pointer begins to dwell before an open, so that no
-// collection falls into the open's motion, and the short texts made since stop following the
-// island's moves (island_text_viewport.h).
+// collection falls into the open's motion, the short texts made since stop following the
+// island's moves (island_text_viewport.h), and the types of the page the open island shows start
+// loading in the engine's loader thread (island_page_types.h).
 // Main thread.
 
 class QQmlEngine;

@@ -15,6 +15,7 @@
 
 #include "core/logger.h"
 #include "platform/linux/display/compositor_watch_x11.h"
+#include "platform/linux/windows/frame_clock_animation_driver.h"
 #include "platform/linux/windows/internal/island_coordinates.h"
 #include "platform/windows/window_drawn_shape.h"
 
@@ -134,6 +135,8 @@ IslandPanelWindowQt::IslandPanelWindowQt(const Rect& frame, const LoadContent& l
     window_->setGeometry(desktopRectOfIslandFrame(frame_));
     drawnShapeFilter_ = std::make_unique<DrawnShapeFilter>([this] { applyBoundingShape(); });
     window_->installEventFilter(drawnShapeFilter_.get());
+    // The island's motions step one frame interval after the frame that drew their change.
+    FrameClockAnimationDriver::followFramesOf(*window_);
     if (loadContent)
         loadContent(*window_);
     window_->create();
