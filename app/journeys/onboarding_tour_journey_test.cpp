@@ -89,7 +89,8 @@ TEST_F(OnboardingTourJourney, TheTourIsWalkedFromTheKeyboardAlone) {
 }
 
 // The practice step hands its editor the keyboard as it shows: a dictation started with the real
-// key at once, without a click into the editor first, lands there.
+// key at once, without a click into the editor first, lands there; and so does one after the
+// shortcut row of "Change Shortcut…" was opened and closed.
 TEST_F(OnboardingTourJourney, APracticeDictationLandsInTheEditorWithoutAClick) {
     ASSERT_TRUE(waitFor([&] { return windowTitled("Welcome to Korvane").has_value(); }, 60s,
                         "the first-run window opens at the first start"));
@@ -105,6 +106,13 @@ TEST_F(OnboardingTourJourney, APracticeDictationLandsInTheEditorWithoutAClick) {
     EXPECT_TRUE(std::any_of(dictation->text.begin(), dictation->text.end(),
                             [](unsigned char c) { return std::isalpha(c); }))
         << "the editor got \"" << printable(dictation->text) << "\"";
+
+    // "Change Shortcut…" opens the dictation shortcut's row; once Escape closes it the next
+    // dictation lands in the editor too.
+    ASSERT_TRUE(clickNamed("Change Shortcut…"));
+    input().tap("Escape");
+    const auto next = dictate("hello world", [&] { return editor.read(); });
+    EXPECT_TRUE(next) << "after the shortcut row closed the dictation did not land in the editor";
     finish();
 }
 

@@ -1,8 +1,9 @@
 // The practice step: chips of the exercises (a check mark on those done), the user's keys for the
 // current one with its instruction and what the dictation is doing, the language to translate to,
 // and the editor the dictation types into, or, for an exercise that needs the AI model while it is
-// not there, a block offering it. The editor is the program's own text item, so a dictation
-// started with the real shortcut lands in it.
+// not there, a block offering it, and "Change Shortcut…", which opens the exercise's shortcut row
+// above it. The editor is the program's own text item, so a dictation started with the real
+// shortcut lands in it.
 // Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -308,19 +309,53 @@ Item {
         }
         RowLayout {
             Layout.topMargin: ThemeMetrics.spacingXl
-            visible: page.practice.done
+            Layout.fillWidth: true
             spacing: ThemeMetrics.spacingS
 
             SymbolIcon {
+                visible: page.practice.done
                 symbol: "checkmark.circle.fill"
                 size: ThemeType.fontBody
                 color: ThemeColours.success
             }
             Text {
+                visible: page.practice.done
                 text: page.practice.doneMessage
                 textFormat: Text.PlainText
                 font.pixelSize: ThemeType.fontCallout
                 color: OnboardingTheme.textPrimary
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+            LinkText {
+                id: changeShortcut
+
+                visible: page.practice.shortcutEditor !== null
+                text: qsTr("Change Shortcut…")
+                font.pixelSize: ThemeType.fontCallout
+                onActivated: shortcutPopup.open()
+
+                // The current exercise's shortcut row, above the link.
+                Popup {
+                    id: shortcutPopup
+
+                    x: changeShortcut.width - width
+                    y: -height - ThemeMetrics.spacingS
+                    width: OnboardingTheme.shortcutEditorWidth
+                    padding: OnboardingTheme.shortcutEditorPadding
+                    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+                    // The editor takes the keyboard back, so the next dictation lands in it.
+                    onClosed: editor.forceActiveFocus()
+
+                    // Made while shown: the row it shows follows the current exercise.
+                    contentItem: Loader {
+                        active: shortcutPopup.visible && page.practice.shortcutEditor !== null
+                        sourceComponent: ShortcutRowView {
+                            model: page.practice.shortcutEditor
+                        }
+                    }
+                }
             }
         }
     }

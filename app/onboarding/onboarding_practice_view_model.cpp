@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/onboarding/onboarding_shortcut_editor.h"
 #include "core/notification_center.h"
 #include "settings/app_settings.h"
 #include "settings/dictation/translation_language.h"
@@ -15,6 +16,19 @@ OnboardingPracticeViewModel::OnboardingPracticeViewModel(OnboardingPracticeEnvir
     : QObject(parent), env_(std::move(environment)) {
     lastAIReady_ = env_.aiReady && env_.aiReady();
     watches_.push_back(env_.phase.subscribe([this](const auto&) { emit changed(); }));
+    if (env_.shortcutCapture)
+        rows_.emplace(env_.settings, *env_.shortcutCapture);
+    makeEditor();
+    // A shortcut recorded in the editor (or anywhere) shows at once in the keys and the
+    // instruction, and in the editor's caption.
+    for (const auto owner :
+         {ShortcutOwner::Kind::recording, ShortcutOwner::Kind::translate,
+          ShortcutOwner::Kind::correctSelection, ShortcutOwner::Kind::editSelection})
+        watches_.push_back(env_.settings.followShortcut(owner, [this](const auto&) {
+            if (editor_)
+                editor_->refresh();
+            emit changed();
+        }));
     if (env_.notifications) {
         const auto signal = [this](OnboardingExercise heard) {
             return [this, heard](const Notification&) {
@@ -66,10 +80,13 @@ QString OnboardingPracticeViewModel::instruction() const {
 
 int OnboardingPracticeViewModel::status() const {
     switch (env_.phase.get().kind) {
-        case DictationIndicator::Phase::Kind::recording: return Listening;
-        case DictationIndicator::Phase::Kind::processing: return Working;
+        case DictationIndicator::Phase::Kind::recording:
+            return Listening;
+        case DictationIndicator::Phase::Kind::processing:
+            return Working;
         case DictationIndicator::Phase::Kind::idle:
-        case DictationIndicator::Phase::Kind::succeeded: return Quiet;
+        case DictationIndicator::Phase::Kind::succeeded:
+            return Quiet;
     }
     return Quiet;
 }
@@ -149,7 +166,18 @@ void OnboardingPracticeViewModel::choose(const QString& id) {
     if (!chosen || *chosen == exercise_)
         return;
     exercise_ = *chosen;
+    makeEditor();
     reset();
+}
+
+void OnboardingPracticeViewModel::makeEditor() {
+    if (!rows_)
+        return;
+    // The view may still be bound to the row it replaces: that one goes once the view let go.
+    if (editor_)
+        editor_.release()->deleteLater();
+    editor_ = makeOnboardingShortcutEditor(*rows_, env_.settings, exercise_);
+    emit editorChanged();
 }
 
 void OnboardingPracticeViewModel::tryAgain() {

@@ -7,6 +7,8 @@
 // after a correction or a rewrite. An exercise is done once the editor holds non-blank text (for
 // the dictation exercises) or the sample has been changed (for the selection ones), or when the
 // coordinator says it corrected or rewrote the selection; done exercises keep their check mark.
+// "Change Shortcut…" shows the current exercise's shortcut row, which records into its setting;
+// the keys and the instruction follow every change of the four shortcuts.
 // Main thread; everything the environment names outlives the view model.
 
 #include <QtQml/qqmlregistration.h>
@@ -16,11 +18,16 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
 #include "app/onboarding/onboarding_exercise.h"
 #include "app/onboarding/onboarding_setup_item.h"
+#include "app/settings_window/shortcuts/shortcut_capture.h"
+#include "app/settings_window/shortcuts/shortcut_row_maker.h"
+#include "app/settings_window/shortcuts/shortcut_row_model.h"
 #include "core/observable.h"
 #include "dictation/indicator/dictation_indicator.h"
 
@@ -62,6 +69,8 @@ struct OnboardingPracticeEnvironment {
     std::function<OnboardingSetupItem()> aiItem;
     // The AI row's button.
     std::function<void()> performAI;
+    // The keys the shortcut editor records through; none: no editor is offered.
+    std::optional<ShortcutCaptureEnvironment> shortcutCapture;
 };
 
 class OnboardingPracticeViewModel : public QObject {
@@ -86,6 +95,8 @@ class OnboardingPracticeViewModel : public QObject {
     Q_PROPERTY(QString aiActionTitle READ aiActionTitle NOTIFY changed)
     Q_PROPERTY(bool aiWorking READ aiWorking NOTIFY changed)
     Q_PROPERTY(double aiFraction READ aiFraction NOTIFY changed)
+    // The current exercise's shortcut row for "Change Shortcut…"; none without a way to record.
+    Q_PROPERTY(korvane::ShortcutRowModel* shortcutEditor READ shortcutEditor NOTIFY editorChanged)
 
 public:
     // What the dictation is doing, as the key row shows it.
@@ -117,6 +128,7 @@ public:
     QString aiActionTitle() const;
     bool aiWorking() const;
     double aiFraction() const;
+    ShortcutRowModel* shortcutEditor() const { return editor_.get(); }
 
     // The page was shown: the editor starts over from the exercise's sample.
     Q_INVOKABLE void shown();
@@ -133,9 +145,12 @@ Q_SIGNALS:
     void textChanged();
     // The editor is to show `text`, select it all when it is a sample, and take the focus.
     void resetRequested(bool selectAll);
+    void editorChanged();
 
 private:
     void reset();
+    // The editor of the current exercise's shortcut, in place of the previous one.
+    void makeEditor();
     void noteDone(bool wasDone);
 
     OnboardingPracticeEnvironment env_;
@@ -144,6 +159,8 @@ private:
     QString text_;
     bool signalled_ = false;
     bool lastAIReady_ = false;
+    std::optional<ShortcutRowMaker> rows_;
+    std::unique_ptr<ShortcutRowModel> editor_;
     std::vector<Subscription> watches_;
 };
 

@@ -4,12 +4,23 @@
 
 #include <QSignalSpy>
 
+#include "app/onboarding/onboarding_shortcut_editor.h"
 #include "core/notification_center.h"
+#include "platform/input/key_codes.h"
+#include "platform/sim/input/event_monitors_sim.h"
+#include "settings/shortcuts/default_shortcuts.h"
 #include "settings/testing/settings_fixture.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane::app {
 namespace {
+
+QStringList capsOf(const Shortcut& shortcut) {
+    QStringList caps;
+    for (const std::string& cap : shortcut.keycaps())
+        caps.append(QString::fromStdString(cap));
+    return caps;
+}
 
 class OnboardingPracticeViewModelTest : public ::testing::Test {
 protected:
@@ -39,6 +50,62 @@ protected:
         .performAI = [this] { ++aiPresses; },
     }};
 };
+
+// "Change Shortcut…": the current exercise's row, named as the feature is and captioned for the
+// mode it holds; a key combination recorded there is the dictation shortcut at once, and the keys,
+// the instruction and the caption follow it. The translation row reads the built-in double tap
+// while none is stored and stores what is recorded.
+TEST_F(OnboardingPracticeViewModelTest, TheShortcutEditorRecordsTheExercisesOwnShortcut) {
+    platform::EventMonitorsSim monitors;
+    settings.translateShortcut.set(std::nullopt);
+    OnboardingPracticeViewModel editing{OnboardingPracticeEnvironment{
+        .settings = settings,
+        .phase = phase,
+        .shortcutCapture = ShortcutCaptureEnvironment{monitors, notifications},
+    }};
+    EXPECT_EQ(page.shortcutEditor(), nullptr) << "no way to record keys, no editor";
+    ShortcutRowModel* row = editing.shortcutEditor();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->label(), QStringLiteral("Start Recording"));
+    ASSERT_EQ(settings.shortcut.get().mode, ShortcutMode::hold);
+    EXPECT_EQ(row->caption(),
+              QStringLiteral("Hold the modifier to record; release to insert the text."));
+
+    QSignalSpy redrawn(&editing, &OnboardingPracticeViewModel::changed);
+    ShortcutWellModel& well = row->wellModel();
+    well.setEditing(true);
+    well.toggleKeyCapture();
+    ASSERT_TRUE(well.capturingKeys());
+    monitors.sendToOwnWindow(
+        {.type = platform::MonitoredEventType::keyDown,
+         .keyCode = 2,
+         .modifierFlags = platform::modifier_flag::command | platform::modifier_flag::option,
+         .charactersIgnoringModifiers = "d"});
+    well.setEditing(false);
+    EXPECT_EQ(settings.shortcut.get().mode, ShortcutMode::keyCombo);
+    EXPECT_EQ(settings.shortcut.get().keycaps(), (std::vector<std::string>{"Ctrl", "Alt", "D"}));
+    EXPECT_EQ(row->caption(),
+              QStringLiteral("Press your key combination to start and stop recording."));
+    EXPECT_GT(redrawn.count(), 0);
+    EXPECT_EQ(editing.keycaps(), (QStringList{"Ctrl", "Alt", "D"}));
+    EXPECT_EQ(editing.instruction(),
+              QStringLiteral("Press the keys, say a sentence, then press them again."));
+
+    // Each exercise its own row; the translation one shows the built-in double tap.
+    settings.correctSelectionEnabled.set(true);
+    editing.choose(QStringLiteral("correct"));
+    ASSERT_NE(editing.shortcutEditor(), nullptr);
+    EXPECT_EQ(editing.shortcutEditor()->label(), QStringLiteral("Correct Selection"));
+    EXPECT_EQ(editing.shortcutEditor()->wellModel().caps(),
+              capsOf(settings.correctSelectionShortcut.get()));
+    ShortcutRowMaker rows(settings, ShortcutCaptureEnvironment{monitors, notifications});
+    const auto translate =
+        makeOnboardingShortcutEditor(rows, settings, OnboardingExercise::translate);
+    EXPECT_EQ(translate->label(), QStringLiteral("Translate Dictation"));
+    EXPECT_EQ(translate->wellModel().caps(), capsOf(DefaultShortcuts::translate()));
+    EXPECT_EQ(translate->caption(),
+              QStringLiteral("Press to record and translate into your target language."));
+}
 
 TEST_F(OnboardingPracticeViewModelTest, DictatedTextCompletesTheExerciseAndItsChipKeepsTheMark) {
     EXPECT_TRUE(page.text().isEmpty());

@@ -140,6 +140,7 @@ OnboardingViewModel::OnboardingViewModel(OnboardingEnvironment environment,
             .aiReady = [this] { return env_.aiReady && env_.aiReady(); },
             .aiItem = [this] { return aiModelItem(); },
             .performAI = [this] { perform(QStringLiteral("ai")); },
+            .shortcutCapture = env_.shortcutCapture,
         },
         this);
     tour_ = new OnboardingTourViewModel(

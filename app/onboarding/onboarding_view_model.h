@@ -139,6 +139,8 @@ struct OnboardingEnvironment {
     // practice step follows.
     Observable<DictationIndicator::Phase>& dictationPhase;
     NotificationCenter* notifications = nullptr;
+    // The keys the practice step's shortcut editor records through; none: no editor.
+    std::optional<ShortcutCaptureEnvironment> shortcutCapture;
     // The desktop asks for less motion: pages cross-fade instead of sliding, films stand still.
     bool reduceMotion = false;
     // The desktop asks for dark colours: the window and its films draw dark. `dark` is how the

@@ -11,11 +11,13 @@
 #include "app/view_registry/preview_links.h"
 #include "app/view_registry/view_registry.h"
 #include "core/logger.h"
+#include "core/notification_center.h"
 #include "dictation/polish_models/polish_model.h"
 #include "dictation/speech_models/asr_model.h"
 #include "platform/platform_ports.h"
 #include "platform/sim/audio/audio_devices_sim.h"
 #include "platform/sim/files/defaults_store_sim.h"
+#include "platform/sim/input/event_monitors_sim.h"
 #include "platform/sim/system/login_item_sim.h"
 #include "settings/app_settings.h"
 
@@ -94,6 +96,9 @@ public:
     Observable<std::map<std::string, ModelDownloadState>> speechStates;
     Observable<std::map<std::string, ModelDownloadState>> polishStates;
     Observable<DictationIndicator::Phase> phase{DictationIndicator::Phase::idle()};
+    // The practice step's shortcut editor records keys through these.
+    platform::EventMonitorsSim monitors;
+    NotificationCenter notifications;
     bool shortcutsLive;
 };
 
@@ -134,6 +139,8 @@ void addOnboardingView(ViewRegistry& registry, const std::string& name, Onboardi
                          },
                      .openSettings = links->link<AppPermission>(),
                      .dictationPhase = shown->phase,
+                     .shortcutCapture =
+                         ShortcutCaptureEnvironment{shown->monitors, shown->notifications},
                      .reduceMotion = scene.reduceMotion,
                      .dark = scene.dark,
                  },

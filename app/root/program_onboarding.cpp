@@ -102,6 +102,8 @@ OnboardingWindow::MakeEnvironment programOnboardingEnvironment(const platform::P
                 },
             .dictationPhase = DictationIndicator::shared().phase,
             .notifications = &root.notifications(),
+            .shortcutCapture =
+                ShortcutCaptureEnvironment{ports.eventMonitors, root.notifications()},
             .reduceMotion = ports.desktopAppearance.displayAccessibility().reduceMotion,
             // Light until the desktop answers; its answer and later changes recolour the window.
             .followDark =

@@ -38,6 +38,22 @@ std::unique_ptr<ShortcutRowModel> ShortcutRowMaker::plain(Kind owner, RowTexts t
             caption));
 }
 
+std::unique_ptr<ShortcutRowModel> ShortcutRowMaker::plain(Kind owner, RowTexts texts,
+                                                          std::function<Shortcut()> fallback,
+                                                          std::function<std::string()> caption) {
+    AppSettings& settings = settings_;
+    return std::make_unique<ShortcutRowModel>(
+        ShortcutRowModel::Kind::plain, shortcutText(texts.label),
+        texts.info ? shortcutText(texts.info) : std::string(),
+        ShortcutRowModel::Behaviour{.caption = caption},
+        well(
+            owner,
+            [&settings, owner, fallback] {
+                return settings.shortcutOf(owner).value_or(fallback());
+            },
+            caption));
+}
+
 // A row whose switch stores the setting's shortcut or `fallback()` and clears it when off.
 std::unique_ptr<ShortcutRowModel> ShortcutRowMaker::optional(
     Kind owner, RowTexts texts, std::function<Shortcut()> fallback,

@@ -43,6 +43,11 @@ public:
 
     std::unique_ptr<ShortcutRowModel> plain(Kind owner, RowTexts texts,
                                             std::function<std::string()> caption);
+    // A row without a switch that shows the owner's shortcut, or `fallback()` while none is
+    // stored, and stores what is recorded.
+    std::unique_ptr<ShortcutRowModel> plain(Kind owner, RowTexts texts,
+                                            std::function<Shortcut()> fallback,
+                                            std::function<std::string()> caption);
     std::unique_ptr<ShortcutRowModel> optional(Kind owner, RowTexts texts,
                                                std::function<Shortcut()> fallback,
                                                std::function<std::string()> caption,

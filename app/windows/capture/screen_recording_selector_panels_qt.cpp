@@ -8,8 +8,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
+#include <QPixmap>
 #include <QPointer>
 #include <QRasterWindow>
+#include <QScreen>
 #include <QSurfaceFormat>
 #include <array>
 #include <functional>
@@ -19,6 +21,7 @@
 
 #include "core/localized.h"
 #include "platform/display/screens.h"
+#include "platform/linux/display/compositor_watch_x11.h"
 #include "platform/windows/desktop_windows.h"
 #include "settings/capture/capture_settings.h"
 #include "ui/pictures/symbol_image_provider.h"
@@ -91,6 +94,13 @@ public:
     }
 
 public:
+    // What the display showed as the panel opened, drawn under the dimming where no compositor
+    // blends the window with the windows below (X would show its transparent pixels black).
+    void setBackdrop(QPixmap still) {
+        backdrop_ = std::move(still);
+        update();
+    }
+
     // The panel as it draws now, on a transparent picture of the display's size.
     QImage picture() {
         QImage image(size(), QImage::Format_ARGB32_Premultiplied);
@@ -113,6 +123,8 @@ private:
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         if (!selection_)
             return;
+        if (!backdrop_.isNull())
+            painter.drawPixmap(QRectF(0, 0, width(), height()), backdrop_, backdrop_.rect());
         painter.setRenderHint(QPainter::Antialiasing);
         const std::optional<Rect> r = selection_->choiceRectOn(display_);
         const QRectF bounds(0, 0, width(), height());
@@ -411,6 +423,7 @@ private:
     }
 
     SelectorDisplay display_;
+    QPixmap backdrop_;
     const ScreenRecordingSelection* selection_;
     ScreenRecordingSelectorInput* input_;
     CaptureSettings* settings_;
@@ -516,6 +529,14 @@ std::unique_ptr<ScreenRecordingSelectorPanel> ScreenRecordingSelectorPanelsQt::o
     const SelectorDisplay& display, const ScreenRecordingSelection& selection,
     ScreenRecordingSelectorInput& input) {
     auto* window = new SelectorPanelWindow(display, selection, input, &settings_);
+    // Without a compositor the translucent overlay would black the display out: it shows a still
+    // of the display, taken before it covers it.
+    if (!platform::CompositorWatchX11({}).running()) {
+        const Rect& frame = display.frame;
+        if (QScreen* screen = QGuiApplication::screenAt(
+                QPoint(static_cast<int>(frame.midX()), static_cast<int>(frame.midY()))))
+            window->setBackdrop(screen->grabWindow(0));
+    }
     window->show();
     return std::make_unique<QtSelectorPanel>(window);
 }

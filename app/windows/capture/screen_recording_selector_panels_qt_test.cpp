@@ -1,7 +1,8 @@
 // The recording selector's panels on a private X server: an area dragged out with the mouse and
 // confirmed with Return reaches the selector's completion as the area in display points; Escape
 // cancels, and the panels leave the screen either way. Closing gives the focus back to the window
-// of another program that had it.
+// of another program that had it. With no compositor on the display, the panel shows the windows
+// under it, dimmed, where X would show its translucent pixels black.
 
 #include "app/windows/capture/screen_recording_selector_panels_qt.h"
 
@@ -9,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QPainter>
+#include <QRasterWindow>
+#include <QScreen>
 #include <QWindow>
 #include <optional>
 #include <vector>
@@ -131,6 +135,53 @@ TEST(ScreenRecordingSelectorPanelsQtTest, ClosingActivatesTheWindowThatHadTheFoc
         selector.close();
         EXPECT_EQ(windows.activated(), c.activated) << "given back once";
     }
+}
+
+// A window of another program: red all over.
+class RedWindow final : public QRasterWindow {
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter(this).fillRect(QRect(QPoint(0, 0), size()), Qt::red);
+    }
+};
+
+// The red of the screen's pixel at (x, y), 0 to 255.
+int redAt(int x, int y) {
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, x, y, 1, 1)
+        .toImage()
+        .pixelColor(0, 0)
+        .red();
+}
+
+TEST(ScreenRecordingSelectorPanelsQtTest, WithoutACompositorThePanelShowsTheDisplayDimmed) {
+    const std::string problem = platform::testing::guiApplicationOnPrivateDisplay();
+    ASSERT_TRUE(problem.empty()) << problem;
+    RedWindow red;
+    red.setFlags(Qt::FramelessWindowHint);
+    red.setGeometry(100, 100, 200, 150);
+    red.show();
+    ASSERT_TRUE(processEventsUntil([] { return redAt(200, 170) == 255; }))
+        << "the red window did not show";
+
+    platform::ScreensSim screens;
+    const QRect whole = QGuiApplication::primaryScreen()->geometry();
+    screens.setScreens(
+        {{{0, 0, whole.width(), whole.height()}, {0, 0, whole.width(), whole.height()}}});
+    platform::DesktopWindowsSim windows;
+    korvane::testing::SettingsHarness settings;
+    ScreenRecordingSelectorPanelsQt panels(screens, windows, settings.load());
+    OverlayScreenRecordingSelector selector(panels);
+    selector.begin(ScreenRecordingMode::area, [](std::optional<ScreenRecordingTarget>) {});
+    ASSERT_TRUE(processEventsUntil([] { return shownPanels() == 1; }));
+    // Dimmed red (the overlay's 38 % black over it), not the black of bare translucency.
+    EXPECT_TRUE(processEventsUntil([] {
+        const int shown = redAt(200, 170);
+        return shown > 120 && shown < 200;
+    })) << "the panel showed red "
+        << redAt(200, 170);
+    selector.close();
+    EXPECT_TRUE(processEventsUntil([] { return shownPanels() == 0; }));
 }
 
 }  // namespace

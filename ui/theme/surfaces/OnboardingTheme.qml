@@ -40,6 +40,9 @@ QtObject {
     readonly property int footerBottom: 20
     readonly property int footerSpacing: 14
     readonly property real continueMinWidth: 88
+    // The practice step's shortcut editor, above "Change Shortcut…".
+    readonly property real shortcutEditorWidth: 440
+    readonly property real shortcutEditorPadding: 16
     readonly property real capsuleLong: 20
     readonly property real capsuleShort: 7
     readonly property int capsuleSpacing: 6
