@@ -298,7 +298,7 @@ void multiplySharingRows(HalfWeightInstructions instructions, PackTiles packTile
                              c + r0 * outFeatures + j0, outFeatures);
                 continue;
             }
-            if (w.inPanels && instructions == HalfWeightInstructions::Avx512) {
+            if (w.inPanels) {
                 // Each block of the band finished from the kernel's own block buffer, in L2.
                 struct Band {
                     Finish* finish;
@@ -312,8 +312,8 @@ void multiplySharingRows(HalfWeightInstructions instructions, PackTiles packTile
                         (*band.finish)(band.r0 + r, n, band.j0 + j, columns, block, ldb);
                     },
                     &at};
-                multiplyPackedHalfWeightPanelsInto(packed, count, depth, w.values, outFeatures, in,
-                                                   j0, d0, width, sink);
+                multiplyPackedHalfWeightPanelsInto(instructions, packed, count, depth, w.values,
+                                                   outFeatures, in, j0, d0, width, sink);
                 continue;
             }
             float* product = threadProduct(count * width);

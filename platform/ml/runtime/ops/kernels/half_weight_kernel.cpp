@@ -630,41 +630,61 @@ KORVANE_AVX2 void widenHalfPanel(const Float16* panel, std::int64_t depth, float
 // this road) the widening cost 8 % of a 2048 x 512 product over 24 rows, 3 % over 48, 1 % over
 // 96 and nothing measurable over 250: so only blocks of 96 rows or more widen (one thread's
 // products over an encoder's 250 frames; the pool's chunks of rows are smaller).
+//
+// With a `sink` (beta 0, no C) the sums of each row block go kWeightBlock columns at a time into
+// `sums` (kRowBlock · kWeightBlock floats of the calling thread), every depth block adding to
+// them, and each block is handed to the sink once whole, while it is in the core's cache: a band
+// of C as wide as the product (2 MB for a feed-forward layer on one thread) had left L2 between
+// depth blocks and again before it was rounded. Each block of columns then reads the row block's
+// packed A again, which streams in order from L3.
 KORVANE_AVX2 void multiplyPanels(const float* packed, std::int64_t rows, std::int64_t in,
                                  const Float16* panels, std::int64_t weightCount,
                                  std::int64_t weightIn, std::int64_t row0, std::int64_t column0,
-                                 std::int64_t count, float beta, float* c, std::int64_t ldc) {
+                                 std::int64_t count, float beta, float* c, std::int64_t ldc,
+                                 const HalfWeightBlockSink* sink = nullptr, float* sums = nullptr) {
     const Update first = beta == 0.0f ? Update::Store : Update::Scale;
-    for (std::int64_t p0 = 0; p0 < in; p0 += kDepth) {
-        const std::int64_t depth = std::min(kDepth, in - p0);
-        const Update update = p0 > 0 ? Update::Add : first;
-        for (std::int64_t i0 = 0; i0 < rows; i0 += kRowBlock) {
-            const std::int64_t height = std::min(kRowBlock, rows - i0);
-            const std::int64_t blockHeight = (height + kTileRows - 1) / kTileRows * kTileRows;
-            const float* block = packed + i0 * in + blockHeight * p0;
-            for (std::int64_t jp = 0; jp < count; jp += kPanel) {
-                const Float16* panel =
-                    panels + halfWeightPanelOffset(weightCount, weightIn, row0 + jp, column0 + p0);
-                for (std::int64_t half = 0; half < kPanel && jp + half < count; half += 16) {
-                    const std::int64_t columns = std::min<std::int64_t>(16, count - jp - half);
-                    if (height >= kWidenedTiles * kTileRows) {
-                        alignas(32) float widened[kDepth * kWidenedColumns];
-                        widenHalfPanel(panel + half, depth, widened);
+    const std::int64_t blockWidth = sink != nullptr ? kWeightBlock : count;
+    for (std::int64_t i0 = 0; i0 < rows; i0 += kRowBlock) {
+        const std::int64_t height = std::min(kRowBlock, rows - i0);
+        const std::int64_t blockHeight = (height + kTileRows - 1) / kTileRows * kTileRows;
+        for (std::int64_t j0 = 0; j0 < count; j0 += blockWidth) {
+            const std::int64_t width = std::min(blockWidth, count - j0);
+            // Where the block's sums go: C, or the thread's block buffer.
+            float* const target = sink != nullptr ? sums : c + i0 * ldc + j0;
+            const std::int64_t ldt = sink != nullptr ? kWeightBlock : ldc;
+            for (std::int64_t p0 = 0; p0 < in; p0 += kDepth) {
+                const std::int64_t depth = std::min(kDepth, in - p0);
+                const Update update = p0 > 0 ? Update::Add : first;
+                const float* block = packed + i0 * in + blockHeight * p0;
+                for (std::int64_t jp = 0; jp < width; jp += kPanel) {
+                    const Float16* panel =
+                        panels +
+                        halfWeightPanelOffset(weightCount, weightIn, row0 + j0 + jp, column0 + p0);
+                    for (std::int64_t half = 0; half < kPanel && jp + half < width; half += 16) {
+                        const std::int64_t columns = std::min<std::int64_t>(16, width - jp - half);
+                        float* const into = target + jp + half;
+                        if (height >= kWidenedTiles * kTileRows) {
+                            alignas(32) float widened[kDepth * kWidenedColumns];
+                            widenHalfPanel(panel + half, depth, widened);
+                            for (std::int64_t ir = 0; ir < height; ir += kTileRows) {
+                                const std::int64_t tileRows = std::min(kTileRows, height - ir);
+                                kWidenedPanelTiles[static_cast<std::size_t>(tileRows - 1)](
+                                    block + ir * depth, widened, depth, into + ir * ldt, ldt,
+                                    columns, update, beta);
+                            }
+                            continue;
+                        }
                         for (std::int64_t ir = 0; ir < height; ir += kTileRows) {
                             const std::int64_t tileRows = std::min(kTileRows, height - ir);
-                            kWidenedPanelTiles[static_cast<std::size_t>(tileRows - 1)](
-                                block + ir * depth, widened, depth, c + (i0 + ir) * ldc + jp + half,
-                                ldc, columns, update, beta);
+                            kHalfPanelTiles[static_cast<std::size_t>(tileRows - 1)](
+                                block + ir * depth, panel + half, depth, into + ir * ldt, ldt,
+                                columns, update, beta);
                         }
-                        continue;
-                    }
-                    for (std::int64_t ir = 0; ir < height; ir += kTileRows) {
-                        const std::int64_t tileRows = std::min(kTileRows, height - ir);
-                        kHalfPanelTiles[static_cast<std::size_t>(tileRows - 1)](
-                            block + ir * depth, panel + half, depth,
-                            c + (i0 + ir) * ldc + jp + half, ldc, columns, update, beta);
                     }
                 }
+            }
+            if (sink != nullptr) {
+                sink->take(sink->context, i0, height, j0, width, target, ldt);
             }
         }
     }
@@ -1145,14 +1165,23 @@ void multiplyPackedHalfWeightPanels(HalfWeightInstructions instructions, const f
     });
 }
 
-void multiplyPackedHalfWeightPanelsInto(const float* packed, std::int64_t rows, std::int64_t in,
-                                        const Float16* panels, std::int64_t weightCount,
-                                        std::int64_t weightIn, std::int64_t row0,
-                                        std::int64_t column0, std::int64_t count,
+void multiplyPackedHalfWeightPanelsInto(HalfWeightInstructions instructions, const float* packed,
+                                        std::int64_t rows, std::int64_t in, const Float16* panels,
+                                        std::int64_t weightCount, std::int64_t weightIn,
+                                        std::int64_t row0, std::int64_t column0, std::int64_t count,
                                         const HalfWeightBlockSink& sink) {
     using namespace half_weight_kernel;
-    multiplyPanelsWith(kAvx512, packed, rows, in, panels, weightCount, weightIn, row0, column0,
-                       count, 0.0f, nullptr, 0, &sink);
+    if (instructions == HalfWeightInstructions::Avx2) {
+        std::vector<float>& sums = threadBuffers().sums;
+        sums.resize(static_cast<std::size_t>(kRowBlock * kWeightBlock));
+        avx2::multiplyPanels(packed, rows, in, panels, weightCount, weightIn, row0, column0, count,
+                             0.0f, nullptr, 0, &sink, sums.data());
+        return;
+    }
+    withKernel(instructions, [&](const auto& kernel) {
+        multiplyPanelsWith(kernel, packed, rows, in, panels, weightCount, weightIn, row0, column0,
+                           count, 0.0f, nullptr, 0, &sink);
+    });
 }
 
 void multiplyHalfWeightLeft(HalfWeightInstructions instructions, const Float16* w,
@@ -1246,9 +1275,10 @@ void multiplyPackedHalfWeightPanels(HalfWeightInstructions, const float*, std::i
                                     std::int64_t, std::int64_t, std::int64_t, float, float*,
                                     std::int64_t) {}
 
-void multiplyPackedHalfWeightPanelsInto(const float*, std::int64_t, std::int64_t, const Float16*,
-                                        std::int64_t, std::int64_t, std::int64_t, std::int64_t,
-                                        std::int64_t, const HalfWeightBlockSink&) {}
+void multiplyPackedHalfWeightPanelsInto(HalfWeightInstructions, const float*, std::int64_t,
+                                        std::int64_t, const Float16*, std::int64_t, std::int64_t,
+                                        std::int64_t, std::int64_t, std::int64_t,
+                                        const HalfWeightBlockSink&) {}
 
 void multiplyHalfWeightLeft(HalfWeightInstructions, const Float16*, std::int64_t, std::int64_t,
                             const float*, std::int64_t, float*) {}

@@ -115,14 +115,14 @@ struct HalfWeightBlockSink {
     void* context;
 };
 
-// multiplyPackedHalfWeightPanels with beta 0 on AVX-512 (the processor runs it: Avx512) whose sums
-// go to `sink` a block at a time, at most 252 rows by 256 columns, from a buffer of the calling
-// thread, rather than into a C: each block is finished while it is in the core's cache. The sums
-// are those of multiplyPackedHalfWeightPanels.
-void multiplyPackedHalfWeightPanelsInto(const float* packed, std::int64_t rows, std::int64_t in,
-                                        const Float16* panels, std::int64_t weightCount,
-                                        std::int64_t weightIn, std::int64_t row0,
-                                        std::int64_t column0, std::int64_t count,
+// multiplyPackedHalfWeightPanels with beta 0 (`instructions` not None) whose sums go to `sink` a
+// block at a time, at most 252 rows by 256 columns, from a buffer of the calling thread, rather
+// than into a C: each block is finished while it is in the core's cache. The sums are those of
+// multiplyPackedHalfWeightPanels.
+void multiplyPackedHalfWeightPanelsInto(HalfWeightInstructions instructions, const float* packed,
+                                        std::int64_t rows, std::int64_t in, const Float16* panels,
+                                        std::int64_t weightCount, std::int64_t weightIn,
+                                        std::int64_t row0, std::int64_t column0, std::int64_t count,
                                         const HalfWeightBlockSink& sink);
 
 // C[rows, columns] = W[rows, in] · B[in, columns] on the calling thread, for row-major W (row

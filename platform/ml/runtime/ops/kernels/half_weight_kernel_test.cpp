@@ -262,9 +262,15 @@ TEST(HalfWeightKernel, WeightInPanelsHasTheRowMajorWeightsSums) {
         // The band multiplied: weight rows row0 .. row0 + width (row0 a multiple of 32).
         std::int64_t row0, width;
     } table[] = {
-        {1, 1, 1, 0, 1},        {5, 40, 20, 0, 20},       {7, 300, 47, 0, 47},
-        {250, 512, 96, 32, 64}, {253, 257, 290, 256, 34}, {260, 520, 100, 0, 100},
+        {1, 1, 1, 0, 1},
+        {5, 40, 20, 0, 20},
+        {7, 300, 47, 0, 47},
+        {250, 512, 96, 32, 64},
+        {253, 257, 290, 256, 34},
+        {260, 520, 100, 0, 100},
         {13, 17, 33, 32, 1},
+        // A band past one block of rows, columns and depth, handed to a sink block by block.
+        {260, 300, 290, 0, 290},
     };
     for (const HalfWeightInstructions instructions : forms) {
         SCOPED_TRACE(formName(instructions));
@@ -304,6 +310,48 @@ TEST(HalfWeightKernel, WeightInPanelsHasTheRowMajorWeightsSums) {
                 for (std::size_t i = 0; i < got.size(); ++i)
                     differing += std::memcmp(&got[i], &expected[i], sizeof(float)) != 0 ? 1 : 0;
                 EXPECT_EQ(differing, 0u);
+                if (beta != 0.0f) {
+                    continue;
+                }
+                // The same sums block by block: each value of the band handed over once, to its
+                // own row and column.
+                struct Blocks {
+                    std::vector<float> c;
+                    std::vector<int> handed;
+                    std::int64_t ldc;
+                } blocks{std::vector<float>(got.size(), 0.0f), std::vector<int>(got.size(), 0),
+                         ldc};
+                const HalfWeightBlockSink sink{
+                    [](void* context, std::int64_t r0, std::int64_t count, std::int64_t j0,
+                       std::int64_t width, float* block, std::int64_t ldb) {
+                        auto& into = *static_cast<Blocks*>(context);
+                        for (std::int64_t r = 0; r < count; ++r) {
+                            for (std::int64_t j = 0; j < width; ++j) {
+                                const auto at =
+                                    static_cast<std::size_t>((r0 + r) * into.ldc + j0 + j);
+                                into.c[at] = block[r * ldb + j];
+                                ++into.handed[at];
+                            }
+                        }
+                    },
+                    &blocks};
+                multiplyPackedHalfWeightPanelsInto(instructions, packed.data(), s.rows, s.in,
+                                                   panels.data(), s.count, s.in, s.row0, 0, s.width,
+                                                   sink);
+                std::size_t differingBlocks = 0;
+                std::size_t wrongCounts = 0;
+                for (std::int64_t r = 0; r < s.rows; ++r) {
+                    for (std::int64_t j = 0; j < ldc; ++j) {
+                        const auto at = static_cast<std::size_t>(r * ldc + j);
+                        wrongCounts += blocks.handed[at] != (j < s.width ? 1 : 0) ? 1 : 0;
+                        if (j < s.width &&
+                            std::memcmp(&blocks.c[at], &expected[at], sizeof(float)) != 0) {
+                            ++differingBlocks;
+                        }
+                    }
+                }
+                EXPECT_EQ(wrongCounts, 0u);
+                EXPECT_EQ(differingBlocks, 0u);
             }
         }
     }
