@@ -3,8 +3,8 @@
 // FrameClockAnimationDriver: the clock of the main thread's animations where Qt Quick draws with
 // its software renderer, whose render loop leaves them to Qt's default driver. That driver starts
 // only once the frame of the change that started a motion is drawn, and ticks first a whole
-// interval later: the motion's first step came 22-24 ms after the frame of its change. This one
-// ticks 60 times a second on a precise timer, its grid begun at the frame of a followed window
+// interval later: the motion's first step came 20-26 ms after the frame of its change. This one
+// ticks every 16 ms on a precise timer, its grid begun at the frame of a followed window
 // that drew the change (platform/linux/windows/internal/frame_clock.h): the first step comes one
 // interval after that frame, and every step shows an interval more of the motion. The animations'
 // curves and durations are their own. Main thread only; needs a QGuiApplication.

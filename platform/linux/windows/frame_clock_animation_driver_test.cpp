@@ -70,7 +70,7 @@ TEST(FrameClock, KeepsItsGridThroughEarlyAndLateTicks) {
     const Case cases[] = {
         {"on time", 0, 2 * kInterval},
         {"a millisecond early: the same point is not ticked again", -1, 2 * kInterval},
-        {"late, with a quarter interval left to the next point", 12, 2 * kInterval},
+        {"late, with more than a quarter interval left to the next point", 11, 2 * kInterval},
         {"late past that: the next point but one", 13, 3 * kInterval},
         {"a whole interval late", kInterval, 3 * kInterval},
         {"two and a half intervals late", 2.5 * kInterval, 4 * kInterval},

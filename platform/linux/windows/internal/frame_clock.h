@@ -1,14 +1,14 @@
 #pragma once
 
-// FrameClock: when an animation clock of 60 ticks a second ticks, and how much time its
-// animations have run. Its ticks lie on a grid that begins at the clock's origin: where a followed
-// window began frames in the last interval before the clock starts (the frame that drew the change
-// that started the animations, the first of the frames drawn since), the origin is the first such
-// frame and the first tick comes one interval after it, as a display's frame clock would; else the
-// origin is the start. A tick that comes late (the main thread was busy) moves the next one to the
-// following point of the grid, and one that comes a little early does not tick twice. Times are in
-// ms on one monotonic clock. Plain arithmetic, for the animation driver
-// (platform/linux/windows/frame_clock_animation_driver.h).
+// FrameClock: when an animation clock that ticks every 16 ms (as Qt's own animation timer does)
+// ticks, and how much time its animations have run. Its ticks lie on a grid that begins at the
+// clock's origin: where a followed window began frames in the last interval before the clock starts
+// (the frame that drew the change that started the animations, the first of the frames drawn
+// since), the origin is the first such frame and the first tick comes one interval after it, as a
+// display's frame clock would; else the origin is the start. A tick that comes late (the main
+// thread was busy) moves the next one to the following point of the grid, and one that comes a
+// little early does not tick twice. Times are in ms on one monotonic clock. Plain arithmetic, for
+// the animation driver (platform/linux/windows/frame_clock_animation_driver.h).
 
 #include <cmath>
 #include <deque>
@@ -17,7 +17,7 @@ namespace korvane::platform {
 
 class FrameClock {
 public:
-    static constexpr double kIntervalMs = 1000.0 / 60;
+    static constexpr double kIntervalMs = 16;
     // The next tick keeps at least this far after the last one: closer, its frame would wait
     // for the one before anyway.
     static constexpr double kLeastSpacingMs = kIntervalMs / 4;
@@ -29,8 +29,8 @@ public:
     }
     void start(double nowMs) {
         forgetFramesBefore(nowMs - kIntervalMs);
-        origin_ = !framesBegan_.empty() && framesBegan_.front() <= nowMs ? framesBegan_.front()
-                                                                         : nowMs;
+        origin_ =
+            !framesBegan_.empty() && framesBegan_.front() <= nowMs ? framesBegan_.front() : nowMs;
         next_ = origin_ + kIntervalMs;
     }
     double origin() const { return origin_; }
