@@ -4,9 +4,12 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTest>
 #include <algorithm>
 #include <vector>
 
@@ -220,6 +223,205 @@ TEST_F(ViewsSmokeTest, TheDictationHistoryRowsKeepTheirTextsApart) {
                     << name << ": \"" << texts[a].text.toStdString() << "\" lies over \""
                     << texts[b].text.toStdString() << "\"";
             }
+    }
+}
+
+// The help texts that ask to show under `item`: every hover tip whose pointer rests on its control
+// and that has words.
+QStringList tipsAskedUnder(QQuickItem* item) {
+    QStringList texts;
+    for (QQuickItem* under : itemsUnder(item))
+        for (QObject* child : under->children())
+            if (QByteArray(child->metaObject()->className()).startsWith("HoverToolTip") &&
+                child->property("hovering").toBool() &&
+                !child->property("text").toString().isEmpty())
+                texts << child->property("text").toString();
+    return texts;
+}
+
+// Moves the pointer over the window to `scenePoint`, as a real pointer does, buttons up.
+void movePointer(QQuickWindow& window, QPointF scenePoint) {
+    QMouseEvent move(QEvent::MouseMove, scenePoint, scenePoint, window.mapToGlobal(scenePoint),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &move);
+    QCoreApplication::processEvents();
+}
+
+// A saved session's row in the sidebar shows one help text at a time: its own while the pointer
+// rests on the row, and a hover bar button's or the filing suggestion's while the pointer is on
+// that control. Both had shown at once, the row's tip beside the button's.
+TEST_F(ViewsSmokeTest, ASidebarRowShowsOneHelpTextAtATime) {
+    struct Case {
+        const char* row;
+        const char* control;  // the help of the control pointed at; empty: the row's own text
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Acme onboarding call", "", "This conversation is open in the panel"},
+        {"Acme onboarding call", "Rename", "Rename"},
+        {"Weekly sync", "This isn't the right meeting — unfile this session",
+         "This isn't the right meeting — unfile this session"},
+        {"Retro on the release", "", "Open this session"},
+        {"Weekly sync", "File this session under this series",
+         "File this session under this series"},
+        {"Weekly sync", "Dismiss the suggestion", "Dismiss the suggestion"},
+    };
+    const auto registry = allViews();
+    const ViewEntry* view = registry.find("AssistantSessionSidebar");
+    ASSERT_NE(view, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.row) + " / " + c.control);
+        auto loaded = loadView(engine, *view, sim.ports());
+        ASSERT_TRUE(loaded) << loaded.error().message;
+        // Tall enough for every row of the list, the last one's suggestion too.
+        QQuickWindow& window = (*loaded)->window();
+        window.resize(window.width(), 900);
+        (*loaded)->root().setProperty("height", 900);
+        QCoreApplication::processEvents();
+        QQuickItem* entry = nullptr;
+        for (QQuickItem* item : itemsUnder(window.contentItem()))
+            if (item->property("sessionID").isValid() &&
+                item->property("title").toString() == QString::fromUtf8(c.row))
+                entry = item;
+        ASSERT_NE(entry, nullptr) << "the row is not shown";
+        // Over the row's top left corner first, which shows its hover bar.
+        movePointer(window, entry->mapToScene({12, 6}));
+        ASSERT_TRUE(entry->property("hovered").toBool());
+        if (*c.control != '\0') {
+            QQuickItem* control = nullptr;
+            for (QQuickItem* item : itemsUnder(entry))
+                for (QObject* child : item->children())
+                    if (QByteArray(child->metaObject()->className()).startsWith("HoverToolTip") &&
+                        child->property("text").toString() == QString::fromUtf8(c.control) &&
+                        item->isVisible())
+                        control = item;
+            ASSERT_NE(control, nullptr) << "the control is not shown";
+            movePointer(window, control->mapToScene({control->width() / 2, control->height() / 2}));
+        }
+        EXPECT_EQ(tipsAskedUnder(entry), QStringList{QString::fromUtf8(c.shown)});
+    }
+}
+
+// The filing suggestion's tick takes its own click, under the pointer over the row: it files the
+// session under the proposed series and leaves the open session as it was. The row's click area
+// had lain over the tick, so a click on it opened the session and the suggestion stayed.
+TEST_F(ViewsSmokeTest, ASidebarRowsSuggestionTickFilesTheSession) {
+    const auto registry = allViews();
+    const ViewEntry* view = registry.find("AssistantSessionSidebar");
+    ASSERT_NE(view, nullptr);
+    auto loaded = loadView(engine, *view, sim.ports());
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    QQuickWindow& window = (*loaded)->window();
+    window.resize(window.width(), 900);
+    (*loaded)->root().setProperty("height", 900);
+    QCoreApplication::processEvents();
+    const auto row = [&](const char* title) -> QQuickItem* {
+        for (QQuickItem* item : itemsUnder(window.contentItem()))
+            if (item->property("sessionID").isValid() &&
+                item->property("title").toString() == QString::fromUtf8(title))
+                return item;
+        return nullptr;
+    };
+    QQuickItem* entry = row("Weekly sync");
+    ASSERT_NE(entry, nullptr);
+    ASSERT_EQ(entry->property("suggestionKind").toString(), "series");
+    QQuickItem* tick = nullptr;
+    for (QQuickItem* item : itemsUnder(entry))
+        for (QObject* child : item->children())
+            if (QByteArray(child->metaObject()->className()).startsWith("HoverToolTip") &&
+                child->property("text").toString() == "File this session under this series")
+                tick = item;
+    ASSERT_NE(tick, nullptr);
+    movePointer(window, entry->mapToScene({12, 6}));
+    const QPointF at = tick->mapToScene({tick->width() / 2, tick->height() / 2});
+    movePointer(window, at);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent click(type, at, at, window.mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &click);
+    }
+    QCoreApplication::processEvents();
+    entry = row("Weekly sync");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->property("suggestionKind").toString(), "");
+    EXPECT_TRUE(entry->property("labels").toString().contains("Team rituals"))
+        << entry->property("labels").toString().toStdString();
+    EXPECT_FALSE(entry->property("active").toBool()) << "the click opened the session";
+    ASSERT_NE(row("Acme onboarding call"), nullptr);
+    EXPECT_TRUE(row("Acme onboarding call")->property("active").toBool());
+}
+
+// Clicks the left button at `scenePoint` of the window, through the window system's queue as a
+// real click comes.
+void clickAt(QQuickWindow& window, QPointF scenePoint) {
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, scenePoint.toPoint());
+    QCoreApplication::processEvents();
+}
+
+QPointF centreOf(const QQuickItem& item) {
+    return item.mapToScene({item.width() / 2, item.height() / 2});
+}
+
+// The first visible item under `under` of the QML type or class `type` (the start of its class
+// name), and with the text `text` when one is given.
+QQuickItem* shownItem(QQuickItem* under, const char* type, const QString& text = {}) {
+    for (QQuickItem* item : itemsUnder(under))
+        if (item->isVisible() &&
+            (QByteArray(item->metaObject()->className()).startsWith(type) ||
+             item->inherits(type)) &&
+            (text.isEmpty() || item->property("text").toString() == text))
+            return item;
+    return nullptr;
+}
+
+// The practice editor has the keyboard again once the practice step's shortcut row closes, after
+// the row's well was used, whether Escape or a click outside closed it: the next dictation lands
+// in the editor. Without it the keyboard stayed with the closed row, and the dictation went
+// nowhere.
+TEST_F(ViewsSmokeTest, ThePracticeEditorHasTheKeyboardOnceTheShortcutRowCloses) {
+    const auto registry = allViews();
+    const ViewEntry* view = registry.find("OnboardingView-practice");
+    ASSERT_NE(view, nullptr);
+    for (const bool byEscape : {true, false}) {
+        SCOPED_TRACE(byEscape ? "Escape" : "a click outside");
+        auto loaded = loadView(engine, *view, sim.ports());
+        ASSERT_TRUE(loaded) << loaded.error().message;
+        // Shown and active, as the first-run window is: only the active window's items hold the
+        // keyboard.
+        QQuickWindow& window = (*loaded)->window();
+        window.show();
+        window.requestActivate();
+        QCoreApplication::processEvents();
+        QQuickItem* editor = shownItem(window.contentItem(), "QQuickTextArea");
+        ASSERT_NE(editor, nullptr);
+        // The editor takes the keyboard once the stack has slid the page in.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editor->hasActiveFocus(); }))
+            << "the editor lacks the keyboard from the start";
+        QQuickItem* link = shownItem(window.contentItem(), "LinkText", "Change Shortcut…");
+        ASSERT_NE(link, nullptr);
+        clickAt(window, centreOf(*link));
+        QQuickItem* well = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return (well = shownItem(window.contentItem(), "ShortcutWell")) != nullptr;
+        })) << "the shortcut row does not show";
+        clickAt(window, centreOf(*well));
+        ASSERT_FALSE(editor->hasActiveFocus()) << "the well's editor did not take the keyboard";
+        if (byEscape) {
+            // The first Escape closes the well's editor, the second the row.
+            for (int press = 0; press < 2; ++press) {
+                QKeyEvent down(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QKeyEvent up(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+                QCoreApplication::sendEvent(&window, &down);
+                QCoreApplication::sendEvent(&window, &up);
+                QCoreApplication::processEvents();
+            }
+        } else {
+            clickAt(window, {4, 4});
+        }
+        EXPECT_EQ(shownItem(window.contentItem(), "ShortcutWell"), nullptr)
+            << "the shortcut row stays open";
+        EXPECT_TRUE(editor->hasActiveFocus());
     }
 }
 

@@ -18,6 +18,8 @@ Item {
     signal accepted()
     signal dismissed()
 
+    // Whether the pointer rests on the tick or the cross, whose help then shows.
+    readonly property bool pointsAtControl: accept.hovered || dismiss.hovered
     readonly property color tint: ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
 
     implicitWidth: Math.min(content.implicitWidth + 2 * AssistantSidebarLook.suggestionPadding,
@@ -118,9 +120,12 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             kind: IslandButtonStyle.Text
             Accessible.name: qsTr("Dismiss the suggestion")
-            ToolTip.visible: hovered
-            ToolTip.delay: 500
-            ToolTip.text: qsTr("Dismiss the suggestion")
+            HoverToolTip {
+                control: dismiss
+                hovering: dismiss.hovered
+                text: qsTr("Dismiss the suggestion")
+                delay: 500
+            }
             onClicked: chip.dismissed()
             contentItem: SymbolIcon {
                 symbol: "xmark"

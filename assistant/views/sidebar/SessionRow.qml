@@ -4,7 +4,7 @@
 // search found it, the summary or a status text); in select mode a tick. A click calls the
 // sidebar with the keys held, a press held for 0.45 s starts select mode (a click within a second
 // after it is swallowed), a right click opens the row's menu, and the pointer over the row shows
-// its hover bar. Assistive tools find the row's actions by name inside it. While renamed, the
+// its hover bar and one help text: the row's, or that of the control the pointer rests on. Assistive tools find the row's actions by name inside it. While renamed, the
 // title is a text field that stores on Return or when it loses focus and drops the text on
 // Escape. Every decision is the view model's.
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
@@ -62,6 +62,11 @@ Item {
                                           || entry.labelChips.length > 0
     readonly property bool offersActions: !entry.isDay && !entry.renaming
                                           && !entry.sidebar.selecting
+    // Whether the pointer rests on a control of the row that shows help of its own (a hover bar
+    // button, the suggestion's tick or cross): that help shows alone, in place of the row's.
+    readonly property bool pointsAtControl: renameButton.hovered || labelButton.hovered
+                                            || unlinkButton.hovered || deleteButton.hovered
+                                            || suggestion.pointsAtControl
     readonly property color labelColor: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
     readonly property color quietColor: ThemeColours.withAlpha(ThemeColours.islandText, 0.35)
 
@@ -116,13 +121,16 @@ Item {
         Accessible.ignored: true
         HoverToolTip {
             control: row
-            hovering: entry.hovered && !entry.renaming
+            hovering: entry.hovered && !entry.renaming && !entry.pointsAtControl
             text: entry.helpText
             delay: 1000
         }
         onClicked: entry.sidebar.click(entry.sessionID, false, false)
 
         contentItem: Rectangle {
+            // Above the row's click area, so that the suggestion's tick and cross take their own
+            // clicks and hover.
+            z: 1
             implicitHeight: content.implicitHeight + 2 * AssistantSidebarLook.rowVerticalPadding
             radius: AssistantSidebarLook.rowRadius
             color: entry.active ? ThemeColours.withAlpha(ThemeColours.islandText, 0.13)
@@ -361,6 +369,8 @@ Item {
 
                     // The filing suggestion: a proposed meeting or series.
                     AssistantSessionSuggestion {
+                        id: suggestion
+
                         visible: entry.suggestionKind.length > 0
                         maximumWidth: parent.width
                         symbol: entry.suggestionSymbol
@@ -413,16 +423,22 @@ Item {
             }
         }
 
-        // Clicks with the keys held, holds, the menu and the pointer over the row; the entry
+        // Hover over the row, its content and hover bar included: a handler keeps seeing the
+        // pointer while a control inside the row (the suggestion's tick or cross, a bar button) has
+        // it.
+        HoverHandler {
+            enabled: !entry.renaming
+            onHoveredChanged: entry.sidebar.setHovered(entry.sessionID, hovered)
+        }
+
+        // Clicks with the keys held, holds and the menu, beneath the row's content; the entry
         // answers assistive tools.
         MouseArea {
             anchors.fill: parent
             enabled: !entry.renaming
             Accessible.ignored: true
-            hoverEnabled: true
             acceptedButtons: Qt.LeftButton | Qt.RightButton
             pressAndHoldInterval: AssistantSidebarLook.longPressMilliseconds
-            onContainsMouseChanged: entry.sidebar.setHovered(entry.sessionID, containsMouse)
             onPressAndHold: (mouse) => {
                 if (mouse.button !== Qt.LeftButton || entry.sidebar.selecting)
                     return
@@ -444,55 +460,63 @@ Item {
                                     (mouse.modifiers & Qt.ShiftModifier) !== 0,
                                     (mouse.modifiers & Qt.ControlModifier) !== 0)
             }
+        }
 
-            // The hover bar, in the row's bottom-trailing corner; inside the area, so that the
-            // pointer over it still counts as over the row.
-            Rectangle {
-                visible: entry.hovered && !entry.renaming && !entry.sidebar.selecting
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                anchors.rightMargin: AssistantSidebarLook.hoverTrailing
-                anchors.bottomMargin: AssistantSidebarLook.hoverBottom
-                width: hoverButtons.implicitWidth + 2 * AssistantSidebarLook.hoverPadding
-                height: hoverButtons.implicitHeight + 2 * AssistantSidebarLook.hoverVerticalPadding
-                radius: AssistantSidebarLook.hoverRadius
-                color: ThemeColours.sidebarHoverBar
-                border.width: 1
-                border.color: ThemeColours.withAlpha(ThemeColours.islandText, 0.12)
+        // The hover bar, in the row's bottom-trailing corner, above the row's content.
+        Rectangle {
+            z: 2
+            visible: entry.hovered && !entry.renaming && !entry.sidebar.selecting
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.rightMargin: AssistantSidebarLook.hoverTrailing
+            anchors.bottomMargin: AssistantSidebarLook.hoverBottom
+            width: hoverButtons.implicitWidth + 2 * AssistantSidebarLook.hoverPadding
+            height: hoverButtons.implicitHeight + 2 * AssistantSidebarLook.hoverVerticalPadding
+            radius: AssistantSidebarLook.hoverRadius
+            color: ThemeColours.sidebarHoverBar
+            border.width: 1
+            border.color: ThemeColours.withAlpha(ThemeColours.islandText, 0.12)
 
-                Row {
-                    id: hoverButtons
+            Row {
+                id: hoverButtons
 
-                    anchors.centerIn: parent
-                    spacing: AssistantSidebarLook.hoverSpacing
+                anchors.centerIn: parent
+                spacing: AssistantSidebarLook.hoverSpacing
 
-                    SessionRowHoverButton {
-                        symbol: "pencil"
-                        help: qsTr("Rename")
-                        Accessible.name: qsTr("Rename")
-                        onClicked: entry.sidebar.startRename(entry.sessionID)
-                    }
-                    SessionRowHoverButton {
-                        symbol: "tag"
-                        help: qsTr("Label this session")
-                        Accessible.name: qsTr("Label this session")
-                        onClicked: entry.sidebar.editLabels(entry.sessionID)
-                    }
-                    SessionRowHoverButton {
-                        visible: entry.hasMeeting
-                        symbol: "calendar.badge.minus"
-                        help: qsTr("This isn't the right meeting — unfile this session")
-                        Accessible.name: qsTr("Unlink meeting")
-                        onClicked: entry.sidebar.clearMeeting(entry.sessionID)
-                    }
-                    SessionRowHoverButton {
-                        enabled: entry.canDelete
-                        symbol: "trash"
-                        help: qsTr("Delete")
-                        tint: ThemeColours.islandRecordingRed
-                        Accessible.name: qsTr("Delete")
-                        onClicked: entry.sidebar.deleteSession(entry.sessionID)
-                    }
+                SessionRowHoverButton {
+                    id: renameButton
+
+                    symbol: "pencil"
+                    help: qsTr("Rename")
+                    Accessible.name: qsTr("Rename")
+                    onClicked: entry.sidebar.startRename(entry.sessionID)
+                }
+                SessionRowHoverButton {
+                    id: labelButton
+
+                    symbol: "tag"
+                    help: qsTr("Label this session")
+                    Accessible.name: qsTr("Label this session")
+                    onClicked: entry.sidebar.editLabels(entry.sessionID)
+                }
+                SessionRowHoverButton {
+                    id: unlinkButton
+
+                    visible: entry.hasMeeting
+                    symbol: "calendar.badge.minus"
+                    help: qsTr("This isn't the right meeting — unfile this session")
+                    Accessible.name: qsTr("Unlink meeting")
+                    onClicked: entry.sidebar.clearMeeting(entry.sessionID)
+                }
+                SessionRowHoverButton {
+                    id: deleteButton
+
+                    enabled: entry.canDelete
+                    symbol: "trash"
+                    help: qsTr("Delete")
+                    tint: ThemeColours.islandRecordingRed
+                    Accessible.name: qsTr("Delete")
+                    onClicked: entry.sidebar.deleteSession(entry.sessionID)
                 }
             }
         }
