@@ -9,6 +9,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTest>
 #include <algorithm>
 #include <vector>
 
@@ -349,6 +350,79 @@ TEST_F(ViewsSmokeTest, ASidebarRowsSuggestionTickFilesTheSession) {
     EXPECT_FALSE(entry->property("active").toBool()) << "the click opened the session";
     ASSERT_NE(row("Acme onboarding call"), nullptr);
     EXPECT_TRUE(row("Acme onboarding call")->property("active").toBool());
+}
+
+// Clicks the left button at `scenePoint` of the window, through the window system's queue as a
+// real click comes.
+void clickAt(QQuickWindow& window, QPointF scenePoint) {
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, scenePoint.toPoint());
+    QCoreApplication::processEvents();
+}
+
+QPointF centreOf(const QQuickItem& item) {
+    return item.mapToScene({item.width() / 2, item.height() / 2});
+}
+
+// The first visible item under `under` of the QML type or class `type` (the start of its class
+// name), and with the text `text` when one is given.
+QQuickItem* shownItem(QQuickItem* under, const char* type, const QString& text = {}) {
+    for (QQuickItem* item : itemsUnder(under))
+        if (item->isVisible() &&
+            (QByteArray(item->metaObject()->className()).startsWith(type) ||
+             item->inherits(type)) &&
+            (text.isEmpty() || item->property("text").toString() == text))
+            return item;
+    return nullptr;
+}
+
+// The practice editor has the keyboard again once the practice step's shortcut row closes, after
+// the row's well was used, whether Escape or a click outside closed it: the next dictation lands
+// in the editor. Without it the keyboard stayed with the closed row, and the dictation went
+// nowhere.
+TEST_F(ViewsSmokeTest, ThePracticeEditorHasTheKeyboardOnceTheShortcutRowCloses) {
+    const auto registry = allViews();
+    const ViewEntry* view = registry.find("OnboardingView-practice");
+    ASSERT_NE(view, nullptr);
+    for (const bool byEscape : {true, false}) {
+        SCOPED_TRACE(byEscape ? "Escape" : "a click outside");
+        auto loaded = loadView(engine, *view, sim.ports());
+        ASSERT_TRUE(loaded) << loaded.error().message;
+        // Shown and active, as the first-run window is: only the active window's items hold the
+        // keyboard.
+        QQuickWindow& window = (*loaded)->window();
+        window.show();
+        window.requestActivate();
+        QCoreApplication::processEvents();
+        QQuickItem* editor = shownItem(window.contentItem(), "QQuickTextArea");
+        ASSERT_NE(editor, nullptr);
+        // The editor takes the keyboard once the stack has slid the page in.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editor->hasActiveFocus(); }))
+            << "the editor lacks the keyboard from the start";
+        QQuickItem* link = shownItem(window.contentItem(), "LinkText", "Change Shortcut…");
+        ASSERT_NE(link, nullptr);
+        clickAt(window, centreOf(*link));
+        QQuickItem* well = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return (well = shownItem(window.contentItem(), "ShortcutWell")) != nullptr;
+        })) << "the shortcut row does not show";
+        clickAt(window, centreOf(*well));
+        ASSERT_FALSE(editor->hasActiveFocus()) << "the well's editor did not take the keyboard";
+        if (byEscape) {
+            // The first Escape closes the well's editor, the second the row.
+            for (int press = 0; press < 2; ++press) {
+                QKeyEvent down(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QKeyEvent up(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+                QCoreApplication::sendEvent(&window, &down);
+                QCoreApplication::sendEvent(&window, &up);
+                QCoreApplication::processEvents();
+            }
+        } else {
+            clickAt(window, {4, 4});
+        }
+        EXPECT_EQ(shownItem(window.contentItem(), "ShortcutWell"), nullptr)
+            << "the shortcut row stays open";
+        EXPECT_TRUE(editor->hasActiveFocus());
+    }
 }
 
 TEST_F(ViewsSmokeTest, FixtureViewLoadsBoundToItsViewModel) {

@@ -12,6 +12,7 @@
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
+import QtQuick.Controls as Controls
 import Korvane.Island
 import Korvane.Ui
 
@@ -529,6 +530,8 @@ Item {
         bodyWidth: frame.bodyWidth
         bodyHeight: frame.bodyHeight
         flipped: !root.atTop
+        // Tooltips are drawn in the window: kept with the outline, they show whole.
+        popupLayer: Controls.Overlay.overlay
     }
 
     IslandFloatingCollector {

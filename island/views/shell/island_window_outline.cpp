@@ -17,6 +17,38 @@ void IslandWindowOutline::setFlipped(bool value) {
     schedule();
 }
 
+void IslandWindowOutline::setPopupLayer(QQuickItem* layer) {
+    if (popupLayer_ == layer)
+        return;
+    if (popupLayer_)
+        disconnect(popupLayer_, nullptr, this, nullptr);
+    popupLayer_ = layer;
+    if (layer)
+        connect(layer, &QQuickItem::childrenChanged, this, &IslandWindowOutline::watchPopups);
+    watchPopups();
+    emit popupLayerChanged();
+}
+
+void IslandWindowOutline::watchPopups() {
+    for (const QPointer<QQuickItem>& popup : popups_)
+        if (popup)
+            disconnect(popup, nullptr, this, nullptr);
+    popups_.clear();
+    if (popupLayer_) {
+        // The layer also holds the dimming behind a modal popup, which is not drawn on its own.
+        for (QQuickItem* child : popupLayer_->childItems()) {
+            if (!child->inherits("QQuickPopupItem"))
+                continue;
+            for (auto moved :
+                 {&QQuickItem::visibleChanged, &QQuickItem::xChanged, &QQuickItem::yChanged,
+                  &QQuickItem::widthChanged, &QQuickItem::heightChanged})
+                connect(child, moved, this, &IslandWindowOutline::schedule);
+            popups_.emplace_back(child);
+        }
+    }
+    schedule();
+}
+
 void IslandWindowOutline::change(qreal& field, qreal value) {
     if (field == value)
         return;
@@ -76,6 +108,13 @@ void IslandWindowOutline::publish(bool inFrame) {
     QRegion region;
     for (const IslandPixelBand& band : islandOutlineBands(geometry))
         region += QRect(band.x, band.y, band.width, band.height);
+    for (const QPointer<QQuickItem>& popup : popups_) {
+        if (!popup || !popup->isVisible())
+            continue;
+        const QRectF area = popup->mapRectToScene(QRectF(0, 0, popup->width(), popup->height()));
+        region +=
+            QRectF(area.topLeft() * geometry.scale, area.size() * geometry.scale).toAlignedRect();
+    }
     if (region == published_ && shown->property(platform::kWindowDrawnShapeProperty).isValid())
         return;
     published_ = region;

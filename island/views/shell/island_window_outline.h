@@ -9,12 +9,16 @@
 // several numbers) are published once, and the frame draws the island over whatever part of the
 // window a larger outline uncovers, so the window says so (the adapter need not have it drawn
 // again). Off screen, the changes of one turn of the event loop are published at its end, for the
-// window to be shown with its outline. Main thread.
+// window to be shown with its outline. The popups shown in the window's popup layer (tooltips,
+// which Qt Quick draws in the window itself) are kept with the outline while they show, so that a
+// clipped window shows them whole wherever they stand. Main thread.
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QRegion>
+#include <vector>
 
 namespace korvane {
 
@@ -27,6 +31,8 @@ class IslandWindowOutline : public QQuickItem {
     Q_PROPERTY(qreal bodyWidth READ bodyWidth WRITE setBodyWidth NOTIFY outlineChanged)
     Q_PROPERTY(qreal bodyHeight READ bodyHeight WRITE setBodyHeight NOTIFY outlineChanged)
     Q_PROPERTY(bool flipped READ flipped WRITE setFlipped NOTIFY outlineChanged)
+    // The window's layer of popups (Overlay.overlay).
+    Q_PROPERTY(QQuickItem* popupLayer READ popupLayer WRITE setPopupLayer NOTIFY popupLayerChanged)
 
 public:
     explicit IslandWindowOutline(QQuickItem* parent = nullptr);
@@ -43,12 +49,15 @@ public:
     void setBodyHeight(qreal value) { change(bodyHeight_, value); }
     bool flipped() const { return flipped_; }
     void setFlipped(bool value);
+    QQuickItem* popupLayer() const { return popupLayer_; }
+    void setPopupLayer(QQuickItem* layer);
 
     // The outline as last kept on the window.
     QRegion publishedForTest() const { return published_; }
 
 signals:
     void outlineChanged();
+    void popupLayerChanged();
 
 protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
@@ -61,6 +70,8 @@ private:
     void schedule();
     // `inFrame`: while the frame that draws it is polished.
     void publish(bool inFrame);
+    // Follows the popups now in the layer: each one shown, hidden or moved is published again.
+    void watchPopups();
 
     qreal ear_ = 0;
     qreal topRadius_ = 0;
@@ -70,6 +81,8 @@ private:
     bool flipped_ = false;
     bool scheduled_ = false;  // to publish at the end of this turn of the event loop
     QRegion published_;
+    QPointer<QQuickItem> popupLayer_;
+    std::vector<QPointer<QQuickItem>> popups_;
 };
 
 }  // namespace korvane

@@ -63,10 +63,8 @@ class MediaPlayersMpris::Client final : public QObject {
     Q_OBJECT
 
 public:
-    explicit Client(const std::string& address)
-        : address_(address),
-          directory_(DbusBusConnection::StandardBus::session, address, "media-players",
-                     {.own = true, .maxMessageBytes = mpris::kMaxMessageBytes}) {
+    Client(const std::string& address, DbusBusConnection& directory)
+        : address_(address), directory_(directory) {
         QDBusConnection& bus = directory_.bus();
         if (!bus.isConnected()) {
             mediaPlayersLog().info("No session bus: no music player can be followed");
@@ -358,7 +356,7 @@ private:
     }
 
     std::string address_;
-    DbusBusConnection directory_;
+    DbusBusConnection& directory_;
     std::vector<Known> known_;
     int lastId_ = 0;
     bool toldTooMany_ = false;
@@ -367,7 +365,10 @@ private:
 };
 
 MediaPlayersMpris::MediaPlayersMpris(const std::string& sessionBusAddress)
-    : client_(std::make_shared<Client>(sessionBusAddress)) {}
+    : directory_(std::make_unique<DbusBusConnection>(
+          DbusBusConnection::StandardBus::session, sessionBusAddress, "media-players",
+          DbusConnectionOptions{.own = true, .maxMessageBytes = mpris::kMaxMessageBytes})),
+      client_(std::make_shared<Client>(sessionBusAddress, *directory_)) {}
 
 MediaPlayersMpris::~MediaPlayersMpris() = default;
 

@@ -21,6 +21,8 @@
 
 namespace korvane::platform {
 
+class DbusBusConnection;
+
 class MediaPlayersMpris final : public MediaPlayers {
 public:
     // Far more than a desktop runs; each takes a connection to the bus.
@@ -42,6 +44,9 @@ public:
     class Client;
 
 private:
+    // Made before the client and closed after it: Qt tells a connection that an object listening
+    // on it is gone as the object goes, so the object must go while its connection is still open.
+    std::unique_ptr<DbusBusConnection> directory_;
     std::shared_ptr<Client> client_;
 };
 

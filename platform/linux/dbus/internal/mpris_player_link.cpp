@@ -16,11 +16,10 @@ class MprisPlayerLink::Connection final : public QObject {
     Q_OBJECT
 
 public:
-    Connection(const std::string& address, const QString& name,
+    Connection(DbusBusConnection& connection, const QString& name,
                std::function<void(const QDBusMessage&)> propertiesChanged,
                std::function<void()> lost)
-        : connection_(DbusBusConnection::StandardBus::session, address, "media-player",
-                      {.own = true, .maxMessageBytes = mpris::kMaxMessageBytes}),
+        : connection_(connection),
           propertiesChanged_(std::move(propertiesChanged)),
           lost_(std::move(lost)) {
         if (!connection_.bus().isConnected()) {
@@ -102,7 +101,7 @@ private:
         });
     }
 
-    DbusBusConnection connection_;
+    DbusBusConnection& connection_;
     std::function<void(const QDBusMessage&)> propertiesChanged_;
     std::function<void()> lost_;
     std::deque<Call> calls_;
@@ -113,7 +112,10 @@ private:
 MprisPlayerLink::MprisPlayerLink(const std::string& address, const QString& name,
                                  std::function<void(const QDBusMessage&)> propertiesChanged,
                                  std::function<void()> lost)
-    : connection_(std::make_shared<Connection>(address, name, std::move(propertiesChanged),
+    : bus_(std::make_unique<DbusBusConnection>(
+          DbusBusConnection::StandardBus::session, address, "media-player",
+          DbusConnectionOptions{.own = true, .maxMessageBytes = mpris::kMaxMessageBytes})),
+      connection_(std::make_shared<Connection>(*bus_, name, std::move(propertiesChanged),
                                                std::move(lost))) {}
 
 MprisPlayerLink::~MprisPlayerLink() = default;

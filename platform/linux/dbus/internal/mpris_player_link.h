@@ -16,6 +16,10 @@
 #include <memory>
 #include <string>
 
+namespace korvane::platform {
+class DbusBusConnection;
+}
+
 namespace korvane::platform::internal {
 
 class MprisPlayerLink {
@@ -36,6 +40,8 @@ public:
     class Connection;
 
 private:
+    // Closed after the object that listens on it (see MediaPlayersMpris).
+    std::unique_ptr<DbusBusConnection> bus_;
     std::shared_ptr<Connection> connection_;
 };
 
