@@ -9,6 +9,7 @@
 #include "app/previews/island/island_view_pictures.h"
 #include "app/previews/island/picture_recording_service.h"
 #include "app/previews/island/picture_screenshot_service.h"
+#include "app/previews/island/picture_timer_service.h"
 #include "assistant/coordinator/island_assistant_glance.h"
 #include "core/scheduling/manual_scheduler.h"
 #include "core/time/iso8601.h"
@@ -17,7 +18,6 @@
 #include "island/views/shell/island_stand_in_ridud_view_model.h"
 #include "meetings/services/meeting_soon_service.h"
 #include "tools/stopwatch/stopwatch_service.h"
-#include "tools/timer/timer_service.h"
 
 namespace korvane::app {
 namespace {
@@ -33,30 +33,6 @@ public:
     double tick() const override { return kTick; }
 
     static constexpr double kTick = 1000;
-};
-
-class StandInTimer final : public TimerService {
-public:
-    explicit StandInTimer(WallTime at) : now(at) {}
-
-    void start(double) override {}
-    void add(double) override {}
-    void toggle() override {}
-    void pause() override {}
-    void resume() override {}
-    void cancel() override {}
-    void stopRinging() override {}
-    void persist() override {}
-    void removeDeliveredNotification() override {}
-    bool isScreenLocked() override { return false; }
-    double remaining() const override {
-        return countdown.get() ? countdown.get()->remaining(now) : 0;
-    }
-    double fractionRemaining() const override {
-        return countdown.get() ? countdown.get()->fractionRemaining(now) : 0;
-    }
-
-    WallTime now;
 };
 
 class StandInMeetingSoon final : public MeetingSoonService {
@@ -77,7 +53,7 @@ public:
 
     ManualScheduler clock;
     StandInStopwatch stopwatch;
-    StandInTimer timer;
+    PictureTimerService timer;
     PictureScreenshotService screenshot;
     PreviewDownloads downloads;
     PictureRecordingService recorder;

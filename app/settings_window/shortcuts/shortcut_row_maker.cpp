@@ -28,14 +28,8 @@ ShortcutRowMaker::ShortcutRowMaker(AppSettings& settings, ShortcutCaptureEnviron
 
 std::unique_ptr<ShortcutRowModel> ShortcutRowMaker::plain(Kind owner, RowTexts texts,
                                                           std::function<std::string()> caption) {
-    AppSettings& settings = settings_;
-    return std::make_unique<ShortcutRowModel>(
-        ShortcutRowModel::Kind::plain, shortcutText(texts.label),
-        texts.info ? shortcutText(texts.info) : std::string(),
-        ShortcutRowModel::Behaviour{.caption = caption},
-        well(
-            owner, [&settings, owner] { return settings.shortcutOf(owner).value_or(Shortcut{}); },
-            caption));
+    return plain(
+        owner, texts, [] { return Shortcut{}; }, std::move(caption));
 }
 
 std::unique_ptr<ShortcutRowModel> ShortcutRowMaker::plain(Kind owner, RowTexts texts,

@@ -6,6 +6,7 @@
 
 #include "app/previews/island/island_view_pictures.h"
 #include "app/previews/island/picture_music.h"
+#include "app/previews/island/picture_timer_service.h"
 #include "core/logger.h"
 #include "core/scheduling/manual_scheduler.h"
 #include "core/time/iso8601.h"
@@ -37,7 +38,6 @@
 #include "tools/stopwatch/stopwatch_service.h"
 #include "tools/system/keep_awake_service.h"
 #include "tools/system/keyboard_lock_service.h"
-#include "tools/timer/timer_service.h"
 #include "tools/weather/weather_store.h"
 
 namespace korvane::app {
@@ -92,23 +92,13 @@ public:
     double tick() const override { return 1000; }
 };
 
-class PictureTimer final : public TimerService {
-public:
-    explicit PictureTimer(WallTime now) {
-        countdown.set(Countdown{300, 300, Countdown::Running{now + std::chrono::seconds(260)}});
+// A picture's timer with 260 of its 300 seconds left.
+struct RunningPictureTimer {
+    explicit RunningPictureTimer(WallTime now) : service(now) {
+        service.countdown.set(
+            Countdown{300, 300, Countdown::Running{now + std::chrono::seconds(260)}});
     }
-    void start(double) override {}
-    void add(double) override {}
-    void toggle() override {}
-    void pause() override {}
-    void resume() override {}
-    void cancel() override {}
-    void stopRinging() override {}
-    void persist() override {}
-    void removeDeliveredNotification() override {}
-    bool isScreenLocked() override { return false; }
-    double remaining() const override { return 260; }
-    double fractionRemaining() const override { return 260.0 / 300; }
+    PictureTimerService service;
 };
 
 class PictureKeepAwake final : public KeepAwakeService {
@@ -333,7 +323,7 @@ public:
                                       .keepAwake = &keepAwake_,
                                       .keyboardLock = &keyboardLock_,
                                       .stopwatch = &pausedStopwatch_,
-                                      .timer = &timer_,
+                                      .timer = &timer_.service,
                                       .colorPicker = &pickedColors_,
                                       .battery = &battery_,
                                       .displays = &displays_,
@@ -387,7 +377,7 @@ private:
     WeatherStore weather_{settings_, clock_};
     PreviewStopwatch stopwatch_;
     PausedStopwatch pausedStopwatch_;
-    PictureTimer timer_{clock_.now()};
+    RunningPictureTimer timer_{clock_.now()};
     PictureKeepAwake keepAwake_{clock_.now()};
     PictureKeyboardLock keyboardLock_{clock_.now()};
     PictureNoBattery battery_;
@@ -436,7 +426,7 @@ public:
                                               .nowPlaying = quiet ? nullptr : &music_,
                                               .keepAwake = &keepAwake_,
                                               .stopwatch = &stopwatch_,
-                                              .timer = &timer_,
+                                              .timer = &timer_.service,
                                               .battery = &battery_,
                                               .calendar = &calendar_.calendar,
                                               .upNext = &calendar_.upNext,
@@ -460,7 +450,7 @@ private:
     AppSettings settings_;
     WeatherStore weather_{settings_, clock_};
     PreviewStopwatch stopwatch_;
-    PictureTimer timer_{clock_.now()};
+    RunningPictureTimer timer_{clock_.now()};
     PictureKeepAwake keepAwake_{clock_.now()};
     PictureNoBattery battery_;
     PictureMusic music_;

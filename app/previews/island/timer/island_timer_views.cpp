@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "app/previews/island/island_view_pictures.h"
+#include "app/previews/island/picture_timer_service.h"
 #include "core/logger.h"
 #include "core/scheduling/manual_scheduler.h"
 #include "core/time/iso8601.h"
@@ -11,47 +12,11 @@
 #include "island/views/shell/island_view_model.h"
 #include "platform/platform_ports.h"
 #include "platform/sim/input/calculator_keyboard_capturing_sim.h"
-#include "tools/timer/timer_service.h"
 
 namespace korvane::app {
 namespace {
 
 using namespace std::chrono_literals;
-
-// A timer that stands still for its picture at `now`; the page's own pause and resume change its
-// countdown, what else it is asked does nothing (the island's requests are counted elsewhere).
-class PictureTimer final : public TimerService {
-public:
-    explicit PictureTimer(WallTime at) : now(at) {}
-
-    void start(double) override {}
-    void add(double) override {}
-    void toggle() override {}
-    void pause() override {
-        if (countdown.get())
-            countdown.set(countdown.get()->paused(now));
-    }
-    void resume() override {
-        const std::optional<Countdown>& current = countdown.get();
-        if (const auto* paused =
-                current ? std::get_if<Countdown::Paused>(&current->phase) : nullptr)
-            countdown.set(Countdown{current->asked, current->length,
-                                    Countdown::Running{now + wallSeconds(paused->remaining)}});
-    }
-    void cancel() override {}
-    void stopRinging() override {}
-    void persist() override {}
-    void removeDeliveredNotification() override {}
-    bool isScreenLocked() override { return false; }
-    double remaining() const override {
-        return countdown.get() ? countdown.get()->remaining(now) : 0;
-    }
-    double fractionRemaining() const override {
-        return countdown.get() ? countdown.get()->fractionRemaining(now) : 0;
-    }
-
-    WallTime now;
-};
 
 // The clock, the timer and the keyboard a wheel's number is typed with, of one picture, living as
 // long as its view model (their child).
@@ -60,7 +25,7 @@ public:
     explicit TimerPicture(WallTime at) : clock(at), timer(at) {}
 
     ManualScheduler clock;
-    PictureTimer timer;
+    PictureTimerService timer;
     platform::CalculatorKeyboardCapturingSim keyboard;
 };
 
@@ -76,7 +41,7 @@ struct TimerShown {
 std::unique_ptr<QObject> timerIsland(const TimerShown& item) {
     const WallTime now = *parseIso8601("2026-06-11T09:30:00Z");
     auto picture = std::make_unique<TimerPicture>(now);
-    PictureTimer& timer = picture->timer;
+    PictureTimerService& timer = picture->timer;
     timer.recents.set({420, 90});
     switch (item.shown) {
         case Shown::off:
