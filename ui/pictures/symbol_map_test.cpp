@@ -6,9 +6,13 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "ui/pictures/symbol_image_provider.h"
 #include "ui/testing/test_application.h"
@@ -51,6 +55,75 @@ TEST(SymbolMapTest, EveryMappedIconIsInstalled) {
     for (const auto& [symbol, icon] : map.entries()) {
         EXPECT_TRUE(std::filesystem::exists(kIcons + "/" + icon + ".svg")) << symbol;
     }
+}
+
+// The symbol names the sources spell out, as `symbol: "name"` in QML and `symbol = "name"` (or
+// `symbol = cond ? "a" : "b"`) in C++, with the file each stands in. Tests are left out: they
+// name unknown symbols on purpose.
+std::vector<std::pair<std::string, std::string>> symbolsNamedIn(const std::filesystem::path& root) {
+    std::vector<std::pair<std::string, std::string>> named;
+    const auto quotedNameAt = [](const std::string& text, std::size_t at) -> std::string {
+        if (at >= text.size() || text[at] != '"')
+            return {};
+        const std::size_t end = text.find('"', at + 1);
+        return end == std::string::npos ? std::string() : text.substr(at + 1, end - at - 1);
+    };
+    const auto skipSpaces = [](const std::string& text, std::size_t at) {
+        while (at < text.size() && (text[at] == ' ' || text[at] == '\n'))
+            ++at;
+        return at;
+    };
+    auto walk = std::filesystem::recursive_directory_iterator(root);
+    for (auto entry = begin(walk); entry != end(walk); ++entry) {
+        const std::string name = entry->path().filename().string();
+        if (entry->is_directory()) {
+            if (name.starts_with('.') || name == "build" || name == "node_modules")
+                entry.disable_recursion_pending();
+            continue;
+        }
+        const std::string extension = entry->path().extension().string();
+        const bool qml = extension == ".qml";
+        if ((!qml && extension != ".cpp" && extension != ".h") || name.ends_with("_test.cpp"))
+            continue;
+        std::ifstream file(entry->path());
+        std::stringstream read;
+        read << file.rdbuf();
+        const std::string text = read.str();
+        const char mark = qml ? ':' : '=';
+        for (std::size_t at = text.find("symbol"); at != std::string::npos;
+             at = text.find("symbol", at + 1)) {
+            if (at > 0 &&
+                (std::isalnum(static_cast<unsigned char>(text[at - 1])) || text[at - 1] == '_'))
+                continue;
+            std::size_t next = skipSpaces(text, at + 6);
+            if (next >= text.size() || text[next] != mark || text.compare(next, 2, "==") == 0)
+                continue;
+            next = skipSpaces(text, next + 1);
+            if (const std::size_t ask = text.find('?', next);
+                !qml && text[next] != '"' && ask != std::string::npos && ask < text.find(';', next))
+                next = skipSpaces(text, ask + 1);
+            for (int choice = 0; choice < 2; ++choice) {
+                const std::string symbol = quotedNameAt(text, next);
+                if (symbol.empty())
+                    break;
+                named.emplace_back(symbol, entry->path().string());
+                next = skipSpaces(text, next + symbol.size() + 2);
+                if (next >= text.size() || text[next] != ':')
+                    break;
+                next = skipSpaces(text, next + 1);
+            }
+        }
+    }
+    return named;
+}
+
+// A symbol the program names but the table lacks draws as nothing at all.
+TEST(SymbolMapTest, EverySymbolTheSourcesNameIsMapped) {
+    const SymbolMap map = programMap();
+    const auto named = symbolsNamedIn(KORVANE_SOURCE_DIR);
+    EXPECT_GT(named.size(), 100u);
+    for (const auto& [symbol, file] : named)
+        EXPECT_TRUE(map.iconName(symbol)) << symbol << " in " << file;
 }
 
 TEST(SymbolMapTest, ProviderDrawsInTheAskedColourAndUnknownSymbolsTransparent) {
