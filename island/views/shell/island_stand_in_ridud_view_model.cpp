@@ -23,44 +23,17 @@
 
 namespace korvane {
 
-// The timer's view model needs an island model (for the selected page and the metrics) and an
-// actions record; the drawn ridud's strip presses nothing, so both are its own.
-struct IslandStandInRidudViewModel::CarriedTimer {
-    CarriedTimer(const IslandMetrics& metrics, TimerService& timer, Scheduler& scheduler)
-        : model(metrics, scheduler), view(model, timer, actions) {}
+// A strip's view model needs an island model (for the selected page and the metrics) and an
+// actions record; the drawn ridud's strip presses nothing, so both are its own. `make` builds the
+// view model over them.
+template <class View>
+struct IslandStandInRidudViewModel::Carried {
+    template <class Make>
+    Carried(const IslandMetrics& metrics, Scheduler& scheduler, Make make)
+        : model(metrics, scheduler), view(make(model, actions)) {}
     IslandModel model;
     IslandActionsObject actions;
-    IslandTimerViewModel view;
-};
-
-// The same for the stopwatch's view model.
-struct IslandStandInRidudViewModel::CarriedStopwatch {
-    CarriedStopwatch(const IslandMetrics& metrics, StopwatchService& stopwatch,
-                     Scheduler& scheduler)
-        : model(metrics, scheduler), view(model, stopwatch, actions) {}
-    IslandModel model;
-    IslandActionsObject actions;
-    IslandStopwatchViewModel view;
-};
-
-// And for the screenshot card's, whose strip counts a timed screenshot down.
-struct IslandStandInRidudViewModel::CarriedScreenshot {
-    CarriedScreenshot(const IslandMetrics& metrics, ScreenshotService& screenshot,
-                      Scheduler& scheduler)
-        : model(metrics, scheduler), view(model, &screenshot, actions) {}
-    IslandModel model;
-    IslandActionsObject actions;
-    IslandScreenshotCardViewModel view;
-};
-
-// And for the dictation's.
-struct IslandStandInRidudViewModel::CarriedDictation {
-    CarriedDictation(const IslandMetrics& metrics, DictationIndicator& indicator,
-                     IslandDictationSources sources, Scheduler& scheduler)
-        : model(metrics, scheduler), view(model, indicator, actions, sources) {}
-    IslandModel model;
-    IslandActionsObject actions;
-    IslandDictationViewModel view;
+    View view;
 };
 
 IslandStandInRidudViewModel::IslandStandInRidudViewModel(const IslandMetrics& metrics,
@@ -91,7 +64,10 @@ void IslandStandInRidudViewModel::carryMicrophone(
 }
 
 void IslandStandInRidudViewModel::carryTimer(TimerService& timer, Scheduler& scheduler) {
-    timer_ = std::make_unique<CarriedTimer>(metrics_, timer, scheduler);
+    timer_ = std::make_unique<Carried<IslandTimerViewModel>>(
+        metrics_, scheduler, [&](IslandModel& model, IslandActionsObject& actions) {
+            return IslandTimerViewModel(model, timer, actions);
+        });
     emit lookChanged();
 }
 
@@ -101,7 +77,10 @@ IslandTimerViewModel* IslandStandInRidudViewModel::timer() const {
 
 void IslandStandInRidudViewModel::carryStopwatch(StopwatchService& stopwatch,
                                                  Scheduler& scheduler) {
-    stopwatch_ = std::make_unique<CarriedStopwatch>(metrics_, stopwatch, scheduler);
+    stopwatch_ = std::make_unique<Carried<IslandStopwatchViewModel>>(
+        metrics_, scheduler, [&](IslandModel& model, IslandActionsObject& actions) {
+            return IslandStopwatchViewModel(model, stopwatch, actions);
+        });
     emit lookChanged();
 }
 
@@ -111,7 +90,10 @@ IslandStopwatchViewModel* IslandStandInRidudViewModel::stopwatch() const {
 
 void IslandStandInRidudViewModel::carryScreenshot(ScreenshotService& screenshot,
                                                   Scheduler& scheduler) {
-    screenshot_ = std::make_unique<CarriedScreenshot>(metrics_, screenshot, scheduler);
+    screenshot_ = std::make_unique<Carried<IslandScreenshotCardViewModel>>(
+        metrics_, scheduler, [&](IslandModel& model, IslandActionsObject& actions) {
+            return IslandScreenshotCardViewModel(model, &screenshot, actions);
+        });
     emit lookChanged();
 }
 
@@ -120,19 +102,12 @@ void IslandStandInRidudViewModel::carryDownloads(DownloadsService& downloads) {
     emit lookChanged();
 }
 
-// And for the recording card's, whose strip counts a recording down and then shows its clock.
-struct IslandStandInRidudViewModel::CarriedRecording {
-    CarriedRecording(const IslandMetrics& metrics, ScreenRecordingService& recorder,
-                     Scheduler& scheduler, bool reduceMotion)
-        : model(metrics, scheduler), view(model, &recorder, nullptr, actions, reduceMotion) {}
-    IslandModel model;
-    IslandActionsObject actions;
-    IslandRecordingCardViewModel view;
-};
-
 void IslandStandInRidudViewModel::carryRecording(ScreenRecordingService& recorder,
                                                  Scheduler& scheduler, bool reduceMotion) {
-    recording_ = std::make_unique<CarriedRecording>(metrics_, recorder, scheduler, reduceMotion);
+    recording_ = std::make_unique<Carried<IslandRecordingCardViewModel>>(
+        metrics_, scheduler, [&](IslandModel& model, IslandActionsObject& actions) {
+            return IslandRecordingCardViewModel(model, &recorder, nullptr, actions, reduceMotion);
+        });
     emit lookChanged();
 }
 
@@ -147,19 +122,12 @@ void IslandStandInRidudViewModel::carryMeetingSoon(MeetingSoonService& meetings,
     emit lookChanged();
 }
 
-// And for the assistant's, whose strip counts the time since listening began.
-struct IslandStandInRidudViewModel::CarriedAssistant {
-    CarriedAssistant(const IslandMetrics& metrics, IslandAssistantGlance& assistant,
-                     Scheduler& scheduler, bool reduceMotion)
-        : model(metrics, scheduler), view(model, assistant, actions, reduceMotion) {}
-    IslandModel model;
-    IslandActionsObject actions;
-    IslandAssistantViewModel view;
-};
-
 void IslandStandInRidudViewModel::carryAssistant(IslandAssistantGlance& assistant,
                                                  Scheduler& scheduler, bool reduceMotion) {
-    assistant_ = std::make_unique<CarriedAssistant>(metrics_, assistant, scheduler, reduceMotion);
+    assistant_ = std::make_unique<Carried<IslandAssistantViewModel>>(
+        metrics_, scheduler, [&](IslandModel& model, IslandActionsObject& actions) {
+            return IslandAssistantViewModel(model, assistant, actions, reduceMotion);
+        });
     emit lookChanged();
 }
 
@@ -174,7 +142,10 @@ IslandScreenshotCardViewModel* IslandStandInRidudViewModel::screenshotCard() con
 void IslandStandInRidudViewModel::carryDictation(DictationIndicator& indicator,
                                                  IslandDictationSources sources,
                                                  Scheduler& scheduler) {
-    dictation_ = std::make_unique<CarriedDictation>(metrics_, indicator, sources, scheduler);
+    dictation_ = std::make_unique<Carried<IslandDictationViewModel>>(
+        metrics_, scheduler, [&](IslandModel& model, IslandActionsObject& actions) {
+            return IslandDictationViewModel(model, indicator, actions, sources);
+        });
     emit lookChanged();
 }
 

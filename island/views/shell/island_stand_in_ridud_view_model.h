@@ -194,20 +194,17 @@ private:
     std::unique_ptr<IslandSongStripModel> song_;
     std::unique_ptr<IslandKeyboardLockStripModel> keyboardLockStrip_;
     std::unique_ptr<IslandMicrophoneStripModel> microphoneStrip_;
-    struct CarriedTimer;
-    std::unique_ptr<CarriedTimer> timer_;
-    struct CarriedStopwatch;
-    std::unique_ptr<CarriedStopwatch> stopwatch_;
-    struct CarriedScreenshot;
-    std::unique_ptr<CarriedScreenshot> screenshot_;
-    struct CarriedDictation;
-    std::unique_ptr<CarriedDictation> dictation_;
+    // A strip's view model with the island model and actions it is made over.
+    template <class View>
+    struct Carried;
+    std::unique_ptr<Carried<IslandTimerViewModel>> timer_;
+    std::unique_ptr<Carried<IslandStopwatchViewModel>> stopwatch_;
+    std::unique_ptr<Carried<IslandScreenshotCardViewModel>> screenshot_;
+    std::unique_ptr<Carried<IslandDictationViewModel>> dictation_;
     std::unique_ptr<IslandDownloadActivityModel> downloadActivity_;
-    struct CarriedRecording;
-    std::unique_ptr<CarriedRecording> recording_;
+    std::unique_ptr<Carried<IslandRecordingCardViewModel>> recording_;
     std::unique_ptr<IslandMeetingSoonModel> meetingSoon_;
-    struct CarriedAssistant;
-    std::unique_ptr<CarriedAssistant> assistant_;
+    std::unique_ptr<Carried<IslandAssistantViewModel>> assistant_;
 };
 
 }  // namespace korvane
