@@ -18,4 +18,14 @@ inline IslandDisplay builtInIslandDisplay() {
     return display;
 }
 
+// 1440 x 900 with a 24-point menu bar and no camera housing: the island is drawn as a 200 x 32
+// stand-in ridud at x 620.
+inline IslandDisplay standInIslandDisplay() {
+    IslandDisplay display;
+    display.frame = {0, 0, 1440, 900};
+    display.menuBarHeight = 24;
+    display.standInRidud = Rect{620, 868, 200, 32};
+    return display;
+}
+
 }  // namespace korvane::testing

@@ -16,6 +16,7 @@
 #include "island/presentation/island_display.h"
 #include "island/strip/island_activity.h"
 #include "island/testing/island_requests_fake.h"
+#include "island/testing/island_test_displays.h"
 #include "island/views/assistant/island_assistant_view_model.h"
 #include "island/views/controls/island_button_rows.h"
 #include "island/views/island_actions_object.h"
@@ -33,10 +34,7 @@ using enum AssistantMode;
 using Kind = IslandAssistantAction::Kind;
 
 IslandMetrics topMetrics() {
-    IslandDisplay display;
-    display.frame = {0, 0, 1440, 900};
-    display.menuBarHeight = 24;
-    display.standInRidud = Rect{620, 868, 200, 32};
+    IslandDisplay display = testing::standInIslandDisplay();
     return IslandMetrics::make(display, IslandShapeStyle::ridud, 0, 0, true);
 }
 
@@ -128,10 +126,7 @@ TEST_F(IslandAssistantViewsTest, ThePeeksControlsSendTheLeadingModesRequests) {
 // The first item under `item` (itself included) whose QML type starts with `type`.
 
 TEST_F(IslandAssistantViewsTest, TheIslandPeeksWithTheAssistantCardAndItsStopButton) {
-    IslandDisplay display;
-    display.frame = {0, 0, 1440, 900};
-    display.menuBarHeight = 24;
-    display.standInRidud = Rect{620, 868, 200, 32};
+    IslandDisplay display = testing::standInIslandDisplay();
     IslandModel model(IslandMetrics::make(display, IslandShapeStyle::ridud, 0, 0, true), scheduler);
     glance.modes.set({meetingNotes});
     glance.title.set("Weekly sync");

@@ -7,6 +7,7 @@
 #include "island/island_model.h"
 #include "island/presentation/island_display.h"
 #include "island/testing/island_requests_fake.h"
+#include "island/testing/island_test_displays.h"
 #include "island/views/island_actions_object.h"
 #include "island/views/microphone/island_microphone_button_model.h"
 #include "island/views/microphone/island_microphone_page_model.h"
@@ -23,10 +24,7 @@ using MicKind = IslandMicrophoneAction::Kind;
 using MicApp = MicrophoneService::ListeningApp;
 
 IslandMetrics microphoneTestMetrics() {
-    IslandDisplay display;
-    display.frame = {0, 0, 1440, 900};
-    display.menuBarHeight = 24;
-    display.standInRidud = Rect{620, 868, 200, 32};
+    IslandDisplay display = testing::standInIslandDisplay();
     return IslandMetrics::make(display, IslandShapeStyle::ridud, 0, 0, true);
 }
 
@@ -64,8 +62,9 @@ TEST_F(IslandMicrophoneModelsTest, ALongPressOpensThePageAndTheTapEndingItDoesNo
     button.longPressed();
     scheduler.advanceBy(1s);
     button.tapped();
-    EXPECT_EQ(sentKinds(), (std::vector<MicKind>{MicKind::toggleMute, MicKind::showPage, MicKind::showPage,
-                                              MicKind::showPage, MicKind::toggleMute}));
+    EXPECT_EQ(sentKinds(),
+              (std::vector<MicKind>{MicKind::toggleMute, MicKind::showPage, MicKind::showPage,
+                                    MicKind::showPage, MicKind::toggleMute}));
 }
 
 TEST_F(IslandMicrophoneModelsTest, TheButtonFollowsTheMuteAndThePage) {
@@ -118,15 +117,14 @@ TEST_F(IslandMicrophoneModelsTest, DictateWithChecksTheStoredInputOrSystemDefaul
 }
 
 TEST_F(IslandMicrophoneModelsTest, ThePageReadsAgainAndFollowsListenersWhileShown) {
-    IslandMicrophonePageModel page(microphone, settings, actions,
-                                   [](const std::string& program) {
-                                       return program == "firefox" ? "/icons/firefox.png" : "";
-                                   });
+    IslandMicrophonePageModel page(microphone, settings, actions, [](const std::string& program) {
+        return program == "firefox" ? "/icons/firefox.png" : "";
+    });
     page.shown(true);
     page.shown(true);  // a second view of the same page
     EXPECT_EQ(microphone.calls, (std::vector<std::string>{"refresh", "trackListeningApps"}));
-    microphone.listeningApps.set({{"firefox", "Firefox"}, {"obs", "OBS Studio"},
-                                  {"arecord", "arecord"}, {"zoom", "Zoom"}});
+    microphone.listeningApps.set(
+        {{"firefox", "Firefox"}, {"obs", "OBS Studio"}, {"arecord", "arecord"}, {"zoom", "Zoom"}});
     const QList<IslandMicrophoneAppRow> apps = page.listening();
     ASSERT_EQ(apps.size(), 3) << "only the first three";
     EXPECT_EQ(apps[0].icon, QUrl::fromLocalFile("/icons/firefox.png"));

@@ -8,6 +8,7 @@
 #include "island/island_model.h"
 #include "island/presentation/island_display.h"
 #include "island/testing/island_requests_fake.h"
+#include "island/testing/island_test_displays.h"
 #include "island/views/island_actions_object.h"
 #include "settings/testing/settings_fixture.h"
 #include "ui/testing/test_application.h"
@@ -16,10 +17,7 @@ namespace korvane {
 namespace {
 
 IslandMetrics quickTestMetrics() {
-    IslandDisplay display;
-    display.frame = {0, 0, 1440, 900};
-    display.menuBarHeight = 24;
-    display.standInRidud = Rect{620, 868, 200, 32};
+    IslandDisplay display = testing::standInIslandDisplay();
     return IslandMetrics::make(display, IslandShapeStyle::ridud, 0, 0, true);
 }
 

@@ -14,6 +14,7 @@
 #include "island/island_model.h"
 #include "island/presentation/island_display.h"
 #include "island/testing/island_requests_fake.h"
+#include "island/testing/island_test_displays.h"
 #include "island/views/controls/island_button_rows.h"
 #include "island/views/island_actions_object.h"
 #include "island/views/record/island_record_view_model.h"
@@ -33,10 +34,7 @@ using namespace std::chrono_literals;
 using Status = ScreenRecordingService::Status;
 
 IslandMetrics recordTopMetrics() {
-    IslandDisplay display;
-    display.frame = {0, 0, 1440, 900};
-    display.menuBarHeight = 24;
-    display.standInRidud = Rect{620, 868, 200, 32};
+    IslandDisplay display = testing::standInIslandDisplay();
     return IslandMetrics::make(display, IslandShapeStyle::ridud, 0, 0, true);
 }
 

@@ -16,6 +16,7 @@
 #include "island/island_model.h"
 #include "island/presentation/island_display.h"
 #include "island/testing/island_requests_fake.h"
+#include "island/testing/island_test_displays.h"
 #include "island/views/island_actions_object.h"
 #include "island/views/screenshots/island_screenshot_card_view_model.h"
 #include "island/views/screenshots/island_screenshot_view_model.h"
@@ -29,10 +30,7 @@ namespace {
 using namespace std::chrono_literals;
 
 IslandMetrics shelfPageMetrics() {
-    IslandDisplay display;
-    display.frame = {0, 0, 1440, 900};
-    display.menuBarHeight = 24;
-    display.standInRidud = Rect{620, 868, 200, 32};
+    IslandDisplay display = testing::standInIslandDisplay();
     return IslandMetrics::make(display, IslandShapeStyle::ridud, 0, 0, true);
 }
 

@@ -16,6 +16,7 @@
 #include "core/scheduling/manual_scheduler.h"
 #include "island/island_model.h"
 #include "island/presentation/island_display.h"
+#include "island/testing/island_test_displays.h"
 #include "island/views/shell/island_view_model.h"
 #include "island/views/testing/island_view_scene.h"
 #include "ui/testing/test_application.h"
@@ -70,10 +71,7 @@ TEST(IslandTextViewportTest, ShortTextsStopObservingAndLongOnesKeepIt) {
 // The open island's view, its content and the stand-ins around it, as the user sees them.
 TEST(IslandTextViewportTest, NoShortTextOfTheOpenIslandObservesItsViewport) {
     ui::testing::testApplication();
-    IslandDisplay display;
-    display.frame = {0, 0, 1440, 900};
-    display.menuBarHeight = 24;
-    display.standInRidud = Rect{620, 868, 200, 32};
+    IslandDisplay display = testing::standInIslandDisplay();
     ManualScheduler scheduler;
     IslandModel model(IslandMetrics::make(display, IslandShapeStyle::ridud, 0, 0, true), scheduler);
     IslandViewModel root(model, IslandViewParts{});

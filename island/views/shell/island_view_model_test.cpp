@@ -7,6 +7,7 @@
 #include "core/scheduling/manual_scheduler.h"
 #include "island/island_model.h"
 #include "island/presentation/island_display.h"
+#include "island/testing/island_test_displays.h"
 #include "island/views/band/island_band_view_model.h"
 #include "island/views/band/island_chrome_button_model.h"
 #include "island/views/music/island_song_strip_model.h"
@@ -25,10 +26,7 @@ namespace korvane {
 namespace {
 
 IslandMetrics topRidud() {
-    IslandDisplay display;
-    display.frame = {0, 0, 1440, 900};
-    display.menuBarHeight = 24;
-    display.standInRidud = Rect{620, 868, 200, 32};
+    IslandDisplay display = testing::standInIslandDisplay();
     return IslandMetrics::make(display, IslandShapeStyle::ridud, 0, 0, true);
 }
 
