@@ -549,5 +549,23 @@ TEST_F(ViewsSmokeTest, BrokenViewsFailWithTheirWarning) {
     }
 }
 
+// The Meetings page shows a recording's Notes tab: with nothing written yet, it says how a
+// write-up comes about. The page had made the session panel without its Notes tab, so the tab
+// stayed blank and notes written after a recording never showed there.
+TEST_F(ViewsSmokeTest, TheMeetingsPageShowsARecordingsNotesTab) {
+    const auto registry = allViews();
+    const ViewEntry* view = registry.find("IslandMeetingDetail-session");
+    ASSERT_NE(view, nullptr);
+    auto loaded = loadView(engine, *view, sim.ports());
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    QCoreApplication::processEvents();
+    QQuickItem* caption = shownItem(
+        (*loaded)->window().contentItem(), "QQuickText",
+        QStringLiteral("The write-up appears here — made when you stop recording, or anytime "
+                       "with the button above."));
+    ASSERT_NE(caption, nullptr) << "the Notes tab is blank";
+    EXPECT_GT(caption->width(), 100);
+}
+
 }  // namespace
 }  // namespace korvane::app
