@@ -15,6 +15,7 @@
 
 #include "app/previews/all_views.h"
 #include "app/root/sim_program_platform.h"
+#include "app/settings_window/settings_window_view_model.h"
 #include "app/testing/view_shards.h"
 #include "app/view_registry/view_loader.h"
 #include "ui/testing/test_application.h"
@@ -423,6 +424,75 @@ TEST_F(ViewsSmokeTest, ThePracticeEditorHasTheKeyboardOnceTheShortcutRowCloses) 
             << "the shortcut row stays open";
         EXPECT_TRUE(editor->hasActiveFocus());
     }
+}
+
+// Tab and Shift+Tab through the settings window's panes (those its preview has: General and
+// Calendar) keep the focused control in sight: a pane taller than the window scrolls along. Without
+// it the focus walked on below the window's edge, to controls nobody could see.
+TEST_F(ViewsSmokeTest, TabThroughTheSettingsPanesKeepsTheFocusedControlInSight) {
+    const auto registry = allViews();
+    const ViewEntry* view = registry.find("SettingsWindowView");
+    ASSERT_NE(view, nullptr);
+    auto loaded = loadView(engine, *view, sim.ports());
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    auto* settings = qobject_cast<SettingsWindowViewModel*>((*loaded)->viewModel());
+    ASSERT_NE(settings, nullptr);
+    QQuickWindow& window = (*loaded)->window();
+    // The window's smallest height, where the most panes scroll.
+    auto* root = qobject_cast<QQuickItem*>(&(*loaded)->root());
+    ASSERT_NE(root, nullptr);
+    root->setHeight(470);
+    window.resize(755, 470);
+    window.show();
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    // The part of `item` the views around it cut off, empty when it shows whole.
+    const auto hiddenPart = [](QQuickItem* item) -> std::string {
+        for (QQuickItem* view = item->parentItem(); view; view = view->parentItem()) {
+            if (!view->inherits("QQuickFlickable"))
+                continue;
+            const QRectF shown = item->mapRectToItem(view, item->boundingRect());
+            if (shown.height() > view->height())
+                continue;
+            if (shown.top() < -0.5 || shown.bottom() > view->height() + 0.5)
+                return QStringLiteral("at %1..%2 of a view %3 tall")
+                    .arg(shown.top())
+                    .arg(shown.bottom())
+                    .arg(view->height())
+                    .toStdString();
+        }
+        return {};
+    };
+    int panesWalked = 0;
+    int controlsReached = 0;
+    for (int pane = 0; pane < settings->rows().size(); ++pane) {
+        settings->chooseRow(pane);
+        QCoreApplication::processEvents();
+        if (!settings->missingNotice().isEmpty())
+            continue;
+        SCOPED_TRACE(settings->title().toStdString());
+        ++panesWalked;
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            // From the pane list into the pane and on round to the list again.
+            QQuickItem* start = nullptr;
+            for (int press = 0; press < 120; ++press) {
+                QTest::keyClick(&window, key);
+                QQuickItem* focused = window.activeFocusItem();
+                ASSERT_NE(focused, nullptr) << "the focus went nowhere after " << press << " keys";
+                if (start == nullptr)
+                    start = focused;
+                else if (focused == start)
+                    break;
+                ++controlsReached;
+                EXPECT_EQ(hiddenPart(focused), "")
+                    << focused->metaObject()->className() << " '"
+                    << focused->property("text").toString().toStdString() << "' after " << press + 1
+                    << (key == Qt::Key_Tab ? " Tab" : " Shift+Tab") << " presses";
+            }
+        }
+    }
+    EXPECT_EQ(panesWalked, 2);
+    EXPECT_GT(controlsReached, 20);
 }
 
 TEST_F(ViewsSmokeTest, FixtureViewLoadsBoundToItsViewModel) {

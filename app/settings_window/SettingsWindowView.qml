@@ -23,6 +23,8 @@ Rectangle {
         enabled: window.viewModel.canGoBack
         onActivated: window.viewModel.back()
     }
+    // Tab through a pane taller than the window scrolls it along.
+    FocusInSight {}
 
     RowLayout {
         anchors.fill: parent
