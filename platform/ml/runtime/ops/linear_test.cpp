@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/ml/runtime/ops/kernels/gemm.h"
+#include "platform/ml/runtime/ops/kernels/half_weight_blocks.h"
 #include "platform/ml/runtime/ops/kernels/half_weight_kernel.h"
 #include "platform/ml/runtime/ops/kernels/kernel_support.h"
 #include "platform/ml/runtime/parallel.h"
@@ -335,6 +336,7 @@ TEST(LinearOps, WeightsLaidOutAsPanelsGiveTheRowMajorWeightsValues) {
         {DType::Float32, 45, 2100, 100, FusedActivation::sigmoid},
         {DType::Float32, 253, 257, 290, FusedActivation::none},
     };
+    const ops::HalfWeightBlocks chosen = ops::halfWeightBlocks();
     std::mt19937 random(27);
     for (const Case& c : table) {
         SCOPED_TRACE(fmt::format("x {} rows {} in {} out {}", dtypeName(c.x), c.rows, c.in, c.out));
@@ -358,14 +360,22 @@ TEST(LinearOps, WeightsLaidOutAsPanelsGiveTheRowMajorWeightsValues) {
             return OpRegistry::builtin().call(call);
         };
         const auto rowMajor = run(weight, false);
-        const auto fromPanels = run(laidOut, true);
         ASSERT_TRUE(rowMajor.ok()) << rowMajor.error().message;
-        ASSERT_TRUE(fromPanels.ok()) << fromPanels.error().message;
         const Tensor& expected = rowMajor->front();
-        const Tensor& got = fromPanels->front();
-        ASSERT_EQ(got.dtype(), expected.dtype());
-        ASSERT_EQ(got.shape(), expected.shape());
-        EXPECT_EQ(std::memcmp(got.bytes(), expected.bytes(), got.byteSize()), 0);
+        // The same values whatever blocks the kernel cuts the product into: those of this
+        // processor's L2, of a 512 KiB one, and the smallest.
+        for (const ops::HalfWeightBlocks& blocks :
+             {chosen, ops::halfWeightBlocksFor(512 << 10), ops::HalfWeightBlocks{12, 32}}) {
+            SCOPED_TRACE(fmt::format("blocks {} x {}", blocks.rows, blocks.columns));
+            ops::useHalfWeightBlocks(blocks);
+            const auto fromPanels = run(laidOut, true);
+            ops::useHalfWeightBlocks(chosen);
+            ASSERT_TRUE(fromPanels.ok()) << fromPanels.error().message;
+            const Tensor& got = fromPanels->front();
+            ASSERT_EQ(got.dtype(), expected.dtype());
+            ASSERT_EQ(got.shape(), expected.shape());
+            EXPECT_EQ(std::memcmp(got.bytes(), expected.bytes(), got.byteSize()), 0);
+        }
     }
 }
 
