@@ -376,6 +376,73 @@ QQuickItem* shownItem(QQuickItem* under, const char* type, const QString& text =
     return nullptr;
 }
 
+// The visible item under `under` that shows the help text `help` when pointed at.
+QQuickItem* controlWithHelp(QQuickItem* under, const QString& help) {
+    for (QQuickItem* item : itemsUnder(under))
+        for (QObject* child : item->children())
+            if (QByteArray(child->metaObject()->className()).startsWith("HoverToolTip") &&
+                child->property("text").toString() == help && item->isVisible())
+                return item;
+    return nullptr;
+}
+
+QRectF sceneRectOf(const QQuickItem& item) {
+    return item.mapRectToScene({0, 0, item.width(), item.height()});
+}
+
+// A filing suggestion whose meeting title fills the row keeps its tick and cross clear of the
+// hover bar that the pointer over the row shows: both are seen whole and take their clicks. The
+// bar had lain over them, so a click on the cross deleted the session.
+TEST_F(ViewsSmokeTest, ALongSuggestionsTickAndCrossStayClearOfTheHoverBar) {
+    struct Case {
+        const char* control;
+        bool filed;  // whether the session is then filed under the meeting
+    };
+    const Case cases[] = {{"File this session under this meeting", true},
+                          {"Dismiss the suggestion", false}};
+    const auto registry = allViews();
+    const ViewEntry* view = registry.find("AssistantSessionSidebar");
+    ASSERT_NE(view, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        auto loaded = loadView(engine, *view, sim.ports());
+        ASSERT_TRUE(loaded) << loaded.error().message;
+        QQuickWindow& window = (*loaded)->window();
+        window.resize(window.width(), 900);
+        (*loaded)->root().setProperty("height", 900);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const auto row = [&]() -> QQuickItem* {
+            for (QQuickItem* item : itemsUnder(window.contentItem()))
+                if (item->property("sessionID").isValid() &&
+                    item->property("title").toString() == "Retro on the release")
+                    return item;
+            return nullptr;
+        };
+        QQuickItem* entry = row();
+        ASSERT_NE(entry, nullptr);
+        ASSERT_EQ(entry->property("suggestionKind").toString(), "meeting");
+        movePointer(window, entry->mapToScene({12, 6}));
+        ASSERT_TRUE(entry->property("hovered").toBool());
+        QQuickItem* control = controlWithHelp(entry, QString::fromUtf8(c.control));
+        ASSERT_NE(control, nullptr);
+        const QRectF controlRect = sceneRectOf(*control);
+        EXPECT_TRUE(sceneRectOf(*entry).contains(controlRect)) << "the control is cut off";
+        for (const char* bar : {"Rename", "Label this session", "Delete"}) {
+            QQuickItem* button = controlWithHelp(entry, QString::fromUtf8(bar));
+            ASSERT_NE(button, nullptr) << bar;
+            EXPECT_FALSE(sceneRectOf(*button).intersects(controlRect)) << "under " << bar;
+        }
+        const QPointF at = controlRect.center();
+        movePointer(window, at);
+        clickAt(window, at);
+        entry = row();
+        ASSERT_NE(entry, nullptr) << "the session is gone";
+        EXPECT_EQ(entry->property("suggestionKind").toString(), "");
+        EXPECT_EQ(entry->property("hasMeeting").toBool(), c.filed);
+    }
+}
+
 // The practice editor has the keyboard again once the practice step's shortcut row closes, after
 // the row's well was used, whether Escape or a click outside closed it: the next dictation lands
 // in the editor. Without it the keyboard stayed with the closed row, and the dictation went
@@ -682,6 +749,24 @@ TEST_F(ViewsSmokeTest, BrokenViewsFailWithTheirWarning) {
         EXPECT_NE(view.error().message.find(testCase.expected), std::string::npos)
             << testCase.name << ": " << view.error().message;
     }
+}
+
+// The Meetings page shows a recording's Notes tab: with nothing written yet, it says how a
+// write-up comes about. The page had made the session panel without its Notes tab, so the tab
+// stayed blank and notes written after a recording never showed there.
+TEST_F(ViewsSmokeTest, TheMeetingsPageShowsARecordingsNotesTab) {
+    const auto registry = allViews();
+    const ViewEntry* view = registry.find("IslandMeetingDetail-session");
+    ASSERT_NE(view, nullptr);
+    auto loaded = loadView(engine, *view, sim.ports());
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    QCoreApplication::processEvents();
+    QQuickItem* caption = shownItem(
+        (*loaded)->window().contentItem(), "QQuickText",
+        QStringLiteral("The write-up appears here — made when you stop recording, or anytime "
+                       "with the button above."));
+    ASSERT_NE(caption, nullptr) << "the Notes tab is blank";
+    EXPECT_GT(caption->width(), 100);
 }
 
 }  // namespace

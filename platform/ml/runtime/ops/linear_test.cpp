@@ -379,6 +379,94 @@ TEST(LinearOps, WeightsLaidOutAsPanelsGiveTheRowMajorWeightsValues) {
     }
 }
 
+// Weights laid out as panels, on each form of the kernel this processor runs (AVX2 as a
+// processor without AVX-512 runs it, and AVX-512), against NumPy: fewer rows than the pool has
+// threads (one, five and thirteen rows on any machine of 14 cores or more, one on two), fewer
+// than one register tile or one block of rows, widths that fill no panel, an inner dimension past
+// the threads' shared part, and a float32 x.
+TEST(LinearOps, PanelWeightsOnEachKernelFormMatchNumpyForFewRowsAndOddWidths) {
+    std::vector<ops::HalfWeightInstructions> forms;
+    for (const auto form :
+         {ops::HalfWeightInstructions::Avx2, ops::HalfWeightInstructions::Avx512}) {
+        if (ops::processorRuns(form)) {
+            forms.push_back(form);
+        }
+    }
+    if (forms.empty()) {
+        GTEST_SKIP() << "the processor runs no form of the half-weight kernel";
+    }
+    struct Case {
+        DType x;
+        std::int64_t rows, in, out;
+        FusedActivation activation;
+    };
+    const Case table[] = {
+        {DType::Float16, 1, 1, 1, FusedActivation::none},
+        {DType::Float16, 1, 2048, 1024, FusedActivation::none},
+        {DType::Float16, 5, 512, 2048, FusedActivation::silu},
+        {DType::Float16, 13, 300, 1031, FusedActivation::relu},
+        {DType::Float16, 100, 257, 333, FusedActivation::none},
+        {DType::Float16, 250, 512, 99, FusedActivation::silu},
+        {DType::Float16, 7, 2100, 157, FusedActivation::none},
+        {DType::Float32, 3, 515, 1031, FusedActivation::none},
+    };
+    struct Inputs {
+        Tensor x, weight, laidOut, bias;
+    };
+    std::vector<Inputs> inputs;
+    testing::NumpyReference reference;
+    std::mt19937 random(41);
+    for (const Case& c : table) {
+        const Tensor weight = randomTensor(random, DType::Float16, {c.out, c.in}, -0.1, 0.1);
+        auto panels =
+            Tensor::uninitialized(DType::Float16, {ops::halfWeightPanelsSize(c.out, c.in)});
+        ASSERT_TRUE(panels.ok());
+        ops::packHalfWeightPanels(
+            weight.data<Float16>().data(), c.out, c.in, 0,
+            (c.out + ops::kHalfWeightPanelColumns - 1) / ops::kHalfWeightPanelColumns,
+            panels->mutableData<Float16>().data());
+        const Tensor laidOut = Tensor::view(DType::Float16, weight.shape(), panels->bytes(),
+                                            panels->byteSize(), std::make_shared<Tensor>(*panels))
+                                   .value();
+        inputs.push_back({randomTensor(random, c.x, {c.rows, c.in}), weight, laidOut,
+                          randomTensor(random, DType::Float32, {c.out})});
+        const std::string activated = c.activation == FusedActivation::relu ? "np.maximum(v, 0)"
+                                      : c.activation == FusedActivation::silu
+                                          ? "v / (1 + np.exp(-v))"
+                                          : "v";
+        reference.add({{"x", inputs.back().x}, {"weight", weight}, {"bias", inputs.back().bias}},
+                      fmt::format("v = x.astype(np.float32) @ weight.astype(np.float32).T + bias; "
+                                  "out = ({}).astype(np.{})",
+                                  activated, c.x == DType::Float16 ? "float16" : "float32"));
+    }
+    const auto expected = reference.run();
+    ASSERT_TRUE(expected.ok()) << expected.error().message;
+    for (const ops::HalfWeightInstructions form : forms) {
+        const ops::ScopedHalfWeightRoad road(form);
+        SCOPED_TRACE(form == ops::HalfWeightInstructions::Avx2 ? "AVX2" : "AVX-512");
+        for (std::size_t i = 0; i < std::size(table); ++i) {
+            const Case& c = table[i];
+            SCOPED_TRACE(
+                fmt::format("x {} rows {} in {} out {}", dtypeName(c.x), c.rows, c.in, c.out));
+            OpCall call(
+                "linear", Opset::iOS18,
+                {{"x", inputs[i].x}, {"weight", inputs[i].laidOut}, {"bias", inputs[i].bias}});
+            call.setFusedActivation(c.activation);
+            call.setWeightInPanels(true);
+            const auto got = OpRegistry::builtin().call(call);
+            ASSERT_TRUE(got.ok()) << got.error().message;
+            const Tensor& want = (*expected)[i].front();
+            ASSERT_EQ(got->front().dtype(), want.dtype());
+            std::int64_t where = -1;
+            EXPECT_EQ(
+                testing::worstMismatch(got->front(), want, c.x == DType::Float16 ? 2e-3 : 1e-4,
+                                       c.x == DType::Float16 ? 2e-3 : 1e-4, &where),
+                0.0)
+                << "first at " << where;
+        }
+    }
+}
+
 TEST(LinearOps, EinsumComputesTheTwoSupportedContractionsWithBroadcastDims) {
     std::mt19937 random(12);
     std::vector<OpCase> cases = {
