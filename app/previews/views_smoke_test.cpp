@@ -694,6 +694,42 @@ TEST_F(ViewsSmokeTest, AModelsDownloadPressedFromTheKeyboardHandsTheFocusToItsCa
         << focusedText().toStdString() << "'";
 }
 
+// A page that takes the place of the one with the keyboard focus (a row opened it) gives the
+// focus to Back, framed in sight. The focus stayed on the gone page's hidden row, so the next
+// Tab began again at the window's top and Space pressed what nobody could see.
+TEST_F(ViewsSmokeTest, APageOpenedFromTheKeyboardGivesTheFocusToBack) {
+    const auto registry = allViews();
+    const ViewEntry* view = registry.find("SettingsWindowView");
+    ASSERT_NE(view, nullptr);
+    auto loaded = loadView(engine, *view, sim.ports());
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    auto* settings = qobject_cast<SettingsWindowViewModel*>((*loaded)->viewModel());
+    ASSERT_NE(settings, nullptr);
+    QQuickWindow& window = (*loaded)->window();
+    window.show();
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    // Tab to a control of the pane shown (Calendar): below the pane's title, right of the list.
+    QQuickItem* inPane = nullptr;
+    for (int press = 0; press < 20 && inPane == nullptr; ++press) {
+        QTest::keyClick(&window, Qt::Key_Tab);
+        QQuickItem* focused = window.activeFocusItem();
+        if (focused && focused->mapToScene({0, 0}).x() > 240 &&
+            focused->mapToScene({0, 0}).y() > 60)
+            inPane = focused;
+    }
+    ASSERT_NE(inPane, nullptr) << "Tab reaches no control of the pane";
+    // The search's page result opens its page in the pane's place, as a row's press does.
+    settings->setQuery(QStringLiteral("fillers"));
+    settings->chooseRow(0);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(settings->canGoBack());
+    QQuickItem* focused = window.activeFocusItem();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_TRUE(focused->isVisible()) << focused->metaObject()->className();
+    EXPECT_TRUE(focused->inherits("QQuickToolButton")) << focused->metaObject()->className();
+}
+
 TEST_F(ViewsSmokeTest, FixtureViewLoadsBoundToItsViewModel) {
     auto view = loadView(engine, fixtureView(), sim.ports());
     ASSERT_TRUE(view) << view.error().message;
