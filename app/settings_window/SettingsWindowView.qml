@@ -341,8 +341,8 @@ Rectangle {
                         return
                     if (backButton.enabled)
                         backButton.forceActiveFocus(Qt.TabFocusReason)
-                    else if (pageLoader.item)
-                        pageLoader.item.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+                    else
+                        pageLoader.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
                 }
 
                 Component.onCompleted: load()
