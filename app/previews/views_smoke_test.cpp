@@ -730,6 +730,54 @@ TEST_F(ViewsSmokeTest, APageOpenedFromTheKeyboardGivesTheFocusToBack) {
     EXPECT_TRUE(focused->inherits("QQuickToolButton")) << focused->metaObject()->className();
 }
 
+// A shortcut's well opened from the keyboard hands the keyboard to its editor, whose controls
+// Tab then walks; Escape closes the editor and gives the keyboard back to the well, framed.
+// The editor took no keyboard, so Tab walked past it and closed it; after Escape the focus went
+// nowhere, and the well showed no frame at all.
+TEST_F(ViewsSmokeTest, AShortcutsEditorTakesTheKeyboardAndEscapeGivesItBackToTheWell) {
+    const auto registry = allViews();
+    const ViewEntry* view = registry.find("ShortcutSettingsView");
+    ASSERT_NE(view, nullptr);
+    auto loaded = loadView(engine, *view, sim.ports());
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    QQuickWindow& window = (*loaded)->window();
+    window.show();
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QQuickItem* well = nullptr;
+    for (int press = 0; press < 40 && well == nullptr; ++press) {
+        QTest::keyClick(&window, Qt::Key_Tab);
+        QQuickItem* focused = window.activeFocusItem();
+        if (focused && QByteArray(focused->metaObject()->className()).startsWith("ShortcutWell"))
+            well = focused;
+    }
+    ASSERT_NE(well, nullptr) << "Tab reaches no shortcut well";
+    EXPECT_NE(shownItem(well, "FocusFrame"), nullptr) << "nothing shows the well's focus";
+    QTest::keyClick(&window, Qt::Key_Space);
+    QQuickItem* editor = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (QQuickItem* item : itemsUnder(window.contentItem()))
+            if (item->isVisible() && item->inherits("QQuickPopupItem"))
+                editor = item;
+        return editor != nullptr;
+    })) << "the editor does not open";
+    const auto inEditor = [&] {
+        for (QQuickItem* item = window.activeFocusItem(); item; item = item->parentItem())
+            if (item == editor)
+                return true;
+        return false;
+    };
+    QTest::keyClick(&window, Qt::Key_Tab);
+    EXPECT_TRUE(inEditor()) << "Tab left the open editor";
+    EXPECT_TRUE(editor->isVisible()) << "Tab closed the editor";
+    QTest::keyClick(&window, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !editor->isVisible(); }))
+        << "Escape leaves the editor open";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return well->hasActiveFocus(); }))
+        << "the keyboard is not back on the well";
+    EXPECT_NE(shownItem(well, "FocusFrame"), nullptr);
+}
+
 TEST_F(ViewsSmokeTest, FixtureViewLoadsBoundToItsViewModel) {
     auto view = loadView(engine, fixtureView(), sim.ports());
     ASSERT_TRUE(view) << view.error().message;
