@@ -853,5 +853,58 @@ TEST_F(ViewsSmokeTest, TheMeetingsPageShowsARecordingsNotesTab) {
     EXPECT_GT(caption->width(), 100);
 }
 
+// An expanded session in the History pane shows each answer's body right under its question, as
+// the card's spacing places it, for a meeting's notes as for a one-paragraph answer. A notes
+// question ("Notes · 12:11 AM · Meeting · whole session") had been sized as six lines, and the
+// notes began far below it.
+TEST_F(ViewsSmokeTest, TheHistoryPanesAnswerCardsKeepTheirBodyUnderTheQuestion) {
+    const auto registry = allViews();
+    const ViewEntry* view = registry.find("HistorySettingsView-expandedRow");
+    ASSERT_NE(view, nullptr);
+    auto loaded = loadView(engine, *view, sim.ports());
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    QQuickWindow& window = (*loaded)->window();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // The row of a meeting: its question's answer and its notes.
+    const auto row = [&]() -> QQuickItem* {
+        QQuickItem* found = nullptr;
+        for (QQuickItem* item : itemsUnder(window.contentItem()))
+            if (item->inherits("QQuickText") &&
+                item->property("text").toString().contains("Daily standup"))
+                found = item;
+        while (found != nullptr &&
+               !QByteArray(found->metaObject()->className()).startsWith("AssistantSessionRow"))
+            found = found->parentItem();
+        return found;
+    };
+    ASSERT_NE(row(), nullptr);
+    QMetaObject::invokeMethod(row(), "toggleExpanded");
+    QCoreApplication::processEvents();
+    ASSERT_NE(row(), nullptr);
+    int bodies = 0;
+    for (QQuickItem* body : itemsUnder(row())) {
+        if (!body->isVisible() ||
+            !QByteArray(body->metaObject()->className()).startsWith("AssistantAnswerView"))
+            continue;
+        ++bodies;
+        // The card's column: the question and origin lines, each as tall as the text it shows,
+        // then the body.
+        QQuickItem* column = body->parentItem();
+        for (QQuickItem* line : column->childItems()) {
+            if (line == body)
+                break;
+            if (!line->isVisible())
+                continue;
+            double shown = 0;
+            for (QQuickItem* text : itemsUnder(line))
+                if (text->inherits("QQuickText"))
+                    shown = std::max(shown, text->property("contentHeight").toDouble());
+            EXPECT_LE(line->height(), shown + 1) << "a gap under the answer's question";
+        }
+    }
+    EXPECT_EQ(bodies, 2) << "the question's answer and the notes";
+}
+
 }  // namespace
 }  // namespace korvane::app
