@@ -97,15 +97,16 @@ TEST_F(IslandClipboardJourney, CopiesInOtherProgramsBecomeClipsThatPasteBackAndS
 
     ASSERT_TRUE(openTheClipboardPage("Color, "));
     std::vector<std::string> cards;
+    // Cards just listed to the screen reader may not stand in their places yet: their order is
+    // read until it is the one expected.
     ASSERT_TRUE(waitFor(
         [&] {
             cards = clipCardsShown();
-            return cards.size() == 5;
+            return kindsOf(cards) ==
+                   std::vector<std::string>{"Text", "Color", "Files", "Image", "Link"};
         },
-        10s, "the Clipboard page shows five clips"))
+        10s, "the Clipboard page shows five clips, newest first"))
         << "cards: " << ::testing::PrintToString(cards);
-    EXPECT_EQ(kindsOf(cards),
-              (std::vector<std::string>{"Text", "Color", "Files", "Image", "Link"}));
     EXPECT_NE(cards[0].find(kTyped), std::string::npos) << cards[0];
     EXPECT_NE(cards[0].find("From Mousepad"), std::string::npos) << cards[0];
     EXPECT_NE(cards[1].find("#3478F6"), std::string::npos) << cards[1];
@@ -124,15 +125,14 @@ TEST_F(IslandClipboardJourney, CopiesInOtherProgramsBecomeClipsThatPasteBackAndS
     // The clips are kept on disk: after a restart they show again, the pasted link first.
     ASSERT_TRUE(restartProgram());
     ASSERT_TRUE(openTheClipboardPage("Color, "));
-    ASSERT_TRUE(waitFor(
+    EXPECT_TRUE(waitFor(
         [&] {
             cards = clipCardsShown();
-            return cards.size() == 5;
+            return kindsOf(cards) ==
+                   std::vector<std::string>{"Link", "Text", "Color", "Files", "Image"};
         },
-        10s, "the Clipboard page shows the five clips again"))
+        10s, "the Clipboard page shows the five clips again, the pasted link first"))
         << "cards: " << ::testing::PrintToString(cards);
-    EXPECT_EQ(kindsOf(cards),
-              (std::vector<std::string>{"Link", "Text", "Color", "Files", "Image"}));
     finish();
 }
 
