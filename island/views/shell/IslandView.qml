@@ -190,6 +190,8 @@ Item {
             cornerRadius: frame.freeRadius
             radius: ThemeMetrics.islandShadowRadius
             color: ThemeColours.islandFill
+            // The opaque island covers the shadow's centre.
+            hollow: true
             visible: opacity > 0
             opacity: root.viewModel.shadowOpacity
 
