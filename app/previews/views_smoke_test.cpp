@@ -15,6 +15,7 @@
 
 #include "app/previews/all_views.h"
 #include "app/root/sim_program_platform.h"
+#include "app/settings_window/settings_window_view_model.h"
 #include "app/testing/view_shards.h"
 #include "app/view_registry/view_loader.h"
 #include "ui/testing/test_application.h"
@@ -375,6 +376,73 @@ QQuickItem* shownItem(QQuickItem* under, const char* type, const QString& text =
     return nullptr;
 }
 
+// The visible item under `under` that shows the help text `help` when pointed at.
+QQuickItem* controlWithHelp(QQuickItem* under, const QString& help) {
+    for (QQuickItem* item : itemsUnder(under))
+        for (QObject* child : item->children())
+            if (QByteArray(child->metaObject()->className()).startsWith("HoverToolTip") &&
+                child->property("text").toString() == help && item->isVisible())
+                return item;
+    return nullptr;
+}
+
+QRectF sceneRectOf(const QQuickItem& item) {
+    return item.mapRectToScene({0, 0, item.width(), item.height()});
+}
+
+// A filing suggestion whose meeting title fills the row keeps its tick and cross clear of the
+// hover bar that the pointer over the row shows: both are seen whole and take their clicks. The
+// bar had lain over them, so a click on the cross deleted the session.
+TEST_F(ViewsSmokeTest, ALongSuggestionsTickAndCrossStayClearOfTheHoverBar) {
+    struct Case {
+        const char* control;
+        bool filed;  // whether the session is then filed under the meeting
+    };
+    const Case cases[] = {{"File this session under this meeting", true},
+                          {"Dismiss the suggestion", false}};
+    const auto registry = allViews();
+    const ViewEntry* view = registry.find("AssistantSessionSidebar");
+    ASSERT_NE(view, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        auto loaded = loadView(engine, *view, sim.ports());
+        ASSERT_TRUE(loaded) << loaded.error().message;
+        QQuickWindow& window = (*loaded)->window();
+        window.resize(window.width(), 900);
+        (*loaded)->root().setProperty("height", 900);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const auto row = [&]() -> QQuickItem* {
+            for (QQuickItem* item : itemsUnder(window.contentItem()))
+                if (item->property("sessionID").isValid() &&
+                    item->property("title").toString() == "Retro on the release")
+                    return item;
+            return nullptr;
+        };
+        QQuickItem* entry = row();
+        ASSERT_NE(entry, nullptr);
+        ASSERT_EQ(entry->property("suggestionKind").toString(), "meeting");
+        movePointer(window, entry->mapToScene({12, 6}));
+        ASSERT_TRUE(entry->property("hovered").toBool());
+        QQuickItem* control = controlWithHelp(entry, QString::fromUtf8(c.control));
+        ASSERT_NE(control, nullptr);
+        const QRectF controlRect = sceneRectOf(*control);
+        EXPECT_TRUE(sceneRectOf(*entry).contains(controlRect)) << "the control is cut off";
+        for (const char* bar : {"Rename", "Label this session", "Delete"}) {
+            QQuickItem* button = controlWithHelp(entry, QString::fromUtf8(bar));
+            ASSERT_NE(button, nullptr) << bar;
+            EXPECT_FALSE(sceneRectOf(*button).intersects(controlRect)) << "under " << bar;
+        }
+        const QPointF at = controlRect.center();
+        movePointer(window, at);
+        clickAt(window, at);
+        entry = row();
+        ASSERT_NE(entry, nullptr) << "the session is gone";
+        EXPECT_EQ(entry->property("suggestionKind").toString(), "");
+        EXPECT_EQ(entry->property("hasMeeting").toBool(), c.filed);
+    }
+}
+
 // The practice editor has the keyboard again once the practice step's shortcut row closes, after
 // the row's well was used, whether Escape or a click outside closed it: the next dictation lands
 // in the editor. Without it the keyboard stayed with the closed row, and the dictation went
@@ -423,6 +491,243 @@ TEST_F(ViewsSmokeTest, ThePracticeEditorHasTheKeyboardOnceTheShortcutRowCloses) 
             << "the shortcut row stays open";
         EXPECT_TRUE(editor->hasActiveFocus());
     }
+}
+
+// Tab and Shift+Tab through the settings window's panes (those its preview has: General and
+// Calendar) keep the focused control in sight: a pane taller than the window scrolls along. Without
+// it the focus walked on below the window's edge, to controls nobody could see.
+TEST_F(ViewsSmokeTest, TabThroughTheSettingsPanesKeepsTheFocusedControlInSight) {
+    const auto registry = allViews();
+    const ViewEntry* view = registry.find("SettingsWindowView");
+    ASSERT_NE(view, nullptr);
+    auto loaded = loadView(engine, *view, sim.ports());
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    auto* settings = qobject_cast<SettingsWindowViewModel*>((*loaded)->viewModel());
+    ASSERT_NE(settings, nullptr);
+    QQuickWindow& window = (*loaded)->window();
+    // The window's smallest height, where the most panes scroll.
+    auto* root = qobject_cast<QQuickItem*>(&(*loaded)->root());
+    ASSERT_NE(root, nullptr);
+    root->setHeight(470);
+    window.resize(755, 470);
+    window.show();
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    // The part of `item` the views around it cut off, empty when it shows whole.
+    const auto hiddenPart = [](QQuickItem* item) -> std::string {
+        for (QQuickItem* view = item->parentItem(); view; view = view->parentItem()) {
+            if (!view->inherits("QQuickFlickable"))
+                continue;
+            const QRectF shown = item->mapRectToItem(view, item->boundingRect());
+            if (shown.height() > view->height())
+                continue;
+            if (shown.top() < -0.5 || shown.bottom() > view->height() + 0.5)
+                return QStringLiteral("at %1..%2 of a view %3 tall")
+                    .arg(shown.top())
+                    .arg(shown.bottom())
+                    .arg(view->height())
+                    .toStdString();
+        }
+        return {};
+    };
+    int panesWalked = 0;
+    int controlsReached = 0;
+    for (int pane = 0; pane < settings->rows().size(); ++pane) {
+        settings->chooseRow(pane);
+        QCoreApplication::processEvents();
+        if (!settings->missingNotice().isEmpty())
+            continue;
+        SCOPED_TRACE(settings->title().toStdString());
+        ++panesWalked;
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            // From the pane list into the pane and on round to the list again.
+            QQuickItem* start = nullptr;
+            for (int press = 0; press < 120; ++press) {
+                QTest::keyClick(&window, key);
+                QQuickItem* focused = window.activeFocusItem();
+                ASSERT_NE(focused, nullptr) << "the focus went nowhere after " << press << " keys";
+                if (start == nullptr)
+                    start = focused;
+                else if (focused == start)
+                    break;
+                ++controlsReached;
+                EXPECT_EQ(hiddenPart(focused), "")
+                    << focused->metaObject()->className() << " '"
+                    << focused->property("text").toString().toStdString() << "' after " << press + 1
+                    << (key == Qt::Key_Tab ? " Tab" : " Shift+Tab") << " presses";
+            }
+        }
+    }
+    EXPECT_EQ(panesWalked, 2);
+    EXPECT_GT(controlsReached, 20);
+}
+
+// Tab and Shift+Tab leave the AI Assistant pane's text fields for the controls beside them and
+// type nothing. A field used to keep the keyboard for good, typing a tab into the saved text at
+// each press.
+TEST_F(ViewsSmokeTest, TabLeavesTheAssistantPanesTextFieldsAndTypesNothing) {
+    const auto registry = allViews();
+    const ViewEntry* view = registry.find("AssistantSettingsView-ready");
+    ASSERT_NE(view, nullptr);
+    auto loaded = loadView(engine, *view, sim.ports());
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    QQuickWindow& window = (*loaded)->window();
+    window.show();
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QObject* settings = (*loaded)->viewModel();
+    std::vector<QQuickItem*> fields;
+    for (QQuickItem* item : itemsUnder(window.contentItem()))
+        if (item->isVisible() && item->inherits("QQuickTextArea"))
+            fields.push_back(item);
+    ASSERT_GE(fields.size(), 3u) << "the pane's text fields are not found";
+    for (QQuickItem* field : fields) {
+        const QString name = field->property("placeholderText").toString();
+        SCOPED_TRACE(name.toStdString());
+        const QString before = field->property("text").toString();
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            field->forceActiveFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(field->hasActiveFocus());
+            QTest::keyClick(&window, key);
+            EXPECT_FALSE(field->hasActiveFocus())
+                << (key == Qt::Key_Tab ? "Tab" : "Shift+Tab") << " kept the keyboard in the field";
+            EXPECT_EQ(field->property("text").toString().toStdString(), before.toStdString());
+        }
+    }
+    EXPECT_FALSE(settings->property("seriesLabel").toString().contains(QLatin1Char('\t')));
+}
+
+// Tab reaches the settings rows that open a page or a sheet and frames the one it is on: the
+// Island and Dictation panes' pages, the remote engines and the Recording page's Fine-tune. They
+// took clicks only, so the keyboard could never open them. Return and Space press the row.
+TEST_F(ViewsSmokeTest, TabReachesTheSettingsRowsThatOpenPagesAndFramesTheOneItIsOn) {
+    const auto registry = allViews();
+    std::string dictationPane;
+    for (const ViewEntry& entry : registry.entries())
+        if (dictationPane.empty() && entry.name.starts_with("DictationSettingsView-"))
+            dictationPane = entry.name;
+    const struct {
+        std::string view;
+        int rows;  // the rows with a page behind them that the view shows
+    } cases[] = {{"IslandSettingsView-top", 16},
+                 {dictationPane, 7},
+                 {"EngineModelsView-downloading", 3},
+                 {"DictationRecordingPage", 1}};
+    for (const auto& shown : cases) {
+        SCOPED_TRACE(shown.view);
+        const ViewEntry* view = registry.find(shown.view);
+        ASSERT_NE(view, nullptr);
+        auto loaded = loadView(engine, *view, sim.ports());
+        ASSERT_TRUE(loaded) << loaded.error().message;
+        // Fine-tune is there to open while dictation stops on silence.
+        if (shown.view == "DictationRecordingPage")
+            (*loaded)->viewModel()->setProperty("stopOnSilence", true);
+        QQuickWindow& window = (*loaded)->window();
+        window.show();
+        window.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        std::vector<QQuickItem*> reached;
+        QQuickItem* first = nullptr;
+        for (int press = 0; press < 200; ++press) {
+            QTest::keyClick(&window, Qt::Key_Tab);
+            QQuickItem* focused = window.activeFocusItem();
+            if (focused == nullptr || focused == first)
+                break;
+            if (first == nullptr)
+                first = focused;
+            if (!focused->inherits("QQuickItemDelegate"))
+                continue;
+            reached.push_back(focused);
+            EXPECT_NE(shownItem(focused, "FocusFrame"), nullptr)
+                << "nothing shows the focus on row " << reached.size();
+        }
+        EXPECT_EQ(static_cast<int>(reached.size()), shown.rows);
+    }
+    // Fine-tune opens and closes from the keyboard.
+    const ViewEntry* recording = registry.find("DictationRecordingPage");
+    auto loaded = loadView(engine, *recording, sim.ports());
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    (*loaded)->viewModel()->setProperty("stopOnSilence", true);
+    QQuickWindow& window = (*loaded)->window();
+    window.show();
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QQuickItem* fineTune = nullptr;
+    for (int press = 0; press < 50 && fineTune == nullptr; ++press) {
+        QTest::keyClick(&window, Qt::Key_Tab);
+        if (window.activeFocusItem() && window.activeFocusItem()->inherits("QQuickItemDelegate"))
+            fineTune = window.activeFocusItem();
+    }
+    ASSERT_NE(fineTune, nullptr);
+    QObject& page = (*loaded)->root();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Enter}) {
+        const bool open = page.property("fineTuneOpen").toBool();
+        QTest::keyClick(&window, key);
+        EXPECT_NE(page.property("fineTuneOpen").toBool(), open) << "key " << key;
+    }
+}
+
+// A model's Download pressed from the keyboard hands the focus to the control that takes its
+// place (Cancel while it downloads, Retry once it failed), framed where the user looks. The
+// rows were rebuilt at each change, and the focus went nowhere visible.
+TEST_F(ViewsSmokeTest, AModelsDownloadPressedFromTheKeyboardHandsTheFocusToItsCancel) {
+    const auto registry = allViews();
+    const ViewEntry* view = registry.find("EngineModelsView");
+    ASSERT_NE(view, nullptr);
+    auto loaded = loadView(engine, *view, sim.ports());
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    QQuickWindow& window = (*loaded)->window();
+    window.show();
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto focusedText = [&window] {
+        QQuickItem* focused = window.activeFocusItem();
+        return focused && focused->isVisible() ? focused->property("text").toString() : QString();
+    };
+    for (int press = 0; press < 20 && focusedText() != "Download"; ++press)
+        QTest::keyClick(&window, Qt::Key_Tab);
+    ASSERT_EQ(focusedText(), "Download");
+    QTest::keyClick(&window, Qt::Key_Space);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return focusedText() == "Cancel" || focusedText() == "Retry";
+    })) << "the focus is on '"
+        << focusedText().toStdString() << "'";
+}
+
+// A page that takes the place of the one with the keyboard focus (a row opened it) gives the
+// focus to Back, framed in sight. The focus stayed on the gone page's hidden row, so the next
+// Tab began again at the window's top and Space pressed what nobody could see.
+TEST_F(ViewsSmokeTest, APageOpenedFromTheKeyboardGivesTheFocusToBack) {
+    const auto registry = allViews();
+    const ViewEntry* view = registry.find("SettingsWindowView");
+    ASSERT_NE(view, nullptr);
+    auto loaded = loadView(engine, *view, sim.ports());
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    auto* settings = qobject_cast<SettingsWindowViewModel*>((*loaded)->viewModel());
+    ASSERT_NE(settings, nullptr);
+    QQuickWindow& window = (*loaded)->window();
+    window.show();
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    // Tab to a control of the pane shown (Calendar): below the pane's title, right of the list.
+    QQuickItem* inPane = nullptr;
+    for (int press = 0; press < 20 && inPane == nullptr; ++press) {
+        QTest::keyClick(&window, Qt::Key_Tab);
+        QQuickItem* focused = window.activeFocusItem();
+        if (focused && focused->mapToScene({0, 0}).x() > 240 &&
+            focused->mapToScene({0, 0}).y() > 60)
+            inPane = focused;
+    }
+    ASSERT_NE(inPane, nullptr) << "Tab reaches no control of the pane";
+    // The search's page result opens its page in the pane's place, as a row's press does.
+    settings->setQuery(QStringLiteral("fillers"));
+    settings->chooseRow(0);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(settings->canGoBack());
+    QQuickItem* focused = window.activeFocusItem();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_TRUE(focused->isVisible()) << focused->metaObject()->className();
+    EXPECT_TRUE(focused->inherits("QQuickToolButton")) << focused->metaObject()->className();
 }
 
 TEST_F(ViewsSmokeTest, FixtureViewLoadsBoundToItsViewModel) {
@@ -480,6 +785,24 @@ TEST_F(ViewsSmokeTest, BrokenViewsFailWithTheirWarning) {
         EXPECT_NE(view.error().message.find(testCase.expected), std::string::npos)
             << testCase.name << ": " << view.error().message;
     }
+}
+
+// The Meetings page shows a recording's Notes tab: with nothing written yet, it says how a
+// write-up comes about. The page had made the session panel without its Notes tab, so the tab
+// stayed blank and notes written after a recording never showed there.
+TEST_F(ViewsSmokeTest, TheMeetingsPageShowsARecordingsNotesTab) {
+    const auto registry = allViews();
+    const ViewEntry* view = registry.find("IslandMeetingDetail-session");
+    ASSERT_NE(view, nullptr);
+    auto loaded = loadView(engine, *view, sim.ports());
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    QCoreApplication::processEvents();
+    QQuickItem* caption = shownItem(
+        (*loaded)->window().contentItem(), "QQuickText",
+        QStringLiteral("The write-up appears here — made when you stop recording, or anytime "
+                       "with the button above."));
+    ASSERT_NE(caption, nullptr) << "the Notes tab is blank";
+    EXPECT_GT(caption->width(), 100);
 }
 
 }  // namespace

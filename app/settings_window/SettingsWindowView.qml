@@ -23,6 +23,8 @@ Rectangle {
         enabled: window.viewModel.canGoBack
         onActivated: window.viewModel.back()
     }
+    // Tab through a pane taller than the window scrolls it along.
+    FocusInSight {}
 
     RowLayout {
         anchors.fill: parent
@@ -250,6 +252,8 @@ Rectangle {
                 spacing: ThemeMetrics.spacingM
 
                 ToolButton {
+                    id: backButton
+
                     enabled: window.viewModel.canGoBack
                     flat: true
                     ToolTip.visible: hovered
@@ -325,6 +329,22 @@ Rectangle {
                         source = ""
                 }
 
+                // A row that opened this page, or the page Back left, went with the focus: the
+                // keyboard goes on to Back (at a pane's root, to its first control) rather than
+                // nowhere.
+                function keepTheKeyboard() {
+                    const shown = window.Window.window
+                    const focused = shown ? shown.activeFocusItem : null
+                    // The gone page's focus falls back to the loader itself.
+                    if (!shown || (focused && focused.visible && focused !== shown.contentItem
+                                   && focused !== pageLoader))
+                        return
+                    if (backButton.enabled)
+                        backButton.forceActiveFocus(Qt.TabFocusReason)
+                    else
+                        pageLoader.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+                }
+
                 Component.onCompleted: load()
 
                 Connections {
@@ -332,6 +352,7 @@ Rectangle {
 
                     function onPageChanged() {
                         pageLoader.load()
+                        pageLoader.keepTheKeyboard()
                     }
                 }
             }

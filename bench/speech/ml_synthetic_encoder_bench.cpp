@@ -6,7 +6,7 @@
 // frames.
 //
 //   ml_synthetic_encoder_bench [--threads 1,4] [--rounds 5] [--cpus 0,1,2,3] [--no-peers]
-//                              [--only onnxruntime|pytorch]
+//                              [--only onnxruntime|pytorch] [--l2-kib 512]
 //
 // For each thread count and peer the benchmark runs itself again pinned to that many cores (the
 // runtime takes its thread budget from the process's CPU affinity), beside that one peer, on the
@@ -24,7 +24,9 @@
 // benchmark measures the runtime alone. Run with LD_PRELOAD set to the AVX2 preload library
 // (build/bench/bench/libavx2_processor_preload.so, bench/testing/avx2_processor_preload.cpp),
 // every process of the run sees the processor without AVX-512, and each engine measures its AVX2
-// kernels; the line of each thread count names the kernels ours and OpenBLAS took.
+// kernels; the line of each thread count names the kernels ours and OpenBLAS took. With
+// --l2-kib our kernels cut their products into the blocks they choose on a processor with that
+// much L2 a core, not this one's (the peers keep their own choice); the line names the blocks.
 
 #include <cblas.h>
 #include <fmt/format.h>
@@ -50,6 +52,7 @@
 #include "platform/ml/model.h"
 #include "platform/ml/multi_array.h"
 #include "platform/ml/runtime/mil_runtime_backend.h"
+#include "platform/ml/runtime/ops/kernels/half_weight_blocks.h"
 #include "platform/ml/runtime/ops/kernels/half_weight_kernel.h"
 
 namespace {
@@ -78,6 +81,8 @@ struct Options {
     fs::path root;
     double weightMiB = 0;
     double gflops = 0;  // of one pass
+    // The L2 a core our kernels choose their blocks for (0: this processor's).
+    std::int64_t l2Kib = 0;
 };
 
 std::vector<int> numberList(const std::string& text) {
@@ -258,6 +263,9 @@ int measure(const Options& options) {
             peers.push_back(std::move(*torch));
     }
 
+    if (options.l2Kib > 0) {
+        runtime::ops::useHalfWeightBlocks(runtime::ops::halfWeightBlocksFor(options.l2Kib * 1024));
+    }
     korvane::platform::ml::setModelBackendFactory(
         korvane::platform::ml::runtime::makeMilRuntimeBackend);
     const auto loadStart = std::chrono::steady_clock::now();
@@ -335,11 +343,16 @@ int measure(const Options& options) {
             name, median(passes), *low, *high, median(passes) / kAudioSeconds, load, peak,
             peak / options.weightMiB);
     };
+    const runtime::ops::HalfWeightBlocks blocks = runtime::ops::halfWeightBlocks();
     fmt::print(
-        "{} thread{}{} (load average {:.1f} at the start, {:.1f} at the end; our kernels {}, "
-        "OpenBLAS kernel {})\n",
+        "{} thread{}{} (load average {:.1f} at the start, {:.1f} at the end; our kernels {} in "
+        "blocks of {} x {}{}, OpenBLAS kernel {})\n",
         threads, threads == 1 ? "" : "s", peers.empty() ? "" : ", beside " + peers.front().name,
-        loadBefore, loadAfter, kernelName(runtime::ops::halfWeightInstructions()),
+        loadBefore, loadAfter, kernelName(runtime::ops::halfWeightInstructions()), blocks.rows,
+        blocks.columns,
+        options.l2Kib > 0
+            ? fmt::format(" as for {} KiB of L2", options.l2Kib)
+            : fmt::format(" for this L2 of {} KiB", runtime::ops::levelTwoCacheBytes() / 1024),
         openblas_get_corename());
     row("ours", ourPasses, loadSeconds, ourPeak);
     for (const Peer& peer : peers)
@@ -410,6 +423,9 @@ Options parse(int argc, char** argv) {
         } else if (arg == "--sgemm") {
             options.sgemmThreads = std::atoi(value.c_str());
             ++i;
+        } else if (arg == "--l2-kib") {
+            options.l2Kib = std::max(0, std::atoi(value.c_str()));
+            ++i;
         } else if (arg == "--gflops") {
             options.gflops = std::strtod(value.c_str(), nullptr);
             ++i;
@@ -464,7 +480,9 @@ int measureInChild(const Options& options, const fs::path& root, double weightMi
                                          "--gflops",
                                          std::to_string(gflops),
                                          "--peer",
-                                         peer};
+                                         peer,
+                                         "--l2-kib",
+                                         std::to_string(options.l2Kib)};
         std::vector<char*> raw;
         for (std::string& arg : args)
             raw.push_back(arg.data());

@@ -19,10 +19,20 @@ ItemDelegate {
 
     Layout.fillWidth: true
     padding: ThemeMetrics.spacingXs
+    // Tab reaches the row (a click does not focus it), where a frame shows it; Space, Return or
+    // Enter then press it.
+    focusPolicy: Qt.TabFocus
     Accessible.role: Accessible.Link
     Accessible.name: row.value === "" ? row.title : row.title + ", " + row.value
     Accessible.onPressAction: row.activated()
     onClicked: row.activated()
+    Keys.onReturnPressed: row.activated()
+    Keys.onEnterPressed: row.activated()
+
+    FocusFrame {
+        inside: true
+        cornerRadius: ThemeMetrics.radiusSmall
+    }
 
     background: Rectangle {
         radius: ThemeMetrics.radiusSmall

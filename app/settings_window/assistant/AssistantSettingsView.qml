@@ -145,7 +145,7 @@ Rectangle {
             font.pixelSize: ThemeType.fontBody
             color: ThemeColours.textPrimary
         }
-        TextArea {
+        FormTextArea {
             id: field
 
             Layout.fillWidth: true
@@ -458,7 +458,7 @@ Rectangle {
                         font.pixelSize: ThemeType.fontBody
                         color: ThemeColours.textPrimary
                     }
-                    TextArea {
+                    FormTextArea {
                         id: background
 
                         Layout.fillWidth: true

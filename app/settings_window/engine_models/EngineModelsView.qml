@@ -31,14 +31,16 @@ ScrollView {
                 footer: qsTr("Gemma runs entirely on this computer \u2014 your text never leaves your device. It powers Cleanup, Translation, the Selected Text tools and the AI Assistant, except where you pick a remote model below.")
                         + "\n" + qsTr("Keep both if you like \u2014 only the model marked In Use is loaded into memory.")
 
+                // By count, so that a row's change (a download begun, failed) updates the row in place:
+                // rebuilt, it would lose the keyboard focus its controls had.
                 Repeater {
-                    model: page.viewModel.onDevice.rows
+                    model: page.viewModel.onDevice.rows.length
 
                     PolishModelRow {
-                        required property var modelData
+                        required property int index
 
                         Layout.fillWidth: true
-                        row: modelData
+                        row: page.viewModel.onDevice.rows[index]
                         viewModel: page.viewModel.onDevice
                     }
                 }
@@ -101,11 +103,22 @@ ScrollView {
 
                             Layout.fillWidth: true
                             padding: ThemeMetrics.spacingXxs
+                            // Tab reaches the row (a click does not focus it), where a frame
+                            // shows it; Space, Return or Enter then open it.
+                            focusPolicy: Qt.TabFocus
+                            Keys.onReturnPressed: page.viewModel.editRemoteModel(index)
+                            Keys.onEnterPressed: page.viewModel.editRemoteModel(index)
                             Accessible.role: Accessible.Button
                             Accessible.name: [modelData.name, modelData.address, modelData.detail]
                                              .filter(part => part !== "").join(", ")
                             Accessible.onPressAction: page.viewModel.editRemoteModel(index)
                             onClicked: page.viewModel.editRemoteModel(index)
+
+                            FocusFrame {
+                                inside: true
+                                cornerRadius: ThemeMetrics.radiusSmall
+                            }
+
                             background: Rectangle {
                                 radius: ThemeMetrics.radiusSmall
                                 color: remoteRow.hovered ? ThemeColours.hoverFill : "transparent"

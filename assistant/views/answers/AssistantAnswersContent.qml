@@ -1,9 +1,10 @@
 // The answers pane's content area: the placeholder while there is no answer, the progress of a
 // first answer being written, or the shown thread (its question, its answers with their origin
 // badges and, while it gets a follow-up or rewrite, the thinking block). A new thread shows from
-// its top; a new answer in the shown thread scrolls to its first line, and the thinking block
-// stays in view while its text streams in. The compact panel shows this area alone, given the
-// panel's view model as its `panel`; inside the pane it shares the pane's view model.
+// its top; a new answer in the shown thread scrolls to its first line and keeps it there while
+// its rows are laid out, and the thinking block stays in view while its text streams in. The
+// compact panel shows this area alone, given the panel's view model as its `panel`; inside the
+// pane it shares the pane's view model.
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
 // Qt 6.4's qmllint finds neither Qt.callLater nor the roles DialogButtonBox takes from its dialog
@@ -69,17 +70,30 @@ Item {
         contentWidth: width
         contentHeight: rows.implicitHeight + 2 * AssistantAnswersLook.contentPaddingV
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ScrollBar {
+            onPressedChanged: {
+                if (pressed)
+                    thread.keptAnswer = ""
+            }
+        }
 
         Behavior on contentY {
             id: glide
 
             enabled: false
             NumberAnimation {
+                id: gliding
+
                 duration: 250
                 easing.type: Easing.InOutQuad
             }
         }
+
+        // The answer whose first line the thread keeps at its top. A new answer's rows are laid
+        // out after the request to show it, a pass at a time, so the place is worked out again
+        // each time the thread's height changes, until the reader scrolls or another request
+        // comes.
+        property string keptAnswer: ""
 
         // Scrolls to `y` within the thread, kept within its height.
         function scrollTo(y, animated) {
@@ -87,6 +101,21 @@ Item {
             contentY = Math.max(0, Math.min(y, contentHeight - height))
             glide.enabled = false
         }
+        function placeKeptAnswer(animated) {
+            for (let index = 0; index < answers.count; ++index) {
+                const row = answers.itemAt(index)
+                if (row && row.answerID === keptAnswer) {
+                    // The top of the answer's body, below its divider and badge.
+                    const body = row.children[row.children.length - 1]
+                    scrollTo(rows.y + row.y + body.y, animated)
+                }
+            }
+        }
+        onContentHeightChanged: {
+            if (keptAnswer !== "")
+                placeKeptAnswer(gliding.running)
+        }
+        onMovementStarted: keptAnswer = ""
 
         Column {
             id: rows
@@ -202,24 +231,20 @@ Item {
 
     // Another thread shows from its top.
     readonly property string shownThread: viewModel.threadViewID
-    onShownThreadChanged: thread.scrollTo(0, false)
+    onShownThreadChanged: {
+        thread.keptAnswer = ""
+        thread.scrollTo(0, false)
+    }
 
     Connections {
         target: area.viewModel
 
         function onScrollToAnswerRequested(answerID) {
-            Qt.callLater(() => { // qmllint disable type
-                for (let index = 0; index < answers.count; ++index) {
-                    const row = answers.itemAt(index)
-                    if (row && row.answerID === answerID) {
-                        // The top of the answer's body, below its divider and badge.
-                        const body = row.children[row.children.length - 1]
-                        thread.scrollTo(rows.y + row.y + body.y, true)
-                    }
-                }
-            })
+            thread.keptAnswer = answerID
+            Qt.callLater(() => thread.placeKeptAnswer(true)) // qmllint disable type
         }
         function onScrollToThinkingRequested(animated) {
+            thread.keptAnswer = ""
             Qt.callLater(() => { // qmllint disable type
                 if (thinking.visible)
                     thread.scrollTo(rows.y + thinking.y + thinking.height

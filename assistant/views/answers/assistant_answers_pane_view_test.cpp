@@ -6,17 +6,18 @@
 #include <QList>
 #include <QQmlError>
 #include <QTest>
+#include <functional>
+#include <optional>
 
 #include "assistant/views/answers/assistant_answers_pane_model.h"
 #include "assistant/views/island_copy_button_model.h"
 #include "assistant/views/labels/assistant_label_picker_model.h"
 #include "assistant/views/panel/assistant_panel_view_model.h"
+#include "assistant/views/testing/assistant_panel_fixture.h"
 #include "core/scheduling/manual_scheduler.h"
 #include "ui/pictures/symbol_image_provider.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/shown_item.h"
-
-#include "assistant/views/testing/assistant_panel_fixture.h"
 
 namespace korvane {
 namespace {
@@ -134,6 +135,69 @@ TEST_F(AssistantAnswersPaneViewTest, TheCopyButtonCopiesTheShownAnswerThroughThe
     EXPECT_EQ(state.tooltip(), "Copied");
     copiedTimers.advanceBy(std::chrono::milliseconds(IslandCopyButtonModel::kCopiedMilliseconds));
     EXPECT_FALSE(button->property("copied").toBool());
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+    scene.root.reset();
+}
+
+// A follow-up's answer that lands in the shown thread is shown from its first line: the thread
+// scrolls until the new answer's body starts at the top of the pane. The scroll had been worked
+// out before the new answer's rows were laid out and stopped at the end of the thread as it was.
+TEST_F(AssistantAnswersPaneViewTest, AFollowUpsAnswerIsShownFromItsFirstLine) {
+    AssistantPanelViewModel panel(*inputs, *sessions, [](const std::string& code, auto done) {
+        done({TranslationLanguage{code}});
+    });
+    const std::string error = scene.load(R"(
+        import QtQuick
+        import Korvane.Assistant
+
+        AssistantAnswersPane {
+            required property AssistantPanelViewModel shown
+            readonly property AssistantAnswersPaneModel pane: viewModel
+
+            panel: shown
+        }
+    )",
+                                         QSize(520, 320), {{"shown", QVariant::fromValue(&panel)}});
+    ASSERT_EQ(error, "");
+    AssistantAnswersPaneModel& pane = *scene.item<AssistantAnswersPaneModel>("pane");
+    // Answers taller than the pane, so that each one's first line can be brought to its top.
+    const auto longAnswer = [](const std::string& topic) {
+        std::string text;
+        for (int paragraph = 1; paragraph <= 14; ++paragraph)
+            text += topic + " point " + std::to_string(paragraph) + ".\n\n";
+        return text;
+    };
+    showAnswers({answerBy(longAnswer("Budget"))});
+    scene.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window));
+    script.reply = StreamedReply{longAnswer("Next year"), std::nullopt};
+    pane.setFollowUpText("And next year?");
+    pane.submitFollowUp();
+    settle();
+    ASSERT_EQ(pane.answers().size(), 2);
+
+    QQuickItem* thread = testing::shownItem(scene.root.get(), "QQuickFlickable");
+    ASSERT_NE(thread, nullptr);
+    // How far below the pane's top the last answer's body starts.
+    const auto newAnswersTop = [&]() -> std::optional<double> {
+        std::optional<double> lowest;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            const double top = item->mapToScene({}).y() - thread->mapToScene({}).y();
+            if (item->isVisible() &&
+                QByteArray(item->metaObject()->className()).startsWith("AssistantAnswerView") &&
+                (!lowest || top > *lowest))
+                lowest = top;
+            for (QQuickItem* child : item->childItems())
+                walk(child);
+        };
+        walk(thread);
+        return lowest;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        const auto top = newAnswersTop();
+        return top && std::abs(*top) < 1;
+    })) << "the new answer starts "
+        << newAnswersTop().value_or(-1) << " below the pane's top";
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
     scene.root.reset();
 }

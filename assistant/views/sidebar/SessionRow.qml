@@ -67,6 +67,14 @@ Item {
     readonly property bool pointsAtControl: renameButton.hovered || labelButton.hovered
                                             || unlinkButton.hovered || deleteButton.hovered
                                             || suggestion.pointsAtControl
+    // Whether the hover bar, in the row's bottom-trailing corner, reaches down over the filing
+    // suggestion's line, and how far in from the text column's trailing edge it reaches with a
+    // gap before it.
+    readonly property bool barCoversSuggestion: row.topPadding + content.y + texts.y
+                                                + suggestion.y + suggestion.height > hoverBar.y
+    readonly property real barReach: hoverBar.width + AssistantSidebarLook.hoverTrailing
+                                     - AssistantSidebarLook.rowPadding
+                                     + AssistantSidebarLook.suggestionSpacing
     readonly property color labelColor: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
     readonly property color quietColor: ThemeColours.withAlpha(ThemeColours.islandText, 0.35)
 
@@ -372,7 +380,12 @@ Item {
                         id: suggestion
 
                         visible: entry.suggestionKind.length > 0
-                        maximumWidth: parent.width
+                        // Where the hover bar would cover the chip, the chip ends before the bar,
+                        // its text cut shorter, so that the tick and cross stay in reach. It is
+                        // kept that short while the pointer is away too: the buttons do not move
+                        // as the pointer comes.
+                        maximumWidth: entry.barCoversSuggestion
+                                      ? parent.width - entry.barReach : parent.width
                         symbol: entry.suggestionSymbol
                         text: entry.suggestionText
                         acceptHelp: entry.suggestionHelp
@@ -464,6 +477,8 @@ Item {
 
         // The hover bar, in the row's bottom-trailing corner, above the row's content.
         Rectangle {
+            id: hoverBar
+
             z: 2
             visible: entry.hovered && !entry.renaming && !entry.sidebar.selecting
             anchors.right: parent.right

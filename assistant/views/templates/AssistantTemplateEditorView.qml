@@ -27,7 +27,7 @@ Rectangle {
     }
 
     // A text field of the form: one line, or growing from `minimumLines` to `maximumLines`.
-    component FormField: TextArea {
+    component FormField: FormTextArea {
         id: field
 
         property int minimumLines: 1
@@ -247,7 +247,7 @@ Rectangle {
                     header: qsTr("Extra context")
                     footer: qsTr("Anything else the assistant should know or do — the company, the position, topics to emphasize or avoid. Becomes part of the assistant's instructions.")
 
-                    TextArea {
+                    FormTextArea {
                         Layout.fillWidth: true
                         Layout.minimumHeight: ThemeMetrics.templateContextHeight
                         Layout.preferredHeight: Math.max(ThemeMetrics.templateContextHeight,

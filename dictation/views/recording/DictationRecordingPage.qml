@@ -111,11 +111,19 @@ Rectangle {
                     ItemDelegate {
                         Layout.fillWidth: true
                         padding: 0
+                        // Tab reaches the disclosure (a click does not focus it), where a frame
+                        // shows it; Space, Return or Enter then open or close it.
+                        focusPolicy: Qt.TabFocus
                         Accessible.role: Accessible.Button
                         Accessible.name: qsTr("Fine-tune")
                         Accessible.ignored: !enabled
                         Accessible.onPressAction: page.fineTuneOpen = !page.fineTuneOpen
                         onClicked: page.fineTuneOpen = !page.fineTuneOpen
+                        Keys.onReturnPressed: page.fineTuneOpen = !page.fineTuneOpen
+                        Keys.onEnterPressed: page.fineTuneOpen = !page.fineTuneOpen
+
+                        FocusFrame {}
+
                         contentItem: RowLayout {
                             spacing: ThemeMetrics.spacingXs
 

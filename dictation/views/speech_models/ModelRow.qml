@@ -22,6 +22,11 @@ Rectangle {
     radius: ThemeMetrics.radiusSmall
     color: modelRow.row.active ? ThemeColours.activeRowFill : "transparent"
 
+    // Download, Cancel and Retry take each other's place under the keyboard.
+    FocusHandover {
+        group: modelControls
+    }
+
     ColumnLayout {
         id: content
 
@@ -175,6 +180,8 @@ Rectangle {
             }
             // The controls of the model's state.
             RowLayout {
+                id: modelControls
+
                 Layout.alignment: Qt.AlignVCenter
                 spacing: ThemeMetrics.spacingS
 

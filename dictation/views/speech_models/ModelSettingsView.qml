@@ -36,14 +36,16 @@ Rectangle {
                 header: qsTr("Speech Recognition Model")
                 footer: qsTr("The active model transcribes your voice on-device. Nothing is sent to a server.")
 
+                // By count, so that a row's change (a download begun, failed) updates the row in place:
+                // rebuilt, it would lose the keyboard focus its controls had.
                 Repeater {
-                    model: page.viewModel.rows
+                    model: page.viewModel.rows.length
 
                     ModelRow {
-                        required property var modelData
+                        required property int index
 
                         Layout.fillWidth: true
-                        row: modelData
+                        row: page.viewModel.rows[index]
                         viewModel: page.viewModel
                     }
                 }

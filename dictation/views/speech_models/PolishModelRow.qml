@@ -19,6 +19,11 @@ Item {
 
     implicitHeight: content.implicitHeight + 2 * ThemeMetrics.spacingXs
 
+    // Download, Cancel and Retry take each other's place under the keyboard.
+    FocusHandover {
+        group: polishControls
+    }
+
     ColumnLayout {
         id: content
 
@@ -114,6 +119,8 @@ Item {
             }
             // The controls of the model's state.
             RowLayout {
+                id: polishControls
+
                 Layout.alignment: Qt.AlignVCenter
                 spacing: ThemeMetrics.spacingM
 

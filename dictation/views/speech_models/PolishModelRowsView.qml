@@ -22,14 +22,16 @@ Rectangle {
         y: ThemeMetrics.spacingXxxl
         width: page.width - 2 * ThemeMetrics.spacingXxxl
 
+        // By count, so that a row's change (a download begun, failed) updates the row in place:
+        // rebuilt, it would lose the keyboard focus its controls had.
         Repeater {
-            model: page.viewModel.rows
+            model: page.viewModel.rows.length
 
             PolishModelRow {
-                required property var modelData
+                required property int index
 
                 Layout.fillWidth: true
-                row: modelData
+                row: page.viewModel.rows[index]
                 viewModel: page.viewModel
             }
         }

@@ -1,8 +1,10 @@
-// The Meetings page's detail column: on its card, the meeting session panel for a recording, or
-// the coming, missed or empty detail (inset from the card's edge) for the chosen row.
+// The Meetings page's detail column: on its card, the meeting session panel for a recording (with
+// its Notes tab, which draws the assistant's answers), or the coming, missed or empty detail
+// (inset from the card's edge) for the chosen row.
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
+import Korvane.Assistant
 import Korvane.Island
 import Korvane.Ui
 
@@ -48,7 +50,7 @@ IslandCardBackground {
     Component {
         id: session
 
-        IslandMeetingSessionView {
+        IslandMeetingSessionPanel {
             viewModel: column.content
         }
     }

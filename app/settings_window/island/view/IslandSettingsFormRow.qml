@@ -415,25 +415,11 @@ Loader {
     Component {
         id: linkRow
 
-        Text {
+        LinkText {
             text: rowLoader.row.text
-            textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             font.pixelSize: ThemeType.fontCaption
-            font.underline: linkArea.containsMouse
-            color: ThemeColours.link
-            Accessible.role: Accessible.Link
-            Accessible.name: text
-            Accessible.onPressAction: rowLoader.viewModel.press(rowLoader.row.id)
-
-            MouseArea {
-                id: linkArea
-
-                anchors.fill: parent
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
-                onClicked: rowLoader.viewModel.press(rowLoader.row.id)
-            }
+            onActivated: rowLoader.viewModel.press(rowLoader.row.id)
         }
     }
 
@@ -444,11 +430,21 @@ Loader {
             id: link
 
             padding: ThemeMetrics.spacingXs
+            // Tab reaches the row (a click does not focus it), where a frame shows it;
+            // Space, Return or Enter then press it.
+            focusPolicy: Qt.TabFocus
             Accessible.role: Accessible.Link
             Accessible.name: rowLoader.row.text === "" ? rowLoader.row.title
                                                         : rowLoader.row.title + ", " + rowLoader.row.text
             Accessible.onPressAction: rowLoader.viewModel.press(rowLoader.row.id)
             onClicked: rowLoader.viewModel.press(rowLoader.row.id)
+            Keys.onReturnPressed: rowLoader.viewModel.press(rowLoader.row.id)
+            Keys.onEnterPressed: rowLoader.viewModel.press(rowLoader.row.id)
+
+            FocusFrame {
+                inside: true
+                cornerRadius: ThemeMetrics.radiusSmall
+            }
 
             background: Rectangle {
                 radius: ThemeMetrics.radiusSmall
@@ -630,21 +626,11 @@ Loader {
                             font.pixelSize: ThemeType.fontCaption
                             color: ThemeColours.textSecondary
                         }
-                        Text {
+                        LinkText {
                             visible: rowLoader.row.button !== ""
                             text: rowLoader.row.button
-                            textFormat: Text.PlainText
                             font.pixelSize: ThemeType.fontCaption
-                            color: ThemeColours.link
-                            Accessible.role: Accessible.Link
-                            Accessible.name: text
-                            Accessible.onPressAction: rowLoader.viewModel.press(rowLoader.row.id)
-
-                            MouseArea {
-                                anchors.fill: parent
-                                cursorShape: Qt.PointingHandCursor
-                                onClicked: rowLoader.viewModel.press(rowLoader.row.id)
-                            }
+                            onActivated: rowLoader.viewModel.press(rowLoader.row.id)
                         }
                     }
                 }

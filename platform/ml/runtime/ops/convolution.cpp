@@ -573,7 +573,7 @@ void multiplyHalfTile(const Float16* image, const float* weights, const Float16*
     const std::int64_t rows = groupIn * g.kernelSize();
     const std::int64_t width = p1 - p0;
     if (weightPanels) {
-        const HalfWeightInstructions instructions = halfWeightInstructions();
+        const HalfWeightInstructions instructions = halfWeightPanelRoad();
         thread_local std::vector<float> packedTiles;
         packedTiles.resize(
             static_cast<std::size_t>(packedRowsSize(instructions, width, kUnfoldedPart)));

@@ -405,6 +405,22 @@ TEST(ConvolutionOps, HalfPrecisionWeightsMatchNumpyOnTheRoadOfProcessorsWithoutA
     expectMatchesNumpy(convHalfWeightCases(random));
 }
 
+// The forms of the half-weight kernel this processor runs; each multiplies the panels.
+std::vector<ops::HalfWeightInstructions> kernelFormsHere() {
+    std::vector<ops::HalfWeightInstructions> forms;
+    for (const auto form :
+         {ops::HalfWeightInstructions::Avx2, ops::HalfWeightInstructions::Avx512}) {
+        if (ops::processorRuns(form)) {
+            forms.push_back(form);
+        }
+    }
+    return forms;
+}
+
+const char* formName(ops::HalfWeightInstructions form) {
+    return form == ops::HalfWeightInstructions::Avx2 ? "AVX2" : "AVX-512";
+}
+
 // `weight` [out, the rest] laid out as the half-weight kernel's panels, as the interpreter lays
 // out a convolution's weight when a model loads, in a tensor of the same dtype and shape.
 Tensor laidOutAsPanels(const Tensor& weight) {
@@ -443,7 +459,7 @@ std::pair<Tensor, Tensor> convOverPanelsAndRows(
 // Bᵀ, the row-major weight, the bias and activation), turned back. Tiles of frames partly filled,
 // panels and depth blocks with tails, a batch, products shared out in bands; an inner dimension
 // past the shared part reads the weight's rows back, and so does a float32 image, with the values
-// of the row-major weight.
+// of the row-major weight. On each form of the kernel the processor runs.
 TEST(ConvolutionOps, PointwiseConvolutionsOverPanelsAreTheLinearsOfTheTransposedImage) {
     if (ops::halfWeightInstructions() == ops::HalfWeightInstructions::None) {
         GTEST_SKIP() << "the processor runs no form of the half-weight kernel";
@@ -458,40 +474,44 @@ TEST(ConvolutionOps, PointwiseConvolutionsOverPanelsAreTheLinearsOfTheTransposed
         {1, 515, 37, 100, FusedActivation::relu}, {1, 2100, 7, 40, FusedActivation::sigmoid},
     };
     std::mt19937 random(41);
-    for (const Case& c : table) {
-        SCOPED_TRACE(
-            fmt::format("batch {} in {} frames {} out {}", c.batch, c.in, c.frames, c.out));
-        const Tensor weight = randomTensor(random, DType::Float16, {c.out, c.in, 1}, -0.2, 0.2);
-        const Tensor laidOut = laidOutAsPanels(weight);
-        const Tensor x = randomTensor(random, DType::Float16, {c.batch, c.in, c.frames});
-        const Tensor bias = randomTensor(random, DType::Float16, {c.out});
-        OpCall conv("conv", Opset::iOS18, {{"x", x}, {"weight", laidOut}, {"bias", bias}});
-        conv.setFusedActivation(c.activation);
-        conv.setWeightInPanels(true);
-        const auto got = OpRegistry::builtin().call(conv);
-        ASSERT_TRUE(got.ok()) << got.error().message;
-        const Tensor& out = got->front();
-        ASSERT_EQ(out.shape(), (Shape{c.batch, c.out, c.frames}));
-        const Tensor rows =
-            callOp("reshape", {{"x", weight}, {"shape", ints({c.out, c.in})}})->front();
-        for (int n = 0; n < c.batch; ++n) {
-            const Tensor image =
-                callOp("slice_by_size",
-                       {{"x", x}, {"begin", ints({n, 0, 0})}, {"size", ints({1, c.in, c.frames})}})
-                    ->front();
-            const Tensor frames =
-                callOp("transpose", {{"x", image}, {"perm", ints({0, 2, 1})}})->front();
-            OpCall linear("linear", Opset::iOS18,
-                          {{"x", frames}, {"weight", rows}, {"bias", bias}});
-            linear.setFusedActivation(c.activation);
-            const Tensor product = OpRegistry::builtin().call(linear)->front();
-            const Tensor expected =
-                callOp("transpose", {{"x", product}, {"perm", ints({0, 2, 1})}})->front();
-            const std::size_t bytes = expected.byteSize();
-            EXPECT_EQ(std::memcmp(out.bytes() + static_cast<std::size_t>(n) * bytes,
-                                  expected.bytes(), bytes),
-                      0)
-                << "image " << n;
+    for (const ops::HalfWeightInstructions form : kernelFormsHere()) {
+        SCOPED_TRACE(formName(form));
+        const ops::ScopedHalfWeightRoad road(form);
+        for (const Case& c : table) {
+            SCOPED_TRACE(
+                fmt::format("batch {} in {} frames {} out {}", c.batch, c.in, c.frames, c.out));
+            const Tensor weight = randomTensor(random, DType::Float16, {c.out, c.in, 1}, -0.2, 0.2);
+            const Tensor laidOut = laidOutAsPanels(weight);
+            const Tensor x = randomTensor(random, DType::Float16, {c.batch, c.in, c.frames});
+            const Tensor bias = randomTensor(random, DType::Float16, {c.out});
+            OpCall conv("conv", Opset::iOS18, {{"x", x}, {"weight", laidOut}, {"bias", bias}});
+            conv.setFusedActivation(c.activation);
+            conv.setWeightInPanels(true);
+            const auto got = OpRegistry::builtin().call(conv);
+            ASSERT_TRUE(got.ok()) << got.error().message;
+            const Tensor& out = got->front();
+            ASSERT_EQ(out.shape(), (Shape{c.batch, c.out, c.frames}));
+            const Tensor rows =
+                callOp("reshape", {{"x", weight}, {"shape", ints({c.out, c.in})}})->front();
+            for (int n = 0; n < c.batch; ++n) {
+                const Tensor image = callOp("slice_by_size", {{"x", x},
+                                                              {"begin", ints({n, 0, 0})},
+                                                              {"size", ints({1, c.in, c.frames})}})
+                                         ->front();
+                const Tensor frames =
+                    callOp("transpose", {{"x", image}, {"perm", ints({0, 2, 1})}})->front();
+                OpCall linear("linear", Opset::iOS18,
+                              {{"x", frames}, {"weight", rows}, {"bias", bias}});
+                linear.setFusedActivation(c.activation);
+                const Tensor product = OpRegistry::builtin().call(linear)->front();
+                const Tensor expected =
+                    callOp("transpose", {{"x", product}, {"perm", ints({0, 2, 1})}})->front();
+                const std::size_t bytes = expected.byteSize();
+                EXPECT_EQ(std::memcmp(out.bytes() + static_cast<std::size_t>(n) * bytes,
+                                      expected.bytes(), bytes),
+                          0)
+                    << "image " << n;
+            }
         }
     }
     // A float32 image, which no road multiplies over panels: the rows read back, the values of
@@ -506,7 +526,7 @@ TEST(ConvolutionOps, PointwiseConvolutionsOverPanelsAreTheLinearsOfTheTransposed
 // the kernel multiplies the unfolded positions' tiles with them: the values of the row-major
 // weight's road to fp16 rounding (the sums go in another order). Strides, padding, a tile of
 // positions partly filled, several parts of the unfolded rows, a batch, a 1-D kernel and a
-// one-tap kernel with a stride.
+// one-tap kernel with a stride. On each form of the kernel the processor runs.
 TEST(ConvolutionOps, UnfoldedConvolutionsOverPanelsGiveTheRowMajorWeightsValues) {
     if (ops::halfWeightInstructions() == ops::HalfWeightInstructions::None) {
         GTEST_SKIP() << "the processor runs no form of the half-weight kernel";
@@ -524,20 +544,24 @@ TEST(ConvolutionOps, UnfoldedConvolutionsOverPanelsGiveTheRowMajorWeightsValues)
         {"one tap, stride 2", {1, 24, 31}, {40, 24, 1}, {2}, "valid"},
     };
     std::mt19937 random(43);
-    for (const Case& c : table) {
-        SCOPED_TRACE(c.name);
-        const Tensor weight = randomTensor(random, DType::Float16, c.weight, -0.2, 0.2);
-        const Tensor x = randomTensor(random, DType::Float16, c.x);
-        const Tensor bias = randomTensor(random, DType::Float16, {c.weight[0]});
-        const auto [fromPanels, fromRows] =
-            convOverPanelsAndRows({{"x", x},
-                                   {"bias", bias},
-                                   {"strides", ints(c.strides)},
-                                   {"pad_type", Tensor::stringScalar(c.padType)}},
-                                  weight, FusedActivation::silu);
-        std::int64_t where = -1;
-        EXPECT_EQ(testing::worstMismatch(fromPanels, fromRows, 4e-3, 4e-3, &where), 0.0)
-            << "first at " << where;
+    for (const ops::HalfWeightInstructions form : kernelFormsHere()) {
+        SCOPED_TRACE(formName(form));
+        const ops::ScopedHalfWeightRoad road(form);
+        for (const Case& c : table) {
+            SCOPED_TRACE(c.name);
+            const Tensor weight = randomTensor(random, DType::Float16, c.weight, -0.2, 0.2);
+            const Tensor x = randomTensor(random, DType::Float16, c.x);
+            const Tensor bias = randomTensor(random, DType::Float16, {c.weight[0]});
+            const auto [fromPanels, fromRows] =
+                convOverPanelsAndRows({{"x", x},
+                                       {"bias", bias},
+                                       {"strides", ints(c.strides)},
+                                       {"pad_type", Tensor::stringScalar(c.padType)}},
+                                      weight, FusedActivation::silu);
+            std::int64_t where = -1;
+            EXPECT_EQ(testing::worstMismatch(fromPanels, fromRows, 4e-3, 4e-3, &where), 0.0)
+                << "first at " << where;
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/ml/runtime/ops/kernels/gemm.h"
+#include "platform/ml/runtime/ops/kernels/half_weight_blocks.h"
 #include "platform/ml/runtime/ops/kernels/half_weight_kernel.h"
 #include "platform/ml/runtime/ops/kernels/kernel_support.h"
 #include "platform/ml/runtime/parallel.h"
@@ -335,6 +336,7 @@ TEST(LinearOps, WeightsLaidOutAsPanelsGiveTheRowMajorWeightsValues) {
         {DType::Float32, 45, 2100, 100, FusedActivation::sigmoid},
         {DType::Float32, 253, 257, 290, FusedActivation::none},
     };
+    const ops::HalfWeightBlocks chosen = ops::halfWeightBlocks();
     std::mt19937 random(27);
     for (const Case& c : table) {
         SCOPED_TRACE(fmt::format("x {} rows {} in {} out {}", dtypeName(c.x), c.rows, c.in, c.out));
@@ -358,14 +360,110 @@ TEST(LinearOps, WeightsLaidOutAsPanelsGiveTheRowMajorWeightsValues) {
             return OpRegistry::builtin().call(call);
         };
         const auto rowMajor = run(weight, false);
-        const auto fromPanels = run(laidOut, true);
         ASSERT_TRUE(rowMajor.ok()) << rowMajor.error().message;
-        ASSERT_TRUE(fromPanels.ok()) << fromPanels.error().message;
         const Tensor& expected = rowMajor->front();
-        const Tensor& got = fromPanels->front();
-        ASSERT_EQ(got.dtype(), expected.dtype());
-        ASSERT_EQ(got.shape(), expected.shape());
-        EXPECT_EQ(std::memcmp(got.bytes(), expected.bytes(), got.byteSize()), 0);
+        // The same values whatever blocks the kernel cuts the product into: those of this
+        // processor's L2, of a 512 KiB one, and the smallest.
+        for (const ops::HalfWeightBlocks& blocks :
+             {chosen, ops::halfWeightBlocksFor(512 << 10), ops::HalfWeightBlocks{12, 32}}) {
+            SCOPED_TRACE(fmt::format("blocks {} x {}", blocks.rows, blocks.columns));
+            ops::useHalfWeightBlocks(blocks);
+            const auto fromPanels = run(laidOut, true);
+            ops::useHalfWeightBlocks(chosen);
+            ASSERT_TRUE(fromPanels.ok()) << fromPanels.error().message;
+            const Tensor& got = fromPanels->front();
+            ASSERT_EQ(got.dtype(), expected.dtype());
+            ASSERT_EQ(got.shape(), expected.shape());
+            EXPECT_EQ(std::memcmp(got.bytes(), expected.bytes(), got.byteSize()), 0);
+        }
+    }
+}
+
+// Weights laid out as panels, on each form of the kernel this processor runs (AVX2 as a
+// processor without AVX-512 runs it, and AVX-512), against NumPy: fewer rows than the pool has
+// threads (one, five and thirteen rows on any machine of 14 cores or more, one on two), fewer
+// than one register tile or one block of rows, widths that fill no panel, an inner dimension past
+// the threads' shared part, and a float32 x.
+TEST(LinearOps, PanelWeightsOnEachKernelFormMatchNumpyForFewRowsAndOddWidths) {
+    std::vector<ops::HalfWeightInstructions> forms;
+    for (const auto form :
+         {ops::HalfWeightInstructions::Avx2, ops::HalfWeightInstructions::Avx512}) {
+        if (ops::processorRuns(form)) {
+            forms.push_back(form);
+        }
+    }
+    if (forms.empty()) {
+        GTEST_SKIP() << "the processor runs no form of the half-weight kernel";
+    }
+    struct Case {
+        DType x;
+        std::int64_t rows, in, out;
+        FusedActivation activation;
+    };
+    const Case table[] = {
+        {DType::Float16, 1, 1, 1, FusedActivation::none},
+        {DType::Float16, 1, 2048, 1024, FusedActivation::none},
+        {DType::Float16, 5, 512, 2048, FusedActivation::silu},
+        {DType::Float16, 13, 300, 1031, FusedActivation::relu},
+        {DType::Float16, 100, 257, 333, FusedActivation::none},
+        {DType::Float16, 250, 512, 99, FusedActivation::silu},
+        {DType::Float16, 7, 2100, 157, FusedActivation::none},
+        {DType::Float32, 3, 515, 1031, FusedActivation::none},
+    };
+    struct Inputs {
+        Tensor x, weight, laidOut, bias;
+    };
+    std::vector<Inputs> inputs;
+    testing::NumpyReference reference;
+    std::mt19937 random(41);
+    for (const Case& c : table) {
+        const Tensor weight = randomTensor(random, DType::Float16, {c.out, c.in}, -0.1, 0.1);
+        auto panels =
+            Tensor::uninitialized(DType::Float16, {ops::halfWeightPanelsSize(c.out, c.in)});
+        ASSERT_TRUE(panels.ok());
+        ops::packHalfWeightPanels(
+            weight.data<Float16>().data(), c.out, c.in, 0,
+            (c.out + ops::kHalfWeightPanelColumns - 1) / ops::kHalfWeightPanelColumns,
+            panels->mutableData<Float16>().data());
+        const Tensor laidOut = Tensor::view(DType::Float16, weight.shape(), panels->bytes(),
+                                            panels->byteSize(), std::make_shared<Tensor>(*panels))
+                                   .value();
+        inputs.push_back({randomTensor(random, c.x, {c.rows, c.in}), weight, laidOut,
+                          randomTensor(random, DType::Float32, {c.out})});
+        const std::string activated = c.activation == FusedActivation::relu ? "np.maximum(v, 0)"
+                                      : c.activation == FusedActivation::silu
+                                          ? "v / (1 + np.exp(-v))"
+                                          : "v";
+        reference.add({{"x", inputs.back().x}, {"weight", weight}, {"bias", inputs.back().bias}},
+                      fmt::format("v = x.astype(np.float32) @ weight.astype(np.float32).T + bias; "
+                                  "out = ({}).astype(np.{})",
+                                  activated, c.x == DType::Float16 ? "float16" : "float32"));
+    }
+    const auto expected = reference.run();
+    ASSERT_TRUE(expected.ok()) << expected.error().message;
+    for (const ops::HalfWeightInstructions form : forms) {
+        const ops::ScopedHalfWeightRoad road(form);
+        SCOPED_TRACE(form == ops::HalfWeightInstructions::Avx2 ? "AVX2" : "AVX-512");
+        for (std::size_t i = 0; i < std::size(table); ++i) {
+            const Case& c = table[i];
+            SCOPED_TRACE(
+                fmt::format("x {} rows {} in {} out {}", dtypeName(c.x), c.rows, c.in, c.out));
+            OpCall call(
+                "linear", Opset::iOS18,
+                {{"x", inputs[i].x}, {"weight", inputs[i].laidOut}, {"bias", inputs[i].bias}});
+            call.setFusedActivation(c.activation);
+            call.setWeightInPanels(true);
+            const auto got = OpRegistry::builtin().call(call);
+            ASSERT_TRUE(got.ok()) << got.error().message;
+            const Tensor& want = (*expected)[i].front();
+            ASSERT_EQ(got->front().dtype(), want.dtype());
+            std::int64_t where = -1;
+            EXPECT_EQ(
+                testing::worstMismatch(got->front(), want, c.x == DType::Float16 ? 2e-3 : 1e-4,
+                                       c.x == DType::Float16 ? 2e-3 : 1e-4, &where),
+                0.0)
+                << "first at " << where;
+        }
     }
 }
 

@@ -26,6 +26,11 @@ HalfWeightInstructions halfWeightRoad() {
     return held < 0 ? halfWeightInstructions() : static_cast<HalfWeightInstructions>(held);
 }
 
+HalfWeightInstructions halfWeightPanelRoad() {
+    const HalfWeightInstructions held = halfWeightRoad();
+    return held != HalfWeightInstructions::None ? held : halfWeightInstructions();
+}
+
 HalfWeightInstructions halfWeightLeftRoad() {
     const HalfWeightInstructions road = halfWeightRoad();
     return road == HalfWeightInstructions::Avx2 ? HalfWeightInstructions::None : road;
@@ -353,7 +358,7 @@ namespace {
 
 // The road a product of `w` takes: panels are only laid out where the kernel runs.
 HalfWeightInstructions roadFor(const HalfWeight& w) {
-    return w.inPanels ? halfWeightInstructions() : halfWeightRoad();
+    return w.inPanels ? halfWeightPanelRoad() : halfWeightRoad();
 }
 
 }  // namespace
@@ -519,7 +524,7 @@ void gemmHalfWeightLeftNarrowed(HalfWeight w, const Float16* b, const float* bia
         // Cᵀ = Bᵀ · Wᵀ, a linear layer's product over the image's columns: the weight's panels
         // meet the tiles of Bᵀ as a linear's do, and each band of Cᵀ is turned back into rows of
         // C as it is rounded.
-        const HalfWeightInstructions instructions = halfWeightInstructions();
+        const HalfWeightInstructions instructions = halfWeightPanelRoad();
         multiplySharingRows(
             instructions,
             [&](std::int64_t r0, std::int64_t count, std::int64_t d0, std::int64_t depth,

@@ -26,9 +26,14 @@ HalfWeightInstructions halfWeightRoad();
 // attention's context, whose shape the kernel suits, takes halfWeightRoad().)
 HalfWeightInstructions halfWeightLeftRoad();
 
+// The kernel that multiplies weights laid out as panels, which both of its forms read alike:
+// halfWeightInstructions(), or the form a ScopedHalfWeightRoad holds (None leaves the panels on
+// halfWeightInstructions(), since no other road reads them).
+HalfWeightInstructions halfWeightPanelRoad();
+
 // Holds every thread's half-weight products to `instructions` while it lives (None: the road of
-// processors without AVX-512; anything else only where halfWeightInstructions() gives it), so
-// tests run that road on any machine. Not for concurrent use.
+// processors without AVX-512; a form of the kernel only where processorRuns() it), so tests run
+// that road on any machine. Not for concurrent use.
 class ScopedHalfWeightRoad {
 public:
     explicit ScopedHalfWeightRoad(HalfWeightInstructions instructions);
@@ -48,8 +53,8 @@ void gemm(bool transA, bool transB, std::int64_t m, std::int64_t n, std::int64_t
 
 // A half-precision weight W[outFeatures, in] as a product reads it: row-major as stored, or laid
 // out as the half-weight kernel's panels when the model loaded (packHalfWeightPanels), which only
-// happens where halfWeightInstructions() is not None: panels are multiplied on that road whatever
-// a ScopedHalfWeightRoad holds, since no other road reads them.
+// happens where halfWeightInstructions() is not None: panels are multiplied on
+// halfWeightPanelRoad().
 struct HalfWeight {
     // Row-major, as stored.
     HalfWeight(const Float16* rowMajor)

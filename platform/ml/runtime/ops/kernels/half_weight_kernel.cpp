@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ml/runtime/ops/kernels/half_weight_blocks.h"
+
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
@@ -69,7 +71,8 @@ namespace half_weight_kernel {
 // (252 KB; a 10 s encoder's 250 frames are one block, so each block of W is packed once) and
 // kWeightBlock rows of W (256 KB). Both stay in L2 while the tiles pass over them, and one weight
 // panel (32 KB) stays in L1 while every tile of A meets it. Depth 256 multiplied a few percent
-// faster than 128.
+// faster than 128. These are the largest blocks: products A · Wᵀ take theirs from
+// halfWeightBlocks(), smaller where L2 is (half_weight_blocks.h); W · B keeps these.
 constexpr std::int64_t kDepth = kHalfWeightDepthBlock;
 constexpr std::int64_t kRowBlock = 252;
 constexpr std::int64_t kWeightBlock = 256;
@@ -619,10 +622,11 @@ KORVANE_AVX2 void widenHalfPanel(const Float16* panel, std::int64_t depth, float
 // multiplyPackedHalfWeightPanels on this road: the panels are read in half precision, not
 // widened into a block buffer first. With 512 KB of L2 a core (Zen 3), the widened 256 KB block
 // beside the 252 KB of packed A left the tiles reading both from L3, and the product ran no
-// faster than OpenBLAS on widened blocks. One depth block at a time: its 252 rows of packed A
-// (252 KB) stay in L2 and half a panel of weights (8 KB) in L1 while the tiles pass over it; the
-// tiles meeting two depth blocks per half panel read twice that from L2, which then held little
-// else, and ran about 1% slower on one thread and on four. A row block of kWidenedTiles tiles or
+// faster than OpenBLAS on widened blocks. One depth block at a time: its block of packed A (252
+// rows, 252 KB, where L2 is 1 MB; halfWeightBlocks()) stays in L2 and half a panel of weights
+// (8 KB) in L1 while the tiles pass over it; the tiles meeting two depth blocks per half panel
+// read twice that from L2, which then held little else, and ran about 1% slower on one thread
+// and on four. A row block of kWidenedTiles tiles or
 // more widens each half panel once into an L1 buffer of 16 KB that its tiles then read, so the
 // conversions leave the tiles' inner loop: where they share the multipliers' ports (first
 // generation Zen, whose 256-bit operations take two 128-bit halves; Intel's cores) each of the
@@ -631,7 +635,7 @@ KORVANE_AVX2 void widenHalfPanel(const Float16* panel, std::int64_t depth, float
 // 96 and nothing measurable over 250: so only blocks of 96 rows or more widen (one thread's
 // products over an encoder's 250 frames; the pool's chunks of rows are smaller).
 //
-// With a `sink` (beta 0, no C) the sums of each row block go kWeightBlock columns at a time into
+// With a `sink` (beta 0, no C) the sums of each row block go blocks.columns at a time into
 // `sums` (kRowBlock · kWeightBlock floats of the calling thread), every depth block adding to
 // them, and each block is handed to the sink once whole, while it is in the core's cache: a band
 // of C as wide as the product (2 MB for a feed-forward layer on one thread) had left L2 between
@@ -643,15 +647,17 @@ KORVANE_AVX2 void multiplyPanels(const float* packed, std::int64_t rows, std::in
                                  std::int64_t count, float beta, float* c, std::int64_t ldc,
                                  const HalfWeightBlockSink* sink = nullptr, float* sums = nullptr) {
     const Update first = beta == 0.0f ? Update::Store : Update::Scale;
-    const std::int64_t blockWidth = sink != nullptr ? kWeightBlock : count;
-    for (std::int64_t i0 = 0; i0 < rows; i0 += kRowBlock) {
-        const std::int64_t height = std::min(kRowBlock, rows - i0);
+    const HalfWeightBlocks blocks = halfWeightBlocks();
+    const std::int64_t rowBlock = halfWeightRowBlock(blocks, rows);
+    const std::int64_t blockWidth = sink != nullptr ? blocks.columns : count;
+    for (std::int64_t i0 = 0; i0 < rows; i0 += rowBlock) {
+        const std::int64_t height = std::min(rowBlock, rows - i0);
         const std::int64_t blockHeight = (height + kTileRows - 1) / kTileRows * kTileRows;
         for (std::int64_t j0 = 0; j0 < count; j0 += blockWidth) {
             const std::int64_t width = std::min(blockWidth, count - j0);
             // Where the block's sums go: C, or the thread's block buffer.
             float* const target = sink != nullptr ? sums : c + i0 * ldc + j0;
-            const std::int64_t ldt = sink != nullptr ? kWeightBlock : ldc;
+            const std::int64_t ldt = sink != nullptr ? blockWidth : ldc;
             for (std::int64_t p0 = 0; p0 < in; p0 += kDepth) {
                 const std::int64_t depth = std::min(kDepth, in - p0);
                 const Update update = p0 > 0 ? Update::Add : first;
@@ -774,9 +780,9 @@ Buffers& threadBuffers() {
     return buffers;
 }
 
-// A packed whole for the products of every band of W: row block i0 (kRowBlock rows, the last
-// one rounded up to whole tiles) and depth block p0 at i0 · in + (rounded height) · p0, laid out
-// as packRows lays out a block. Threads pack tiles of it side by side and share it.
+// A packed whole for the products of every band of W: row block i0 (halfWeightRowBlock rows, the
+// last one rounded up to whole tiles) and depth block p0 at i0 · in + (rounded height) · p0, laid
+// out as packRows lays out a block. Threads pack tiles of it side by side and share it.
 template <class K>
 std::int64_t paddedRows(std::int64_t rows) {
     return (rows + K::kTileRows - 1) / K::kTileRows * K::kTileRows;
@@ -788,12 +794,12 @@ template <class K, class T>
 void packTilesWith(const K& kernel, const T* a, std::int64_t lda, std::int64_t rows,
                    std::int64_t in, std::int64_t tile0, std::int64_t tile1, float* packed,
                    bool transposed = false) {
-    static_assert(kRowBlock % K::kTileRows == 0);
+    const std::int64_t rowBlock = halfWeightRowBlock(halfWeightBlocks(), rows);
     for (std::int64_t tile = tile0; tile < tile1; ++tile) {
         const std::int64_t r0 = tile * K::kTileRows;
-        const std::int64_t i0 = r0 / kRowBlock * kRowBlock;
+        const std::int64_t i0 = r0 / rowBlock * rowBlock;
         const std::int64_t height = std::min(K::kTileRows, rows - r0);
-        const std::int64_t blockHeight = paddedRows<K>(std::min(kRowBlock, rows - i0));
+        const std::int64_t blockHeight = paddedRows<K>(std::min(rowBlock, rows - i0));
         for (std::int64_t p0 = 0; p0 < in; p0 += kDepth) {
             const std::int64_t depth = std::min(kDepth, in - p0);
             float* target = packed + i0 * in + blockHeight * p0 + (r0 - i0) * depth;
@@ -825,19 +831,21 @@ void multiplyPackedBlocks(const K& kernel, const float* packed, std::int64_t row
                           std::int64_t count, float beta, float* c, std::int64_t ldc,
                           PackBlock packBlock, const HalfWeightBlockSink* sink = nullptr) {
     static_assert(kWeightBlock % K::kPanel == 0);
+    const HalfWeightBlocks blocks = halfWeightBlocks();
+    const std::int64_t rowBlock = halfWeightRowBlock(blocks, rows);
     Buffers& buffers = threadBuffers();
     buffers.weight.resize(static_cast<std::size_t>(kWeightBlock * kDepth));
     if (sink != nullptr) {
         buffers.sums.resize(static_cast<std::size_t>(kRowBlock * kWeightBlock));
     }
-    for (std::int64_t i0 = 0; i0 < rows; i0 += kRowBlock) {
-        const std::int64_t height = std::min(kRowBlock, rows - i0);
+    for (std::int64_t i0 = 0; i0 < rows; i0 += rowBlock) {
+        const std::int64_t height = std::min(rowBlock, rows - i0);
         const std::int64_t blockHeight = paddedRows<K>(height);
-        for (std::int64_t j0 = 0; j0 < count; j0 += kWeightBlock) {
-            const std::int64_t width = std::min(kWeightBlock, count - j0);
+        for (std::int64_t j0 = 0; j0 < count; j0 += blocks.columns) {
+            const std::int64_t width = std::min(blocks.columns, count - j0);
             // Where the block's sums go: C, or the thread's block buffer.
             float* const target = sink != nullptr ? buffers.sums.data() : c + i0 * ldc + j0;
-            const std::int64_t ldt = sink != nullptr ? kWeightBlock : ldc;
+            const std::int64_t ldt = sink != nullptr ? blocks.columns : ldc;
             // Depth inside the weight block: this block of C stays in the cache while every depth
             // block adds to it.
             for (std::int64_t p0 = 0; p0 < in; p0 += kDepth) {

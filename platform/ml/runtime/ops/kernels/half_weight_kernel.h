@@ -116,9 +116,10 @@ struct HalfWeightBlockSink {
 };
 
 // multiplyPackedHalfWeightPanels with beta 0 (`instructions` not None) whose sums go to `sink` a
-// block at a time, at most 252 rows by 256 columns, from a buffer of the calling thread, rather
-// than into a C: each block is finished while it is in the core's cache. The sums are those of
-// multiplyPackedHalfWeightPanels.
+// block at a time, at most halfWeightRowBlock(halfWeightBlocks(), rows) rows by
+// halfWeightBlocks().columns columns (half_weight_blocks.h), from a buffer of the calling thread,
+// rather than into a C: each block is finished while it is in the core's cache. The sums are
+// those of multiplyPackedHalfWeightPanels.
 void multiplyPackedHalfWeightPanelsInto(HalfWeightInstructions instructions, const float* packed,
                                         std::int64_t rows, std::int64_t in, const Float16* panels,
                                         std::int64_t weightCount, std::int64_t weightIn,

@@ -8,6 +8,8 @@
 #include <random>
 #include <vector>
 
+#include "platform/ml/runtime/ops/kernels/half_weight_blocks.h"
+
 namespace korvane::platform::ml::runtime::ops {
 namespace half_weight_kernel_test {
 
@@ -250,11 +252,28 @@ TEST(HalfWeightKernel, ProductInPartsOfTheInnerDimensionHasTheWholeProductsSums)
 // bands are): the sums of the row-major weight's product, bit for bit, for row blocks of one tile
 // and of many, panels partly filled, depths that end inside a block, and C wider than a band (a
 // band that widened the wrong columns of a panel, or read past a short depth block, shows).
+// The blocks products use, put back when a test that changes them ends.
+class BlocksInUse {
+public:
+    BlocksInUse() : before_(halfWeightBlocks()) {}
+    ~BlocksInUse() { useHalfWeightBlocks(before_); }
+    BlocksInUse(const BlocksInUse&) = delete;
+    BlocksInUse& operator=(const BlocksInUse&) = delete;
+
+private:
+    HalfWeightBlocks before_;
+};
+
 TEST(HalfWeightKernel, WeightInPanelsHasTheRowMajorWeightsSums) {
     const std::vector<HalfWeightInstructions> forms = formsHere();
     if (forms.empty()) {
         GTEST_SKIP() << "the processor runs no form of the kernel";
     }
+    const BlocksInUse restore;
+    // The largest blocks (1 MiB of L2), those of a 512 KiB L2, and the smallest any kernel runs:
+    // every one gives the sums of the first, bit for bit.
+    const HalfWeightBlocks blockTable[] = {
+        halfWeightBlocksFor(std::int64_t{1} << 20), halfWeightBlocksFor(512 << 10), {12, 32}};
     std::mt19937 random(44);
     std::uniform_real_distribution<float> values(-1.0f, 1.0f);
     const struct {
@@ -290,68 +309,88 @@ TEST(HalfWeightKernel, WeightInPanelsHasTheRowMajorWeightsSums) {
                     w.data(), s.count, s.in, 0,
                     (s.count + kHalfWeightPanelColumns - 1) / kHalfWeightPanelColumns,
                     panels.data());
-                std::vector<float> packed(
-                    static_cast<std::size_t>(packedRowsSize(instructions, s.rows, s.in)));
-                packRowTiles(instructions, a.data(), s.in, s.rows, s.in, 0,
-                             packedRowTiles(instructions, s.rows), packed.data());
                 // C is wider than the band: its columns past the band keep their values.
                 const std::int64_t ldc = s.width + 5;
-                std::vector<float> expected(static_cast<std::size_t>(s.rows * ldc));
-                for (float& value : expected)
+                std::vector<float> before(static_cast<std::size_t>(s.rows * ldc));
+                for (float& value : before)
                     value = values(random);
-                std::vector<float> got = expected;
-                multiplyPackedHalfWeight(instructions, packed.data(), s.rows, s.in,
-                                         w.data() + s.row0 * s.in, s.in, s.width, beta,
-                                         expected.data(), ldc);
-                multiplyPackedHalfWeightPanels(instructions, packed.data(), s.rows, s.in,
-                                               panels.data(), s.count, s.in, s.row0, 0, s.width,
-                                               beta, got.data(), ldc);
-                std::size_t differing = 0;
-                for (std::size_t i = 0; i < got.size(); ++i)
-                    differing += std::memcmp(&got[i], &expected[i], sizeof(float)) != 0 ? 1 : 0;
-                EXPECT_EQ(differing, 0u);
-                if (beta != 0.0f) {
-                    continue;
-                }
-                // The same sums block by block: each value of the band handed over once, to its
-                // own row and column.
-                struct Blocks {
-                    std::vector<float> c;
-                    std::vector<int> handed;
-                    std::int64_t ldc;
-                } blocks{std::vector<float>(got.size(), 0.0f), std::vector<int>(got.size(), 0),
-                         ldc};
-                const HalfWeightBlockSink sink{
-                    [](void* context, std::int64_t r0, std::int64_t count, std::int64_t j0,
-                       std::int64_t width, float* block, std::int64_t ldb) {
-                        auto& into = *static_cast<Blocks*>(context);
-                        for (std::int64_t r = 0; r < count; ++r) {
-                            for (std::int64_t j = 0; j < width; ++j) {
-                                const auto at =
-                                    static_cast<std::size_t>((r0 + r) * into.ldc + j0 + j);
-                                into.c[at] = block[r * ldb + j];
-                                ++into.handed[at];
+                std::vector<float> reference;
+                for (const HalfWeightBlocks& blocks : blockTable) {
+                    SCOPED_TRACE(fmt::format("blocks {} x {}", blocks.rows, blocks.columns));
+                    useHalfWeightBlocks(blocks);
+                    std::vector<float> packed(
+                        static_cast<std::size_t>(packedRowsSize(instructions, s.rows, s.in)));
+                    packRowTiles(instructions, a.data(), s.in, s.rows, s.in, 0,
+                                 packedRowTiles(instructions, s.rows), packed.data());
+                    std::vector<float> expected = before;
+                    std::vector<float> got = before;
+                    multiplyPackedHalfWeight(instructions, packed.data(), s.rows, s.in,
+                                             w.data() + s.row0 * s.in, s.in, s.width, beta,
+                                             expected.data(), ldc);
+                    multiplyPackedHalfWeightPanels(instructions, packed.data(), s.rows, s.in,
+                                                   panels.data(), s.count, s.in, s.row0, 0, s.width,
+                                                   beta, got.data(), ldc);
+                    if (reference.empty()) {
+                        reference = expected;
+                    }
+                    std::size_t differing = 0;
+                    std::size_t differingFromReference = 0;
+                    for (std::size_t i = 0; i < got.size(); ++i) {
+                        differing += std::memcmp(&got[i], &expected[i], sizeof(float)) != 0 ? 1 : 0;
+                        differingFromReference +=
+                            std::memcmp(&expected[i], &reference[i], sizeof(float)) != 0 ? 1 : 0;
+                    }
+                    EXPECT_EQ(differing, 0u);
+                    EXPECT_EQ(differingFromReference, 0u);
+                    if (beta != 0.0f) {
+                        continue;
+                    }
+                    // The same sums block by block: each value of the band handed over once, to
+                    // its own row and column, in blocks no larger than those in use.
+                    struct Blocks {
+                        std::vector<float> c;
+                        std::vector<int> handed;
+                        std::int64_t ldc;
+                        std::int64_t maximumRows, maximumColumns;
+                        std::size_t oversized = 0;
+                    } blocksHanded{std::vector<float>(got.size(), 0.0f),
+                                   std::vector<int>(got.size(), 0), ldc,
+                                   halfWeightRowBlock(blocks, s.rows), blocks.columns};
+                    const HalfWeightBlockSink sink{
+                        [](void* context, std::int64_t r0, std::int64_t count, std::int64_t j0,
+                           std::int64_t width, float* block, std::int64_t ldb) {
+                            auto& into = *static_cast<Blocks*>(context);
+                            into.oversized +=
+                                count > into.maximumRows || width > into.maximumColumns ? 1 : 0;
+                            for (std::int64_t r = 0; r < count; ++r) {
+                                for (std::int64_t j = 0; j < width; ++j) {
+                                    const auto at =
+                                        static_cast<std::size_t>((r0 + r) * into.ldc + j0 + j);
+                                    into.c[at] = block[r * ldb + j];
+                                    ++into.handed[at];
+                                }
+                            }
+                        },
+                        &blocksHanded};
+                    multiplyPackedHalfWeightPanelsInto(instructions, packed.data(), s.rows, s.in,
+                                                       panels.data(), s.count, s.in, s.row0, 0,
+                                                       s.width, sink);
+                    std::size_t differingBlocks = 0;
+                    std::size_t wrongCounts = 0;
+                    for (std::int64_t r = 0; r < s.rows; ++r) {
+                        for (std::int64_t j = 0; j < ldc; ++j) {
+                            const auto at = static_cast<std::size_t>(r * ldc + j);
+                            wrongCounts += blocksHanded.handed[at] != (j < s.width ? 1 : 0) ? 1 : 0;
+                            if (j < s.width && std::memcmp(&blocksHanded.c[at], &expected[at],
+                                                           sizeof(float)) != 0) {
+                                ++differingBlocks;
                             }
                         }
-                    },
-                    &blocks};
-                multiplyPackedHalfWeightPanelsInto(instructions, packed.data(), s.rows, s.in,
-                                                   panels.data(), s.count, s.in, s.row0, 0, s.width,
-                                                   sink);
-                std::size_t differingBlocks = 0;
-                std::size_t wrongCounts = 0;
-                for (std::int64_t r = 0; r < s.rows; ++r) {
-                    for (std::int64_t j = 0; j < ldc; ++j) {
-                        const auto at = static_cast<std::size_t>(r * ldc + j);
-                        wrongCounts += blocks.handed[at] != (j < s.width ? 1 : 0) ? 1 : 0;
-                        if (j < s.width &&
-                            std::memcmp(&blocks.c[at], &expected[at], sizeof(float)) != 0) {
-                            ++differingBlocks;
-                        }
                     }
+                    EXPECT_EQ(wrongCounts, 0u);
+                    EXPECT_EQ(differingBlocks, 0u);
+                    EXPECT_EQ(blocksHanded.oversized, 0u);
                 }
-                EXPECT_EQ(wrongCounts, 0u);
-                EXPECT_EQ(differingBlocks, 0u);
             }
         }
     }

@@ -1,0 +1,41 @@
+// Keeps the control that has the keyboard in sight. A scrolled view does not follow the focus by
+// itself, so Tab and Shift+Tab walked on past its visible part to controls nobody could see.
+// Placed once in a window, this scrolls every view around the newly focused item just enough to
+// show it whole (with a small margin). An item taller than a view is left where it is: scrolling
+// to its top would only move what the user is looking at.
+import QtQuick
+
+Item {
+    id: follower
+
+    // The room kept between the item and the view's edge it was brought to.
+    property real margin: ThemeMetrics.spacingM
+
+    function bringIntoSight(item) {
+        for (let view = item.parent; view; view = view.parent) {
+            if (!(view instanceof Flickable) || view.contentHeight <= view.height)
+                continue
+            const shown = item.mapToItem(view.contentItem, 0, 0, item.width, item.height)
+            if (shown.height + 2 * margin > view.height)
+                continue
+            let y = view.contentY
+            if (shown.y + shown.height + margin > y + view.height)
+                y = shown.y + shown.height + margin - view.height
+            if (shown.y - margin < y)
+                y = shown.y - margin
+            const first = view.originY - view.topMargin
+            const last = view.originY + view.contentHeight + view.bottomMargin - view.height
+            view.contentY = Math.max(first, Math.min(last, y))
+        }
+    }
+
+    Connections {
+        target: follower.Window.window
+
+        function onActiveFocusItemChanged() {
+            const item = follower.Window.window.activeFocusItem
+            if (item)
+                follower.bringIntoSight(item)
+        }
+    }
+}
