@@ -597,6 +597,11 @@ void BM_IslandOpenAndFold(benchmark::State& state) {
                 return;
             }
             opens.push_back(motionOf(arrived, opened->at, opened->collections, island.frames()));
+            // A view that could not be made draws nothing, and would meet every goal.
+            if (opens.back().frames < 2) {
+                state.SkipWithError("the open island drew no motion: is its view made?");
+                return;
+            }
             if (cycle == 0 || cycle == kCycles - 1)
                 island.census().print(cycle == 0 ? "first open" : "last open");
 
