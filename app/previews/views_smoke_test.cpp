@@ -730,6 +730,54 @@ TEST_F(ViewsSmokeTest, APageOpenedFromTheKeyboardGivesTheFocusToBack) {
     EXPECT_TRUE(focused->inherits("QQuickToolButton")) << focused->metaObject()->className();
 }
 
+// A shortcut's well opened from the keyboard hands the keyboard to its editor, whose controls
+// Tab then walks; Escape closes the editor and gives the keyboard back to the well, framed.
+// The editor took no keyboard, so Tab walked past it and closed it; after Escape the focus went
+// nowhere, and the well showed no frame at all.
+TEST_F(ViewsSmokeTest, AShortcutsEditorTakesTheKeyboardAndEscapeGivesItBackToTheWell) {
+    const auto registry = allViews();
+    const ViewEntry* view = registry.find("ShortcutSettingsView");
+    ASSERT_NE(view, nullptr);
+    auto loaded = loadView(engine, *view, sim.ports());
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    QQuickWindow& window = (*loaded)->window();
+    window.show();
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QQuickItem* well = nullptr;
+    for (int press = 0; press < 40 && well == nullptr; ++press) {
+        QTest::keyClick(&window, Qt::Key_Tab);
+        QQuickItem* focused = window.activeFocusItem();
+        if (focused && QByteArray(focused->metaObject()->className()).startsWith("ShortcutWell"))
+            well = focused;
+    }
+    ASSERT_NE(well, nullptr) << "Tab reaches no shortcut well";
+    EXPECT_NE(shownItem(well, "FocusFrame"), nullptr) << "nothing shows the well's focus";
+    QTest::keyClick(&window, Qt::Key_Space);
+    QQuickItem* editor = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (QQuickItem* item : itemsUnder(window.contentItem()))
+            if (item->isVisible() && item->inherits("QQuickPopupItem"))
+                editor = item;
+        return editor != nullptr;
+    })) << "the editor does not open";
+    const auto inEditor = [&] {
+        for (QQuickItem* item = window.activeFocusItem(); item; item = item->parentItem())
+            if (item == editor)
+                return true;
+        return false;
+    };
+    QTest::keyClick(&window, Qt::Key_Tab);
+    EXPECT_TRUE(inEditor()) << "Tab left the open editor";
+    EXPECT_TRUE(editor->isVisible()) << "Tab closed the editor";
+    QTest::keyClick(&window, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !editor->isVisible(); }))
+        << "Escape leaves the editor open";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return well->hasActiveFocus(); }))
+        << "the keyboard is not back on the well";
+    EXPECT_NE(shownItem(well, "FocusFrame"), nullptr);
+}
+
 TEST_F(ViewsSmokeTest, FixtureViewLoadsBoundToItsViewModel) {
     auto view = loadView(engine, fixtureView(), sim.ports());
     ASSERT_TRUE(view) << view.error().message;
@@ -803,6 +851,59 @@ TEST_F(ViewsSmokeTest, TheMeetingsPageShowsARecordingsNotesTab) {
                        "with the button above."));
     ASSERT_NE(caption, nullptr) << "the Notes tab is blank";
     EXPECT_GT(caption->width(), 100);
+}
+
+// An expanded session in the History pane shows each answer's body right under its question, as
+// the card's spacing places it, for a meeting's notes as for a one-paragraph answer. A notes
+// question ("Notes · 12:11 AM · Meeting · whole session") had been sized as six lines, and the
+// notes began far below it.
+TEST_F(ViewsSmokeTest, TheHistoryPanesAnswerCardsKeepTheirBodyUnderTheQuestion) {
+    const auto registry = allViews();
+    const ViewEntry* view = registry.find("HistorySettingsView-expandedRow");
+    ASSERT_NE(view, nullptr);
+    auto loaded = loadView(engine, *view, sim.ports());
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    QQuickWindow& window = (*loaded)->window();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // The row of a meeting: its question's answer and its notes.
+    const auto row = [&]() -> QQuickItem* {
+        QQuickItem* found = nullptr;
+        for (QQuickItem* item : itemsUnder(window.contentItem()))
+            if (item->inherits("QQuickText") &&
+                item->property("text").toString().contains("Daily standup"))
+                found = item;
+        while (found != nullptr &&
+               !QByteArray(found->metaObject()->className()).startsWith("AssistantSessionRow"))
+            found = found->parentItem();
+        return found;
+    };
+    ASSERT_NE(row(), nullptr);
+    QMetaObject::invokeMethod(row(), "toggleExpanded");
+    QCoreApplication::processEvents();
+    ASSERT_NE(row(), nullptr);
+    int bodies = 0;
+    for (QQuickItem* body : itemsUnder(row())) {
+        if (!body->isVisible() ||
+            !QByteArray(body->metaObject()->className()).startsWith("AssistantAnswerView"))
+            continue;
+        ++bodies;
+        // The card's column: the question and origin lines, each as tall as the text it shows,
+        // then the body.
+        QQuickItem* column = body->parentItem();
+        for (QQuickItem* line : column->childItems()) {
+            if (line == body)
+                break;
+            if (!line->isVisible())
+                continue;
+            double shown = 0;
+            for (QQuickItem* text : itemsUnder(line))
+                if (text->inherits("QQuickText"))
+                    shown = std::max(shown, text->property("contentHeight").toDouble());
+            EXPECT_LE(line->height(), shown + 1) << "a gap under the answer's question";
+        }
+    }
+    EXPECT_EQ(bodies, 2) << "the question's answer and the notes";
 }
 
 }  // namespace

@@ -47,6 +47,40 @@ ColumnLayout {
         }
     }
 
+    // An answer card's question or origin line: its symbol and the marked text, at most two
+    // lines. The text's width is bound rather than given by a layout, which sized a wrapped rich
+    // text by the lines it had at a narrower width and left a gap under it.
+    component CardLine: Item {
+        id: cardLine
+
+        property string symbol
+        property string text
+
+        implicitHeight: Math.max(lineSymbol.implicitHeight, lineText.implicitHeight)
+
+        SymbolIcon {
+            id: lineSymbol
+
+            symbol: cardLine.symbol
+            size: ThemeType.fontCaption2
+            color: ThemeColours.textSecondary
+        }
+        Text {
+            id: lineText
+
+            x: lineSymbol.implicitWidth + ThemeMetrics.spacingXs
+            width: cardLine.width - x
+            text: cardLine.text
+            textFormat: Text.RichText
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            font.pixelSize: ThemeType.fontCaption2
+            font.weight: Font.DemiBold
+            color: ThemeColours.textSecondary
+        }
+    }
+
     spacing: ThemeMetrics.spacingS
 
     RowLayout {
@@ -241,50 +275,17 @@ ColumnLayout {
                     anchors.margins: ThemeMetrics.spacingM
                     spacing: ThemeMetrics.historyRowInset
 
-                    RowLayout {
+                    CardLine {
                         Layout.fillWidth: true
                         visible: card.modelData.question !== ""
-                        spacing: ThemeMetrics.spacingXs
-
-                        SymbolIcon {
-                            Layout.alignment: Qt.AlignTop
-                            symbol: "questionmark.bubble"
-                            size: ThemeType.fontCaption2
-                            color: ThemeColours.textSecondary
-                        }
-                        Text {
-                            Layout.fillWidth: true
-                            text: card.modelData.question
-                            textFormat: Text.RichText
-                            wrapMode: Text.WordWrap
-                            maximumLineCount: 2
-                            elide: Text.ElideRight
-                            font.pixelSize: ThemeType.fontCaption2
-                            font.weight: Font.DemiBold
-                            color: ThemeColours.textSecondary
-                        }
+                        symbol: "questionmark.bubble"
+                        text: card.modelData.question
                     }
-                    RowLayout {
+                    CardLine {
                         Layout.fillWidth: true
                         visible: card.modelData.origin !== ""
-                        spacing: ThemeMetrics.spacingXs
-
-                        SymbolIcon {
-                            symbol: "arrow.turn.down.right"
-                            size: ThemeType.fontCaption2
-                            color: ThemeColours.textSecondary
-                        }
-                        Text {
-                            Layout.fillWidth: true
-                            text: card.modelData.origin
-                            textFormat: Text.RichText
-                            wrapMode: Text.WordWrap
-                            maximumLineCount: 2
-                            elide: Text.ElideRight
-                            font.pixelSize: ThemeType.fontCaption2
-                            font.weight: Font.DemiBold
-                            color: ThemeColours.textSecondary
-                        }
+                        symbol: "arrow.turn.down.right"
+                        text: card.modelData.origin
                     }
                     AssistantAnswerView {
                         Layout.fillWidth: true

@@ -111,6 +111,7 @@ private:
                              "- Book the review room for Thursday",
                      .model = "Local model",
                      .date = record.startedAt + 11min,
+                     .question = "Notes \u00b7 12:11\u202fAM \u00b7 Meeting \u00b7 whole session",
                      .meetingOutput = AssistantMeetingOutput::notes});
             records.push_back(std::move(record));
         }

@@ -23,6 +23,19 @@ AbstractButton {
     Accessible.onPressAction: well.model.editing = !well.model.editing
     onClicked: well.model.editing = !well.model.editing
 
+    function takeTheKeyboardBack() {
+        const shown = well.Window.window
+        const focused = shown ? shown.activeFocusItem : null
+        if (shown && (!focused || !focused.visible || focused === shown.contentItem))
+            well.forceActiveFocus(Qt.TabFocusReason)
+    }
+
+    // Only where Tab (or the editor's closing) gave it the focus: a click opens the editor.
+    FocusFrame {
+        visible: well.visualFocus
+        cornerRadius: ThemeMetrics.radiusSmall
+    }
+
     Row {
         id: wellRow
 
@@ -57,8 +70,16 @@ AbstractButton {
         // Kept inside the window: near its bottom edge the editor opens above the well.
         margins: ThemeMetrics.spacingS
         visible: well.model.editing
+        // The editor takes the keyboard while open, so that Tab walks its controls; closed, it
+        // gives the keyboard back to the well unless another control has taken it.
+        focus: true
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-        onClosed: well.model.editing = false
+        onClosed: {
+            well.model.editing = false
+            // After the popup has let go of the keyboard, and a press outside has reached its
+            // control.
+            Qt.callLater(well.takeTheKeyboardBack) // qmllint disable type
+        }
 
         contentItem: ColumnLayout {
             spacing: SettingsWindowTheme.editorSpacing

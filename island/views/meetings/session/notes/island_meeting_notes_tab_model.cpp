@@ -1,9 +1,9 @@
 #include "island/views/meetings/session/notes/island_meeting_notes_tab_model.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <variant>
-
-#include <fmt/core.h>
 
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/sessions/assistant_session_store.h"
@@ -11,9 +11,9 @@
 #include "assistant/views/panel/state/assistant_panel_threads.h"
 #include "core/files/atomic_file.h"
 #include "core/format/clock_time_text.h"
-#include "core/time/iso8601.h"
 #include "core/localized.h"
 #include "core/scheduling/scheduler.h"
+#include "core/time/iso8601.h"
 #include "island/meetings/session/island_meeting_session_write_ups.h"
 #include "island/views/meetings/session/notes/island_meeting_follow_up_bar_model.h"
 #include "island/views/meetings/session/notes/island_meeting_output_chooser_model.h"
@@ -437,24 +437,26 @@ void IslandMeetingNotesTabModel::saveMarkdown(const AssistantAnswer& given) {
     request.saveExtension = "md";
     request.prompt = localized(kIslandMeetingNotesTabContext, "Save");
     request.message = localized(kIslandMeetingNotesTabContext, "Save as Markdown…");
-    std::weak_ptr<IslandMeetingNotesTabModel*> weak = self_;
+    // The tab may be gone by the time the chooser answers (the island folds while the chooser
+    // is open, and the Meetings page with it), so the answer writes on its own and reports a
+    // failure to the coordinator, which lives as long as the program.
+    AssistantCoordinator* coordinator = &inputs_.coordinator;
     inputs_.fileChooser.choose(request,
-                               [weak, document](std::vector<std::filesystem::path> chosen) {
-                                   const auto self = weak.lock();
-                                   if (!self || chosen.empty())
-                                       return;
-                                   (*self)->writeDocument(chosen.front(), document);
+                               [coordinator, document](std::vector<std::filesystem::path> chosen) {
+                                   if (!chosen.empty())
+                                       writeDocument(*coordinator, chosen.front(), document);
                                });
 }
 
-void IslandMeetingNotesTabModel::writeDocument(const std::filesystem::path& path,
+void IslandMeetingNotesTabModel::writeDocument(AssistantCoordinator& coordinator,
+                                               const std::filesystem::path& path,
                                                const std::string& document) {
     AtomicWriteOptions options;
     options.createParents = false;
     const Result<void> written = writeFileAtomically(path, document, options);
     if (written)
         return;
-    inputs_.coordinator.statusMessage.set(fmt::format(
+    coordinator.statusMessage.set(fmt::format(
         fmt::runtime(localized(kIslandMeetingNotesTabContext, "Couldn't save “{}”: {}")),
         path.filename().string(), written.error().message));
 }

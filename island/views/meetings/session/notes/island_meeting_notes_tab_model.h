@@ -190,7 +190,8 @@ private:
     void answersChanged();
     void followNewestAnswer();
     void endEditIfShownAnswerChanged();
-    void writeDocument(const std::filesystem::path& path, const std::string& document);
+    static void writeDocument(AssistantCoordinator& coordinator, const std::filesystem::path& path,
+                              const std::string& document);
 
     IslandMeetingNotesTabInputs inputs_;
     IslandMeetingOutputChooserModel* chooser_;
@@ -201,7 +202,7 @@ private:
     std::size_t threadBuilds_ = 0;
     std::optional<Uuid> shownAnswerID_;
     std::vector<Subscription> watches_;
-    // Posted work and the chooser's answer hold this weakly.
+    // Posted work holds this weakly.
     std::shared_ptr<IslandMeetingNotesTabModel*> self_ =
         std::make_shared<IslandMeetingNotesTabModel*>(this);
 };

@@ -264,6 +264,33 @@ TEST_F(IslandMeetingNotesTabModelTest, SaveProposesTheUtcDayAndWritesTheDocument
     EXPECT_EQ(tab.proposedFileName(undated), "2026-06-11 Notes.md");
 }
 
+// The island folds while the save chooser is open and takes the Meetings page, and so this tab,
+// with it: the file is still written where the user chose, and a failure still reaches the
+// coordinator's status. The answer had been dropped with the tab, and nothing was saved.
+TEST_F(IslandMeetingNotesTabModelTest, TheChosenFileIsWrittenAfterTheTabIsGone) {
+    showAnswers({writeUp("## Notes\n- Ship")});
+    for (const bool writable : {true, false}) {
+        SCOPED_TRACE(writable ? "written" : "a folder in the way");
+        const std::filesystem::path target = saved.path() / (writable ? "notes.md" : "taken.md");
+        if (!writable)
+            std::filesystem::create_directory(target);
+        auto gone = std::make_unique<IslandMeetingNotesTabModel>(IslandMeetingNotesTabInputs{
+            *meetings, settings, navigation, *sessions, mainQueue, pasteboard, fileChooser});
+        gone->saveShownAnswer();
+        ASSERT_TRUE(fileChooser.isOpen());
+        gone.reset();
+        fileChooser.answer({target});
+        if (writable) {
+            EXPECT_EQ(notesTabFileText(target),
+                      meetings->markdownDocument(meetings->answers.get()[0]));
+        } else {
+            ASSERT_TRUE(meetings->statusMessage.get().has_value());
+            EXPECT_TRUE(meetings->statusMessage.get()->starts_with("Couldn't save “taken.md”: "))
+                << *meetings->statusMessage.get();
+        }
+    }
+}
+
 TEST_F(IslandMeetingNotesTabModelTest, TheProposedNameHasNoSlashOrNul) {
     // A translation of the title with a slash and a NUL in it.
     const Localizer before = installLocalizer([](const char*, const char* text) {
