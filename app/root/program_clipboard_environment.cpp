@@ -91,8 +91,7 @@ ClipboardEnvironment liveClipboardEnvironment(const platform::PlatformPorts& por
         .canPostKeys = [&keyboard] { return keyboard.canPost(); },
         .postPaste =
             [&keyboard, &ownFocus, &pasteboard] {
-                if (!clipEnvPasteIntoOwnField(ownFocus, pasteboard))
-                    postPasteCommand(keyboard);
+                return clipEnvPasteIntoOwnField(ownFocus, pasteboard) || postPasteCommand(keyboard);
             },
         .appDisplayName = [&front](const std::string& id) { return front.displayName(id); },
         .recognizeText = [&recognizer](const ClipPayload& payload) -> std::optional<std::string> {

@@ -40,7 +40,7 @@ struct ClipboardWorld {
                   .frontmostApp = [] { return std::optional<ClipSource>(); },
                   .preferences = [] { return ClipboardPreferences{}; },
                   .canPostKeys = [] { return true; },
-                  .postPaste = [] {},
+                  .postPaste = [] { return true; },
                   .appDisplayName = [](const std::string&) { return std::optional<std::string>(); },
                   .recognizeText = [](const ClipPayload&) { return std::optional<std::string>(); },
                   .openUrl = [](const std::string&) {},

@@ -3,8 +3,8 @@
 #include <memory>
 #include <utility>
 
-#include "core/scheduling/executor.h"
 #include "core/logger.h"
+#include "core/scheduling/executor.h"
 #include "core/scheduling/scheduler.h"
 #include "platform/audio/shutter_sound.h"
 #include "platform/files/file_trash.h"
@@ -25,15 +25,19 @@ const Logger& log() {
 
 }  // namespace screenshot_environment_live
 
-void postPasteCommand(platform::SyntheticKeyboard& keyboard) {
+bool postPasteCommand(platform::SyntheticKeyboard& keyboard) {
     if (!keyboard.begin())
-        return;
-    if (keyboard.focusTakesPaste())
+        return false;
+    bool pasted = keyboard.focusTakesPaste();
+    if (pasted)
         if (const Result<void> pressed = keyboard.press(platform::SyntheticShortcut::paste);
-            !pressed)
+            !pressed) {
             screenshot_environment_live::log().error("Couldn't paste the screenshot: {}",
                                                      pressed.error().message);
+            pasted = false;
+        }
     keyboard.end();
+    return pasted;
 }
 
 ScreenshotEnvironment liveScreenshotEnvironment(const platform::PlatformPorts& ports,

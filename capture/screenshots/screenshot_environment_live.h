@@ -26,7 +26,8 @@ ScreenshotEnvironment liveScreenshotEnvironment(const platform::PlatformPorts& p
                                                 Executor& textWork);
 
 // Pastes into the front application: the paste shortcut of the focused window, posted through
-// the synthetic keyboard; a window that pastes with no shortcut (xterm) gets nothing.
-void postPasteCommand(platform::SyntheticKeyboard& keyboard);
+// the synthetic keyboard; a window that pastes with no shortcut (xterm) gets nothing. Whether the
+// shortcut was posted.
+bool postPasteCommand(platform::SyntheticKeyboard& keyboard);
 
 }  // namespace korvane

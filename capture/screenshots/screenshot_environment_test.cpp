@@ -48,7 +48,7 @@ TEST(DisplayUnderPointerTest, IsTheDisplayHoldingThePointerElseThePrimaryOne) {
 
 TEST(PostPasteCommandTest, PostsTheFocusedWindowsPasteShortcutInOneSession) {
     platform::SyntheticKeyboardSim keyboard;
-    postPasteCommand(keyboard);
+    EXPECT_TRUE(postPasteCommand(keyboard));
     EXPECT_EQ(keyboard.shortcuts, std::vector{platform::SyntheticShortcut::paste});
     EXPECT_FALSE(keyboard.inSession());
 }
@@ -56,7 +56,7 @@ TEST(PostPasteCommandTest, PostsTheFocusedWindowsPasteShortcutInOneSession) {
 TEST(PostPasteCommandTest, AWindowThatPastesWithoutAShortcutGetsNoKeys) {
     platform::SyntheticKeyboardSim keyboard;
     keyboard.setFocusTakesPaste(false);
-    postPasteCommand(keyboard);
+    EXPECT_FALSE(postPasteCommand(keyboard));
     EXPECT_TRUE(keyboard.shortcuts.empty());
     EXPECT_FALSE(keyboard.inSession());
 }

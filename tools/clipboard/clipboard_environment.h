@@ -49,7 +49,9 @@ struct ClipboardEnvironment {
     std::function<std::optional<ClipSource>()> frontmostApp;
     std::function<ClipboardPreferences()> preferences;
     std::function<bool()> canPostKeys;
-    std::function<void()> postPaste;
+    // Pastes the clipboard into the window with the keyboard focus; false where that window takes
+    // no paste shortcut (xterm) and nothing was pasted: the clip is then only copied.
+    std::function<bool()> postPaste;
     // The display name of an application id; none when it is not installed.
     std::function<std::optional<std::string>(const std::string& bundleID)> appDisplayName;
     // The text in the payload's first picture; runs on `captureQueue`.

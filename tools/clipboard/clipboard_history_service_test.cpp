@@ -45,7 +45,11 @@ protected:
                         return preferences;
                     },
                 .canPostKeys = [this] { return mayPostKeys; },
-                .postPaste = [this] { ++pastes; },
+                .postPaste =
+                    [this] {
+                        pastes += focusTakesPaste ? 1 : 0;
+                        return focusTakesPaste;
+                    },
                 .appDisplayName = [](const std::string&) { return std::optional<std::string>(); },
                 .recognizeText = [this](const ClipPayload&) { return recognized; },
                 .openUrl = [this](const std::string& url) { opened.push_back(url); },
@@ -114,6 +118,7 @@ protected:
     std::optional<ClipSource> front = kMousepad;
     std::set<std::string> excluded{kPasswords.bundleID.value()};
     bool mayPostKeys = true;
+    bool focusTakesPaste = true;
     bool pollsByItself = true;
     int pastes = 0;
     std::optional<std::string> recognized;
@@ -216,6 +221,11 @@ TEST_F(ClipboardHistoryServiceTest, UsingAClipWritesItOnceAndIsNotRecordedAgain)
 
     EXPECT_EQ(useFront(ClipUse::paste), ClipUseOutcome::pasted);
     EXPECT_EQ(pastes, 1);
+    // A window that takes no paste shortcut (xterm) gets the clip copied, not said to be pasted.
+    focusTakesPaste = false;
+    EXPECT_EQ(useFront(ClipUse::paste), ClipUseOutcome::copied);
+    EXPECT_EQ(pastes, 1);
+    focusTakesPaste = true;
     mayPostKeys = false;
     EXPECT_EQ(useFront(ClipUse::pastePlainText), ClipUseOutcome::copiedNotPasted);
     EXPECT_EQ(pastes, 1);

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/text/ascii_text.h"
+#include "core/http/url.h"
 #include "core/scheduling/executor.h"
 #include "core/scheduling/scheduler.h"
-#include "core/http/url.h"
+#include "core/text/ascii_text.h"
 #include "platform/input/pasteboard.h"
 #include "tools/clipboard/clip_capture.h"
 #include "tools/clipboard/clip_draft_reading.h"
@@ -98,16 +98,15 @@ void ClipboardHistoryService::use(Uuid clip, ClipUse how,
         if (how == ClipUse::copy) {
             done(ClipUseOutcome::copied);
         } else if (service.environment_.canPostKeys()) {
-            service.environment_.postPaste();
-            done(ClipUseOutcome::pasted);
+            done(service.environment_.postPaste() ? ClipUseOutcome::pasted
+                                                  : ClipUseOutcome::copied);
         } else {
             done(ClipUseOutcome::copiedNotPasted);
         }
     });
 }
 
-void ClipboardHistoryService::copyText(Uuid clip,
-                                       std::function<void(ClipTextCopy)> done) {
+void ClipboardHistoryService::copyText(Uuid clip, std::function<void(ClipTextCopy)> done) {
     const Clip* found = history.get().clip(clip);
     if (readingText.get().contains(clip) || !found || found->kind != ClipKind::image) {
         done({});

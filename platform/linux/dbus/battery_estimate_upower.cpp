@@ -44,8 +44,8 @@ public:
         bool operator==(const Estimate&) const = default;
     };
 
-    explicit Client(const std::string& busAddress)
-        : connection_(DbusBusConnection::StandardBus::system, busAddress, "upower"),
+    explicit Client(DbusBusConnection& connection)
+        : connection_(connection),
           owners_(kUPowerService, connection_.bus(), QDBusServiceWatcher::WatchForOwnerChange) {
         connection_.bus().connect(kUPowerService, kDisplayDevicePath, kDBusPropertiesInterface,
                                   QStringLiteral("PropertiesChanged"), this,
@@ -100,14 +100,15 @@ private:
         estimate_.set(next);  // tells only a change
     }
 
-    DbusBusConnection connection_;
+    DbusBusConnection& connection_;
     QDBusServiceWatcher owners_;
     Observable<Estimate> estimate_{Estimate{}};
     int asks_ = 0;
 };
 
 BatteryEstimateUPower::BatteryEstimateUPower(std::string busAddress)
-    : client_(std::make_unique<Client>(busAddress)) {}
+    : client_(std::make_unique<DbusBusConnection>(DbusBusConnection::StandardBus::system,
+                                                  busAddress, "upower")) {}
 
 BatteryEstimateUPower::~BatteryEstimateUPower() = default;
 

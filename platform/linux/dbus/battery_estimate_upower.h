@@ -16,6 +16,7 @@
 #include <string>
 
 #include "core/observable.h"
+#include "platform/linux/dbus/dbus_client.h"
 
 namespace korvane::platform {
 
@@ -35,7 +36,7 @@ public:
 
 private:
     class Client;
-    std::unique_ptr<Client> client_;
+    DbusClient<Client> client_;
 };
 
 }  // namespace korvane::platform

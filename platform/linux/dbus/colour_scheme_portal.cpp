@@ -41,8 +41,7 @@ class ColourSchemePortal::Client final : public QObject {
     Q_OBJECT
 
 public:
-    explicit Client(const std::string& busAddress)
-        : connection_(DbusBusConnection::StandardBus::session, busAddress, "portal") {
+    explicit Client(DbusBusConnection& connection) : connection_(connection) {
         // The slot takes the whole message and checks its arguments itself: a slot typed with
         // QDBusVariant is refused while that type is not yet known to the process.
         connection_.bus().connect(kPortalService, kPortalPath, kSettingsInterface,
@@ -94,7 +93,7 @@ private:
                          });
     }
 
-    DbusBusConnection connection_;
+    DbusBusConnection& connection_;
     QDBusServiceWatcher portalOwner_{kPortalService, connection_.bus(),
                                      QDBusServiceWatcher::WatchForOwnerChange};
     Observable<ColourScheme> scheme_{ColourScheme::light};
@@ -109,8 +108,9 @@ ColourSchemePortal::~ColourSchemePortal() = default;
 
 Subscription ColourSchemePortal::follow(std::function<void(ColourScheme)> changed) {
     if (!client_)
-        client_ = std::make_unique<Client>(busAddress_);
-    return client_->scheme().subscribe(std::move(changed), true);
+        client_.emplace(std::make_unique<DbusBusConnection>(DbusBusConnection::StandardBus::session,
+                                                            busAddress_, "portal"));
+    return (*client_)->scheme().subscribe(std::move(changed), true);
 }
 
 }  // namespace korvane::platform

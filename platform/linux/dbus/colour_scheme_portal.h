@@ -10,10 +10,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/observable.h"
 #include "platform/display/desktop_appearance.h"
+#include "platform/linux/dbus/dbus_client.h"
 
 // Declared only: the X11 adapter that uses it includes Xlib, whose macros clash with Qt's names.
 class QVariant;
@@ -35,7 +37,7 @@ public:
 private:
     class Client;
     std::string busAddress_;
-    std::unique_ptr<Client> client_;
+    std::optional<DbusClient<Client>> client_;
 };
 
 // The scheme of the portal's value: an unsigned 1 is dark, anything else light. The portal's

@@ -26,6 +26,8 @@ struct FileViewerDbus::Connection {
     explicit Connection(const std::string& address)
         : bus(DbusBusConnection::StandardBus::session, address, "file-viewer") {}
     DbusBusConnection bus;
+    // Owns the calls in flight; they end with it, before the connection closes.
+    QObject calls;
 };
 
 FileViewerDbus::FileViewerDbus(Workspace& workspace, std::string busAddress)
@@ -64,11 +66,11 @@ void FileViewerDbus::ask(const char* method, const std::vector<std::filesystem::
                                                        "/org/freedesktop/FileManager1",
                                                        "org.freedesktop.FileManager1", method);
     call << uris << QString();
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 5000));
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished,
-                     [this, alive = alive_, folder](QDBusPendingCallWatcher* finished) {
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 5000), &connection_->calls);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &connection_->calls,
+                     [this, folder](QDBusPendingCallWatcher* finished) {
                          finished->deleteLater();
-                         if (!*alive || !finished->isError())
+                         if (!finished->isError())
                              return;
                          fileViewerLog().info(
                              "No file manager on the session bus ({}); opening the folder",

@@ -56,8 +56,8 @@ class LocationSourceGeoclue::Session final : public QObject {
     Q_OBJECT
 
 public:
-    explicit Session(const Options& options)
-        : connection_(DbusBusConnection::StandardBus::system, options.systemBusAddress, "geoclue"),
+    Session(DbusBusConnection& connection, const Options& options)
+        : connection_(connection),
           desktopId_(QString::fromStdString(options.desktopId)),
           owners_(kGeoclue, connection_.bus(), QDBusServiceWatcher::WatchForOwnerChange) {
         QObject::connect(&owners_, &QDBusServiceWatcher::serviceOwnerChanged, this,
@@ -255,7 +255,7 @@ private:
         tellAccess();
     }
 
-    DbusBusConnection connection_;
+    DbusBusConnection& connection_;
     QString desktopId_;
     QDBusServiceWatcher owners_;
     Reports reports_;
@@ -269,7 +269,9 @@ private:
 };
 
 LocationSourceGeoclue::LocationSourceGeoclue(Options options)
-    : session_(std::make_unique<Session>(options)) {}
+    : session_(std::make_unique<DbusBusConnection>(DbusBusConnection::StandardBus::system,
+                                                   options.systemBusAddress, "geoclue"),
+               options) {}
 
 LocationSourceGeoclue::~LocationSourceGeoclue() = default;
 

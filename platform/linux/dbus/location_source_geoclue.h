@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/linux/dbus/dbus_client.h"
 #include "platform/system/location_source.h"
 
 namespace korvane::platform {
@@ -37,7 +38,7 @@ public:
 
 private:
     class Session;
-    std::unique_ptr<Session> session_;
+    DbusClient<Session> session_;
 };
 
 }  // namespace korvane::platform

@@ -55,8 +55,7 @@ class MountedVolumesUdisks::Client final : public QObject {
     Q_OBJECT
 
 public:
-    explicit Client(const std::string& busAddress)
-        : connection_(DbusBusConnection::StandardBus::system, busAddress, "udisks") {
+    explicit Client(DbusBusConnection& connection) : connection_(connection) {
         auto& bus = connection_.bus();
         bus.connect(kUdisksService, kUdisksRoot, kObjectManager, QStringLiteral("InterfacesAdded"),
                     this, SLOT(handleInterfacesAdded(QDBusMessage)));
@@ -261,7 +260,7 @@ private:
             watcher.second(point);
     }
 
-    DbusBusConnection connection_;
+    DbusBusConnection& connection_;
     std::map<QString, Interfaces> objects_;
     std::map<QString, std::vector<std::string>> mountPoints_;
     std::map<int, std::pair<std::function<void(const std::string&, const MountedVolume&)>,
@@ -274,14 +273,15 @@ private:
 };
 
 MountedVolumesUdisks::MountedVolumesUdisks(std::string busAddress)
-    : client_(std::make_shared<Client>(busAddress)) {}
+    : client_(std::make_unique<DbusBusConnection>(DbusBusConnection::StandardBus::system,
+                                                  busAddress, "udisks")) {}
 
 MountedVolumesUdisks::~MountedVolumesUdisks() = default;
 
 Subscription MountedVolumesUdisks::watch(
     std::function<void(const std::string&, const MountedVolume&)> mounted,
     std::function<void(const std::string&)> unmounted) {
-    return client_->watch(std::move(mounted), std::move(unmounted), client_);
+    return client_->watch(std::move(mounted), std::move(unmounted), client_.shared());
 }
 
 std::optional<std::string> MountedVolumesUdisks::unmountAndEject(const std::string& location) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/files/mounted_volumes.h"
+#include "platform/linux/dbus/dbus_client.h"
 
 class QByteArray;
 
@@ -37,7 +38,7 @@ public:
 
 private:
     class Client;
-    std::shared_ptr<Client> client_;
+    DbusClient<Client> client_;
 };
 
 // The mount points of a MountPoints value (byte strings that end in a NUL), without the NUL;

@@ -36,8 +36,7 @@ class NetworkPathMonitorNetworkManager::Client final : public QObject {
     Q_OBJECT
 
 public:
-    explicit Client(const std::string& busAddress)
-        : connection_(DbusBusConnection::StandardBus::system, busAddress, "network-path") {
+    explicit Client(DbusBusConnection& connection) : connection_(connection) {
         connection_.bus().connect(kNetworkManagerService, kNetworkManagerPath,
                                   kDBusPropertiesInterface, QStringLiteral("PropertiesChanged"),
                                   this,
@@ -95,19 +94,20 @@ private:
             update(path);
     }
 
-    DbusBusConnection connection_;
+    DbusBusConnection& connection_;
     std::optional<NetworkPath> path_;
     std::map<int, std::function<void(NetworkPath)>> watchers_;
     int nextId_ = 0;
 };
 
 NetworkPathMonitorNetworkManager::NetworkPathMonitorNetworkManager(std::string busAddress)
-    : client_(std::make_shared<Client>(busAddress)) {}
+    : client_(std::make_unique<DbusBusConnection>(DbusBusConnection::StandardBus::system,
+                                                  busAddress, "network-path")) {}
 
 NetworkPathMonitorNetworkManager::~NetworkPathMonitorNetworkManager() = default;
 
 Subscription NetworkPathMonitorNetworkManager::watch(std::function<void(NetworkPath)> update) {
-    return client_->watch(std::move(update), client_);
+    return client_->watch(std::move(update), client_.shared());
 }
 
 }  // namespace korvane::platform

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/linux/dbus/dbus_client.h"
 #include "platform/system/network_path.h"
 
 namespace korvane::platform {
@@ -27,7 +28,7 @@ public:
 
 private:
     class Client;
-    std::shared_ptr<Client> client_;
+    DbusClient<Client> client_;
 };
 
 // The path for a value of NetworkManager's Metered property (0 unknown, 1 yes, 2 no, 3 guess-yes,

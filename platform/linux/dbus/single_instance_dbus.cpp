@@ -37,8 +37,7 @@ class SingleInstanceDbus::Endpoint final : public QObject {
     Q_CLASSINFO("D-Bus Interface", "org.korvane.Korvane")
 
 public:
-    explicit Endpoint(const std::string& busAddress)
-        : connection_(DbusBusConnection::StandardBus::session, busAddress, "instance") {}
+    explicit Endpoint(DbusBusConnection& connection) : connection_(connection) {}
     ~Endpoint() override {
         if (!joined_)
             return;
@@ -137,14 +136,15 @@ private:
         }
     }
 
-    DbusBusConnection connection_;
+    DbusBusConnection& connection_;
     Handlers handlers_;
     bool joined_ = false;
     QString toldHolder_;
 };
 
 SingleInstanceDbus::SingleInstanceDbus(std::string busAddress)
-    : endpoint_(std::make_unique<Endpoint>(busAddress)) {}
+    : endpoint_(std::make_unique<DbusBusConnection>(DbusBusConnection::StandardBus::session,
+                                                    busAddress, "instance")) {}
 
 SingleInstanceDbus::~SingleInstanceDbus() = default;
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/linux/dbus/dbus_client.h"
 #include "platform/system/single_instance.h"
 
 namespace korvane::platform {
@@ -34,7 +35,7 @@ public:
 
 private:
     class Endpoint;
-    std::unique_ptr<Endpoint> endpoint_;
+    DbusClient<Endpoint> endpoint_;
 };
 
 }  // namespace korvane::platform

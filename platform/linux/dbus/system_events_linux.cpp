@@ -14,7 +14,7 @@
 #include "core/logger.h"
 #include "platform/linux/dbus/dbus_bus_connection.h"
 #include "platform/linux/dbus/dbus_properties.h"
-#include "platform/linux/dbus/logind_session.h"
+#include "platform/linux/dbus/logind/logind_session.h"
 #include "platform/linux/display/root_property_watch.h"
 
 namespace korvane::platform {
@@ -32,11 +32,8 @@ class SystemEventsLinux::Sources final : public QObject {
     Q_OBJECT
 
 public:
-    explicit Sources(const Options& options)
-        : system_(DbusBusConnection::StandardBus::system, options.systemBusAddress,
-                  "system-events"),
-          session_(DbusBusConnection::StandardBus::session, options.sessionBusAddress,
-                   "system-events") {
+    Sources(DbusBusConnection& system, DbusBusConnection& session, const Options& options)
+        : system_(system), session_(session) {
         watchScreens();
         watchWorkspace(options.display);
         watchLogin();
@@ -227,8 +224,8 @@ public:
     std::optional<LoginSessionState> sessionState_;
 
 private:
-    DbusBusConnection system_;
-    DbusBusConnection session_;
+    DbusBusConnection& system_;
+    DbusBusConnection& session_;
     std::unique_ptr<RootPropertyWatch> workspace_;
     std::unique_ptr<RootPropertyWatch> activeWindow_;
     bool screensChangePending_ = false;
@@ -237,7 +234,11 @@ private:
 };
 
 SystemEventsLinux::SystemEventsLinux(Options options)
-    : sources_(std::make_shared<Sources>(options)) {}
+    : system_(std::make_unique<DbusBusConnection>(DbusBusConnection::StandardBus::system,
+                                                  options.systemBusAddress, "system-events")),
+      session_(std::make_unique<DbusBusConnection>(DbusBusConnection::StandardBus::session,
+                                                   options.sessionBusAddress, "system-events")),
+      sources_(std::make_shared<Sources>(*system_, *session_, options)) {}
 
 SystemEventsLinux::~SystemEventsLinux() = default;
 

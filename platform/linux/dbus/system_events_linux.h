@@ -21,6 +21,8 @@
 
 namespace korvane::platform {
 
+class DbusBusConnection;
+
 class SystemEventsLinux final : public SystemEvents {
 public:
     struct Options {
@@ -41,6 +43,9 @@ public:
 
 private:
     class Sources;
+    // Opened before the sources and closed after them, as DbusClient holds its connection.
+    std::unique_ptr<DbusBusConnection> system_;
+    std::unique_ptr<DbusBusConnection> session_;
     std::shared_ptr<Sources> sources_;
 };
 

@@ -38,7 +38,7 @@ class UserNotificationsDbus::Client final : public QObject {
     Q_OBJECT
 
 public:
-    Client(UserNotificationsDbus& owner, const std::string& busAddress);
+    Client(DbusBusConnection& connection, UserNotificationsDbus& owner);
     ~Client() override;
 
     void post(UserNotification notification, PostCompletion done);
@@ -68,14 +68,16 @@ private:
     void close(uint serverId);
     std::optional<std::string> identifierFor(uint serverId) const;
 
+    DbusBusConnection& connection_;
     UserNotificationsDbus& owner_;
-    DbusBusConnection connection_;
     std::map<std::string, Entry> entries_;
     std::uint64_t nextGenerated_ = 1;
 };
 
 UserNotificationsDbus::UserNotificationsDbus(std::string busAddress)
-    : client_(std::make_unique<Client>(*this, busAddress)) {}
+    : client_(std::make_unique<DbusBusConnection>(DbusBusConnection::StandardBus::session,
+                                                  busAddress, "notifications"),
+              *this) {}
 
 UserNotificationsDbus::~UserNotificationsDbus() = default;
 
@@ -96,9 +98,8 @@ bool UserNotificationsDbus::Client::serviceRunning() {
     return bus && bus->isServiceRegistered(kService).value();
 }
 
-UserNotificationsDbus::Client::Client(UserNotificationsDbus& owner, const std::string& busAddress)
-    : owner_(owner),
-      connection_(DbusBusConnection::StandardBus::session, busAddress, "notifications") {
+UserNotificationsDbus::Client::Client(DbusBusConnection& connection, UserNotificationsDbus& owner)
+    : connection_(connection), owner_(owner) {
     connection_.bus().connect(kService, kPath, kUserNotificationsDbusInterface,
                               QStringLiteral("ActionInvoked"), this,
                               SLOT(handleActionInvoked(uint, QString)));

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/linux/dbus/dbus_client.h"
 #include "platform/system/user_notifications.h"
 
 namespace korvane::platform {
@@ -30,7 +31,7 @@ public:
 
 private:
     class Client;
-    std::unique_ptr<Client> client_;
+    DbusClient<Client> client_;
 };
 
 }  // namespace korvane::platform

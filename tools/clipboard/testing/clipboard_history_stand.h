@@ -35,7 +35,11 @@ public:
                   .frontmostApp = [] { return std::optional<ClipSource>(); },
                   .preferences = [] { return ClipboardPreferences{}; },
                   .canPostKeys = [] { return true; },
-                  .postPaste = [this] { ++pastes; },
+                  .postPaste =
+                      [this] {
+                          ++pastes;
+                          return true;
+                      },
                   .appDisplayName = [](const std::string&) { return std::optional<std::string>(); },
                   .recognizeText = [](const ClipPayload&) { return std::optional<std::string>(); },
                   .openUrl = [this](const std::string& url) { opened.push_back(url); },

@@ -43,6 +43,12 @@ QtObject {
     readonly property real widgetIconRow: 30
     readonly property real widgetButton: 30
     readonly property real widgetAccessory: 20
+    // The medium Timer's preset chips: 24 high and 8 round, their lengths in 12 semibold with 3
+    // points aside.
+    readonly property real timerChipHeight: 24
+    readonly property real timerChipRadius: 8
+    readonly property int timerChipFont: 12
+    readonly property real timerChipInset: 3
     // A colour value's swatch: 30 high, 8 round, a white edge at 18 %, its code in 13 semibold
     // monospaced with 6 points aside.
     readonly property real swatchHeight: 30

@@ -39,7 +39,7 @@ public:
                   .frontmostApp = [] { return std::optional<ClipSource>(); },
                   .preferences = [] { return ClipboardPreferences{}; },
                   .canPostKeys = [] { return false; },
-                  .postPaste = [] {},
+                  .postPaste = [] { return true; },
                   .appDisplayName = [](const std::string&) { return std::optional<std::string>(); },
                   .recognizeText = [](const ClipPayload&) { return std::optional<std::string>(); },
                   .openUrl = [](const std::string&) {},

@@ -2,7 +2,8 @@
 // of its face, or, for a widget with a layout of its own (Now Playing's song, or its card when
 // medium; the Apps grid; Battery's readings; the Displays sliders; the Up Next and Weather cards;
 // the System Monitor's meters, the Clipboard's clips, the Emoji widget's emoji, the Downloads
-// widget's files and the Reminders widget's rows when medium), that layout.
+// widget's files, and the Reminders widget's rows and the Timer's preset lengths when medium),
+// that layout.
 // Qt 6.4's qmllint takes ids used inside this file's components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -48,6 +49,10 @@ Item {
     readonly property bool showsReminders: widget === "reminders" && medium
                                            && face.connected === true
 
+    // The medium Timer adds its row of preset lengths.
+    readonly property bool showsTimerLengths: widget === "timer" && medium
+                                              && face.chips !== undefined
+
     // The Wallpaper widget shows its picture in the small layout's value place.
     readonly property bool showsWallpaper: widget === "wallpaper" && face.showsWallpaper === true
 
@@ -75,6 +80,8 @@ Item {
             return downloadsLayout
         if (showsReminders)
             return remindersLayout
+        if (showsTimerLengths)
+            return timerLayout
         if (showsWallpaper)
             return wallpaperLayout
         return null
@@ -90,6 +97,13 @@ Item {
     Component {
         id: smallLayout
         IslandWidgetSmallLayout {
+            face: content.face
+        }
+    }
+
+    Component {
+        id: timerLayout
+        IslandTimerWidgetLayout {
             face: content.face
         }
     }

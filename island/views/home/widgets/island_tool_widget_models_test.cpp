@@ -3,7 +3,8 @@
 // the Clipboard widget's clips, their ages moving on with the minutes, a click's paste or copy,
 // and a clip's text drawn as plain text; the Calculator widget's readout and Copy Result over the
 // real calculator; the Emoji widget's picks and clicks over the real picker; the capture widgets'
-// countdown and clock ticks and the presses of every widget's button.
+// countdown and clock ticks and the presses of every widget's button; the medium Timer's
+// preset lengths.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <QFont>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTest>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -29,6 +31,7 @@
 #include "island/views/home/widgets/capture/island_screenshot_widget_model.h"
 #include "island/views/home/widgets/system/island_system_monitor_widget_face.h"
 #include "island/views/home/widgets/system/island_system_monitor_widget_model.h"
+#include "island/views/home/widgets/timers/island_timer_widget_model.h"
 #include "island/views/home/widgets/tools/island_calculator_widget_model.h"
 #include "island/views/home/widgets/tools/island_clipboard_widget_model.h"
 #include "island/views/home/widgets/tools/island_emoji_widget_model.h"
@@ -53,6 +56,7 @@
 #include "tools/emoji/emoji_store.h"
 #include "tools/system/testing/microphone_service_sim.h"
 #include "tools/system_monitor/testing/system_monitor_service_sim.h"
+#include "tools/timer/testing/timer_service_sim.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/shown_item.h"
 #include "ui/testing/test_application.h"
@@ -594,6 +598,73 @@ TEST_F(IslandButtonWidgetModelsTest, CaptureWidgetsCountDownAndTickTheRecordingC
     EXPECT_EQ(clock.value(), "0:02");
     clock.pressButton();
     EXPECT_EQ(requests.calls.back(), "press screenRecording");
+}
+
+TEST_F(IslandButtonWidgetModelsTest, TheMediumTimerShowsThePresetsAndAChipStartsItsLength) {
+    korvane::testing::TimerServiceSim timer;
+    IslandTimerWidgetModel widget(main, timer, actions);
+    korvane::testing::QmlScene scene;
+    const auto problem = scene.load(
+        "import Korvane.Island\nIslandWidgetContent { width: 264; height: 128 }\n", {264, 128},
+        {{"widget", "timer"}, {"medium", true}, {"face", QVariant::fromValue(&widget)}});
+    ASSERT_TRUE(problem.empty()) << problem;
+    // Rows and columns place their items when a frame is drawn.
+    QSignalSpy drawn(&scene.window, &QQuickWindow::frameSwapped);
+    scene.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window));
+    ASSERT_TRUE(drawn.count() > 0 || drawn.wait());
+    const auto chipNamed = [&](const char* label) {
+        return korvane::testing::shownItem(scene.root.get(), "IslandButton", [&](QQuickItem* b) {
+            return korvane::testing::shownItem(b, "QQuickText", [&](QQuickItem* t) {
+                       return t->property("text") == QString::fromUtf8(label);
+                   }) != nullptr;
+        });
+    };
+    const auto fill = [](QQuickItem* chip) {
+        return chip->property("contentItem")
+            .value<QQuickItem*>()
+            ->property("color")
+            .value<QColor>();
+    };
+    const QColor accent = QColor::fromRgbF(1.0f, 0.6f, 0.2f);
+    QQuickItem* value = korvane::testing::shownItem(
+        scene.root.get(), "IslandWidgetFittedText",
+        [](QQuickItem* text) { return text->property("text") == "5:00"; });
+    ASSERT_NE(value, nullptr) << "the length the next start runs";
+    const QRectF valueBox = value->mapRectToScene({0, 0, value->width(), value->height()});
+
+    // Four chips share the row under the time, inside the tile; none is lit while off.
+    std::vector<QQuickItem*> chips;
+    for (const char* label : {"1 min", "3 min", "5 min", "10 min"}) {
+        QQuickItem* chip = chipNamed(label);
+        ASSERT_NE(chip, nullptr) << label;
+        const QRectF box = chip->mapRectToScene({0, 0, chip->width(), chip->height()});
+        EXPECT_GE(box.top(), valueBox.bottom()) << label;
+        EXPECT_LE(box.bottom(), 128 - 12 + 0.5) << label;
+        EXPECT_NEAR(box.height(), 24, 0.5) << label;
+        EXPECT_NE(fill(chip), accent) << label;
+        chips.push_back(chip);
+    }
+    EXPECT_NEAR(chips[0]->width(), chips[3]->width(), 0.5);
+    for (std::size_t i = 1; i < chips.size(); ++i)
+        EXPECT_GE(chips[i]->mapToScene({0, 0}).x(),
+                  chips[i - 1]->mapToScene({chips[i - 1]->width(), 0}).x())
+            << "side by side";
+    EXPECT_LE(chips[3]->mapToScene({chips[3]->width(), 0}).x(), 264 - 12 + 0.5);
+
+    // A click on 3 min starts that length through the island's timer actions.
+    const QPointF centre = chips[1]->mapToScene({chips[1]->width() / 2, chips[1]->height() / 2});
+    QTest::mouseClick(&scene.window, Qt::LeftButton, {}, centre.toPoint());
+    ASSERT_FALSE(requests.calls.empty());
+    EXPECT_EQ(requests.calls.back(), "startTimer 180");
+
+    // The chip of the countdown's asked length is lit while it runs; 120 s lights none.
+    timer.start(180);
+    EXPECT_EQ(fill(chipNamed("3 min")), accent);
+    EXPECT_NE(fill(chipNamed("5 min")), accent);
+    timer.start(120);
+    for (const char* label : {"1 min", "3 min", "5 min", "10 min"})
+        EXPECT_NE(fill(chipNamed(label)), accent) << label;
 }
 
 TEST_F(IslandButtonWidgetModelsTest, VoiceWidgetsSendTheirOneActionAndFollowTheirState) {

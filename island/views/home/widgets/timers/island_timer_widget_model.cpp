@@ -6,6 +6,7 @@
 #include "core/format/format_locale.h"
 #include "core/scheduling/scheduler.h"
 #include "island/home/widgets/timers/island_timer_widget_face.h"
+#include "island/timer/island_timer_lengths.h"
 #include "island/views/island_actions_object.h"
 #include "tools/timer/timer_service.h"
 
@@ -18,7 +19,10 @@ IslandTimerWidgetModel::IslandTimerWidgetModel(Scheduler& scheduler, TimerServic
       timer_(timer),
       actions_(actions) {
     auto follow = [this](const auto&) { redraw(); };
-    watches_.push_back(timer_.countdown.subscribe(follow));
+    watches_.push_back(timer_.countdown.subscribe([this](const auto&) {
+        redraw();
+        emit chipsChanged();
+    }));
     watches_.push_back(timer_.lastLength.subscribe(follow));
     watches_.push_back(timer_.tickAnchor.subscribe([this](const auto&) { followAnchor(); }));
     followAnchor();
@@ -37,6 +41,27 @@ void IslandTimerWidgetModel::followAnchor() {
 
 void IslandTimerWidgetModel::pressButton() {
     actions_.press(QStringLiteral("timer"));
+}
+
+QVariantList IslandTimerWidgetModel::chips() const {
+    // The page's first row of quick lengths is the widget's presets, lit the same way.
+    const auto rows = islandTimerChipRows(timer_.countdown.get(), {}, userFormatLocale());
+    QVariantList chips;
+    if (rows.empty())
+        return chips;
+    for (const IslandTimerChip& chip : rows.front()) {
+        chips.append(QVariantMap{
+            {QStringLiteral("seconds"), chip.seconds},
+            {QStringLiteral("label"), QString::fromStdString(chip.label)},
+            {QStringLiteral("help"), QString::fromStdString(chip.help)},
+            {QStringLiteral("current"), chip.current},
+        });
+    }
+    return chips;
+}
+
+void IslandTimerWidgetModel::startLength(double seconds) {
+    actions_.startTimer(seconds);
 }
 
 }  // namespace korvane

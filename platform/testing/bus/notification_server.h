@@ -16,9 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/bus/stand_in_bus_connection.h"
+
 namespace korvane::platform::testing {
 
-class NotificationServer final : public QDBusVirtualObject {
+class NotificationServer final : public StandInBusConnection, public QDBusVirtualObject {
 public:
     struct Notify {
         QString appName;
@@ -32,15 +34,12 @@ public:
 
     // Connects to the bus at `address` and takes the service's name there.
     explicit NotificationServer(const std::string& address)
-        : connection_(QDBusConnection::connectToBus(QString::fromStdString(address),
-                                                    "notification-server")) {
+        : StandInBusConnection(address, "notification-server") {
         ready_ = connection_.registerVirtualObject("/org/freedesktop/Notifications", this) &&
                  connection_.registerService("org.freedesktop.Notifications");
     }
     ~NotificationServer() override {
         connection_.unregisterObject("/org/freedesktop/Notifications");
-        connection_ = QDBusConnection(QString());
-        QDBusConnection::disconnectFromBus("notification-server");
     }
     NotificationServer(const NotificationServer&) = delete;
     NotificationServer& operator=(const NotificationServer&) = delete;
@@ -99,7 +98,6 @@ public:
     uint lastId = 0;
 
 private:
-    QDBusConnection connection_;
     uint nextId_ = 41;
     bool ready_ = false;
 };

@@ -13,23 +13,20 @@
 #include <QVariantMap>
 #include <string>
 
+#include "platform/testing/bus/stand_in_bus_connection.h"
+
 namespace korvane::platform::testing {
 
-class UPowerStandIn final : public QDBusVirtualObject {
+class UPowerStandIn final : public StandInBusConnection, public QDBusVirtualObject {
 public:
     UPowerStandIn(const std::string& address, qlonglong toEmpty, qlonglong toFull)
-        : connection_(QDBusConnection::connectToBus(QString::fromStdString(address),
-                                                    "upower-stand-in")),
-          toEmpty_(toEmpty),
-          toFull_(toFull) {
+        : StandInBusConnection(address, "upower-stand-in"), toEmpty_(toEmpty), toFull_(toFull) {
         ready_ = connection_.registerVirtualObject(kPath, this) &&
                  connection_.registerService("org.freedesktop.UPower");
     }
     ~UPowerStandIn() override {
         connection_.unregisterService("org.freedesktop.UPower");
         connection_.unregisterObject(kPath);
-        connection_ = QDBusConnection(QString());
-        QDBusConnection::disconnectFromBus("upower-stand-in");
     }
     UPowerStandIn(const UPowerStandIn&) = delete;
     UPowerStandIn& operator=(const UPowerStandIn&) = delete;
@@ -76,7 +73,6 @@ private:
                 {"TimeToFull", QVariant::fromValue(toFull_)}};
     }
 
-    QDBusConnection connection_;
     qlonglong toEmpty_;
     qlonglong toFull_;
     bool ready_ = false;

@@ -1,4 +1,4 @@
-#include "platform/linux/dbus/backlights_logind.h"
+#include "platform/linux/dbus/logind/backlights_logind.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -10,7 +10,7 @@
 #include <fstream>
 
 #include "platform/linux/dbus/dbus_bus_connection.h"
-#include "platform/linux/dbus/logind_session.h"
+#include "platform/linux/dbus/logind/logind_session.h"
 
 namespace korvane::platform {
 namespace {
@@ -46,7 +46,8 @@ int typeRank(const std::filesystem::path& folder) {
 BacklightsLogind::BacklightsLogind(std::filesystem::path root, const std::string& systemBusAddress)
     : root_(std::move(root)),
       system_(std::make_unique<DbusBusConnection>(DbusBusConnection::StandardBus::system,
-                                                  systemBusAddress, "backlights")) {}
+                                                  systemBusAddress, "backlights")),
+      calls_(std::make_unique<QObject>()) {}
 
 BacklightsLogind::~BacklightsLogind() = default;
 
@@ -93,8 +94,9 @@ void BacklightsLogind::setLevel(const std::string& name, double level,
         logind::kService, QStringLiteral("/org/freedesktop/login1/session/auto"),
         logind::kSessionInterface, QStringLiteral("SetBrightness"));
     call << QStringLiteral("backlight") << QString::fromStdString(name) << raw;
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, logind::kCallTimeoutMs));
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished,
+    auto* watcher =
+        new QDBusPendingCallWatcher(bus.asyncCall(call, logind::kCallTimeoutMs), calls_.get());
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, calls_.get(),
                      [watcher, done = std::move(done)] {
                          // An error reply is a refusal, also UnknownMethod from a logind
                          // without the setter: a level is never taken for set unless it was.

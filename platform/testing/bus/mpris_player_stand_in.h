@@ -16,16 +16,18 @@
 #include <QStringList>
 #include <QVariantMap>
 #include <string>
+#include <utility>
+
+#include "platform/testing/bus/stand_in_bus_connection.h"
 
 namespace korvane::platform::testing {
 
-class MprisPlayerStandIn final : public QDBusVirtualObject {
+class MprisPlayerStandIn final : public StandInBusConnection, public QDBusVirtualObject {
 public:
     MprisPlayerStandIn(const std::string& address, const std::string& name)
-        : service_(QStringLiteral("org.mpris.MediaPlayer2.") + QString::fromStdString(name)),
-          connectionName_(QStringLiteral("mpris-stand-in-") + QString::fromStdString(name)),
-          connection_(
-              QDBusConnection::connectToBus(QString::fromStdString(address), connectionName_)) {
+        : StandInBusConnection(address,
+                               QStringLiteral("mpris-stand-in-") + QString::fromStdString(name)),
+          service_(QStringLiteral("org.mpris.MediaPlayer2.") + QString::fromStdString(name)) {
         root_ = {{"Identity", QString::fromStdString(name)},
                  {"DesktopEntry", QString::fromStdString(name)},
                  {"CanRaise", true}};
@@ -50,14 +52,13 @@ public:
 
     bool ready() const { return ready_; }
     std::string busName() const { return service_.toStdString(); }
-    // Leaves the bus, as a player that quits.
+    // Gives up its name and its object, as a player that quits: nothing answers under the name
+    // from then on. Its connection closes with the stand-in, once the object is gone.
     void quit() {
-        if (!connection_.isConnected())
+        if (std::exchange(quit_, true))
             return;
         connection_.unregisterService(service_);
         connection_.unregisterObject(kPath);
-        connection_ = QDBusConnection(QString());
-        QDBusConnection::disconnectFromBus(connectionName_);
     }
 
     // Sets the song (length in seconds as int64 microseconds, as most players send it), with the
@@ -137,13 +138,12 @@ private:
     }
 
     QString service_;
-    QString connectionName_;
-    QDBusConnection connection_;
     QVariantMap root_;
     QVariantMap player_;
     QStringList calls_;
     bool ready_ = false;
     bool silent_ = false;
+    bool quit_ = false;
 };
 
 }  // namespace korvane::platform::testing

@@ -11,21 +11,18 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/bus/stand_in_bus_connection.h"
+
 namespace korvane::platform::testing {
 
-class FileManagerStandIn final : public QDBusVirtualObject {
+class FileManagerStandIn final : public StandInBusConnection, public QDBusVirtualObject {
 public:
     explicit FileManagerStandIn(const std::string& address)
-        : connection_(QDBusConnection::connectToBus(QString::fromStdString(address),
-                                                    "file-manager-stand-in")) {
+        : StandInBusConnection(address, "file-manager-stand-in") {
         ready_ = connection_.registerVirtualObject(kPath, this) &&
                  connection_.registerService("org.freedesktop.FileManager1");
     }
-    ~FileManagerStandIn() override {
-        connection_.unregisterObject(kPath);
-        connection_ = QDBusConnection(QString());
-        QDBusConnection::disconnectFromBus("file-manager-stand-in");
-    }
+    ~FileManagerStandIn() override { connection_.unregisterObject(kPath); }
     FileManagerStandIn(const FileManagerStandIn&) = delete;
     FileManagerStandIn& operator=(const FileManagerStandIn&) = delete;
 
@@ -49,7 +46,6 @@ public:
 
 private:
     static constexpr const char* kPath = "/org/freedesktop/FileManager1";
-    QDBusConnection connection_;
     bool ready_ = false;
     std::vector<QStringList> shown_;
     std::vector<QStringList> folders_;

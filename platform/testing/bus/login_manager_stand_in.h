@@ -20,22 +20,21 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/bus/stand_in_bus_connection.h"
+
 namespace korvane::platform::testing {
 
-class LoginManagerStandIn final : public QDBusVirtualObject {
+class LoginManagerStandIn final : public StandInBusConnection, public QDBusVirtualObject {
 public:
     static constexpr const char* kSessionPath = "/org/freedesktop/login1/session/_31";
 
     explicit LoginManagerStandIn(const std::string& address)
-        : connection_(QDBusConnection::connectToBus(QString::fromStdString(address),
-                                                    "login-manager-stand-in")) {
+        : StandInBusConnection(address, "login-manager-stand-in") {
         ready_ = connection_.registerVirtualObject(kManagerPath, this, QDBusConnection::SubPath) &&
                  connection_.registerService("org.freedesktop.login1");
     }
     ~LoginManagerStandIn() override {
         connection_.unregisterObject(kManagerPath, QDBusConnection::UnregisterTree);
-        connection_ = QDBusConnection(QString());
-        QDBusConnection::disconnectFromBus("login-manager-stand-in");
     }
     LoginManagerStandIn(const LoginManagerStandIn&) = delete;
     LoginManagerStandIn& operator=(const LoginManagerStandIn&) = delete;
@@ -136,7 +135,6 @@ private:
         connection_.send(signal);
     }
 
-    QDBusConnection connection_;
     bool ready_ = false;
     int locks_ = 0;
     bool refusesLock_ = false;

@@ -10,27 +10,22 @@
 #include <QDBusVirtualObject>
 #include <string>
 
-#include "platform/testing/single_property_object.h"
+#include "platform/testing/bus/single_property_object.h"
+#include "platform/testing/bus/stand_in_bus_connection.h"
 
 namespace korvane::platform::testing {
 
-class NetworkManagerStandIn final : public QDBusVirtualObject {
+class NetworkManagerStandIn final : public StandInBusConnection, public QDBusVirtualObject {
 public:
     // Values of NetworkManager's Metered property.
     enum Metered : uint { unknown = 0, yes = 1, no = 2, guessYes = 3, guessNo = 4 };
 
     NetworkManagerStandIn(const std::string& address, uint metered)
-        : connection_(QDBusConnection::connectToBus(QString::fromStdString(address),
-                                                    "network-manager-stand-in")),
-          metered_(metered) {
+        : StandInBusConnection(address, "network-manager-stand-in"), metered_(metered) {
         ready_ = connection_.registerVirtualObject(kPath, this) &&
                  connection_.registerService("org.freedesktop.NetworkManager");
     }
-    ~NetworkManagerStandIn() override {
-        connection_.unregisterObject(kPath);
-        connection_ = QDBusConnection(QString());
-        QDBusConnection::disconnectFromBus("network-manager-stand-in");
-    }
+    ~NetworkManagerStandIn() override { connection_.unregisterObject(kPath); }
     NetworkManagerStandIn(const NetworkManagerStandIn&) = delete;
     NetworkManagerStandIn& operator=(const NetworkManagerStandIn&) = delete;
 
@@ -53,7 +48,6 @@ private:
     static constexpr const char* kPath = "/org/freedesktop/NetworkManager";
     static constexpr const char* kInterface = "org.freedesktop.NetworkManager";
 
-    QDBusConnection connection_;
     uint metered_;
     bool ready_ = false;
 };

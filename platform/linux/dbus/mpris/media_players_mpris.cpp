@@ -1,4 +1,4 @@
-#include "platform/linux/dbus/media_players_mpris.h"
+#include "platform/linux/dbus/mpris/media_players_mpris.h"
 
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -12,8 +12,8 @@
 #include "core/logger.h"
 #include "platform/linux/dbus/dbus_bus_connection.h"
 #include "platform/linux/dbus/dbus_properties.h"
-#include "platform/linux/dbus/internal/mpris_player_link.h"
-#include "platform/linux/dbus/mpris_report.h"
+#include "platform/linux/dbus/mpris/internal/mpris_player_link.h"
+#include "platform/linux/dbus/mpris/mpris_report.h"
 
 namespace korvane::platform {
 namespace {
@@ -63,8 +63,8 @@ class MediaPlayersMpris::Client final : public QObject {
     Q_OBJECT
 
 public:
-    Client(const std::string& address, DbusBusConnection& directory)
-        : address_(address), directory_(directory) {
+    Client(DbusBusConnection& directory, const std::string& address)
+        : directory_(directory), address_(address) {
         QDBusConnection& bus = directory_.bus();
         if (!bus.isConnected()) {
             mediaPlayersLog().info("No session bus: no music player can be followed");
@@ -355,8 +355,8 @@ private:
         return nullptr;
     }
 
-    std::string address_;
     DbusBusConnection& directory_;
+    std::string address_;
     std::vector<Known> known_;
     int lastId_ = 0;
     bool toldTooMany_ = false;
@@ -365,10 +365,10 @@ private:
 };
 
 MediaPlayersMpris::MediaPlayersMpris(const std::string& sessionBusAddress)
-    : directory_(std::make_unique<DbusBusConnection>(
-          DbusBusConnection::StandardBus::session, sessionBusAddress, "media-players",
-          DbusConnectionOptions{.own = true, .maxMessageBytes = mpris::kMaxMessageBytes})),
-      client_(std::make_shared<Client>(sessionBusAddress, *directory_)) {}
+    : client_(std::make_unique<DbusBusConnection>(
+                  DbusBusConnection::StandardBus::session, sessionBusAddress, "media-players",
+                  DbusConnectionOptions{.own = true, .maxMessageBytes = mpris::kMaxMessageBytes}),
+              sessionBusAddress) {}
 
 MediaPlayersMpris::~MediaPlayersMpris() = default;
 
@@ -377,7 +377,7 @@ std::vector<MediaPlayer> MediaPlayersMpris::players() const {
 }
 
 Subscription MediaPlayersMpris::observe(std::function<void(const std::string&)> changed) {
-    return client_->observe(std::move(changed), client_);
+    return client_->observe(std::move(changed), client_.shared());
 }
 
 void MediaPlayersMpris::read(const std::string& busName,

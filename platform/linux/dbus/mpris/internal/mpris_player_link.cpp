@@ -1,4 +1,4 @@
-#include "platform/linux/dbus/internal/mpris_player_link.h"
+#include "platform/linux/dbus/mpris/internal/mpris_player_link.h"
 
 #include <QDBusPendingCallWatcher>
 #include <QObject>
@@ -7,7 +7,7 @@
 
 #include "platform/linux/dbus/dbus_bus_connection.h"
 #include "platform/linux/dbus/dbus_properties.h"
-#include "platform/linux/dbus/mpris_report.h"
+#include "platform/linux/dbus/mpris/mpris_report.h"
 
 namespace korvane::platform::internal {
 
@@ -112,11 +112,11 @@ private:
 MprisPlayerLink::MprisPlayerLink(const std::string& address, const QString& name,
                                  std::function<void(const QDBusMessage&)> propertiesChanged,
                                  std::function<void()> lost)
-    : bus_(std::make_unique<DbusBusConnection>(
-          DbusBusConnection::StandardBus::session, address, "media-player",
-          DbusConnectionOptions{.own = true, .maxMessageBytes = mpris::kMaxMessageBytes})),
-      connection_(std::make_shared<Connection>(*bus_, name, std::move(propertiesChanged),
-                                               std::move(lost))) {}
+    : connection_(
+          std::make_unique<DbusBusConnection>(
+              DbusBusConnection::StandardBus::session, address, "media-player",
+              DbusConnectionOptions{.own = true, .maxMessageBytes = mpris::kMaxMessageBytes}),
+          name, std::move(propertiesChanged), std::move(lost)) {}
 
 MprisPlayerLink::~MprisPlayerLink() = default;
 

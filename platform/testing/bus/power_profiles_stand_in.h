@@ -10,22 +10,20 @@
 #include <QDBusVirtualObject>
 #include <string>
 
-#include "platform/testing/single_property_object.h"
+#include "platform/testing/bus/single_property_object.h"
+#include "platform/testing/bus/stand_in_bus_connection.h"
 
 namespace korvane::platform::testing {
 
-class PowerProfilesStandIn final : public QDBusVirtualObject {
+class PowerProfilesStandIn final : public StandInBusConnection, public QDBusVirtualObject {
 public:
     enum class Name { hadess, upower };
 
     PowerProfilesStandIn(const std::string& address, Name name, QString profile)
-        : service_(name == Name::hadess ? "net.hadess.PowerProfiles"
-                                        : "org.freedesktop.UPower.PowerProfiles"),
+        : StandInBusConnection(address, "power-profiles-stand-in-" + serviceOf(name)),
+          service_(serviceOf(name)),
           path_(name == Name::hadess ? "/net/hadess/PowerProfiles"
                                      : "/org/freedesktop/UPower/PowerProfiles"),
-          connectionName_("power-profiles-stand-in-" + service_),
-          connection_(
-              QDBusConnection::connectToBus(QString::fromStdString(address), connectionName_)),
           profile_(std::move(profile)) {
         ready_ =
             connection_.registerVirtualObject(path_, this) && connection_.registerService(service_);
@@ -33,8 +31,6 @@ public:
     ~PowerProfilesStandIn() override {
         connection_.unregisterService(service_);
         connection_.unregisterObject(path_);
-        connection_ = QDBusConnection(QString());
-        QDBusConnection::disconnectFromBus(connectionName_);
     }
     PowerProfilesStandIn(const PowerProfilesStandIn&) = delete;
     PowerProfilesStandIn& operator=(const PowerProfilesStandIn&) = delete;
@@ -53,10 +49,13 @@ public:
     }
 
 private:
+    static QString serviceOf(Name name) {
+        return name == Name::hadess ? "net.hadess.PowerProfiles"
+                                    : "org.freedesktop.UPower.PowerProfiles";
+    }
+
     QString service_;
     QString path_;
-    QString connectionName_;
-    QDBusConnection connection_;
     QString profile_;
     bool ready_ = false;
 };

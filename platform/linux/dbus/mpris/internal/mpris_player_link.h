@@ -16,9 +16,7 @@
 #include <memory>
 #include <string>
 
-namespace korvane::platform {
-class DbusBusConnection;
-}
+#include "platform/linux/dbus/dbus_client.h"
 
 namespace korvane::platform::internal {
 
@@ -40,9 +38,7 @@ public:
     class Connection;
 
 private:
-    // Closed after the object that listens on it (see MediaPlayersMpris).
-    std::unique_ptr<DbusBusConnection> bus_;
-    std::shared_ptr<Connection> connection_;
+    DbusClient<Connection> connection_;
 };
 
 }  // namespace korvane::platform::internal

@@ -16,27 +16,24 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/bus/stand_in_bus_connection.h"
+
 namespace korvane::platform::testing {
 
-class UdisksStandIn final : public QDBusVirtualObject {
+class UdisksStandIn final : public StandInBusConnection, public QDBusVirtualObject {
 public:
     using Interfaces = QMap<QString, QVariantMap>;
     using ManagedObjects = QMap<QDBusObjectPath, Interfaces>;
 
     explicit UdisksStandIn(const std::string& address)
-        : connection_(
-              QDBusConnection::connectToBus(QString::fromStdString(address), "udisks-stand-in")) {
+        : StandInBusConnection(address, "udisks-stand-in") {
         qDBusRegisterMetaType<QList<QByteArray>>();
         qDBusRegisterMetaType<Interfaces>();
         qDBusRegisterMetaType<ManagedObjects>();
         ready_ = connection_.registerVirtualObject(kRoot, this, QDBusConnection::SubPath) &&
                  connection_.registerService("org.freedesktop.UDisks2");
     }
-    ~UdisksStandIn() override {
-        connection_.unregisterObject(kRoot);
-        connection_ = QDBusConnection(QString());
-        QDBusConnection::disconnectFromBus("udisks-stand-in");
-    }
+    ~UdisksStandIn() override { connection_.unregisterObject(kRoot); }
     UdisksStandIn(const UdisksStandIn&) = delete;
     UdisksStandIn& operator=(const UdisksStandIn&) = delete;
 
@@ -119,7 +116,6 @@ private:
         connection_.send(signal);
     }
 
-    QDBusConnection connection_;
     ManagedObjects objects_;
     bool ready_ = false;
 };

@@ -18,9 +18,11 @@
 #include <QVariantMap>
 #include <string>
 
+#include "platform/testing/bus/stand_in_bus_connection.h"
+
 namespace korvane::platform::testing {
 
-class GeoclueStandIn final : public QDBusVirtualObject {
+class GeoclueStandIn final : public StandInBusConnection, public QDBusVirtualObject {
 public:
     double latitude = 38.72;
     double longitude = -9.14;
@@ -34,17 +36,13 @@ public:
     unsigned accuracy = 0;
 
     explicit GeoclueStandIn(const std::string& address)
-        : connectionName_("geoclue-stand-in"),
-          connection_(
-              QDBusConnection::connectToBus(QString::fromStdString(address), connectionName_)) {
+        : StandInBusConnection(address, "geoclue-stand-in") {
         ready_ = connection_.registerVirtualObject(kRoot, this, QDBusConnection::SubPath) &&
                  connection_.registerService("org.freedesktop.GeoClue2");
     }
     ~GeoclueStandIn() override {
         connection_.unregisterService("org.freedesktop.GeoClue2");
         connection_.unregisterObject(kRoot, QDBusConnection::UnregisterTree);
-        connection_ = QDBusConnection(QString());
-        QDBusConnection::disconnectFromBus(connectionName_);
     }
     GeoclueStandIn(const GeoclueStandIn&) = delete;
     GeoclueStandIn& operator=(const GeoclueStandIn&) = delete;
@@ -80,7 +78,7 @@ public:
             }
             connection.send(message.createReply());
             if (answer)
-                QTimer::singleShot(0, [this] {
+                QTimer::singleShot(0, this, [this] {
                     auto updated = QDBusMessage::createSignal(
                         kClient, "org.freedesktop.GeoClue2.Client", "LocationUpdated");
                     updated << QVariant::fromValue(QDBusObjectPath("/"))
@@ -102,10 +100,11 @@ public:
                           : static_cast<quint64>(QDateTime::currentSecsSinceEpoch()))
                   << quint64(0);
             stamp.endStructure();
-            connection.send(message.createReply(QVariantMap{{"Latitude", latitude},
-                                                            {"Longitude", longitude},
-                                                            {"Accuracy", 10000.0},
-                                                            {"Timestamp", QVariant::fromValue(stamp)}}));
+            connection.send(
+                message.createReply(QVariantMap{{"Latitude", latitude},
+                                                {"Longitude", longitude},
+                                                {"Accuracy", 10000.0},
+                                                {"Timestamp", QVariant::fromValue(stamp)}}));
             return true;
         }
         connection.send(message.createErrorReply("org.freedesktop.DBus.Error.UnknownMethod",
@@ -118,8 +117,6 @@ private:
     inline static const QString kClient = "/org/freedesktop/GeoClue2/Client/1";
     inline static const QString kLocation = "/org/freedesktop/GeoClue2/Location/1";
 
-    QString connectionName_;
-    QDBusConnection connection_;
     bool ready_ = false;
 };
 

@@ -13,6 +13,8 @@
 
 #include "platform/display/backlights.h"
 
+class QObject;
+
 namespace korvane::platform {
 
 class DbusBusConnection;
@@ -33,6 +35,8 @@ public:
 private:
     std::filesystem::path root_;
     std::unique_ptr<DbusBusConnection> system_;
+    // Owns the calls in flight; they end with it, before the connection closes.
+    std::unique_ptr<QObject> calls_;
 };
 
 }  // namespace korvane::platform

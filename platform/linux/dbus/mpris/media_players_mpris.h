@@ -17,11 +17,10 @@
 #include <memory>
 #include <string>
 
+#include "platform/linux/dbus/dbus_client.h"
 #include "platform/media/media_players.h"
 
 namespace korvane::platform {
-
-class DbusBusConnection;
 
 class MediaPlayersMpris final : public MediaPlayers {
 public:
@@ -44,10 +43,7 @@ public:
     class Client;
 
 private:
-    // Made before the client and closed after it: Qt tells a connection that an object listening
-    // on it is gone as the object goes, so the object must go while its connection is still open.
-    std::unique_ptr<DbusBusConnection> directory_;
-    std::shared_ptr<Client> client_;
+    DbusClient<Client> client_;
 };
 
 }  // namespace korvane::platform

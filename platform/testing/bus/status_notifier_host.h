@@ -19,24 +19,22 @@
 #include <functional>
 #include <optional>
 
+#include "platform/testing/bus/stand_in_bus_connection.h"
 #include "platform/testing/event_wait.h"
 
 namespace korvane::platform::testing {
 
-class StatusNotifierHost final : public QDBusVirtualObject {
+class StatusNotifierHost final : public StandInBusConnection, public QDBusVirtualObject {
 public:
     // Connects to the bus at `busAddress` (not the process's session bus, which Qt may have
     // opened before the test's bus existed).
     explicit StatusNotifierHost(const QString& busAddress)
-        : connection_(QDBusConnection::connectToBus(busAddress, kConnectionName)) {
+        : StandInBusConnection(busAddress, kConnectionName) {
         ready_ = connection_.isConnected() &&
                  connection_.registerVirtualObject(kWatcherPath, this) &&
                  connection_.registerService(kWatcher);
     }
-    ~StatusNotifierHost() override {
-        connection_.unregisterObject(kWatcherPath);
-        QDBusConnection::disconnectFromBus(kConnectionName);
-    }
+    ~StatusNotifierHost() override { connection_.unregisterObject(kWatcherPath); }
     StatusNotifierHost(const StatusNotifierHost&) = delete;
     StatusNotifierHost& operator=(const StatusNotifierHost&) = delete;
 
@@ -160,7 +158,6 @@ private:
         return found;
     }
 
-    QDBusConnection connection_;
     QStringList items_;
     bool ready_ = false;
 };
