@@ -159,8 +159,8 @@ TEST(AccessibleHomeEditorTest, TheEditorsActionsCoverTheirControls) {
         });
         return actions > 0;
     })) << "the editor's actions never reached the accessibility bus";
-    const std::set<std::string> editorActions = {"Remove from Home", "Move Earlier",
-                                                 "Move Later", "Small", "Medium"};
+    const std::set<std::string> editorActions = {"Remove from Home", "Move Earlier", "Move Later",
+                                                 "Small", "Medium"};
     std::set<std::string> seen;
     for (const AccessibleObject& object : objects) {
         if (!object.showing || object.role != "push button" || !editorActions.contains(object.name))
@@ -170,6 +170,64 @@ TEST(AccessibleHomeEditorTest, TheEditorsActionsCoverTheirControls) {
         EXPECT_GE(object.height, 12) << object.name << " is " << object.height << " high";
     }
     EXPECT_EQ(seen, editorActions) << "each of the editor's actions is offered";
+}
+
+// The island never takes the keyboard (the application the user types in keeps it), so a user who
+// does not point reaches Home through a screen reader: each tile that opens a page is a push
+// button as large as the tile, under the tile's name, and each widget's own controls are named and
+// pressable. A tile that keeps its controls inside (Lock Keyboard) offers no press of its own.
+TEST(AccessibleHomeTest, EachTileThatOpensAndEachWidgetControlCanBePressed) {
+    auto& desktop = platform::testing::AccessibilityDesktop::shared();
+    ASSERT_TRUE(desktop.ready()) << "needs Xvfb, dbus-daemon and at-spi-bus-launcher";
+    ::setenv("QT_XCB_GL_INTEGRATION", "none", 1);
+    ::setenv("QT_QUICK_BACKEND", "software", 1);
+    platform::testing::TestApplication home(
+        std::vector<std::string>{KORVANE_VIEW_WINDOW, "IslandHomePage-live"});
+    ASSERT_TRUE(home.ready()) << "Home did not show";
+    std::vector<AccessibleObject> objects;
+    const auto shownTiles = [&] {
+        std::vector<const AccessibleObject*> tiles;
+        for (const AccessibleObject& o : objects) {
+            if (o.showing && o.role == "panel" && o.name != "Home")
+                tiles.push_back(&o);
+        }
+        return tiles;
+    };
+    ASSERT_TRUE(platform::testing::eventually([&] {
+        objects = testing::accessibleObjects(kApplication);
+        return shownTiles().size() >= 10;
+    })) << "Home's tiles never reached the accessibility bus";
+
+    for (const AccessibleObject* tile : shownTiles()) {
+        const auto press = std::find_if(objects.begin(), objects.end(), [&](const auto& o) {
+            return o.showing && o.role == "push button" && o.name == tile->name;
+        });
+        if (tile->name == "Lock Keyboard") {
+            EXPECT_EQ(press, objects.end()) << "the keyboard lock's tile offers a press";
+            continue;
+        }
+        ASSERT_NE(press, objects.end()) << "the " << tile->name << " tile cannot be pressed";
+        EXPECT_EQ(std::pair(press->width, press->height), std::pair(tile->width, tile->height))
+            << "the " << tile->name << " tile's press does not cover the tile";
+        EXPECT_NE(std::find(press->actions.begin(), press->actions.end(), "Press"),
+                  press->actions.end());
+    }
+    // The widgets' own controls, one of each kind: round buttons, chips, a launcher, a slider.
+    const std::pair<const char*, const char*> controls[] = {
+        {"push button", "Resume"}, {"push button", "Unlock Keyboard"},
+        {"push button", "3 min"},  {"push button", "Join"},
+        {"push button", "XTerm"},  {"slider", "Brightness of Built-in Display"},
+    };
+    for (const auto& control : controls) {
+        const std::string role = control.first;
+        const std::string name = control.second;
+        EXPECT_TRUE(std::any_of(objects.begin(), objects.end(),
+                                [&](const AccessibleObject& o) {
+                                    return o.showing && o.role == role && o.name == name &&
+                                           !o.actions.empty();
+                                }))
+            << "no " << role << " named \"" << name << "\" to act on";
+    }
 }
 
 }  // namespace

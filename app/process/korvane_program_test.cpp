@@ -33,7 +33,7 @@
 #include "core/json/json.h"
 #include "platform/testing/accessibility_bus.h"
 #include "platform/testing/private_session_bus.h"
-#include "platform/testing/status_notifier_host.h"
+#include "platform/testing/bus/status_notifier_host.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane::app {

@@ -8,7 +8,7 @@
 #include "platform/linux/dbus/file_viewer_dbus.h"
 #include "platform/linux/dbus/location_source_geoclue.h"
 #include "platform/linux/dbus/network_path_networkmanager.h"
-#include "platform/linux/dbus/screen_lock_logind.h"
+#include "platform/linux/dbus/logind/screen_lock_logind.h"
 #include "platform/linux/dbus/secret_store_libsecret.h"
 #include "platform/linux/dbus/single_instance_dbus.h"
 #include "platform/linux/dbus/system_events_linux.h"

@@ -21,7 +21,7 @@
 #include "platform/linux/dbus/notification_monitor_dbus.h"
 #include "platform/sim/windows/workspace_sim.h"
 #include "platform/testing/child_process.h"
-#include "platform/testing/notification_server.h"
+#include "platform/testing/bus/notification_server.h"
 #include "platform/testing/private_session_bus.h"
 #include "tools/app_notification_service.h"
 #include "tools/mirrored_notification_text.h"

@@ -16,7 +16,7 @@
 #include "dictation/engines/remote_endpoint.h"
 #include "platform/linux/dbus/secret_store_libsecret.h"
 #include "platform/sim/system/secret_store_sim.h"
-#include "platform/testing/secret_service.h"
+#include "platform/testing/bus/secret_service.h"
 #include "settings/engines/remote_model.h"
 
 namespace korvane {

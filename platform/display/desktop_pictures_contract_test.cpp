@@ -25,11 +25,11 @@
 #include "platform/sim/display/desktop_pictures_sim.h"
 #include "platform/sim/display/display_outputs_sim.h"
 #include "platform/sim/media/picture_codec_sim.h"
+#include "platform/testing/bus/xfconf_stand_in.h"
 #include "platform/testing/gui_application.h"
 #include "platform/testing/oversized_png.h"
 #include "platform/testing/port_contract.h"
 #include "platform/testing/private_session_bus.h"
-#include "platform/testing/xfconf_stand_in.h"
 
 namespace korvane::platform {
 namespace desktop_pictures_contract {

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "platform/display/screen_lock.h"
-#include "platform/linux/dbus/screen_lock_logind.h"
+#include "platform/linux/dbus/logind/screen_lock_logind.h"
 #include "platform/sim/display/screen_lock_sim.h"
+#include "platform/testing/bus/login_manager_stand_in.h"
 #include "platform/testing/gui_application.h"
-#include "platform/testing/login_manager_stand_in.h"
 #include "platform/testing/port_contract.h"
 #include "platform/testing/private_session_bus.h"
 

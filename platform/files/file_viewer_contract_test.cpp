@@ -17,7 +17,7 @@
 #include "platform/linux/dbus/file_viewer_dbus.h"
 #include "platform/sim/files/file_viewer_sim.h"
 #include "platform/sim/windows/workspace_sim.h"
-#include "platform/testing/file_manager_stand_in.h"
+#include "platform/testing/bus/file_manager_stand_in.h"
 #include "platform/testing/gui_application.h"
 #include "platform/testing/port_contract.h"
 #include "platform/testing/private_session_bus.h"

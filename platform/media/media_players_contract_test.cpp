@@ -8,11 +8,11 @@
 #include <optional>
 #include <string>
 
-#include "platform/linux/dbus/media_players_mpris.h"
+#include "platform/linux/dbus/mpris/media_players_mpris.h"
 #include "platform/media/media_players.h"
 #include "platform/sim/media/media_players_sim.h"
+#include "platform/testing/bus/mpris_player_stand_in.h"
 #include "platform/testing/gui_application.h"
-#include "platform/testing/mpris_player_stand_in.h"
 #include "platform/testing/port_contract.h"
 #include "platform/testing/private_session_bus.h"
 
@@ -195,10 +195,10 @@ TYPED_TEST(MediaPlayersContractTest, CommandsReachThePlayerAndItsAnswerShows) {
         return p && p->report.volume == 0.8 && p->report.shuffle == true &&
                p->report.loopStatus == "Playlist";
     }));
-    ASSERT_TRUE(this->send(name, {.kind = Kind::setPosition,
-                                  .seconds = 95,
-                                  .trackId = "/org/korvane/track/1"})
-                    .ok());
+    ASSERT_TRUE(
+        this->send(name,
+                   {.kind = Kind::setPosition, .seconds = 95, .trackId = "/org/korvane/track/1"})
+            .ok());
     const Result<MediaPlayerReport> moved = this->read(name);
     ASSERT_TRUE(moved.ok());
     EXPECT_EQ(moved->position, 95.0);

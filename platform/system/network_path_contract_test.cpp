@@ -9,8 +9,8 @@
 #include "platform/linux/dbus/network_path_networkmanager.h"
 #include "platform/sim/system/network_path_sim.h"
 #include "platform/system/network_path.h"
+#include "platform/testing/bus/network_manager_stand_in.h"
 #include "platform/testing/gui_application.h"
-#include "platform/testing/network_manager_stand_in.h"
 #include "platform/testing/port_contract.h"
 #include "platform/testing/private_session_bus.h"
 

@@ -10,8 +10,8 @@
 #include "platform/linux/dbus/secret_store_libsecret.h"
 #include "platform/sim/system/secret_store_sim.h"
 #include "platform/system/secret_store.h"
+#include "platform/testing/bus/secret_service.h"
 #include "platform/testing/port_contract.h"
-#include "platform/testing/secret_service.h"
 
 namespace korvane::platform {
 // The contract suites of every port share their backends' names; each keeps them in a

@@ -12,8 +12,8 @@
 #include "platform/linux/dbus/system_events_linux.h"
 #include "platform/sim/system/system_events_sim.h"
 #include "platform/system/system_events.h"
+#include "platform/testing/bus/login_manager_stand_in.h"
 #include "platform/testing/gui_application.h"
-#include "platform/testing/login_manager_stand_in.h"
 #include "platform/testing/port_contract.h"
 #include "platform/testing/private_session_bus.h"
 

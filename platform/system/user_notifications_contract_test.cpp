@@ -10,9 +10,9 @@
 #include "platform/linux/dbus/user_notifications_dbus.h"
 #include "platform/sim/system/user_notifications_sim.h"
 #include "platform/system/user_notifications.h"
+#include "platform/testing/bus/notification_daemon.h"
+#include "platform/testing/bus/notification_server.h"
 #include "platform/testing/gui_application.h"
-#include "platform/testing/notification_daemon.h"
-#include "platform/testing/notification_server.h"
 #include "platform/testing/port_contract.h"
 #include "platform/testing/private_session_bus.h"
 

@@ -7,15 +7,15 @@
 
 #include "core/testing/temp_folder.h"
 #include "platform/linux/files/power_supplies_sysfs.h"
+#include "platform/testing/bus/upower_stand_in.h"
 #include "platform/testing/gui_application.h"
 #include "platform/testing/private_session_bus.h"
-#include "platform/testing/upower_stand_in.h"
 
 namespace korvane::platform {
 namespace {
 
 std::optional<std::string> upowerSupplyProperty(const std::vector<PowerSupply>& supplies,
-                                    const std::string& name, const std::string& key) {
+                                                const std::string& name, const std::string& key) {
     for (const PowerSupply& supply : supplies) {
         if (supply.name != name)
             continue;
@@ -76,7 +76,8 @@ TEST_F(BatteryEstimateUPowerTest, TheMachinesBatteryTakesUPowersEstimateAndItsCh
     auto read = supplies.read();
     EXPECT_EQ(upowerSupplyProperty(read, "BAT0", "TIME_TO_EMPTY_NOW"), "5400");
     EXPECT_EQ(upowerSupplyProperty(read, "BAT0", "TIME_TO_FULL_NOW"), std::nullopt);
-    EXPECT_EQ(upowerSupplyProperty(read, "BAT1", "TIME_TO_EMPTY_NOW"), "600") << "the kernel's own stays";
+    EXPECT_EQ(upowerSupplyProperty(read, "BAT1", "TIME_TO_EMPTY_NOW"), "600")
+        << "the kernel's own stays";
     EXPECT_EQ(upowerSupplyProperty(read, "hidpp_battery_0", "TIME_TO_EMPTY_NOW"), std::nullopt);
 
     // Plugged in: the estimate turns to the time to full, told as a change of the supplies.

@@ -14,10 +14,10 @@
 #include "platform/input/pasteboard.h"
 #include "platform/linux/media/picture_codec_qt.h"
 #include "platform/sim/display/display_outputs_sim.h"
+#include "platform/testing/bus/xfconf_stand_in.h"
 #include "platform/testing/gui_application.h"
 #include "platform/testing/private_display.h"
 #include "platform/testing/private_session_bus.h"
-#include "platform/testing/xfconf_stand_in.h"
 // After Qt: Xlib's macros would rename Qt's names.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -30,8 +30,12 @@ protected:
     void SetUp() override {
         ASSERT_FALSE(xserver.name().empty()) << "Xvfb could not be started";
         ASSERT_TRUE(xfconf.ready()) << "the xfconf stand-in did not start";
-        outputs.displays = {{.id = 11, .name = "Left", .connector = "eDP-1", .width = 640,
-                             .height = 480, .isInUse = true}};
+        outputs.displays = {{.id = 11,
+                             .name = "Left",
+                             .connector = "eDP-1",
+                             .width = 640,
+                             .height = 480,
+                             .isInUse = true}};
         QImage image(16, 16, QImage::Format_RGB32);
         image.fill(0xff808080);
         image.save(QString::fromStdString((folder.path() / "sea.png").string()), "png");

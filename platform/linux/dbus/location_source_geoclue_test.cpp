@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/testing/geoclue_stand_in.h"
+#include "platform/testing/bus/geoclue_stand_in.h"
 #include "platform/testing/gui_application.h"
 #include "platform/testing/private_session_bus.h"
 

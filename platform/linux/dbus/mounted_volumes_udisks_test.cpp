@@ -4,9 +4,9 @@
 
 #include <future>
 
+#include "platform/testing/bus/udisks_stand_in.h"
 #include "platform/testing/gui_application.h"
 #include "platform/testing/private_session_bus.h"
-#include "platform/testing/udisks_stand_in.h"
 
 namespace korvane::platform {
 namespace {

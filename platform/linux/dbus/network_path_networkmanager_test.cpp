@@ -4,8 +4,8 @@
 
 #include <optional>
 
+#include "platform/testing/bus/network_manager_stand_in.h"
 #include "platform/testing/gui_application.h"
-#include "platform/testing/network_manager_stand_in.h"
 #include "platform/testing/private_session_bus.h"
 
 namespace korvane::platform {
@@ -17,7 +17,7 @@ TEST(NetworkPathNetworkManagerTest, MeteredAndGuessedMeteredNetworksAreExpensive
     const struct {
         std::uint32_t metered;
         bool expensive;
-    } cases[] = {{Stand::unknown, false}, {Stand::yes, true},     {Stand::no, false},
+    } cases[] = {{Stand::unknown, false}, {Stand::yes, true},      {Stand::no, false},
                  {Stand::guessYes, true}, {Stand::guessNo, false}, {99, false}};
     for (const auto& testCase : cases) {
         EXPECT_EQ(networkPathForMetered(testCase.metered), (NetworkPath{testCase.expensive, false}))

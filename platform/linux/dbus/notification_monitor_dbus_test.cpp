@@ -11,8 +11,8 @@
 #include <thread>
 
 #include "core/scheduling/manual_scheduler.h"
+#include "platform/testing/bus/notification_server.h"
 #include "platform/testing/gui_application.h"
-#include "platform/testing/notification_server.h"
 #include "platform/testing/private_session_bus.h"
 
 namespace korvane::platform {

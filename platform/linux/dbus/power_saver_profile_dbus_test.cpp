@@ -8,8 +8,8 @@
 
 #include "core/testing/temp_folder.h"
 #include "platform/linux/files/power_supplies_sysfs.h"
+#include "platform/testing/bus/power_profiles_stand_in.h"
 #include "platform/testing/gui_application.h"
-#include "platform/testing/power_profiles_stand_in.h"
 #include "platform/testing/private_session_bus.h"
 
 namespace korvane::platform {

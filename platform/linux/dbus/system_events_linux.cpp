@@ -14,7 +14,7 @@
 #include "core/logger.h"
 #include "platform/linux/dbus/dbus_bus_connection.h"
 #include "platform/linux/dbus/dbus_properties.h"
-#include "platform/linux/dbus/logind_session.h"
+#include "platform/linux/dbus/logind/logind_session.h"
 #include "platform/linux/display/root_property_watch.h"
 
 namespace korvane::platform {

@@ -5,8 +5,8 @@
 #include <memory>
 #include <optional>
 
+#include "platform/testing/bus/notification_server.h"
 #include "platform/testing/gui_application.h"
-#include "platform/testing/notification_server.h"
 #include "platform/testing/private_session_bus.h"
 
 namespace korvane::platform {

@@ -9,7 +9,7 @@
 
 #include "core/logger.h"
 #include "platform/linux/dbus/dbus_bus_connection.h"
-#include "platform/linux/dbus/logind_session.h"
+#include "platform/linux/dbus/logind/logind_session.h"
 
 // Xlib after the Qt headers: its macros clash with Qt's names.
 #include <X11/Xlib.h>

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/testing/stand_in_bus_connection.h"
+#include "platform/testing/bus/stand_in_bus_connection.h"
 
 namespace korvane::platform::testing {
 

@@ -1,4 +1,4 @@
-#include "platform/linux/dbus/backlights_logind.h"
+#include "platform/linux/dbus/logind/backlights_logind.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -10,7 +10,7 @@
 #include <fstream>
 
 #include "platform/linux/dbus/dbus_bus_connection.h"
-#include "platform/linux/dbus/logind_session.h"
+#include "platform/linux/dbus/logind/logind_session.h"
 
 namespace korvane::platform {
 namespace {

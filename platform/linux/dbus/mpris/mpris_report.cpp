@@ -1,4 +1,4 @@
-#include "platform/linux/dbus/mpris_report.h"
+#include "platform/linux/dbus/mpris/mpris_report.h"
 
 #include <QDBusArgument>
 #include <QDBusObjectPath>

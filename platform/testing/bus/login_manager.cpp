@@ -13,7 +13,7 @@
 #include <csignal>
 #include <cstdio>
 
-#include "platform/testing/login_manager_stand_in.h"
+#include "platform/testing/bus/login_manager_stand_in.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/linux/dbus/logind_session.h"
+#include "platform/linux/dbus/logind/logind_session.h"
 
 #include <unistd.h>
 

@@ -10,8 +10,8 @@
 #include <QDBusVirtualObject>
 #include <string>
 
-#include "platform/testing/single_property_object.h"
-#include "platform/testing/stand_in_bus_connection.h"
+#include "platform/testing/bus/single_property_object.h"
+#include "platform/testing/bus/stand_in_bus_connection.h"
 
 namespace korvane::platform::testing {
 

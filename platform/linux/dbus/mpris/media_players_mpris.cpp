@@ -1,4 +1,4 @@
-#include "platform/linux/dbus/media_players_mpris.h"
+#include "platform/linux/dbus/mpris/media_players_mpris.h"
 
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -12,8 +12,8 @@
 #include "core/logger.h"
 #include "platform/linux/dbus/dbus_bus_connection.h"
 #include "platform/linux/dbus/dbus_properties.h"
-#include "platform/linux/dbus/internal/mpris_player_link.h"
-#include "platform/linux/dbus/mpris_report.h"
+#include "platform/linux/dbus/mpris/internal/mpris_player_link.h"
+#include "platform/linux/dbus/mpris/mpris_report.h"
 
 namespace korvane::platform {
 namespace {

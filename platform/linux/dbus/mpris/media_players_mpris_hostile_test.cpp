@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/linux/dbus/media_players_mpris.h"
+#include "platform/linux/dbus/mpris/media_players_mpris.h"
 #include "platform/linux/dbus/single_instance_dbus.h"
 #include "platform/linux/dbus/user_notifications_dbus.h"
+#include "platform/testing/bus/mpris_player_stand_in.h"
+#include "platform/testing/bus/notification_server.h"
 #include "platform/testing/gui_application.h"
-#include "platform/testing/mpris_player_stand_in.h"
-#include "platform/testing/notification_server.h"
 #include "platform/testing/private_session_bus.h"
 
 namespace korvane::platform {

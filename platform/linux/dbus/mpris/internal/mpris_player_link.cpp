@@ -1,4 +1,4 @@
-#include "platform/linux/dbus/internal/mpris_player_link.h"
+#include "platform/linux/dbus/mpris/internal/mpris_player_link.h"
 
 #include <QDBusPendingCallWatcher>
 #include <QObject>
@@ -7,7 +7,7 @@
 
 #include "platform/linux/dbus/dbus_bus_connection.h"
 #include "platform/linux/dbus/dbus_properties.h"
-#include "platform/linux/dbus/mpris_report.h"
+#include "platform/linux/dbus/mpris/mpris_report.h"
 
 namespace korvane::platform::internal {
 

@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/testing/geoclue_stand_in.h"
+#include "platform/testing/bus/geoclue_stand_in.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 3 && !(argc == 4 && std::string(argv[3]) == "refuse")) {

@@ -2,7 +2,7 @@
 // invalidated keys, signals from a sender that does not own the player, a player that never
 // answers and one that floods its signals.
 
-#include "platform/linux/dbus/media_players_mpris.h"
+#include "platform/linux/dbus/mpris/media_players_mpris.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include <QDBusObjectPath>
 #include <optional>
 
-#include "platform/linux/dbus/mpris_report.h"
+#include "platform/linux/dbus/mpris/mpris_report.h"
+#include "platform/testing/bus/mpris_player_stand_in.h"
 #include "platform/testing/gui_application.h"
-#include "platform/testing/mpris_player_stand_in.h"
 #include "platform/testing/private_session_bus.h"
 
 namespace korvane::platform {

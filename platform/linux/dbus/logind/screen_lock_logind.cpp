@@ -1,4 +1,4 @@
-#include "platform/linux/dbus/screen_lock_logind.h"
+#include "platform/linux/dbus/logind/screen_lock_logind.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -7,7 +7,7 @@
 
 #include "core/logger.h"
 #include "platform/linux/dbus/dbus_bus_connection.h"
-#include "platform/linux/dbus/logind_session.h"
+#include "platform/linux/dbus/logind/logind_session.h"
 
 namespace korvane::platform {
 namespace {

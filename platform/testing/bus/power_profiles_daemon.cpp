@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/testing/power_profiles_stand_in.h"
+#include "platform/testing/bus/power_profiles_stand_in.h"
 
 namespace {
 

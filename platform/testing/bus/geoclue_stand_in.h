@@ -18,7 +18,7 @@
 #include <QVariantMap>
 #include <string>
 
-#include "platform/testing/stand_in_bus_connection.h"
+#include "platform/testing/bus/stand_in_bus_connection.h"
 
 namespace korvane::platform::testing {
 

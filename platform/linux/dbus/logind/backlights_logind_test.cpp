@@ -1,12 +1,12 @@
-#include "platform/linux/dbus/backlights_logind.h"
+#include "platform/linux/dbus/logind/backlights_logind.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "core/testing/temp_folder.h"
+#include "platform/testing/bus/login_manager_stand_in.h"
 #include "platform/testing/gui_application.h"
-#include "platform/testing/login_manager_stand_in.h"
 #include "platform/testing/private_session_bus.h"
 
 namespace korvane::platform {

@@ -31,8 +31,8 @@ inline bool answerSingleProperty(const QDBusMessage& message, const QDBusConnect
         connection.send(message.createReply(QVariantMap{{name, value}}));
         return true;
     }
-    connection.send(message.createErrorReply("org.freedesktop.DBus.Error.UnknownProperty",
-                                             "No such property"));
+    connection.send(
+        message.createErrorReply("org.freedesktop.DBus.Error.UnknownProperty", "No such property"));
     return true;
 }
 

@@ -19,8 +19,8 @@
 #include <functional>
 #include <optional>
 
+#include "platform/testing/bus/stand_in_bus_connection.h"
 #include "platform/testing/event_wait.h"
-#include "platform/testing/stand_in_bus_connection.h"
 
 namespace korvane::platform::testing {
 

@@ -14,7 +14,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/testing/mpris_player_stand_in.h"
+#include "platform/testing/bus/mpris_player_stand_in.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 5 && argc != 6) {
