@@ -19,9 +19,13 @@
 // it (bench/island/frame_trace.h): how long the main thread, the X server and Qt's pool threads
 // (the raster engine's helpers) ran and waited for a processor, the script heap's garbage
 // collections, the frame's sync and render (and the main thread's sleep in it, on the X server's
-// reply or the pool threads) and its flush. A gap that only a wait for a processor put over the
-// goal is marked: the machine ran other work on the processors the program or the X server
-// needed, and no change to the program would help.
+// reply or the pool threads) and its flush. A gap that a wait for a processor put over the goal
+// is marked, with what explains it: the main thread's, the X server's or the pool threads' wait
+// alone, or those waits added up along the frame's path; the machine ran other work on the
+// processors the program or the X server needed, and no change to the program would help. Per
+// motion it counts the gaps over the goal each explains. After the first and the last open it
+// prints what the open island's scene holds (bench/island/scene_census.h): the items the software
+// renderer walks and draws on every step.
 // Goals: 60 frames a second and no gap over 25 ms between the frames of an open or of a fold: the
 // run fails (an error in place of its figures, which it prints first) when one is longer, and
 // says when every such gap was a wait for a processor.
@@ -32,6 +36,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,6 +44,7 @@
 #include <vector>
 
 #include "bench/island/frame_trace.h"
+#include "bench/island/scene_census.h"
 #include "core/spring_motion.h"
 #include "island/island_model.h"
 #include "island/presentation/island_desktop.h"
@@ -166,15 +172,56 @@ struct Motion {
     double serverMsPerStep = 0;
     double poolMsPerStep = 0;           // the pool threads' processor time
     double renderBlockedMsPerStep = 0;  // the main thread asleep in the renders
+    double syncMsPerStep = 0;           // the frames' syncs and renders, in wall time
+    double renderMsPerStep = 0;
 };
 
-// Whether a gap over the goal would have met it but for the main thread's or the X server's wait
-// for a processor, or the pool threads' while the main thread slept in the render waiting for
-// them: the program's own work fitted, the machine ran other work on its processors.
+// What explains a gap over the goal as time spent waiting for a processor: the main thread's wait
+// alone, the X server's or the pool threads' alone (each counted up to the time the main thread
+// slept in the render and the flush, waiting for them), or those waits added up along the
+// frame's path. With any of these the program's own work fitted: the machine ran other work on
+// the processors the program or the X server needed.
+enum class WaitCause { none, mainThread, server, pool, together };
+constexpr WaitCause kWaitCauses[] = {WaitCause::mainThread, WaitCause::server, WaitCause::pool,
+                                     WaitCause::together, WaitCause::none};
+
+const char* nameOf(WaitCause cause) {
+    switch (cause) {
+        case WaitCause::mainThread:
+            return "the main thread's wait";
+        case WaitCause::server:
+            return "the X server's wait";
+        case WaitCause::pool:
+            return "the pool threads' wait";
+        case WaitCause::together:
+            return "the waits added up";
+        case WaitCause::none:
+            break;
+    }
+    return "no wait";
+}
+
+WaitCause waitCauseOf(const Gap& gap) {
+    const double over = gap.ms - kGapGoalMs;
+    if (over <= 0)
+        return WaitCause::none;
+    // The main thread waits for the X server and the pool threads only while it sleeps.
+    const double mainAsleep = gap.renderBlockedMs + gap.flushMs;
+    const double server = std::min(gap.serverWaitedMs, mainAsleep);
+    const double pool = std::min(gap.poolWaitedMs, gap.renderBlockedMs);
+    if (gap.mainWaitedMs > over)
+        return WaitCause::mainThread;
+    if (server > over)
+        return WaitCause::server;
+    if (pool > over)
+        return WaitCause::pool;
+    if (gap.mainWaitedMs + std::min(gap.serverWaitedMs + gap.poolWaitedMs, mainAsleep) > over)
+        return WaitCause::together;
+    return WaitCause::none;
+}
+
 bool lateForWantOfProcessor(const Gap& gap) {
-    const double poolHeldRender = std::min(gap.poolWaitedMs, gap.renderBlockedMs);
-    return gap.ms > kGapGoalMs &&
-           std::max({gap.mainWaitedMs, gap.serverWaitedMs, poolHeldRender}) > gap.ms - kGapGoalMs;
+    return waitCauseOf(gap) != WaitCause::none;
 }
 
 Motion motionOf(Clock::time_point pointerMoved, Clock::time_point changed, int collectionsAtChange,
@@ -221,9 +268,16 @@ Motion motionOf(Clock::time_point pointerMoved, Clock::time_point changed, int c
         motion.serverMsPerStep = whole.serverRanMs / (steps - 1);
         motion.poolMsPerStep = whole.poolRanMs / (steps - 1);
         double blocked = 0;
-        for (std::size_t i = 1; i < drawn.size(); ++i)
+        double sync = 0;
+        double render = 0;
+        for (std::size_t i = 1; i < drawn.size(); ++i) {
             blocked += drawn[i].renderBlockedMs;
+            sync += drawn[i].syncMs;
+            render += drawn[i].renderMs;
+        }
         motion.renderBlockedMsPerStep = blocked / (steps - 1);
+        motion.syncMsPerStep = sync / (steps - 1);
+        motion.renderMsPerStep = render / (steps - 1);
     }
     return motion;
 }
@@ -328,6 +382,10 @@ public:
         return std::nullopt;
     }
     const std::vector<Frame>& frames() const { return trace_ ? trace_->frames() : noFrames_; }
+    // What the window's scene holds now.
+    bench::SceneCensus census() const {
+        return window_ ? bench::SceneCensus::of(*window_) : bench::SceneCensus{};
+    }
 
 private:
     platform::QtMainScheduler mainQueue_;
@@ -373,14 +431,16 @@ bool stillSince(const IslandOnScreen& island, Clock::time_point since) {
 
 struct Verdict {
     double worstGap = 0;
-    int overGoal = 0;          // motions with a gap over the goal
-    int wantingProcessor = 0;  // of them, those late for want of a processor
+    int overGoal = 0;                  // motions with a gap over the goal
+    int wantingProcessor = 0;          // of them, those late for want of a processor
+    std::map<WaitCause, int> byCause;  // the gaps over the goal by what explains them
 };
 
 // Reports the motions' figures and gives their verdict.
 Verdict report(benchmark::State& state, const char* name, const std::vector<Motion>& motions) {
     std::vector<double> change, first, firstStep, frames, rate, stepRate, gap, framesPerStep,
-        exposedPerStep, mainPerStep, serverPerStep, poolPerStep, blockedPerStep;
+        exposedPerStep, mainPerStep, serverPerStep, poolPerStep, blockedPerStep, syncPerStep,
+        renderPerStep;
     Verdict verdict;
     for (const Motion& motion : motions) {
         framesPerStep.push_back(motion.framesPerStep);
@@ -389,6 +449,8 @@ Verdict report(benchmark::State& state, const char* name, const std::vector<Moti
         serverPerStep.push_back(motion.serverMsPerStep);
         poolPerStep.push_back(motion.poolMsPerStep);
         blockedPerStep.push_back(motion.renderBlockedMsPerStep);
+        syncPerStep.push_back(motion.syncMsPerStep);
+        renderPerStep.push_back(motion.renderMsPerStep);
         change.push_back(motion.changeAfterPointer);
         first.push_back(motion.firstFrame);
         firstStep.push_back(motion.firstStepGap);
@@ -400,6 +462,7 @@ Verdict report(benchmark::State& state, const char* name, const std::vector<Moti
         if (motion.longestGap > kGapGoalMs) {
             ++verdict.overGoal;
             verdict.wantingProcessor += lateForWantOfProcessor(motion.longest) ? 1 : 0;
+            ++verdict.byCause[waitCauseOf(motion.longest)];
         }
     }
     // The motion with the longest gap frame by frame, to show where that gap falls.
@@ -433,7 +496,11 @@ Verdict report(benchmark::State& state, const char* name, const std::vector<Moti
             name, i + 1, gap.ms, gap.from, gap.to, gap.mainRanMs, gap.mainWaitedMs, gap.serverRanMs,
             gap.serverWaitedMs, gap.poolRanMs, gap.poolWaitedMs, gap.loaderRanMs, gap.collections,
             gap.majorFaults, gap.beforeSyncMs, gap.syncMs, gap.renderMs, gap.renderBlockedMs,
-            gap.flushMs, lateForWantOfProcessor(gap) ? " (late for want of a processor)" : "");
+            gap.flushMs,
+            lateForWantOfProcessor(gap)
+                ? (std::string(" (late for want of a processor: ") + nameOf(waitCauseOf(gap)) + ")")
+                      .c_str()
+                : "");
     }
     const std::string prefix(name);
     state.counters[prefix + "_after_pointer_ms"] = median(change);
@@ -448,6 +515,8 @@ Verdict report(benchmark::State& state, const char* name, const std::vector<Moti
     state.counters[prefix + "_server_ms_per_step"] = median(serverPerStep);
     state.counters[prefix + "_pool_ms_per_step"] = median(poolPerStep);
     state.counters[prefix + "_render_asleep_ms_per_step"] = median(blockedPerStep);
+    state.counters[prefix + "_sync_ms_per_step"] = median(syncPerStep);
+    state.counters[prefix + "_render_ms_per_step"] = median(renderPerStep);
     state.counters[prefix + "_worst_gap_ms"] = verdict.worstGap;
     state.counters[prefix + "_over_goal"] = verdict.overGoal;
     state.counters[prefix + "_over_goal_wanting_processor"] = verdict.wantingProcessor;
@@ -466,11 +535,19 @@ Verdict report(benchmark::State& state, const char* name, const std::vector<Moti
     std::printf(
         "%s: per step of the motion (median over the cycles) %.2f frames drawn (%.2f on an "
         "expose), main thread %.2f ms, X server %.2f ms, pool threads %.2f ms of processor time; "
-        "main thread asleep in the renders %.2f ms\n",
+        "main thread asleep in the renders %.2f ms; sync %.2f ms, render %.2f ms\n",
         name, median(framesPerStep), median(exposedPerStep), median(mainPerStep),
-        median(serverPerStep), median(poolPerStep), median(blockedPerStep));
+        median(serverPerStep), median(poolPerStep), median(blockedPerStep), median(syncPerStep),
+        median(renderPerStep));
     std::printf("%s: %d of %zu over %.0f ms, %d of them late for want of a processor\n", name,
                 verdict.overGoal, motions.size(), kGapGoalMs, verdict.wantingProcessor);
+    if (verdict.overGoal > 0) {
+        std::printf("%s: the gaps over %.0f ms explained by", name, kGapGoalMs);
+        for (const WaitCause cause : kWaitCauses)
+            std::printf("%s %s %d", cause == kWaitCauses[0] ? "" : ",", nameOf(cause),
+                        verdict.byCause[cause]);
+        std::printf("\n");
+    }
     return verdict;
 }
 
@@ -520,6 +597,13 @@ void BM_IslandOpenAndFold(benchmark::State& state) {
                 return;
             }
             opens.push_back(motionOf(arrived, opened->at, opened->collections, island.frames()));
+            // A view that could not be made draws nothing, and would meet every goal.
+            if (opens.back().frames < 2) {
+                state.SkipWithError("the open island drew no motion: is its view made?");
+                return;
+            }
+            if (cycle == 0 || cycle == kCycles - 1)
+                island.census().print(cycle == 0 ? "first open" : "last open");
 
             island.forget();
             input.moveTo(192, 972);

@@ -180,7 +180,8 @@ SoftShadowPicture softShadowPicture(QSizeF shape, double cornerRadius, const QCo
 }
 
 std::vector<std::pair<QRectF, QRectF>> softShadowPieces(const QRectF& target,
-                                                        const SoftShadowPicture& picture) {
+                                                        const SoftShadowPicture& picture,
+                                                        bool centre) {
     if (picture.image.isNull())
         return {};
     // The start and length of each piece along one side, in the target and in the picture: three
@@ -199,10 +200,16 @@ std::vector<std::pair<QRectF, QRectF>> softShadowPieces(const QRectF& target,
     const auto across = spans(target.x(), target.width(), picture.image.width(), picture.cutAcross);
     const auto down = spans(target.y(), target.height(), picture.image.height(), picture.cutDown);
     std::vector<std::pair<QRectF, QRectF>> pieces;
-    for (const Span& row : down) {
-        for (const Span& column : across)
+    const bool leaveOutCentre = !centre && across.size() == 3 && down.size() == 3;
+    for (std::size_t r = 0; r < down.size(); ++r) {
+        const Span& row = down[r];
+        for (std::size_t c = 0; c < across.size(); ++c) {
+            const Span& column = across[c];
+            if (leaveOutCentre && r == 1 && c == 1)
+                continue;
             pieces.emplace_back(QRectF(column.at, row.at, column.length, row.length),
                                 QRectF(column.from, row.from, column.fromLength, row.fromLength));
+        }
     }
     return pieces;
 }
@@ -270,6 +277,14 @@ void SoftShadow::setRadius(qreal radius) {
     changed();
 }
 
+void SoftShadow::setHollow(bool hollow) {
+    if (hollow == hollow_)
+        return;
+    hollow_ = hollow;
+    emit shadowChanged();
+    update();
+}
+
 void SoftShadow::setColor(const QColor& colour) {
     if (colour == colour_)
         return;
@@ -286,7 +301,7 @@ const SoftShadowPicture& SoftShadow::currentPicture() {
 QSGNode* SoftShadow::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     auto* node = static_cast<ShadowNode*>(old);
     const SoftShadowPicture& picture = currentPicture();
-    const auto pieces = softShadowPieces(QRectF(0, 0, width(), height()), picture);
+    const auto pieces = softShadowPieces(QRectF(0, 0, width(), height()), picture, !hollow_);
     if (pieces.empty() || width() <= 0 || height() <= 0 || !window()) {
         delete node;
         return nullptr;

@@ -45,9 +45,11 @@ struct SoftShadowPicture {
 SoftShadowPicture softShadowPicture(QSizeF shape, double cornerRadius, const QColor& colour,
                                     double radius);
 // Where each piece of `picture` goes to fill `target`, its middle pieces stretched: pairs of the
-// target's rectangle and the picture's: three by three, fewer along a side kept whole.
+// target's rectangle and the picture's: three by three, fewer along a side kept whole. Without
+// `centre`, a picture cut both ways leaves out its centre piece (the one inside every corner).
 std::vector<std::pair<QRectF, QRectF>> softShadowPieces(const QRectF& target,
-                                                        const SoftShadowPicture& picture);
+                                                        const SoftShadowPicture& picture,
+                                                        bool centre = true);
 // Draws `picture` filling `target`, its middle pieces stretched.
 void drawSoftShadow(QPainter& painter, const QRectF& target, const SoftShadowPicture& picture);
 
@@ -61,6 +63,10 @@ class SoftShadow : public QQuickItem {
     Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY shadowChanged)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY shadowChanged)
     Q_PROPERTY(int margin READ margin NOTIFY shadowChanged)
+    // Whether the shadow leaves out its centre piece: for a shape that is opaque and drawn over
+    // its shadow, moved by less than the margin, so that it covers that piece whole. The largest
+    // piece is then not blended on every frame that the shape changes size.
+    Q_PROPERTY(bool hollow READ hollow WRITE setHollow NOTIFY shadowChanged)
 
 public:
     explicit SoftShadow(QQuickItem* parent = nullptr);
@@ -76,6 +82,8 @@ public:
     QColor color() const { return colour_; }
     void setColor(const QColor& colour);
     int margin() const { return softShadowMargin(radius_); }
+    bool hollow() const { return hollow_; }
+    void setHollow(bool hollow);
 
 signals:
     void shadowChanged();
@@ -92,6 +100,7 @@ private:
     qreal cornerRadius_ = -1;
     qreal radius_ = 8;
     QColor colour_ = QColor(0, 0, 0, 102);
+    bool hollow_ = false;
     SoftShadowPicture picture_;
 };
 

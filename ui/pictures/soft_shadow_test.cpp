@@ -77,6 +77,43 @@ TEST(SoftShadowTest, APictureInPiecesDrawsTheShadowOfEveryLongerShapeAsItsOwnBlu
     }
 }
 
+TEST(SoftShadowTest, AHollowShadowLeavesOutOnlyTheCentrePieceThatItsShapeCovers) {
+    const QColor colour = QColor::fromRgbF(0, 0, 0, 0.45f);
+    const int margin = softShadowMargin(14);
+    struct Case {
+        QSizeF shape;
+        double corner;
+        std::size_t hollowPieces;  // a side kept whole has no centre piece to leave out
+    };
+    const Case cases[] = {{{848, 358}, 24, 8}, {{300, 40}, -1, 3}, {{60, 60}, 20, 1}};
+    for (const Case& shape : cases) {
+        SCOPED_TRACE(std::to_string(shape.shape.width()) + " x " +
+                     std::to_string(shape.shape.height()));
+        const SoftShadowPicture picture = softShadowPicture(shape.shape, shape.corner, colour, 14);
+        const QRectF target(0, 0, shape.shape.width() + 2 * margin,
+                            shape.shape.height() + 2 * margin);
+        const auto whole = softShadowPieces(target, picture);
+        const auto hollow = softShadowPieces(target, picture, false);
+        ASSERT_EQ(hollow.size(), shape.hollowPieces);
+        std::vector<std::pair<QRectF, QRectF>> leftOut;
+        for (const auto& piece : whole) {
+            if (std::find(hollow.begin(), hollow.end(), piece) == hollow.end())
+                leftOut.push_back(piece);
+        }
+        ASSERT_EQ(leftOut.size(), whole.size() - hollow.size());
+        // The shape, inside its corners, covers the left-out piece wherever the shadow is moved
+        // by less than the margin.
+        const double corner = shape.corner < 0
+                                  ? std::min(shape.shape.width(), shape.shape.height()) / 2
+                                  : shape.corner;
+        const QRectF insideCorners =
+            QRectF(QPointF(margin, margin), shape.shape).adjusted(corner, corner, -corner, -corner);
+        for (const auto& [to, from] : leftOut) {
+            EXPECT_TRUE(insideCorners.contains(to.adjusted(-margin, -margin, margin, margin)));
+        }
+    }
+}
+
 TEST(SoftShadowTest, ShapesAndCornersThatAnAnimationPassesThroughAgainBlurNothingAnew) {
     const QColor colour = QColor::fromRgbF(0, 0, 0, 0.4f);
     const auto pictureOf = [&](QSizeF shape, double corner) {

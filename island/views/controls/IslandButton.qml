@@ -65,9 +65,12 @@ T.AbstractButton {
     }
 
     // Tools and tabs: a capsule behind the label.
+    // Each highlight leaves the scene while it is fully faded: the software renderer walks and
+    // works out regions for every node in it, transparent ones too, on every frame.
     background: Rectangle {
         radius: height / 2
         color: ThemeColours.islandHighlight
+        visible: opacity > 0
         opacity: look.behindOpacity
 
         Behavior on opacity {
@@ -95,6 +98,7 @@ T.AbstractButton {
         height: button.height
         radius: look.capsuleAbove ? height / 2 : button.cornerRadius
         color: ThemeColours.islandHighlight
+        visible: opacity > 0
         opacity: look.aboveOpacity
 
         Behavior on opacity {

@@ -156,9 +156,14 @@ Item {
         property real attachedRadius: root.viewModel.attachedRadius
         property real freeRadius: root.viewModel.freeRadius
 
-        width: bodyWidth + 2 * ear
+        // The outline's box, the body and its ears, centred in the window. The frame itself spans
+        // the window and stands still as the island changes size: each item that moves has the
+        // software renderer walk everything it holds again, so only the shapes and the body move.
+        readonly property real outlineWidth: bodyWidth + 2 * ear
+        readonly property real outlineLeft: (root.width - outlineWidth) / 2
+
+        width: root.width
         height: bodyHeight
-        x: (root.width - width) / 2
         y: root.atTop ? 0 : root.height - root.viewModel.windowEdgeInset - height
 
         Behavior on bodyWidth {
@@ -183,13 +188,15 @@ Item {
         }
 
         SoftShadow {
-            x: frame.ear - margin
+            x: frame.outlineLeft + frame.ear - margin
             y: -margin + ThemeMetrics.islandShadowY
             shapeWidth: frame.bodyWidth
             shapeHeight: frame.bodyHeight
             cornerRadius: frame.freeRadius
             radius: ThemeMetrics.islandShadowRadius
             color: ThemeColours.islandFill
+            // The opaque island covers the shadow's centre.
+            hollow: true
             visible: opacity > 0
             opacity: root.viewModel.shadowOpacity
 
@@ -200,6 +207,7 @@ Item {
         }
 
         IslandShape {
+            x: frame.outlineLeft
             ear: frame.ear
             topRadius: frame.attachedRadius
             bottomRadius: frame.freeRadius
@@ -212,7 +220,7 @@ Item {
         Item {
             id: body
 
-            x: frame.ear
+            x: frame.outlineLeft + frame.ear
             width: frame.bodyWidth
             height: frame.bodyHeight
             clip: true
@@ -520,9 +528,9 @@ Item {
     // The outline kept on the window: where no compositor blends the window's transparent
     // pixels, the window is clipped to it.
     IslandWindowOutline {
-        x: frame.x
+        x: frame.outlineLeft
         y: frame.y
-        width: frame.width
+        width: frame.outlineWidth
         height: frame.height
         ear: frame.ear
         topRadius: frame.attachedRadius
