@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "app/journeys/testing/accessible_reader.h"
 #include "app/journeys/testing/journey.h"
@@ -16,15 +15,25 @@ namespace korvane::journeys {
 namespace {
 
 using namespace std::chrono_literals;
-using IslandClipboardJourney = Journey;
-
 constexpr const char* kTyped = "Hello from the clipboard journey";
 constexpr const char* kLink = "https://www.debian.org/";
 
-// A copy is recorded once it has stayed on the clipboard for 0.75 s.
-void letTheCopySettle() {
-    std::this_thread::sleep_for(1500ms);
-}
+class IslandClipboardJourney : public Journey {
+protected:
+    // The program logs each copy it keeps at the debug level.
+    std::string logLevel() const override { return "debug"; }
+
+    // Waits until the program has kept the copy made after `mark` as a clip of `kind` ("text",
+    // "link", "image", "files", "color"). A copy is kept once it has stayed on the clipboard for
+    // 0.75 s, and a busy machine takes longer to read and keep it: the next copy must not come
+    // first, or the clips would be kept in another order or not at all.
+    bool waitForTheCopyKept(const std::string& kind, std::size_t mark) {
+        if (program().waitForLine("Copy of a " + kind + ",", 30s, mark))
+            return true;
+        fail("the program kept no copy of a " + kind);
+        return false;
+    }
+};
 
 // The kinds of the cards, from the start of their names.
 std::vector<std::string> kindsOf(const std::vector<std::string>& cards) {
@@ -52,46 +61,52 @@ TEST_F(IslandClipboardJourney, CopiesInOtherProgramsBecomeClipsThatPasteBackAndS
     ASSERT_TRUE(waitFor([&] { return document.read() == std::string(kTyped); }, 10s,
                         "mousepad shows the typed text"));
     input().chord({"Control_L", "a"});
+    auto mark = program().outputMark();
     input().chord({"Control_L", "c"});
-    letTheCopySettle();
+    ASSERT_TRUE(waitForTheCopyKept("text", mark));
 
+    mark = program().outputMark();
     auto link = copyInAnotherProgram("text/plain", kLink);
     ASSERT_TRUE(link);
-    letTheCopySettle();
+    ASSERT_TRUE(waitForTheCopyKept("link", mark));
     ScreenImage square{64, 48, std::vector<std::uint32_t>(64 * 48, 0xff3478f6)};
     ASSERT_TRUE(writePng(square, home() / "square.png"));
+    mark = program().outputMark();
     auto picture = copyInAnotherProgram("image/png", slurp(home() / "square.png"));
     ASSERT_TRUE(picture);
-    letTheCopySettle();
+    ASSERT_TRUE(waitForTheCopyKept("image", mark));
     std::ofstream(home() / "first.txt") << "first";
     std::ofstream(home() / "second.txt") << "second";
-    auto files = copyInAnotherProgram("text/uri-list", "file://" + (home() / "first.txt").string() +
-                                                           "\r\nfile://" +
-                                                           (home() / "second.txt").string() +
-                                                           "\r\n");
+    mark = program().outputMark();
+    auto files = copyInAnotherProgram("text/uri-list",
+                                      "file://" + (home() / "first.txt").string() + "\r\nfile://" +
+                                          (home() / "second.txt").string() + "\r\n");
     ASSERT_TRUE(files);
-    letTheCopySettle();
+    ASSERT_TRUE(waitForTheCopyKept("files", mark));
     // Red, green, blue and alpha as 16-bit words: #3478F6.
     const std::string color{"\x34\x34\x78\x78\xf6\xf6\xff\xff", 8};
+    mark = program().outputMark();
     auto colour = copyInAnotherProgram("application/x-color", color);
     ASSERT_TRUE(colour);
-    letTheCopySettle();
+    ASSERT_TRUE(waitForTheCopyKept("color", mark));
     // The same text copied again is the same clip, moved to the front.
+    mark = program().outputMark();
     input().chord({"Control_L", "c"});
-    letTheCopySettle();
+    ASSERT_TRUE(waitForTheCopyKept("text", mark));
     ASSERT_TRUE(alive("copying in other programs"));
 
     ASSERT_TRUE(openTheClipboardPage("Color, "));
     std::vector<std::string> cards;
+    // Cards just listed to the screen reader may not stand in their places yet: their order is
+    // read until it is the one expected.
     ASSERT_TRUE(waitFor(
         [&] {
             cards = clipCardsShown();
-            return cards.size() == 5;
+            return kindsOf(cards) ==
+                   std::vector<std::string>{"Text", "Color", "Files", "Image", "Link"};
         },
-        10s, "the Clipboard page shows five clips"))
+        10s, "the Clipboard page shows five clips, newest first"))
         << "cards: " << ::testing::PrintToString(cards);
-    EXPECT_EQ(kindsOf(cards),
-              (std::vector<std::string>{"Text", "Color", "Files", "Image", "Link"}));
     EXPECT_NE(cards[0].find(kTyped), std::string::npos) << cards[0];
     EXPECT_NE(cards[0].find("From Mousepad"), std::string::npos) << cards[0];
     EXPECT_NE(cards[1].find("#3478F6"), std::string::npos) << cards[1];
@@ -110,15 +125,14 @@ TEST_F(IslandClipboardJourney, CopiesInOtherProgramsBecomeClipsThatPasteBackAndS
     // The clips are kept on disk: after a restart they show again, the pasted link first.
     ASSERT_TRUE(restartProgram());
     ASSERT_TRUE(openTheClipboardPage("Color, "));
-    ASSERT_TRUE(waitFor(
+    EXPECT_TRUE(waitFor(
         [&] {
             cards = clipCardsShown();
-            return cards.size() == 5;
+            return kindsOf(cards) ==
+                   std::vector<std::string>{"Link", "Text", "Color", "Files", "Image"};
         },
-        10s, "the Clipboard page shows the five clips again"))
+        10s, "the Clipboard page shows the five clips again, the pasted link first"))
         << "cards: " << ::testing::PrintToString(cards);
-    EXPECT_EQ(kindsOf(cards),
-              (std::vector<std::string>{"Link", "Text", "Color", "Files", "Image"}));
     finish();
 }
 
