@@ -5,7 +5,9 @@
 // just left. Declared inside the control:
 //     HoverToolTip { control: button; hovering: button.hovered; text: button.help }
 // The tip itself is made on the first hover, so that lists of controls carry no popup each until
-// one is pointed at; an empty text shows no tip.
+// one is pointed at; an empty text shows no tip. A control that opens a popover or menu says so in
+// `popupOpen`: its tip hides as that opens, so that it never lies over what the click showed, and
+// stays hidden until the pointer has left the control.
 import QtQuick
 import QtQuick.Controls
 
@@ -18,6 +20,11 @@ QtObject {
     required property bool hovering
     property string text
     property int delay: 600
+    // True while a popover or menu this control opened is showing.
+    property bool popupOpen: false
+
+    // Set as the control's popover opens; cleared once the pointer leaves the control.
+    property bool dismissed: false
 
     // The tip once made; null until the control is first hovered.
     property QtObject tip: null
@@ -33,10 +40,16 @@ QtObject {
             parent: hoverTip.control,
             text: Qt.binding(() => hoverTip.text),
             delay: Qt.binding(() => hoverTip.delay),
-            visible: Qt.binding(() => hoverTip.hovering && hoverTip.text !== "")
+            visible: Qt.binding(() => hoverTip.hovering && hoverTip.text !== ""
+                                && !hoverTip.popupOpen && !hoverTip.dismissed)
         });
     }
 
-    onHoveringChanged: makeTipOnHover()
+    onHoveringChanged: {
+        if (!hovering)
+            dismissed = false
+        makeTipOnHover()
+    }
+    onPopupOpenChanged: if (popupOpen && hovering) dismissed = true
     Component.onCompleted: makeTipOnHover()
 }

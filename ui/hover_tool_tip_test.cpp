@@ -1,6 +1,7 @@
 // The control's own tooltip: its words are those of the control's help when it opens, even if
 // the help changed within the delay, and they follow the help while it is open; it closes as the
-// pointer leaves.
+// pointer leaves. A control's click that opens a popover sends its tip away until the pointer
+// has left the control.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,8 @@ Item {
     width: 300; height: 160
     property alias button: button
     property alias elsewhere: elsewhere
+    property alias opener: opener
+    property alias popover: popover
     property string help: "Copy"
     Button {
         id: button
@@ -32,6 +35,23 @@ Item {
         HoverToolTip { control: button; hovering: button.hovered; text: scene.help }
     }
     Button { id: elsewhere; x: 10; y: 10; text: "Elsewhere"; hoverEnabled: true }
+    // A popover the second button opens and closes, beside it; its tip knows when it is open.
+    Button {
+        id: opener
+        x: 200; y: 100; text: "Details"; hoverEnabled: true
+        onClicked: popover.visible = !popover.visible
+        HoverToolTip {
+            control: opener; hovering: opener.hovered; text: "Session details"; delay: 50
+            popupOpen: popover.visible
+        }
+    }
+    // Drawn in the scene as the panel's cards are.
+    Rectangle {
+        id: popover
+        x: 200; y: 10; width: 90; height: 60
+        visible: false
+        Text { text: "Title" }
+    }
 }
 )";
 
@@ -63,6 +83,44 @@ protected:
 
     korvane::testing::QmlScene scene_;
 };
+
+TEST_F(HoverToolTipTest, AClickThatOpensAPopoverSendsTheTipAwayUntilThePointerLeaves) {
+    QQuickItem* opener = scene_.item<QQuickItem>("opener");
+    const auto click = [&] {
+        QTest::mouseClick(
+            &scene_.window, Qt::LeftButton, Qt::NoModifier,
+            opener->mapToScene(QPointF(opener->width() / 2, opener->height() / 2)).toPoint());
+    };
+    QObject* popover = scene_.item<QObject>("popover");
+    ASSERT_NE(popover, nullptr);
+    pointAt(opener);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownTip() == "Session details"; }, 5000))
+        << "no tip opened";
+
+    click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popover->property("visible").toBool(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownTip() == ""; }, 5000))
+        << "the tip lies over the popover: " << shownTip();
+    // Closed again with the pointer still on the control: the tip does not come back.
+    click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !popover->property("visible").toBool(); }, 5000));
+    QObject* hoverTip = nullptr;
+    for (QObject* child : opener->children())
+        if (QByteArray(child->metaObject()->className()).startsWith("HoverToolTip"))
+            hoverTip = child;
+    ASSERT_NE(hoverTip, nullptr);
+    QObject* tip = hoverTip->property("tip").value<QObject*>();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(opener->property("hovered").toBool());
+    EXPECT_FALSE(tip->property("visible").toBool()) << "the tip is asked to show again";
+    EXPECT_EQ(shownTip(), "");
+
+    // Away and back: it shows again.
+    pointAt(scene_.item<QQuickItem>("elsewhere"));
+    pointAt(opener);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownTip() == "Session details"; }, 5000))
+        << "the tip stayed away";
+}
 
 TEST_F(HoverToolTipTest, TheTipTellsTheHelpOfTheMomentDuringTheDelayAndWhileOpen) {
     pointAt(button());

@@ -390,6 +390,43 @@ QRectF sceneRectOf(const QQuickItem& item) {
     return item.mapRectToScene({0, 0, item.width(), item.height()});
 }
 
+// A header chip's tooltip gives way to the card its click opens: it had stayed over the card,
+// covering the Session Details card's title.
+TEST_F(ViewsSmokeTest, AHeaderChipsTipGivesWayToTheCardItOpens) {
+    const auto registry = allViews();
+    const ViewEntry* view = registry.find("AssistantPanelHeaderWords");
+    ASSERT_NE(view, nullptr);
+    for (const char* help :
+         {"Session setup — the scenario, who you are, and extra context for this session",
+          "Model for this mode", "Conversation language", "More"}) {
+        SCOPED_TRACE(help);
+        auto loaded = loadView(engine, *view, sim.ports());
+        ASSERT_TRUE(loaded) << loaded.error().message;
+        // As tall as the panel, so that the tip has room under the chip, where the card opens.
+        QQuickWindow& window = (*loaded)->window();
+        window.resize(window.width(), 400);
+        (*loaded)->root().setProperty("height", 400);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QQuickItem* chip = controlWithHelp(window.contentItem(), QString::fromUtf8(help));
+        ASSERT_NE(chip, nullptr);
+        QObject* hoverTip = nullptr;
+        for (QObject* child : chip->children())
+            if (QByteArray(child->metaObject()->className()).startsWith("HoverToolTip"))
+                hoverTip = child;
+        ASSERT_NE(hoverTip, nullptr);
+        movePointer(window, centreOf(*chip));
+        QObject* tip = hoverTip->property("tip").value<QObject*>();
+        ASSERT_NE(tip, nullptr) << "no tip for the hovered chip";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tip->property("visible").toBool(); }, 5000))
+            << "the tip did not show";
+        clickAt(window, centreOf(*chip));
+        EXPECT_TRUE(hoverTip->property("popupOpen").toBool()) << "the card did not open";
+        EXPECT_TRUE(chip->property("hovered").toBool());
+        EXPECT_FALSE(tip->property("visible").toBool()) << "the tip stays over the card";
+    }
+}
+
 // A filing suggestion whose meeting title fills the row keeps its tick and cross clear of the
 // hover bar that the pointer over the row shows: both are seen whole and take their clicks. The
 // bar had lain over them, so a click on the cross deleted the session.

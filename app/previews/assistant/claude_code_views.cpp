@@ -94,8 +94,8 @@ std::unique_ptr<QObject> sampleSheet(const platform::PlatformPorts& ports, Sampl
 // showing `state`.
 std::unique_ptr<QObject> serverSheet(const platform::PlatformPorts& ports, bool isNew,
                                      const char* provider, const char* host,
-                                     RemoteModelEditViewModel::TestState state,
-                                     const char* message) {
+                                     RemoteModelEditViewModel::TestState state, const char* message,
+                                     const char* portText) {
     auto* links = new PreviewLinks;
     ClaudeCodeServices claude;
     claude.processes = &ports.childProcesses;
@@ -113,6 +113,8 @@ std::unique_ptr<QObject> serverSheet(const platform::PlatformPorts& ports, bool 
     auto sheet = std::make_unique<RemoteModelEditViewModel>(engine, isNew, std::move(services));
     if (provider)
         sheet->chooseProvider(sheet->providers().indexOf(QString::fromLatin1(provider)));
+    if (portText)
+        sheet->setPortText(QString::fromUtf8(portText));
     sheet->showTestResultForTest(state, QString::fromUtf8(message));
     links->setParent(sheet.get());
     return sheet;
@@ -153,6 +155,7 @@ void registerClaudeCodeViews(ViewRegistry& registry) {
         const char* host;
         State state;
         const char* message;
+        const char* portText = nullptr;  // typed over the engine's port
     };
     const Server servers[] = {
         {"New", true, nullptr, "http://localhost", State::Idle, ""},
@@ -166,12 +169,14 @@ void registerClaudeCodeViews(ViewRegistry& registry) {
          "The LLM server rejected the API key."},
         {"Elsewhere", false, nullptr, "https://llm.example.com", State::Idle, ""},
         {"Unencrypted", false, nullptr, "http://192.168.1.20", State::Idle, ""},
+        {"BadPort", false, nullptr, "http://localhost", State::Idle, "", "80a"},
     };
     for (const Server& shown : servers) {
         addClaudeCodeView(registry, {std::string("RemoteModelEditView-") + shown.name, sheet,
                                      [shown](const platform::PlatformPorts& ports) {
                                          return serverSheet(ports, shown.isNew, shown.provider,
-                                                            shown.host, shown.state, shown.message);
+                                                            shown.host, shown.state, shown.message,
+                                                            shown.portText);
                                      },
                                      QSize(460, shown.isNew ? 580 : 500)});
     }
@@ -179,7 +184,8 @@ void registerClaudeCodeViews(ViewRegistry& registry) {
                                  [](const platform::PlatformPorts& ports) {
                                      return serverSheet(
                                          ports, true, "Claude Code CLI", "", State::Success,
-                                         "Ready \u00B7 2.3.4 \u00B7 2 connectors \u00B7 4.2 sec");
+                                         "Ready \u00B7 2.3.4 \u00B7 2 connectors \u00B7 4.2 sec",
+                                         nullptr);
                                  },
                                  QSize(460, 900)});
 }

@@ -152,6 +152,17 @@ Rectangle {
                         value: sheet.viewModel.portText
                         onEdited: value => sheet.viewModel.portText = value
                     }
+                    Text {
+                        Layout.fillWidth: true
+                        visible: sheet.viewModel.portNote !== ""
+                        text: sheet.viewModel.portNote
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        font.pixelSize: ThemeType.fontCaption
+                        color: ThemeColours.warning
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
                     RemoteFieldRow {
                         enabled: sheet.viewModel.keyRead
                         label: qsTr("API Key (optional)")

@@ -143,6 +143,12 @@ void RemoteModelEditViewModel::setPortText(const QString& text) {
     emit formChanged();
 }
 
+QString RemoteModelEditViewModel::portNote() const {
+    if (remoteModelPortTextIsUsable(form_.model.kind, form_.portText))
+        return {};
+    return editorText("The port must be a whole number from 1 to 65535.");
+}
+
 QString RemoteModelEditViewModel::contextText() const {
     return contextText_;
 }
@@ -178,6 +184,8 @@ RemoteModel RemoteModelEditViewModel::edited() const {
 bool RemoteModelEditViewModel::canSave() const {
     const RemoteModel record = edited();
     if (trimmedWhitespace(record.name).empty())
+        return false;
+    if (!remoteModelPortTextIsUsable(record.kind, form_.portText))
         return false;
     if (record.kind == RemoteModelKind::claudeCode) {
         const auto config = ClaudeCodeConfig::of(record);

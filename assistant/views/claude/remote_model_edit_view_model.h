@@ -59,6 +59,9 @@ class RemoteModelEditViewModel : public QObject {
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY formChanged)
     Q_PROPERTY(QString host READ host WRITE setHost NOTIFY formChanged)
     Q_PROPERTY(QString portText READ portText WRITE setPortText NOTIFY formChanged)
+    // Why the Port field's text cannot be used ("The port must be a whole number from 1 to
+    // 65535."); empty when it can. Save and the test stay disabled meanwhile.
+    Q_PROPERTY(QString portNote READ portNote NOTIFY formChanged)
     Q_PROPERTY(QString contextText READ contextText WRITE setContextText NOTIFY formChanged)
     Q_PROPERTY(QString apiKey READ apiKey WRITE setApiKey NOTIFY keyChanged)
     // False while the stored key is being read: the field waits for it.
@@ -132,6 +135,7 @@ public:
     void setHost(const QString& host);
     QString portText() const;
     void setPortText(const QString& text);
+    QString portNote() const;
     QString contextText() const;
     void setContextText(const QString& text);
     QString apiKey() const { return apiKey_; }

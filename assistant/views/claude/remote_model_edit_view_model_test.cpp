@@ -269,6 +269,37 @@ TEST_F(RemoteModelEditViewModelTest, TestResultsSayWhatTheServerAnswered) {
     EXPECT_EQ(probeWorker.runAll(), 0u);
 }
 
+TEST_F(RemoteModelEditViewModelTest, AnUnusablePortIsRefusedWhereTypedAndTheSavedPortIsKept) {
+    RemoteModel stored = server_model();
+    saveRemoteModel(settings, stored);
+    auto edit = sheet({}, stored);
+    ASSERT_TRUE(edit->canSave());
+    EXPECT_EQ(edit->portNote(), QString());
+
+    for (const char* typed : {"80a", "abc", "", "0", "65536", "-1", " 8080"}) {
+        edit->setPortText(QString::fromUtf8(typed));
+        EXPECT_EQ(edit->portNote(),
+                  QStringLiteral("The port must be a whole number from 1 to 65535."))
+            << typed;
+        EXPECT_FALSE(edit->canSave()) << typed;
+        EXPECT_FALSE(edit->canTest()) << typed;
+        edit->runTest();
+        EXPECT_EQ(edit->testState(), TestState::Idle) << typed << ": nothing is probed";
+        edit->save();
+        EXPECT_FALSE(edit->busy()) << typed;
+    }
+    EXPECT_EQ(probeWorker.runAll(), 0u);
+    keyWorker.runAll();
+    harness.mainQueue.runPending();
+    EXPECT_EQ(closes, 0) << "the sheet stays open with the typed text";
+    EXPECT_EQ(edit->portText(), QStringLiteral(" 8080"));
+    EXPECT_EQ(remoteModel(settings, stored.id)->port, stored.port) << "the saved port is kept";
+
+    edit->setPortText(QStringLiteral("65535"));
+    EXPECT_EQ(edit->portNote(), QString());
+    EXPECT_TRUE(edit->canSave());
+}
+
 TEST_F(RemoteModelEditViewModelTest, OnlyTheNewestTestSpeaksAndClosingCancelsIt) {
     // The first server never answers until released; the second answers at once.
     korvane::testing::LoopbackHttpServer stalled;

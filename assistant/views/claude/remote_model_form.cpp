@@ -61,6 +61,13 @@ RemoteModel editedRemoteModel(RemoteModel model, std::string_view portText,
     return model;
 }
 
+bool remoteModelPortTextIsUsable(RemoteModelKind kind, std::string_view portText) {
+    if (kind == RemoteModelKind::claudeCode)
+        return true;
+    const auto port = formDecimal(portText);
+    return port && *port >= 1 && *port <= 65535;
+}
+
 void applyRemoteModelTemplate(RemoteModelForm& form, const RemoteModelTemplate& preset) {
     if (preset.kind != form.model.kind) {
         form.model.kind = preset.kind;

@@ -27,6 +27,11 @@ std::optional<std::int64_t> formDecimal(std::string_view text);
 RemoteModel editedRemoteModel(RemoteModel model, std::string_view portText,
                               std::string_view contextText);
 
+// Whether the Port field holds a port a server can listen on: a whole number (as `formDecimal`
+// reads it) from 1 to 65535. Save and the test wait for one, so that a mistyped port is never
+// stored or probed as port 0. A Claude Code engine has no Port field: always true.
+bool remoteModelPortTextIsUsable(RemoteModelKind kind, std::string_view portText);
+
 // The editor's working texts that a provider choice changes.
 struct RemoteModelForm {
     RemoteModel model;

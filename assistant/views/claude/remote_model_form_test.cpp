@@ -52,6 +52,21 @@ TEST(RemoteModelFormTest, PortAndContextTextsAsSaveReadsThem) {
     EXPECT_EQ(withSettings.port, 7) << "a Claude Code engine keeps its port";
 }
 
+TEST(RemoteModelFormTest, OnlyAPortFrom1To65535IsUsable) {
+    const std::pair<const char*, bool> cases[] = {
+        {"1", true},      {"65535", true},
+        {"+8080", true},  {"0", false},
+        {"65536", false}, {"-80", false},
+        {"80a", false},   {"", false},
+        {" 80", false},   {"99999999999999999999", false},
+    };
+    for (const auto& [text, usable] : cases)
+        EXPECT_EQ(remoteModelPortTextIsUsable(RemoteModelKind::openAICompatible, text), usable)
+            << text;
+    EXPECT_TRUE(remoteModelPortTextIsUsable(RemoteModelKind::claudeCode, "0"))
+        << "a Claude Code engine has no Port field";
+}
+
 TEST(RemoteModelFormTest, ProvidersFillTheAddressAndReplaceOnlyTheirOwnExampleName) {
     RemoteModelForm form{server("http://localhost"), "11434", ""};
     form.model.name = "";

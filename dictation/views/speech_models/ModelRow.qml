@@ -124,8 +124,12 @@ Rectangle {
 
                         implicitWidth: chipContent.implicitWidth + 2 * ThemeMetrics.spacingS
                         implicitHeight: chipContent.implicitHeight + 2 * ThemeMetrics.spacingXxs
-                        ToolTip.visible: hovered
-                        ToolTip.text: qsTr("Supported languages")
+                        HoverToolTip {
+                            control: chip
+                            hovering: chip.hovered
+                            text: qsTr("Supported languages")
+                            popupOpen: languages.visible
+                        }
                         Accessible.role: Accessible.Button
                         Accessible.name: qsTr("Supported languages")
                         Accessible.description: modelRow.row.chip

@@ -232,8 +232,7 @@ Item {
         Layout.maximumWidth: implicitWidth
         Layout.fillWidth: true
         Layout.leftMargin: header.twoRows ? 0 : ThemeMetrics.spacingXs
-        ToolTip.visible: hovered
-        ToolTip.text: qsTr("Session setup — the scenario, who you are, and extra context for this session")
+        help: qsTr("Session setup — the scenario, who you are, and extra context for this session")
         Accessible.name: header.viewModel.setupTitle
 
         readonly property color ink: header.viewModel.setupIsBlank
@@ -301,8 +300,7 @@ Item {
     component ModelChip: CardChip {
         card: AssistantPanelHeaderModel.Model
         Layout.minimumWidth: implicitWidth
-        ToolTip.visible: hovered
-        ToolTip.text: qsTr("Model for this mode")
+        help: qsTr("Model for this mode")
         Accessible.name: qsTr("Model for this mode")
         Accessible.description: header.viewModel.engineName
 
@@ -350,8 +348,7 @@ Item {
     component LanguageChip: CardChip {
         card: AssistantPanelHeaderModel.Language
         Layout.minimumWidth: implicitWidth
-        ToolTip.visible: hovered
-        ToolTip.text: qsTr("Conversation language")
+        help: qsTr("Conversation language")
         Accessible.name: qsTr("Conversation language")
         Accessible.description: header.viewModel.languageCode
 
@@ -418,8 +415,7 @@ Item {
         card: AssistantPanelHeaderModel.More
         kind: IslandButtonStyle.Tool
         Layout.minimumWidth: implicitWidth
-        ToolTip.visible: hovered
-        ToolTip.text: qsTr("More")
+        help: qsTr("More")
         Accessible.name: qsTr("More")
 
         contentItem: Rectangle {
@@ -445,12 +441,20 @@ Item {
     }
 
     // A chip that opens a card: it tells the header where it sits, so that the card is placed
-    // under it.
+    // under it, and its tooltip gives way to the card it opened.
     component CardChip: IslandButton {
         id: cardChip
 
         // An AssistantPanelHeaderModel.Card.
         required property int card
+        property string help
+
+        HoverToolTip {
+            control: cardChip
+            hovering: cardChip.hovered
+            text: cardChip.help
+            popupOpen: header.viewModel.openCard === cardChip.card
+        }
 
         kind: IslandButtonStyle.Capsule
         onClicked: header.toggle(card)
