@@ -71,6 +71,22 @@ protected:
     static void SetUpTestSuite() { ui::testing::testApplication(); }
     void SetUp() override { configureQmlEngine(engine); }
 
+    // The registered view `name` built over the sims, as loadView builds it.
+    Result<std::unique_ptr<LoadedView>> load(const char* name) {
+        const auto registry = allViews();
+        const ViewEntry* entry = registry.find(name);
+        if (!entry)
+            return fail("no-such-view", std::string("No view is registered as ") + name);
+        return loadView(engine, *entry, sim.ports());
+    }
+
+    // Shows `window` and waits until it is active, so that the keys a test sends reach it.
+    static bool showActive(QQuickWindow& window) {
+        window.show();
+        window.requestActivate();
+        return QTest::qWaitForWindowActive(&window);
+    }
+
     SimProgramPlatform sim;
     QQmlEngine engine;
 };
@@ -307,10 +323,7 @@ TEST_F(ViewsSmokeTest, ASidebarRowShowsOneHelpTextAtATime) {
 // session under the proposed series and leaves the open session as it was. The row's click area
 // had lain over the tick, so a click on it opened the session and the suggestion stayed.
 TEST_F(ViewsSmokeTest, ASidebarRowsSuggestionTickFilesTheSession) {
-    const auto registry = allViews();
-    const ViewEntry* view = registry.find("AssistantSessionSidebar");
-    ASSERT_NE(view, nullptr);
-    auto loaded = loadView(engine, *view, sim.ports());
+    auto loaded = load("AssistantSessionSidebar");
     ASSERT_TRUE(loaded) << loaded.error().message;
     QQuickWindow& window = (*loaded)->window();
     window.resize(window.width(), 900);
@@ -547,9 +560,7 @@ TEST_F(ViewsSmokeTest, TabThroughTheSettingsPanesKeepsTheFocusedControlInSight) 
     ASSERT_NE(root, nullptr);
     root->setHeight(470);
     window.resize(755, 470);
-    window.show();
-    window.requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(showActive(window));
     // The part of `item` the views around it cut off, empty when it shows whole.
     const auto hiddenPart = [](QQuickItem* item) -> std::string {
         for (QQuickItem* view = item->parentItem(); view; view = view->parentItem()) {
@@ -603,15 +614,10 @@ TEST_F(ViewsSmokeTest, TabThroughTheSettingsPanesKeepsTheFocusedControlInSight) 
 // type nothing. A field used to keep the keyboard for good, typing a tab into the saved text at
 // each press.
 TEST_F(ViewsSmokeTest, TabLeavesTheAssistantPanesTextFieldsAndTypesNothing) {
-    const auto registry = allViews();
-    const ViewEntry* view = registry.find("AssistantSettingsView-ready");
-    ASSERT_NE(view, nullptr);
-    auto loaded = loadView(engine, *view, sim.ports());
+    auto loaded = load("AssistantSettingsView-ready");
     ASSERT_TRUE(loaded) << loaded.error().message;
     QQuickWindow& window = (*loaded)->window();
-    window.show();
-    window.requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(showActive(window));
     QObject* settings = (*loaded)->viewModel();
     std::vector<QQuickItem*> fields;
     for (QQuickItem* item : itemsUnder(window.contentItem()))
@@ -660,9 +666,7 @@ TEST_F(ViewsSmokeTest, TabReachesTheSettingsRowsThatOpenPagesAndFramesTheOneItIs
         if (shown.view == "DictationRecordingPage")
             (*loaded)->viewModel()->setProperty("stopOnSilence", true);
         QQuickWindow& window = (*loaded)->window();
-        window.show();
-        window.requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(showActive(window));
         std::vector<QQuickItem*> reached;
         QQuickItem* first = nullptr;
         for (int press = 0; press < 200; ++press) {
@@ -686,9 +690,7 @@ TEST_F(ViewsSmokeTest, TabReachesTheSettingsRowsThatOpenPagesAndFramesTheOneItIs
     ASSERT_TRUE(loaded) << loaded.error().message;
     (*loaded)->viewModel()->setProperty("stopOnSilence", true);
     QQuickWindow& window = (*loaded)->window();
-    window.show();
-    window.requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(showActive(window));
     QQuickItem* fineTune = nullptr;
     for (int press = 0; press < 50 && fineTune == nullptr; ++press) {
         QTest::keyClick(&window, Qt::Key_Tab);
@@ -708,15 +710,10 @@ TEST_F(ViewsSmokeTest, TabReachesTheSettingsRowsThatOpenPagesAndFramesTheOneItIs
 // place (Cancel while it downloads, Retry once it failed), framed where the user looks. The
 // rows were rebuilt at each change, and the focus went nowhere visible.
 TEST_F(ViewsSmokeTest, AModelsDownloadPressedFromTheKeyboardHandsTheFocusToItsCancel) {
-    const auto registry = allViews();
-    const ViewEntry* view = registry.find("EngineModelsView");
-    ASSERT_NE(view, nullptr);
-    auto loaded = loadView(engine, *view, sim.ports());
+    auto loaded = load("EngineModelsView");
     ASSERT_TRUE(loaded) << loaded.error().message;
     QQuickWindow& window = (*loaded)->window();
-    window.show();
-    window.requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(showActive(window));
     const auto focusedText = [&window] {
         QQuickItem* focused = window.activeFocusItem();
         return focused && focused->isVisible() ? focused->property("text").toString() : QString();
@@ -735,17 +732,12 @@ TEST_F(ViewsSmokeTest, AModelsDownloadPressedFromTheKeyboardHandsTheFocusToItsCa
 // focus to Back, framed in sight. The focus stayed on the gone page's hidden row, so the next
 // Tab began again at the window's top and Space pressed what nobody could see.
 TEST_F(ViewsSmokeTest, APageOpenedFromTheKeyboardGivesTheFocusToBack) {
-    const auto registry = allViews();
-    const ViewEntry* view = registry.find("SettingsWindowView");
-    ASSERT_NE(view, nullptr);
-    auto loaded = loadView(engine, *view, sim.ports());
+    auto loaded = load("SettingsWindowView");
     ASSERT_TRUE(loaded) << loaded.error().message;
     auto* settings = qobject_cast<SettingsWindowViewModel*>((*loaded)->viewModel());
     ASSERT_NE(settings, nullptr);
     QQuickWindow& window = (*loaded)->window();
-    window.show();
-    window.requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(showActive(window));
     // Tab to a control of the pane shown (Calendar): below the pane's title, right of the list.
     QQuickItem* inPane = nullptr;
     for (int press = 0; press < 20 && inPane == nullptr; ++press) {
@@ -772,15 +764,10 @@ TEST_F(ViewsSmokeTest, APageOpenedFromTheKeyboardGivesTheFocusToBack) {
 // The editor took no keyboard, so Tab walked past it and closed it; after Escape the focus went
 // nowhere, and the well showed no frame at all.
 TEST_F(ViewsSmokeTest, AShortcutsEditorTakesTheKeyboardAndEscapeGivesItBackToTheWell) {
-    const auto registry = allViews();
-    const ViewEntry* view = registry.find("ShortcutSettingsView");
-    ASSERT_NE(view, nullptr);
-    auto loaded = loadView(engine, *view, sim.ports());
+    auto loaded = load("ShortcutSettingsView");
     ASSERT_TRUE(loaded) << loaded.error().message;
     QQuickWindow& window = (*loaded)->window();
-    window.show();
-    window.requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(showActive(window));
     QQuickItem* well = nullptr;
     for (int press = 0; press < 40 && well == nullptr; ++press) {
         QTest::keyClick(&window, Qt::Key_Tab);
@@ -876,10 +863,7 @@ TEST_F(ViewsSmokeTest, BrokenViewsFailWithTheirWarning) {
 // write-up comes about. The page had made the session panel without its Notes tab, so the tab
 // stayed blank and notes written after a recording never showed there.
 TEST_F(ViewsSmokeTest, TheMeetingsPageShowsARecordingsNotesTab) {
-    const auto registry = allViews();
-    const ViewEntry* view = registry.find("IslandMeetingDetail-session");
-    ASSERT_NE(view, nullptr);
-    auto loaded = loadView(engine, *view, sim.ports());
+    auto loaded = load("IslandMeetingDetail-session");
     ASSERT_TRUE(loaded) << loaded.error().message;
     QCoreApplication::processEvents();
     QQuickItem* caption = shownItem(
@@ -895,10 +879,7 @@ TEST_F(ViewsSmokeTest, TheMeetingsPageShowsARecordingsNotesTab) {
 // question ("Notes · 12:11 AM · Meeting · whole session") had been sized as six lines, and the
 // notes began far below it.
 TEST_F(ViewsSmokeTest, TheHistoryPanesAnswerCardsKeepTheirBodyUnderTheQuestion) {
-    const auto registry = allViews();
-    const ViewEntry* view = registry.find("HistorySettingsView-expandedRow");
-    ASSERT_NE(view, nullptr);
-    auto loaded = loadView(engine, *view, sim.ports());
+    auto loaded = load("HistorySettingsView-expandedRow");
     ASSERT_TRUE(loaded) << loaded.error().message;
     QQuickWindow& window = (*loaded)->window();
     window.show();
