@@ -72,6 +72,9 @@ Item {
                            : ThemeColours.withAlpha(OnboardingTheme.textPrimary, OnboardingTheme.chipFillOpacity)
                     Accessible.role: Accessible.Button
                     Accessible.name: chip.modelData.title
+                    // The current exercise reads as chosen, so a screen reader tells which it is.
+                    Accessible.checkable: true
+                    Accessible.checked: chip.modelData.current
                     Accessible.onPressAction: page.practice.choose(chip.modelData.id)
                     activeFocusOnTab: true
                     Keys.onSpacePressed: page.practice.choose(chip.modelData.id)
