@@ -259,6 +259,28 @@ bool Journey::clickNamed(const std::string& name, std::initializer_list<const ch
     if (!waitFor([&] { return (frame = accessibleFrame(kProgramName, name)).has_value(); },
                  kStepWithin, "\"" + name + "\" shows"))
         return false;
+    // The control is clicked once it stands still: the island's content grows into place as the
+    // island opens, and a frame read then would put the click beside the control.
+    const auto deadline = Clock::now() + kStepWithin;
+    int moves = 0;
+    for (;;) {
+        std::this_thread::sleep_for(60ms);
+        const auto again = accessibleFrame(kProgramName, name);
+        if (again == frame)
+            break;
+        if (again) {
+            frame = again;
+            ++moves;
+        }
+        if (Clock::now() > deadline) {
+            fail("\"" + name + "\" did not stand still within " +
+                 std::to_string(kStepWithin.count() / 1000) + " s");
+            return false;
+        }
+    }
+    if (moves > 0)
+        note("\"" + name + "\" stood still at " + std::to_string(frame->x) + "," +
+             std::to_string(frame->y) + " after moving " + std::to_string(moves) + " times");
     input().glideTo(frame->centreX(), frame->centreY());
     for (const char* key : held)
         input().press(key);
