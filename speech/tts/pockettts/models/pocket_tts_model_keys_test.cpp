@@ -1,6 +1,6 @@
 // Finding the state outputs of the flow models and the Mimi decoder from their descriptions.
 
-#include "speech/tts/pockettts/pocket_tts_model_keys.h"
+#include "speech/tts/pockettts/models/pocket_tts_model_keys.h"
 
 #include <gtest/gtest.h>
 

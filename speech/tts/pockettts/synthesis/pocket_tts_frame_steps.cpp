@@ -1,4 +1,4 @@
-#include "speech/tts/pockettts/pocket_tts_frame_steps.h"
+#include "speech/tts/pockettts/synthesis/pocket_tts_frame_steps.h"
 
 #include <fmt/core.h>
 

@@ -25,9 +25,9 @@
 #include "core/result.h"
 #include "platform/ml/model.h"
 #include "speech/tts/pockettts/pocket_tts_configuration.h"
-#include "speech/tts/pockettts/pocket_tts_constants_loader.h"
-#include "speech/tts/pockettts/pocket_tts_model_keys.h"
-#include "speech/tts/pockettts/pocket_tts_resource_downloader.h"
+#include "speech/tts/pockettts/models/pocket_tts_constants_loader.h"
+#include "speech/tts/pockettts/models/pocket_tts_model_keys.h"
+#include "speech/tts/pockettts/models/pocket_tts_resource_downloader.h"
 #include "speech/tts/pockettts/pocket_tts_voice_cloner.h"
 
 namespace korvane::speech {

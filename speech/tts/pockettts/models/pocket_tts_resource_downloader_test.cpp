@@ -1,7 +1,7 @@
 // The PocketTTS downloads against a loopback hub: what a pack download leaves out, how a cached
 // pack is repaired, and single voice files.
 
-#include "speech/tts/pockettts/pocket_tts_resource_downloader.h"
+#include "speech/tts/pockettts/models/pocket_tts_resource_downloader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "speech/tts/pockettts/pocket_tts_session.h"
+#include "speech/tts/pockettts/synthesis/pocket_tts_session.h"
 
 #include "core/text/text_characters.h"
 #include "speech/app_logger.h"

@@ -1,4 +1,4 @@
-#include "speech/tts/pockettts/pocket_tts_synthesizer.h"
+#include "speech/tts/pockettts/synthesis/pocket_tts_synthesizer.h"
 
 #include <sys/random.h>
 
@@ -8,8 +8,8 @@
 #include "speech/app_logger.h"
 #include "speech/audio/audio_wav.h"
 #include "speech/tts/pockettts/pocket_tts_error.h"
-#include "speech/tts/pockettts/pocket_tts_generation.h"
-#include "speech/tts/pockettts/pocket_tts_session.h"
+#include "speech/tts/pockettts/synthesis/pocket_tts_generation.h"
+#include "speech/tts/pockettts/synthesis/pocket_tts_session.h"
 
 namespace korvane::speech::PocketTtsSynthesizer {
 

@@ -1,7 +1,7 @@
 // The seeded generator against the published SplitMix64 and xoshiro256** sequences, and its
 // derived draws.
 
-#include "speech/tts/pockettts/seeded_rng.h"
+#include "speech/tts/pockettts/synthesis/seeded_rng.h"
 
 #include <gtest/gtest.h>
 

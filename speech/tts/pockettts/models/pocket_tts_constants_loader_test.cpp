@@ -1,7 +1,7 @@
 // The constants bundle and voice files of a language pack, read from generated files; the
 // safetensors reader over crafted and cut headers.
 
-#include "speech/tts/pockettts/pocket_tts_constants_loader.h"
+#include "speech/tts/pockettts/models/pocket_tts_constants_loader.h"
 
 #include <gtest/gtest.h>
 

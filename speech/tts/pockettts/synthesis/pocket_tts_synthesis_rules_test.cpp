@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "speech/tts/pockettts/pocket_tts_frame_steps.h"
-#include "speech/tts/pockettts/pocket_tts_kv_cache.h"
-#include "speech/tts/pockettts/pocket_tts_synthesizer.h"
+#include "speech/tts/pockettts/synthesis/pocket_tts_frame_steps.h"
+#include "speech/tts/pockettts/synthesis/pocket_tts_kv_cache.h"
+#include "speech/tts/pockettts/synthesis/pocket_tts_synthesizer.h"
 
 namespace korvane::speech {
 namespace {

@@ -16,7 +16,7 @@
 
 #include "core/result.h"
 #include "platform/ml/model_state.h"
-#include "speech/tts/pockettts/pocket_tts_model_store.h"
+#include "speech/tts/pockettts/models/pocket_tts_model_store.h"
 
 namespace korvane::speech {
 

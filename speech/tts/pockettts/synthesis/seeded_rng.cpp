@@ -1,4 +1,4 @@
-#include "speech/tts/pockettts/seeded_rng.h"
+#include "speech/tts/pockettts/synthesis/seeded_rng.h"
 
 #include <bit>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "speech/tts/pockettts/pocket_tts_state_engine.h"
+#include "speech/tts/pockettts/synthesis/pocket_tts_state_engine.h"
 
 #include <fmt/core.h>
 
@@ -7,8 +7,8 @@
 #include "platform/ml/dictionary_feature_provider.h"
 #include "platform/ml/float16.h"
 #include "speech/tts/pockettts/pocket_tts_error.h"
-#include "speech/tts/pockettts/pocket_tts_frame_steps.h"
-#include "speech/tts/pockettts/pocket_tts_kv_cache.h"
+#include "speech/tts/pockettts/synthesis/pocket_tts_frame_steps.h"
+#include "speech/tts/pockettts/synthesis/pocket_tts_kv_cache.h"
 
 namespace korvane::speech {
 

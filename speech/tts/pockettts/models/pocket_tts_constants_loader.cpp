@@ -1,4 +1,4 @@
-#include "speech/tts/pockettts/pocket_tts_constants_loader.h"
+#include "speech/tts/pockettts/models/pocket_tts_constants_loader.h"
 
 #include <fmt/core.h>
 #include <fmt/format.h>

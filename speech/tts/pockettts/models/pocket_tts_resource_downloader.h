@@ -24,7 +24,7 @@
 #include "speech/hub/download_progress.h"
 #include "speech/hub/hub_http.h"
 #include "speech/tts/pockettts/pocket_tts_configuration.h"
-#include "speech/tts/pockettts/pocket_tts_constants_loader.h"
+#include "speech/tts/pockettts/models/pocket_tts_constants_loader.h"
 
 namespace korvane::speech::PocketTtsResourceDownloader {
 

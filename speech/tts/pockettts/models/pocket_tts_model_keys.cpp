@@ -1,4 +1,4 @@
-#include "speech/tts/pockettts/pocket_tts_model_keys.h"
+#include "speech/tts/pockettts/models/pocket_tts_model_keys.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>

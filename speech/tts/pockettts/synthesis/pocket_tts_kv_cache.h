@@ -23,8 +23,8 @@
 #include "platform/ml/dictionary_feature_provider.h"
 #include "platform/ml/model.h"
 #include "platform/ml/multi_array.h"
-#include "speech/tts/pockettts/pocket_tts_constants_loader.h"
-#include "speech/tts/pockettts/pocket_tts_model_keys.h"
+#include "speech/tts/pockettts/models/pocket_tts_constants_loader.h"
+#include "speech/tts/pockettts/models/pocket_tts_model_keys.h"
 
 namespace korvane::speech::PocketTtsSynthesizer {
 

@@ -1,4 +1,4 @@
-#include "speech/tts/pockettts/pocket_tts_text_chunking.h"
+#include "speech/tts/pockettts/synthesis/pocket_tts_text_chunking.h"
 
 #include <unicode/uchar.h>
 

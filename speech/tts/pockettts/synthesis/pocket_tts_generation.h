@@ -10,10 +10,10 @@
 #include <optional>
 #include <string_view>
 
-#include "speech/tts/pockettts/pocket_tts_frame_steps.h"
-#include "speech/tts/pockettts/pocket_tts_model_store.h"
-#include "speech/tts/pockettts/pocket_tts_synthesizer.h"
-#include "speech/tts/pockettts/pocket_tts_text_chunking.h"
+#include "speech/tts/pockettts/synthesis/pocket_tts_frame_steps.h"
+#include "speech/tts/pockettts/models/pocket_tts_model_store.h"
+#include "speech/tts/pockettts/synthesis/pocket_tts_synthesizer.h"
+#include "speech/tts/pockettts/synthesis/pocket_tts_text_chunking.h"
 
 namespace korvane::speech::PocketTtsSynthesizer {
 

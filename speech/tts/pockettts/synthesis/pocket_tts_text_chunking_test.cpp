@@ -1,7 +1,7 @@
 // Cutting texts into chunks that fit the attention cache, and preparing a chunk for the model,
 // over a tokenizer of single lowercase letters, digits and marks (a capital gives no token).
 
-#include "speech/tts/pockettts/pocket_tts_text_chunking.h"
+#include "speech/tts/pockettts/synthesis/pocket_tts_text_chunking.h"
 
 #include <gtest/gtest.h>
 

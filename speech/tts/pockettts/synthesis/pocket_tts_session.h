@@ -20,8 +20,8 @@
 #include <string>
 #include <thread>
 
-#include "speech/tts/pockettts/pocket_tts_generation.h"
-#include "speech/tts/pockettts/pocket_tts_state_engine.h"
+#include "speech/tts/pockettts/synthesis/pocket_tts_generation.h"
+#include "speech/tts/pockettts/synthesis/pocket_tts_state_engine.h"
 
 namespace korvane::speech {
 

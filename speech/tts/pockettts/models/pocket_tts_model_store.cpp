@@ -1,4 +1,4 @@
-#include "speech/tts/pockettts/pocket_tts_model_store.h"
+#include "speech/tts/pockettts/models/pocket_tts_model_store.h"
 
 #include <fmt/core.h>
 

@@ -17,8 +17,8 @@
 #include <utility>
 #include <vector>
 
-#include "speech/tts/pockettts/pocket_tts_kv_cache.h"
-#include "speech/tts/pockettts/seeded_rng.h"
+#include "speech/tts/pockettts/synthesis/pocket_tts_kv_cache.h"
+#include "speech/tts/pockettts/synthesis/seeded_rng.h"
 
 namespace korvane::speech::PocketTtsSynthesizer {
 

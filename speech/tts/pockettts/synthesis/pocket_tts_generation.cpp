@@ -1,4 +1,4 @@
-#include "speech/tts/pockettts/pocket_tts_generation.h"
+#include "speech/tts/pockettts/synthesis/pocket_tts_generation.h"
 
 #include "speech/app_logger.h"
 #include "speech/tts/pockettts/pocket_tts_error.h"
