@@ -1,4 +1,4 @@
-#include "speech/tts/chatterbox/chatterbox_nano_sampler.h"
+#include "speech/tts/chatterbox/nano/chatterbox_nano_sampler.h"
 
 #include <algorithm>
 #include <cmath>

@@ -24,7 +24,7 @@
 #include "core/time/clock.h"
 #include "speech/hub/download_progress.h"
 #include "speech/hub/hub_http.h"
-#include "speech/tts/chatterbox/chatterbox_nano_models.h"
+#include "speech/tts/chatterbox/nano/chatterbox_nano_models.h"
 
 namespace korvane::speech {
 

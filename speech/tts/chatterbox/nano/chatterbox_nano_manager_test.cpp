@@ -1,12 +1,12 @@
-#include "speech/tts/chatterbox/chatterbox_nano_manager.h"
+#include "speech/tts/chatterbox/nano/chatterbox_nano_manager.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "speech/testing/sim_speech_environment.h"
-#include "speech/tts/chatterbox/chatterbox_nano_constants.h"
-#include "speech/tts/chatterbox/chatterbox_nano_sampler.h"
-#include "speech/tts/chatterbox/chatterbox_nano_synthesizer.h"
+#include "speech/tts/chatterbox/nano/chatterbox_nano_constants.h"
+#include "speech/tts/chatterbox/nano/chatterbox_nano_sampler.h"
+#include "speech/tts/chatterbox/nano/chatterbox_nano_synthesizer.h"
 #include "speech/tts/chatterbox/testing/tiny_chatterbox_nano_models.h"
 #include "speech/tts/chatterbox_error.h"
 #include "speech/tts/testing/mil_runtime_guard.h"

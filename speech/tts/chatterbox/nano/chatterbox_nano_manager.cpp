@@ -1,7 +1,7 @@
-#include "speech/tts/chatterbox/chatterbox_nano_manager.h"
+#include "speech/tts/chatterbox/nano/chatterbox_nano_manager.h"
 
 #include "speech/app_logger.h"
-#include "speech/tts/chatterbox/chatterbox_nano_synthesizer.h"
+#include "speech/tts/chatterbox/nano/chatterbox_nano_synthesizer.h"
 #include "speech/tts/chatterbox/internal/chatterbox_timing_line.h"
 #include "speech/tts/chatterbox_error.h"
 

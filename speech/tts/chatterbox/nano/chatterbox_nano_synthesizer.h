@@ -25,7 +25,7 @@
 
 #include "core/result.h"
 #include "core/time/clock.h"
-#include "speech/tts/chatterbox/chatterbox_nano_models.h"
+#include "speech/tts/chatterbox/nano/chatterbox_nano_models.h"
 #include "speech/tts/chatterbox/chatterbox_synthesis_output.h"
 
 namespace korvane::speech {

@@ -1,4 +1,4 @@
-#include "speech/tts/chatterbox/chatterbox_nano_tokenizer.h"
+#include "speech/tts/chatterbox/nano/chatterbox_nano_tokenizer.h"
 
 #include <fmt/core.h>
 

@@ -1,4 +1,4 @@
-#include "speech/tts/chatterbox/chatterbox_nano_models.h"
+#include "speech/tts/chatterbox/nano/chatterbox_nano_models.h"
 
 #include <vector>
 

@@ -24,8 +24,8 @@
 #include "speech/hub/download_progress.h"
 #include "speech/hub/hub_http.h"
 #include "speech/tts/chatterbox/chatterbox_geometry.h"
-#include "speech/tts/chatterbox/chatterbox_nano_constants.h"
-#include "speech/tts/chatterbox/chatterbox_nano_tokenizer.h"
+#include "speech/tts/chatterbox/nano/chatterbox_nano_constants.h"
+#include "speech/tts/chatterbox/nano/chatterbox_nano_tokenizer.h"
 #include "speech/tts/chatterbox_tables.h"
 
 namespace korvane::platform::ml {

@@ -1,4 +1,4 @@
-#include "speech/tts/chatterbox/chatterbox_nano_synthesizer.h"
+#include "speech/tts/chatterbox/nano/chatterbox_nano_synthesizer.h"
 
 #include <fmt/core.h>
 
@@ -12,8 +12,8 @@
 #include "platform/ml/multi_array.h"
 #include "speech/tts/chatterbox/chatterbox_memory_transfer.h"
 #include "speech/tts/chatterbox/chatterbox_multi_array.h"
-#include "speech/tts/chatterbox/chatterbox_nano_constants.h"
-#include "speech/tts/chatterbox/chatterbox_nano_sampler.h"
+#include "speech/tts/chatterbox/nano/chatterbox_nano_constants.h"
+#include "speech/tts/chatterbox/nano/chatterbox_nano_sampler.h"
 #include "speech/tts/chatterbox/chatterbox_random.h"
 #include "speech/tts/chatterbox/internal/chatterbox_audio_finish.h"
 #include "speech/tts/chatterbox/internal/chatterbox_flow_stage.h"
