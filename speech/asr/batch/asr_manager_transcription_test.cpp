@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "speech/asr/asr_error.h"
-#include "speech/asr/asr_manager.h"
+#include "speech/asr/batch/asr_manager.h"
 #include "speech/asr/testing/asr_manager_test_support.h"
 #include "speech/audio/testing/audio_test_fixtures.h"
 #include "speech/testing/sim_speech_environment.h"

@@ -1,4 +1,4 @@
-#include "speech/asr/asr_manager.h"
+#include "speech/asr/batch/asr_manager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "speech/asr/sliding_window_step.h"
+#include "speech/asr/batch/sliding_window_step.h"
 
 #include <fmt/core.h>
 

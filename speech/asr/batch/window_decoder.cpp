@@ -1,4 +1,4 @@
-#include "speech/asr/window_decoder.h"
+#include "speech/asr/batch/window_decoder.h"
 
 #include <fmt/core.h>
 
@@ -10,7 +10,7 @@
 #include "speech/asr/asr_error.h"
 #include "speech/asr/decode/tdt_decoder_v3.h"
 #include "speech/asr/internal/pooled_output_backings.h"
-#include "speech/asr/window_features.h"
+#include "speech/asr/batch/window_features.h"
 #include "speech/ml/multi_array_fill.h"
 #include "speech/ml/multi_array_samples.h"
 

@@ -24,10 +24,10 @@
 #include "platform/ml/dictionary_feature_provider.h"
 #include "speech/app_logger.h"
 #include "speech/asr/asr_config.h"
-#include "speech/asr/asr_loaded_bundle.h"
+#include "speech/asr/batch/asr_loaded_bundle.h"
 #include "speech/asr/decode/tdt_decoder_state.h"
 #include "speech/asr/decode/tdt_hypothesis.h"
-#include "speech/asr/inference_length_policy.h"
+#include "speech/asr/batch/inference_length_policy.h"
 #include "speech/language.h"
 #include "speech/ml/ml_array_cache.h"
 

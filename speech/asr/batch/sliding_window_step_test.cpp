@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "speech/asr/asr_error.h"
-#include "speech/asr/asr_manager.h"
+#include "speech/asr/batch/asr_manager.h"
 #include "speech/asr/testing/asr_manager_test_support.h"
 #include "speech/asr/testing/tiny_parakeet_programs.h"
 

@@ -11,7 +11,7 @@
 #include <new>
 
 #include "platform/ml/multi_array.h"
-#include "speech/asr/asr_manager.h"
+#include "speech/asr/batch/asr_manager.h"
 #include "speech/asr/testing/asr_manager_test_support.h"
 #include "speech/ml/ane_memory_utils.h"
 

@@ -1,4 +1,4 @@
-#include "speech/asr/asr_loaded_bundle.h"
+#include "speech/asr/batch/asr_loaded_bundle.h"
 
 #include <limits>
 #include <string>

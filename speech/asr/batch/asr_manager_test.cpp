@@ -1,4 +1,4 @@
-#include "speech/asr/asr_manager.h"
+#include "speech/asr/batch/asr_manager.h"
 
 #include <gtest/gtest.h>
 

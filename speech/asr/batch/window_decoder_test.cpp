@@ -4,9 +4,9 @@
 
 #include "platform/ml/dictionary_feature_provider.h"
 #include "speech/asr/asr_error.h"
-#include "speech/asr/asr_manager.h"
+#include "speech/asr/batch/asr_manager.h"
 #include "speech/asr/testing/asr_manager_test_support.h"
-#include "speech/asr/window_features.h"
+#include "speech/asr/batch/window_features.h"
 
 namespace korvane::speech {
 namespace {

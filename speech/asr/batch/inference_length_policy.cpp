@@ -1,4 +1,4 @@
-#include "speech/asr/inference_length_policy.h"
+#include "speech/asr/batch/inference_length_policy.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "speech/asr/window_features.h"
+#include "speech/asr/batch/window_features.h"
 
 #include <algorithm>
 

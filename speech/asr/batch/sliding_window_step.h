@@ -20,9 +20,9 @@
 #include "core/result.h"
 #include "speech/app_logger.h"
 #include "speech/asr/asr_config.h"
-#include "speech/asr/asr_loaded_bundle.h"
+#include "speech/asr/batch/asr_loaded_bundle.h"
 #include "speech/asr/decode/tdt_decoder_state.h"
-#include "speech/asr/window_decoder.h"
+#include "speech/asr/batch/window_decoder.h"
 #include "speech/language.h"
 
 namespace korvane::speech {
