@@ -48,7 +48,7 @@
 #include "island/presentation/sharing/island_screen_sharing.h"
 #include "island/strip/island_activity_reading.h"
 #include "island/strip/island_strip_actions.h"
-#include "island/tools/island_reports.h"
+#include "island/tools/texts/island_reports.h"
 #include "island/tools/island_tool_actions.h"
 #include "meetings/page/island_meetings_window_controller.h"
 

@@ -11,7 +11,7 @@
 #include "island/tools/island_camera_mirror_placement.h"
 #include "island/tools/island_tool.h"
 #include "island/tools/island_tool_actions.h"
-#include "island/tools/island_tool_messages.h"
+#include "island/tools/texts/island_tool_messages.h"
 #include "island/tools/island_tool_stage.h"
 #include "platform/display/screens.h"
 #include "settings/island/island_settings.h"

@@ -9,7 +9,7 @@
 #include "core/localized.h"
 #include "island/weather/island_weather_text.h"
 #include "island/home/widgets/cards/island_weather_card_look.h"
-#include "island/tools/percent_text.h"
+#include "island/tools/texts/percent_text.h"
 #include "tools/clipboard/clip_summary.h"
 #include "tools/weather/weather_access.h"
 #include "tools/weather/weather_forecast.h"

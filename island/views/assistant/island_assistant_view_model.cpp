@@ -14,7 +14,7 @@
 #include "island/meetings/island_meeting_requests.h"
 #include "island/strip/island_assistant_surface.h"
 #include "island/strip/island_recording_dot.h"
-#include "island/tools/duration_text.h"
+#include "island/tools/texts/duration_text.h"
 #include "island/views/controls/island_button_rows.h"
 #include "island/views/island_actions_object.h"
 #include "settings/settings_destination.h"

@@ -10,7 +10,7 @@
 #include <QColor>
 #include <QObject>
 
-#include "island/tools/battery_glyph.h"
+#include "island/tools/battery/battery_glyph.h"
 
 namespace korvane {
 

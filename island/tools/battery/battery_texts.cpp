@@ -1,4 +1,4 @@
-#include "island/tools/battery_texts.h"
+#include "island/tools/battery/battery_texts.h"
 
 #include <fmt/core.h>
 #include <unicode/locid.h>
@@ -8,8 +8,8 @@
 #include <algorithm>
 
 #include "core/localized.h"
-#include "island/tools/duration_text.h"
-#include "island/tools/percent_text.h"
+#include "island/tools/texts/duration_text.h"
+#include "island/tools/texts/percent_text.h"
 
 namespace korvane {
 

@@ -1,4 +1,4 @@
-#include "island/tools/battery_card_content.h"
+#include "island/tools/battery/battery_card_content.h"
 
 #include <gtest/gtest.h>
 

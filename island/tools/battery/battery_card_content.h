@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "island/tools/battery_glyph.h"
+#include "island/tools/battery/battery_glyph.h"
 #include "tools/battery/computer_battery.h"
 
 namespace korvane {

@@ -1,4 +1,4 @@
-#include "island/tools/island_reports.h"
+#include "island/tools/texts/island_reports.h"
 
 #include <fmt/core.h>
 

@@ -1,4 +1,4 @@
-#include "island/tools/duration_text.h"
+#include "island/tools/texts/duration_text.h"
 
 #include <unicode/fieldpos.h>
 #include <unicode/fmtable.h>

@@ -1,4 +1,4 @@
-#include "island/tools/battery_texts.h"
+#include "island/tools/battery/battery_texts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "island/tools/island_tool_messages.h"
+#include "island/tools/texts/island_tool_messages.h"
 
 #include <fmt/core.h>
 
 #include "core/localized.h"
 #include "core/format/clock_time_text.h"
-#include "island/tools/duration_text.h"
-#include "island/tools/island_duration_titles.h"
+#include "island/tools/texts/duration_text.h"
+#include "island/tools/texts/island_duration_titles.h"
 #include "tools/timer/countdown.h"
 
 namespace korvane {

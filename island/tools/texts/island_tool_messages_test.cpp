@@ -1,4 +1,4 @@
-#include "island/tools/island_tool_messages.h"
+#include "island/tools/texts/island_tool_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/format/clock_time_text.h"
-#include "island/tools/island_duration_titles.h"
+#include "island/tools/texts/island_duration_titles.h"
 #include "tools/timer/countdown.h"
 
 namespace korvane {

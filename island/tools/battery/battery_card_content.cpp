@@ -1,11 +1,11 @@
-#include "island/tools/battery_card_content.h"
+#include "island/tools/battery/battery_card_content.h"
 
 #include <cmath>
 
 #include "core/localized.h"
 #include "core/format/number_text.h"
-#include "island/tools/battery_texts.h"
-#include "island/tools/percent_text.h"
+#include "island/tools/battery/battery_texts.h"
+#include "island/tools/texts/percent_text.h"
 
 namespace korvane {
 

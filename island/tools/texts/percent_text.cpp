@@ -1,4 +1,4 @@
-#include "island/tools/percent_text.h"
+#include "island/tools/texts/percent_text.h"
 
 #include <unicode/locid.h>
 #include <unicode/numfmt.h>

@@ -1,7 +1,7 @@
-#include "island/tools/island_duration_titles.h"
+#include "island/tools/texts/island_duration_titles.h"
 
 #include "core/localized.h"
-#include "island/tools/duration_text.h"
+#include "island/tools/texts/duration_text.h"
 
 namespace korvane {
 

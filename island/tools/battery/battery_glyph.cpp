@@ -1,4 +1,4 @@
-#include "island/tools/battery_glyph.h"
+#include "island/tools/battery/battery_glyph.h"
 
 #include <algorithm>
 #include <cmath>
