@@ -8,7 +8,7 @@
 #include "island/island_controller.h"
 #include "island/island_model.h"
 #include "island/island_services.h"
-#include "island/notices/island_alert_service.h"
+#include "island/notices/alerts/island_alert_service.h"
 #include "island/pages/island_reminders_window_controller.h"
 #include "island/presentation/island_presentation_engine.h"
 #include "island/presentation/sharing/island_private_content.h"

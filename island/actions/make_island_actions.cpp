@@ -12,7 +12,7 @@
 #include "island/capture/island_capture_actions.h"
 #include "island/meetings/island_meeting_actions.h"
 #include "island/notices/island_notice_queue.h"
-#include "island/notices/island_reminder_notices.h"
+#include "island/notices/reminders/island_reminder_notices.h"
 #include "island/pages/island_reminders_page_actions.h"
 #include "island/strip/island_strip_actions.h"
 #include "island/tools/island_tool_actions.h"

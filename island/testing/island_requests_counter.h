@@ -21,7 +21,7 @@
 #include "island/capture/island_capture_requests.h"
 #include "island/meetings/island_meeting_requests.h"
 #include "island/notices/island_notice_requests.h"
-#include "island/notices/island_reminder_answer_requests.h"
+#include "island/notices/reminders/island_reminder_answer_requests.h"
 #include "island/pages/island_reminders_page_requests.h"
 #include "island/strip/island_strip_requests.h"
 #include "island/tools/island_tool_requests.h"

@@ -38,7 +38,7 @@
 #include "island/island_services.h"
 #include "island/meetings/prompt/calendar_meeting_soon_service.h"
 #include "island/meetings/session/island_meeting_speech_languages.h"
-#include "island/notices/watching_island_alert_service.h"
+#include "island/notices/alerts/watching_island_alert_service.h"
 #include "island/lock_screen/watching_island_lock_screen_controller.h"
 #include "island/pages/island_reminders_window.h"
 #include "meetings/countdown/desktop_meeting_countdown_controller.h"

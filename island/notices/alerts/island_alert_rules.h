@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "island/notices/island_alerts.h"
-#include "island/notices/island_power_watch.h"
+#include "island/notices/alerts/island_alerts.h"
+#include "island/notices/alerts/island_power_watch.h"
 #include "platform/files/mounted_volumes.h"
 
 namespace korvane {

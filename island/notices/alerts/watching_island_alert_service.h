@@ -22,9 +22,9 @@
 
 #include "core/logger.h"
 #include "core/observable.h"
-#include "island/notices/island_alert_service.h"
-#include "island/notices/island_alerts.h"
-#include "island/notices/island_power_watch.h"
+#include "island/notices/alerts/island_alert_service.h"
+#include "island/notices/alerts/island_alerts.h"
+#include "island/notices/alerts/island_power_watch.h"
 
 namespace korvane {
 

@@ -1,9 +1,9 @@
-#include "island/notices/watching_island_alert_service.h"
+#include "island/notices/alerts/watching_island_alert_service.h"
 
 #include "core/text/ascii_text.h"
 #include "core/scheduling/executor.h"
 #include "core/uuid.h"
-#include "island/notices/island_alert_rules.h"
+#include "island/notices/alerts/island_alert_rules.h"
 #include "island/notices/island_notice.h"
 #include "platform/audio/bluetooth_outputs.h"
 #include "platform/files/mounted_volumes.h"

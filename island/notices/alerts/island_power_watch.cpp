@@ -1,4 +1,4 @@
-#include "island/notices/island_power_watch.h"
+#include "island/notices/alerts/island_power_watch.h"
 
 namespace korvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "island/notices/island_reminder_notices.h"
+#include "island/notices/reminders/island_reminder_notices.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 // away from all answer false; an island already open answers true without a peek, since it shows
 // the timer. Main thread.
 
-#include "island/notices/island_timer_peek_stage.h"
+#include "island/notices/timer_peek/island_timer_peek_stage.h"
 
 namespace korvane {
 

@@ -15,7 +15,7 @@
 #include <optional>
 
 #include "core/observable.h"
-#include "island/notices/island_reminder_answer_requests.h"
+#include "island/notices/reminders/island_reminder_answer_requests.h"
 #include "tools/reminders/island_reminder_receipt.h"
 #include "tools/reminders/reminder_change.h"
 

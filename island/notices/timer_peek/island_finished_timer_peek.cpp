@@ -1,4 +1,4 @@
-#include "island/notices/island_finished_timer_peek.h"
+#include "island/notices/timer_peek/island_finished_timer_peek.h"
 
 #include "settings/island/island_settings.h"
 

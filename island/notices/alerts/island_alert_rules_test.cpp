@@ -1,4 +1,4 @@
-#include "island/notices/island_alert_rules.h"
+#include "island/notices/alerts/island_alert_rules.h"
 
 #include <gtest/gtest.h>
 

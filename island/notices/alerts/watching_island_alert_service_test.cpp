@@ -1,4 +1,4 @@
-#include "island/notices/watching_island_alert_service.h"
+#include "island/notices/alerts/watching_island_alert_service.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "island/notices/island_alert_service.h"
+#include "island/notices/alerts/island_alert_service.h"
 
 namespace korvane {
 
