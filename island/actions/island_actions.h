@@ -11,13 +11,13 @@
 #include <cstdint>
 #include <memory>
 
-#include "island/actions/island_assistant_requests.h"
-#include "island/actions/island_clip_requests.h"
-#include "island/actions/island_display_requests.h"
-#include "island/actions/island_download_requests.h"
-#include "island/actions/island_drag_requests.h"
-#include "island/actions/island_settings_requests.h"
-#include "island/actions/island_wallpaper_requests.h"
+#include "island/actions/assistant/island_assistant_requests.h"
+#include "island/actions/clipboard/island_clip_requests.h"
+#include "island/actions/displays/island_display_requests.h"
+#include "island/actions/downloads/island_download_requests.h"
+#include "island/actions/drag/island_drag_requests.h"
+#include "island/actions/settings/island_settings_requests.h"
+#include "island/actions/wallpaper/island_wallpaper_requests.h"
 #include "island/capture/island_capture_requests.h"
 #include "island/meetings/island_meeting_requests.h"
 #include "island/notices/island_notice_requests.h"

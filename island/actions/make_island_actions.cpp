@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "island/actions/island_assistant_actions.h"
-#include "island/actions/island_clip_actions.h"
-#include "island/actions/island_display_actions.h"
-#include "island/actions/island_download_actions.h"
-#include "island/actions/island_drag_out.h"
-#include "island/actions/island_settings_links.h"
-#include "island/actions/island_wallpaper_commands.h"
+#include "island/actions/assistant/island_assistant_actions.h"
+#include "island/actions/clipboard/island_clip_actions.h"
+#include "island/actions/displays/island_display_actions.h"
+#include "island/actions/downloads/island_download_actions.h"
+#include "island/actions/drag/island_drag_out.h"
+#include "island/actions/settings/island_settings_links.h"
+#include "island/actions/wallpaper/island_wallpaper_commands.h"
 #include "island/capture/island_capture_actions.h"
 #include "island/meetings/island_meeting_actions.h"
 #include "island/notices/island_notice_queue.h"

@@ -6,7 +6,7 @@
 
 #include "core/format/format_locale.h"
 #include "island/actions/island_actions.h"
-#include "island/actions/island_assistant_requests.h"
+#include "island/actions/assistant/island_assistant_requests.h"
 #include "island/island_model.h"
 #include "island/presentation/island_spring.h"
 #include "island/tools/texts/percent_text.h"

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "core/localized.h"
-#include "island/actions/island_settings_requests.h"
-#include "island/actions/island_wallpaper_requests.h"
+#include "island/actions/settings/island_settings_requests.h"
+#include "island/actions/wallpaper/island_wallpaper_requests.h"
 #include "island/views/island_actions_object.h"
 #include "island/views/wallpaper/island_wallpaper_pictures.h"
 #include "island/views/wallpaper/island_wallpaper_tiles_model.h"
