@@ -15,7 +15,7 @@
 #include "island/strip/island_assistant_surface.h"
 #include "island/strip/island_recording_dot.h"
 #include "island/tools/texts/duration_text.h"
-#include "island/views/controls/island_button_rows.h"
+#include "island/views/controls/buttons/island_button_rows.h"
 #include "island/views/island_actions_object.h"
 #include "settings/settings_destination.h"
 

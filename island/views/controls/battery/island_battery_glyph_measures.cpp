@@ -1,4 +1,4 @@
-#include "island/views/controls/island_battery_glyph_measures.h"
+#include "island/views/controls/battery/island_battery_glyph_measures.h"
 
 #include "island/views/controls/look/island_battery_ink.h"
 

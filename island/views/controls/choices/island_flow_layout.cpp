@@ -1,4 +1,4 @@
-#include "island/views/controls/island_flow_layout.h"
+#include "island/views/controls/choices/island_flow_layout.h"
 
 #include <algorithm>
 #include <vector>
