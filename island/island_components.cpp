@@ -3,7 +3,7 @@
 #include "assistant/coordinator/island_assistant_glance.h"
 #include "assistant/meetings/island_meeting_agenda_sessions.h"
 #include "assistant/sessions/assistant_session_store.h"
-#include "capture/recording/screen_recording_frame.h"
+#include "capture/recording/frame/screen_recording_frame.h"
 #include "core/scheduling/scheduler.h"
 #include "island/island_controller.h"
 #include "island/island_model.h"

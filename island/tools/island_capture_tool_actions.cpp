@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "capture/recording/screen_recording_selector.h"
+#include "capture/recording/selector/screen_recording_selector.h"
 #include "capture/recording/screen_recording_service.h"
 #include "capture/screenshots/screenshot_service.h"
 #include "island/island_model.h"

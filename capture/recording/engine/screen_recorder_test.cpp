@@ -1,4 +1,4 @@
-#include "capture/recording/screen_recorder.h"
+#include "capture/recording/engine/screen_recorder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "capture/recording/screen_recording_selection.h"
+#include "capture/recording/selector/screen_recording_selection.h"
 
 #include <gtest/gtest.h>
 

@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "capture/recording/screen_recording_frame.h"
-#include "capture/recording/screen_recording_frame_panel.h"
+#include "capture/recording/frame/screen_recording_frame.h"
+#include "capture/recording/frame/screen_recording_frame_panel.h"
 #include "core/scheduling/scheduler.h"
 
 namespace korvane {

@@ -1,4 +1,4 @@
-#include "capture/recording/screen_recording_capture_plan.h"
+#include "capture/recording/engine/screen_recording_capture_plan.h"
 
 #include <algorithm>
 #include <cmath>

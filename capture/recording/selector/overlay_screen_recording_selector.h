@@ -14,8 +14,8 @@
 #include <optional>
 #include <vector>
 
-#include "capture/recording/screen_recording_selector.h"
-#include "capture/recording/screen_recording_selector_panels.h"
+#include "capture/recording/selector/screen_recording_selector.h"
+#include "capture/recording/selector/screen_recording_selector_panels.h"
 
 namespace korvane {
 

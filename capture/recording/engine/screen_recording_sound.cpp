@@ -1,4 +1,4 @@
-#include "capture/recording/screen_recording_sound.h"
+#include "capture/recording/engine/screen_recording_sound.h"
 
 extern "C" {
 #include <libavutil/channel_layout.h>

@@ -19,7 +19,7 @@ extern "C" {
 #include <optional>
 #include <thread>
 
-#include "capture/recording/screen_recorder.h"
+#include "capture/recording/engine/screen_recorder.h"
 #include "core/scheduling/manual_scheduler.h"
 #include "core/testing/run_queue_until.h"
 #include "platform/linux/audio/audio_system_pulse.h"

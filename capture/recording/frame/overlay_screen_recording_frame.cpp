@@ -1,4 +1,4 @@
-#include "capture/recording/overlay_screen_recording_frame.h"
+#include "capture/recording/frame/overlay_screen_recording_frame.h"
 
 #include <cmath>
 #include <type_traits>

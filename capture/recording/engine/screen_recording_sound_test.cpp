@@ -1,4 +1,4 @@
-#include "capture/recording/screen_recording_sound.h"
+#include "capture/recording/engine/screen_recording_sound.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "capture/recording/overlay_screen_recording_selector.h"
+#include "capture/recording/selector/overlay_screen_recording_selector.h"
 
 #include <utility>
 

@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "capture/recording/screen_recording_selection.h"
+#include "capture/recording/selector/screen_recording_selection.h"
 #include "core/geometry.h"
 
 namespace korvane {

@@ -34,9 +34,9 @@
 #include <optional>
 #include <thread>
 
-#include "capture/recording/screen_recording_engine.h"
-#include "capture/recording/screen_recording_frame_queue.h"
-#include "capture/recording/screen_recording_sound.h"
+#include "capture/recording/engine/screen_recording_engine.h"
+#include "capture/recording/engine/screen_recording_frame_queue.h"
+#include "capture/recording/engine/screen_recording_sound.h"
 #include "core/scheduling/scheduler.h"
 #include "platform/audio/audio_system.h"
 #include "platform/display/screen_frames.h"

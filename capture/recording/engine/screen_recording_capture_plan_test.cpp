@@ -1,8 +1,8 @@
-#include "capture/recording/screen_recording_capture_plan.h"
+#include "capture/recording/engine/screen_recording_capture_plan.h"
 
 #include <gtest/gtest.h>
 
-#include "capture/recording/screen_recording_frame_queue.h"
+#include "capture/recording/engine/screen_recording_frame_queue.h"
 
 namespace korvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "capture/recording/screen_recorder.h"
+#include "capture/recording/engine/screen_recorder.h"
 
 #include <algorithm>
 #include <chrono>
@@ -8,7 +8,7 @@
 #include <span>
 #include <utility>
 
-#include "capture/recording/screen_recording_capture_plan.h"
+#include "capture/recording/engine/screen_recording_capture_plan.h"
 #include "core/logger.h"
 #include "core/scheduling/thread_name.h"
 

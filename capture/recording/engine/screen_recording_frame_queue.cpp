@@ -1,4 +1,4 @@
-#include "capture/recording/screen_recording_frame_queue.h"
+#include "capture/recording/engine/screen_recording_frame_queue.h"
 
 namespace korvane {
 

@@ -2,7 +2,7 @@
 // the countdown's seconds as time passes, the countdown cleared and the frame hidden, and the
 // window given to captures to leave out only while the frame shows.
 
-#include "capture/recording/overlay_screen_recording_frame.h"
+#include "capture/recording/frame/overlay_screen_recording_frame.h"
 
 #include <gtest/gtest.h>
 
