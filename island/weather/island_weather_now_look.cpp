@@ -10,7 +10,7 @@
 #include "island/weather/island_weather_text.h"
 #include "island/home/widgets/cards/island_weather_card_look.h"
 #include "island/tools/texts/percent_text.h"
-#include "tools/clipboard/clip_summary.h"
+#include "tools/clipboard/clips/clip_summary.h"
 #include "tools/weather/weather_access.h"
 #include "tools/weather/weather_forecast.h"
 #include "tools/weather/weather_symbols.h"

@@ -86,7 +86,7 @@
 #include "tools/camera_mirror/camera_mirror_service.h"
 #include "tools/camera_mirror/desktop_camera_mirror_controller.h"
 #include "tools/clipboard/clipboard_history_service.h"
-#include "tools/clipboard/clipboard_store.h"
+#include "tools/clipboard/store/clipboard_store.h"
 #include "tools/color_picker/color_picker_service.h"
 #include "tools/color_picker/defaults_color_history_store.h"
 #include "tools/displays/controlling_displays_service.h"

@@ -9,7 +9,7 @@
 #include "core/format/date_skeleton_text.h"
 #include "core/localized.h"
 #include "island/tools/texts/duration_text.h"
-#include "tools/clipboard/clip_summary.h"
+#include "tools/clipboard/clips/clip_summary.h"
 #include "tools/downloads/downloads_scanner.h"
 #include "tools/system_monitor/monitor_value_text.h"
 
