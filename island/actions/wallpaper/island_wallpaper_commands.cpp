@@ -14,7 +14,7 @@
 #include "platform/input/pasteboard.h"
 #include "platform/windows/workspace.h"
 #include "settings/tools/tool_settings.h"
-#include "tools/wallpaper/wallpaper_path_lists.h"
+#include "tools/wallpaper/catalogue/wallpaper_path_lists.h"
 #include "tools/wallpaper/wallpaper_service.h"
 
 namespace korvane {

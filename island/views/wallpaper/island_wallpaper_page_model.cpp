@@ -12,7 +12,7 @@
 #include "island/views/wallpaper/island_wallpaper_tiles_model.h"
 #include "island/wallpaper/island_wallpaper_geometry.h"
 #include "settings/tools/tool_settings.h"
-#include "tools/wallpaper/wallpaper_placement_options.h"
+#include "tools/wallpaper/desktop/wallpaper_placement_options.h"
 #include "tools/wallpaper/wallpaper_service.h"
 
 namespace korvane {

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "tools/wallpaper/wallpaper_display.h"
+#include "tools/wallpaper/desktop/wallpaper_display.h"
 
 namespace korvane {
 

@@ -1,4 +1,4 @@
-#include "tools/wallpaper/wallpaper_urls.h"
+#include "tools/wallpaper/catalogue/wallpaper_urls.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "tools/wallpaper/wallpaper_collection.h"
+#include "tools/wallpaper/catalogue/wallpaper_collection.h"
 
 namespace korvane {
 

@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/wallpaper/wallpaper_item.h"
+#include "tools/wallpaper/catalogue/wallpaper_item.h"
 
 namespace korvane {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/files/folder_scanner.h"
-#include "tools/wallpaper/wallpaper_item.h"
+#include "tools/wallpaper/catalogue/wallpaper_item.h"
 
 namespace korvane {
 

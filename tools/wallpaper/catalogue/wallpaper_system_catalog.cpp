@@ -1,4 +1,4 @@
-#include "tools/wallpaper/wallpaper_system_catalog.h"
+#include "tools/wallpaper/catalogue/wallpaper_system_catalog.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,8 +9,8 @@
 
 #include "core/text/name_order.h"
 #include "platform/files/folder_scanner.h"
-#include "tools/wallpaper/wallpaper_image_names.h"
-#include "tools/wallpaper/wallpaper_urls.h"
+#include "tools/wallpaper/catalogue/wallpaper_image_names.h"
+#include "tools/wallpaper/catalogue/wallpaper_urls.h"
 
 namespace korvane {
 

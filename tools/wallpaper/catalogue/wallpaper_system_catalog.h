@@ -27,7 +27,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/wallpaper/wallpaper_item.h"
+#include "tools/wallpaper/catalogue/wallpaper_item.h"
 
 namespace korvane {
 

@@ -1,7 +1,7 @@
-#include "tools/wallpaper/wallpaper_image_names.h"
+#include "tools/wallpaper/catalogue/wallpaper_image_names.h"
 
 #include "platform/files/file_types.h"
-#include "tools/wallpaper/wallpaper_urls.h"
+#include "tools/wallpaper/catalogue/wallpaper_urls.h"
 
 namespace korvane {
 

@@ -1,4 +1,4 @@
-#include "tools/wallpaper/wallpaper_path_lists.h"
+#include "tools/wallpaper/catalogue/wallpaper_path_lists.h"
 
 #include <gtest/gtest.h>
 

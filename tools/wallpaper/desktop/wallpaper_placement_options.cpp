@@ -1,4 +1,4 @@
-#include "tools/wallpaper/wallpaper_placement_options.h"
+#include "tools/wallpaper/desktop/wallpaper_placement_options.h"
 
 #include "core/localized.h"
 

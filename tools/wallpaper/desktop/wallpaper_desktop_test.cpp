@@ -1,4 +1,4 @@
-#include "tools/wallpaper/wallpaper_desktop.h"
+#include "tools/wallpaper/desktop/wallpaper_desktop.h"
 
 #include <gtest/gtest.h>
 

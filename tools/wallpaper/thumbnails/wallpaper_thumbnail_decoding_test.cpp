@@ -1,4 +1,4 @@
-#include "tools/wallpaper/wallpaper_thumbnail_decoding.h"
+#include "tools/wallpaper/thumbnails/wallpaper_thumbnail_decoding.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 
 #include "core/testing/temp_folder.h"
 #include "platform/sim/media/picture_codec_sim.h"
-#include "tools/wallpaper/wallpaper_thumbnail_cache.h"
-#include "tools/wallpaper/wallpaper_urls.h"
+#include "tools/wallpaper/thumbnails/wallpaper_thumbnail_cache.h"
+#include "tools/wallpaper/catalogue/wallpaper_urls.h"
 
 namespace korvane {
 namespace {

@@ -1,7 +1,7 @@
-#include "tools/wallpaper/wallpaper_folder_scan.h"
+#include "tools/wallpaper/catalogue/wallpaper_folder_scan.h"
 
 #include "core/logger.h"
-#include "tools/wallpaper/wallpaper_urls.h"
+#include "tools/wallpaper/catalogue/wallpaper_urls.h"
 
 namespace korvane {
 

@@ -1,9 +1,9 @@
-#include "tools/wallpaper/wallpaper_desktop.h"
+#include "tools/wallpaper/desktop/wallpaper_desktop.h"
 
 #include <algorithm>
 
 #include "core/logger.h"
-#include "tools/wallpaper/wallpaper_placement_options.h"
+#include "tools/wallpaper/desktop/wallpaper_placement_options.h"
 
 namespace korvane {
 

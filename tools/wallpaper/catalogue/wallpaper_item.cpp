@@ -1,6 +1,6 @@
-#include "tools/wallpaper/wallpaper_item.h"
+#include "tools/wallpaper/catalogue/wallpaper_item.h"
 
-#include "tools/wallpaper/wallpaper_urls.h"
+#include "tools/wallpaper/catalogue/wallpaper_urls.h"
 
 namespace korvane {
 

@@ -1,6 +1,6 @@
-#include "tools/wallpaper/wallpaper_thumbnail_cache.h"
+#include "tools/wallpaper/thumbnails/wallpaper_thumbnail_cache.h"
 
-#include "tools/wallpaper/wallpaper_urls.h"
+#include "tools/wallpaper/catalogue/wallpaper_urls.h"
 
 namespace korvane {
 

@@ -1,11 +1,11 @@
-#include "tools/wallpaper/wallpaper_system_catalog.h"
+#include "tools/wallpaper/catalogue/wallpaper_system_catalog.h"
 
 #include <gtest/gtest.h>
 
 #include "core/testing/log_capture.h"
 #include "platform/sim/files/file_types_sim.h"
 #include "platform/sim/files/folder_scanner_sim.h"
-#include "tools/wallpaper/wallpaper_folder_scan.h"
+#include "tools/wallpaper/catalogue/wallpaper_folder_scan.h"
 
 namespace korvane {
 namespace {

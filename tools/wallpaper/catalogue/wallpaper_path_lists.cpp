@@ -1,11 +1,11 @@
-#include "tools/wallpaper/wallpaper_path_lists.h"
+#include "tools/wallpaper/catalogue/wallpaper_path_lists.h"
 
 #include <algorithm>
 #include <random>
 #include <set>
 
-#include "tools/wallpaper/wallpaper_image_names.h"
-#include "tools/wallpaper/wallpaper_urls.h"
+#include "tools/wallpaper/catalogue/wallpaper_image_names.h"
+#include "tools/wallpaper/catalogue/wallpaper_urls.h"
 
 namespace korvane {
 

@@ -1,4 +1,4 @@
-#include "tools/wallpaper/wallpaper_target.h"
+#include "tools/wallpaper/desktop/wallpaper_target.h"
 
 #include <algorithm>
 

@@ -18,7 +18,7 @@
 #include "core/result.h"
 #include "platform/display/desktop_pictures.h"
 #include "settings/tools/wallpaper_placement.h"
-#include "tools/wallpaper/wallpaper_display.h"
+#include "tools/wallpaper/desktop/wallpaper_display.h"
 
 namespace korvane {
 

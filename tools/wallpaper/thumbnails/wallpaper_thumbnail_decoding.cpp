@@ -1,10 +1,10 @@
-#include "tools/wallpaper/wallpaper_thumbnail_decoding.h"
+#include "tools/wallpaper/thumbnails/wallpaper_thumbnail_decoding.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 
-#include "tools/wallpaper/wallpaper_urls.h"
+#include "tools/wallpaper/catalogue/wallpaper_urls.h"
 
 namespace korvane {
 
