@@ -56,7 +56,7 @@
 #include "platform/linux/display/display_outputs_xrandr.h"
 #include "platform/linux/display/keep_awake_power_linux.h"
 #include "platform/linux/display/lock_screen_space_linux.h"
-#include "platform/linux/files/desktop_icons_theme.h"
+#include "platform/linux/files/icons/desktop_icons_theme.h"
 #include "platform/linux/files/file_thumbnails_xdg.h"
 #include "platform/linux/files/folder_events_inotify.h"
 #include "platform/linux/files/folder_scanner_posix.h"

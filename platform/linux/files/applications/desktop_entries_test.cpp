@@ -1,4 +1,4 @@
-#include "platform/linux/files/desktop_entries.h"
+#include "platform/linux/files/applications/desktop_entries.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // loose pixmaps; an icon given by its path or with an old extension; names that would leave the
 // theme and themes that inherit each other in a circle.
 
-#include "platform/linux/files/icon_theme.h"
+#include "platform/linux/files/icons/icon_theme.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/linux/files/desktop_entries.h"
+#include "platform/linux/files/applications/desktop_entries.h"
 
 #include <sys/stat.h>
 
@@ -12,7 +12,7 @@
 
 #include "core/text/utf8_sequence.h"
 #include "platform/linux/files/key_file_lines.h"
-#include "platform/linux/files/program_on_path.h"
+#include "platform/linux/files/applications/program_on_path.h"
 #include "platform/linux/files/xdg_data_folders.h"
 
 namespace korvane::platform {

@@ -1,4 +1,4 @@
-#include "platform/linux/files/defaults_store_json.h"
+#include "platform/linux/files/defaults/defaults_store_json.h"
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 #include "core/scheduling/manual_scheduler.h"
 #include "core/testing/hostile_files.h"
 #include "core/testing/kill_loop.h"
-#include "platform/linux/files/plist_json.h"
+#include "platform/linux/files/defaults/plist_json.h"
 #include "platform/testing/temp_folder.h"
 
 namespace korvane::platform {

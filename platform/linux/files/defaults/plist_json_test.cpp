@@ -1,4 +1,4 @@
-#include "platform/linux/files/plist_json.h"
+#include "platform/linux/files/defaults/plist_json.h"
 
 #include <gtest/gtest.h>
 

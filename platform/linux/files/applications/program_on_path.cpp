@@ -1,4 +1,4 @@
-#include "platform/linux/files/program_on_path.h"
+#include "platform/linux/files/applications/program_on_path.h"
 
 #include <unistd.h>
 

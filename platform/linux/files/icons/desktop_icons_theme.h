@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "platform/files/desktop_icons.h"
-#include "platform/linux/files/desktop_entries.h"
-#include "platform/linux/files/icon_theme.h"
+#include "platform/linux/files/applications/desktop_entries.h"
+#include "platform/linux/files/icons/icon_theme.h"
 
 namespace korvane::platform {
 

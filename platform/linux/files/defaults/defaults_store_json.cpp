@@ -1,10 +1,10 @@
-#include "platform/linux/files/defaults_store_json.h"
+#include "platform/linux/files/defaults/defaults_store_json.h"
 
 #include "core/files/atomic_file.h"
 #include "core/logger.h"
 #include "platform/files/defaults_snapshot.h"
 #include "platform/files/paths.h"
-#include "platform/linux/files/plist_json.h"
+#include "platform/linux/files/defaults/plist_json.h"
 
 namespace korvane::platform {
 namespace fs = std::filesystem;

@@ -1,4 +1,4 @@
-#include "platform/linux/files/default_applications.h"
+#include "platform/linux/files/applications/default_applications.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // (from its name only), a folder's, and the plain document for an unknown type; nothing for an
 // application that is not installed, has no icon, or whose picture does not decode.
 
-#include "platform/linux/files/desktop_icons_theme.h"
+#include "platform/linux/files/icons/desktop_icons_theme.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

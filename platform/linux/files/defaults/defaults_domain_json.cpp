@@ -1,7 +1,7 @@
-#include "platform/linux/files/defaults_domain_json.h"
+#include "platform/linux/files/defaults/defaults_domain_json.h"
 
 #include "core/files/store_file.h"
-#include "platform/linux/files/plist_json.h"
+#include "platform/linux/files/defaults/plist_json.h"
 
 namespace korvane::platform {
 namespace fs = std::filesystem;

@@ -1,4 +1,4 @@
-#include "platform/linux/files/icon_theme.h"
+#include "platform/linux/files/icons/icon_theme.h"
 
 #include <charconv>
 #include <climits>

@@ -18,7 +18,7 @@
 #include "core/scheduling/scheduler.h"
 #include "core/scheduling/serial_queue.h"
 #include "platform/files/defaults_store.h"
-#include "platform/linux/files/defaults_domain_json.h"
+#include "platform/linux/files/defaults/defaults_domain_json.h"
 
 namespace korvane::platform {
 

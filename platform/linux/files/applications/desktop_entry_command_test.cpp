@@ -1,10 +1,10 @@
-#include "platform/linux/files/desktop_entry_command.h"
+#include "platform/linux/files/applications/desktop_entry_command.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "platform/linux/files/desktop_entries.h"
+#include "platform/linux/files/applications/desktop_entries.h"
 
 namespace korvane::platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/linux/files/desktop_icons_theme.h"
+#include "platform/linux/files/icons/desktop_icons_theme.h"
 
 #include <QBuffer>
 #include <QImage>

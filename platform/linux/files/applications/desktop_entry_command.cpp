@@ -1,4 +1,4 @@
-#include "platform/linux/files/desktop_entry_command.h"
+#include "platform/linux/files/applications/desktop_entry_command.h"
 
 namespace korvane::platform {
 namespace {
