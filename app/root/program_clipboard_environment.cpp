@@ -91,7 +91,8 @@ ClipboardEnvironment liveClipboardEnvironment(const platform::PlatformPorts& por
         .canPostKeys = [&keyboard] { return keyboard.canPost(); },
         .postPaste =
             [&keyboard, &ownFocus, &pasteboard] {
-                return clipEnvPasteIntoOwnField(ownFocus, pasteboard) || postPasteCommand(keyboard);
+                return clipEnvPasteIntoOwnField(ownFocus, pasteboard) ||
+                       postPasteCommand(keyboard, clipEnvClipboardEnvironmentLog(), "the clip");
             },
         .appDisplayName = [&front](const std::string& id) { return front.displayName(id); },
         .recognizeText = [&recognizer](const ClipPayload& payload) -> std::optional<std::string> {
