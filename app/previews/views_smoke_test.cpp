@@ -5,12 +5,15 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <set>
 #include <vector>
 
 #include "app/previews/all_views.h"
@@ -726,6 +729,59 @@ TEST_F(ViewsSmokeTest, AModelsDownloadPressedFromTheKeyboardHandsTheFocusToItsCa
         return focusedText() == "Cancel" || focusedText() == "Retry";
     })) << "the focus is on '"
         << focusedText().toStdString() << "'";
+}
+
+// Each model's Download tells a screen reader which model it fetches, its shown text unchanged:
+// the speech models' and the writing model's rows all said "Download".
+TEST_F(ViewsSmokeTest, EachModelsDownloadNamesItsModel) {
+    auto loaded = load("EngineModelsView");
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    QQuickWindow& window = (*loaded)->window();
+    ASSERT_TRUE(showActive(window));
+    std::set<QString> names;
+    int downloads = 0;
+    for (QQuickItem* item : itemsUnder(window.contentItem())) {
+        if (!item->isVisible() || !item->inherits("QQuickAbstractButton") ||
+            item->property("text").toString() != "Download")
+            continue;
+        ++downloads;
+        const QString name = QQmlProperty(item, QStringLiteral("Accessible.name"), qmlContext(item))
+                                 .read()
+                                 .toString();
+        EXPECT_TRUE(name.startsWith("Download ") && name.size() > 9) << name.toStdString();
+        EXPECT_TRUE(names.insert(name).second) << "two buttons read " << name.toStdString();
+    }
+    EXPECT_GE(downloads, 2) << "the view shows fewer than two models to download";
+}
+
+// The settings window's search field, which draws no background, shows a frame while it has the
+// keyboard, as every other field does, and none once the keyboard moved on.
+TEST_F(ViewsSmokeTest, TheSettingsSearchFieldIsFramedWhileItHasTheKeyboard) {
+    auto loaded = load("SettingsWindowView");
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    QQuickWindow& window = (*loaded)->window();
+    ASSERT_TRUE(showActive(window));
+    QQuickItem* field = nullptr;
+    for (QQuickItem* item : itemsUnder(window.contentItem()))
+        if (item->inherits("QQuickTextField") &&
+            item->property("placeholderText").toString() == "Search")
+            field = item;
+    ASSERT_NE(field, nullptr);
+    const auto frameAroundField = [&]() -> QQuickItem* {
+        const QRectF fieldRect = sceneRectOf(*field);
+        for (QQuickItem* item : itemsUnder(window.contentItem()))
+            if (item->isVisible() &&
+                QByteArray(item->metaObject()->className()).startsWith("FocusFrame") &&
+                sceneRectOf(*item).contains(fieldRect))
+                return item;
+        return nullptr;
+    };
+    clickAt(window, centreOf(*field));
+    ASSERT_TRUE(field->hasActiveFocus());
+    EXPECT_NE(frameAroundField(), nullptr) << "nothing shows that the search has the keyboard";
+    QTest::keyClick(&window, Qt::Key_Tab);
+    ASSERT_FALSE(field->hasActiveFocus());
+    EXPECT_EQ(frameAroundField(), nullptr) << "the search stays framed without the keyboard";
 }
 
 // A page that takes the place of the one with the keyboard focus (a row opened it) gives the

@@ -17,8 +17,8 @@
 #include "platform/windows/front_application.h"
 #include "platform/windows/workspace.h"
 #include "settings/app_settings.h"
-#include "tools/clipboard/clip_capture.h"
-#include "tools/clipboard/clip_payload.h"
+#include "tools/clipboard/capture/clip_capture.h"
+#include "tools/clipboard/clips/clip_payload.h"
 
 namespace korvane {
 
@@ -91,7 +91,8 @@ ClipboardEnvironment liveClipboardEnvironment(const platform::PlatformPorts& por
         .canPostKeys = [&keyboard] { return keyboard.canPost(); },
         .postPaste =
             [&keyboard, &ownFocus, &pasteboard] {
-                return clipEnvPasteIntoOwnField(ownFocus, pasteboard) || postPasteCommand(keyboard);
+                return clipEnvPasteIntoOwnField(ownFocus, pasteboard) ||
+                       postPasteCommand(keyboard, clipEnvClipboardEnvironmentLog(), "the clip");
             },
         .appDisplayName = [&front](const std::string& id) { return front.displayName(id); },
         .recognizeText = [&recognizer](const ClipPayload& payload) -> std::optional<std::string> {

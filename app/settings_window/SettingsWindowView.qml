@@ -36,6 +36,8 @@ Rectangle {
             spacing: ThemeMetrics.spacingXs
 
             Rectangle {
+                id: searchBox
+
                 Layout.fillWidth: true
                 Layout.leftMargin: ThemeMetrics.spacingL
                 Layout.rightMargin: ThemeMetrics.spacingL
@@ -43,6 +45,13 @@ Rectangle {
                 implicitHeight: searchRow.implicitHeight + 2 * SettingsWindowTheme.settingsSearchPaddingY
                 radius: SettingsWindowTheme.settingsSearchRadius
                 color: SettingsWindowTheme.settingsSearchFill
+
+                // The field draws no background of its own: the box around it shows that it has
+                // the keyboard, as every other field's frame does.
+                FocusFrame {
+                    visible: searchField.activeFocus
+                    cornerRadius: searchBox.radius
+                }
 
                 RowLayout {
                     id: searchRow

@@ -5,6 +5,8 @@
 #include <atspi/atspi.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 namespace korvane::app::testing {
@@ -20,6 +22,24 @@ Display* openDisplay(const std::string& display) {
 }
 
 }  // namespace
+
+void connectToTheAccessibilityBus() {
+    static const std::string connectedTo = [] {
+        atspi_init();
+        const char* session = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+        return std::string(session ? session : "");
+    }();
+    static bool told = false;
+    const char* session = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (!told && connectedTo != (session ? session : "")) {
+        told = true;
+        std::fputs(
+            "The accessibility client stays on the first desktop this process made, so the "
+            "objects of this one cannot be read: run each journey in a process of its own, "
+            "as scripts/run-tests does.\n",
+            stderr);
+    }
+}
 
 std::vector<std::string> shownWindowTitles(const std::string& display) {
     std::vector<std::string> titles;
@@ -56,7 +76,7 @@ std::vector<std::string> shownWindowTitles(const std::string& display) {
 
 std::optional<ScreenPoint> accessibleCentre(const std::string& application,
                                             const std::string& name) {
-    atspi_init();
+    connectToTheAccessibilityBus();
     AtspiAccessible* desktop = atspi_get_desktop(0);
     // Nothing here runs GLib's loop, so the cache never hears of windows opened since the last
     // call (a menu that just popped up): the tree is read afresh.
@@ -111,7 +131,7 @@ std::string taken(gchar* text) {
 
 // The application named `application` on the desktop, with a reference the caller drops.
 AtspiAccessible* applicationNamed(const std::string& application) {
-    atspi_init();
+    connectToTheAccessibilityBus();
     AtspiAccessible* desktop = atspi_get_desktop(0);
     AtspiAccessible* found = nullptr;
     for (int i = 0; !found && i < atspi_accessible_get_child_count(desktop, nullptr); ++i) {
@@ -288,7 +308,7 @@ constexpr const char* kFocusEvent = "object:state-changed:focused";
 }  // namespace
 
 FocusListener::FocusListener() : registration_(std::make_unique<Registration>()) {
-    atspi_init();
+    connectToTheAccessibilityBus();
     // The listener is handed a copy of each event, which it frees.
     const auto onEvent = +[](AtspiEvent* event, void* data) {
         if (event->detail1 == 1 && event->source) {

@@ -19,6 +19,14 @@ struct ScreenPoint {
     int y = 0;
 };
 
+// Connects this process's accessibility client (libatspi) to the accessibility bus, once. libatspi
+// finds the bus through the first session bus and X display the process has, and keeps that
+// connection (and the objects it made) for the life of the process: a second desktop made in the
+// same process (two journeys run in one process) cannot be read, and every object is missing from
+// it. When the session bus has changed since the connection was made, it says so on the standard
+// error, once, so that the failures that follow name their cause. Every read of the tree calls it.
+void connectToTheAccessibilityBus();
+
 // The titles (_NET_WM_NAME) of the top-level windows the X server `display` shows now.
 std::vector<std::string> shownWindowTitles(const std::string& display);
 

@@ -25,7 +25,9 @@
 // processors the program or the X server needed, and no change to the program would help. Per
 // motion it counts the gaps over the goal each explains. After the first and the last open it
 // prints what the open island's scene holds (bench/island/scene_census.h): the items the software
-// renderer walks and draws on every step.
+// renderer walks and draws on every step. At the end it prints how the run shared the machine
+// (bench/island/core_share.h): the processor time other work took on the run's own cores, how
+// busy the other cores were, and the load.
 // Goals: 60 frames a second and no gap over 25 ms between the frames of an open or of a fold: the
 // run fails (an error in place of its figures, which it prints first) when one is longer, and
 // says when every such gap was a wait for a processor.
@@ -43,6 +45,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/island/core_share.h"
 #include "bench/island/frame_trace.h"
 #include "bench/island/scene_census.h"
 #include "core/spring_motion.h"
@@ -568,6 +571,7 @@ void BM_IslandOpenAndFold(benchmark::State& state) {
         state.SkipWithError("no XInput2 connection to the private X server");
         return;
     }
+    const bench::CoreShare share({platform::testing::processDisplay().serverPid()});
     testing::IslandControllerHarness world;  // the settings and the services' sims
     const IslandServices services =
         world.services(world.settings, world.dictation, world.appNotifications, world.sessions);
@@ -620,6 +624,7 @@ void BM_IslandOpenAndFold(benchmark::State& state) {
             folds.push_back(motionOf(left, folded->at, folded->collections, island.frames()));
         }
     }
+    share.print();
     const Verdict open = report(state, "open", opens);
     const Verdict fold = report(state, "fold", folds);
     // What the code states the motions take.

@@ -25,15 +25,15 @@ const Logger& log() {
 
 }  // namespace screenshot_environment_live
 
-bool postPasteCommand(platform::SyntheticKeyboard& keyboard) {
+bool postPasteCommand(platform::SyntheticKeyboard& keyboard, const Logger& log,
+                      std::string_view what) {
     if (!keyboard.begin())
         return false;
     bool pasted = keyboard.focusTakesPaste();
     if (pasted)
         if (const Result<void> pressed = keyboard.press(platform::SyntheticShortcut::paste);
             !pressed) {
-            screenshot_environment_live::log().error("Couldn't paste the screenshot: {}",
-                                                     pressed.error().message);
+            log.error("Couldn't paste {}: {}", what, pressed.error().message);
             pasted = false;
         }
     keyboard.end();
@@ -60,7 +60,10 @@ ScreenshotEnvironment liveScreenshotEnvironment(const platform::PlatformPorts& p
         .pointerDisplay = [&screens] { return displayUnderPointer(screens); },
         .pasteboard = ports.pasteboard,
         .canPostKeys = [&keyboard] { return keyboard.canPost(); },
-        .postPaste = [&keyboard] { postPasteCommand(keyboard); },
+        .postPaste =
+            [&keyboard] {
+                postPasteCommand(keyboard, screenshot_environment_live::log(), "the screenshot");
+            },
         .playShutter = [&shutter] { shutter.play(); },
         .readText =
             [&recognizer, &textWork, &mainQueue](

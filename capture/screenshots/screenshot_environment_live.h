@@ -8,12 +8,14 @@
 // sound and the save chooser are the ports' own. Main thread.
 
 #include <functional>
+#include <string_view>
 
 #include "capture/screenshots/screenshot_environment.h"
 
 namespace korvane {
 
 class Executor;
+class Logger;
 namespace platform {
 struct PlatformPorts;
 class SyntheticKeyboard;
@@ -27,7 +29,9 @@ ScreenshotEnvironment liveScreenshotEnvironment(const platform::PlatformPorts& p
 
 // Pastes into the front application: the paste shortcut of the focused window, posted through
 // the synthetic keyboard; a window that pastes with no shortcut (xterm) gets nothing. Whether the
-// shortcut was posted.
-bool postPasteCommand(platform::SyntheticKeyboard& keyboard);
+// shortcut was posted. A shortcut that could not be posted is logged to `log` as "Couldn't paste
+// <what>: <why>", in the words of the caller's own paste ("the screenshot", "the clip").
+bool postPasteCommand(platform::SyntheticKeyboard& keyboard, const Logger& log,
+                      std::string_view what);
 
 }  // namespace korvane

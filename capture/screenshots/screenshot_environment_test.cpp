@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "capture/screenshots/screenshot_environment_live.h"
+#include "core/logger.h"
+#include "core/testing/log_capture.h"
 #include "platform/sim/display/screens_sim.h"
 #include "platform/sim/input/synthetic_keyboard_sim.h"
 
@@ -46,9 +48,14 @@ TEST(DisplayUnderPointerTest, IsTheDisplayHoldingThePointerElseThePrimaryOne) {
     }
 }
 
+const Logger& pasteLog() {
+    static const Logger logger("app.korvane", "Paste");
+    return logger;
+}
+
 TEST(PostPasteCommandTest, PostsTheFocusedWindowsPasteShortcutInOneSession) {
     platform::SyntheticKeyboardSim keyboard;
-    EXPECT_TRUE(postPasteCommand(keyboard));
+    EXPECT_TRUE(postPasteCommand(keyboard, pasteLog(), "the clip"));
     EXPECT_EQ(keyboard.shortcuts, std::vector{platform::SyntheticShortcut::paste});
     EXPECT_FALSE(keyboard.inSession());
 }
@@ -56,9 +63,27 @@ TEST(PostPasteCommandTest, PostsTheFocusedWindowsPasteShortcutInOneSession) {
 TEST(PostPasteCommandTest, AWindowThatPastesWithoutAShortcutGetsNoKeys) {
     platform::SyntheticKeyboardSim keyboard;
     keyboard.setFocusTakesPaste(false);
-    EXPECT_FALSE(postPasteCommand(keyboard));
+    EXPECT_FALSE(postPasteCommand(keyboard, pasteLog(), "the clip"));
     EXPECT_TRUE(keyboard.shortcuts.empty());
     EXPECT_FALSE(keyboard.inSession());
+}
+
+// The screenshot's paste and the clipboard's share the posting: a shortcut that could not be
+// posted is logged in the words of the paste that asked, never another's.
+TEST(PostPasteCommandTest, AShortcutThatCouldNotBePostedIsLoggedInTheCallersWords) {
+    for (const char* what : {"the screenshot", "the clip"}) {
+        testing::LogCapture log("Paste");
+        platform::SyntheticKeyboardSim keyboard;
+        keyboard.failAfterPresses(0);
+        EXPECT_FALSE(postPasteCommand(keyboard, pasteLog(), what)) << what;
+        EXPECT_FALSE(keyboard.inSession()) << what;
+        const auto lines = log.lines();
+        ASSERT_EQ(lines.size(), 1u) << what;
+        EXPECT_EQ(lines[0].level, LogLevel::Error) << what;
+        EXPECT_EQ(lines[0].message,
+                  std::string("Couldn't paste ") + what + ": A key press could not be posted.")
+            << what;
+    }
 }
 
 }  // namespace screenshot_environment_test

@@ -6,18 +6,20 @@
 #include <functional>
 #include <vector>
 
+#include "app/testing/desktop_probe.h"
+
 namespace korvane::journeys {
 
 namespace {
 
 void connect() {
-    static const bool connected = [] {
-        atspi_init();
+    app::testing::connectToTheAccessibilityBus();
+    static const bool timed = [] {
         // Milliseconds: a call, and a call to an application that is still starting.
         atspi_set_timeout(3000, 10000);
         return true;
     }();
-    (void)connected;
+    (void)timed;
 }
 
 std::string nameOf(AtspiAccessible* object) {

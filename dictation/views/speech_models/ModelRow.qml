@@ -192,6 +192,8 @@ Rectangle {
                 PushButton {
                     visible: modelRow.row.showDownload
                     text: qsTr("Download")
+                    // Each row has its own Download: a screen reader names the model it fetches.
+                    Accessible.name: qsTr("Download %1").arg(modelRow.row.name)
                     font.pixelSize: ThemeType.fontCallout
                     onClicked: modelRow.viewModel.download(modelRow.row.id)
                 }

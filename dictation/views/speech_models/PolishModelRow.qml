@@ -139,6 +139,8 @@ Item {
                 PushButton {
                     visible: polishRow.row.showDownload
                     text: qsTr("Download")
+                    // Each row has its own Download: a screen reader names the model it fetches.
+                    Accessible.name: qsTr("Download %1").arg(polishRow.row.name)
                     font.pixelSize: ThemeType.fontCallout
                     onClicked: polishRow.viewModel.download(polishRow.row.id)
                 }

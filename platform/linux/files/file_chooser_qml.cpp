@@ -1,5 +1,6 @@
 #include "platform/linux/files/file_chooser_qml.h"
 
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QQmlEngine>
@@ -7,7 +8,7 @@
 #include <algorithm>
 
 #include "core/logger.h"
-#include "platform/linux/files/desktop_icons_theme.h"
+#include "platform/linux/files/icons/desktop_icons_theme.h"
 #include "platform/linux/views/file_chooser_view_model.h"
 
 namespace korvane::platform {
@@ -16,6 +17,20 @@ namespace {
 
 // The side of an icon in the chooser's rows and side bar, drawn at twice that for sharp edges.
 constexpr int kIconPixels = 32;
+
+// The program's window with the keyboard, which a request comes from (a click or a key in it),
+// when the window manager manages it: a menu, a tooltip or a panel it does not frame cannot be a
+// dialog's parent.
+QWindow* askingWindow() {
+    QWindow* focused = QGuiApplication::focusWindow();
+    if (!focused || !focused->isVisible())
+        return nullptr;
+    const Qt::WindowType type = focused->type();
+    if (type == Qt::Popup || type == Qt::ToolTip ||
+        focused->flags().testFlag(Qt::X11BypassWindowManagerHint))
+        return nullptr;
+    return focused;
+}
 
 }  // namespace
 
@@ -36,6 +51,9 @@ public:
           done_(std::move(done)) {
         view_->setObjectName(QStringLiteral("fileChooser"));
         view_->setFlag(Qt::Dialog);
+        // The chooser is what the user answers now: it stays in front of the program's windows
+        // that are kept above the others (the first-run window, the panels) as well.
+        view_->setFlag(Qt::WindowStaysOnTopHint);
         view_->setTitle(viewModel_.title());
         view_->setResizeMode(QQuickView::SizeRootObjectToView);
         view_->setInitialProperties(
@@ -59,7 +77,10 @@ public:
         return errors.join(QLatin1String("; "));
     }
 
-    void show() {
+    // `asking`: the window the request came from, which the chooser is kept in front of (the
+    // window manager keeps a dialog above its parent); none when it came from no window.
+    void show(QWindow* asking) {
+        view_->setTransientParent(asking);
         view_->show();
         view_->raise();
         view_->requestActivate();
@@ -112,7 +133,7 @@ void FileChooserQml::choose(const FileChooserRequest& request,
     }
     Window* shown = window.get();
     open_.push_back(std::move(window));
-    shown->show();
+    shown->show(askingWindow());
 }
 
 void FileChooserQml::finish(Window* window, std::vector<std::filesystem::path> chosen) {

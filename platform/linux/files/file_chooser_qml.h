@@ -3,9 +3,10 @@
 // FileChooserQml: the file chooser as a window of the program's own, drawn in QML (the
 // Korvane.Platform module's FileChooserView over a FileChooserViewModel), since neither Qt's file
 // dialog nor the desktop's portal takes files and folders in one selection. Each request opens a
-// window of its own, not modal, raised in front of the others, titled with the message (else the
-// prompt), with the user's folders beside the entries and the desktop icon theme's pictures.
-// Cancel, Escape and closing the window answer with nothing.
+// window of its own, not modal, raised in front of the others and kept there (above the program's
+// windows kept above the others too, and above the window the request came from), titled with
+// the message (else the prompt), with the user's folders beside the entries and the desktop icon
+// theme's pictures. Cancel, Escape and closing the window answer with nothing.
 //
 // `done` runs once per request; windows still open when the chooser is destroyed close without
 // an answer. A window that cannot be made answers at once with nothing. Needs a QGuiApplication;
