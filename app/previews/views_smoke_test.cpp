@@ -14,6 +14,7 @@
 #include <QTest>
 #include <algorithm>
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "app/previews/all_views.h"
@@ -824,6 +825,18 @@ TEST_F(ViewsSmokeTest, TheSettingsSidebarKeepsItsWidthOnEveryPaneAndPage) {
         settings->chooseRow(0);
         EXPECT_EQ(laidOutWidth(), width) << "page " << settings->title().toStdString();
     }
+}
+
+// The template sheet opens with the keyboard in its Name field: what the user types first names
+// the template. Typing went nowhere until a field was clicked.
+TEST_F(ViewsSmokeTest, TheTemplateSheetOpensWithTheKeyboardInItsName) {
+    auto loaded = load("AssistantTemplateEditor");
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    QQuickWindow& window = (*loaded)->window();
+    ASSERT_TRUE(showActive(window));
+    for (const char key : std::string_view("Standup"))
+        QTest::keyClick(&window, key);
+    EXPECT_EQ((*loaded)->viewModel()->property("name").toString(), "Standup");
 }
 
 // A page that takes the place of the one with the keyboard focus (a row opened it) gives the
