@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "speech/tts/chatterbox/chatterbox_nano_tokenizer.h"
+#include "speech/tts/chatterbox/nano/chatterbox_nano_tokenizer.h"
 #include "speech/tts/chatterbox/chatterbox_tokenizer.h"
 #include "speech/tts/chatterbox_tables.h"
 #include "speech/tts/frontend/synthesis_text.h"

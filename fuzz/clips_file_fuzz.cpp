@@ -11,8 +11,8 @@
 
 #include "core/logger.h"
 #include "core/text/text_characters.h"
-#include "tools/clipboard/clip_json.h"
-#include "tools/clipboard/clip_text.h"
+#include "tools/clipboard/store/clip_json.h"
+#include "tools/clipboard/clips/clip_text.h"
 
 using namespace korvane;
 

@@ -17,8 +17,8 @@
 
 #include "core/logger.h"
 #include "core/scheduling/manual_scheduler.h"
-#include "platform/linux/files/defaults_domain_json.h"
-#include "platform/linux/files/plist_json.h"
+#include "platform/linux/files/defaults/defaults_domain_json.h"
+#include "platform/linux/files/defaults/plist_json.h"
 
 namespace fs = std::filesystem;
 using namespace korvane;

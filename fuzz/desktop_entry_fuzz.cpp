@@ -12,8 +12,8 @@
 #include <string_view>
 
 #include "core/text/utf8_sequence.h"
-#include "platform/linux/files/desktop_entries.h"
-#include "platform/linux/files/desktop_entry_command.h"
+#include "platform/linux/files/applications/desktop_entries.h"
+#include "platform/linux/files/applications/desktop_entry_command.h"
 
 using namespace korvane;
 using namespace korvane::platform;

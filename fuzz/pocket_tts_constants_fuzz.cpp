@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "speech/tts/pockettts/pocket_tts_constants_loader.h"
+#include "speech/tts/pockettts/models/pocket_tts_constants_loader.h"
 
 namespace fs = std::filesystem;
 using namespace korvane::speech;

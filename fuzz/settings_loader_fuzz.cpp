@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "core/logger.h"
-#include "platform/linux/files/plist_json.h"
+#include "platform/linux/files/defaults/plist_json.h"
 #include "settings/testing/settings_fixture.h"
 
 using namespace korvane;

@@ -17,7 +17,7 @@
 #include "island/island_model.h"
 #include "island/island_widget_context.h"
 #include "island/meetings/prompt/soonest_meeting.h"
-#include "island/notices/island_alert_service.h"
+#include "island/notices/alerts/island_alert_service.h"
 #include "island/pages/island_lock_screen_controller.h"
 #include "island/pages/island_reminders_actions.h"
 #include "island/pages/island_reminders_window_controller.h"

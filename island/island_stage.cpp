@@ -15,7 +15,7 @@
 #include "island/presentation/island_panel.h"
 #include "island/presentation/island_presentation_engine.h"
 #include "island/presentation/sharing/island_screen_sharing.h"
-#include "island/tools/island_reports.h"
+#include "island/tools/texts/island_reports.h"
 
 namespace korvane {
 

@@ -12,7 +12,7 @@
 #include "island/capture/island_capture_stage.h"
 #include "island/meetings/island_meeting_stage.h"
 #include "island/notices/island_model_notice_stage.h"
-#include "island/notices/island_timer_peek_stage.h"
+#include "island/notices/timer_peek/island_timer_peek_stage.h"
 #include "island/pages/island_companion_stage.h"
 #include "island/presentation/island_move_stage.h"
 #include "island/strip/island_strip_stage.h"

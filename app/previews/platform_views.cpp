@@ -8,7 +8,7 @@
 
 #include "app/view_registry/preview_links.h"
 #include "core/logger.h"
-#include "platform/linux/files/desktop_icons_theme.h"
+#include "platform/linux/files/icons/desktop_icons_theme.h"
 #include "platform/linux/views/file_chooser_view_model.h"
 
 namespace korvane::app {

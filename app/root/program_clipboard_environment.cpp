@@ -17,8 +17,8 @@
 #include "platform/windows/front_application.h"
 #include "platform/windows/workspace.h"
 #include "settings/app_settings.h"
-#include "tools/clipboard/clip_capture.h"
-#include "tools/clipboard/clip_payload.h"
+#include "tools/clipboard/capture/clip_capture.h"
+#include "tools/clipboard/clips/clip_payload.h"
 
 namespace korvane {
 

@@ -20,7 +20,7 @@
 #include "core/format/format_locale.h"
 #include "dictation/coordinator/recording_coordinator.h"
 #include "island/island_services_from.h"
-#include "island/tools/duration_text.h"
+#include "island/tools/texts/duration_text.h"
 #include "meetings/calendar/calendar_store.h"
 #include "meetings/up_next/up_next_service.h"
 #include "platform/files/paths.h"

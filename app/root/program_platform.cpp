@@ -17,7 +17,7 @@
 #include "platform/linux/display/desktop_windows_x11.h"
 #include "platform/linux/display/screens_x11.h"
 #include "platform/linux/files/calendars/calendar_source_vdir.h"
-#include "platform/linux/files/defaults_store_json.h"
+#include "platform/linux/files/defaults/defaults_store_json.h"
 #include "platform/linux/files/file_chooser_qml.h"
 #include "platform/linux/files/file_trash_xdg.h"
 #include "platform/linux/files/paths_xdg.h"

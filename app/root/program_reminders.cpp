@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "platform/files/defaults_store.h"
-#include "platform/linux/files/default_applications.h"
+#include "platform/linux/files/applications/default_applications.h"
 #include "platform/platform_ports.h"
 #include "platform/windows/workspace.h"
 #include "settings/tools/tool_settings.h"

@@ -9,7 +9,7 @@
 #include "platform/linux/files/xdg_data_folders.h"
 #include "platform/platform_ports.h"
 #include "settings/app_settings.h"
-#include "tools/wallpaper/wallpaper_urls.h"
+#include "tools/wallpaper/catalogue/wallpaper_urls.h"
 
 namespace korvane::app {
 

@@ -16,7 +16,7 @@
 #include "platform/linux/files/file_types_mime.h"
 #include "platform/linux/files/folder_scanner_posix.h"
 #include "tools/wallpaper/desktop_wallpaper_service.h"
-#include "tools/wallpaper/wallpaper_desktop.h"
+#include "tools/wallpaper/desktop/wallpaper_desktop.h"
 
 namespace korvane::platform {
 class DesktopPictures;

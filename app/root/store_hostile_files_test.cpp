@@ -18,7 +18,7 @@
 #include "dictation/history/history_store.h"
 #include "dictation/vocabulary/vocabulary_store.h"
 #include "platform/files/paths.h"
-#include "platform/linux/files/defaults_store_json.h"
+#include "platform/linux/files/defaults/defaults_store_json.h"
 #include "platform/sim/files/paths_sim.h"
 #include "platform/testing/temp_folder.h"
 #include "settings/statistics/stats_store.h"

@@ -24,7 +24,7 @@ extern "C" {
 #include <thread>
 #include <vector>
 
-#include "capture/recording/screen_recorder.h"
+#include "capture/recording/engine/screen_recorder.h"
 #include "core/scheduling/manual_scheduler.h"
 #include "core/testing/run_queue_until.h"
 #include "core/testing/temp_folder.h"

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "island/views/controls/island_flow_layout.h"
+#include "island/views/controls/choices/island_flow_layout.h"
 #include "ui/layout/island_flow_rows.h"
 
 namespace korvane {

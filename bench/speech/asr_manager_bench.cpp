@@ -15,7 +15,7 @@
 #include "core/scheduling/manual_scheduler.h"
 #include "platform/ml/multi_array.h"
 #include "platform/testing/temp_folder.h"
-#include "speech/asr/asr_manager.h"
+#include "speech/asr/batch/asr_manager.h"
 #include "speech/asr/sliding_window/sliding_window_asr_config.h"
 #include "speech/asr/sliding_window/sliding_window_buffer.h"
 #include "speech/asr/testing/tiny_parakeet_programs.h"

@@ -23,10 +23,10 @@
 #include "platform/ml/testing/test_model_backend.h"
 #include "speech/app_logger.h"
 #include "speech/testing/sim_speech_environment.h"
-#include "speech/tts/pockettts/pocket_tts_kv_cache.h"
-#include "speech/tts/pockettts/pocket_tts_model_store.h"
-#include "speech/tts/pockettts/pocket_tts_synthesizer.h"
-#include "speech/tts/pockettts/pocket_tts_text_chunking.h"
+#include "speech/tts/pockettts/synthesis/pocket_tts_kv_cache.h"
+#include "speech/tts/pockettts/models/pocket_tts_model_store.h"
+#include "speech/tts/pockettts/synthesis/pocket_tts_synthesizer.h"
+#include "speech/tts/pockettts/synthesis/pocket_tts_text_chunking.h"
 #include "speech/tts/pockettts/testing/pocket_tts_pack_fixture.h"
 
 namespace {

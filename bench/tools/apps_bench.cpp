@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/linux/files/desktop_entries.h"
+#include "platform/linux/files/applications/desktop_entries.h"
 #include "tools/app_notification_history.h"
 #include "tools/apps/app_search.h"
 #include "tools/apps/launcher_app.h"

@@ -15,9 +15,9 @@
 #include "platform/sim/files/defaults_store_sim.h"
 #include "platform/sim/input/clipboard_reader_sim.h"
 #include "platform/sim/input/pasteboard_sim.h"
-#include "tools/clipboard/clip_draft_reading.h"
+#include "tools/clipboard/capture/clip_draft_reading.h"
 #include "tools/clipboard/clipboard_history_service.h"
-#include "tools/clipboard/clipboard_store.h"
+#include "tools/clipboard/store/clipboard_store.h"
 
 // Qt after the settings: Qt's "forever" keyword would rename a retention's case.
 #include <QBuffer>

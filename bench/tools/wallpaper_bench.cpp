@@ -27,11 +27,11 @@
 #include "platform/testing/private_display.h"
 #include "settings/testing/settings_fixture.h"
 #include "tools/wallpaper/desktop_wallpaper_service.h"
-#include "tools/wallpaper/wallpaper_desktop.h"
-#include "tools/wallpaper/wallpaper_folder_scan.h"
-#include "tools/wallpaper/wallpaper_system_catalog.h"
-#include "tools/wallpaper/wallpaper_thumbnail_decoding.h"
-#include "tools/wallpaper/wallpaper_urls.h"
+#include "tools/wallpaper/desktop/wallpaper_desktop.h"
+#include "tools/wallpaper/catalogue/wallpaper_folder_scan.h"
+#include "tools/wallpaper/catalogue/wallpaper_system_catalog.h"
+#include "tools/wallpaper/thumbnails/wallpaper_thumbnail_decoding.h"
+#include "tools/wallpaper/catalogue/wallpaper_urls.h"
 
 namespace korvane {
 namespace {

@@ -17,7 +17,7 @@
 #include <optional>
 #include <vector>
 
-#include "capture/recording/screen_recording_engine.h"
+#include "capture/recording/engine/screen_recording_engine.h"
 #include "core/time/clock.h"
 #include "core/observable.h"
 #include "platform/audio/audio_devices.h"

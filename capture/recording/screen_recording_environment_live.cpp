@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "capture/recording/screen_recorder.h"
+#include "capture/recording/engine/screen_recorder.h"
 #include "core/scheduling/executor.h"
 #include "core/files/folder_is_usable.h"
 #include "core/logger.h"

@@ -14,7 +14,7 @@ extern "C" {
 #include <string>
 #include <vector>
 
-#include "capture/recording/screen_recorder.h"
+#include "capture/recording/engine/screen_recorder.h"
 #include "capture/recording/segmented_screen_recording_service.h"
 #include "core/files/folder_is_usable.h"
 #include "core/scheduling/manual_scheduler.h"

@@ -2,7 +2,7 @@
 
 #include "dictation/transcription/transcript_text.h"
 #include "dictation/transcription/transcription_error.h"
-#include "speech/asr/asr_manager.h"
+#include "speech/asr/batch/asr_manager.h"
 #include "speech/asr/decode/tdt_decoder_state.h"
 
 namespace korvane {

@@ -8,7 +8,7 @@
 
 #include "dictation/transcription/transcription_error.h"
 #include "platform/testing/temp_folder.h"
-#include "speech/asr/asr_manager.h"
+#include "speech/asr/batch/asr_manager.h"
 #include "speech/asr/testing/asr_manager_test_support.h"
 
 namespace korvane {

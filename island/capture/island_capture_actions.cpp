@@ -5,7 +5,7 @@
 #include <utility>
 #include <variant>
 
-#include "capture/recording/screen_recording_selector.h"
+#include "capture/recording/selector/screen_recording_selector.h"
 #include "capture/recording/screen_recording_service.h"
 #include "capture/screenshots/screenshot_service.h"
 #include "core/localized.h"

@@ -3,7 +3,7 @@
 #include <utility>
 #include <variant>
 
-#include "capture/recording/screen_recording_frame.h"
+#include "capture/recording/frame/screen_recording_frame.h"
 #include "capture/recording/screen_recording_service.h"
 #include "capture/screenshots/screenshot_service.h"
 #include "island/capture/island_capture_stage.h"

@@ -7,7 +7,7 @@
 #include "core/format/list_text.h"
 #include "core/localized.h"
 #include "island/meetings/prompt/island_meeting_soon_look.h"
-#include "island/tools/duration_text.h"
+#include "island/tools/texts/duration_text.h"
 #include "meetings/calendar/calendar_event.h"
 #include "meetings/calendar/meeting_time_range.h"
 

@@ -10,7 +10,7 @@
 #include "core/localized.h"
 #include "core/overloaded.h"
 #include "core/text/text_measurer.h"
-#include "island/tools/duration_text.h"
+#include "island/tools/texts/duration_text.h"
 
 namespace korvane {
 namespace {

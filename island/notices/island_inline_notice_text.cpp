@@ -7,7 +7,7 @@
 
 #include "core/localized.h"
 #include "core/overloaded.h"
-#include "island/tools/percent_text.h"
+#include "island/tools/texts/percent_text.h"
 #include "tools/island_level.h"
 #include "tools/reminders/reminder_calendar.h"
 #include "tools/reminders/reminder_texts.h"

@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "island/actions/island_display_requests.h"
+#include "island/actions/displays/island_display_requests.h"
 #include "island/island_tab.h"
 #include "island/meetings/island_meeting_opener.h"
 #include "meetings/page/island_meeting_alert.h"

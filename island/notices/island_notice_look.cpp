@@ -8,8 +8,8 @@
 #include "core/text/text_search.h"
 #include "island/notices/island_inline_notice_text.h"
 #include "island/presentation/island_metrics.h"
-#include "island/tools/duration_text.h"
-#include "island/tools/percent_text.h"
+#include "island/tools/texts/duration_text.h"
+#include "island/tools/texts/percent_text.h"
 #include "tools/island_level.h"
 
 namespace korvane {

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "core/localized.h"
-#include "island/tools/duration_text.h"
+#include "island/tools/texts/duration_text.h"
 #include "tools/reminders/reminder_calendar.h"
 #include "tools/reminders/reminder_days.h"
 #include "tools/reminders/reminder_texts.h"

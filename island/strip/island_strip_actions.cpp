@@ -1,6 +1,6 @@
 #include "island/strip/island_strip_actions.h"
 
-#include "capture/recording/screen_recording_selector.h"
+#include "capture/recording/selector/screen_recording_selector.h"
 #include "capture/screenshots/screenshot_service.h"
 #include "island/actions/island_action_stage.h"
 #include "island/capture/island_capture_stage.h"

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "island/notices/island_alert_service.h"
+#include "island/notices/alerts/island_alert_service.h"
 
 namespace korvane::testing {
 

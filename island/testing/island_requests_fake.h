@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "island/actions/island_actions.h"
-#include "island/actions/island_assistant_requests.h"
-#include "island/actions/island_drag_requests.h"
+#include "island/actions/assistant/island_assistant_requests.h"
+#include "island/actions/drag/island_drag_requests.h"
 #include "island/actions/island_page_actions.h"
-#include "island/actions/island_settings_requests.h"
+#include "island/actions/settings/island_settings_requests.h"
 #include "island/capture/island_capture_requests.h"
 #include "island/meetings/island_meeting_requests.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/localized.h"
-#include "island/tools/duration_text.h"
+#include "island/tools/texts/duration_text.h"
 
 namespace korvane {
 namespace {

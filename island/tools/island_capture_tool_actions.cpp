@@ -4,14 +4,14 @@
 #include <optional>
 #include <vector>
 
-#include "capture/recording/screen_recording_selector.h"
+#include "capture/recording/selector/screen_recording_selector.h"
 #include "capture/recording/screen_recording_service.h"
 #include "capture/screenshots/screenshot_service.h"
 #include "island/island_model.h"
 #include "island/tools/island_camera_mirror_placement.h"
 #include "island/tools/island_tool.h"
 #include "island/tools/island_tool_actions.h"
-#include "island/tools/island_tool_messages.h"
+#include "island/tools/texts/island_tool_messages.h"
 #include "island/tools/island_tool_stage.h"
 #include "platform/display/screens.h"
 #include "settings/island/island_settings.h"

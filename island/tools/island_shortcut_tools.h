@@ -1,7 +1,7 @@
 #pragma once
 
 // IslandShortcutTools: the tool presses the island's shortcuts make
-// (island/actions/island_shortcut_actions.h): the screen-recording tool, the colour picker and the
+// (island/actions/shortcuts/island_shortcut_actions.h): the screen-recording tool, the colour picker and the
 // camera mirror, as their buttons in the tool row would. IslandToolActions implements it. Main
 // thread only.
 

@@ -7,7 +7,7 @@
 #include "core/overloaded.h"
 #include "island/actions/island_page_actions.h"
 #include "island/island_model.h"
-#include "island/tools/island_tool_messages.h"
+#include "island/tools/texts/island_tool_messages.h"
 #include "island/tools/island_tool_stage.h"
 #include "platform/display/screen_lock.h"
 #include "settings/island/island_settings.h"

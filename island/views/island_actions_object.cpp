@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "island/actions/island_settings_link.h"
+#include "island/actions/settings/island_settings_link.h"
 
 namespace korvane {
 namespace {

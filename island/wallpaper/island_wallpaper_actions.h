@@ -9,9 +9,9 @@
 #include <string>
 
 #include "settings/tools/wallpaper_placement.h"
-#include "tools/wallpaper/wallpaper_collection.h"
-#include "tools/wallpaper/wallpaper_item.h"
-#include "tools/wallpaper/wallpaper_target.h"
+#include "tools/wallpaper/catalogue/wallpaper_collection.h"
+#include "tools/wallpaper/catalogue/wallpaper_item.h"
+#include "tools/wallpaper/desktop/wallpaper_target.h"
 
 namespace korvane {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/wallpaper/wallpaper_display.h"
-#include "tools/wallpaper/wallpaper_target.h"
+#include "tools/wallpaper/desktop/wallpaper_display.h"
+#include "tools/wallpaper/desktop/wallpaper_target.h"
 
 namespace korvane {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "tools/wallpaper/wallpaper_service.h"
-#include "tools/wallpaper/wallpaper_urls.h"
+#include "tools/wallpaper/catalogue/wallpaper_urls.h"
 
 namespace korvane {
 

@@ -8,7 +8,7 @@
 #include "core/localized.h"
 #include "island/weather/island_weather_text.h"
 #include "island/home/widgets/cards/island_weather_card_look.h"
-#include "island/tools/percent_text.h"
+#include "island/tools/texts/percent_text.h"
 #include "meetings/page/meeting_day_calendar.h"
 #include "tools/weather/weather_symbols.h"
 #include "tools/weather/weather_texts.h"

@@ -17,7 +17,7 @@
 #include <thread>
 
 #include "core/logger.h"
-#include "platform/linux/files/program_on_path.h"
+#include "platform/linux/files/applications/program_on_path.h"
 #include "platform/linux/program_launch_file.h"
 #include "platform/linux/spawn_detached.h"
 

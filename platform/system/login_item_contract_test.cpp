@@ -7,8 +7,8 @@
 #include <fstream>
 
 #include "core/files/atomic_file.h"
-#include "platform/linux/files/desktop_entries.h"
-#include "platform/linux/files/desktop_entry_command.h"
+#include "platform/linux/files/applications/desktop_entries.h"
+#include "platform/linux/files/applications/desktop_entry_command.h"
 #include "platform/linux/system/login_item_autostart.h"
 #include "platform/sim/system/login_item_sim.h"
 #include "platform/system/login_item.h"

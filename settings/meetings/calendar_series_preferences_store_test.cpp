@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/scheduling/manual_scheduler.h"
-#include "platform/linux/files/defaults_store_json.h"
+#include "platform/linux/files/defaults/defaults_store_json.h"
 #include "platform/sim/files/paths_sim.h"
 #include "platform/testing/temp_folder.h"
 #include "settings/app_settings.h"

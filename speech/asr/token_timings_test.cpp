@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "speech/asr/asr_manager.h"
+#include "speech/asr/batch/asr_manager.h"
 #include "speech/asr/token_timings.h"
 #include "speech/asr/testing/asr_manager_test_support.h"
 #include "speech/environment.h"

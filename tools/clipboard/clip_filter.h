@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "settings/storage/raw_value.h"
-#include "tools/clipboard/clip.h"
+#include "tools/clipboard/clips/clip.h"
 
 namespace korvane {
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "core/time/clock.h"
-#include "tools/clipboard/clip.h"
-#include "tools/clipboard/clip_capture.h"
+#include "tools/clipboard/clips/clip.h"
+#include "tools/clipboard/capture/clip_capture.h"
 
 namespace korvane::platform {
 class Pasteboard;

@@ -6,7 +6,7 @@
 #include "core/logger.h"
 #include "core/scheduling/scheduler.h"
 #include "platform/input/pasteboard.h"
-#include "tools/clipboard/clipboard_store.h"
+#include "tools/clipboard/store/clipboard_store.h"
 
 namespace korvane {
 

@@ -24,10 +24,10 @@
 #include "core/observable.h"
 #include "settings/storage/setting.h"
 #include "settings/tools/history_retention.h"
-#include "tools/clipboard/clip_history.h"
+#include "tools/clipboard/store/clip_history.h"
 #include "tools/clipboard/clipboard_environment.h"
 #include "tools/clipboard/clipboard_service.h"
-#include "tools/clipboard/clipboard_watch.h"
+#include "tools/clipboard/capture/clipboard_watch.h"
 
 namespace korvane {
 

@@ -2,10 +2,10 @@
 
 #include "core/scheduling/scheduler.h"
 #include "platform/input/pasteboard.h"
-#include "tools/clipboard/clip_capture.h"
-#include "tools/clipboard/clip_pasteboard_items.h"
+#include "tools/clipboard/capture/clip_capture.h"
+#include "tools/clipboard/clips/clip_pasteboard_items.h"
 #include "tools/clipboard/clipboard_history_service.h"
-#include "tools/clipboard/clipboard_store.h"
+#include "tools/clipboard/store/clipboard_store.h"
 
 namespace korvane {
 

@@ -11,7 +11,7 @@
 #include "platform/sim/input/clipboard_reader_sim.h"
 #include "platform/sim/input/pasteboard_sim.h"
 #include "platform/sim/media/picture_codec_sim.h"
-#include "tools/clipboard/clipboard_store.h"
+#include "tools/clipboard/store/clipboard_store.h"
 
 namespace korvane {
 namespace {

@@ -5,7 +5,7 @@
 #include "platform/files/defaults_store.h"
 #include "platform/system/system_events.h"
 #include "settings/tools/tool_settings.h"
-#include "tools/wallpaper/wallpaper_urls.h"
+#include "tools/wallpaper/catalogue/wallpaper_urls.h"
 
 namespace korvane {
 

@@ -31,12 +31,12 @@
 
 #include "core/scheduling/executor.h"
 #include "core/scheduling/scheduler.h"
-#include "tools/wallpaper/wallpaper_folder_scan.h"
-#include "tools/wallpaper/wallpaper_path_lists.h"
+#include "tools/wallpaper/catalogue/wallpaper_folder_scan.h"
+#include "tools/wallpaper/catalogue/wallpaper_path_lists.h"
 #include "tools/wallpaper/wallpaper_service.h"
 #include "tools/wallpaper/wallpaper_shuffle_schedule.h"
-#include "tools/wallpaper/wallpaper_system_catalog.h"
-#include "tools/wallpaper/wallpaper_thumbnail_decoding.h"
+#include "tools/wallpaper/catalogue/wallpaper_system_catalog.h"
+#include "tools/wallpaper/thumbnails/wallpaper_thumbnail_decoding.h"
 
 namespace korvane {
 

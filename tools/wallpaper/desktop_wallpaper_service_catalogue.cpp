@@ -6,8 +6,8 @@
 
 #include "settings/tools/tool_settings.h"
 #include "tools/wallpaper/desktop_wallpaper_service.h"
-#include "tools/wallpaper/wallpaper_image_names.h"
-#include "tools/wallpaper/wallpaper_urls.h"
+#include "tools/wallpaper/catalogue/wallpaper_image_names.h"
+#include "tools/wallpaper/catalogue/wallpaper_urls.h"
 
 namespace korvane {
 

@@ -11,8 +11,8 @@
 
 #include "core/time/clock.h"
 #include "settings/tools/wallpaper_placement.h"
-#include "tools/wallpaper/wallpaper_display.h"
-#include "tools/wallpaper/wallpaper_item.h"
+#include "tools/wallpaper/desktop/wallpaper_display.h"
+#include "tools/wallpaper/catalogue/wallpaper_item.h"
 
 namespace korvane {
 

@@ -3,12 +3,12 @@
 #include <optional>
 #include <vector>
 
-#include "tools/wallpaper/wallpaper_collection.h"
-#include "tools/wallpaper/wallpaper_item.h"
-#include "tools/wallpaper/wallpaper_placement_options.h"
+#include "tools/wallpaper/catalogue/wallpaper_collection.h"
+#include "tools/wallpaper/catalogue/wallpaper_item.h"
+#include "tools/wallpaper/desktop/wallpaper_placement_options.h"
 #include "tools/wallpaper/wallpaper_shuffle_schedule.h"
-#include "tools/wallpaper/wallpaper_target.h"
-#include "tools/wallpaper/wallpaper_urls.h"
+#include "tools/wallpaper/desktop/wallpaper_target.h"
+#include "tools/wallpaper/catalogue/wallpaper_urls.h"
 
 namespace korvane {
 namespace {

@@ -1,7 +1,7 @@
 #include "tools/wallpaper/wallpaper_service.h"
 
 #include "core/localized.h"
-#include "tools/wallpaper/wallpaper_urls.h"
+#include "tools/wallpaper/catalogue/wallpaper_urls.h"
 
 namespace korvane {
 

@@ -22,12 +22,12 @@
 #include "core/time/clock.h"
 #include "settings/tools/wallpaper_placement.h"
 #include "tools/wallpaper/wallpaper_change.h"
-#include "tools/wallpaper/wallpaper_collection.h"
-#include "tools/wallpaper/wallpaper_display.h"
-#include "tools/wallpaper/wallpaper_folder.h"
-#include "tools/wallpaper/wallpaper_item.h"
-#include "tools/wallpaper/wallpaper_target.h"
-#include "tools/wallpaper/wallpaper_thumbnail_cache.h"
+#include "tools/wallpaper/catalogue/wallpaper_collection.h"
+#include "tools/wallpaper/desktop/wallpaper_display.h"
+#include "tools/wallpaper/catalogue/wallpaper_folder.h"
+#include "tools/wallpaper/catalogue/wallpaper_item.h"
+#include "tools/wallpaper/desktop/wallpaper_target.h"
+#include "tools/wallpaper/thumbnails/wallpaper_thumbnail_cache.h"
 
 namespace korvane {
 

@@ -13,7 +13,7 @@
 #include <cmath>
 #include <optional>
 
-#include "capture/recording/overlay_screen_recording_frame.h"
+#include "capture/recording/frame/overlay_screen_recording_frame.h"
 #include "platform/display/screens.h"
 #include "platform/linux/windows/island_panel_window_qt.h"
 #include "platform/windows/window_drawn_shape.h"

@@ -16,7 +16,7 @@
 #include <QMetaObject>
 #include <memory>
 
-#include "capture/recording/screen_recording_frame_panel.h"
+#include "capture/recording/frame/screen_recording_frame_panel.h"
 
 class QQuickWindow;
 

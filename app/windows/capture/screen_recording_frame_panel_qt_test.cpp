@@ -13,7 +13,7 @@
 #include <QQuickWindow>
 #include <cstdlib>
 
-#include "capture/recording/overlay_screen_recording_frame.h"
+#include "capture/recording/frame/overlay_screen_recording_frame.h"
 #include "core/scheduling/manual_scheduler.h"
 #include "platform/linux/media/screen_frames_x11.h"
 #include "platform/linux/windows/island_panel_window_qt.h"

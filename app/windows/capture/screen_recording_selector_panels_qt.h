@@ -19,7 +19,7 @@
 #include <memory>
 #include <optional>
 
-#include "capture/recording/screen_recording_selector_panels.h"
+#include "capture/recording/selector/screen_recording_selector_panels.h"
 
 namespace korvane {
 struct CaptureSettings;

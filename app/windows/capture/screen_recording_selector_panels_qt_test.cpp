@@ -17,7 +17,7 @@
 #include <optional>
 #include <vector>
 
-#include "capture/recording/overlay_screen_recording_selector.h"
+#include "capture/recording/selector/overlay_screen_recording_selector.h"
 #include "platform/sim/display/screens_sim.h"
 #include "platform/sim/windows/desktop_windows_sim.h"
 #include "platform/testing/gui_application.h"

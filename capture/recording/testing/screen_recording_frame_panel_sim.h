@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "capture/recording/screen_recording_frame_panel.h"
+#include "capture/recording/frame/screen_recording_frame_panel.h"
 
 namespace korvane::testing {
 

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "capture/recording/screen_recording_frame.h"
+#include "capture/recording/frame/screen_recording_frame.h"
 
 namespace korvane::testing {
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "capture/recording/screen_recording_selector_panels.h"
+#include "capture/recording/selector/screen_recording_selector_panels.h"
 
 namespace korvane::testing {
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "capture/recording/screen_recording_selector.h"
+#include "capture/recording/selector/screen_recording_selector.h"
 
 namespace korvane::testing {
 

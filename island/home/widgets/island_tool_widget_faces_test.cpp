@@ -12,7 +12,7 @@
 #include "island/home/widgets/tools/island_calculator_widget_face.h"
 #include "island/home/widgets/tools/island_clipboard_widget_face.h"
 #include "island/home/widgets/voice/island_voice_widget_faces.h"
-#include "tools/clipboard/clip_summary.h"
+#include "tools/clipboard/clips/clip_summary.h"
 
 namespace korvane {
 namespace {

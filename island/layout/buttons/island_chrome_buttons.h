@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "island/actions/island_settings_link.h"
+#include "island/actions/settings/island_settings_link.h"
 #include "island/island_tab.h"
 #include "platform/display/desktop_appearance.h"
 

@@ -11,7 +11,7 @@
 
 #include "capture/recording/screen_recording_values.h"
 #include "core/geometry.h"
-#include "island/actions/island_settings_link.h"
+#include "island/actions/settings/island_settings_link.h"
 #include "island/presentation/island_edge.h"
 
 namespace korvane {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/localized.h"
-#include "island/tools/duration_text.h"
+#include "island/tools/texts/duration_text.h"
 
 namespace korvane {
 namespace {

@@ -7,7 +7,7 @@
 #include "core/localized.h"
 #include "core/text/unicode_text.h"
 #include "island/layout/buttons/island_record_button.h"
-#include "island/tools/duration_text.h"
+#include "island/tools/texts/duration_text.h"
 
 namespace korvane {
 namespace {

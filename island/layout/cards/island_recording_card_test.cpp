@@ -10,7 +10,7 @@
 
 #include "core/format/byte_count_format.h"
 #include "core/time/iso8601.h"
-#include "island/tools/duration_text.h"
+#include "island/tools/texts/duration_text.h"
 
 namespace korvane {
 namespace {

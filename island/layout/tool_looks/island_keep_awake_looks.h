@@ -14,7 +14,7 @@
 
 #include "core/time/clock.h"
 #include "core/geometry.h"
-#include "island/actions/island_settings_link.h"
+#include "island/actions/settings/island_settings_link.h"
 #include "tools/system/keep_awake_duration.h"
 
 namespace korvane {

@@ -4,8 +4,8 @@
 #include <chrono>
 
 #include "core/localized.h"
-#include "island/tools/duration_text.h"
-#include "island/tools/island_duration_titles.h"
+#include "island/tools/texts/duration_text.h"
+#include "island/tools/texts/island_duration_titles.h"
 
 namespace korvane {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "island/tools/duration_text.h"
+#include "island/tools/texts/duration_text.h"
 
 namespace korvane {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "core/format/clock_time_text.h"
 #include "core/localized.h"
-#include "island/tools/duration_text.h"
+#include "island/tools/texts/duration_text.h"
 
 namespace korvane {
 namespace {

@@ -13,7 +13,7 @@
 #include "core/localized.h"
 #include "core/format/number_text.h"
 #include "core/scheduling/scheduler.h"
-#include "island/tools/duration_text.h"
+#include "island/tools/texts/duration_text.h"
 #include "meetings/calendar/meeting_time_range.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_assistant.h"

@@ -18,7 +18,7 @@
 
 #include "core/observable.h"
 #include "island/actions/island_page_actions.h"
-#include "island/views/controls/island_button_rows.h"
+#include "island/views/controls/buttons/island_button_rows.h"
 #include "island/views/system_tools/island_menu_tool_model.h"
 
 namespace korvane {

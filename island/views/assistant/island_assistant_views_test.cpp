@@ -18,7 +18,7 @@
 #include "island/testing/island_requests_fake.h"
 #include "island/testing/island_test_displays.h"
 #include "island/views/assistant/island_assistant_view_model.h"
-#include "island/views/controls/island_button_rows.h"
+#include "island/views/controls/buttons/island_button_rows.h"
 #include "island/views/island_actions_object.h"
 #include "island/views/shell/island_view_model.h"
 #include "island/views/testing/island_view_scene.h"

@@ -13,7 +13,7 @@
 
 #include "assistant/testing/assistant_coordinator_sim.h"
 #include "core/scheduling/manual_scheduler.h"
-#include "island/actions/island_settings_link.h"
+#include "island/actions/settings/island_settings_link.h"
 #include "island/island_controller.h"
 #include "island/island_model.h"
 #include "island/presentation/island_display.h"

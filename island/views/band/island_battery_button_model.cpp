@@ -2,9 +2,9 @@
 
 #include "island/island_model.h"
 #include "island/presentation/island_spring.h"
-#include "island/tools/battery_card_content.h"
-#include "island/tools/battery_glyph.h"
-#include "island/tools/percent_text.h"
+#include "island/tools/battery/battery_card_content.h"
+#include "island/tools/battery/battery_glyph.h"
+#include "island/tools/texts/percent_text.h"
 #include "tools/battery/battery_service.h"
 
 namespace korvane {

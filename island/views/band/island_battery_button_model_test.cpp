@@ -4,7 +4,7 @@
 
 #include "core/scheduling/manual_scheduler.h"
 #include "island/island_model.h"
-#include "island/tools/battery_glyph.h"
+#include "island/tools/battery/battery_glyph.h"
 #include "tools/battery/testing/battery_service_sim.h"
 
 namespace korvane {

@@ -6,7 +6,7 @@
 #include <QVariantMap>
 
 #include "core/scheduling/manual_scheduler.h"
-#include "island/tools/battery_glyph.h"
+#include "island/tools/battery/battery_glyph.h"
 #include "island/views/controls/look/island_battery_ink.h"
 #include "platform/sim/system/power_supplies_sim.h"
 #include "tools/battery/reading_battery_service.h"

@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "tools/clipboard/clip.h"
+#include "tools/clipboard/clips/clip.h"
 
 namespace korvane {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/clipboard/clip.h"
+#include "tools/clipboard/clips/clip.h"
 
 namespace korvane {
 

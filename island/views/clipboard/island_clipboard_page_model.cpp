@@ -20,11 +20,11 @@
 #include "island/views/clipboard/island_clip_menu_items.h"
 #include "island/views/island_actions_object.h"
 #include "settings/app_settings.h"
-#include "tools/clipboard/clip_color.h"
-#include "tools/clipboard/clip_kind.h"
-#include "tools/clipboard/clip_mime_types.h"
-#include "tools/clipboard/clip_summary.h"
-#include "tools/clipboard/clip_text.h"
+#include "tools/clipboard/clips/clip_color.h"
+#include "tools/clipboard/clips/clip_kind.h"
+#include "tools/clipboard/clips/clip_mime_types.h"
+#include "tools/clipboard/clips/clip_summary.h"
+#include "tools/clipboard/clips/clip_text.h"
 #include "tools/clipboard/clipboard_history_service.h"
 
 namespace korvane {

@@ -6,7 +6,7 @@
 
 #include "assistant/views/island_copy_button_model.h"
 #include "core/scheduling/manual_scheduler.h"
-#include "island/views/controls/island_flow_layout.h"
+#include "island/views/controls/choices/island_flow_layout.h"
 #include "platform/sim/input/pasteboard_sim.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/test_application.h"

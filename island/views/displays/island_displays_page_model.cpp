@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "core/localized.h"
-#include "island/tools/percent_text.h"
+#include "island/tools/texts/percent_text.h"
 #include "island/views/island_actions_object.h"
 #include "tools/displays/displays_service.h"
 

@@ -8,8 +8,8 @@
 #include "core/format/byte_count_format.h"
 #include "core/format/date_skeleton_text.h"
 #include "core/localized.h"
-#include "island/tools/duration_text.h"
-#include "tools/clipboard/clip_summary.h"
+#include "island/tools/texts/duration_text.h"
+#include "tools/clipboard/clips/clip_summary.h"
 #include "tools/downloads/downloads_scanner.h"
 #include "tools/system_monitor/monitor_value_text.h"
 

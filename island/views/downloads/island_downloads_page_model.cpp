@@ -16,7 +16,7 @@
 #include "core/format/number_text.h"
 #include "core/localized.h"
 #include "core/scheduling/scheduler.h"
-#include "island/actions/island_download_requests.h"
+#include "island/actions/downloads/island_download_requests.h"
 #include "island/views/downloads/island_download_cells.h"
 #include "island/views/downloads/island_download_drag.h"
 #include "island/views/downloads/island_download_pictures.h"

@@ -15,7 +15,7 @@
 #include <functional>
 #include <optional>
 
-#include "island/actions/island_drag_press.h"
+#include "island/actions/drag/island_drag_press.h"
 
 class QMimeData;
 

@@ -14,7 +14,7 @@
 #include <QQuickItem>
 #include <functional>
 
-#include "island/actions/island_drag_press.h"
+#include "island/actions/drag/island_drag_press.h"
 #include "island/views/drag/island_drag_offer.h"
 
 namespace korvane {

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "island/actions/island_page_actions.h"
-#include "island/views/controls/island_chip_rows.h"
+#include "island/views/controls/choices/island_chip_rows.h"
 
 namespace korvane {
 namespace {

@@ -15,7 +15,7 @@
 #include <QObject>
 
 #include "island/meetings/island_meeting_details.h"
-#include "island/views/controls/island_chip_rows.h"
+#include "island/views/controls/choices/island_chip_rows.h"
 #include "meetings/page/island_meetings_workspace.h"
 
 namespace korvane {

@@ -10,7 +10,7 @@
 
 #include "assistant/sessions/assistant_session_record.h"
 #include "island/actions/island_page_actions.h"
-#include "island/views/controls/island_chip_rows.h"
+#include "island/views/controls/choices/island_chip_rows.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {

@@ -13,7 +13,7 @@
 #include "core/text/unicode_text.h"
 #include "island/island_model.h"
 #include "island/notices/island_inline_notice_text.h"
-#include "island/tools/percent_text.h"
+#include "island/tools/texts/percent_text.h"
 #include "island/views/island_actions_object.h"
 #include "ui/text/qt_string.h"
 

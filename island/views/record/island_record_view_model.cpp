@@ -10,7 +10,7 @@
 #include "island/island_model.h"
 #include "island/layout/buttons/island_record_menu.h"
 #include "island/tools/island_tool.h"
-#include "island/views/controls/island_button_rows.h"
+#include "island/views/controls/buttons/island_button_rows.h"
 #include "island/views/island_actions_object.h"
 #include "settings/capture/capture_settings.h"
 

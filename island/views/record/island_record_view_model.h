@@ -20,7 +20,7 @@
 
 #include "core/observable.h"
 #include "island/layout/buttons/island_record_button.h"
-#include "island/views/controls/island_button_rows.h"
+#include "island/views/controls/buttons/island_button_rows.h"
 #include "island/views/system_tools/island_menu_tool_model.h"
 
 namespace korvane {

@@ -10,7 +10,7 @@
 #include "island/capture/island_screenshot_actions.h"
 #include "island/island_model.h"
 #include "island/layout/buttons/island_screenshot_button.h"
-#include "island/views/controls/island_button_rows.h"
+#include "island/views/controls/buttons/island_button_rows.h"
 #include "island/views/island_actions_object.h"
 
 namespace korvane {

@@ -30,7 +30,7 @@
 #include "core/geometry.h"
 #include "core/observable.h"
 #include "island/layout/cards/island_screenshot_card.h"
-#include "island/views/controls/island_button_rows.h"
+#include "island/views/controls/buttons/island_button_rows.h"
 #include "island/views/drag/island_drag_offer.h"
 
 namespace korvane {

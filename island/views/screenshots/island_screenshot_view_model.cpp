@@ -9,7 +9,7 @@
 #include "island/layout/buttons/island_pop_out.h"
 #include "island/layout/cards/island_screenshot_card.h"
 #include "island/tools/island_tool.h"
-#include "island/views/controls/island_button_rows.h"
+#include "island/views/controls/buttons/island_button_rows.h"
 #include "island/views/island_actions_object.h"
 
 namespace korvane {

@@ -23,7 +23,7 @@
 
 #include "core/observable.h"
 #include "island/layout/buttons/island_screenshot_button.h"
-#include "island/views/controls/island_button_rows.h"
+#include "island/views/controls/buttons/island_button_rows.h"
 #include "island/views/island_pop_out_place.h"
 
 namespace korvane {

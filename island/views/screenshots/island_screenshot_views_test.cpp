@@ -20,7 +20,7 @@
 #include "island/presentation/island_display.h"
 #include "island/testing/island_requests_fake.h"
 #include "island/testing/island_test_displays.h"
-#include "island/views/controls/island_button_rows.h"
+#include "island/views/controls/buttons/island_button_rows.h"
 #include "island/views/island_actions_object.h"
 #include "island/views/screenshots/island_screenshot_card_view_model.h"
 #include "island/views/screenshots/island_screenshot_view_model.h"

@@ -16,8 +16,8 @@
 #include "island/layout/buttons/island_record_menu.h"
 #include "island/meetings/prompt/island_meeting_prompt_look.h"
 #include "island/strip/island_strip_content.h"
-#include "island/tools/battery_card_content.h"
-#include "island/tools/battery_glyph.h"
+#include "island/tools/battery/battery_card_content.h"
+#include "island/tools/battery/battery_glyph.h"
 #include "island/tools/island_tool.h"
 #include "ui/pictures/symbol_map.h"
 

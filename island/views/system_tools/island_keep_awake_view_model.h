@@ -13,7 +13,7 @@
 #include <QString>
 
 #include "island/layout/tool_looks/island_keep_awake_looks.h"
-#include "island/views/controls/island_button_rows.h"
+#include "island/views/controls/buttons/island_button_rows.h"
 #include "island/views/system_tools/island_menu_tool_model.h"
 
 namespace korvane {

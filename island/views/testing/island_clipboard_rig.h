@@ -13,7 +13,7 @@
 #include "island/views/island_actions_object.h"
 #include "settings/app_settings.h"
 #include "settings/testing/settings_fixture.h"
-#include "tools/clipboard/clip_history.h"
+#include "tools/clipboard/store/clip_history.h"
 #include "tools/clipboard/testing/clipboard_history_stand.h"
 
 namespace korvane::testing {

@@ -8,7 +8,7 @@
 #include "core/localized.h"
 #include "island/island_model.h"
 #include "island/timer/island_timer_lengths.h"
-#include "island/tools/duration_text.h"
+#include "island/tools/texts/duration_text.h"
 #include "island/tools/island_tool_requests.h"
 #include "island/views/island_actions_object.h"
 #include "island/views/timer/island_timer_view_model.h"

@@ -5,14 +5,14 @@
 #include <utility>
 
 #include "core/localized.h"
-#include "island/actions/island_settings_requests.h"
-#include "island/actions/island_wallpaper_requests.h"
+#include "island/actions/settings/island_settings_requests.h"
+#include "island/actions/wallpaper/island_wallpaper_requests.h"
 #include "island/views/island_actions_object.h"
 #include "island/views/wallpaper/island_wallpaper_pictures.h"
 #include "island/views/wallpaper/island_wallpaper_tiles_model.h"
 #include "island/wallpaper/island_wallpaper_geometry.h"
 #include "settings/tools/tool_settings.h"
-#include "tools/wallpaper/wallpaper_placement_options.h"
+#include "tools/wallpaper/desktop/wallpaper_placement_options.h"
 #include "tools/wallpaper/wallpaper_service.h"
 
 namespace korvane {

@@ -29,8 +29,8 @@
 #include "core/observable.h"
 #include "island/wallpaper/island_wallpaper_actions.h"
 #include "island/wallpaper/island_wallpaper_page_inputs.h"
-#include "tools/wallpaper/wallpaper_display.h"
-#include "tools/wallpaper/wallpaper_target.h"
+#include "tools/wallpaper/desktop/wallpaper_display.h"
+#include "tools/wallpaper/desktop/wallpaper_target.h"
 
 namespace korvane {
 

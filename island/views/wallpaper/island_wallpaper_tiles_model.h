@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "island/wallpaper/island_wallpaper_page_inputs.h"
-#include "tools/wallpaper/wallpaper_item.h"
+#include "tools/wallpaper/catalogue/wallpaper_item.h"
 
 namespace korvane {
 

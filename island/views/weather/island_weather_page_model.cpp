@@ -3,7 +3,7 @@
 #include <QColor>
 
 #include "core/scheduling/scheduler.h"
-#include "island/actions/island_settings_requests.h"
+#include "island/actions/settings/island_settings_requests.h"
 #include "island/views/island_actions_object.h"
 #include "island/weather/island_weather_forecast_look.h"
 #include "island/weather/island_weather_now_look.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "core/logger.h"
-#include "platform/linux/files/desktop_icons_theme.h"
+#include "platform/linux/files/icons/desktop_icons_theme.h"
 #include "platform/linux/views/file_chooser_view_model.h"
 #include "platform/linux/windows/asking_window.h"
 

@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "core/files/atomic_file.h"
-#include "platform/linux/files/desktop_entries.h"
-#include "platform/linux/files/desktop_entry_command.h"
+#include "platform/linux/files/applications/desktop_entries.h"
+#include "platform/linux/files/applications/desktop_entry_command.h"
 #include "platform/linux/files/key_file_lines.h"
 #include "platform/linux/program_launch_file.h"
 

@@ -13,9 +13,9 @@
 
 #include "core/logger.h"
 #include "platform/linux/display/gsettings_list.h"
-#include "platform/linux/files/desktop_entries.h"
-#include "platform/linux/files/desktop_entry_command.h"
-#include "platform/linux/files/program_on_path.h"
+#include "platform/linux/files/applications/desktop_entries.h"
+#include "platform/linux/files/applications/desktop_entry_command.h"
+#include "platform/linux/files/applications/program_on_path.h"
 #include "platform/linux/spawn_detached.h"
 #include "platform/linux/x11/x_display_connection.h"
 

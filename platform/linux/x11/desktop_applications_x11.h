@@ -24,7 +24,7 @@
 #include <thread>
 
 #include "core/scheduling/serial_queue.h"
-#include "platform/linux/files/icon_theme.h"
+#include "platform/linux/files/icons/icon_theme.h"
 #include "platform/system/desktop_applications.h"
 
 class QSocketNotifier;

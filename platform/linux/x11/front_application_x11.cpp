@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/linux/files/desktop_entries.h"
+#include "platform/linux/files/applications/desktop_entries.h"
 #include "platform/linux/x11/x_display_connection.h"
 
 // Xlib last: its macros rewrite other headers' names.

@@ -33,7 +33,7 @@
 #include "core/scheduling/cancellation.h"
 #include "core/scheduling/serial_queue.h"
 #include "speech/app_logger.h"
-#include "speech/asr/asr_manager.h"
+#include "speech/asr/batch/asr_manager.h"
 #include "speech/asr/decode/tdt_decoder_state.h"
 #include "speech/asr/models/asr_models.h"
 #include "speech/asr/sliding_window/sliding_window_asr_config.h"

@@ -14,7 +14,7 @@
 #include "core/scheduling/manual_scheduler.h"
 #include "core/testing/log_capture.h"
 #include "platform/testing/temp_folder.h"
-#include "speech/asr/asr_manager.h"
+#include "speech/asr/batch/asr_manager.h"
 #include "speech/asr/testing/tiny_parakeet_programs.h"
 
 namespace korvane::speech::testing {

@@ -6,11 +6,11 @@ target_sources(speech PRIVATE
   tts/chatterbox/chatterbox_memory_transfer.cpp
   tts/chatterbox/chatterbox_models.cpp
   tts/chatterbox/chatterbox_multi_array.cpp
-  tts/chatterbox/chatterbox_nano_manager.cpp
-  tts/chatterbox/chatterbox_nano_models.cpp
-  tts/chatterbox/chatterbox_nano_sampler.cpp
-  tts/chatterbox/chatterbox_nano_synthesizer.cpp
-  tts/chatterbox/chatterbox_nano_tokenizer.cpp
+  tts/chatterbox/nano/chatterbox_nano_manager.cpp
+  tts/chatterbox/nano/chatterbox_nano_models.cpp
+  tts/chatterbox/nano/chatterbox_nano_sampler.cpp
+  tts/chatterbox/nano/chatterbox_nano_synthesizer.cpp
+  tts/chatterbox/nano/chatterbox_nano_tokenizer.cpp
   tts/chatterbox/chatterbox_sampler.cpp
   tts/chatterbox/chatterbox_synthesizer.cpp
   tts/chatterbox/chatterbox_tokenizer.cpp
@@ -26,7 +26,7 @@ korvane_test(speech_tests tts/chatterbox/chatterbox_error_test.cpp)
 korvane_test(speech_tests tts/chatterbox/chatterbox_manager_test.cpp)
 korvane_test(speech_tests tts/chatterbox/chatterbox_models_test.cpp)
 korvane_test(speech_tests tts/chatterbox/chatterbox_multi_array_test.cpp)
-korvane_test(speech_tests tts/chatterbox/chatterbox_nano_manager_test.cpp)
-korvane_test(speech_tests tts/chatterbox/chatterbox_nano_tokenizer_test.cpp)
+korvane_test(speech_tests tts/chatterbox/nano/chatterbox_nano_manager_test.cpp)
+korvane_test(speech_tests tts/chatterbox/nano/chatterbox_nano_tokenizer_test.cpp)
 korvane_test(speech_tests tts/chatterbox/chatterbox_sampler_test.cpp)
 korvane_test(speech_tests tts/chatterbox/chatterbox_tokenizer_test.cpp)

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "speech/tts/chatterbox/chatterbox_nano_constants.h"
+#include "speech/tts/chatterbox/nano/chatterbox_nano_constants.h"
 
 namespace korvane::speech {
 namespace {

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "speech/tts/chatterbox/chatterbox_constants.h"
-#include "speech/tts/chatterbox/chatterbox_nano_constants.h"
+#include "speech/tts/chatterbox/nano/chatterbox_nano_constants.h"
 
 namespace korvane::speech {
 

@@ -22,9 +22,9 @@
 #include <vector>
 
 #include "core/result.h"
-#include "speech/tts/pockettts/pocket_tts_model_store.h"
-#include "speech/tts/pockettts/pocket_tts_session.h"
-#include "speech/tts/pockettts/pocket_tts_synthesizer.h"
+#include "speech/tts/pockettts/models/pocket_tts_model_store.h"
+#include "speech/tts/pockettts/synthesis/pocket_tts_session.h"
+#include "speech/tts/pockettts/synthesis/pocket_tts_synthesizer.h"
 
 namespace korvane::speech {
 

@@ -10,7 +10,7 @@
 #include "speech/app_logger.h"
 #include "speech/audio/audio_converter.h"
 #include "speech/tts/pockettts/pocket_tts_error.h"
-#include "speech/tts/pockettts/pocket_tts_kv_cache.h"
+#include "speech/tts/pockettts/synthesis/pocket_tts_kv_cache.h"
 
 namespace korvane::speech::PocketTtsVoiceCloner {
 

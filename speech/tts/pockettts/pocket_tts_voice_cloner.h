@@ -15,7 +15,7 @@
 
 #include "core/result.h"
 #include "platform/ml/model.h"
-#include "speech/tts/pockettts/pocket_tts_constants_loader.h"
+#include "speech/tts/pockettts/models/pocket_tts_constants_loader.h"
 
 namespace korvane::speech::PocketTtsVoiceCloner {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "tools/clipboard/clip_payload.h"
+#include "tools/clipboard/clips/clip_payload.h"
 
 namespace korvane::internal {
 

@@ -17,7 +17,7 @@
 #include "platform/sim/input/pasteboard_sim.h"
 #include "platform/sim/media/picture_codec_sim.h"
 #include "tools/clipboard/clipboard_history_service.h"
-#include "tools/clipboard/clipboard_store.h"
+#include "tools/clipboard/store/clipboard_store.h"
 
 namespace korvane::testing {
 

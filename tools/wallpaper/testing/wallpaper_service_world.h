@@ -17,8 +17,8 @@
 #include "platform/sim/system/system_events_sim.h"
 #include "settings/testing/settings_fixture.h"
 #include "tools/wallpaper/desktop_wallpaper_service.h"
-#include "tools/wallpaper/wallpaper_desktop.h"
-#include "tools/wallpaper/wallpaper_urls.h"
+#include "tools/wallpaper/desktop/wallpaper_desktop.h"
+#include "tools/wallpaper/catalogue/wallpaper_urls.h"
 
 namespace korvane::testing {
 

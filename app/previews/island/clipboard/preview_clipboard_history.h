@@ -15,7 +15,7 @@
 #include "core/scheduling/scheduler.h"
 #include "platform/sim/input/pasteboard_sim.h"
 #include "tools/clipboard/clipboard_history_service.h"
-#include "tools/clipboard/clipboard_store.h"
+#include "tools/clipboard/store/clipboard_store.h"
 
 namespace korvane::app {
 

@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "core/localized.h"
-#include "island/tools/percent_text.h"
+#include "island/tools/texts/percent_text.h"
 #include "settings/app_settings.h"
 
 namespace korvane {

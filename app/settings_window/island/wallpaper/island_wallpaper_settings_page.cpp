@@ -10,7 +10,7 @@
 #include "settings/app_settings.h"
 #include "tools/wallpaper/wallpaper_service.h"
 #include "tools/wallpaper/wallpaper_shuffle_schedule.h"
-#include "tools/wallpaper/wallpaper_urls.h"
+#include "tools/wallpaper/catalogue/wallpaper_urls.h"
 
 namespace korvane {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/localized.h"
-#include "island/tools/battery_card_content.h"
-#include "island/tools/battery_texts.h"
-#include "island/tools/percent_text.h"
+#include "island/tools/battery/battery_card_content.h"
+#include "island/tools/battery/battery_texts.h"
+#include "island/tools/texts/percent_text.h"
 
 namespace korvane {
 

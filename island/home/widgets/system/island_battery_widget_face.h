@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "island/home/widgets/island_widget_face.h"
-#include "island/tools/battery_glyph.h"
+#include "island/tools/battery/battery_glyph.h"
 #include "tools/battery/battery_accessory.h"
 
 namespace korvane {

@@ -1,7 +1,7 @@
 #include "island/home/widgets/timers/island_stopwatch_widget_face.h"
 
 #include "core/localized.h"
-#include "island/tools/duration_text.h"
+#include "island/tools/texts/duration_text.h"
 
 namespace korvane {
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "core/localized.h"
-#include "tools/clipboard/clip_summary.h"
-#include "tools/clipboard/clip_text.h"
+#include "tools/clipboard/clips/clip_summary.h"
+#include "tools/clipboard/clips/clip_text.h"
 
 namespace korvane {
 namespace {

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "core/time/clock.h"
-#include "tools/clipboard/clip.h"
-#include "tools/clipboard/clip_color.h"
+#include "tools/clipboard/clips/clip.h"
+#include "tools/clipboard/clips/clip_color.h"
 #include "tools/clipboard/clipboard_environment.h"
 
 namespace korvane {

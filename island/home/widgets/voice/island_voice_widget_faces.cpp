@@ -5,7 +5,7 @@
 #include "core/localized.h"
 #include "dictation/speech_models/asr_model.h"
 #include "island/strip/island_dictation_surface.h"
-#include "island/tools/duration_text.h"
+#include "island/tools/texts/duration_text.h"
 #include "settings/dictation/translation_language.h"
 
 namespace korvane {

@@ -5,7 +5,7 @@
 
 #include <QColor>
 
-#include "island/tools/battery_glyph.h"
+#include "island/tools/battery/battery_glyph.h"
 
 namespace korvane {
 

@@ -6,7 +6,7 @@
 #include "core/http/url.h"
 #include "island/actions/island_page_actions.h"
 #include "island/meetings/island_meeting_requests.h"
-#include "island/views/controls/island_button_rows.h"
+#include "island/views/controls/buttons/island_button_rows.h"
 #include "meetings/countdown/meeting_countdown_controller.h"
 
 namespace korvane {

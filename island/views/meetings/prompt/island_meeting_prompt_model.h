@@ -26,7 +26,7 @@
 
 #include "core/observable.h"
 #include "island/meetings/prompt/island_meeting_prompt_look.h"
-#include "island/views/controls/island_button_rows.h"
+#include "island/views/controls/buttons/island_button_rows.h"
 #include "meetings/countdown/meeting_countdown_view.h"
 #include "ui/theme_colour_roles.h"
 

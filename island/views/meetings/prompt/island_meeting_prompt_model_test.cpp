@@ -13,7 +13,7 @@
 #include "core/localized.h"
 #include "island/actions/island_page_actions.h"
 #include "island/meetings/island_meeting_requests.h"
-#include "island/views/controls/island_button_rows.h"
+#include "island/views/controls/buttons/island_button_rows.h"
 #include "meetings/testing/meeting_countdown_controller_sim.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/test_application.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/http/url.h"
-#include "island/views/controls/island_button_rows.h"
+#include "island/views/controls/buttons/island_button_rows.h"
 
 namespace korvane {
 namespace {

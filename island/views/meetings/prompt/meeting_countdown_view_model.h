@@ -17,7 +17,7 @@
 #include <string>
 
 #include "core/observable.h"
-#include "island/views/controls/island_button_rows.h"
+#include "island/views/controls/buttons/island_button_rows.h"
 #include "meetings/countdown/meeting_countdown_view.h"
 
 namespace korvane {

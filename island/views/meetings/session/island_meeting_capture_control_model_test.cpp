@@ -12,7 +12,7 @@
 
 #include "assistant/testing/capture_fixture.h"
 #include "island/meetings/session/island_meeting_session_write_ups.h"
-#include "island/views/controls/island_chip_rows.h"
+#include "island/views/controls/choices/island_chip_rows.h"
 #include "island/views/meetings/session/island_meeting_capture_control_model.h"
 #include "island/views/meetings/session/island_meeting_tab_bar_model.h"
 #include "meetings/page/island_meetings_navigation.h"

@@ -3,7 +3,7 @@
 #include <QVariantMap>
 
 #include "assistant/views/labels/assistant_label_palette.h"
-#include "island/views/controls/island_chip_rows.h"
+#include "island/views/controls/choices/island_chip_rows.h"
 
 namespace korvane {
 

@@ -1,6 +1,6 @@
 #include "island/views/meetings/session/island_meeting_session_panel_model.h"
 
-#include "island/views/controls/island_chip_rows.h"
+#include "island/views/controls/choices/island_chip_rows.h"
 
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/views/panel/assistant_panel_shortcut_row.h"

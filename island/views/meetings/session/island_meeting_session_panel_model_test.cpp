@@ -13,7 +13,7 @@
 #include "assistant/testing/capture_fixture.h"
 #include "assistant/views/panel/assistant_panel_shortcut_row.h"
 #include "island/actions/island_page_actions.h"
-#include "island/views/controls/island_chip_rows.h"
+#include "island/views/controls/choices/island_chip_rows.h"
 #include "island/views/meetings/session/island_meeting_session_header_model.h"
 #include "island/views/meetings/session/island_meeting_session_panel.h"
 #include "island/views/meetings/session/island_meeting_session_panel_factory.h"

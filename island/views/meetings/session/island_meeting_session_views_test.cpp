@@ -14,7 +14,7 @@
 #include "assistant/testing/assistant_coordinator_fixture.h"
 #include "assistant/views/meetings/attendee_chips_field_model.h"
 #include "core/testing/icu_defaults.h"
-#include "island/views/controls/island_chip_rows.h"
+#include "island/views/controls/choices/island_chip_rows.h"
 #include "island/views/meetings/session/island_meeting_session_header_model.h"
 #include "island/views/meetings/session/island_meeting_setup_tab_model.h"
 #include "settings/dictation/translation_language.h"

@@ -16,7 +16,7 @@
 #include "assistant/views/meetings/attendee_chips_field_model.h"
 #include "core/observable.h"
 #include "island/meetings/session/island_meeting_setup_tab.h"
-#include "island/views/controls/island_chip_rows.h"
+#include "island/views/controls/choices/island_chip_rows.h"
 
 namespace korvane {
 

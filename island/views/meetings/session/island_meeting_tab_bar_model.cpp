@@ -5,7 +5,7 @@
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "island/meetings/session/island_meeting_session_capture.h"
 #include "island/meetings/session/island_meeting_write_button.h"
-#include "island/views/controls/island_chip_rows.h"
+#include "island/views/controls/choices/island_chip_rows.h"
 #include "meetings/page/island_meetings_navigation.h"
 #include "settings/app_settings.h"
 #include "ui/text/qt_string.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "core/observable.h"
-#include "island/views/controls/island_chip_rows.h"
+#include "island/views/controls/choices/island_chip_rows.h"
 
 namespace korvane {
 

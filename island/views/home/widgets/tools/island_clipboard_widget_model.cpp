@@ -7,7 +7,7 @@
 
 #include "core/format/format_locale.h"
 #include "core/scheduling/scheduler.h"
-#include "island/actions/island_clip_requests.h"
+#include "island/actions/clipboard/island_clip_requests.h"
 #include "island/views/island_actions_object.h"
 #include "settings/app_settings.h"
 #include "tools/clipboard/clipboard_history_service.h"

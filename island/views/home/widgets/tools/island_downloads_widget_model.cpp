@@ -9,8 +9,8 @@
 
 #include "core/localized.h"
 #include "core/scheduling/scheduler.h"
-#include "island/actions/island_download_requests.h"
-#include "island/actions/island_drag_requests.h"
+#include "island/actions/downloads/island_download_requests.h"
+#include "island/actions/drag/island_drag_requests.h"
 #include "island/views/downloads/island_download_activity_model.h"
 #include "island/views/downloads/island_download_cells.h"
 #include "island/views/downloads/island_download_drag.h"

@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "core/testing/temp_folder.h"
-#include "island/actions/island_download_requests.h"
+#include "island/actions/downloads/island_download_requests.h"
 #include "island/views/home/widgets/tools/island_downloads_widget_face.h"
 #include "island/views/home/widgets/tools/island_downloads_widget_model.h"
 #include "island/views/island_actions_object.h"

@@ -15,7 +15,7 @@
 #include "core/observable.h"
 #include "island/views/home/widgets/island_widget_face_model.h"
 #include "island/wallpaper/island_wallpaper_actions.h"
-#include "tools/wallpaper/wallpaper_collection.h"
+#include "tools/wallpaper/catalogue/wallpaper_collection.h"
 
 namespace korvane {
 

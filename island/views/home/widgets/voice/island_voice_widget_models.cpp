@@ -5,7 +5,7 @@
 #include "core/format/format_locale.h"
 #include "core/scheduling/scheduler.h"
 #include "dictation/indicator/dictation_indicator.h"
-#include "island/actions/island_assistant_requests.h"
+#include "island/actions/assistant/island_assistant_requests.h"
 #include "island/home/widgets/voice/island_voice_widget_faces.h"
 #include "island/views/island_actions_object.h"
 #include "settings/app_settings.h"

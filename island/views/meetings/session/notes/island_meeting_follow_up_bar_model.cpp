@@ -6,7 +6,7 @@
 #include "assistant/coordinator/assistant_workspace.h"
 #include "core/localized.h"
 #include "core/text/text_characters.h"
-#include "island/views/controls/island_chip_rows.h"
+#include "island/views/controls/choices/island_chip_rows.h"
 #include "meetings/page/island_meetings_navigation.h"
 #include "ui/text/qt_string.h"
 

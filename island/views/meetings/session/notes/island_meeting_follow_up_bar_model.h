@@ -17,7 +17,7 @@
 
 #include "assistant/coordinator/assistant_answer.h"
 #include "core/observable.h"
-#include "island/views/controls/island_chip_rows.h"
+#include "island/views/controls/choices/island_chip_rows.h"
 
 namespace korvane {
 

@@ -7,7 +7,7 @@
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/testing/assistant_coordinator_fixture.h"
 #include "assistant/testing/session_jobs_fixture.h"
-#include "island/views/controls/island_chip_rows.h"
+#include "island/views/controls/choices/island_chip_rows.h"
 #include "meetings/page/island_meetings_navigation.h"
 
 namespace korvane {

@@ -2,7 +2,7 @@
 
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "island/meetings/session/island_meeting_session_write_ups.h"
-#include "island/views/controls/island_chip_rows.h"
+#include "island/views/controls/choices/island_chip_rows.h"
 #include "settings/app_settings.h"
 #include "ui/text/qt_string.h"
 

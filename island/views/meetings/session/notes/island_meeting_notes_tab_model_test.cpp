@@ -13,7 +13,7 @@
 #include "core/localized.h"
 #include "core/testing/temp_folder.h"
 #include "island/meetings/session/island_meeting_notes_writer.h"
-#include "island/views/controls/island_chip_rows.h"
+#include "island/views/controls/choices/island_chip_rows.h"
 #include "meetings/page/island_meetings_navigation.h"
 #include "platform/sim/files/file_chooser_sim.h"
 #include "platform/sim/input/pasteboard_sim.h"

@@ -18,7 +18,7 @@
 
 #include "core/observable.h"
 #include "island/meetings/session/island_meeting_write_up_pass_counts.h"
-#include "island/views/controls/island_chip_rows.h"
+#include "island/views/controls/choices/island_chip_rows.h"
 
 namespace korvane {
 

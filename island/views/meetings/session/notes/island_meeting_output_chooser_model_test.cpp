@@ -11,7 +11,7 @@
 #include "assistant/testing/assistant_coordinator_fixture.h"
 #include "assistant/testing/session_jobs_fixture.h"
 #include "island/meetings/session/island_meeting_session_write_ups.h"
-#include "island/views/controls/island_chip_rows.h"
+#include "island/views/controls/choices/island_chip_rows.h"
 #include "island/views/meetings/session/notes/island_meeting_notes_shape_picker_model.h"
 #include "meetings/page/island_meetings_navigation.h"
 #include "settings/app_settings.h"

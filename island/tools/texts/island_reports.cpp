@@ -1,0 +1,199 @@
+#include "island/tools/texts/island_reports.h"
+
+#include <fmt/core.h>
+
+#include <utility>
+#include <variant>
+
+#include "capture/recording/screen_recording_service.h"
+#include "capture/screenshots/screenshot_service.h"
+#include "core/localized.h"
+#include "core/overloaded.h"
+#include "island/capture/island_capture_stage.h"
+#include "island/island_model.h"
+#include "platform/files/file_viewer.h"
+#include "tools/apps/app_launcher_service.h"
+#include "tools/calculator/calculator_service.h"
+#include "tools/emoji/emoji_service.h"
+#include "tools/focus_service.h"
+
+namespace korvane {
+namespace {
+
+constexpr const char* kIslandReportsContext = "IslandReport";
+
+std::string text(const char* sourceText) {
+    return localized(kIslandReportsContext, sourceText);
+}
+
+template <class... Values>
+std::string text(const char* sourceText, const Values&... values) {
+    return fmt::format(fmt::runtime(localized(kIslandReportsContext, sourceText)), values...);
+}
+
+std::string copiedWithoutAccessibility() {
+    return text("Copied — Korvane needs Accessibility to paste");
+}
+
+// Calls `show` on the reports while they live.
+template <class Report>
+auto whileAlive(std::weak_ptr<bool> alive, IslandReports* reports) {
+    return [alive = std::move(alive), reports](const Report& report) {
+        if (alive.lock())
+            reports->show(report);
+    };
+}
+
+}  // namespace
+
+IslandReports::IslandReports(IslandModel& model, IslandCaptureStage& stage)
+    : model_(model), stage_(stage) {}
+
+void IslandReports::installHooks(IslandReportingServices services) {
+    services.screenshots.report = whileAlive<ScreenshotReport>(alive_, this);
+    services.recording.report = whileAlive<ScreenRecordingReport>(alive_, this);
+    services.calculator.report = whileAlive<CalculatorReport>(alive_, this);
+    services.emoji.report = whileAlive<EmojiReport>(alive_, this);
+    services.apps.report = whileAlive<AppLauncherReport>(alive_, this);
+    services.focus.report = whileAlive<FocusOutcome>(alive_, this);
+    if (services.files)
+        services.files->failed = [alive = std::weak_ptr<bool>(alive_), this](const Error& error) {
+            if (alive.lock())
+                showFilesNotShown(error);
+        };
+}
+
+void IslandReports::toast(std::string message) {
+    model_.showToast(std::move(message));
+}
+
+void IslandReports::failure(std::string message) {
+    if (stage_.presentation() == IslandPresentation::expanded)
+        return toast(std::move(message));
+    stage_.post(IslandNotice{Uuid::random(),
+                             IslandNotice::Message{std::move(message), IslandNoticeTint::failure}});
+}
+
+void IslandReports::showFilesNotShown(const Error& error) {
+    // Showing a file or a folder usually folds the island first, so the answer comes as a
+    // notice.
+    failure(error.code == "unavailable" ? text("Nothing opened: no file manager is installed")
+                                        : text("The file manager couldn't open the folder"));
+}
+
+void IslandReports::foldWhenOpenAndUnpinned() {
+    if (stage_.presentation() == IslandPresentation::expanded && !model_.isPinned.get())
+        stage_.fold();
+}
+
+void IslandReports::show(const ScreenshotReport& report) {
+    using Kind = ScreenshotReport::Kind;
+    switch (report.kind) {
+        case Kind::saved:
+            return toast(text("Saved to {}", report.folder));
+        case Kind::saveNotAllowed:
+            return toast(text("Korvane isn't allowed to save to {}", report.folder));
+        case Kind::copied:
+            return toast(text("Copied"));
+        case Kind::copiedWithoutPaste:
+            return toast(copiedWithoutAccessibility());
+        case Kind::saveFailed:
+            return toast(text("Couldn't save the screenshot"));
+        case Kind::textCopied:
+            return toast(text("Text copied"));
+        case Kind::noText:
+            return toast(text("No text found in this picture"));
+        case Kind::copiedBySystem:
+            return;
+        case Kind::unavailable:
+            return toast(text("This screenshot can't be used any more"));
+        case Kind::deleted:
+            return foldFromPeek(stage_);
+    }
+}
+
+void IslandReports::show(const ScreenRecordingReport& report) {
+    using Kind = ScreenRecordingReport::Kind;
+    switch (report.kind) {
+        case Kind::savedElsewhere:
+            return toast(text("Saved to {} instead of {}", report.fallback, report.folder));
+        case Kind::copied:
+            return toast(text("Copied"));
+        case Kind::gifSaved:
+            return toast(text("GIF saved beside the recording"));
+        case Kind::couldntMakeGIF:
+            return toast(text("Couldn't make the GIF"));
+        case Kind::deleted:
+            return foldFromPeek(stage_);
+        case Kind::unavailable:
+            return toast(text("This recording can't be found any more"));
+        case Kind::discarded:
+            return toast(text("Recording discarded"));
+    }
+}
+
+void IslandReports::show(CalculatorReport report) {
+    switch (report) {
+        case CalculatorReport::copied:
+            return toast(text("Copied"));
+        case CalculatorReport::nothingToCopy:
+            return toast(text("Nothing to copy yet"));
+        case CalculatorReport::nothingToPaste:
+            return toast(text("No number on the clipboard"));
+        case CalculatorReport::copiedWithoutAccessibility:
+            return toast(copiedWithoutAccessibility());
+        case CalculatorReport::inserted:
+        case CalculatorReport::dismissed:
+            return foldWhenOpenAndUnpinned();
+    }
+}
+
+void IslandReports::show(EmojiReport report) {
+    switch (report) {
+        case EmojiReport::copied:
+            return toast(text("Copied"));
+        case EmojiReport::copiedWithoutAccessibility:
+            return toast(copiedWithoutAccessibility());
+        case EmojiReport::inserted:
+        case EmojiReport::dismissed:
+            return foldWhenOpenAndUnpinned();
+    }
+}
+
+void IslandReports::show(const AppLauncherReport& report) {
+    std::visit(Overloaded{
+                   [&](const AppLauncherReport::Opened& opened) {
+                       if (!opened.keepOpen)
+                           foldWhenOpenAndUnpinned();
+                   },
+                   [&](const AppLauncherReport::Missing& missing) {
+                       toast(text("Couldn't find {}", missing.name));
+                   },
+                   [&](const AppLauncherReport::CouldNotOpen& failed) {
+                       failure(text("Couldn't open {}", failed.name));
+                   },
+                   [&](const AppLauncherReport::Revealed&) { foldWhenOpenAndUnpinned(); },
+               },
+               report.value);
+}
+
+void IslandReports::show(const FocusOutcome& outcome) {
+    std::visit(
+        Overloaded{
+            [&](const FocusOutcome::On& on) { toast(text("{} is on", on.name)); },
+            [&](const FocusOutcome::NotSetUp& notSetUp) {
+                toast(text("Set up {} in system settings first", focusModeTitle(notSetUp.mode)));
+            },
+            [&](const FocusOutcome::Missing& missing) {
+                toast(text("There's no {} Focus on this computer", focusModeTitle(missing.mode)));
+            },
+            [&](const FocusOutcome::Off&) { toast(text("Focus is off")); },
+            [&](const FocusOutcome::Failed&) { toast(text("Couldn't change Focus")); },
+            // The helper's own prompt and a request that changed nothing say nothing.
+            [](const FocusOutcome::NeedsHelper&) {},
+            [](const FocusOutcome::Quiet&) {},
+        },
+        outcome.value);
+}
+
+}  // namespace korvane
