@@ -27,6 +27,7 @@
 
 #include "app/previews/all_views.h"
 #include "app/root/sim_program_platform.h"
+#include "app/testing/stepped_animation_clock.h"
 #include "app/testing/view_shards.h"
 #include "app/view_registry/view_loader.h"
 #include "island/testing/island_requests_counter.h"
@@ -275,13 +276,7 @@ constexpr PreviewOnly kPreviewOnly[] = {
     {"AskBarBusy", "Capture front window", "a picture is still being read; the press waits for it"},
     {"AskBarPictureRefused", "Capture screen", "the refusal it would show is shown already"},
     {"AskBarPictureRefused", "Capture front window", "the refusal it would show is shown already"},
-    {"IslandWeatherPage-strip-hovered", "Earlier Hours",
-     "the strip eases to its place as the picture is taken, so its pixels count as moving"},
-    {"IslandWeatherPage-strip-hovered", "Later Hours",
-     "the strip eases to its place as the picture is taken, so its pixels count as moving"},
-    {"IslandRemindersWindow-fading", "*",
-     "the window is still fading in, so its pixels count as moving"},
-    {"IslandRemindersWindow-shown", "Mark as Completed",
+    {"IslandRemindersWindow", "Mark as Completed",
      "the row's completion comes back through the reminders service, whose answer can reach the "
      "card after the press has settled on a busy machine"},
     {"IslandMeetingsListColumn", "*",
@@ -444,13 +439,21 @@ protected:
     static void SetUpTestSuite() { ui::testing::testApplication(); }
     void SetUp() override { configureQmlEngine(engine); }
 
+    // Runs what is due, and the animations a step on: a press's motion (a menu that opens, a page
+    // that slides in, a capsule that fades) has ended by the time the walk looks, on any machine.
     void settle() {
         for (int i = 0; i < 3; ++i) {
             sim.mainQueue.runPending();
             QCoreApplication::processEvents();
+            clock.run();
         }
     }
 
+    // The animations move only in the walk's steps: on the wall clock, a motion still running
+    // from one press (a page sliding away, an item hidden once it has faded) changed the view while
+    // the next control was pressed, which then answered by chance, or not, as the machine's load
+    // had it.
+    korvane::testing::SteppedAnimationClock clock;
     SimProgramPlatform sim;
     QQmlEngine engine;
 };
