@@ -362,18 +362,18 @@ bool Journey::addHomeWidgetFromTheShelf(const std::string& name) {
         !waitForShownNamed("Done"))
         return false;
     // The shelf lies below the page's widgets: the wheel over its first tile brings its later
-    // rows into view.
-    if (!waitFor([] { return homeTileNamed("Chat", 30, 60).has_value(); }, kStepWithin,
-                 "the shelf shows"))
+    // rows into view. Each tile is used once it stands still, as the editor grows the shelf in
+    // and the wheel scrolls it.
+    const auto chat =
+        stillFrameOf([] { return homeTileNamed("Chat", 30, 60); }, "the shelf's Chat tile");
+    if (!chat)
         return false;
-    const auto chat = homeTileNamed("Chat", 30, 60);
     for (int step = 0; step < 10; ++step)
         input().clickAt(chat->centreX(), chat->centreY(), 5);
-    pause(500ms);
-    if (!waitFor([&] { return homeTileNamed(name, 30, 60).has_value(); }, kStepWithin,
-                 name + " stands on the shelf"))
+    const auto shelf =
+        stillFrameOf([&] { return homeTileNamed(name, 30, 60); }, "the shelf's " + name + " tile");
+    if (!shelf)
         return false;
-    const auto shelf = homeTileNamed(name, 30, 60);
     input().clickAt(shelf->centreX(), shelf->centreY());
     if (!waitFor([&] { return homeTileNamed(name, 100, 160).has_value(); }, kStepWithin,
                  name + " is on Home"))
