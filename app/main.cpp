@@ -138,6 +138,7 @@ int main(int argc, char* argv[]) {
     delegate.applicationWillFinishLaunching();
     delegate.applicationDidFinishLaunching();
     const int code = QApplication::exec();
+    korvane::app::prepareProcessExit();
     // Work still queued on background queues posts its results to the main queue, which goes
     // when this function returns.
     root.finishBackgroundWork();

@@ -10,6 +10,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Korvane.App
+import Korvane.Island
 import Korvane.Ui
 
 Item {
@@ -182,13 +183,33 @@ Item {
                         font.pixelSize: ThemeType.fontBody
                         color: OnboardingTheme.textPrimary
                     }
-                    Text {
-                        visible: page.practice.status !== OnboardingPracticeViewModel.Quiet
-                        text: page.practice.status === OnboardingPracticeViewModel.Listening
-                              ? qsTr("Listening…") : qsTr("Working…")
-                        textFormat: Text.PlainText
-                        font.pixelSize: ThemeType.fontCallout
-                        color: OnboardingTheme.textSecondary
+                    // The dictation's status as the shared indicator tells it: the voice bars
+                    // follow the microphone while it listens, the dots pulse while it works.
+                    Row {
+                        visible: page.practice.status === OnboardingPracticeViewModel.Listening
+                        spacing: OnboardingTheme.practiceStatusSpacing
+
+                        IslandVoiceBars {
+                            anchors.verticalCenter: parent.verticalCenter
+                            tint: page.tint
+                            count: OnboardingTheme.practiceBarCount
+                            tallest: OnboardingTheme.practiceBarsTallest
+                            recorder: page.practice.recorder
+                            reduceMotion: page.viewModel.reduceMotion
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: qsTr("Listening…")
+                            textFormat: Text.PlainText
+                            font.pixelSize: ThemeType.fontCallout
+                            color: OnboardingTheme.textSecondary
+                        }
+                    }
+                    IslandThinkingDots {
+                        visible: page.practice.status === OnboardingPracticeViewModel.Working
+                        tint: page.tint
+                        diameter: OnboardingTheme.practiceDot
+                        reduceMotion: page.viewModel.reduceMotion
                     }
                 }
                 RowLayout {

@@ -15,6 +15,8 @@ OnboardingPracticeViewModel::OnboardingPracticeViewModel(OnboardingPracticeEnvir
                                                          QObject* parent)
     : QObject(parent), env_(std::move(environment)) {
     lastAIReady_ = env_.aiReady && env_.aiReady();
+    if (env_.level)
+        recorder_ = std::make_unique<IslandVoiceLevel>(*env_.level);
     watches_.push_back(env_.phase.subscribe([this](const auto&) { emit changed(); }));
     if (env_.shortcutCapture)
         rows_.emplace(env_.settings, *env_.shortcutCapture);

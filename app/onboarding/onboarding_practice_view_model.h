@@ -30,6 +30,7 @@
 #include "app/settings_window/shortcuts/shortcut_row_model.h"
 #include "core/observable.h"
 #include "dictation/indicator/dictation_indicator.h"
+#include "island/views/strip/island_voice_level.h"
 
 namespace korvane {
 class AppSettings;
@@ -63,6 +64,9 @@ public:
 struct OnboardingPracticeEnvironment {
     AppSettings& settings;
     Observable<DictationIndicator::Phase>& phase;
+    // The recorder's input level, which the voice bars follow while listening; none: the bars
+    // stand as in silence.
+    Observable<float>* level = nullptr;
     // The coordinator's notifications after a selection action; none: not heard.
     NotificationCenter* notifications = nullptr;
     std::function<bool()> aiReady;
@@ -83,6 +87,8 @@ class OnboardingPracticeViewModel : public QObject {
     Q_PROPERTY(QStringList keycaps READ keycaps NOTIFY changed)
     Q_PROPERTY(QString instruction READ instruction NOTIFY changed)
     Q_PROPERTY(int status READ status NOTIFY changed)
+    // The level the voice bars follow while the status is Listening; none: silence.
+    Q_PROPERTY(korvane::IslandVoiceLevel* recorder READ recorder CONSTANT)
     Q_PROPERTY(bool available READ available NOTIFY changed)
     Q_PROPERTY(bool done READ done NOTIFY changed)
     Q_PROPERTY(QString doneMessage READ doneMessage NOTIFY changed)
@@ -114,6 +120,7 @@ public:
     QStringList keycaps() const;
     QString instruction() const;
     int status() const;
+    IslandVoiceLevel* recorder() const { return recorder_.get(); }
     bool available() const;
     bool done() const;
     QString doneMessage() const;
@@ -161,6 +168,7 @@ private:
     bool lastAIReady_ = false;
     std::optional<ShortcutRowMaker> rows_;
     std::unique_ptr<ShortcutRowModel> editor_;
+    std::unique_ptr<IslandVoiceLevel> recorder_;
     std::vector<Subscription> watches_;
 };
 

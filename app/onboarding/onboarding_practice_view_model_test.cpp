@@ -6,6 +6,7 @@
 
 #include "app/onboarding/onboarding_shortcut_editor.h"
 #include "core/notification_center.h"
+#include "island/views/strip/island_voice_level.h"
 #include "platform/input/key_codes.h"
 #include "platform/sim/input/event_monitors_sim.h"
 #include "settings/shortcuts/default_shortcuts.h"
@@ -37,6 +38,7 @@ protected:
     korvane::testing::SettingsHarness harness;
     AppSettings& settings = harness.load();
     Observable<DictationIndicator::Phase> phase{DictationIndicator::Phase::idle()};
+    Observable<float> level{0.0f};
     NotificationCenter notifications;
     bool aiReady = true;
     OnboardingSetupItem aiItem;
@@ -44,6 +46,7 @@ protected:
     OnboardingPracticeViewModel page{OnboardingPracticeEnvironment{
         .settings = settings,
         .phase = phase,
+        .level = &level,
         .notifications = &notifications,
         .aiReady = [this] { return aiReady; },
         .aiItem = [this] { return aiItem; },
@@ -170,6 +173,12 @@ TEST_F(OnboardingPracticeViewModelTest, AnAIExerciseWaitsForTheModelAndFollowsTh
 
     phase.set(DictationIndicator::Phase::recording({}));
     EXPECT_EQ(page.status(), OnboardingPracticeViewModel::Listening);
+    // While it listens the voice bars follow the microphone's level.
+    ASSERT_NE(page.recorder(), nullptr);
+    QSignalSpy levels(page.recorder(), &IslandVoiceLevel::levelChanged);
+    level.set(0.6f);
+    EXPECT_EQ(levels.count(), 1);
+    EXPECT_FLOAT_EQ(page.recorder()->level(), 0.6f);
     phase.set(DictationIndicator::Phase::processing());
     EXPECT_EQ(page.status(), OnboardingPracticeViewModel::Working);
     phase.set(DictationIndicator::Phase::succeeded());

@@ -21,38 +21,62 @@ SetupPermissionLook setupPermissionLook(AppPermission permission) {
         case AppPermission::microphone:
             return {"mic", OnboardingColourRole::Orange, localizable(kSetupContext, "Microphone")};
         case AppPermission::accessibility:
-            return {"accessibility", OnboardingColourRole::Blue, localizable(kSetupContext, "Accessibility")};
+            return {"accessibility", OnboardingColourRole::Blue,
+                    localizable(kSetupContext, "Accessibility")};
         case AppPermission::pasteboard:
             return {"doc.on.clipboard", OnboardingColourRole::Teal,
                     localizable(kSetupContext, "Paste from Other Apps")};
         case AppPermission::systemAudio:
-            return {"speaker.wave.2", OnboardingColourRole::Cyan, localizable(kSetupContext, "System Audio")};
+            return {"speaker.wave.2", OnboardingColourRole::Cyan,
+                    localizable(kSetupContext, "System Audio")};
         case AppPermission::screenRecording:
             return {"camera.viewfinder", OnboardingColourRole::Indigo,
                     localizable(kSetupContext, "Screen Recording")};
         case AppPermission::calendar:
             return {"calendar", OnboardingColourRole::Red, localizable(kSetupContext, "Calendar")};
         case AppPermission::notifications:
-            return {"bell.badge", OnboardingColourRole::Orange, localizable(kSetupContext, "Notifications")};
+            return {"bell.badge", OnboardingColourRole::Orange,
+                    localizable(kSetupContext, "Notifications")};
     }
     return {"", OnboardingColourRole::Blue, ""};
 }
 
 std::optional<PermissionStatus> setupStatusOf(const PermissionStatuses& statuses,
-                                         AppPermission permission) {
+                                              AppPermission permission) {
     const auto found = statuses.find(permission);
     if (found == statuses.end())
         return std::nullopt;
     return found->second;
 }
 
+// Why a permission reads as refused where the desktop has no settings page to change it: the
+// desktop asks nobody, so a refusal means something the permission needs is missing.
+std::string setupMissingNote(AppPermission permission) {
+    switch (permission) {
+        case AppPermission::microphone:
+            return localized(kSetupContext, "No microphone found.");
+        case AppPermission::systemAudio:
+            return localized(kSetupContext, "No sound output to listen to.");
+        case AppPermission::calendar:
+            return localized(kSetupContext, "No calendar folder found.");
+        case AppPermission::notifications:
+            return localized(kSetupContext, "No notification service running.");
+        case AppPermission::accessibility:
+        case AppPermission::pasteboard:
+        case AppPermission::screenRecording:
+            break;
+    }
+    return localized(kSetupContext, "Not available on this computer.");
+}
+
 OnboardingSetupItem::Action setupOpenSettingsAction() {
-    return {localized(kSetupContext, "Open Settings…"), false, OnboardingSetupItem::Effect::openSettings};
+    return {localized(kSetupContext, "Open Settings…"), false,
+            OnboardingSetupItem::Effect::openSettings};
 }
 
 // The state and button of a model row that is not ready by other means.
 void applySetupModelState(OnboardingSetupItem& item, const ModelDownloadState& state,
-                     OnboardingSetupItem::Action get, OnboardingSetupItem::Effect effect) {
+                          OnboardingSetupItem::Action get, OnboardingSetupItem::Effect effect) {
     switch (state.kind) {
         case ModelDownloadState::Kind::downloading:
             item.state = OnboardingSetupItem::State::working;
@@ -60,7 +84,8 @@ void applySetupModelState(OnboardingSetupItem& item, const ModelDownloadState& s
             break;
         case ModelDownloadState::Kind::failed:
             item.state = OnboardingSetupItem::State::attention;
-            item.action = OnboardingSetupItem::Action{localized(kSetupContext, "Retry"), false, effect};
+            item.action =
+                OnboardingSetupItem::Action{localized(kSetupContext, "Retry"), false, effect};
             break;
         case ModelDownloadState::Kind::notDownloaded:
             item.state = OnboardingSetupItem::State::needed;
@@ -120,6 +145,8 @@ OnboardingSetupItem permissionSetupItem(AppPermission permission,
         item.state = OnboardingSetupItem::State::attention;
         if (hasSettingsPage)
             item.action = setupOpenSettingsAction();
+        else
+            item.note = setupMissingNote(permission);
         return item;
     }
     item.state = OnboardingSetupItem::State::needed;
@@ -143,9 +170,9 @@ OnboardingSetupItem speechModelSetupItem(const ASRModel& model, const ModelDownl
     if (model.id != ASRModel::model(kSystemSpeechModelID).id)
         item.note = model.sizeDescription;
     applySetupModelState(item, state,
-                    {localized(kSetupContext, "Install"), true,
-                     OnboardingSetupItem::Effect::downloadSpeechModel},
-                    OnboardingSetupItem::Effect::downloadSpeechModel);
+                         {localized(kSetupContext, "Install"), true,
+                          OnboardingSetupItem::Effect::downloadSpeechModel},
+                         OnboardingSetupItem::Effect::downloadSpeechModel);
     return item;
 }
 
@@ -163,10 +190,10 @@ OnboardingSetupItem aiModelSetupItem(const PolishModel& model, const ModelDownlo
         item.state = OnboardingSetupItem::State::done;
         return item;
     }
-    applySetupModelState(item, state,
-                    {localized(kSetupContext, "Download"), false,
-                     OnboardingSetupItem::Effect::downloadAIModel},
-                    OnboardingSetupItem::Effect::downloadAIModel);
+    applySetupModelState(
+        item, state,
+        {localized(kSetupContext, "Download"), false, OnboardingSetupItem::Effect::downloadAIModel},
+        OnboardingSetupItem::Effect::downloadAIModel);
     return item;
 }
 

@@ -57,7 +57,7 @@ struct OnboardingSetupItem {
     std::string title;
     std::string detail;
     std::optional<std::string> tag;
-    // Shown as it is (a download size).
+    // Shown as it is (a download size, or what a refused permission lacks).
     std::optional<std::string> note;
     State state = State::needed;
     // While working: 0...1, none for an indeterminate wait.
@@ -77,11 +77,10 @@ using PermissionStatuses = std::map<AppPermission, PermissionStatus>;
 // otherwise "Allow" (prominent for the microphone, accessibility and the pasteboard), or "Open
 // Settings…" once asked, the microphone excepted, whose "Allow" stays. Where the desktop has no
 // settings page for it (`hasSettingsPage` false) "Open Settings…" is absent: a denied row shows
-// no button, an asked one keeps "Allow", the only way left to ask.
+// no button but a note on what is missing, an asked one keeps "Allow", the only way left to ask.
 OnboardingSetupItem permissionSetupItem(AppPermission permission,
                                         const PermissionStatuses& statuses,
-                                        const std::set<AppPermission>& asked,
-                                        bool hasSettingsPage);
+                                        const std::set<AppPermission>& asked, bool hasSettingsPage);
 
 // The row of the selected speech model in `state`; the system analyser's has no size note.
 OnboardingSetupItem speechModelSetupItem(const ASRModel& model, const ModelDownloadState& state);

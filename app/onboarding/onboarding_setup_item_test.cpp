@@ -20,6 +20,8 @@ TEST(OnboardingSetupItemTest, APermissionRowOffersWhatIsLeftToDo) {
         bool hasSettingsPage = true;
         State state;
         std::optional<OnboardingSetupItem::Action> action;
+        // What a refused row with no way to change it says is missing.
+        std::optional<std::string> note = std::nullopt;
     };
     const OnboardingSetupItem::Action allow{"Allow", true, Effect::request};
     const OnboardingSetupItem::Action quietAllow{"Allow", false, Effect::request};
@@ -48,7 +50,20 @@ TEST(OnboardingSetupItemTest, APermissionRowOffersWhatIsLeftToDo) {
          .permission = AppPermission::calendar,
          .status = PermissionStatus::denied,
          .hasSettingsPage = false,
-         .state = State::attention},
+         .state = State::attention,
+         .note = "No calendar folder found."},
+        {.name = "notifications refused for want of a service",
+         .permission = AppPermission::notifications,
+         .status = PermissionStatus::denied,
+         .hasSettingsPage = false,
+         .state = State::attention,
+         .note = "No notification service running."},
+        {.name = "no microphone at all",
+         .permission = AppPermission::microphone,
+         .status = PermissionStatus::denied,
+         .hasSettingsPage = false,
+         .state = State::attention,
+         .note = "No microphone found."},
         {.name = "asked and undecided",
          .permission = AppPermission::notifications,
          .status = PermissionStatus::notDetermined,
@@ -81,6 +96,7 @@ TEST(OnboardingSetupItemTest, APermissionRowOffersWhatIsLeftToDo) {
         EXPECT_EQ(item.id, appPermissionRawValue(c.permission));
         EXPECT_EQ(item.state, c.state);
         EXPECT_EQ(item.action, c.action);
+        EXPECT_EQ(item.note, c.note);
     }
     // Tags only on what dictation needs or the pasteboard, which it is recommended for.
     EXPECT_EQ(permissionSetupItem(AppPermission::microphone, {}, {}, true).tag, "Required");
@@ -121,7 +137,8 @@ TEST(OnboardingSetupItemTest, ModelRowsFollowTheirDownloadState) {
     EXPECT_EQ(speechModelSetupItem(downloadable, ModelDownloadState::downloading(0.25)).fraction,
               0.25);
     EXPECT_TRUE(speechModelSetupItem(downloadable, {}).action->prominent);
-    EXPECT_FALSE(speechModelSetupItem(downloadable, ModelDownloadState::failed("x")).action->prominent);
+    EXPECT_FALSE(
+        speechModelSetupItem(downloadable, ModelDownloadState::failed("x")).action->prominent);
     // The system analyser's assets are the system's: no size to download.
     EXPECT_FALSE(speechModelSetupItem(ASRModel::model(kSystemSpeechModelID), {}).note);
     // A language model that can run otherwise (a remote engine, an update over the installed

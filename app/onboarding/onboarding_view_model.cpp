@@ -136,6 +136,7 @@ OnboardingViewModel::OnboardingViewModel(OnboardingEnvironment environment,
         OnboardingPracticeEnvironment{
             .settings = env_.settings,
             .phase = env_.dictationPhase,
+            .level = env_.dictationLevel,
             .notifications = env_.notifications,
             .aiReady = [this] { return env_.aiReady && env_.aiReady(); },
             .aiItem = [this] { return aiModelItem(); },

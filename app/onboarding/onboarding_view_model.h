@@ -139,6 +139,8 @@ struct OnboardingEnvironment {
     // practice step follows.
     Observable<DictationIndicator::Phase>& dictationPhase;
     NotificationCenter* notifications = nullptr;
+    // The recorder's input level, for the practice step's voice bars; none: they stand still.
+    Observable<float>* dictationLevel = nullptr;
     // The keys the practice step's shortcut editor records through; none: no editor.
     std::optional<ShortcutCaptureEnvironment> shortcutCapture;
     // The desktop asks for less motion: pages cross-fade instead of sliding, films stand still.

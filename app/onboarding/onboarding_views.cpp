@@ -33,6 +33,8 @@ struct OnboardingScene {
     bool showsOptional = false;
     bool reduceMotion = false;
     bool dark = false;
+    // What the dictation is doing, as the practice step shows it.
+    DictationIndicator::Phase phase = DictationIndicator::Phase::idle();
 };
 
 // One beat of a film as its picture shows it, with the island features of this build.
@@ -81,6 +83,7 @@ public:
     OnboardingPreview(const platform::PlatformPorts& ports, const OnboardingScene& scene)
         : settings(defaults.standard(),
                    AppSettingsPlatform{defaults, ports.paths, ports.mainQueue}),
+          phase(scene.phase),
           shortcutsLive(scene.granted) {
         audio.authorization = scene.granted ? platform::MicrophoneAuthorization::authorized
                                             : platform::MicrophoneAuthorization::notDetermined;
@@ -95,7 +98,9 @@ public:
     platform::AudioDevicesSim audio;
     Observable<std::map<std::string, ModelDownloadState>> speechStates;
     Observable<std::map<std::string, ModelDownloadState>> polishStates;
-    Observable<DictationIndicator::Phase> phase{DictationIndicator::Phase::idle()};
+    Observable<DictationIndicator::Phase> phase;
+    // The microphone's level while the practice step listens.
+    Observable<float> level{0.6f};
     // The practice step's shortcut editor records keys through these.
     platform::EventMonitorsSim monitors;
     NotificationCenter notifications;
@@ -139,6 +144,7 @@ void addOnboardingView(ViewRegistry& registry, const std::string& name, Onboardi
                          },
                      .openSettings = links->link<AppPermission>(),
                      .dictationPhase = shown->phase,
+                     .dictationLevel = &shown->level,
                      .shortcutCapture =
                          ShortcutCaptureEnvironment{shown->monitors, shown->notifications},
                      .reduceMotion = scene.reduceMotion,
@@ -201,6 +207,16 @@ void registerOnboardingViews(ViewRegistry& registry) {
                        .speech = ModelDownloadState::failed("The download stopped.")});
     addOnboardingView(registry, "setup-optional",
                       {.step = OnboardingStep::setup, .showsOptional = true});
+    // The practice keys while the user dictates: the voice bars, then the dots (standing still,
+    // as with less motion, so that the pictures hold one frame).
+    addOnboardingView(registry, "practice-listening",
+                      {.step = OnboardingStep::practice,
+                       .reduceMotion = true,
+                       .phase = DictationIndicator::Phase::recording({})});
+    addOnboardingView(registry, "practice-working",
+                      {.step = OnboardingStep::practice,
+                       .reduceMotion = true,
+                       .phase = DictationIndicator::Phase::processing()});
 }
 
 }  // namespace korvane::app

@@ -6,6 +6,7 @@
 
 #include "app/process/termination_signals.h"
 #include "core/logger.h"
+#include "core/scheduling/serial_queue.h"
 
 namespace korvane::app {
 
@@ -33,6 +34,12 @@ void prepareProcess() {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         std::fprintf(stderr, "%s\n", kOffscreenNotice);
     }
+}
+
+void prepareProcessExit() {
+    // A worker ending while the exit handlers run would run its libraries' thread-exit cleanup
+    // after those libraries have torn down theirs.
+    SerialQueue::keepWorkersUntilExit();
 }
 
 }  // namespace korvane::app

@@ -23,6 +23,10 @@ bool needsOffscreenPlatform(const EnvironmentLookup& lookup);
 // so on standard error.
 void prepareProcess();
 
+// Once the event loop has returned: the process ends from here, and the queues' workers stay until
+// it has (SerialQueue::keepWorkersUntilExit), as the program's object graph does.
+void prepareProcessExit();
+
 // The line prepareProcess() writes when it falls back to the offscreen platform.
 inline constexpr const char* kOffscreenNotice =
     "korvane: no display found (DISPLAY and WAYLAND_DISPLAY are not set); running on Qt's "

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/root/program_root.h"
+#include "dictation/capture/audio_recorder.h"
 #include "dictation/capture/system_audio_tap_engine.h"
 #include "dictation/coordinator/recording_coordinator.h"
 #include "dictation/indicator/dictation_indicator.h"
@@ -102,6 +103,7 @@ OnboardingWindow::MakeEnvironment programOnboardingEnvironment(const platform::P
                 },
             .dictationPhase = DictationIndicator::shared().phase,
             .notifications = &root.notifications(),
+            .dictationLevel = &root.recorder().level,
             .shortcutCapture =
                 ShortcutCaptureEnvironment{ports.eventMonitors, root.notifications()},
             .reduceMotion = ports.desktopAppearance.displayAccessibility().reduceMotion,

@@ -1,5 +1,6 @@
 #include "core/scheduling/serial_queue.h"
 
+#include <atomic>
 #include <memory>
 
 #include "core/scheduling/thread_name.h"
@@ -9,6 +10,9 @@ namespace {
 
 // The queue whose worker runs on this thread; null elsewhere.
 thread_local const SerialQueue* currentQueue = nullptr;
+
+// Set once the process has begun to end: idle workers then wait until it has.
+std::atomic<bool> workersKeptUntilExit{false};
 
 }  // namespace
 
@@ -54,6 +58,10 @@ void SerialQueue::startWorkerLocked() {
     nameThread(worker_, name_);
 }
 
+void SerialQueue::keepWorkersUntilExit() {
+    workersKeptUntilExit = true;
+}
+
 bool SerialQueue::waitForQueuedTasks(std::chrono::milliseconds limit) {
     // Shared, so that a marker that runs after the wait gave up still has its flag to set.
     struct Marker {
@@ -80,6 +88,8 @@ void SerialQueue::run() {
         {
             std::unique_lock lock(mutex_);
             wake_.wait_for(lock, idleExit_, [this] { return stopping_ || !tasks_.empty(); });
+            if (tasks_.empty() && !stopping_ && workersKeptUntilExit)
+                continue;
             if (tasks_.empty()) {
                 // Stopping, or idle for a while: the next post starts a new worker.
                 workerRunning_ = false;

@@ -38,6 +38,14 @@ public:
     // Whether a worker thread runs now.
     bool hasWorkerForTest();
 
+    // From this call on, every queue's worker that runs out of work waits for more until the
+    // process ends, instead of ending after `idleExit`. The program calls it once its event loop
+    // has returned: its queues live until the process ends, and a worker thread ending while the
+    // process runs its exit handlers would run its libraries' thread-exit cleanup after those
+    // libraries tore down their own (OpenSSL's per-thread state of the thread that first used it
+    // is then never freed). Destroying a queue still ends its worker. Any thread.
+    static void keepWorkersUntilExit();
+
 private:
     // Mutex held: starts a worker unless one runs.
     void startWorkerLocked();

@@ -27,6 +27,13 @@ const Logger& calculatorKeyboardLogger() {
     return logger;
 }
 
+// Every keyboard of the program (main thread only), so that one being taken can end the grabs
+// the others have been given back with but not yet let go of.
+std::set<CalculatorKeyboardX11*>& liveKeyboards() {
+    static std::set<CalculatorKeyboardX11*> keyboards;
+    return keyboards;
+}
+
 std::string utf8Of(xkb_state* state, xkb_keycode_t keycode) {
     char text[64] = {};
     const int length = xkb_state_key_get_utf8(state, keycode, text, sizeof text);
@@ -87,6 +94,7 @@ struct CalculatorKeyboardX11::Keymap {
 
 CalculatorKeyboardX11::CalculatorKeyboardX11(const std::string& displayName)
     : connection_(X11InputConnection::open(displayName, /*watchRawInput=*/false)) {
+    liveKeyboards().insert(this);
     if (!connection_)
         return;
     keymap_ = std::make_unique<Keymap>(connection_->display());
@@ -94,6 +102,7 @@ CalculatorKeyboardX11::CalculatorKeyboardX11(const std::string& displayName)
 }
 
 CalculatorKeyboardX11::~CalculatorKeyboardX11() {
+    liveKeyboards().erase(this);
     handler_ = nullptr;
     removeGrab();
 }
@@ -110,6 +119,9 @@ bool CalculatorKeyboardX11::take(KeyHandler handler) {
         handler_ = nullptr;
         return false;
     }
+    // Another tool's keyboard may still hold the grab it was just given back with: the server
+    // would refuse this one.
+    dropGrabsGivenBack();
     Display* display = connection_->display();
     const Window root = connection_->rootWindow();
     {
@@ -164,6 +176,17 @@ void CalculatorKeyboardX11::removeGrab() {
     removeWhenUp_ = false;
     down_.clear();
     XFlush(display);
+}
+
+void CalculatorKeyboardX11::dropGrabsGivenBack() {
+    for (CalculatorKeyboardX11* other : liveKeyboards()) {
+        // A consumed key still held keeps its grab until its key-up, as after any release.
+        if (other == this || other->handler_ || other->grab_ == Grab::none || !other->down_.empty())
+            continue;
+        other->removeGrab();
+        // The other connection's ungrab reaches the server before this one's grab.
+        XSync(other->connection_->display(), False);
+    }
 }
 
 CalculatorKeyPress CalculatorKeyboardX11::pressOf(const XEvent& event) {

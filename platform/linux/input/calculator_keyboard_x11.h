@@ -10,7 +10,9 @@
 // libxkbcommon, in the user's layout, with and without the modifiers held; key codes follow the
 // canonical numbering (x11_key_mapping.h) and modifiers DESIGN's mapping (Ctrl is command, Alt
 // option, Super control). A keyboard that cannot be taken makes take() false, logged; taken keys
-// are never logged.
+// are never logged. Each tool has a keyboard of its own: one given back lets its grab go a moment
+// later, or at once when another of the program's keyboards is taken meanwhile (a page change
+// hands the keys from one tool to the next).
 //
 // Main thread only.
 
@@ -45,6 +47,8 @@ private:
     void handleCore(_XEvent& event);
     CalculatorKeyPress pressOf(const _XEvent& event);
     void removeGrab();
+    // Lets go at once of the grabs that the program's other keyboards were given back with.
+    void dropGrabsGivenBack();
 
     std::unique_ptr<X11InputConnection> connection_;
     std::unique_ptr<Keymap> keymap_;

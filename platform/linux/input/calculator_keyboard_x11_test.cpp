@@ -1,7 +1,8 @@
 // The island tools' keyboard capture on a private X server: a consumed key never reaches the
 // focused window (neither down nor up), a declined one does, characters follow the layout with
-// and without Shift, a release lets keys through again; and where another client holds a key
-// grab, the whole keyboard is taken and a declined key is sent on to the window.
+// and without Shift, a release lets keys through again, also to another tool's keyboard taken at
+// once; and where another client holds a key grab, the whole keyboard is taken and a declined
+// key is sent on to the window.
 
 #include "platform/linux/input/calculator_keyboard_x11.h"
 
@@ -120,6 +121,25 @@ TEST_P(CalculatorKeyboardX11Test, ConsumedKeysStayAndDeclinedKeysReachTheFocused
     ASSERT_TRUE(waitFor([&] { return windowSaw(XK_5, false); }));
     EXPECT_TRUE(std::none_of(seen.begin(), seen.end(),
                              [](const CalculatorKeyPress& p) { return p.characters == "5"; }));
+}
+
+// A page change hands the keys from one tool to the next: the second tool's keyboard is taken
+// while the first one's, just given back, still holds its grab.
+TEST_P(CalculatorKeyboardX11Test, AKeyboardGivenBackMakesWayForAnotherToolAtOnce) {
+    CalculatorKeyboardX11 next(xserver.name());
+    ASSERT_TRUE(keyboard->take([](const CalculatorKeyPress&) { return true; }));
+    keyboard->release();
+    std::vector<std::string> nextSaw;
+    ASSERT_TRUE(next.take([&](const CalculatorKeyPress& press) {
+        nextSaw.push_back(press.characters);
+        return true;
+    }));
+    user->tap(XK_7);
+    ASSERT_TRUE(waitFor([&] { return !nextSaw.empty(); }));
+    EXPECT_EQ(nextSaw.front(), "7");
+    next.release();
+    ASSERT_TRUE(settledWith(XK_q));
+    EXPECT_FALSE(windowSaw(XK_7, true)) << "the next tool's key";
 }
 
 TEST_P(CalculatorKeyboardX11Test, ModifiersFollowTheProgramsMapping) {

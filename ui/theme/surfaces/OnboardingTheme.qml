@@ -88,6 +88,11 @@ QtObject {
     readonly property real chipFillOpacity: 0.06
     readonly property real languageWidth: 200
     readonly property real editorHeight: 140
+    // The dictation status beside the practice keys: voice bars and "Listening…", or the dots.
+    readonly property int practiceStatusSpacing: 7
+    readonly property int practiceBarCount: 5
+    readonly property real practiceBarsTallest: 14
+    readonly property real practiceDot: 6
     readonly property color editorFill: dark ? darkField : "#ffffff"
     readonly property real editorDoneEdge: 1.5
     readonly property real editorDoneEdgeOpacity: 0.7
