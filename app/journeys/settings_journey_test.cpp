@@ -155,6 +155,40 @@ TEST_F(SettingsBesideTheWelcomeJourney, TheFileChooserStaysInFrontOfTheProgramsW
     finish();
 }
 
+// An edit sheet opens over the settings window it was asked from and stays in front of it when
+// the user clicks that window: Add Model opened wherever the window manager found room, in a
+// corner of the screen, and went behind the settings window at its first click.
+TEST_F(SettingsJourney, AnEditSheetOpensOverTheSettingsWindowAndStaysInFrontOfIt) {
+    constexpr const char* kSettings = "Korvane Settings";
+    ASSERT_TRUE(pickFromTray("Settings\u2026"));
+    ASSERT_TRUE(waitFor([&] { return windowTitled(kSettings).has_value(); }, 20s,
+                        "Settings… in the tray menu opens the settings window"));
+    ASSERT_TRUE(clickNamed("Engine Models"));
+    ASSERT_TRUE(clickNamed("Add Model"));
+    ASSERT_TRUE(waitFor([&] { return windowTitled("Add Model").has_value(); }, 20s,
+                        "Add Model opens the editor"));
+    const ShownWindow settings = *windowTitled(kSettings);
+    EXPECT_TRUE(waitFor(
+        [&] {
+            const auto sheet = windowTitled("Add Model");
+            return sheet && settings.frame.contains(sheet->frame.centreX(), sheet->frame.centreY());
+        },
+        20s, "the editor lies over the settings window"));
+    const auto inFront = [&] {
+        return waitFor(
+            [&] {
+                const auto shown = programWindows();
+                return stackedAt(shown, "Add Model") > stackedAt(shown, kSettings);
+            },
+            20s, "the editor is in front of the settings window");
+    };
+    EXPECT_TRUE(inFront());
+    // A click on the settings window's title bar, beside the editor.
+    input().clickAt(settings.frame.x + 40, settings.frame.y - 8);
+    EXPECT_TRUE(inFront());
+    finish();
+}
+
 TEST_F(SettingsJourney, CalendarHistoryAndEngineModelsSayWhatIsThere) {
     ASSERT_TRUE(pickFromTray("Settings\u2026"));
     ASSERT_TRUE(waitFor([&] { return windowTitled("Korvane Settings").has_value(); }, 20s,

@@ -43,6 +43,8 @@ void OnboardingWindow::show() {
                         if (QGuiApplication::platformName() == QStringLiteral("xcb"))
                             platform::askForCloseButtonOnlyFrame(window);
                     },
+                // Shown in the middle of the screen, whichever window asked for it.
+                .ofTheAskingWindow = false,
             };
         });
     QQuickView* shown = sheet_.window();

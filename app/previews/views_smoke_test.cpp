@@ -14,6 +14,7 @@
 #include <QTest>
 #include <algorithm>
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "app/previews/all_views.h"
@@ -782,6 +783,60 @@ TEST_F(ViewsSmokeTest, TheSettingsSearchFieldIsFramedWhileItHasTheKeyboard) {
     QTest::keyClick(&window, Qt::Key_Tab);
     ASSERT_FALSE(field->hasActiveFocus());
     EXPECT_EQ(frameAroundField(), nullptr) << "the search stays framed without the keyboard";
+}
+
+// The settings window's sidebar keeps one width on every pane and page, the detail taking the
+// rest: a pane or page that asked for more room took it from the sidebar, which narrowed on most
+// panes and grew back beside the Translation page, so the window's columns jumped.
+TEST_F(ViewsSmokeTest, TheSettingsSidebarKeepsItsWidthOnEveryPaneAndPage) {
+    auto loaded = load("SettingsWindowView");
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    auto* settings = qobject_cast<SettingsWindowViewModel*>((*loaded)->viewModel());
+    ASSERT_NE(settings, nullptr);
+    QQuickWindow& window = (*loaded)->window();
+    ASSERT_TRUE(showActive(window));
+    QQuickItem* list = nullptr;
+    for (QQuickItem* item : itemsUnder(window.contentItem()))
+        if (!list && item->inherits("QQuickListView") &&
+            QQmlProperty(item, QStringLiteral("Accessible.name"), qmlContext(item))
+                    .read()
+                    .toString() == "Settings")
+            list = item;
+    ASSERT_NE(list, nullptr);
+    QQuickItem* sidebar = list->parentItem();
+    // The width once the window has laid the shown pane or page out.
+    const auto laidOutWidth = [&] {
+        QCoreApplication::processEvents();
+        window.grabWindow();
+        return sidebar->width();
+    };
+    const qreal width = laidOutWidth();
+    EXPECT_GE(width, 200) << "the sidebar is narrower than its least width";
+    const int panes = static_cast<int>(settings->rows().size());
+    ASSERT_GT(panes, 5);
+    for (int pane = 0; pane < panes; ++pane) {
+        settings->setQuery({});
+        settings->chooseRow(pane);
+        EXPECT_EQ(laidOutWidth(), width) << "pane " << settings->title().toStdString();
+    }
+    for (const char* page : {"Translate Dictation", "fillers", "Downloads"}) {
+        settings->setQuery(QString::fromUtf8(page));
+        ASSERT_FALSE(settings->rows().isEmpty()) << page;
+        settings->chooseRow(0);
+        EXPECT_EQ(laidOutWidth(), width) << "page " << settings->title().toStdString();
+    }
+}
+
+// The template sheet opens with the keyboard in its Name field: what the user types first names
+// the template. Typing went nowhere until a field was clicked.
+TEST_F(ViewsSmokeTest, TheTemplateSheetOpensWithTheKeyboardInItsName) {
+    auto loaded = load("AssistantTemplateEditor");
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    QQuickWindow& window = (*loaded)->window();
+    ASSERT_TRUE(showActive(window));
+    for (const char key : std::string_view("Standup"))
+        QTest::keyClick(&window, key);
+    EXPECT_EQ((*loaded)->viewModel()->property("name").toString(), "Standup");
 }
 
 // A page that takes the place of the one with the keyboard focus (a row opened it) gives the

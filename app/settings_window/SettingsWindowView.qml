@@ -30,8 +30,14 @@ Rectangle {
         anchors.fill: parent
         spacing: 0
 
+        // The sidebar keeps its width whatever the pane or page beside it asks for: a page wider
+        // than the detail's share took it from the sidebar, which changed width between pages.
         ColumnLayout {
+            id: sidebar
+
+            Layout.minimumWidth: SettingsWindowTheme.settingsSidebarWidth
             Layout.preferredWidth: SettingsWindowTheme.settingsSidebarWidth
+            Layout.maximumWidth: SettingsWindowTheme.settingsSidebarWidth
             Layout.fillHeight: true
             spacing: ThemeMetrics.spacingXs
 
@@ -244,15 +250,11 @@ Rectangle {
                 }
             }
         }
-        Rectangle {
-            Layout.preferredWidth: ThemeMetrics.spacingHairline
-            Layout.fillHeight: true
-            color: ThemeColours.separator
-        }
         ColumnLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.minimumWidth: SettingsWindowTheme.settingsDetailMinWidth
+            Layout.preferredWidth: SettingsWindowTheme.settingsDetailMinWidth
             spacing: 0
 
             RowLayout {
@@ -366,5 +368,13 @@ Rectangle {
                 }
             }
         }
+    }
+    // The line between the sidebar and the detail, on the sidebar's edge: the two columns fill
+    // the window's width between them.
+    Rectangle {
+        x: sidebar.width - width
+        width: ThemeMetrics.spacingHairline
+        height: parent.height
+        color: ThemeColours.separator
     }
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/logger.h"
+#include "platform/linux/windows/asking_window.h"
 
 namespace korvane::app {
 
@@ -42,6 +43,8 @@ void EditSheetWindow::show(const MakeViewModel& makeViewModel, const LookOf& loo
     window_->setSource(look.source);
     if (window_->status() == QQuickView::Error)
         Logger("app", look.logName).error("The sheet's view did not load");
+    if (look.ofTheAskingWindow)
+        window_->setTransientParent(platform::askingWindow());
     if (look.beforeShow)
         look.beforeShow(*window_);
     window_->show();

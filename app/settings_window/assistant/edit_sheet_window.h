@@ -37,6 +37,10 @@ public:
         // Called with the window once its look is set, just before it is first shown: for hints
         // a window manager reads only as it takes the window on.
         std::function<void(QWindow&)> beforeShow;
+        // The sheet belongs to the window it was asked from (the settings window, the assistant
+        // panel): a dialog (Qt::Dialog) is placed over it and kept above it. A window of its own
+        // (the first-run window) sets this false.
+        bool ofTheAskingWindow = true;
     };
     // Makes the sheet's view model (bound to the view as its `viewModel`) over `dismiss`.
     using MakeViewModel = std::function<std::unique_ptr<QObject>(std::function<void()> dismiss)>;

@@ -66,7 +66,9 @@ void RemoteModelEditWindow::show(const RemoteModel& model, bool isNew) {
                 .title = edit.title(),
                 .source =
                     QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Assistant/RemoteModelEditView.qml")),
-                .flags = Qt::Window,
+                // A dialog, so that the window manager keeps it with the window it was asked
+                // from.
+                .flags = Qt::Dialog,
                 .fixedSize = QSize(460, edit.sheetHeight()),
                 .logName = "RemoteModelEditWindow",
             };

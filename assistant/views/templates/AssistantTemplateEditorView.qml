@@ -25,6 +25,9 @@ Rectangle {
         sequence: "Escape"
         onActivated: sheet.viewModel.cancel()
     }
+    // The sheet opens with the keyboard in its first field: what the user types first names the
+    // template.
+    Component.onCompleted: nameField.forceActiveFocus()
 
     // A text field of the form: one line, or growing from `minimumLines` to `maximumLines`.
     component FormField: FormTextArea {
@@ -113,6 +116,8 @@ Rectangle {
                             text: qsTr("Name")
                         }
                         FormField {
+                            id: nameField
+
                             placeholderText: qsTr("e.g. Java interviews")
                             Accessible.name: qsTr("Name")
                             text: sheet.viewModel.name

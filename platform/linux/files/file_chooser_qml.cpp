@@ -1,6 +1,5 @@
 #include "platform/linux/files/file_chooser_qml.h"
 
-#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QQmlEngine>
@@ -10,6 +9,7 @@
 #include "core/logger.h"
 #include "platform/linux/files/icons/desktop_icons_theme.h"
 #include "platform/linux/views/file_chooser_view_model.h"
+#include "platform/linux/windows/asking_window.h"
 
 namespace korvane::platform {
 
@@ -17,20 +17,6 @@ namespace {
 
 // The side of an icon in the chooser's rows and side bar, drawn at twice that for sharp edges.
 constexpr int kIconPixels = 32;
-
-// The program's window with the keyboard, which a request comes from (a click or a key in it),
-// when the window manager manages it: a menu, a tooltip or a panel it does not frame cannot be a
-// dialog's parent.
-QWindow* askingWindow() {
-    QWindow* focused = QGuiApplication::focusWindow();
-    if (!focused || !focused->isVisible())
-        return nullptr;
-    const Qt::WindowType type = focused->type();
-    if (type == Qt::Popup || type == Qt::ToolTip ||
-        focused->flags().testFlag(Qt::X11BypassWindowManagerHint))
-        return nullptr;
-    return focused;
-}
 
 }  // namespace
 
