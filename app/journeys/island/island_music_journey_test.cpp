@@ -129,21 +129,13 @@ TEST_F(IslandMusicJourney, APlayingSongShowsWithItsArtworkAndItsLyricsFollowIt) 
     ASSERT_TRUE(clickNamed("Shuffle"));
     ASSERT_TRUE(player->waitForLine("called Set Shuffle", std::chrono::seconds(10)))
         << player->outputTail(10);
-    // The click lands on the card's free corner, away from its controls. On a busy machine a
-    // click can be lost, as the island journeys' tab clicks can, so while the card still shows it
-    // is found again and clicked again (harmless: the first click that counts opens the island
-    // and takes the card away).
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        const auto card = accessibleFrame("Korvane", "Open the island");
-        if (!card)
-            break;
-        input().clickAt(card->x + 4, card->y + card->height - 4);
-        note("clicked the music peek's card");
-        for (auto waited = std::chrono::milliseconds(0);
-             waited < std::chrono::seconds(4) && accessibleFrame("Korvane", "Open the island");
-             waited += std::chrono::milliseconds(100))
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    // The click lands on the card's free corner, away from its controls, once the card stands
+    // still: it grows into place as the peek opens.
+    const auto card = stillFrameOf([] { return accessibleFrame("Korvane", "Open the island"); },
+                                   "the music peek's card");
+    ASSERT_TRUE(card);
+    input().clickAt(card->x + 4, card->y + card->height - 4);
+    note("clicked the music peek's card");
     ASSERT_TRUE(waitForShownNamed("Open the island", false));
     note("the music peek turned shuffle on and opened the island");
 

@@ -59,18 +59,8 @@ protected:
     bool openTheRemindersPage(const std::string& sign) {
         if (!islandOpen() && !hoverIslandOpen())
             return false;
-        // The island takes clicks once its opening has settled; a click lost on a busy machine
-        // is given again (harmless once the page is on).
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            std::this_thread::sleep_for(500ms);
-            if (!clickNamed("Reminders"))
-                return false;
-            for (auto waited = 0ms; waited < 3s; waited += 100ms) {
-                if (accessibleFrame(kProgram, sign))
-                    return true;
-                std::this_thread::sleep_for(100ms);
-            }
-        }
+        if (!clickNamed("Reminders"))
+            return false;
         return waitForShownNamed(sign);
     }
     // On the access card: connects; true once the new-reminder field shows.
@@ -121,17 +111,8 @@ TEST_F(IslandRemindersJourney, ATypedReminderIsKeptAcrossARestartCompletedAndBro
     ASSERT_TRUE(openTheRemindersPage("Call Ann"));
     note("the reminder is still there after a restart");
 
-    // Its check circle completes it; the undo bar's Undo brings it back. The circle is clicked
-    // once the page has settled; a click lost while the row still moved in is given again.
-    bool completed = false;
-    for (int attempt = 0; attempt < 3 && !completed; ++attempt) {
-        std::this_thread::sleep_for(1s);
-        ASSERT_TRUE(clickNamed("Mark as Completed"));
-        for (auto waited = 0ms; waited < 4s && !completed; waited += 200ms) {
-            completed = !accessibleFrame(kProgram, "Call Ann").has_value();
-            std::this_thread::sleep_for(200ms);
-        }
-    }
+    // Its check circle completes it; the undo bar's Undo brings it back.
+    ASSERT_TRUE(clickNamed("Mark as Completed"));
     ASSERT_TRUE(waitForShownNamed("Call Ann", false));
     EXPECT_TRUE(waitFor(
         [&] {

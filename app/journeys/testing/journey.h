@@ -160,9 +160,17 @@ public:
     bool recordTheScreenFromTheIslandMenu();
 
     // Clicks the program's object named exactly `name` (as a screen reader reads it) once it
-    // shows, with `held` keys down during the click ("Control_L"); false when it never showed.
+    // shows and stands still, with `held` keys down during the click ("Control_L"); false when it
+    // never showed.
     bool clickNamed(const std::string& name, std::initializer_list<const char*> held = {},
                     unsigned button = 1);
+    // Clicks the open island's band tab named `name` ("Chat", "Meetings") once it stands still.
+    bool clickBandTab(const std::string& name);
+    // Waits until `read` gives a frame, then until two reads in a row give the same one (a control
+    // that moves into place as the island or a peek opens); none, with a failure naming `what`,
+    // when it never showed or never stood still.
+    std::optional<ScreenRect> stillFrameOf(const std::function<std::optional<ScreenRect>()>& read,
+                                           const std::string& what);
     // Waits until the program shows `text` somewhere (or, with `shown` false, nowhere).
     bool waitForText(const std::string& text, bool shown = true);
     // Waits until an object of the program named exactly `name` is showing on screen (or, with

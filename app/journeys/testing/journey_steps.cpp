@@ -29,6 +29,8 @@ constexpr const char* kProgramName = "Korvane";
 // sees it, and a two-core machine running other tests beside the program can take many seconds
 // to lay out a page and publish it to the accessibility bus.
 constexpr auto kStepWithin = 20s;
+// The open island's band of tabs and tools lies above this line (in points from the screen's top).
+constexpr int kBandBottom = 30;
 
 void pause(std::chrono::milliseconds duration) {
     std::this_thread::sleep_for(duration);
@@ -253,19 +255,18 @@ bool Journey::openAssistantPanel() {
                    "the assistant panel opens on Ctrl+Alt+H");
 }
 
-bool Journey::clickNamed(const std::string& name, std::initializer_list<const char*> held,
-                         unsigned button) {
+std::optional<ScreenRect> Journey::stillFrameOf(
+    const std::function<std::optional<ScreenRect>()>& read, const std::string& what) {
     std::optional<ScreenRect> frame;
-    if (!waitFor([&] { return (frame = accessibleFrame(kProgramName, name)).has_value(); },
-                 kStepWithin, "\"" + name + "\" shows"))
-        return false;
-    // The control is clicked once it stands still: the island's content grows into place as the
-    // island opens, and a frame read then would put the click beside the control.
+    if (!waitFor([&] { return (frame = read()).has_value(); }, kStepWithin, what + " shows"))
+        return std::nullopt;
+    // The island's content grows into place as the island opens, and a peek's card as the peek
+    // does: a frame read then would put the click beside the control.
     const auto deadline = Clock::now() + kStepWithin;
     int moves = 0;
     for (;;) {
         std::this_thread::sleep_for(60ms);
-        const auto again = accessibleFrame(kProgramName, name);
+        const auto again = read();
         if (again == frame)
             break;
         if (again) {
@@ -273,14 +274,24 @@ bool Journey::clickNamed(const std::string& name, std::initializer_list<const ch
             ++moves;
         }
         if (Clock::now() > deadline) {
-            fail("\"" + name + "\" did not stand still within " +
+            fail(what + " did not stand still within " +
                  std::to_string(kStepWithin.count() / 1000) + " s");
-            return false;
+            return std::nullopt;
         }
     }
     if (moves > 0)
-        note("\"" + name + "\" stood still at " + std::to_string(frame->x) + "," +
-             std::to_string(frame->y) + " after moving " + std::to_string(moves) + " times");
+        note(what + " stood still at " + std::to_string(frame->x) + "," + std::to_string(frame->y) +
+             " after moving " + std::to_string(moves) + " times");
+    return frame;
+}
+
+bool Journey::clickNamed(const std::string& name, std::initializer_list<const char*> held,
+                         unsigned button) {
+    // The control is clicked once it stands still.
+    const std::optional<ScreenRect> frame =
+        stillFrameOf([&] { return accessibleFrame(kProgramName, name); }, "\"" + name + "\"");
+    if (!frame)
+        return false;
     input().glideTo(frame->centreX(), frame->centreY());
     for (const char* key : held)
         input().press(key);
@@ -293,6 +304,23 @@ bool Journey::clickNamed(const std::string& name, std::initializer_list<const ch
         input().release(*key);
     note("clicked \"" + name + "\"");
     return alive("a click on \"" + name + "\"");
+}
+
+bool Journey::clickBandTab(const std::string& name) {
+    // The tab in the open island's band, along its top; Home may hold a widget of the same name
+    // below it.
+    const auto tab = [&]() -> std::optional<ScreenRect> {
+        for (const ShownObject& object : accessibleObjectsNamed(kProgramName, {name}))
+            if (object.name == name && object.frame.centreY() < kBandBottom)
+                return object.frame;
+        return std::nullopt;
+    };
+    const std::optional<ScreenRect> frame = stillFrameOf(tab, "the band's \"" + name + "\" tab");
+    if (!frame)
+        return false;
+    input().clickAt(frame->centreX(), frame->centreY());
+    note("clicked the band's \"" + name + "\" tab");
+    return alive("a click on the band's \"" + name + "\" tab");
 }
 
 bool Journey::waitForText(const std::string& text, bool shown) {
@@ -423,9 +451,7 @@ bool Journey::ask(const std::string& question) {
 namespace {
 
 // Where the open island's controls stand in its window (its left edge and top), in points: the
-// Chat tab and the AI Assistant button of its band, and Meeting Notes in the assistant's menu.
-constexpr int kChatTabX = 100;
-constexpr int kMeetingsTabX = 125;
+// AI Assistant button of its band, and Meeting Notes in the assistant's menu.
 constexpr int kAssistantButtonX = 150;
 constexpr int kBandY = 13;
 constexpr int kAssistantMenuWidth = 344;
@@ -464,16 +490,8 @@ std::optional<ShownWindow> Journey::openMeetingsFromTheIsland() {
             }
         return false;
     };
-    // The island takes clicks once its opening has settled; on a busy machine a click during the
-    // opening can be lost, so the tab is clicked again (harmless once it is on) until the page
-    // shows.
-    for (int attempt = 0; attempt < 3 && !page; ++attempt) {
-        pause(500ms);
-        input().clickAt(left + kMeetingsTabX, kBandY);
-        for (auto waited = 0ms; waited < 3s && !overIsland(); waited += 100ms)
-            pause(100ms);
-    }
-    if (!waitFor(overIsland, 4s, "the Meetings page opens over the island"))
+    if (!clickBandTab("Meetings") ||
+        !waitFor(overIsland, kStepWithin, "the Meetings page opens over the island"))
         return std::nullopt;
     note("the Meetings page shows over the island");
     if (!alive("the Meetings page over the island"))
@@ -508,17 +526,9 @@ bool Journey::toggleMeetingNotesFromTheIslandMenu(bool running) {
                 return std::optional<ShownWindow>(window);
         return std::optional<ShownWindow>();
     };
-    // The Chat page shows in a window of its own over the island. The island takes clicks once
-    // its opening has settled; on a busy machine a click during the opening can be lost, so the
-    // tab is clicked again (harmless once it is on) until the page shows.
-    for (int attempt = 0; attempt < 3 && !overIsland(0); ++attempt) {
-        pause(500ms);
-        input().clickAt(left + kChatTabX, kBandY);
-        for (auto waited = 0ms; waited < 3s && !overIsland(0); waited += 100ms)
-            pause(100ms);
-    }
-    if (!waitFor([&] { return overIsland(0).has_value(); }, kStepWithin,
-                 "the Chat page opens over the island"))
+    // The Chat page shows in a window of its own over the island.
+    if (!clickBandTab("Chat") || !waitFor([&] { return overIsland(0).has_value(); }, kStepWithin,
+                                          "the Chat page opens over the island"))
         return false;
     std::optional<ShownWindow> menu;
     // Past the 0.4 s that make a hold, after the page's first drawing, so that a busy program

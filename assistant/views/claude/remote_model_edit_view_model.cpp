@@ -283,7 +283,8 @@ void RemoteModelEditViewModel::lookUpTool() {
 }
 
 void RemoteModelEditViewModel::readKey() {
-    if (!services_.secrets || !services_.keyWorker) {
+    // A new engine has no key saved yet: nothing to read, and no store failure to report.
+    if (isNew_ || !services_.secrets || !services_.keyWorker) {
         keyRead_ = true;
         return;
     }

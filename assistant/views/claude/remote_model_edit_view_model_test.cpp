@@ -335,6 +335,18 @@ TEST_F(RemoteModelEditViewModelTest, OnlyTheNewestTestSpeaksAndClosingCancelsIt)
     stalled.release();
 }
 
+// A new engine has no saved key: a secret store that cannot be read (none on the desktop) says
+// nothing about one as the sheet opens. It said "The saved API key couldn't be read".
+TEST_F(RemoteModelEditViewModelTest, ANewEngineReadsNoSavedKey) {
+    secrets.setFailure(Error{"secret.missing", "No secret service runs."});
+    RemoteModel fresh;
+    fresh.id = Uuid::random();
+    auto edit = sheet({}, fresh, true);
+    EXPECT_TRUE(edit->keyRead());
+    EXPECT_EQ(edit->keyNote(), QString());
+    EXPECT_EQ(edit->apiKey(), QString());
+}
+
 TEST_F(RemoteModelEditViewModelTest, AKeyThatCouldNotBeReadIsKeptAndAFailedStoreSavesNothing) {
     RemoteModel model = server_model();
     saveRemoteModel(settings, model);
