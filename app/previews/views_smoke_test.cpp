@@ -755,6 +755,46 @@ TEST_F(ViewsSmokeTest, EachModelsDownloadNamesItsModel) {
     EXPECT_GE(downloads, 2) << "the view shows fewer than two models to download";
 }
 
+// Every per-row button of the model lists tells a screen reader which model it acts on, its
+// shown text unchanged: Cancel, Retry, Select, Reinstall, Update, Use and the trash read only
+// their text, so a list of models read the same words on every row.
+TEST_F(ViewsSmokeTest, EachModelRowsButtonsNameTheirModel) {
+    // Shown text (empty for the trash icon) and the word its spoken name starts with.
+    const std::vector<std::pair<QString, QString>> buttons = {
+        {"Download", "Download"},   {"Cancel", "Cancel"}, {"Retry", "Retry"}, {"Select", "Select"},
+        {"Reinstall", "Reinstall"}, {"Update", "Update"}, {"Use", "Use"},     {"", "Delete"},
+    };
+    std::set<QString> kindsSeen;
+    for (const char* view : {"EngineModelsView", "EngineModelsView-downloading",
+                             "EngineModelsView-failed", "EngineModelsView-update"}) {
+        SCOPED_TRACE(view);
+        auto loaded = load(view);
+        ASSERT_TRUE(loaded) << loaded.error().message;
+        QQuickWindow& window = (*loaded)->window();
+        ASSERT_TRUE(showActive(window));
+        std::set<QString> names;
+        for (QQuickItem* item : itemsUnder(window.contentItem())) {
+            if (!item->isVisible() || !item->inherits("QQuickAbstractButton"))
+                continue;
+            const QString text = item->property("text").toString();
+            const QString name =
+                QQmlProperty(item, QStringLiteral("Accessible.name"), qmlContext(item))
+                    .read()
+                    .toString();
+            for (const auto& [shown, word] : buttons) {
+                if (text != shown || (shown.isEmpty() && !name.startsWith(word)))
+                    continue;
+                kindsSeen.insert(word);
+                EXPECT_TRUE(name.startsWith(word + ' ') && name.size() > word.size() + 1)
+                    << "'" << text.toStdString() << "' reads '" << name.toStdString() << "'";
+                EXPECT_TRUE(names.insert(name).second) << "two buttons read " << name.toStdString();
+            }
+        }
+    }
+    for (const QString& word : {"Cancel", "Retry", "Update", "Delete"})
+        EXPECT_TRUE(kindsSeen.count(word)) << "no view shows a row's " << word.toStdString();
+}
+
 // The settings window's search field, which draws no background, shows a frame while it has the
 // keyboard, as every other field does, and none once the keyboard moved on.
 TEST_F(ViewsSmokeTest, TheSettingsSearchFieldIsFramedWhileItHasTheKeyboard) {

@@ -192,7 +192,7 @@ Rectangle {
                 PushButton {
                     visible: modelRow.row.showDownload
                     text: qsTr("Download")
-                    // Each row has its own Download: a screen reader names the model it fetches.
+                    // Each row has its own buttons: a screen reader names the model each acts on.
                     Accessible.name: qsTr("Download %1").arg(modelRow.row.name)
                     font.pixelSize: ThemeType.fontCallout
                     onClicked: modelRow.viewModel.download(modelRow.row.id)
@@ -200,24 +200,28 @@ Rectangle {
                 PushButton {
                     visible: modelRow.row.showCancel
                     text: qsTr("Cancel")
+                    Accessible.name: qsTr("Cancel %1").arg(modelRow.row.name)
                     font.pixelSize: ThemeType.fontCallout
                     onClicked: modelRow.viewModel.cancelDownload(modelRow.row.id)
                 }
                 PushButton {
                     visible: modelRow.row.showRetry
                     text: qsTr("Retry")
+                    Accessible.name: qsTr("Retry %1").arg(modelRow.row.name)
                     font.pixelSize: ThemeType.fontCallout
                     onClicked: modelRow.viewModel.download(modelRow.row.id)
                 }
                 PushButton {
                     visible: modelRow.row.showSelect
                     text: qsTr("Select")
+                    Accessible.name: qsTr("Select %1").arg(modelRow.row.name)
                     font.pixelSize: ThemeType.fontCallout
                     onClicked: modelRow.viewModel.select(modelRow.row.id)
                 }
                 PushButton {
                     visible: modelRow.row.showReinstall
                     text: qsTr("Reinstall")
+                    Accessible.name: qsTr("Reinstall %1").arg(modelRow.row.name)
                     font.pixelSize: ThemeType.fontCallout
                     ToolTip.visible: hovered
                     ToolTip.text: qsTr("Download this model's files again")
@@ -228,7 +232,7 @@ Rectangle {
                     flat: true
                     ToolTip.visible: hovered
                     ToolTip.text: qsTr("Delete downloaded model")
-                    Accessible.name: qsTr("Delete downloaded model")
+                    Accessible.name: qsTr("Delete %1").arg(modelRow.row.name)
                     Accessible.onPressAction: deleteConfirmation.open()
                     onClicked: deleteConfirmation.open()
 

@@ -127,19 +127,21 @@ Item {
                 PushButton {
                     visible: polishRow.row.showCancel
                     text: qsTr("Cancel")
+                    Accessible.name: qsTr("Cancel %1").arg(polishRow.row.name)
                     font.pixelSize: ThemeType.fontCallout
                     onClicked: polishRow.viewModel.cancelDownload(polishRow.row.id)
                 }
                 PushButton {
                     visible: polishRow.row.showRetry
                     text: qsTr("Retry")
+                    Accessible.name: qsTr("Retry %1").arg(polishRow.row.name)
                     font.pixelSize: ThemeType.fontCallout
                     onClicked: polishRow.viewModel.download(polishRow.row.id)
                 }
                 PushButton {
                     visible: polishRow.row.showDownload
                     text: qsTr("Download")
-                    // Each row has its own Download: a screen reader names the model it fetches.
+                    // Each row has its own buttons: a screen reader names the model each acts on.
                     Accessible.name: qsTr("Download %1").arg(polishRow.row.name)
                     font.pixelSize: ThemeType.fontCallout
                     onClicked: polishRow.viewModel.download(polishRow.row.id)
@@ -147,12 +149,14 @@ Item {
                 PushButton {
                     visible: polishRow.row.showUpdate
                     text: qsTr("Update")
+                    Accessible.name: qsTr("Update %1").arg(polishRow.row.name)
                     font.pixelSize: ThemeType.fontCallout
                     onClicked: updateConfirmation.open()
                 }
                 PushButton {
                     visible: polishRow.row.showUse
                     text: qsTr("Use")
+                    Accessible.name: qsTr("Use %1").arg(polishRow.row.name)
                     font.pixelSize: ThemeType.fontCallout
                     onClicked: polishRow.viewModel.use(polishRow.row.id)
                 }
@@ -161,7 +165,7 @@ Item {
                     flat: true
                     ToolTip.visible: hovered
                     ToolTip.text: qsTr("Delete downloaded model")
-                    Accessible.name: qsTr("Delete downloaded model")
+                    Accessible.name: qsTr("Delete %1").arg(polishRow.row.name)
                     Accessible.onPressAction: deleteConfirmation.open()
                     onClicked: deleteConfirmation.open()
 
