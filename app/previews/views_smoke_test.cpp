@@ -1,6 +1,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
@@ -1073,6 +1074,81 @@ TEST_F(ViewsSmokeTest, TheHistoryPanesAnswerCardsKeepTheirBodyUnderTheQuestion) 
         }
     }
     EXPECT_EQ(bodies, 2) << "the question's answer and the notes";
+}
+
+// A control as a screen reader meets it through the accessibility interface.
+struct ReadControl {
+    QAccessible::Role role;
+    QString name;
+    QAccessible::State state;
+};
+
+// Every object of the accessibility tree below `node`, depth first.
+void readControls(QAccessibleInterface* node, std::vector<ReadControl>& found, int depth = 0) {
+    if (!node || depth > 64)
+        return;
+    found.push_back({node->role(), node->text(QAccessible::Name), node->state()});
+    for (int i = 0; i < node->childCount(); ++i)
+        readControls(node->child(i), found, depth + 1);
+}
+
+std::vector<ReadControl> readControlsOf(QQuickWindow& window) {
+    QAccessible::setActive(true);
+    std::vector<ReadControl> found;
+    readControls(QAccessible::queryAccessibleInterface(&window), found);
+    return found;
+}
+
+// The screen-sharing eye is an on/off toggle: a screen reader hears it as checkable and checked
+// while the island is hidden, under the same name in either state. It said its state only in its
+// description, so a reader announced a plain button.
+TEST_F(ViewsSmokeTest, TheScreenSharingEyeIsACheckableToggle) {
+    auto loaded = load("IslandChromeButtons");
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    QQuickWindow& window = (*loaded)->window();
+    ASSERT_TRUE(showActive(window));
+    std::vector<bool> checked;
+    for (const ReadControl& control : readControlsOf(window)) {
+        if (control.name != QStringLiteral("Hide from screen sharing"))
+            continue;
+        EXPECT_EQ(control.role, QAccessible::Button);
+        EXPECT_TRUE(control.state.checkable) << "the eye is not offered as a toggle";
+        checked.push_back(control.state.checked);
+    }
+    // The preview's eyes, at rest and under the pointer: two over a hidden island, two over a
+    // shared one.
+    EXPECT_EQ(checked.size(), 4u);
+    EXPECT_EQ(std::count(checked.begin(), checked.end(), true), 2);
+    // The pin and the tabs are no toggles of their own.
+    for (const ReadControl& control : readControlsOf(window)) {
+        if (control.name == QStringLiteral("Pin"))
+            EXPECT_FALSE(control.state.checkable);
+    }
+}
+
+// Each watched folder's Remove button reaches a screen reader under its folder's name, while its
+// shown text stays "Remove".
+TEST_F(ViewsSmokeTest, EachFoldersRemoveButtonIsNamedByItsFolder) {
+    auto loaded = load("DownloadsSettingsView-folders");
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    QQuickWindow& window = (*loaded)->window();
+    ASSERT_TRUE(showActive(window));
+    std::set<QString> removes;
+    for (const ReadControl& control : readControlsOf(window)) {
+        if (control.role == QAccessible::Button &&
+            control.name.startsWith(QStringLiteral("Remove")))
+            removes.insert(control.name);
+    }
+    EXPECT_EQ(removes, (std::set<QString>{QStringLiteral("Remove Downloads"),
+                                          QStringLiteral("Remove Desktop"),
+                                          QStringLiteral("Remove incoming")}));
+    int shownRemoves = 0;
+    for (QQuickItem* item : itemsUnder(window.contentItem())) {
+        if (item->inherits("QQuickAbstractButton") &&
+            item->property("text").toString() == QStringLiteral("Remove"))
+            ++shownRemoves;
+    }
+    EXPECT_EQ(shownRemoves, 3) << "the buttons' shown text is Remove";
 }
 
 }  // namespace

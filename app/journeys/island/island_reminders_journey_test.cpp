@@ -112,10 +112,10 @@ TEST_F(IslandRemindersJourney, ATypedReminderIsKeptAcrossARestartCompletedAndBro
     note("the reminder is still there after a restart");
 
     // Its check circle completes it; the undo bar's Undo brings it back. The circle is clicked
-    // once it stands still. Once in about two hundred runs on a starved machine the program left
-    // the circle as it was, the pointer on it and its tooltip showing; the cause is not found yet.
-    // A user whose circle did not flip clicks it again, so the journey does too while the
-    // reminder still shows.
+    // once it stands still. On a starved machine the row's Reschedule and Delete buttons, shown
+    // as the pointer arrives, can stand over the circle until the row is laid out again, and take
+    // the click (the quick times open, the circle stays as it was): a user whose circle did not
+    // flip clicks it again, so the journey does too while the reminder still shows.
     for (int attempt = 0; attempt < 3 && accessibleFrame(kProgram, "Call Ann"); ++attempt) {
         if (attempt > 0)
             note("the check circle left the reminder as it was; it is clicked again");

@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "core/localized.h"
 #include "core/format/number_text.h"
+#include "core/localized.h"
 
 namespace korvane {
 namespace {
@@ -99,6 +99,8 @@ IslandChromeButtonLook islandScreenSharingButtonLook(bool hidden) {
     look.accessibilityLabel = localized("IslandChromeButtons", "Hide from screen sharing");
     look.accessibilityValue =
         (hidden ? localized("IslandChromeButtons", "On") : localized("IslandChromeButtons", "Off"));
+    look.checkable = true;
+    look.checked = hidden;
     return look;
 }
 

@@ -44,6 +44,9 @@ struct IslandChromeButtonLook {
     std::string accessibilityValue;
     // The tab of the page on show carries the selected trait.
     bool selected = false;
+    // An on/off control (the eye) is offered as a toggle, checked while on.
+    bool checkable = false;
+    bool checked = false;
     // The count on the button's corner (the unread notifications); empty: none.
     std::string badge;
 

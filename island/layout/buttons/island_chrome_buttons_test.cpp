@@ -80,6 +80,7 @@ TEST(IslandChromeButtonsTest, TheEyeIsStruckThroughInRedExactlyWhileHidden) {
     EXPECT_EQ(hidden.circle, (Tint{{1.0, 0.27, 0.23}, 0.22}));
     EXPECT_EQ(hidden.accessibilityLabel, "Hide from screen sharing");
     EXPECT_EQ(hidden.accessibilityValue, "On");
+    EXPECT_TRUE(hidden.checkable && hidden.checked);
     EXPECT_EQ(hidden.tooltip,
               "Hidden from screen sharing \u2014 only you can see the Island and the AI Assistant. "
               "Click to show them.");
@@ -90,6 +91,7 @@ TEST(IslandChromeButtonsTest, TheEyeIsStruckThroughInRedExactlyWhileHidden) {
     EXPECT_EQ(visible.circle, Tint::clear());
     EXPECT_EQ(visible.accessibilityLabel, "Hide from screen sharing");
     EXPECT_EQ(visible.accessibilityValue, "Off");
+    EXPECT_TRUE(visible.checkable && !visible.checked);
     EXPECT_EQ(visible.tooltip,
               "Visible in screen sharing \u2014 others can see the Island and the AI Assistant. "
               "Click to hide them.");

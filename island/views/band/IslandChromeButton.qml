@@ -30,6 +30,8 @@ IslandButton {
     Accessible.name: viewModel.accessibleName
     Accessible.description: viewModel.accessibleValue
     Accessible.selected: viewModel.selected
+    Accessible.checkable: viewModel.checkable
+    Accessible.checked: viewModel.checked
 
     onClicked: viewModel.click()
 

@@ -41,6 +41,9 @@ class IslandChromeButtonModel : public QObject {
     Q_PROPERTY(QString accessibleName READ accessibleName NOTIFY lookChanged)
     Q_PROPERTY(QString accessibleValue READ accessibleValue NOTIFY lookChanged)
     Q_PROPERTY(bool selected READ selected NOTIFY lookChanged)
+    // Whether assistive tools are offered an on/off toggle, and its state.
+    Q_PROPERTY(bool checkable READ checkable NOTIFY lookChanged)
+    Q_PROPERTY(bool checked READ checked NOTIFY lookChanged)
     // The count on the button's corner; empty: none.
     Q_PROPERTY(QString badge READ badge NOTIFY lookChanged)
     // The height of the clickable strip the button fills (the band's, or the reach it is given).
@@ -99,6 +102,8 @@ public:
     QString accessibleName() const { return QString::fromStdString(look_.accessibilityLabel); }
     QString accessibleValue() const { return QString::fromStdString(look_.accessibilityValue); }
     bool selected() const { return look_.selected; }
+    bool checkable() const { return look_.checkable; }
+    bool checked() const { return look_.checked; }
     QString badge() const { return QString::fromStdString(look_.badge); }
     double stripHeight() const { return stripHeight_; }
     bool shown() const { return shown_; }

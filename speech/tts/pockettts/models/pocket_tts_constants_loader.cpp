@@ -324,6 +324,13 @@ PocketTtsLoadResult<PocketTtsVoiceCacheSnapshot> parseCacheSnapshot(std::string_
         firstShape[4] != 64) {
         return loadMalformed(prefix + "unexpected cache shape " + pocketListText(firstShape));
     }
+    // Each layer's floats are read from its span: a span that is not its shape's size would give
+    // the layers lengths their shape does not tell, and code that trusts the shape would read
+    // past the end of a short one.
+    constexpr std::int64_t bytesPerStep = 2 * 1 * 16 * 64 * 4;
+    if (firstShape[2] < 0 || firstShape[2] > INT64_MAX / bytesPerStep)
+        return loadMalformed(prefix + "unexpected cache shape " + pocketListText(firstShape));
+    const std::int64_t cacheBytes = firstShape[2] * bytesPerStep;
     PocketTtsVoiceCacheSnapshot snapshot;
     snapshot.cacheSeqLen = firstShape[2];
     for (const auto& [layer, cache] : caches) {
@@ -335,6 +342,12 @@ PocketTtsLoadResult<PocketTtsVoiceCacheSnapshot> parseCacheSnapshot(std::string_
         if (cache->dtype != "F32") {
             return loadMalformed(
                 prefix + fmt::format("layer {} cache dtype {} (want F32)", layer, cache->dtype));
+        }
+        if (cache->byteCount != cacheBytes) {
+            return loadInvalidSize(
+                prefix + fmt::format("layer {} cache holds {} bytes for shape {}", layer,
+                                     cache->byteCount, pocketListText(cache->shape)),
+                cacheBytes, cache->byteCount);
         }
         const SafetensorsTensor& offset = *offsets.at(layer);
         if (offset.dtype != "I64" || offset.shape != std::vector<std::int64_t>{1}) {
