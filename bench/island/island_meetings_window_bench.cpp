@@ -33,6 +33,7 @@ public:
     void setAlpha(double) override {}
     double alpha() const override { return 1; }
     void fadeIn(double) override {}
+    std::uint32_t windowNumber() const override { return 0; }
 
     long redraws = 0;
 
