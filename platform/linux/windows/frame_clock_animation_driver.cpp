@@ -16,6 +16,10 @@ FrameClockAnimationDriver* FrameClockAnimationDriver::followFramesOf(QQuickWindo
             return nullptr;
         auto* installed = new FrameClockAnimationDriver;
         installed->install();
+        // Qt's own driver takes over again while the event loop still runs: uninstalled as the
+        // application is destroyed, it would start Qt's timer on a thread already torn down.
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, installed,
+                [installed] { installed->uninstall(); });
         return installed;
     }();
     if (driver) {
