@@ -194,12 +194,15 @@ Result<Shortcut> shortcutFromJson(const nlohmann::json& json) {
         !doubleTapSide) {
         return jsonDecodeError("a shortcut needs all six fields with values of their kind");
     }
+    // Each modifier at most once: a list that repeats one is no shortcut the program records, and
+    // one of 100,000 entries would make a key cap of half a megabyte.
     std::vector<HotKeyModifier> modifiers;
-    modifiers.reserve(modifierTexts->size());
     for (const auto& text : *modifierTexts) {
         const auto modifier = hotKeyModifierFromRawValue(text);
         if (!modifier)
             return jsonDecodeError("unknown shortcut modifier");
+        if (std::find(modifiers.begin(), modifiers.end(), *modifier) != modifiers.end())
+            return jsonDecodeError("a shortcut names a modifier twice");
         modifiers.push_back(*modifier);
     }
     return Shortcut{*mode,       *keyCode,           std::move(modifiers),

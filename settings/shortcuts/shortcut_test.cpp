@@ -64,6 +64,9 @@ TEST(ShortcutJson, RejectsARecordThatLacksOrMistypesAnyField) {
         {"mode", "Hold"},
         {"modifiers", nlohmann::json::array({"hyper"})},
         {"modifiers", "command"},
+        // Each modifier at most once, in any order.
+        {"modifiers", nlohmann::json::array({"command", "shift", "command"})},
+        {"modifiers", std::vector<std::string>(100'000, "shift")},
         {"doubleTapModifier", "fn"},
         {"doubleTapSide", "both"},
         {"keyCode", "4"},
