@@ -5,6 +5,7 @@
 
 #include "settings/app_settings.h"
 #include "settings/app_settings_assistant.h"
+#include "settings/app_settings_shortcuts.h"
 #include "settings/shortcuts/default_shortcuts.h"
 #include "settings/testing/settings_fixture.h"
 
@@ -529,6 +530,39 @@ TEST(AppSettingsLoad, PanelShortcutsDropUnknownActions) {
     const auto& map = harness.load().assistantPanelShortcuts.get();
     EXPECT_EQ(map.size(), 1u);
     EXPECT_TRUE(map.count("answer"));
+}
+
+TEST(AppSettingsLoad, OneUnreadablePanelShortcutLeavesTheOthersAndTheStoredMapIsKeptAside) {
+    const std::string combo =
+        R"({"mode":"keyCombo","keyCode":36,"modifiers":["command"],"keyDisplay":"↩","doubleTapModifier":"command","doubleTapSide":"either"})";
+    const std::string twice =
+        R"({"mode":"keyCombo","keyCode":1,"modifiers":["shift","shift"],"keyDisplay":"S","doubleTapModifier":"command","doubleTapSide":"either"})";
+    const std::string stored = R"({"answer":)" + combo + R"(,"listen":)" + twice +
+                               R"(,"close":{"mode":"keyCombo"},"copyAnswer":)" + combo + "}";
+    SettingsHarness harness({{"assistantPanelShortcuts", bytesForTest(stored)}});
+    AppSettings& s = harness.load();
+    const auto& map = s.assistantPanelShortcuts.get();
+    EXPECT_EQ(map.size(), 2u);
+    EXPECT_TRUE(map.count("answer"));
+    EXPECT_TRUE(map.count("copyAnswer"));
+    EXPECT_EQ(panelShortcut(s, AssistantPanelAction::listen),
+              defaultShortcut(AssistantPanelAction::listen));
+    EXPECT_TRUE(harness.writes().empty());
+
+    setPanelShortcut(s, defaultShortcut(AssistantPanelAction::answer), AssistantPanelAction::answer);
+    const auto writes = harness.writes();
+    ASSERT_EQ(writes.size(), 2u);
+    EXPECT_EQ(writes[0].key, "assistantPanelShortcuts.unreadable");
+    EXPECT_EQ(testing::textOfDataForTest(*harness.stored("assistantPanelShortcuts.unreadable")),
+              stored);
+    EXPECT_EQ(writes[1].key, "assistantPanelShortcuts");
+    EXPECT_EQ(s.assistantPanelShortcuts.get().size(), 1u);
+
+    // A map read whole keeps nothing aside.
+    SettingsHarness whole({{"assistantPanelShortcuts", bytesForTest(R"({"answer":)" + combo + "}")}});
+    whole.load().assistantPanelShortcuts.set({});
+    EXPECT_EQ(whole.writes().size(), 1u);
+    EXPECT_FALSE(whole.stored("assistantPanelShortcuts.unreadable"));
 }
 
 TEST(AppSettingsLoad, PairRules) {

@@ -8,9 +8,11 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -32,6 +34,18 @@ inline constexpr int kMaxJsonDepth = 512;
 // NUL byte included), and text that is not valid UTF-8, is an error with the code "invalid-json"
 // that says where the text went wrong.
 Result<nlohmann::json> parseJson(std::string_view text);
+
+// Which members a reader takes, by where they stand: the keys leading to the member from the top
+// of the document, outermost first, the member's own key last (arrays on the way add none). For
+// {"phase": {"running": {"endsAt": 1}}} it is asked about ["phase"], ["phase", "running"] and
+// ["phase", "running", "endsAt"].
+using JsonMemberFilter = std::function<bool(std::span<const std::string> path)>;
+
+// parseJson, but a member the filter refuses is read past as the text is parsed: its value is never
+// built and counts against no depth limit, so that a reader is not failed by a value it would
+// never look at (one nested 100,000 deep under a key it does not know). The rest of the text must
+// be valid JSON as for parseJson, the skipped values included.
+Result<nlohmann::json> parseJson(std::string_view text, const JsonMemberFilter& takes);
 
 // Writes `value` compactly, or indented by two spaces when `pretty`. Object keys come out sorted.
 std::string dumpJson(const nlohmann::json& value, bool pretty = false);

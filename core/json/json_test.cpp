@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <span>
+#include <string>
+#include <vector>
 
 namespace korvane {
 namespace {
@@ -118,6 +121,40 @@ TEST(JsonTest, RefusesNestingThatWouldOverflowTheStackLater) {
     // A hostile file: parsing alone would succeed, but writing or copying the value would crash.
     EXPECT_FALSE(parseJson(nested(200000)).ok());
     EXPECT_FALSE(parseJson(std::string(200000, '{')).ok());
+}
+
+TEST(JsonTest, MembersAFilterRefusesAreReadPastHoweverDeep) {
+    std::vector<std::vector<std::string>> asked;
+    const JsonMemberFilter takes = [&](std::span<const std::string> path) {
+        asked.emplace_back(path.begin(), path.end());
+        return path.back() != "skip";
+    };
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    const auto parsed =
+        parseJson(R"({"phase": {"running": {"endsAt": 1, "skip": )" + deep +
+                      R"(}}, "list": [{"a": 2}, {"skip": {"b": 3}}], "skip": 4, "z": [[5]]})",
+                  takes);
+    ASSERT_TRUE(parsed.ok()) << parsed.error().message;
+    EXPECT_EQ(*parsed, json::parse(R"({"phase": {"running": {"endsAt": 1}},
+                                      "list": [{"a": 2}, {}], "z": [[5]]})"));
+    // Keys of members only, arrays adding none; nothing is asked inside a skipped value.
+    const std::vector<std::vector<std::string>> paths{
+        {"phase"},        {"phase", "running"}, {"phase", "running", "endsAt"},
+        {"phase", "running", "skip"},           {"list"},
+        {"list", "a"},    {"list", "skip"},     {"skip"},
+        {"z"},
+    };
+    EXPECT_EQ(asked, paths);
+
+    // The rest holds as for parseJson: the text is valid JSON throughout, and what is built is
+    // bounded in depth.
+    const auto takeAll = [](std::span<const std::string>) { return true; };
+    EXPECT_FALSE(parseJson(R"({"skip": [1, }, "a": 1})", takes).ok());
+    EXPECT_FALSE(parseJson(R"({"a": 1} {"b": 2})", takes).ok());
+    EXPECT_FALSE(parseJson(R"({"a": )" + deep + "}", takes).ok());
+    EXPECT_TRUE(parseJson(std::string(kMaxJsonDepth, '[') + std::string(kMaxJsonDepth, ']'),
+                          takeAll)
+                    .ok());
 }
 
 TEST(JsonTest, WritesCompactOrPrettyAndReplacesInvalidUtf8) {

@@ -14,14 +14,24 @@
 namespace korvane {
 namespace {
 
-constexpr std::array<std::pair<std::int64_t, std::string_view>, 27> kSpecialKeyNames{{
-    {49, "Space"},   {36, "Enter"}, {48, "Tab"},     {51, "Backspace"}, {117, "Delete"},
-    {53, "Esc"},     {76, "Enter"}, {123, "\u2190"}, {124, "\u2192"},   {126, "\u2191"},
-    {125, "\u2193"}, {115, "Home"}, {119, "End"},    {116, "Page Up"},  {121, "Page Down"},
-    {122, "F1"},     {120, "F2"},   {99, "F3"},      {118, "F4"},       {96, "F5"},
-    {97, "F6"},      {98, "F7"},    {100, "F8"},     {101, "F9"},       {109, "F10"},
-    {103, "F11"},    {111, "F12"},
-}};
+// The names of the keys that are not characters, as GTK labels them (with the short forms Esc,
+// Enter and Backspace): every such key the keyboard adapter gives a code. The keypad's keys name
+// the keypad ("KP 1"), so that they read apart from the main rows'.
+constexpr auto kSpecialKeyNames = std::to_array<std::pair<std::int64_t, std::string_view>>({
+    {49, "Space"},     {36, "Enter"},   {48, "Tab"},     {51, "Backspace"}, {117, "Delete"},
+    {53, "Esc"},       {76, "Enter"},   {123, "\u2190"}, {124, "\u2192"},   {126, "\u2191"},
+    {125, "\u2193"},   {115, "Home"},   {119, "End"},    {116, "Page Up"},  {121, "Page Down"},
+    {114, "Insert"},   {71, "Clear"},   {57, "Caps Lock"},
+    {122, "F1"},       {120, "F2"},     {99, "F3"},      {118, "F4"},       {96, "F5"},
+    {97, "F6"},        {98, "F7"},      {100, "F8"},     {101, "F9"},       {109, "F10"},
+    {103, "F11"},      {111, "F12"},    {105, "F13"},    {107, "F14"},      {113, "F15"},
+    {106, "F16"},      {64, "F17"},     {79, "F18"},     {80, "F19"},       {90, "F20"},
+    {82, "KP 0"},      {83, "KP 1"},    {84, "KP 2"},    {85, "KP 3"},      {86, "KP 4"},
+    {87, "KP 5"},      {88, "KP 6"},    {89, "KP 7"},    {91, "KP 8"},      {92, "KP 9"},
+    {65, "KP ."},      {67, "KP *"},    {69, "KP +"},    {75, "KP /"},      {78, "KP -"},
+    {81, "KP ="},
+    {72, "AudioRaiseVolume"}, {73, "AudioLowerVolume"}, {74, "AudioMute"},
+});
 
 // The key codes of keys that are not characters, for in-window shortcuts.
 constexpr std::array<std::pair<std::int64_t, SpecialKey>, 15> kSpecialKeys{{
@@ -194,12 +204,15 @@ Result<Shortcut> shortcutFromJson(const nlohmann::json& json) {
         !doubleTapSide) {
         return jsonDecodeError("a shortcut needs all six fields with values of their kind");
     }
+    // Each modifier at most once: a list that repeats one is no shortcut the program records, and
+    // one of 100,000 entries would make a key cap of half a megabyte.
     std::vector<HotKeyModifier> modifiers;
-    modifiers.reserve(modifierTexts->size());
     for (const auto& text : *modifierTexts) {
         const auto modifier = hotKeyModifierFromRawValue(text);
         if (!modifier)
             return jsonDecodeError("unknown shortcut modifier");
+        if (std::find(modifiers.begin(), modifiers.end(), *modifier) != modifiers.end())
+            return jsonDecodeError("a shortcut names a modifier twice");
         modifiers.push_back(*modifier);
     }
     return Shortcut{*mode,       *keyCode,           std::move(modifiers),

@@ -7,8 +7,8 @@
 //
 // JSON form: one object with exactly the keys "mode", "keyCode", "modifiers", "keyDisplay",
 // "doubleTapModifier" and "doubleTapSide", enumerations as their raw-value strings. Reading needs
-// all six; a missing key, a value of the wrong kind or an unknown text fails the whole record, and
-// extra keys are ignored. A plain value, safe to copy between threads.
+// all six; a missing key, a value of the wrong kind, an unknown text or a modifier named twice
+// fails the whole record, and extra keys are ignored. A plain value, safe to copy between threads.
 
 #include <cstdint>
 #include <nlohmann/json_fwd.hpp>

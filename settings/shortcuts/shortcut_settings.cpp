@@ -18,10 +18,8 @@ ShortcutSettings::ShortcutSettings(const SettingsLoad& load)
       correctSelectionEnabled(load.flag("correctSelectionEnabled", true)),
       editSelectionEnabled(load.flag("editSelectionEnabled", true)),
       translateSelectionEnabled(load.flag("translateSelectionEnabled", true)),
-      assistantPanelShortcuts(load.with<JsonSetting<PanelShortcuts>>(
-          "assistantPanelShortcuts",
-          knownPanelShortcuts(load.read.json<PanelShortcuts>("assistantPanelShortcuts")
-                                  .value_or(PanelShortcuts{})))),
+      assistantPanelShortcuts(
+          load.mapKeepingUnreadable<Shortcut>("assistantPanelShortcuts", knownPanelShortcuts)),
       slots_(loadSlots(load)),
       shortcut(slot<RequiredShortcutSetting>(ShortcutOwner::Kind::recording)),
       translateShortcut(slot<TranslateShortcutSetting>(ShortcutOwner::Kind::translate)),

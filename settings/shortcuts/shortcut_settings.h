@@ -20,6 +20,7 @@
 #include "settings/shortcuts/shortcut_owner.h"
 #include "settings/shortcuts/shortcut_storage.h"
 #include "settings/shortcuts/translate_shortcut_setting.h"
+#include "settings/storage/kept_aside_setting.h"
 #include "settings/storage/setting.h"
 
 namespace korvane {
@@ -37,8 +38,10 @@ struct ShortcutSettings {
     Setting<bool> editSelectionEnabled;
     Setting<bool> translateSelectionEnabled;
     // The user's own shortcuts for assistant panel actions, by action raw value; an action without
-    // an entry uses its built-in shortcut. Entries naming no action are dropped at load.
-    JsonSetting<PanelShortcuts> assistantPanelShortcuts;
+    // an entry uses its built-in shortcut. Entries naming no action are dropped at load; entries
+    // that do not read are skipped, and the map as it was stored is kept aside before the first
+    // write (kept_aside_setting.h).
+    KeptAsideSetting<PanelShortcuts> assistantPanelShortcuts;
 
     // A plain owner's shortcut; none while an optional one is unset.
     std::optional<Shortcut> shortcutOf(ShortcutOwner::Kind owner) const;

@@ -64,6 +64,9 @@ TEST(ShortcutJson, RejectsARecordThatLacksOrMistypesAnyField) {
         {"mode", "Hold"},
         {"modifiers", nlohmann::json::array({"hyper"})},
         {"modifiers", "command"},
+        // Each modifier at most once, in any order.
+        {"modifiers", nlohmann::json::array({"command", "shift", "command"})},
+        {"modifiers", std::vector<std::string>(100'000, "shift")},
         {"doubleTapModifier", "fn"},
         {"doubleTapSide", "both"},
         {"keyCode", "4"},
@@ -120,6 +123,8 @@ TEST(Shortcut, KeycapsPerMode) {
         // A stored combination keeps the name its key has now.
         {Shortcut{ShortcutMode::keyCombo, 36, {command}, "Return", command, ModifierSide::either},
          {"Ctrl", "Enter"}},
+        {Shortcut{ShortcutMode::keyCombo, 105, {command}, "Key 105", command, ModifierSide::either},
+         {"Ctrl", "F13"}},
         {Shortcut{ShortcutMode::keyCombo, -1, {}, "", command, ModifierSide::either}, {}},
         {DefaultShortcuts::translate(), {"Right Ctrl", "\u00D72"}},
         {Shortcut{ShortcutMode::hold, -1, {}, "", option, ModifierSide::either},
@@ -140,8 +145,28 @@ TEST(Shortcut, KeyNames) {
     EXPECT_EQ(Shortcut::keyName(41, ";"), ";");
     EXPECT_EQ(Shortcut::keyName(50, "\u00DF"), "SS");
     EXPECT_EQ(Shortcut::keyName(93, ""), "Key 93");
+    EXPECT_EQ(Shortcut::keyName(83, "1"), "KP 1");
     EXPECT_EQ(Shortcut::keyName(93, std::nullopt), "Key 93");
     EXPECT_EQ(Shortcut::keyName(7, " "), "Key 7");
+}
+
+// Every key that is no character is named as GTK labels it, whatever characters it came with.
+TEST(Shortcut, KeysWithoutCharactersTakeTheirLinuxNames) {
+    const struct {
+        std::int64_t keyCode;
+        const char* name;
+    } keys[] = {
+        {105, "F13"},    {107, "F14"},    {113, "F15"},    {106, "F16"},       {64, "F17"},
+        {79, "F18"},     {80, "F19"},     {90, "F20"},     {114, "Insert"},    {71, "Clear"},
+        {57, "Caps Lock"},                {82, "KP 0"},    {87, "KP 5"},       {92, "KP 9"},
+        {65, "KP ."},    {67, "KP *"},    {69, "KP +"},    {75, "KP /"},       {78, "KP -"},
+        {81, "KP ="},    {72, "AudioRaiseVolume"},         {73, "AudioLowerVolume"},
+        {74, "AudioMute"},
+    };
+    for (const auto& key : keys) {
+        EXPECT_EQ(Shortcut::keyName(key.keyCode, std::nullopt), key.name) << key.keyCode;
+        EXPECT_EQ(Shortcut::keyName(key.keyCode, ""), key.name) << key.keyCode;
+    }
 }
 
 TEST(HotKeyModifier, FlagsAndModifierKeys) {

@@ -4,8 +4,8 @@
 // type's JSON form or instantiate the forms the settings store: the containers the settings hold,
 // a list, decoded as a whole (one element that does not decode fails the whole list), and a map
 // from text to a value, decoded from one JSON object (one member that does not decode fails the
-// whole map); the definitions of encodeJsonData/decodeJsonData; and a list read element by
-// element. A settings group instantiates the forms of its settings, for example
+// whole map); the definitions of encodeJsonData/decodeJsonData; and a list or a map read entry by
+// entry. A settings group instantiates the forms of its settings, for example
 //
 //     template platform::PlistData encodeJsonData(const AssistantLabelColors&);
 //     template Result<AssistantLabelColors> decodeJsonData<AssistantLabelColors>(
@@ -93,20 +93,21 @@ struct JsonCodec<std::map<std::string, T>> {
     }
 };
 
-// A stored list as far as it reads: the elements that decode, in order, and how many did not.
-template <class T>
-struct PartlyReadList {
-    std::vector<T> values;
+// A stored list or map as far as it reads: the entries that decode (a list's in order), and how
+// many did not.
+template <class Container>
+struct PartlyRead {
+    Container values;
     std::size_t unreadable = 0;
 };
 
 // Decodes a list element by element, skipping the elements that do not decode; a value that is not
 // an array is an error.
 template <class T>
-Result<PartlyReadList<T>> decodeJsonListSkippingUnreadable(const nlohmann::json& json) {
+Result<PartlyRead<std::vector<T>>> decodeJsonListSkippingUnreadable(const nlohmann::json& json) {
     if (!json.is_array())
         return jsonDecodeError("expected an array");
-    PartlyReadList<T> list;
+    PartlyRead<std::vector<T>> list;
     list.values.reserve(json.size());
     for (const auto& element : json) {
         auto value = JsonCodec<T>::decode(element);
@@ -117,6 +118,25 @@ Result<PartlyReadList<T>> decodeJsonListSkippingUnreadable(const nlohmann::json&
         }
     }
     return list;
+}
+
+// Decodes a map member by member, skipping the members that do not decode; a value that is not an
+// object is an error.
+template <class T>
+Result<PartlyRead<std::map<std::string, T>>> decodeJsonMapSkippingUnreadable(
+    const nlohmann::json& json) {
+    if (!json.is_object())
+        return jsonDecodeError("expected an object");
+    PartlyRead<std::map<std::string, T>> map;
+    for (const auto& [key, element] : json.items()) {
+        auto value = JsonCodec<T>::decode(element);
+        if (value) {
+            map.values.emplace(key, std::move(value).value());
+        } else {
+            ++map.unreadable;
+        }
+    }
+    return map;
 }
 
 template <class T>

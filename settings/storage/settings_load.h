@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,6 +80,25 @@ struct SettingsLoad {
     // is kept aside before the setting's first write.
     template <class T>
     KeptAsideSetting<std::vector<T>> listKeepingUnreadable(std::string_view key) const {
+        return keepingUnreadable<std::vector<T>>(key, decodeJsonListSkippingUnreadable<T>);
+    }
+    // A map read member by member, the same way: the members that decode load (of them, those
+    // `keep` keeps, when given), so that one damaged member costs only itself.
+    template <class T>
+    KeptAsideSetting<std::map<std::string, T>> mapKeepingUnreadable(
+        std::string_view key,
+        std::map<std::string, T> (*keep)(std::map<std::string, T>) = nullptr) const {
+        return keepingUnreadable<std::map<std::string, T>>(key, [keep](const nlohmann::json& json) {
+            auto map = decodeJsonMapSkippingUnreadable<T>(json);
+            if (map && keep)
+                map->values = keep(std::move(map->values));
+            return map;
+        });
+    }
+    // The value `decode` reads from the stored JSON (a Result of PartlyRead<V>), kept aside
+    // unless it read whole.
+    template <class V, class Decode>
+    KeptAsideSetting<V> keepingUnreadable(std::string_view key, Decode decode) const {
         auto stored = defaults.get(key);
         if (!stored)
             return {defaults, key, {}, std::nullopt};
@@ -93,16 +113,16 @@ struct SettingsLoad {
             reportPartlyRead(key, json.error().message);
             return {defaults, key, {}, std::move(stored)};
         }
-        auto list = decodeJsonListSkippingUnreadable<T>(*json);
-        if (!list) {
-            reportPartlyRead(key, list.error().message);
+        auto read = decode(*json);
+        if (!read) {
+            reportPartlyRead(key, read.error().message);
             return {defaults, key, {}, std::move(stored)};
         }
-        if (list->unreadable == 0)
-            return {defaults, key, std::move(list->values), std::nullopt};
-        reportPartlyRead(key, std::to_string(list->unreadable) + " of " +
+        if (read->unreadable == 0)
+            return {defaults, key, std::move(read->values), std::nullopt};
+        reportPartlyRead(key, std::to_string(read->unreadable) + " of " +
                                   std::to_string(json->size()) + " entries do not decode");
-        return {defaults, key, std::move(list->values), std::move(stored)};
+        return {defaults, key, std::move(read->values), std::move(stored)};
     }
     // A structured value read as a whole: data that does not decode (or a value of another kind)
     // gives `fallback` and is kept aside before the setting's first write.

@@ -1,6 +1,8 @@
 #include "tools/timer/defaults_timer_store.h"
 
 #include <cmath>
+#include <span>
+#include <string>
 #include <nlohmann/json.hpp>
 
 #include "core/json/json.h"
@@ -29,6 +31,19 @@ std::optional<double> secondsFrom(const nlohmann::json& object, const char* key)
         return std::nullopt;
     const double value = found->get<double>();
     return std::isfinite(value) ? std::optional(value) : std::nullopt;
+}
+
+// Only the members a countdown is read from are built: whatever else a later or damaged record
+// holds (a value nested 100,000 deep under "note") is read past, and the countdown still loads.
+bool takesCountdownMember(std::span<const std::string> path) {
+    const std::string& key = path.back();
+    if (path.size() == 1)
+        return key == "asked" || key == "length" || key == "phase";
+    if (path.front() != "phase")
+        return false;
+    if (path.size() == 2)
+        return key == "running" || key == "paused" || key == "finished";
+    return path.size() == 3 && (key == "endsAt" || key == "remaining" || key == "endedAt");
 }
 
 }  // namespace
@@ -98,7 +113,7 @@ std::string DefaultsTimerStore::encodeCountdown(const Countdown& countdown) {
 }
 
 std::optional<Countdown> DefaultsTimerStore::decodeCountdown(const std::string& json) {
-    const auto parsed = parseJson(json);
+    const auto parsed = parseJson(json, takesCountdownMember);
     if (!parsed || !parsed->is_object())
         return std::nullopt;
     const nlohmann::json& decoded = *parsed;

@@ -35,6 +35,28 @@ TEST(DefaultsTimerStore, CountdownsRoundTripInTheirStoredJson) {
     EXPECT_FALSE(defaults.get("islandTimerCountdown"));
 }
 
+TEST(DefaultsTimerStore, ACountdownReadsPastValuesItDoesNotKnowHoweverDeep) {
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    std::string deepObject;
+    for (int i = 0; i < 50'000; ++i)
+        deepObject += R"({"a":)";
+    deepObject += "{}" + std::string(50'000, '}');
+    const std::string stored[] = {
+        R"({"asked":60,"note":)" + deep + R"(,"length":60,"phase":{"paused":{"remaining":12.25}}})",
+        R"({"asked":60,"length":60,"phase":{"paused":{"remaining":12.25,"why":)" + deep + "}}}",
+        R"({"asked":60,"length":60,"phase":{"paused":{"remaining":12.25}},"x":)" + deepObject +
+            "}",
+    };
+    for (const std::string& json : stored) {
+        EXPECT_EQ(DefaultsTimerStore::decodeCountdown(json),
+                  (Countdown{60, 60, Countdown::Paused{12.25}}))
+            << json.substr(0, 80);
+    }
+    // Under a key it reads, the same value is damage.
+    EXPECT_FALSE(DefaultsTimerStore::decodeCountdown(
+        R"({"asked":)" + deep + R"(,"length":60,"phase":{"paused":{"remaining":12.25}}})"));
+}
+
 TEST(DefaultsTimerStore, ValuesOfTheWrongShapeReadAsAbsent) {
     const char* undecodable[] = {
         "",

@@ -16,7 +16,31 @@ bool isRedirect(int status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
+std::optional<std::string> comparableOrigin(std::string_view url) {
+    auto origin = urlOrigin(url);
+    if (!origin)
+        return std::nullopt;
+    return asciiLowercased(*origin);
+}
+
 }  // namespace
+
+WebServiceLimits sameOriginOnly(WebServiceLimits limits) {
+    limits.redirects = WebServiceRedirects::sameOrigin;
+    return limits;
+}
+
+std::optional<std::string> webServiceRedirect(std::string_view origin, std::string_view from,
+                                              std::string_view location,
+                                              WebServiceRedirects redirects) {
+    auto next = resolvedUrl(from, location);
+    if (!next || redirects == WebServiceRedirects::secure)
+        return next;
+    const auto wanted = comparableOrigin(origin);
+    if (!wanted || comparableOrigin(*next) != wanted)
+        return std::nullopt;
+    return next;
+}
 
 bool isAllowedWebServiceAddress(std::string_view url) {
     const auto parts = urlParts(url);
@@ -51,13 +75,21 @@ std::string webQueryValue(std::string_view value) {
 Result<WebServiceAnswer> getWebService(const HttpClient& http, const std::string& url,
                                        const std::string& userAgent, const CancellationToken& token,
                                        WebServiceLimits limits) {
+    const Clock& clock = limits.clock ? *limits.clock : systemClock();
+    // One limit for the whole exchange: each hop is given only what the hops before it left, so
+    // slow redirects cannot stretch a 20 s limit to four times that.
+    const MonotonicTime deadline = clock.monotonicNow() + limits.timeout;
     std::string address = url;
     for (int hop = 0;; ++hop) {
         if (!isAllowedWebServiceAddress(address))
             return fail("refused", "The address is not a secure web address.");
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - clock.monotonicNow());
+        if (left <= std::chrono::milliseconds::zero())
+            return fail("timeout", "The service did not answer in time.");
         HttpRequest request;
         request.url = address;
-        request.totalTimeout = limits.timeout;
+        request.totalTimeout = left;
         request.followRedirects = false;
         if (!userAgent.empty())
             request.headers.set("User-Agent", userAgent);
@@ -78,10 +110,12 @@ Result<WebServiceAnswer> getWebService(const HttpClient& http, const std::string
             return fail(response.error());
         if (isRedirect(response->status)) {
             const auto location = response->headers.value("Location");
-            const auto next = location ? resolvedUrl(address, *location) : std::nullopt;
-            if (!next || hop >= kMaxRedirects)
+            if (!location || hop >= kMaxRedirects)
                 return fail("redirect", "The service sent the request elsewhere too often.");
-            address = *next;
+            auto next = webServiceRedirect(url, address, *location, limits.redirects);
+            if (!next)
+                return fail("redirect", "The service sent the request to another address.");
+            address = std::move(*next);
             continue;
         }
         return WebServiceAnswer{response->status, std::move(body)};

@@ -3,9 +3,10 @@
 // The tools' requests to outside web services (the lyrics service, the store search and the
 // artwork it names, the weather service): which addresses may be asked at all (https, or plain
 // http to this machine only, as the tests' stand-in servers are), query values written into an
-// address, and one GET with the limits every such request keeps: a time limit for the whole
-// exchange, a cap on the body, and redirects to https only. Pure functions and a blocking request
-// for a worker thread; any thread.
+// address, and one GET with the limits every such request keeps: one time limit for the whole
+// exchange, every redirect included, a cap on the body, and redirects to https only (or, for a
+// service that speaks only to its configured host, to the address first asked's origin only).
+// Pure functions and a blocking request for a worker thread; any thread.
 
 #include <chrono>
 #include <cstddef>
@@ -15,6 +16,7 @@
 
 #include "core/result.h"
 #include "core/scheduling/cancellation.h"
+#include "core/time/clock.h"
 
 namespace korvane {
 
@@ -22,10 +24,23 @@ class HttpClient;
 
 inline constexpr std::size_t kWebServiceBodyCap = 10 * 1024 * 1024;
 
+// Where a redirect may lead: to any address isAllowedWebServiceAddress accepts, or only to the
+// origin (scheme, host and port) of the address first asked.
+enum class WebServiceRedirects { secure, sameOrigin };
+
 struct WebServiceLimits {
+    // From the first request's start to the last answer's end, however many redirects there are
+    // between.
     std::chrono::milliseconds timeout = std::chrono::seconds(10);
     std::size_t bodyCap = kWebServiceBodyCap;
+    WebServiceRedirects redirects = WebServiceRedirects::secure;
+    // Where the time limit's time is read (its monotonic side); must outlive the request.
+    const Clock* clock = &systemClock();
 };
+
+// `limits` with redirects kept to the origin first asked: the limits of a service that speaks
+// only to its configured host.
+WebServiceLimits sameOriginOnly(WebServiceLimits limits);
 
 // Whether `url` is an https address, or an http address of the loopback host (127.0.0.1,
 // localhost or [::1]).
@@ -40,9 +55,20 @@ struct WebServiceAnswer {
     std::string body;
 };
 
+// The address a redirect from `from` to `location` (its Location header) leads to, or none when
+// it does not resolve or, with sameOrigin, leads anywhere but `origin`'s scheme, host and port
+// (host names compared without case). "//other.example/" and "https://host@other.example/" lead
+// to other.example, not to the host they name first. Whether the address may be asked at all is
+// isAllowedWebServiceAddress's to say.
+std::optional<std::string> webServiceRedirect(std::string_view origin, std::string_view from,
+                                              std::string_view location,
+                                              WebServiceRedirects redirects);
+
 // GETs `url` (which must pass isAllowedWebServiceAddress) with the "User-Agent" `userAgent` (none
 // when empty). Fails with the client's error, "refused" for an address or redirect that is not
-// allowed, or "too-large" for a body over the cap.
+// allowed, "redirect" for a redirect elsewhere than `limits` lets it go (or one too many),
+// "timeout" once the whole exchange has taken longer than the limit, or "too-large" for a body
+// over the cap. No failure's text names an address.
 Result<WebServiceAnswer> getWebService(const HttpClient& http, const std::string& url,
                                        const std::string& userAgent, const CancellationToken& token,
                                        WebServiceLimits limits = {});

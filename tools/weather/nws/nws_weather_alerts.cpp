@@ -82,7 +82,7 @@ Result<std::vector<WeatherProviderAlert>> nwsWeatherAlerts(std::string_view body
 
 NwsWeatherAlerts::NwsWeatherAlerts(const HttpClient& http, std::string address,
                                    WebServiceLimits limits)
-    : http_(http), limits_(limits), address_(std::move(address)) {}
+    : http_(http), limits_(sameOriginOnly(limits)), address_(std::move(address)) {}
 
 void NwsWeatherAlerts::setAddress(std::string address) {
     std::lock_guard lock(mutex_);

@@ -4,9 +4,9 @@
 // of the United States' National Weather Service (https://api.weather.gov), an HTTP JSON
 // (GeoJSON) service without accounts or keys that asks only for a User-Agent naming the program.
 // One GET of "<address>/alerts/active?point=<latitude>,<longitude>" per reading, with a time
-// limit of 10 seconds and an answer of at most 1 MB. The service covers the United States and its
-// waters only: a coordinate outside a coarse box around them is not sent at all, so that no
-// other user's location leaves for it.
+// limit of 10 seconds, an answer of at most 1 MB and no redirect away from the configured host.
+// The service covers the United States and its waters only: a coordinate outside a coarse box
+// around them is not sent at all, so that no other user's location leaves for it.
 //
 // Of each alert it keeps the event's name (the summary), the issuing office (the source), the
 // areas it covers, its severity and the address of its record; alerts that are not actual (tests,

@@ -111,7 +111,7 @@ Result<std::optional<std::string>> openMeteoTimeZone(std::string_view body) {
 
 OpenMeteoPlaces::OpenMeteoPlaces(const HttpClient& http, PlaceServiceAddresses addresses,
                                  WebServiceLimits limits)
-    : http_(http), limits_(limits), addresses_(std::move(addresses)) {}
+    : http_(http), limits_(sameOriginOnly(limits)), addresses_(std::move(addresses)) {}
 
 void OpenMeteoPlaces::setAddresses(PlaceServiceAddresses addresses) {
     std::lock_guard lock(mutex_);

@@ -5,9 +5,10 @@
 // match only), the names at a coordinate through an OpenStreetMap Nominatim service
 // ("<names>/reverse", town level), and the time zone at a coordinate through Open-Meteo's
 // forecast service ("<weather>/v1/forecast" with the zone worked out by the service). Each
-// request has a time limit of 10 seconds and an answer of at most 256 KB; the typed text goes
-// into the address percent-encoded. Addresses are settings: https, or plain http to this machine
-// only (the tests' stand-ins). setAddresses() may be called from any thread.
+// request has a time limit of 10 seconds, an answer of at most 256 KB and no redirect away from
+// its service's configured host; the typed text goes into the address percent-encoded. Addresses
+// are settings: https, or plain http to this machine only (the tests' stand-ins). setAddresses()
+// may be called from any thread.
 
 #include <mutex>
 #include <string>

@@ -46,6 +46,9 @@ Failure transportFailure(const Error& error) {
             std::nullopt, "The weather service's address is not a secure web address.", domain);
     if (error.code == "cancelled")
         return providerFailure(std::nullopt, "The weather request was cancelled.", domain);
+    if (error.code == "redirect")
+        return providerFailure(std::nullopt, "The weather service sent the request elsewhere.",
+                               domain);
     return providerFailure(std::nullopt, "The weather service could not be reached.", domain);
 }
 
@@ -65,7 +68,7 @@ std::string openMeteoForecastUrl(std::string_view address, double latitude, doub
 
 OpenMeteoWeatherProvider::OpenMeteoWeatherProvider(const HttpClient& http, std::string address,
                                                    WebServiceLimits limits)
-    : http_(http), limits_(limits), address_(std::move(address)) {}
+    : http_(http), limits_(sameOriginOnly(limits)), address_(std::move(address)) {}
 
 void OpenMeteoWeatherProvider::setAddress(std::string address) {
     std::lock_guard lock(mutex_);

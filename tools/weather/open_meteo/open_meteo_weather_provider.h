@@ -4,7 +4,7 @@
 // (https://open-meteo.com), an HTTP JSON service without accounts or keys. One request per
 // fetch, a GET of "<address>/v1/forecast" naming the coordinate and the variables read
 // (open_meteo_reply.h), with a time limit of 20 seconds for the whole exchange and an answer of
-// at most 2 MB. Its answers carry no minute forecast and no alerts. HTTP 401 and 403 are the
+// at most 2 MB; a redirect away from the configured host fails the request. Its answers carry no minute forecast and no alerts. HTTP 401 and 403 are the
 // service refusing the program; any other status but 200, a transport failure, a timeout or a
 // reply that does not read is a failure of the request. Its legal page is the service's terms
 // page, which it names without a request.

@@ -1,7 +1,7 @@
 // The forecast service's replies read into the provider's records, and its requests against a
 // stand-in of the service on loopback: what one request asks for, what its statuses mean, and
-// the replies that must fail whole (not JSON, text for numbers, too large, too slow) without the
-// failure naming where the request went.
+// the replies that must fail whole (not JSON, text for numbers, too large, too slow, a redirect
+// off its host) without the failure naming where the request went.
 
 #include "tools/weather/open_meteo/open_meteo_weather_provider.h"
 
@@ -11,7 +11,10 @@
 #include <nlohmann/json.hpp>
 
 #include "core/http/http_client.h"
+#include "core/scheduling/manual_scheduler.h"
+#include "core/testing/log_capture.h"
 #include "core/testing/loopback_http_server.h"
+#include "tools/weather/weather_access.h"
 #include "tools/weather/open_meteo/open_meteo_reply.h"
 
 namespace korvane {
@@ -185,6 +188,11 @@ protected:
                 lastRequest = request;
                 if (hang)
                     server.waitForRelease();
+                if (!redirectTo.empty()) {
+                    response.status = 302;
+                    response.set_header("Location", redirectTo);
+                    return;
+                }
                 if (huge) {
                     // Fifty megabytes, made as they are sent.
                     response.set_content_provider(
@@ -223,6 +231,7 @@ protected:
     std::string body = noonReply().dump();
     bool hang = false;
     bool huge = false;
+    std::string redirectTo;
     // Last, so that it stops (releasing a hanging answer) before what its handler reads goes.
     testing::LoopbackHttpServer server;
 };
@@ -282,6 +291,30 @@ TEST_F(OpenMeteoWeatherProviderTest, TooLargeTooSlowOrUnreadableAnswersFailOutsi
     ASSERT_FALSE(tooSlow);
     EXPECT_EQ(tooSlow.error().domain, "HttpClient.timeout");
     expectNothingOfTheRequestIn(tooSlow.error());
+}
+
+TEST_F(OpenMeteoWeatherProviderTest, ARedirectToAnotherHostFailsTheFetchWithoutGoingThere) {
+    std::atomic<int> elsewhereAsked{0};
+    testing::LoopbackHttpServer elsewhere;
+    elsewhere.server().Get("/.*", [&](const httplib::Request&, httplib::Response& response) {
+        ++elsewhereAsked;
+        response.set_content(noonReply().dump(), "application/json");
+    });
+    redirectTo = elsewhere.url("/v1/forecast");
+    OpenMeteoWeatherProvider provider(http, server.url(""));
+    const ManualScheduler clock{kNoonTime};
+    testing::LogCapture log("Weather");
+
+    const auto outcome =
+        WeatherAccess::weather(provider, WeatherPlace{"Lisbon", 38.72, -9.14, std::nullopt}, clock);
+    EXPECT_EQ(outcome.kind, WeatherAccess::Outcome::Kind::failed);
+    EXPECT_EQ(elsewhereAsked.load(), 0);
+    ASSERT_EQ(log.lines().size(), 1u);
+    const std::string line = log.lines()[0].message;
+    EXPECT_NE(line.find("HttpClient.redirect"), std::string::npos) << line;
+    for (const std::string& address :
+         {std::string("127.0.0.1"), std::to_string(elsewhere.port()), std::to_string(server.port())})
+        EXPECT_EQ(line.find(address), std::string::npos) << line;
 }
 
 TEST_F(OpenMeteoWeatherProviderTest, AnAddressThatIsNotSecureIsNotAsked) {

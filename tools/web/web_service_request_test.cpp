@@ -1,0 +1,147 @@
+// The shared web request against stand-in servers on loopback: where its redirects may lead, and
+// one time limit over the whole exchange however many redirects it holds. The limit's time is a
+// clock the servers move as they answer, so that "a slow redirect" costs the test nothing.
+
+#include "tools/web/web_service_request.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+
+#include "core/http/http_client.h"
+#include "core/testing/loopback_http_server.h"
+
+namespace korvane {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A clock that stands still until a server's handler moves it; readable from any thread.
+class SteppedClock final : public Clock {
+public:
+    WallTime now() const override { return WallTime{} + elapsed(); }
+    MonotonicTime monotonicNow() const override { return MonotonicTime{} + elapsed(); }
+    void advance(std::chrono::milliseconds by) { elapsed_ += by.count(); }
+
+private:
+    std::chrono::milliseconds elapsed() const { return std::chrono::milliseconds(elapsed_.load()); }
+    std::atomic<std::int64_t> elapsed_{0};
+};
+
+void redirect(httplib::Response& response, const std::string& location) {
+    response.status = 302;
+    response.set_header("Location", location);
+}
+
+class WebServiceRequestTest : public ::testing::Test {
+protected:
+    Result<WebServiceAnswer> get(const std::string& path, WebServiceLimits limits) {
+        return getWebService(http, service.url(path), {}, {}, limits);
+    }
+
+    HttpClient http;
+    SteppedClock clock;
+    std::atomic<int> elsewhereAsked{0};
+    // Last, so that they stop before what their handlers use goes.
+    testing::LoopbackHttpServer service;
+    testing::LoopbackHttpServer elsewhere;
+};
+
+TEST_F(WebServiceRequestTest, ARedirectOffTheFirstOriginIsNotFollowedWhereTheServiceKeepsToIt) {
+    elsewhere.server().Get("/.*", [this](const httplib::Request&, httplib::Response& response) {
+        ++elsewhereAsked;
+        response.set_content("elsewhere", "text/plain");
+    });
+    std::string location;
+    service.server().Get("/start", [&](const httplib::Request&, httplib::Response& response) {
+        redirect(response, location);
+    });
+    service.server().Get("/home", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("home", "text/plain");
+    });
+    const std::string otherPort = std::to_string(elsewhere.port());
+    const std::string ownPort = std::to_string(service.port());
+    const struct {
+        const char* name;
+        std::string location;
+        const char* followedTo;
+    } offOrigin[] = {
+        {"another port", elsewhere.url("/data"), "elsewhere"},
+        {"no scheme", "//127.0.0.1:" + otherPort + "/data", "elsewhere"},
+        {"the own host as a user name", "http://127.0.0.1:" + ownPort + "@127.0.0.1:" + otherPort,
+         "elsewhere"},
+        {"another name of the same server", "http://localhost:" + ownPort + "/home", "home"},
+    };
+    for (const auto& c : offOrigin) {
+        location = c.location;
+        elsewhereAsked = 0;
+        auto kept = get("/start", sameOriginOnly({}));
+        ASSERT_FALSE(kept) << c.name;
+        EXPECT_EQ(kept.error().code, "redirect") << c.name;
+        for (const std::string& address : {otherPort, ownPort, std::string("127.0.0.1")})
+            EXPECT_EQ(kept.error().message.find(address), std::string::npos) << c.name;
+        EXPECT_EQ(elsewhereAsked.load(), 0) << c.name;
+
+        // A service that does not keep to its host goes where it is sent.
+        auto followed = get("/start", {});
+        ASSERT_TRUE(followed) << c.name << ": " << followed.error().message;
+        EXPECT_EQ(followed->body, c.followedTo) << c.name;
+    }
+
+    for (const std::string& within : {std::string("/home"), service.url("/home")}) {
+        location = within;
+        auto home = get("/start", sameOriginOnly({}));
+        ASSERT_TRUE(home) << within << ": " << home.error().message;
+        EXPECT_EQ(home->body, "home");
+    }
+}
+
+TEST_F(WebServiceRequestTest, SlowRedirectsSpendTheOneLimitOfTheWholeExchange) {
+    std::atomic<int> asked{0};
+    // Each hop takes `hop` of the limit's time before it sends the request on; the fourth
+    // request is answered at once, unless `hangAtTheEnd`.
+    std::chrono::milliseconds hop = 7s;
+    bool hangAtTheEnd = false;
+    service.server().Get(R"(/hop/(\d))", [&](const httplib::Request& request,
+                                               httplib::Response& response) {
+        ++asked;
+        const int n = std::stoi(request.matches[1]);
+        if (n < 3) {
+            clock.advance(hop);
+            redirect(response, "/hop/" + std::to_string(n + 1));
+            return;
+        }
+        if (hangAtTheEnd)
+            service.waitForRelease(60s);
+        response.set_content("answer", "text/plain");
+    });
+    const WebServiceLimits limits{.timeout = 20s, .clock = &clock};
+
+    // Three redirects of 7 s leave nothing of 20 s for the answer: it is not asked for.
+    auto spent = get("/hop/0", limits);
+    ASSERT_FALSE(spent);
+    EXPECT_EQ(spent.error().code, "timeout");
+    EXPECT_EQ(asked.load(), 3);
+
+    // Three of 6.6 s leave 200 ms, which a silent answer runs out.
+    asked = 0;
+    hop = 6600ms;
+    hangAtTheEnd = true;
+    auto silent = get("/hop/0", limits);
+    ASSERT_FALSE(silent);
+    EXPECT_EQ(silent.error().code, "timeout");
+    EXPECT_EQ(asked.load(), 4);
+    service.release();
+
+    // Within the limit the answer comes through the redirects.
+    asked = 0;
+    hop = 1s;
+    hangAtTheEnd = false;
+    auto answered = get("/hop/0", limits);
+    ASSERT_TRUE(answered) << answered.error().message;
+    EXPECT_EQ(answered->body, "answer");
+}
+
+}  // namespace
+}  // namespace korvane
