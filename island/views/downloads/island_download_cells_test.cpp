@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/sim/files/file_types_sim.h"
+
 namespace korvane {
 namespace {
 
-TEST(IslandDownloadCellsTest, AFinishedFilesSymbolFollowsItsTypeOverItsName) {
+TEST(IslandDownloadCellsTest, AFinishedFilesSymbolFollowsItsKnownTypeOverItsName) {
+    const platform::FileTypesSim types;
     const struct {
         const char* name;
         std::optional<std::string> type;
@@ -18,6 +21,10 @@ TEST(IslandDownloadCellsTest, AFinishedFilesSymbolFollowsItsTypeOverItsName) {
         {"photo.bin", "image/jpeg", DownloadStatus::finished, "photo"},
         {"disc.img", "application/x-cd-image", DownloadStatus::finished, "doc.zipper"},
         {"data.png", "application/octet-stream", DownloadStatus::finished, "doc"},
+        // A type the desktop does not know leaves it to the name.
+        {"a.pdf", "application/x-never-heard-of", DownloadStatus::finished, "doc.text"},
+        {"b.png", "com.example.unknown", DownloadStatus::finished, "photo"},
+        {"c", "application/x-never-heard-of", DownloadStatus::finished, "doc"},
         // Without a type, the name decides.
         {"song.flac", std::nullopt, DownloadStatus::finished, "music.note"},
         {"notes", std::nullopt, DownloadStatus::finished, "doc"},
@@ -33,12 +40,12 @@ TEST(IslandDownloadCellsTest, AFinishedFilesSymbolFollowsItsTypeOverItsName) {
         item.status = c.status;
         if (c.status != DownloadStatus::finished)
             item.progress = DownloadProgress{};
-        EXPECT_EQ(islandDownloadSymbol(item), c.symbol) << c.name;
+        EXPECT_EQ(islandDownloadSymbol(item, types), c.symbol) << c.name;
     }
     DownloadItem folder;
     folder.name = "photos.png";
     folder.isFolder = true;
-    EXPECT_EQ(islandDownloadSymbol(folder), "folder.fill");
+    EXPECT_EQ(islandDownloadSymbol(folder, types), "folder.fill");
 }
 
 }  // namespace
