@@ -126,7 +126,9 @@ TEST_F(WallpaperServiceShuffleTest, TheSourceIsTheSettingsCollectionOrElseTheSys
 
 TEST_F(WallpaperServiceShuffleTest, UndoPutsBackOnlyWhatCanBePutBackAndIsSpentEitherWay) {
     const WallpaperItem sea = picture("/p/sea.jpg");
-    pictures.screensShown[0].pictureUrl = "file:///System/Library/CoreServices/DefaultDesktop.heic";
+    // The desktop's own timed background is no picture to put back, though its file is there.
+    pictures.screensShown[0].pictureUrl = "file:///usr/share/backgrounds/gnome/adwaita-timed.xml";
+    existing.insert("/usr/share/backgrounds/gnome/adwaita-timed.xml");
     pictures.screensShown[1].pictureUrl = wallpaperFileUrl("/p/dunes.jpg");
     pictures.screensShown[1].options = {2, false, std::nullopt};
     existing.insert("/p/dunes.jpg");
