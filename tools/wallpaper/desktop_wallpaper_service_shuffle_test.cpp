@@ -154,6 +154,30 @@ TEST_F(WallpaperServiceShuffleTest, UndoPutsBackOnlyWhatCanBePutBackAndIsSpentEi
     EXPECT_EQ(pictures.sets[0].number, 1u);
 }
 
+// GNOME keeps a light and a dark picture and styles the placements do not name (tiled): undo
+// gives it back every key as it was, not the picture it showed written into both.
+TEST_F(WallpaperServiceShuffleTest, UndoGivesTheDesktopBackEveryKeyItKeptBehindThePicture) {
+    const platform::DesktopPictureKeys kept{{{"picture-uri", "file:///p/day.jpg"},
+                                             {"picture-uri-dark", "file:///p/night.jpg"},
+                                             {"picture-options", "wallpaper"},
+                                             {"primary-color", "#023c88"}}};
+    pictures.onePictureForAll = true;
+    for (platform::DesktopPictureScreen& screen : pictures.screensShown) {
+        screen.pictureUrl = "file:///p/day.jpg";
+        screen.keys = kept;
+    }
+    existing.insert("/p/day.jpg");
+    auto& wallpapers = make();
+    ASSERT_TRUE(wallpapers.use(picture("/p/sea.jpg"), WallpaperTarget::all(), true));
+    pictures.sets.clear();
+    wallpapers.undo();
+    EXPECT_TRUE(pictures.sets.empty());
+    EXPECT_EQ(pictures.restores, (std::vector<platform::DesktopPicturesSim::Restore>{
+                                     {1, kept}, {2, kept}}));
+    // The display shows the picture put back while the desktop catches up.
+    EXPECT_EQ(wallpapers.displays.get()[0].current, "file:///p/day.jpg");
+}
+
 TEST_F(WallpaperServiceShuffleTest, ANewPlacementPlacesAnewOnlyTheUsersOwnPicturesOnScreen) {
     pictures.screensShown.push_back({.number = 3, .name = "Three", .width = 800, .height = 600});
     pictures.screensShown[0].pictureUrl = wallpaperFileUrl("/p/deleted.jpg");
