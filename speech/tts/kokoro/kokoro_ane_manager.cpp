@@ -210,6 +210,9 @@ Result<KokoroAneManager::Prepared> KokoroAneManager::prepare(std::string_view te
             return Prepared{std::move(normalized), std::move(*phonemes)};
         }
         case KokoroAneVariant::mandarin: {
+            // The front end's tables come with the models.
+            if (auto loaded = store_->loadIfNeeded(); !loaded)
+                return fail(loaded.error());
             // Text without an ideograph is asked again with its numbers read as Chinese
             // numerals; still without one it is taken as phoneme text.
             if (!MandarinG2P::containsHan(text) &&

@@ -11,6 +11,7 @@
 #include "platform/ml/testing/model_folder_fixture.h"
 #include "platform/sim/system/host_info_sim.h"
 #include "platform/testing/temp_folder.h"
+#include "speech/diarization/testing/hub_folder_publishing.h"
 #include "speech/tts/frontend/synthesis_text.h"
 #include "speech/tts/frontend/tts_cache_directory.h"
 #include "speech/tts/g2p/g2p_model.h"
@@ -381,6 +382,23 @@ TEST_F(KokoroAneManagerTest, SpanishSpeaksByItsRulesAndMandarinPhonemizesThrough
              testing::singleRecord(0x597D, {"h\u01CEo"}));
     hub_.put("Tamberforge/kokoro-82m-coreml", "ANE-zh/assets/pinyin_phrases.bin",
              testing::phraseRecord("\u4F60\u597D", {"n\u01D0", "h\u01CEo"}));
+    // The Mandarin models come with a g2pW folder; this one knows no polyphones.
+    testing::publishTinyKokoro(hub_, KokoroAneVariant::mandarin);
+    testing::writeTinyG2pwFolder(scratch_.path() / "g2pw", "", 1, 8);
+    testing::publishFolder(hub_, "Tamberforge/kokoro-82m-coreml", "ANE-zh/g2pw",
+                           scratch_.path() / "g2pw");
+    // Its store, asked for the front end before the models have loaded, fetches nothing.
+    const int requests = hub_.totalFileRequests();
+    const int listings = hub_.listingRequests();
+    const auto early = manager(KokoroAneVariant::mandarin)->store().loadMandarinG2P();
+    ASSERT_FALSE(early.ok());
+    EXPECT_TRUE(KokoroAneError::matches(early.error(), KokoroKind::modelNotLoaded));
+    EXPECT_EQ(early.error().message,
+              "KokoroAne model 'Mandarin G2P (repo not initialized)' not loaded. Call "
+              "initialize() first.");
+    EXPECT_EQ(hub_.totalFileRequests(), requests);
+    EXPECT_EQ(hub_.listingRequests(), listings);
+    // The manager loads the models first, as it does for every text.
     auto mandarin = manager(KokoroAneVariant::mandarin);
     EXPECT_EQ(mandarin->phonemize("\u4F60\u597D\uFF0C\u597D").value(),
               "\u310B\u31272\u310F\u31203,\u310F\u31203");
