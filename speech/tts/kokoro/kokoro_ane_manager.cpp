@@ -80,17 +80,7 @@ KokoroAneManager::KokoroAneManager(KokoroAneVariant variant, std::optional<std::
 
 KokoroAneManager::~KokoroAneManager() = default;
 
-bool KokoroAneManager::hasKnownBnnsFault(std::optional<OperatingSystemVersion> version) {
-    return version && version->major == 26 && (version->minor == 4 || version->minor == 5);
-}
-
 Result<void> KokoroAneManager::initialize(const std::vector<std::string>& preloadVoices) {
-    if (hasKnownBnnsFault(hostOperatingSystemVersion())) {
-        logger_.warning(
-            "This OS build has a known Apple BNNS bug that can intermittently crash Kokoro "
-            "synthesis (EXC_BAD_ACCESS in libBNNS) regardless of compute-unit routing. macOS 26.6 "
-            "fixes it; on iOS the 26.6 line still crashes. See Tamberlune issue #844.");
-    }
     if (auto loaded = store_->loadIfNeeded(); !loaded)
         return loaded;
     switch (variant_) {

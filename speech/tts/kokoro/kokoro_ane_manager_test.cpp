@@ -102,7 +102,6 @@ TEST_F(KokoroAneManagerTest, SpeaksEnglishIntoAWavThatReadsBackAndASecondStartFe
     auto first = manager(KokoroAneVariant::english);
     ASSERT_TRUE(first->initialize().ok());
     EXPECT_TRUE(first->isInitialized());
-    EXPECT_EQ(logged("This OS build has a known Apple BNNS bug"), 0);
 
     auto result = first->synthesizeDetailed("Hello world, 2 cats!");
     ASSERT_TRUE(result.ok()) << result.error().message;
@@ -207,9 +206,8 @@ TEST_F(KokoroAneManagerTest, TheStagePipelineChecksDurationsOutputsAndStyles) {
          {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
         EXPECT_EQ(
             KokoroAneSynthesizer::roundedDurations(std::vector<float>{1.0f, bad}).error().message,
-            "KokoroAne stage 'postAlbert' returned non-finite values in 'duration'. The "
-            "CoreML runtime mis-executed the model on this OS (seen on iOS 27 betas, see "
-            "Tamberlune issue #738).");
+            "KokoroAne stage 'postAlbert' returned non-finite values in 'duration': the model "
+            "did not run correctly on this computer's processor.");
     }
 
     const struct {
@@ -223,9 +221,8 @@ TEST_F(KokoroAneManagerTest, TheStagePipelineChecksDurationsOutputsAndStyles) {
          "KokoroAne PostAlbert produced T_a=2001 frames > MAX_FRAMES=2000. Chunk the input."},
         {{.nanDurations = true},
          {0, 5, 0},
-         "KokoroAne stage 'postAlbert' returned non-finite values in 'duration'. The CoreML "
-         "runtime mis-executed the model on this OS (seen on iOS 27 betas, see Tamberlune issue "
-         "#738)."},
+         "KokoroAne stage 'postAlbert' returned non-finite values in 'duration': the model did "
+         "not run correctly on this computer's processor."},
         {{.withoutAsr = true},
          {0, 5, 0},
          "KokoroAne stage 'alignment' returned unexpected shape (expected MLMultiArray for 'asr', "
@@ -512,17 +509,18 @@ protected:
     KokoroAneFaultyOsTest() : KokoroAneManagerTest("26.4.0") {}
 };
 
-TEST_F(KokoroAneFaultyOsTest, TheKnownBnnsFaultIsWarnedOnEachInitialize) {
-    EXPECT_TRUE(KokoroAneManager::hasKnownBnnsFault(OperatingSystemVersion{26, 5}));
-    for (const OperatingSystemVersion version :
-         {OperatingSystemVersion{26, 3}, OperatingSystemVersion{26, 6},
-          OperatingSystemVersion{27, 0}, OperatingSystemVersion{6, 1}})
-        EXPECT_FALSE(KokoroAneManager::hasKnownBnnsFault(version)) << version.major;
+// A kernel release that reads like another system's faulty version warns of nothing: no such
+// fault runs here.
+TEST_F(KokoroAneFaultyOsTest, AKernelReleaseIsNoReasonForAWarning) {
     auto japanese =
         manager(KokoroAneVariant::japanese, writeRepository({}, KokoroAneVariant::japanese));
     ASSERT_TRUE(japanese->initialize().ok());
     ASSERT_TRUE(japanese->initialize().ok());
-    EXPECT_EQ(logged("This OS build has a known Apple BNNS bug"), 2);
+    ASSERT_FALSE(logs_.messages().empty());
+    for (const std::string& line : logs_.messages()) {
+        EXPECT_EQ(line.find("BNNS"), std::string::npos) << line;
+        EXPECT_EQ(line.find("OS build"), std::string::npos) << line;
+    }
     EXPECT_EQ(KokoroAneComputeUnits::defaultUnits(), KokoroAneComputeUnits::aneTailGpu());
 }
 

@@ -46,7 +46,7 @@ Result<void> KokoroAneModelStore::loadIfNeeded() {
     auto folder = KokoroAneResourceDownloader::ensureModels(variant_, directory_, {}, context_);
     if (!folder)
         return fail(folder.error());
-    logger_.info("Loading 7 KokoroAne CoreML models from {}...", privateValue(folder->string()));
+    logger_.info("Loading 7 KokoroAne models from {}...", privateValue(folder->string()));
     const auto start = std::chrono::steady_clock::now();
     std::map<KokoroAneStage, ModelPointer> loaded;
     for (const KokoroAneStage stage : allKokoroAneStages) {
