@@ -27,7 +27,9 @@ TEST(FormatLocaleTest, AnEmptyLocaleIsTheUsersFormatLocaleInEveryFormatter) {
     } formatters[] = {
         {"integer", [](std::string_view locale) { return formatInteger(12345, locale); }},
         {"list",
-         [](std::string_view locale) { return conjunctionList({"A", "B", "C"}, locale); }},
+         [](std::string_view locale) {
+             return conjunctionList({"A", "B", "C"}, locale);
+         }},
         {"spelled number",
          [](std::string_view locale) { return spelledOutNumber(21, locale).value_or(""); }},
         {"seconds",

@@ -45,8 +45,8 @@ TYPED_TEST(FileTypesContractTest, TheDatabaseKnowsTheTypesUsersMeetByName) {
     for (const char* type : {"application/pdf", "image/png", "video/mp4", "text/plain",
                              "application/zip", "application/octet-stream"})
         EXPECT_TRUE(this->port().isKnownType(type)) << type;
-    for (const char* type : {"", "application/x-korvane-never-heard", "com.adobe.pdf", "pdf",
-                             "image/", "nonsense"})
+    for (const char* type :
+         {"", "application/x-korvane-never-heard", "com.adobe.pdf", "pdf", "image/", "nonsense"})
         EXPECT_FALSE(this->port().isKnownType(type)) << '"' << type << '"';
 }
 

@@ -64,8 +64,7 @@ TEST(ASRError, DescriptionsAreTheUserFacingTexts) {
         {ASRError::invalidAudioData(),
          "Invalid audio data provided. Must be at least 300ms of 16kHz audio."},
         {ASRError::modelLoadFailed(), "Failed to load Parakeet models."},
-        {ASRError::modelCompilationFailed(),
-         "Model compilation failed after recovery attempts."},
+        {ASRError::modelCompilationFailed(), "Model compilation failed after recovery attempts."},
     };
     for (const auto& [error, text] : cases) {
         EXPECT_EQ(error.description(), text);

@@ -279,9 +279,9 @@ public:
 
 TEST_F(WatchingDownloadsServiceTest, ASlowOlderListingNeverUndoesANewerOne) {
     HeldWork work;
-    WatchingDownloadsService slow{DownloadsEnvironment{
-        settings, main, work, events, scanner, thumbnails, main, pasteboard, trash, viewer,
-        workspace, types, kWatchedFolder, "/home/ana"}};
+    WatchingDownloadsService slow{
+        DownloadsEnvironment{settings, main, work, events, scanner, thumbnails, main, pasteboard,
+                             trash, viewer, workspace, types, kWatchedFolder, "/home/ana"}};
     scanner.folders[kWatchedFolder];
     slow.start();
     ASSERT_EQ(work.tasks.size(), 1u);

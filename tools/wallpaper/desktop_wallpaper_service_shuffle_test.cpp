@@ -172,8 +172,8 @@ TEST_F(WallpaperServiceShuffleTest, UndoGivesTheDesktopBackEveryKeyItKeptBehindT
     pictures.sets.clear();
     wallpapers.undo();
     EXPECT_TRUE(pictures.sets.empty());
-    EXPECT_EQ(pictures.restores, (std::vector<platform::DesktopPicturesSim::Restore>{
-                                     {1, kept}, {2, kept}}));
+    EXPECT_EQ(pictures.restores,
+              (std::vector<platform::DesktopPicturesSim::Restore>{{1, kept}, {2, kept}}));
     // The display shows the picture put back while the desktop catches up.
     EXPECT_EQ(wallpapers.displays.get()[0].current, "file:///p/day.jpg");
 }

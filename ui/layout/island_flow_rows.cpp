@@ -60,9 +60,9 @@ IslandFlowSize islandFlowSizeThatFits(std::span<const IslandFlowSize> children, 
 
 IslandFlowSize reminderFlowSizeThatFits(std::span<const IslandFlowSize> children, double spacing,
                                         std::optional<double> proposedWidth) {
-    return flowRowsSize(islandFlowRows(children, spacing,
-                                       usableFlowProposal(proposedWidth)
-                                           .value_or(std::numeric_limits<double>::infinity())));
+    return flowRowsSize(islandFlowRows(
+        children, spacing,
+        usableFlowProposal(proposedWidth).value_or(std::numeric_limits<double>::infinity())));
 }
 
 double islandFlowOneRowWidth(std::span<const IslandFlowSize> children, double spacing) {

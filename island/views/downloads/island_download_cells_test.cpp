@@ -29,8 +29,7 @@ TEST(IslandDownloadCellsTest, AFinishedFilesSymbolFollowsItsKnownTypeOverItsName
         {"song.flac", std::nullopt, DownloadStatus::finished, "music.note"},
         {"notes", std::nullopt, DownloadStatus::finished, "doc"},
         // A file still arriving goes by its final name, whatever the partial file is typed.
-        {"report.pdf", "application/x-partial-download", DownloadStatus::downloading,
-         "doc.text"},
+        {"report.pdf", "application/x-partial-download", DownloadStatus::downloading, "doc.text"},
         {"archive.zip", "image/png", DownloadStatus::stalled, "doc.zipper"},
     };
     for (const auto& c : cases) {

@@ -28,12 +28,22 @@ public:
 
     std::set<std::string> imageExtensions{"png", "jpg", "jpeg", "jpe",  "heic", "heif",
                                           "gif", "tif", "tiff", "webp", "bmp",  "svg"};
-    std::set<std::string> knownTypes{
-        "image/png",       "image/jpeg",      "image/gif",        "image/webp",
-        "video/mp4",       "video/webm",      "audio/mpeg",       "audio/flac",
-        "application/pdf", "text/plain",      "text/markdown",    "application/zip",
-        "application/gzip", "application/x-compressed-tar", "application/x-cd-image",
-        "application/octet-stream"};
+    std::set<std::string> knownTypes{"image/png",
+                                     "image/jpeg",
+                                     "image/gif",
+                                     "image/webp",
+                                     "video/mp4",
+                                     "video/webm",
+                                     "audio/mpeg",
+                                     "audio/flac",
+                                     "application/pdf",
+                                     "text/plain",
+                                     "text/markdown",
+                                     "application/zip",
+                                     "application/gzip",
+                                     "application/x-compressed-tar",
+                                     "application/x-cd-image",
+                                     "application/octet-stream"};
 };
 
 }  // namespace korvane::platform

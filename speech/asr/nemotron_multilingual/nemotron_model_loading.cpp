@@ -55,8 +55,7 @@ Result<void> StreamingNemotronMultilingualAsrManager::adoptConfig(
 }
 
 Result<void> StreamingNemotronMultilingualAsrManager::loadFolder(const fs::path& folder) {
-    logger_.info("Loading Nemotron multilingual models from {}...",
-                 privateValue(folder.string()));
+    logger_.info("Loading Nemotron multilingual models from {}...", privateValue(folder.string()));
     modelDirectory_ = folder;
     const fs::path metadata = folder / "metadata.json";
     if (!entryExists(metadata)) {

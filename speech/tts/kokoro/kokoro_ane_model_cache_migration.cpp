@@ -141,8 +141,7 @@ Result<void> KokoroAneModelCacheMigrationCoordinator::migrateIfNeeded(
     std::string listed;
     for (const std::string& name : legacy)
         listed += (listed.empty() ? "" : ", ") + name;
-    logger_.warning("Replacing legacy Kokoro bundles without flexible-shape metadata: {}",
-                    listed);
+    logger_.warning("Replacing legacy Kokoro bundles without flexible-shape metadata: {}", listed);
 
     std::vector<std::string> moved;
     for (const std::string& name : legacy) {

@@ -125,8 +125,7 @@ TEST_F(KokoroAneCacheMigrationTest, AnInterruptedMigrationIsFinishedOrUndone) {
         repo_ / (std::string("KokoroProsody.mlmodelc") + std::string(Migration::backupSuffix)));
     publish(false);
     ASSERT_TRUE(migrate().ok());
-    EXPECT_EQ(logged("Recovered interrupted Kokoro cache migration for KokoroProsody.mlmodelc"),
-              1);
+    EXPECT_EQ(logged("Recovered interrupted Kokoro cache migration for KokoroProsody.mlmodelc"), 1);
     EXPECT_EQ(logged("Could not remove"), 0);
     EXPECT_EQ(logged("Replacing legacy Kokoro bundles without flexible-shape metadata: "
                      "KokoroProsody.mlmodelc"),

@@ -52,10 +52,9 @@ protected:
 };
 
 TEST_F(Supertonic3ManagerTest, TheReadyLineNamesComputeUnitsOutsideTheFourUnknown) {
-    auto manager =
-        Supertonic3Manager::create(std::nullopt, static_cast<ComputeUnits>(7),
-                                   Supertonic3VectorEstimator::defaultOption(), hub_.context(),
-                                   fixedBits(7));
+    auto manager = Supertonic3Manager::create(std::nullopt, static_cast<ComputeUnits>(7),
+                                              Supertonic3VectorEstimator::defaultOption(),
+                                              hub_.context(), fixedBits(7));
     ASSERT_TRUE(manager.ok()) << manager.error().message;
     EXPECT_EQ(logged("Supertonic-3 ready (compute units: unknown)"), 1);
 }

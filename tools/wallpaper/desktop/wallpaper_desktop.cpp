@@ -52,9 +52,9 @@ std::vector<WallpaperDisplay> LiveWallpaperDesktop::displays() {
 
 bool LiveWallpaperDesktop::isConnected(std::uint32_t displayID) {
     const auto screens = desktop_.screens();
-    return std::any_of(screens.begin(), screens.end(), [&](const platform::DesktopPictureScreen& s) {
-        return s.number == displayID;
-    });
+    return std::any_of(
+        screens.begin(), screens.end(),
+        [&](const platform::DesktopPictureScreen& s) { return s.number == displayID; });
 }
 
 Result<void, WallpaperError> LiveWallpaperDesktop::setPicture(
