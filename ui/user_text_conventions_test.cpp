@@ -2,8 +2,9 @@
 // made of: qsTr in QML and korvane::localized / localizable in C++. The island stands where a
 // camera housing would on other machines, which Linux displays do not have, so no text names a
 // housing ("ridud", "notch"): a sentence says "the top of the screen", a name says "Island". The
-// English catalogue is US English ("Color"). Tests and test fixtures (testing/ folders) are
-// exempt.
+// English catalogue is US English ("Color"). No text, nor any log line or error text of the
+// program, names the other platform's devices, systems or machine-learning hardware: a message
+// says what happened on this computer. Tests and test fixtures (testing/ folders) are exempt.
 
 #include <gtest/gtest.h>
 
@@ -46,8 +47,49 @@ const std::vector<Rule>& rules() {
          std::regex("\u2318|\u2325|\u2303|\u21e7|\u21a9|\u23ce|\u232b")},
         {"names the Return key, which PC keyboards call Enter",
          std::regex(R"(\bpress Return\b|\+Return\b|\bReturn for\b|\(or press Return)")},
+        {"names another vendor's earbuds (say what UPower reports: wireless headphones, "
+         "keyboards, mice)",
+         std::regex(R"(\bAirPods\b)")},
     };
     return list;
+}
+
+// Words of the other platform's systems and machine-learning hardware, which no message of the
+// program names: the model runs on this computer's processor.
+const std::regex& otherPlatformWords() {
+    static const std::regex words(
+        R"(\b(ANE|BNNS|MLState|macOS|iOS|iPadOS|AirPods)\b|Neural Engine|\bCore ?ML\b)");
+    return words;
+}
+
+// The string literals of a C++ source that read as prose (they hold a blank): log lines, error
+// texts and texts for people, not the names of files, folders and repositories
+// ("kokoro-82m-coreml/ANE", "coremldata.bin"). Comments are left out.
+std::vector<std::string> proseLiterals(const std::string& source) {
+    static const std::regex literal(R"re("((?:[^"\\]|\\.)*)")re");
+    std::vector<std::string> texts;
+    std::istringstream lines(source);
+    for (std::string line; std::getline(lines, line);) {
+        const auto first = line.find_first_not_of(" \t");
+        if (first != std::string::npos && line.compare(first, 2, "//") == 0)
+            continue;
+        // Cheap first: most lines hold none of the words.
+        const auto holds = [&line](std::string_view part) {
+            return line.find(part) != std::string::npos;
+        };
+        if (!holds("\"") || !(holds("ANE") || holds("BNNS") || holds("ML") || holds("OS") ||
+                              holds("Neural") || holds("AirPods")))
+            continue;
+        if (!std::regex_search(line, otherPlatformWords()))
+            continue;
+        for (auto part = std::sregex_iterator(line.begin(), line.end(), literal);
+             part != std::sregex_iterator(); ++part) {
+            const std::string text = (*part)[1].str();
+            if (text.find(' ') != std::string::npos)
+                texts.push_back(text);
+        }
+    }
+    return texts;
 }
 
 // The texts a source passes to qsTr (QML) or to localized / localizable (C++, the second
@@ -113,6 +155,32 @@ TEST(UserTextConventionsTest, TextsSayTheTopOfTheScreenAndUseUsSpelling) {
         }
     }
     EXPECT_GT(checked, 400u) << "the texts were not found";
+}
+
+TEST(UserTextConventionsTest, LogLinesAndErrorsNameNoOtherPlatformsSystemsOrHardware) {
+    const fs::path root = KORVANE_SOURCE_DIR;
+    const auto files = testing::sourceFiles(root, {".cpp", ".h"}, exempt);
+    ASSERT_FALSE(files.empty());
+    for (const auto& file : files) {
+        for (const std::string& text : proseLiterals(testing::fileContents(file))) {
+            if (std::regex_search(text, otherPlatformWords()))
+                ADD_FAILURE() << fs::relative(file, root).string()
+                              << ": names the other platform's systems or hardware (say what "
+                                 "happened on this computer's processor): \""
+                              << text << "\"";
+        }
+    }
+}
+
+TEST(UserTextConventionsTest, ProseLiteralsLeaveOutNamesAndComments) {
+    const std::string source = R"(
+        logger_.info("Loading CoreML models from {}", folder);
+        // "a comment on the Neural Engine"
+        constexpr std::string_view kRepo = "kokoro-82m-coreml/ANE";
+        return "Encoder ANE program failed: " + message;
+    )";
+    EXPECT_EQ(proseLiterals(source), (std::vector<std::string>{"Loading CoreML models from {}",
+                                                               "Encoder ANE program failed: "}));
 }
 
 TEST(UserTextConventionsTest, FindsTheTextsOfEveryForm) {

@@ -4,6 +4,7 @@
 
 #include "core/localized.h"
 #include "settings/app_settings.h"
+#include "settings/shortcuts/default_shortcuts.h"
 
 namespace korvane::app {
 
@@ -141,9 +142,9 @@ std::vector<OnboardingExercise> onboardingExercises(const AppSettings& settings)
 Shortcut onboardingExerciseShortcut(const AppSettings& settings, OnboardingExercise exercise) {
     switch (exercise) {
         case OnboardingExercise::translate:
-            if (const auto translate = settings.translateShortcut.get())
-                return *translate;
-            break;
+            // With none stored the built-in translation shortcut stands in, as it does wherever
+            // the translation shortcut is read.
+            return settings.translateShortcut.get().value_or(DefaultShortcuts::translate());
         case OnboardingExercise::correct: return settings.correctSelectionShortcut.get();
         case OnboardingExercise::edit: return settings.editSelectionShortcut.get();
         case OnboardingExercise::dictate: break;

@@ -42,7 +42,8 @@ bool onboardingExerciseNeedsAI(OnboardingExercise exercise);
 // The exercises offered: dictation, then translation while its shortcut is set, correction and
 // rewriting while each is switched on.
 std::vector<OnboardingExercise> onboardingExercises(const AppSettings& settings);
-// The user's shortcut for an exercise (the dictation shortcut where another one is not set).
+// The user's shortcut for an exercise; for translation with none stored, the built-in one (a
+// double tap of the right Ctrl).
 Shortcut onboardingExerciseShortcut(const AppSettings& settings, OnboardingExercise exercise);
 
 // Whether the editor's `text` shows the exercise done: never while it is blank; with no sample,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "settings/shortcuts/default_shortcuts.h"
 #include "settings/testing/settings_fixture.h"
 
 namespace korvane::app {
@@ -38,9 +39,12 @@ TEST(OnboardingExerciseTest, ExercisesAndShortcutsFollowTheSettings) {
               (std::vector{OnboardingExercise::dictate, OnboardingExercise::edit}));
     EXPECT_EQ(onboardingExerciseShortcut(settings, OnboardingExercise::edit),
               settings.editSelectionShortcut.get());
-    // Without a translation shortcut the dictation one stands in.
-    EXPECT_EQ(onboardingExerciseShortcut(settings, OnboardingExercise::translate),
-              settings.shortcut.get());
+    // Without a translation shortcut the built-in one stands in: a double tap of the right Ctrl,
+    // not the dictation shortcut.
+    const Shortcut translate = onboardingExerciseShortcut(settings, OnboardingExercise::translate);
+    EXPECT_EQ(translate, DefaultShortcuts::translate());
+    EXPECT_EQ(translate.mode, ShortcutMode::doubleTap);
+    EXPECT_NE(translate, settings.shortcut.get());
 
     // The instruction is worded for the shortcut's mode; a hold of the correction acts as a press.
     EXPECT_EQ(onboardingExerciseInstruction(OnboardingExercise::dictate, ShortcutMode::hold),

@@ -302,6 +302,7 @@ ProgramIslandServiceSet::ProgramIslandServiceSet(const platform::PlatformPorts& 
           .trash = ports.trash,
           .viewer = ports.fileViewer,
           .workspace = ports.workspace,
+          .types = downloadFileTypes,
           .defaultFolder = ports.paths.userDirectory(platform::UserDirectory::Downloads).string(),
           .home = ports.paths.home().string(),
       }),

@@ -9,6 +9,8 @@
 #include <memory>
 #include <utility>
 
+#include "core/format/format_locale.h"
+
 namespace korvane {
 
 namespace {
@@ -21,7 +23,7 @@ icu::TimeZone* historyTimeZone(std::string_view timeZone) {
 }
 
 icu::Locale historyLocale(std::string_view locale) {
-    return locale.empty() ? icu::Locale::getDefault() : icu::Locale(std::string(locale).c_str());
+    return icu::Locale(resolvedFormatLocale(locale).c_str());
 }
 
 UDate historyDate(WallTime moment) {

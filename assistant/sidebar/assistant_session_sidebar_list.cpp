@@ -13,6 +13,7 @@
 
 #include "assistant/sessions/assistant_session_record.h"
 #include "assistant/sessions/assistant_session_store.h"
+#include "core/format/format_locale.h"
 #include "core/text/unicode_text.h"
 #include "settings/assistant/assistant_label.h"
 
@@ -145,10 +146,10 @@ std::string assistantSidebarDayLabel(WallTime moment, std::string_view locale) {
     // One formatter per locale, made on first use; formatting is not thread-safe, and the sidebar
     // formats on the main thread only.
     static std::map<std::string, std::unique_ptr<icu::DateFormat>, std::less<>> formatters;
-    auto found = formatters.find(locale);
+    const std::string name = resolvedFormatLocale(locale);
+    auto found = formatters.find(name);
     if (found == formatters.end()) {
-        const icu::Locale icuLocale =
-            locale.empty() ? icu::Locale::getDefault() : icu::Locale(std::string(locale).c_str());
+        const icu::Locale icuLocale(name.c_str());
         std::unique_ptr<icu::DateFormat> format(
             icu::DateFormat::createDateInstance(icu::DateFormat::kMediumRelative, icuLocale));
         if (format) {
@@ -156,7 +157,7 @@ std::string assistantSidebarDayLabel(WallTime moment, std::string_view locale) {
             // A heading on a line of its own: "Today", not the "today" of a running sentence.
             format->setContext(UDISPCTX_CAPITALIZATION_FOR_STANDALONE, status);
         }
-        found = formatters.emplace(std::string(locale), std::move(format)).first;
+        found = formatters.emplace(name, std::move(format)).first;
     }
     if (!found->second)
         return {};

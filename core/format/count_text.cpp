@@ -6,14 +6,14 @@
 
 #include <memory>
 
+#include "core/format/format_locale.h"
 #include "core/format/number_text.h"
 
 namespace korvane {
 
 std::string countText(std::int64_t count, std::string_view one, std::string_view other,
                       std::string_view locale) {
-    const icu::Locale where =
-        locale.empty() ? icu::Locale::getDefault() : icu::Locale(std::string(locale).c_str());
+    const icu::Locale where(resolvedFormatLocale(locale).c_str());
     bool isOne = count == 1;
     UErrorCode status = U_ZERO_ERROR;
     const std::unique_ptr<icu::PluralRules> rules(icu::PluralRules::forLocale(where, status));

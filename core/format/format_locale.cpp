@@ -8,4 +8,8 @@ std::string userFormatLocale() {
     return icu::Locale::getDefault().getName();
 }
 
+std::string resolvedFormatLocale(std::string_view locale) {
+    return locale.empty() ? userFormatLocale() : std::string(locale);
+}
+
 }  // namespace korvane

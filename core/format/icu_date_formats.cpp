@@ -8,16 +8,12 @@
 #include <string>
 #include <tuple>
 
+#include "core/format/format_locale.h"
+
 namespace korvane {
 namespace {
 
 constexpr std::size_t kKept = 48;
-
-// The locale's name, the default locale's when none is given: formats are kept by this name,
-// so a change of the default locale makes new ones.
-std::string localeName(std::string_view locale) {
-    return locale.empty() ? std::string(icu::Locale::getDefault().getName()) : std::string(locale);
-}
 
 icu::UnicodeString unicode(std::string_view text) {
     return icu::UnicodeString::fromUTF8(
@@ -42,7 +38,8 @@ icu::DateFormat* cachedDateTimeFormat(icu::DateFormat::EStyle dateStyle,
                                       icu::DateFormat::EStyle timeStyle, std::string_view locale) {
     using Key = std::tuple<int, int, std::string>;
     thread_local std::map<Key, std::unique_ptr<icu::DateFormat>> formats;
-    std::string name = localeName(locale);
+    // Kept by the resolved name, so a change of the default locale makes new ones.
+    std::string name = resolvedFormatLocale(locale);
     const icu::Locale icuLocale(name.c_str());
     return kept(formats, Key{dateStyle, timeStyle, std::move(name)}, [&] {
         return std::unique_ptr<icu::DateFormat>(
@@ -53,7 +50,7 @@ icu::DateFormat* cachedDateTimeFormat(icu::DateFormat::EStyle dateStyle,
 icu::DateFormat* cachedSkeletonFormat(std::string_view skeleton, std::string_view locale) {
     using Key = std::pair<std::string, std::string>;
     thread_local std::map<Key, std::unique_ptr<icu::DateFormat>> formats;
-    std::string name = localeName(locale);
+    std::string name = resolvedFormatLocale(locale);
     const icu::Locale icuLocale(name.c_str());
     return kept(formats, Key{std::string(skeleton), std::move(name)}, [&] {
         UErrorCode status = U_ZERO_ERROR;

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "core/format/format_locale.h"
+
 namespace korvane {
 
 namespace {
@@ -21,7 +23,7 @@ std::string joinedList(const std::vector<std::string>& items, std::string_view l
         texts.push_back(icu::UnicodeString::fromUTF8(item));
 
     UErrorCode status = U_ZERO_ERROR;
-    const std::string localeName(locale);
+    const std::string localeName = resolvedFormatLocale(locale);
     std::unique_ptr<icu::ListFormatter> formatter(icu::ListFormatter::createInstance(
         icu::Locale(localeName.c_str()), type,
         width == ListWidth::narrow ? ULISTFMT_WIDTH_NARROW : ULISTFMT_WIDTH_WIDE, status));

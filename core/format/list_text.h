@@ -14,8 +14,9 @@ namespace korvane {
 // English), `narrow` as briefly as the locale does ("A, B, C").
 enum class ListWidth { wide, narrow };
 
-// `locale` is an ICU or POSIX locale name; an unknown one reads as the root locale. No items give
-// empty text, one item itself. Should ICU fail, the items are joined with ", ".
+// `locale` is an ICU or POSIX locale name; an unknown one reads as the root locale, an empty one
+// as the user's format locale. No items give empty text, one item itself. Should ICU fail, the
+// items are joined with ", ".
 std::string conjunctionList(const std::vector<std::string>& items, std::string_view locale,
                             ListWidth width = ListWidth::wide);
 

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+#include "core/format/format_locale.h"
+
 namespace korvane {
 namespace {
 
@@ -13,8 +15,9 @@ namespace {
 const icu::number::LocalizedNumberFormatter& formatterFor(std::string_view locale) {
     thread_local std::string cachedLocale;
     thread_local std::optional<icu::number::LocalizedNumberFormatter> cached;
-    if (!cached || cachedLocale != locale) {
-        cachedLocale = std::string(locale);
+    std::string name = resolvedFormatLocale(locale);
+    if (!cached || cachedLocale != name) {
+        cachedLocale = std::move(name);
         cached = icu::number::NumberFormatter::withLocale(icu::Locale(cachedLocale.c_str()));
     }
     return *cached;

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include "core/format/format_locale.h"
+
 namespace korvane {
 
 std::string formatSecondsWithOneDecimal(double seconds, std::string_view locale) {
@@ -14,7 +16,7 @@ std::string formatSecondsWithOneDecimal(double seconds, std::string_view locale)
         seconds = 0;
     UErrorCode status = U_ZERO_ERROR;
     const LocalizedNumberFormatter format =
-        NumberFormatter::withLocale(icu::Locale(std::string(locale).c_str()))
+        NumberFormatter::withLocale(icu::Locale(resolvedFormatLocale(locale).c_str()))
             .unit(icu::MeasureUnit::getSecond())
             .unitWidth(UNUM_UNIT_WIDTH_SHORT)
             .precision(Precision::fixedFraction(1))

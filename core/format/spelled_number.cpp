@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "core/format/format_locale.h"
+
 namespace korvane {
 namespace {
 
@@ -15,9 +17,10 @@ icu::RuleBasedNumberFormat* spellOutFormatterFor(std::string_view locale) {
     thread_local std::string cachedLocale;
     thread_local std::unique_ptr<icu::RuleBasedNumberFormat> cached;
     thread_local bool tried = false;
-    if (!tried || cachedLocale != locale) {
+    std::string name = resolvedFormatLocale(locale);
+    if (!tried || cachedLocale != name) {
         tried = true;
-        cachedLocale = std::string(locale);
+        cachedLocale = std::move(name);
         UErrorCode status = U_ZERO_ERROR;
         cached = std::make_unique<icu::RuleBasedNumberFormat>(
             icu::URBNF_SPELLOUT, icu::Locale(cachedLocale.c_str()), status);

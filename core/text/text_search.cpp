@@ -12,6 +12,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "core/format/format_locale.h"
 #include "core/internal/icu_utf8.h"
 #include "core/logger.h"
 
@@ -268,10 +269,10 @@ int compareText(std::string_view a, std::string_view b, std::string_view locale)
     // Opening a collator is costly, so each thread keeps one per locale; a collator is not shared
     // between threads.
     thread_local std::map<std::string, std::unique_ptr<icu::Collator>, std::less<>> collators;
-    auto found = collators.find(locale);
+    const std::string name = resolvedFormatLocale(locale);
+    auto found = collators.find(name);
     if (found == collators.end()) {
-        const icu::Locale icuLocale =
-            locale.empty() ? icu::Locale::getDefault() : icu::Locale(std::string(locale).c_str());
+        const icu::Locale icuLocale(name.c_str());
         UErrorCode status = U_ZERO_ERROR;
         std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(icuLocale, status));
         if (U_FAILURE(status) || !collator) {
@@ -281,7 +282,7 @@ int compareText(std::string_view a, std::string_view b, std::string_view locale)
         } else {
             collator->setAttribute(UCOL_NUMERIC_COLLATION, UCOL_ON, status);
         }
-        found = collators.emplace(std::string(locale), std::move(collator)).first;
+        found = collators.emplace(name, std::move(collator)).first;
     }
     if (!found->second)
         return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "core/format/format_locale.h"
 #include "core/localized.h"
 #include "core/text/text_search.h"
 #include "core/text/unicode_text.h"
@@ -15,9 +16,7 @@ namespace korvane {
 namespace {
 
 icu::Locale localeNamed(std::string_view name) {
-    if (name.empty())
-        return icu::Locale::getDefault();
-    return icu::Locale(std::string(name).c_str());
+    return icu::Locale(resolvedFormatLocale(name).c_str());
 }
 
 std::string utf8(const icu::UnicodeString& text) {

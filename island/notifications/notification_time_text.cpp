@@ -10,6 +10,7 @@
 
 #include "core/format/clock_time_text.h"
 #include "core/format/date_skeleton_text.h"
+#include "core/format/format_locale.h"
 #include "tools/reminders/reminder_days.h"
 
 namespace korvane {
@@ -41,7 +42,7 @@ std::string notificationTimeText(WallTime arrived, WallTime now, std::string_vie
 
 std::string notificationFullDateText(WallTime arrived, std::string_view locale,
                                      std::string_view timeZone) {
-    const icu::Locale where = icu::Locale::createCanonical(std::string(locale).c_str());
+    const icu::Locale where = icu::Locale::createCanonical(resolvedFormatLocale(locale).c_str());
     std::unique_ptr<icu::DateFormat> format(icu::DateFormat::createDateTimeInstance(
         icu::DateFormat::kFull, icu::DateFormat::kShort, where));
     if (!format)

@@ -127,6 +127,24 @@ struct GSettingsBackend {
         g_object_unref(style);
         g_settings_sync();
     }
+    // A light and a dark picture that differ and a style of GNOME's own, as another program sets
+    // them; and a key as it stands.
+    void backgroundShowing(const std::string& light, const std::string& dark, const char* style) {
+        GSettings* background = g_settings_new("org.gnome.desktop.background");
+        g_settings_set_string(background, "picture-uri", light.c_str());
+        g_settings_set_string(background, "picture-uri-dark", dark.c_str());
+        g_settings_set_string(background, "picture-options", style);
+        g_object_unref(background);
+        g_settings_sync();
+    }
+    std::string backgroundKey(const char* key) {
+        GSettings* background = g_settings_new("org.gnome.desktop.background");
+        gchar* value = g_settings_get_string(background, key);
+        std::string text = value ? value : "";
+        g_free(value);
+        g_object_unref(background);
+        return text;
+    }
     DisplayOutputsSim outputs;
     PictureCodecQt codec;
     DesktopPicturesGSettings pictures{DesktopPicturesGSettings::Desktop::gnome, outputs, codec};
@@ -217,6 +235,33 @@ TYPED_TEST(DesktopPicturesContractTest, APictureShowsWithItsOptionsWhereItWasSet
         this->backend().darkStyleShowing(night);
         EXPECT_EQ(this->screen(11)->pictureUrl, night);
     }
+}
+
+TYPED_TEST(DesktopPicturesContractTest, WhatTheDesktopKeptBehindAPictureComesBackAsItWas) {
+    const std::string day = this->write("day.png", this->backend().picture(32, 32));
+    const std::string night = this->write("night.png", this->backend().picture(24, 24));
+    if constexpr (requires { this->backend().backgroundShowing(day, night, "wallpaper"); })
+        this->backend().backgroundShowing(day, night, "wallpaper");
+    else
+        ASSERT_TRUE(this->port().setPicture(11, day, {3, true, std::nullopt}));
+    const auto before = this->screen(11);
+    ASSERT_TRUE(before);
+    const std::string sea = this->write("sea.png", this->backend().picture(32, 32));
+    ASSERT_TRUE(this->port().setPicture(11, sea, {3, true, std::nullopt}));
+    if (!before->keys) {
+        EXPECT_FALSE(this->port().restorePicture(11, {})) << "a desktop that keeps no keys";
+        return;
+    }
+    ASSERT_TRUE(this->port().restorePicture(11, *before->keys));
+    EXPECT_EQ(this->screen(11)->keys, before->keys);
+    EXPECT_EQ(this->screen(11)->pictureUrl, before->pictureUrl);
+    // Each picture back in its own key, and the tiling GNOME had, not a zoom.
+    if constexpr (requires { this->backend().backgroundKey("picture-uri"); }) {
+        EXPECT_EQ(this->backend().backgroundKey("picture-uri"), day);
+        EXPECT_EQ(this->backend().backgroundKey("picture-uri-dark"), night);
+        EXPECT_EQ(this->backend().backgroundKey("picture-options"), "wallpaper");
+    }
+    EXPECT_FALSE(this->port().restorePicture(13, *before->keys)) << "a dark monitor";
 }
 
 TYPED_TEST(DesktopPicturesContractTest, WhatIsNoRegularPictureIsRefusedBeforeAnythingIsWritten) {

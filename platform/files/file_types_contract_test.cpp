@@ -1,6 +1,7 @@
 // The file types port's contract, over the sim and over the desktop's shared MIME database: the
 // picture extensions a user meets are pictures' whatever their letter case, and other types,
-// names without an extension and nonsense are not.
+// names without an extension and nonsense are not; the types a user meets are known by their
+// names, and made-up names are not.
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,15 @@ TYPED_TEST(FileTypesContractTest, PictureExtensionsNamePicturesAndNothingElseDoe
     // Asked again, the answer is the same (the adapter keeps it).
     EXPECT_TRUE(this->port().isImageExtension("png"));
     EXPECT_FALSE(this->port().isImageExtension("txt"));
+}
+
+TYPED_TEST(FileTypesContractTest, TheDatabaseKnowsTheTypesUsersMeetByName) {
+    for (const char* type : {"application/pdf", "image/png", "video/mp4", "text/plain",
+                             "application/zip", "application/octet-stream"})
+        EXPECT_TRUE(this->port().isKnownType(type)) << type;
+    for (const char* type :
+         {"", "application/x-korvane-never-heard", "com.adobe.pdf", "pdf", "image/", "nonsense"})
+        EXPECT_FALSE(this->port().isKnownType(type)) << '"' << type << '"';
 }
 
 }  // namespace file_types_contract

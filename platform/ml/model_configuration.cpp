@@ -13,7 +13,7 @@ std::string_view computeUnitsName(ComputeUnits units) {
         case ComputeUnits::cpuAndNeuralEngine:
             return "cpuAndNeuralEngine";
     }
-    return "all";
+    return "unknown";
 }
 
 }  // namespace korvane::platform::ml

@@ -12,7 +12,8 @@ namespace korvane::platform::ml {
 
 enum class ComputeUnits { cpuOnly, cpuAndGPU, all, cpuAndNeuralEngine };
 
-// "cpuOnly", "cpuAndGPU", "all", "cpuAndNeuralEngine".
+// "cpuOnly", "cpuAndGPU", "all", "cpuAndNeuralEngine"; "unknown" for a value outside the four
+// (one read from elsewhere as a number).
 std::string_view computeUnitsName(ComputeUnits units);
 
 struct ModelConfiguration {

@@ -117,6 +117,15 @@ protected:
     testing::TempFolder temp_;
 };
 
+TEST(ComputeUnitsNameTest, NamesTheFourUnitsAndAnyOtherValueUnknown) {
+    EXPECT_EQ(computeUnitsName(ComputeUnits::cpuOnly), "cpuOnly");
+    EXPECT_EQ(computeUnitsName(ComputeUnits::cpuAndGPU), "cpuAndGPU");
+    EXPECT_EQ(computeUnitsName(ComputeUnits::all), "all");
+    EXPECT_EQ(computeUnitsName(ComputeUnits::cpuAndNeuralEngine), "cpuAndNeuralEngine");
+    EXPECT_EQ(computeUnitsName(static_cast<ComputeUnits>(4)), "unknown");
+    EXPECT_EQ(computeUnitsName(static_cast<ComputeUnits>(-1)), "unknown");
+}
+
 TEST_F(ModelTest, TestProgramPredictsKnownOutputsSynchronously) {
     ModelConfiguration configuration;
     configuration.computeUnits = ComputeUnits::cpuAndNeuralEngine;

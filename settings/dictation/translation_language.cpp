@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/format/format_locale.h"
 #include "core/text/text_normalize.h"
 #include "core/text/text_search.h"
 #include "core/text/unicode_text.h"
@@ -18,9 +19,7 @@ constexpr std::array<std::string_view, 29> kSupportedCodes{
     "hu", "ro", "tr", "ar", "he", "hi", "zh", "ja", "ko", "vi", "th", "id", "ms", "fil"};
 
 icu::Locale localeNamed(std::string_view name) {
-    if (name.empty())
-        return icu::Locale::getDefault();
-    return icu::Locale(std::string(name).c_str());
+    return icu::Locale(resolvedFormatLocale(name).c_str());
 }
 
 // The language name of `code` in `inLocale`, capitalized; none when ICU has no name for it (it

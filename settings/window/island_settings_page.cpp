@@ -123,7 +123,7 @@ constexpr std::array kAlertsIslandTerms{
     "Charging",
     "Fully Charged",
     "Low Battery",
-    "AirPods and Headphones",
+    "Wireless Headphones",
     "Caps Lock",
     "Drives",
 };

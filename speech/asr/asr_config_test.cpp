@@ -59,13 +59,12 @@ TEST(ASRError, DescriptionsAreTheUserFacingTexts) {
         {ASRError::fileAccessFailed("/tmp/a.wav", cause),
          "Failed to access audio file at /tmp/a.wav: x"},
         {ASRError::encoderInstantiationFailed("oom"),
-         "Encoder ANE program failed to instantiate: oom"},
+         "Encoder program failed to run on this computer's processor: oom"},
         {ASRError::notInitialized(), "AsrManager not initialized. Call initialize() first."},
         {ASRError::invalidAudioData(),
          "Invalid audio data provided. Must be at least 300ms of 16kHz audio."},
-        {ASRError::modelLoadFailed(), "Failed to load Parakeet CoreML models."},
-        {ASRError::modelCompilationFailed(),
-         "CoreML model compilation failed after recovery attempts."},
+        {ASRError::modelLoadFailed(), "Failed to load Parakeet models."},
+        {ASRError::modelCompilationFailed(), "Model compilation failed after recovery attempts."},
     };
     for (const auto& [error, text] : cases) {
         EXPECT_EQ(error.description(), text);

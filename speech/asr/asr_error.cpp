@@ -82,15 +82,15 @@ std::string ASRError::description() const {
         case Kind::fileAccessFailed:
             return "Failed to access audio file at " + file.string() + ": " + cause;
         case Kind::encoderInstantiationFailed:
-            return "Encoder ANE program failed to instantiate: " + message;
+            return "Encoder program failed to run on this computer's processor: " + message;
         case Kind::notInitialized:
             return "AsrManager not initialized. Call initialize() first.";
         case Kind::invalidAudioData:
             return "Invalid audio data provided. Must be at least 300ms of 16kHz audio.";
         case Kind::modelLoadFailed:
-            return "Failed to load Parakeet CoreML models.";
+            return "Failed to load Parakeet models.";
         case Kind::modelCompilationFailed:
-            return "CoreML model compilation failed after recovery attempts.";
+            return "Model compilation failed after recovery attempts.";
     }
     return message;
 }

@@ -37,13 +37,13 @@ std::string DiarizerError::description() const {
         case Kind::modelDownloadFailed:
             return "Failed to download required models.";
         case Kind::modelCompilationFailed:
-            return "Failed to compile CoreML models.";
+            return "Failed to compile the models.";
         case Kind::embeddingExtractionFailed:
             return "Failed to extract speaker embedding from audio.";
         case Kind::invalidAudioData:
             return "Invalid audio data provided.";
         case Kind::memoryAllocationFailed:
-            return "Failed to allocate ANE-aligned memory.";
+            return "Failed to allocate aligned memory for the models.";
         case Kind::invalidArrayBounds:
             return "Array bounds exceeded for zero-copy view.";
     }

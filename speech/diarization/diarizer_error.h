@@ -36,7 +36,7 @@ struct DiarizerError {
 
     bool operator==(const DiarizerError&) const = default;
     // "Processing failed: <message>", "Diarization system not initialized. Call initialize()
-    // first.", "Failed to download required models.", "Failed to compile CoreML models.", "Failed
+    // first.", "Failed to download required models.", "Failed to compile the models.", "Failed
     // to extract speaker embedding from audio.", "Invalid audio data provided.", "Failed to
     // allocate ANE-aligned memory." or "Array bounds exceeded for zero-copy view."
     std::string description() const;

@@ -106,7 +106,7 @@ TEST(ANEMemoryOptimizer, AllocationFailureLeavesThePoolAsItWas) {
     for (const Error& error :
          {failedGet.error(), failedPreallocate.error(), failedCreate.error(), overflow.error()}) {
         EXPECT_TRUE(DiarizerError::matches(error, DiarizerError::Kind::memoryAllocationFailed));
-        EXPECT_EQ(error.message, "Failed to allocate ANE-aligned memory.");
+        EXPECT_EQ(error.message, "Failed to allocate aligned memory for the models.");
     }
     auto after = optimizer.getPooledBuffer("audio", {16}, MultiArrayDataType::Float32);
     ASSERT_TRUE(after.ok());

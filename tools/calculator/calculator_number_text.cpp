@@ -11,6 +11,7 @@
 #include <map>
 #include <tuple>
 
+#include "core/format/format_locale.h"
 #include "core/text/text_normalize.h"
 
 namespace korvane {
@@ -49,7 +50,7 @@ const icu::number::LocalizedNumberFormatter& formatterFor(std::string_view local
                                                           bool grouping) {
     thread_local std::map<std::tuple<std::string, int, bool>, icu::number::LocalizedNumberFormatter>
         formatters;
-    const auto key = std::make_tuple(std::string(locale), maxDigits, grouping);
+    const auto key = std::make_tuple(resolvedFormatLocale(locale), maxDigits, grouping);
     auto found = formatters.find(key);
     if (found == formatters.end()) {
         found =
@@ -114,16 +115,17 @@ constexpr std::string_view kOperatorTexts[] = {" + ", " \u2212 ", " \u00d7 ", " 
 
 std::string calculatorDecimalSeparator(std::string_view locale) {
     thread_local std::map<std::string, std::string, std::less<>> separators;
-    if (const auto found = separators.find(locale); found != separators.end())
+    const std::string name = resolvedFormatLocale(locale);
+    if (const auto found = separators.find(name); found != separators.end())
         return found->second;
     UErrorCode status = U_ZERO_ERROR;
-    const icu::DecimalFormatSymbols symbols(icu::Locale(std::string(locale).c_str()), status);
+    const icu::DecimalFormatSymbols symbols(icu::Locale(name.c_str()), status);
     std::string out;
     if (U_SUCCESS(status))
         symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol).toUTF8String(out);
     if (out.empty())
         out = ".";
-    separators.emplace(std::string(locale), out);
+    separators.emplace(name, out);
     return out;
 }
 

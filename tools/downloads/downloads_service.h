@@ -24,6 +24,10 @@
 
 namespace korvane {
 
+namespace platform {
+class FileTypes;
+}
+
 // What the island shows of the downloads at its ridud.
 class DownloadsGlance {
 public:
@@ -71,6 +75,8 @@ public:
                            std::function<void(DownloadPicturePointer)> done) = 0;
     // What is kept for the item, without asking.
     virtual std::optional<DownloadPicturePointer> cachedThumbnail(const DownloadItem& item) = 0;
+    // The desktop's file types: a download's recorded type counts only where they know it.
+    virtual const platform::FileTypes& fileTypes() const = 0;
 };
 
 }  // namespace korvane

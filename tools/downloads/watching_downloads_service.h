@@ -38,6 +38,7 @@ class AppSettings;
 namespace platform {
 class FileThumbnails;
 class FileTrash;
+class FileTypes;
 class FileViewer;
 class FolderEvents;
 struct FolderEventSet;
@@ -60,6 +61,7 @@ struct DownloadsEnvironment {
     platform::FileTrash& trash;
     platform::FileViewer& viewer;
     platform::Workspace& workspace;
+    const platform::FileTypes& types;
     // The user's download folder (XDG_DOWNLOAD_DIR, else ~/Downloads) and home folder.
     std::string defaultFolder;
     std::string home;
@@ -80,6 +82,7 @@ public:
     void thumbnail(const DownloadItem& item, double points, double scale,
                    std::function<void(DownloadPicturePointer)> done) override;
     std::optional<DownloadPicturePointer> cachedThumbnail(const DownloadItem& item) override;
+    const platform::FileTypes& fileTypes() const override { return env_.types; }
 
     // Brings the watched folders in line with the settings; `start` and the settings call it.
     void applySettings();

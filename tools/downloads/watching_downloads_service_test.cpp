@@ -8,6 +8,7 @@
 #include "core/testing/temp_folder.h"
 #include "platform/sim/files/file_thumbnails_sim.h"
 #include "platform/sim/files/file_trash_sim.h"
+#include "platform/sim/files/file_types_sim.h"
 #include "platform/sim/files/file_viewer_sim.h"
 #include "platform/sim/files/folder_events_sim.h"
 #include "platform/sim/files/folder_scanner_sim.h"
@@ -64,9 +65,10 @@ protected:
     platform::FileViewerSim viewer;
     platform::WorkspaceSim workspace;
     platform::FileThumbnailsSim thumbnails;
+    platform::FileTypesSim types;
     WatchingDownloadsService service{
         DownloadsEnvironment{settings, main, main, events, scanner, thumbnails, main, pasteboard,
-                             trash, viewer, workspace, kWatchedFolder, "/home/ana"}};
+                             trash, viewer, workspace, types, kWatchedFolder, "/home/ana"}};
     std::vector<std::string> posted;
 };
 
@@ -277,9 +279,9 @@ public:
 
 TEST_F(WatchingDownloadsServiceTest, ASlowOlderListingNeverUndoesANewerOne) {
     HeldWork work;
-    WatchingDownloadsService slow{DownloadsEnvironment{settings, main, work, events, scanner,
-                                                       thumbnails, main, pasteboard, trash, viewer,
-                                                       workspace, kWatchedFolder, "/home/ana"}};
+    WatchingDownloadsService slow{
+        DownloadsEnvironment{settings, main, work, events, scanner, thumbnails, main, pasteboard,
+                             trash, viewer, workspace, types, kWatchedFolder, "/home/ana"}};
     scanner.folders[kWatchedFolder];
     slow.start();
     ASSERT_EQ(work.tasks.size(), 1u);

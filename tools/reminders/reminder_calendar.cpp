@@ -9,6 +9,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/format/format_locale.h"
+
 namespace korvane {
 namespace {
 
@@ -30,8 +32,7 @@ std::optional<WallTime> reminderWallTime(UDate millis) {
 
 icu::Calendar* makeReminderIcuCalendar(std::string_view timeZone, std::string_view locale) {
     UErrorCode status = U_ZERO_ERROR;
-    icu::Locale where = locale.empty() ? icu::Locale::getDefault()
-                                       : icu::Locale(std::string(locale).c_str());
+    icu::Locale where(resolvedFormatLocale(locale).c_str());
     where.setKeywordValue("calendar", "gregorian", status);
     status = U_ZERO_ERROR;
     icu::TimeZone* zone =

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "core/format/clock_time_text.h"
+#include "core/format/format_locale.h"
 #include "core/localized.h"
 #include "tools/reminders/reminder_calendar.h"
 #include "tools/reminders/reminder_days.h"
@@ -21,7 +22,7 @@ namespace korvane {
 namespace {
 
 icu::Locale reminderTextLocale(std::string_view locale) {
-    return locale.empty() ? icu::Locale::getDefault() : icu::Locale(std::string(locale).c_str());
+    return icu::Locale(resolvedFormatLocale(locale).c_str());
 }
 
 std::string reminderTextUtf8(const icu::UnicodeString& text) {

@@ -13,6 +13,7 @@
 #include <limits>
 #include <vector>
 
+#include "core/format/format_locale.h"
 #include "core/localized.h"
 
 namespace korvane {
@@ -25,7 +26,7 @@ double finiteOrZero(double value) {
 }
 
 icu::Locale icuLocale(std::string_view locale) {
-    return locale.empty() ? icu::Locale::getDefault() : icu::Locale(std::string(locale).c_str());
+    return icu::Locale(resolvedFormatLocale(locale).c_str());
 }
 
 std::string formatted(const number::LocalizedNumberFormatter& formatter, double value) {

@@ -16,8 +16,12 @@ void DesktopWallpaperService::undo() {
     for (const WallpaperChange::Previous& entry : change->previous) {
         if (!entry.restorable || !entry.url)
             continue;
+        // Where the desktop kept more than the picture, all of it goes back as it was: GNOME's
+        // light and dark pictures each in its key, and a style the placements do not name.
         auto set =
-            env_.desktop.setPicture(*entry.url, entry.placement, entry.fill, entry.displayID);
+            entry.desktopKeys
+                ? env_.desktop.restorePicture(*entry.desktopKeys, entry.displayID)
+                : env_.desktop.setPicture(*entry.url, entry.placement, entry.fill, entry.displayID);
         if (!set) {
             logWallpaperFailure(set.error(), entry.displayID);
             continue;

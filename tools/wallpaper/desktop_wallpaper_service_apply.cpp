@@ -53,6 +53,8 @@ std::vector<WallpaperDisplay> DesktopWallpaperService::currentDisplays() {
         display.current = settling.url;
         display.placement = settling.placement;
         display.fill = settling.fill;
+        // What the desktop reports behind the picture is not yet that of the one shown.
+        display.desktopKeys.reset();
     }
     std::erase_if(settling_, [&](const auto& entry) { return !connected.contains(entry.first); });
     return reported;
@@ -90,6 +92,7 @@ bool DesktopWallpaperService::use(const WallpaperItem& item, WallpaperTarget tar
                                                      .url = display.current,
                                                      .placement = display.placement,
                                                      .fill = display.fill,
+                                                     .desktopKeys = display.desktopKeys,
                                                      .restorable = restorable});
         const auto followed = following_.find(display.id);
         following_[display.id] =

@@ -126,7 +126,9 @@ TEST_F(WallpaperServiceShuffleTest, TheSourceIsTheSettingsCollectionOrElseTheSys
 
 TEST_F(WallpaperServiceShuffleTest, UndoPutsBackOnlyWhatCanBePutBackAndIsSpentEitherWay) {
     const WallpaperItem sea = picture("/p/sea.jpg");
-    pictures.screensShown[0].pictureUrl = "file:///System/Library/CoreServices/DefaultDesktop.heic";
+    // The desktop's own timed background is no picture to put back, though its file is there.
+    pictures.screensShown[0].pictureUrl = "file:///usr/share/backgrounds/gnome/adwaita-timed.xml";
+    existing.insert("/usr/share/backgrounds/gnome/adwaita-timed.xml");
     pictures.screensShown[1].pictureUrl = wallpaperFileUrl("/p/dunes.jpg");
     pictures.screensShown[1].options = {2, false, std::nullopt};
     existing.insert("/p/dunes.jpg");
@@ -150,6 +152,30 @@ TEST_F(WallpaperServiceShuffleTest, UndoPutsBackOnlyWhatCanBePutBackAndIsSpentEi
     EXPECT_EQ(log.lines().size(), 1u);
     ASSERT_EQ(pictures.sets.size(), 1u);
     EXPECT_EQ(pictures.sets[0].number, 1u);
+}
+
+// GNOME keeps a light and a dark picture and styles the placements do not name (tiled): undo
+// gives it back every key as it was, not the picture it showed written into both.
+TEST_F(WallpaperServiceShuffleTest, UndoGivesTheDesktopBackEveryKeyItKeptBehindThePicture) {
+    const platform::DesktopPictureKeys kept{{{"picture-uri", "file:///p/day.jpg"},
+                                             {"picture-uri-dark", "file:///p/night.jpg"},
+                                             {"picture-options", "wallpaper"},
+                                             {"primary-color", "#023c88"}}};
+    pictures.onePictureForAll = true;
+    for (platform::DesktopPictureScreen& screen : pictures.screensShown) {
+        screen.pictureUrl = "file:///p/day.jpg";
+        screen.keys = kept;
+    }
+    existing.insert("/p/day.jpg");
+    auto& wallpapers = make();
+    ASSERT_TRUE(wallpapers.use(picture("/p/sea.jpg"), WallpaperTarget::all(), true));
+    pictures.sets.clear();
+    wallpapers.undo();
+    EXPECT_TRUE(pictures.sets.empty());
+    EXPECT_EQ(pictures.restores,
+              (std::vector<platform::DesktopPicturesSim::Restore>{{1, kept}, {2, kept}}));
+    // The display shows the picture put back while the desktop catches up.
+    EXPECT_EQ(wallpapers.displays.get()[0].current, "file:///p/day.jpg");
 }
 
 TEST_F(WallpaperServiceShuffleTest, ANewPlacementPlacesAnewOnlyTheUsersOwnPicturesOnScreen) {

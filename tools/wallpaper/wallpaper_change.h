@@ -24,6 +24,9 @@ struct WallpaperChange {
         std::optional<std::string> url;
         WallpaperPlacement placement = WallpaperPlacement::fill;
         std::optional<WallpaperFill> fill;
+        // What the desktop kept behind it (GNOME's light and dark pictures and its style), which
+        // undo puts back in place of the picture alone; none where it keeps nothing more.
+        std::optional<platform::DesktopPictureKeys> desktopKeys;
         // Only a file that existed when the change was made and that the system does not manage
         // itself can be put back; undo passes over the others.
         bool restorable = false;

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "core/format/format_locale.h"
 #include "core/format/number_text.h"
 
 namespace korvane {
@@ -32,7 +33,7 @@ namespace {
 
 WeatherTemperatureUnit temperatureUnitOf(std::string_view locale) {
     namespace number = icu::number;
-    const icu::Locale icuLocale(std::string(locale).c_str());
+    const icu::Locale icuLocale(resolvedFormatLocale(locale).c_str());
     UErrorCode status = U_ZERO_ERROR;
     const icu::UnicodeString freezing = number::NumberFormatter::withLocale(icuLocale)
                                             .unit(icu::MeasureUnit::getCelsius())

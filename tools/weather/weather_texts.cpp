@@ -13,6 +13,7 @@
 
 #include "core/format/clock_time_text.h"
 #include "core/format/date_skeleton_text.h"
+#include "core/format/format_locale.h"
 #include "core/format/icu_date_formats.h"
 
 namespace korvane {
@@ -82,8 +83,9 @@ std::string windSpeedText(double kilometresPerHour, std::string_view locale) {
     // keeps the last locale's.
     thread_local std::string formatterLocale;
     thread_local std::optional<number::LocalizedNumberFormatter> formatter;
-    if (!formatter || formatterLocale != locale) {
-        formatterLocale = std::string(locale);
+    std::string name = resolvedFormatLocale(locale);
+    if (!formatter || formatterLocale != name) {
+        formatterLocale = std::move(name);
         formatter = number::NumberFormatter::withLocale(icu::Locale(formatterLocale.c_str()))
                         .unit(icu::MeasureUnit::getKilometerPerHour())
                         .usage("wind")
@@ -97,7 +99,7 @@ std::string windSpeedText(double kilometresPerHour, std::string_view locale) {
 }
 
 std::string precipitationAmountText(double millimetres, bool snow, std::string_view locale) {
-    const icu::Locale icuLocale(std::string(locale).c_str());
+    const icu::Locale icuLocale(resolvedFormatLocale(locale).c_str());
     UErrorCode status = U_ZERO_ERROR;
     // The unit the locale prefers for the usage is the one the usage would format in.
     const number::FormattedNumber preferred = number::NumberFormatter::withLocale(icuLocale)

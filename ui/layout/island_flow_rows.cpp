@@ -27,22 +27,42 @@ std::vector<IslandFlowRow> islandFlowRows(std::span<const IslandFlowSize> childr
     return rows;
 }
 
-IslandFlowSize islandFlowSizeThatFits(std::span<const IslandFlowSize> children, double spacing,
-                                      std::optional<double> proposedWidth) {
+namespace {
+
+// A proposal the rows can be broken at: none for an infinite, negative or not-a-number width.
+std::optional<double> usableFlowProposal(std::optional<double> proposedWidth) {
     if (proposedWidth && (!std::isfinite(*proposedWidth) || *proposedWidth < 0))
-        proposedWidth.reset();
-    const auto rows = islandFlowRows(
-        children, spacing, proposedWidth.value_or(std::numeric_limits<double>::infinity()));
+        return std::nullopt;
+    return proposedWidth;
+}
+
+// What the rows take: their widest row, and down to the bottom of the last; 0 x 0 for none.
+IslandFlowSize flowRowsSize(const std::vector<IslandFlowRow>& rows) {
     IslandFlowSize size;
     if (!rows.empty())
         size.height = rows.back().y + rows.back().height;
-    if (proposedWidth) {
-        size.width = *proposedWidth;
-    } else {
-        for (const IslandFlowRow& row : rows)
-            size.width = std::max(size.width, row.width);
-    }
+    for (const IslandFlowRow& row : rows)
+        size.width = std::max(size.width, row.width);
     return size;
+}
+
+}  // namespace
+
+IslandFlowSize islandFlowSizeThatFits(std::span<const IslandFlowSize> children, double spacing,
+                                      std::optional<double> proposedWidth) {
+    proposedWidth = usableFlowProposal(proposedWidth);
+    IslandFlowSize size = flowRowsSize(islandFlowRows(
+        children, spacing, proposedWidth.value_or(std::numeric_limits<double>::infinity())));
+    if (proposedWidth)
+        size.width = *proposedWidth;
+    return size;
+}
+
+IslandFlowSize reminderFlowSizeThatFits(std::span<const IslandFlowSize> children, double spacing,
+                                        std::optional<double> proposedWidth) {
+    return flowRowsSize(islandFlowRows(
+        children, spacing,
+        usableFlowProposal(proposedWidth).value_or(std::numeric_limits<double>::infinity())));
 }
 
 double islandFlowOneRowWidth(std::span<const IslandFlowSize> children, double spacing) {

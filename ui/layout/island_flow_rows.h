@@ -1,10 +1,10 @@
 #pragma once
 
-// The line breaking of the wrapping layouts (the island's IslandFlowLayout and the attendee
-// field's ChipFlowLayout): children placed left to right at their ideal sizes, wrapping onto a
-// further row when the next child would pass the available width, like words in a paragraph.
-// Pure functions over the children's sizes, so every flow of chips breaks its lines the same way;
-// each child's size is read once per call. Any thread.
+// The line breaking of the wrapping layouts (the island's IslandFlowLayout, the reminders'
+// IslandReminderFlow and the attendee field's ChipFlowLayout): children placed left to right at
+// their ideal sizes, wrapping onto a further row when the next child would pass the available
+// width, like words in a paragraph. Pure functions over the children's sizes, so every flow of
+// chips breaks its lines the same way; each child's size is read once per call. Any thread.
 
 #include <optional>
 #include <span>
@@ -51,6 +51,13 @@ std::vector<IslandFlowRow> islandFlowRows(std::span<const IslandFlowSize> childr
 // proposal counts as none, so the layout reports the widest row rather than an infinite width.
 IslandFlowSize islandFlowSizeThatFits(std::span<const IslandFlowSize> children, double spacing,
                                       std::optional<double> proposedWidth);
+
+// The reminder flow (IslandReminderFlow, the quick-time chips): the same rows, measured by what
+// they take rather than by the proposal: as wide as the widest row, so a chip wider than the
+// proposal counts whole, and as tall as the rows; no children measure 0 x 0. An infinite or
+// unusable proposal counts as none, which puts every child on one row.
+IslandFlowSize reminderFlowSizeThatFits(std::span<const IslandFlowSize> children, double spacing,
+                                        std::optional<double> proposedWidth);
 
 // The width of every child on one row: their widths plus the spacing between neighbours. The
 // ideal width, found without breaking rows.

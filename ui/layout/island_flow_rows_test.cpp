@@ -84,6 +84,30 @@ TEST(IslandFlowSizeThatFits, NoChildrenTakeNoHeight) {
     EXPECT_EQ(islandFlowSizeThatFits({}, 6, std::nullopt), (IslandFlowSize{0, 0}));
 }
 
+// The reminder flow measures what its rows take, whatever width it was offered.
+TEST(ReminderFlowSizeThatFits, MeasuresTheWidestRowAndTheRowsHeight) {
+    const std::vector<IslandFlowSize> chips = {{80, 24}, {90, 20}, {70, 24}};
+    const struct {
+        const char* name;
+        std::vector<IslandFlowSize> children;
+        std::optional<double> proposal;
+        IslandFlowSize size;
+    } cases[] = {
+        // 80 + 6 + 90 = 176 share the first row; 70 starts the second.
+        {"rows narrower than the proposal", chips, 180.0, {176, 24 + 6 + 24}},
+        // 90 wraps; 70 joins it there (166), two rows.
+        {"a hair less", chips, 175.9, {166, 24 + 6 + 24}},
+        {"a chip wider than the space", {{250, 24}, {40, 24}}, 180.0, {250, 24 + 6 + 24}},
+        {"no children", {}, 180.0, {0, 0}},
+        {"no children and no proposal", {}, std::nullopt, {0, 0}},
+        {"a proposal of 0: a row each", chips, 0.0, {90, 24 + 6 + 20 + 6 + 24}},
+        {"no proposal: one row", chips, std::nullopt, {252, 24}},
+        {"an infinite proposal: one row", chips, kInfinity, {252, 24}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(reminderFlowSizeThatFits(c.children, 6, c.proposal), c.size) << c.name;
+}
+
 TEST(IslandFlowPlacements, RowsAreLeftAlignedAndChildrenHangFromTheRowTop) {
     const std::vector<IslandFlowSize> chips = {{20, 20}, {30, 24}, {50, 10}, {10, 10}};
     const std::vector<IslandFlowPlacement> expected = {

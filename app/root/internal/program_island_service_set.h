@@ -59,6 +59,7 @@
 #include "platform/linux/files/icons/desktop_icons_theme.h"
 #include "platform/linux/files/file_thumbnails_xdg.h"
 #include "platform/linux/files/folder_events_inotify.h"
+#include "platform/linux/files/file_types_mime.h"
 #include "platform/linux/files/folder_scanner_posix.h"
 #include "platform/linux/files/power_supplies_sysfs.h"
 #include "platform/linux/input/calculator_keyboard_x11.h"
@@ -219,6 +220,7 @@ struct ProgramIslandServiceSet {
     // slow picture never holds up a listing).
     platform::FolderEventsInotify downloadFolderEvents;
     platform::FolderScannerPosix downloadFolderScanner;
+    platform::FileTypesMime downloadFileTypes;
     SerialQueue downloadReadings{"app.korvane.downloads"};
     platform::FileThumbnailsXdg downloadThumbnailSource;
     SerialQueue downloadThumbnailWork{"app.korvane.downloads.thumbnails"};

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "core/format/format_locale.h"
 #include "core/localized.h"
 #include "island/tools/texts/duration_text.h"
 #include "island/tools/texts/percent_text.h"
@@ -88,7 +89,7 @@ std::string formatWatts(double watts, int fractionLength, std::string_view local
     const int digits = std::clamp(fractionLength, 0, 15);
     UErrorCode status = U_ZERO_ERROR;
     const auto formatted =
-        icu::number::NumberFormatter::withLocale(icu::Locale(std::string(locale).c_str()))
+        icu::number::NumberFormatter::withLocale(icu::Locale(resolvedFormatLocale(locale).c_str()))
             .unit(icu::MeasureUnit::getWatt())
             .unitWidth(UNUM_UNIT_WIDTH_SHORT)
             .precision(icu::number::Precision::fixedFraction(digits))

@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/format/format_locale.h"
+
 namespace korvane {
 namespace {
 
@@ -66,7 +68,7 @@ icu::MeasureUnit* createUnit(Unit unit, UErrorCode& status) {
 std::string formatAmounts(const std::vector<Amount>& amounts, UMeasureFormatWidth width,
                           std::string_view locale) {
     UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale icuLocale(std::string(locale).c_str());
+    const icu::Locale icuLocale(resolvedFormatLocale(locale).c_str());
     const icu::MeasureFormat format(icuLocale, width, status);
     std::vector<icu::Measure> measures;
     measures.reserve(amounts.size());

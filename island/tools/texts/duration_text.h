@@ -3,7 +3,8 @@
 // Duration texts: a number of seconds written as localized text in the forms the island's
 // messages, strips, menus and timer pages use. The words, abbreviations and separators are ICU's
 // for the locale; the units, widths and rounding are fixed here. `locale` is an ICU locale id or
-// BCP 47 tag ("en_US", "de-DE"); an unknown one reads as ICU's fallback.
+// BCP 47 tag ("en_US", "de-DE"); an unknown one reads as ICU's fallback, an empty one as the
+// user's format locale (core/format/format_locale.h).
 // Seconds that are not finite, or beyond the range of 64-bit whole numbers once rounded, give the
 // text for 0. Plain functions without state, any thread.
 

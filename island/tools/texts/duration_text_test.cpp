@@ -6,6 +6,10 @@
 #include <limits>
 #include <string>
 
+#include "core/testing/icu_defaults.h"
+#include "island/tools/battery/battery_texts.h"
+#include "island/tools/texts/percent_text.h"
+
 namespace korvane {
 namespace {
 
@@ -122,6 +126,20 @@ TEST(DurationTextTest, TextsFollowTheLocale) {
     // Bengali writes its own digits ("২ মিনিট" for two minutes); the unit word keeps none of them.
     EXPECT_NE(shortDurationText(120, "bn").find("\u09e8"), std::string::npos);
     EXPECT_EQ(durationUnitText(TimerDial::Unit::minutes, "bn"), "\u09ae\u09bf\u09a8\u09bf\u099f");
+}
+
+// Texts asked for without a locale (the reminder cards' quick-time chips) are in the user's format
+// locale: "1 hr", not ICU's root "1 h".
+TEST(DurationTextTest, AnEmptyLocaleIsTheUsersFormatLocale) {
+    testing::ScopedIcuDefaults defaults("en_US", "UTC");
+    EXPECT_EQ(shortDurationText(3600, ""), "1 hr");
+    EXPECT_EQ(fullDurationText(3605, ""), "1 hr, 5 sec");
+    EXPECT_EQ(narrowDurationText(45, ""), narrowDurationText(45, kEnglish));
+    EXPECT_EQ(durationUnitText(TimerDial::Unit::hours, ""), "hr");
+    testing::ScopedIcuDefaults::useLocale("de_DE");
+    EXPECT_EQ(shortDurationText(3600, ""), "1 Std.");
+    EXPECT_EQ(formatPercent(50, ""), formatPercent(50, "de_DE"));
+    EXPECT_EQ(formatWatts(2.5, 1, ""), formatWatts(2.5, 1, "de_DE"));
 }
 
 }  // namespace

@@ -6,12 +6,14 @@
 
 #include <memory>
 
+#include "core/format/format_locale.h"
+
 namespace korvane {
 
 std::string formatPercent(int percent, std::string_view locale) {
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::NumberFormat> format(
-        icu::NumberFormat::createPercentInstance(icu::Locale(std::string(locale).c_str()), status));
+    std::unique_ptr<icu::NumberFormat> format(icu::NumberFormat::createPercentInstance(
+        icu::Locale(resolvedFormatLocale(locale).c_str()), status));
     if (U_FAILURE(status) || !format) return std::to_string(percent) + "%";
     format->setMaximumFractionDigits(0);
     icu::UnicodeString text;

@@ -63,7 +63,7 @@ Item {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                text: qsTr("AirPods, keyboards, mice and trackpads appear here when they're near this computer.")
+                text: qsTr("Wireless headphones, keyboards and mice appear here when they're connected.")
                 textFormat: Text.PlainText
                 font.pixelSize: IslandBatteryLook.emptyTextFont
                 color: IslandBatteryLook.emptyText

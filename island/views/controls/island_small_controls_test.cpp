@@ -90,6 +90,53 @@ TEST_F(IslandFlowLayoutViewTest, RewrapsWhenItsWidthOrAChildChanges) {
     EXPECT_DOUBLE_EQ(flow()->implicitHeight(), 20);
 }
 
+// The quick-time chips' flow in a column 250 wide, offered the column's width less its indent.
+TEST(IslandReminderFlowViewTest, TakesTheWidthOfItsWidestRowNotTheWidthOffered) {
+    ui::testing::testApplication();
+    testing::QmlScene scene;
+    const auto problem = scene.load(R"(
+import QtQuick
+import QtQuick.Layouts
+import Korvane.Island
+ColumnLayout {
+    property alias flow: flow
+    property alias empty: empty
+    property alias first: first
+    property alias third: third
+    width: 250
+    IslandReminderFlow {
+        id: flow
+        Layout.leftMargin: 70
+        offeredWidth: parent.width - 70
+        spacing: 6
+        Rectangle { id: first; implicitWidth: 80; implicitHeight: 24 }
+        Rectangle { implicitWidth: 90; implicitHeight: 24 }
+        Rectangle { id: third; implicitWidth: 70; implicitHeight: 24 }
+    }
+    IslandReminderFlow { id: empty; offeredWidth: parent.width; Repeater { model: [] } }
+}
+)",
+                                    {300, 300});
+    ASSERT_TRUE(problem.empty()) << problem;
+    auto* flow = scene.item<QQuickItem>("flow");
+    auto* empty = scene.item<QQuickItem>("empty");
+    flow->ensurePolished();
+    empty->ensurePolished();
+    EXPECT_EQ(QSizeF(flow->implicitWidth(), flow->implicitHeight()), QSizeF(176, 54));
+    EXPECT_EQ(QSizeF(empty->implicitWidth(), empty->implicitHeight()), QSizeF(0, 0));
+    EXPECT_EQ(scene.item<QQuickItem>("third")->position(), QPointF(0, 30));
+
+    // Offered nothing, every chip takes a row of its own, and the flow is as wide as the widest.
+    flow->setProperty("offeredWidth", 0);
+    flow->ensurePolished();
+    EXPECT_EQ(QSizeF(flow->implicitWidth(), flow->implicitHeight()), QSizeF(90, 84));
+    // A chip wider than the offer counts whole.
+    flow->setProperty("offeredWidth", 60);
+    scene.item<QQuickItem>("first")->setImplicitWidth(120);
+    flow->ensurePolished();
+    EXPECT_DOUBLE_EQ(flow->implicitWidth(), 120);
+}
+
 TEST(IslandChipFlowViewTest, AnEmptyFlowTakesNoHeightAndChipsWrapSixApart) {
     ui::testing::testApplication();
     testing::QmlScene scene;

@@ -9,6 +9,7 @@
 #include "core/localized.h"
 #include "core/text/unicode_text.h"
 #include "island/views/downloads/download_texts.h"
+#include "platform/files/file_types.h"
 #include "tools/downloads/download_folders.h"
 #include "tools/downloads/downloads_scanner.h"
 
@@ -34,10 +35,10 @@ std::string extensionOf(std::string_view name) {
 }
 
 // The type's words for the help text, from its MIME type's family.
-std::string kindWord(const DownloadItem& item) {
+std::string kindWord(const DownloadItem& item, const platform::FileTypes& types) {
     if (item.isFolder)
         return localized("IslandDownloadCell", "Folder");
-    const std::string symbol = islandDownloadSymbol(item);
+    const std::string symbol = islandDownloadSymbol(item, types);
     if (symbol == "photo")
         return localized("IslandDownloadCell", "Image");
     if (symbol == "film")
@@ -105,23 +106,25 @@ std::optional<std::string> symbolOfExtension(std::string_view extension) {
 
 }  // namespace
 
-std::string islandDownloadSymbol(const DownloadItem& item) {
+std::string islandDownloadSymbol(const DownloadItem& item, const platform::FileTypes& types) {
     if (item.isFolder)
         return "folder.fill";
     // A finished file's recorded type wins over its name ("scan.png" recorded as a PDF is a
-    // document); a file still arriving, or one without a type, goes by its (final) name.
-    if (item.isFinished() && item.typeIdentifier && !item.typeIdentifier->empty())
+    // document) where the desktop knows that type; a file still arriving, one without a type and
+    // one of a type the desktop does not know go by their (final) name.
+    if (item.isFinished() && item.typeIdentifier && types.isKnownType(*item.typeIdentifier))
         return symbolOfType(*item.typeIdentifier);
     return symbolOfExtension(extensionOf(item.name)).value_or("doc");
 }
 
 IslandDownloadCell islandDownloadCell(const DownloadItem& item, WallTime now,
                                       std::string_view locale,
-                                      const std::optional<std::string>& folderName) {
+                                      const std::optional<std::string>& folderName,
+                                      const platform::FileTypes& types) {
     IslandDownloadCell cell;
     cell.id = item.id;
     cell.name = item.name;
-    cell.symbol = islandDownloadSymbol(item);
+    cell.symbol = islandDownloadSymbol(item, types);
     cell.finished = item.isFinished();
     cell.active = item.isActive();
     cell.held = !cell.finished && !cell.active;
@@ -135,7 +138,7 @@ IslandDownloadCell islandDownloadCell(const DownloadItem& item, WallTime now,
         cell.kindText = joinedNonEmpty({kind, folderName.value_or("")}, kCellSeparator);
         cell.sizeText = item.isFolder || !item.size ? "" : formatFileSize(*item.size);
         cell.trailingText = date;
-        std::vector<std::string> facts{kindWord(item)};
+        std::vector<std::string> facts{kindWord(item, types)};
         if (item.size && !item.isFolder)
             facts.push_back(formatFileSize(*item.size));
         if (item.source)

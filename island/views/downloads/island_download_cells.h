@@ -17,6 +17,10 @@
 
 namespace korvane {
 
+namespace platform {
+class FileTypes;
+}
+
 enum class IslandDownloadButtonKind { showInFinder, pause, resume, stop, more };
 enum class IslandDownloadMenuItem {
     open,
@@ -54,13 +58,16 @@ struct IslandDownloadCell {
     std::vector<IslandDownloadButtonKind> tileButtons;
 };
 
-// `folderName`: the display name of the item's folder, shown when several folders are watched.
+// `folderName`: the display name of the item's folder, shown when several folders are watched;
+// `types`: the desktop's file types, which the symbol is chosen by.
 IslandDownloadCell islandDownloadCell(const DownloadItem& item, WallTime now,
                                       std::string_view locale,
-                                      const std::optional<std::string>& folderName);
+                                      const std::optional<std::string>& folderName,
+                                      const platform::FileTypes& types);
 
-// The symbol a file's type or name calls for (a folder, a picture, a film, ...).
-std::string islandDownloadSymbol(const DownloadItem& item);
+// The symbol a file's type or name calls for (a folder, a picture, a film, ...): a finished
+// file's recorded type where the desktop knows it (`types`), else its (final) name's extension.
+std::string islandDownloadSymbol(const DownloadItem& item, const platform::FileTypes& types);
 
 // What a download's menu offers: Open, Show in Finder, Copy, Copy Download Link and Move to Trash
 // for a finished file; Show in Finder, the link and Move to Trash for a stalled one; Show in

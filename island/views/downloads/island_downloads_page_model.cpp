@@ -248,7 +248,8 @@ void IslandDownloadsPageModel::refresh() {
                     folderName = lastPathComponent(platform::pathFromFileUrl(item->folder)
                                                        .value_or(std::filesystem::path())
                                                        .string());
-                QVariantMap cell = cellMap(islandDownloadCell(*item, now, locale, folderName));
+                QVariantMap cell = cellMap(
+                    islandDownloadCell(*item, now, locale, folderName, downloads_.fileTypes()));
                 const QImage picture = pictures_->pictureFor(*item);
                 cell.insert("hasPicture", !picture.isNull());
                 cell.insert("picture", QVariant::fromValue(Picture(picture)));

@@ -227,9 +227,9 @@ Item {
             }
         }
 
-        IslandFlowLayout {
-            Layout.fillWidth: true
+        IslandReminderFlow {
             Layout.leftMargin: IslandRemindersLook.timesIndent
+            offeredWidth: body.width - IslandRemindersLook.timesIndent
             visible: reminder.row.expanded
             spacing: IslandRemindersLook.flowSpacing
 

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/display/display_outputs.h"
 #include "platform/input/pasteboard.h"
@@ -146,6 +148,48 @@ DesktopPictureFailure settingsFailure(std::int64_t code, std::string description
     return DesktopPictureFailure{"GSettings", code, std::move(description)};
 }
 
+// One key of the background and the text it is given.
+struct BackgroundWrite {
+    const char* key;
+    std::string value;
+};
+
+// Writes the keys all at once, so the desktop never shows a picture with another's options;
+// writes nothing where one is locked. Releases `settings`.
+Result<void, DesktopPictureFailure> writeBackground(GSettings* settings,
+                                                    const std::vector<BackgroundWrite>& writes) {
+    for (const BackgroundWrite& write : writes) {
+        if (!g_settings_is_writable(settings, write.key)) {
+            g_object_unref(settings);
+            return fail(settingsFailure(3, "The desktop's background settings are locked."));
+        }
+    }
+    g_settings_delay(settings);
+    bool written = true;
+    for (const BackgroundWrite& write : writes)
+        written = g_settings_set_string(settings, write.key, write.value.c_str()) && written;
+    if (written)
+        g_settings_apply(settings);
+    else
+        g_settings_revert(settings);
+    g_settings_sync();
+    g_object_unref(settings);
+    if (!written)
+        return fail(settingsFailure(4, "The desktop did not take the background."));
+    return {};
+}
+
+// The keys behind the background, in the order they are written back: the picture, its dark
+// twin where the desktop has one, the style and the colour.
+std::vector<const char*> pictureKeys(const BackgroundSchema& schema, bool hasDarkKey) {
+    std::vector<const char*> keys{schema.pictureKey};
+    if (hasDarkKey)
+        keys.push_back(schema.darkPictureKey);
+    keys.push_back("picture-options");
+    keys.push_back("primary-color");
+    return keys;
+}
+
 }  // namespace
 
 bool DesktopPicturesGSettings::available(Desktop desktop) {
@@ -159,6 +203,7 @@ bool DesktopPicturesGSettings::available(Desktop desktop) {
 std::vector<DesktopPictureScreen> DesktopPicturesGSettings::screens() {
     std::optional<std::string> url;
     DesktopPictureOptions options;
+    std::optional<DesktopPictureKeys> keys;
     const BackgroundSchema schema = backgroundSchema(desktop_);
     bool hasDarkKey = false;
     if (GSettings* settings = backgroundSettings(schema, &hasDarkKey)) {
@@ -178,6 +223,12 @@ std::vector<DesktopPictureScreen> DesktopPicturesGSettings::screens() {
             }
         }
         options.fillColor = parsedPrimaryColor(settingText(settings, "primary-color"));
+        // Each key as it stands, so that a picture put back gets its light and dark twins and a
+        // style the options cannot name (tiled, spanned) as they were.
+        DesktopPictureKeys held;
+        for (const char* key : pictureKeys(schema, hasDarkKey))
+            held.values.emplace_back(key, settingText(settings, key));
+        keys = std::move(held);
         g_object_unref(settings);
     }
     std::vector<DesktopPictureScreen> screens;
@@ -185,6 +236,7 @@ std::vector<DesktopPictureScreen> DesktopPicturesGSettings::screens() {
         DesktopPictureScreen screen = desktopPictureScreen(output);
         screen.pictureUrl = url;
         screen.options = options;
+        screen.keys = keys;
         screens.push_back(std::move(screen));
     }
     return screens;
@@ -200,35 +252,36 @@ Result<void, DesktopPictureFailure> DesktopPicturesGSettings::setPicture(
     GSettings* settings = backgroundSettings(schema, &hasDarkKey);
     if (!settings)
         return fail(settingsFailure(2, "The desktop's background settings are not installed."));
-    const char* keys[] = {schema.pictureKey, hasDarkKey ? schema.darkPictureKey : nullptr,
-                          "picture-options", options.fillColor ? "primary-color" : nullptr};
-    for (const char* key : keys) {
-        if (key && !g_settings_is_writable(settings, key)) {
-            g_object_unref(settings);
-            return fail(settingsFailure(3, "The desktop's background settings are locked."));
-        }
-    }
     const std::string picture = schema.holdsUri ? url : target->path;
-    // All at once, so the desktop never shows the picture with another's options.
-    g_settings_delay(settings);
-    bool written = g_settings_set_string(settings, schema.pictureKey, picture.c_str()) != FALSE;
+    std::vector<BackgroundWrite> writes{{schema.pictureKey, picture}};
     if (hasDarkKey)
-        written =
-            g_settings_set_string(settings, schema.darkPictureKey, picture.c_str()) && written;
-    written = g_settings_set_string(settings, "picture-options", styleNick(options)) && written;
+        writes.push_back({schema.darkPictureKey, picture});
+    writes.push_back({"picture-options", styleNick(options)});
     if (options.fillColor)
-        written = g_settings_set_string(settings, "primary-color",
-                                        primaryColorText(*options.fillColor).c_str()) &&
-                  written;
-    if (written)
-        g_settings_apply(settings);
-    else
-        g_settings_revert(settings);
-    g_settings_sync();
-    g_object_unref(settings);
-    if (!written)
-        return fail(settingsFailure(4, "The desktop did not take the background."));
-    return {};
+        writes.push_back({"primary-color", primaryColorText(*options.fillColor)});
+    return writeBackground(settings, writes);
+}
+
+Result<void, DesktopPictureFailure> DesktopPicturesGSettings::restorePicture(
+    std::uint32_t number, const DesktopPictureKeys& keys) {
+    const std::vector<DisplayOutput> shown = desktopPictureOutputs(outputs_);
+    if (std::none_of(shown.begin(), shown.end(),
+                     [&](const DisplayOutput& output) { return output.id == number; }))
+        return fail(settingsFailure(1, "No display has that number."));
+    const BackgroundSchema schema = backgroundSchema(desktop_);
+    bool hasDarkKey = false;
+    GSettings* settings = backgroundSettings(schema, &hasDarkKey);
+    if (!settings)
+        return fail(settingsFailure(2, "The desktop's background settings are not installed."));
+    // Only the background's own keys are written, each as it was held; any other is passed over.
+    std::vector<BackgroundWrite> writes;
+    for (const char* key : pictureKeys(schema, hasDarkKey)) {
+        const auto held = std::find_if(keys.values.begin(), keys.values.end(),
+                                       [key](const auto& value) { return value.first == key; });
+        if (held != keys.values.end())
+            writes.push_back({key, held->second});
+    }
+    return writeBackground(settings, writes);
 }
 
 }  // namespace korvane::platform

@@ -9,7 +9,9 @@
 // scaling) and primary-color as the fill (written only when a fill is given; "#rrggbb" read
 // back, anything else as none). Every screen reports that one picture, and a set on any screen
 // shows on all. A set fails when the schema is missing or its keys are locked down, and waits
-// until the settings' backend has it.
+// until the settings' backend has it. Each screen also reports those keys as they stand (and
+// GNOME's dark twin), and a restore writes them back as they were, all at once: a light and a
+// dark picture that differed, and a style the options do not name (tiled, spanned), come back.
 //
 // Main thread (GIO's default settings backend).
 
@@ -34,6 +36,8 @@ public:
     std::vector<DesktopPictureScreen> screens() override;
     Result<void, DesktopPictureFailure> setPicture(std::uint32_t number, const std::string& url,
                                                    const DesktopPictureOptions& options) override;
+    Result<void, DesktopPictureFailure> restorePicture(std::uint32_t number,
+                                                       const DesktopPictureKeys& keys) override;
 
 private:
     Desktop desktop_;

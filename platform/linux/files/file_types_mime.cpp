@@ -41,4 +41,14 @@ bool FileTypesMime::isImageExtension(std::string_view extension) const {
     return image;
 }
 
+bool FileTypesMime::isKnownType(std::string_view typeName) const {
+    if (typeName.empty())
+        return false;
+    static const QMimeDatabase database;
+    return database
+        .mimeTypeForName(
+            QString::fromUtf8(typeName.data(), static_cast<qsizetype>(typeName.size())))
+        .isValid();
+}
+
 }  // namespace korvane::platform

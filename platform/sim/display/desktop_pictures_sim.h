@@ -5,7 +5,9 @@
 // behind a set for a number of reads (`lagReads`), or keep one picture for every screen
 // (`onePictureForAll`, as GNOME does). Every set that succeeds is recorded in `sets`. Given a
 // codec, it refuses a file that codec does not read as a picture within the pixel cap, as the
-// desktop adapter does; without one it takes any URL. Main thread.
+// desktop adapter does; without one it takes any URL. A screen the test gives keys takes them
+// back: each restore is recorded in `restores` and makes them the screen's keys (the picture it
+// reports stays the test's to set). Main thread.
 
 #include <algorithm>
 #include <map>
@@ -42,10 +44,7 @@ public:
 
     Result<void, DesktopPictureFailure> setPicture(std::uint32_t number, const std::string& url,
                                                    const DesktopPictureOptions& options) override {
-        const auto screen =
-            std::find_if(screensShown.begin(), screensShown.end(),
-                         [&](const DesktopPictureScreen& s) { return s.number == number; });
-        if (screen == screensShown.end())
+        if (!screenNumbered(number))
             return fail(DesktopPictureFailure{"X11", 1, "No screen has that number"});
         if (codec_) {
             const auto path = pathFromFileUrl(url);
@@ -69,11 +68,30 @@ public:
         return {};
     }
 
+    Result<void, DesktopPictureFailure> restorePicture(std::uint32_t number,
+                                                       const DesktopPictureKeys& keys) override {
+        DesktopPictureScreen* screen = screenNumbered(number);
+        if (!screen)
+            return fail(DesktopPictureFailure{"X11", 1, "No screen has that number"});
+        if (!screen->keys)
+            return DesktopPictures::restorePicture(number, keys);
+        if (refusing.contains(number))
+            return fail(DesktopPictureFailure{"sim", 7, "The desktop refused the picture"});
+        restores.push_back({number, keys});
+        screen->keys = keys;
+        return {};
+    }
+
     struct Set {
         std::uint32_t number = 0;
         std::string url;
         DesktopPictureOptions options;
         bool operator==(const Set&) const = default;
+    };
+    struct Restore {
+        std::uint32_t number = 0;
+        DesktopPictureKeys keys;
+        bool operator==(const Restore&) const = default;
     };
 
     std::vector<DesktopPictureScreen> screensShown;
@@ -81,9 +99,17 @@ public:
     int lagReads = 0;
     bool onePictureForAll = false;
     std::vector<Set> sets;
+    std::vector<Restore> restores;
     int reads = 0;
 
 private:
+    DesktopPictureScreen* screenNumbered(std::uint32_t number) {
+        const auto screen =
+            std::find_if(screensShown.begin(), screensShown.end(),
+                         [&](const DesktopPictureScreen& s) { return s.number == number; });
+        return screen == screensShown.end() ? nullptr : &*screen;
+    }
+
     struct Late {
         DesktopPictureScreen before;
         int reads = 0;

@@ -71,7 +71,7 @@ Result<void> StreamingEouAsrManager::loadModels(const fs::path& folder) {
 }
 
 Result<void> StreamingEouAsrManager::loadFolderLocked(const fs::path& folder) {
-    logger_.info("Loading CoreML models from {}...", privateValue(folder.string()));
+    logger_.info("Loading models from {}...", privateValue(folder.string()));
     auto encoder = ml::Model::load(folder / ModelNames::ParakeetEOU::encoderFile, configuration_);
     if (!encoder)
         return fail(encoder.error());

@@ -55,8 +55,7 @@ Result<void> StreamingNemotronMultilingualAsrManager::adoptConfig(
 }
 
 Result<void> StreamingNemotronMultilingualAsrManager::loadFolder(const fs::path& folder) {
-    logger_.info("Loading Nemotron multilingual CoreML models from {}...",
-                 privateValue(folder.string()));
+    logger_.info("Loading Nemotron multilingual models from {}...", privateValue(folder.string()));
     modelDirectory_ = folder;
     const fs::path metadata = folder / "metadata.json";
     if (!entryExists(metadata)) {
@@ -98,7 +97,7 @@ Result<void> StreamingNemotronMultilingualAsrManager::loadFolder(const fs::path&
         if (!state)
             return fail(state.error());
         encoder_.encoderState = std::move(*state);
-        logger_.info("Loaded stateful encoder (MLState cache) — using ANE-resident cache path");
+        logger_.info("Loaded stateful encoder — its cache stays in the model's state");
     }
 
     struct Optional {

@@ -241,7 +241,8 @@ TEST_F(NemotronLoadingTest, StatefulEncoderKeepsItsCachesInTheModelState) {
     TinyNemotronFolderOptions options;
     options.statefulEncoder = true;
     auto manager = loadedManager(options);
-    EXPECT_TRUE(logs_->has(LogLevel::Info, "Loaded stateful encoder (MLState cache)"));
+    EXPECT_TRUE(logs_->has(LogLevel::Info,
+                           "Loaded stateful encoder — its cache stays in the model's state"));
     ASSERT_TRUE(manager->processBufferedAudio(std::vector<float>(2 * chunkSamples(), 0.0f)));
     auto text = manager->finish();
     ASSERT_TRUE(text);

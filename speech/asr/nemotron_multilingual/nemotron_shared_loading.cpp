@@ -82,7 +82,7 @@ Result<SharedNemotronMultilingualModels> SharedNemotronMultilingualModels::prelo
     set.models.encoder = std::move(*encoder);
     if (!set.models.encoder->modelDescription().states.empty()) {
         set.encoderIsStateful = true;
-        logger.info("Encoder has MLState — per-stream state will be allocated on consumer init");
+        logger.info("Encoder keeps state — per-stream state will be allocated on consumer init");
     }
 
     const auto optional = [&](std::string_view stem, const ml::ModelConfiguration& with,

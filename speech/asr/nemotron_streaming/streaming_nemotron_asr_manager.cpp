@@ -23,9 +23,8 @@ namespace ml = platform::ml;
 namespace {
 
 constexpr std::string_view kEnglishProbeFailure =
-    "Nemotron int8 encoder returned all-zero output on a load-time probe — the ANE program did "
-    "not instantiate (see CoreML ANEProgramProcessRequestDirect status=0x12). This is the "
-    "iPadOS cold-start failure in issue #739; re-download or update the encoder model.";
+    "Nemotron int8 encoder returned all-zero output on a load-time probe; re-download or update "
+    "the encoder model.";
 
 ml::ModelConfiguration englishDefaultConfiguration() {
     ml::ModelConfiguration configuration;
@@ -65,7 +64,7 @@ Result<void> StreamingNemotronAsrManager::loadModels(const fs::path& folder) {
 
 Result<void> StreamingNemotronAsrManager::loadFolderLocked(const fs::path& folder) {
     namespace names = ModelNames::NemotronStreaming;
-    logger_.info("Loading Nemotron CoreML models from {}...", privateValue(folder.string()));
+    logger_.info("Loading Nemotron models from {}...", privateValue(folder.string()));
     std::error_code ignored;
     if (fs::exists(folder / names::metadata, ignored)) {
         auto read = NemotronStreamingConfig::fromMetadata(folder / names::metadata);

@@ -226,7 +226,8 @@ TEST_F(StreamingNemotronAsrManagerTest, AnEncoderGivingZerosIsRefusedAtLoad) {
     const auto done = engine.loadModels(models);
     ASSERT_FALSE(done);
     EXPECT_TRUE(ASRError::matches(done.error(), ASRError::Kind::encoderInstantiationFailed));
-    EXPECT_TRUE(done.error().message.starts_with("Encoder ANE program failed to instantiate: "));
+    EXPECT_TRUE(done.error().message.starts_with(
+        "Encoder program failed to run on this computer's processor: "));
 
     testing::TinyEnglishOptions mute;
     mute.omitsEncoded = true;

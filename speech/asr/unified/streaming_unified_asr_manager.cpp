@@ -31,8 +31,7 @@ Result<void> StreamingUnifiedAsrManager::loadModels(const fs::path& folder) {
 }
 
 Result<void> StreamingUnifiedAsrManager::loadFolderLocked(const fs::path& folder) {
-    logger_.info("Loading Parakeet Unified CoreML models from {}...",
-                 privateValue(folder.string()));
+    logger_.info("Loading Parakeet Unified models from {}...", privateValue(folder.string()));
     const std::string encoderFile = ModelNames::ParakeetUnified::streamingEncoderFile(
         encoderPrecision_, config_.encoderFileTag());
     if (auto loaded = loadUnifiedModels(folder, encoderFile, encoderPrecision_, mlConfiguration_,

@@ -42,7 +42,7 @@ Result<void> UnifiedAsrManager::loadModels(const fs::path& folder) {
 }
 
 Result<void> UnifiedAsrManager::loadFolderLocked(const fs::path& folder) {
-    logger_.info("Loading Parakeet Unified offline CoreML models from {}...",
+    logger_.info("Loading Parakeet Unified offline models from {}...",
                  privateValue(folder.string()));
     if (auto loaded = loadUnifiedModels(
             folder, ModelNames::ParakeetUnified::offlineEncoderFile(encoderPrecision_),

@@ -27,7 +27,7 @@ void repeatToFill(float* row, std::int64_t filled, std::int64_t length) {
 
 EmbeddingExtractor::EmbeddingExtractor(std::shared_ptr<const ml::Model> embeddingModel)
     : model_(std::move(embeddingModel)) {
-    logger_.info("EmbeddingExtractor ready with ANE memory optimizer");
+    logger_.info("EmbeddingExtractor ready with aligned model buffers");
 }
 
 Result<std::vector<std::vector<float>>> EmbeddingExtractor::getEmbeddings(

@@ -30,7 +30,7 @@ public:
     static constexpr std::int64_t waveformSamples = 160000;
     static constexpr std::size_t embeddingSize = 256;
 
-    // Logs "EmbeddingExtractor ready with ANE memory optimizer".
+    // Logs "EmbeddingExtractor ready with aligned model buffers".
     explicit EmbeddingExtractor(std::shared_ptr<const platform::ml::Model> embeddingModel);
 
     // One embedding per mask, in mask order. Errors: DiarizerError::memoryAllocationFailed for

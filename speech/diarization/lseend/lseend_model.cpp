@@ -111,7 +111,7 @@ Result<std::vector<float>> LSEENDModel::predict(LSEENDInput& input) const {
         for (std::size_t i = 0; i < strides.size(); ++i)
             list += (i ? ", " : "") + std::to_string(strides[i]);
         return fail(LSEENDError::make(LSEENDError::Kind::inferenceFailed,
-                                      "Probs innermost stride must be 1. CoreML model produced "
+                                      "Probs innermost stride must be 1. The model produced "
                                       "strides: [" + list + "].")
                         .toError());
     }

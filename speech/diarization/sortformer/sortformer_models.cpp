@@ -125,9 +125,9 @@ ml::ComputeUnits SortformerModels::defaultComputeUnits(const SortformerConfig& c
     if (gibibytes >= 8.0)
         return ml::ComputeUnits::all;
     logger().warning(
-        "Loading large fp16 {} head on a {:.1f}GB device with .cpuOnly to avoid the multi-minute "
-        "ANE compile hang (issue #726). Use SortformerConfig.precision = .palettized for an "
-        "ANE-friendly ~330MB build, or pass computeUnits explicitly to override.",
+        "Loading large fp16 {} head with .cpuOnly on a computer with {:.1f}GB of memory. Use "
+        "SortformerConfig.precision = .palettized for a ~330MB build, or pass computeUnits "
+        "explicitly to override.",
         sortformerVariantName(*config.modelVariant), gibibytes);
     return ml::ComputeUnits::cpuOnly;
 }

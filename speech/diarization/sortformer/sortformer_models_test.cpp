@@ -39,7 +39,9 @@ TEST(SortformerModelsTest, LargeFp16ModelsAskForTheCpuOnSmallMachines) {
         korvane::testing::LogCapture logs("SortformerModels");
         EXPECT_EQ(SortformerModels::defaultComputeUnits(highContext), ml::ComputeUnits::cpuOnly);
         ASSERT_EQ(logs.messages().size(), 1u);
-        EXPECT_NE(logs.messages()[0].find("highContextV2_1 head on a 7.9GB device"), std::string::npos);
+        EXPECT_NE(logs.messages()[0].find("highContextV2_1 head with .cpuOnly on a computer with "
+                                          "7.9GB of memory"),
+                  std::string::npos);
         highContext.precision = ModelNames::Sortformer::ModelPrecision::palettized;
         EXPECT_EQ(SortformerModels::defaultComputeUnits(highContext), ml::ComputeUnits::all);
         EXPECT_EQ(SortformerModels::defaultComputeUnits(SortformerConfig::defaults()),

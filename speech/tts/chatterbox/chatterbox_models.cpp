@@ -78,7 +78,7 @@ Result<ChatterboxModels> ChatterboxModels::load(const std::optional<fs::path>& b
     const fs::path repoDir = base / folderName(Repo::chatterbox);
     if (!chatterbox_repository::allPresent(repoDir, neededFiles())) {
         modelsLogger().info(
-            "Downloading Chatterbox Multilingual CoreML assets from HuggingFace\u2026");
+            "Downloading Chatterbox Multilingual model assets from HuggingFace\u2026");
         auto downloaded =
             ModelHub::downloadRepo(Repo::chatterbox, base, std::nullopt, {},
                                    DownloadConfig::defaults(), progressHandler, context);

@@ -58,7 +58,7 @@ std::string G2PModel::G2PModelError::description() const {
         case Kind::vocabLoadFailed:
             return "Failed to load G2P g2p_vocab.json: " + detail;
         case Kind::modelLoadFailed:
-            return "Failed to load G2P CoreML model: " + detail;
+            return "Failed to load G2P model: " + detail;
         case Kind::encoderPredictionFailed:
             return "G2P encoder prediction failed.";
         case Kind::decoderPredictionFailed:
@@ -181,7 +181,7 @@ Result<void> G2PModel::ensureLoadedLocked() {
     if (!decoder)
         return fail(decoder.error());
     decoder_ = std::move(*decoder);
-    logger_.info("Loaded G2P CoreML models");
+    logger_.info("Loaded G2P models");
     return {};
 }
 

@@ -56,7 +56,7 @@ bool isMultilingualBlank(char32_t scalar) {
 std::string MultilingualG2PError::description() const {
     switch (kind) {
         case Kind::modelLoadFailed:
-            return "Failed to load multilingual G2P CoreML model: " + detail;
+            return "Failed to load multilingual G2P model: " + detail;
         case Kind::encoderPredictionFailed:
             return "Multilingual G2P encoder prediction failed.";
         case Kind::decoderPredictionFailed:
@@ -114,7 +114,7 @@ Result<void> MultilingualG2PModel::loadLocked() {
     if (!decoder)
         return fail(decoder.error());
     decoder_ = std::move(*decoder);
-    logger_.info("Loaded multilingual G2P CoreML models from {}", privateValue(folder->string()));
+    logger_.info("Loaded multilingual G2P models from {}", privateValue(folder->string()));
     return {};
 }
 

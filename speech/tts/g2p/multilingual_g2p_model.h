@@ -37,7 +37,7 @@ struct MultilingualG2PError {
     Kind kind = Kind::modelLoadFailed;
     std::string detail;
 
-    // "Failed to load multilingual G2P CoreML model: <detail>", "Multilingual G2P encoder
+    // "Failed to load multilingual G2P model: <detail>", "Multilingual G2P encoder
     // prediction failed.", "Multilingual G2P decoder prediction failed.".
     std::string description() const;
     Error toError() const;

@@ -114,9 +114,8 @@ KokoroAneError KokoroAneError::unexpectedOutputShape(std::string_view stage,
 KokoroAneError KokoroAneError::nonFiniteModelOutput(std::string_view stage,
                                                     std::string_view output) {
     return {Kind::nonFiniteModelOutput,
-            fmt::format("KokoroAne stage '{}' returned non-finite values in '{}'. The CoreML "
-                        "runtime mis-executed the model on this OS (seen on iOS 27 betas, see "
-                        "Tamberlune issue #738).",
+            fmt::format("KokoroAne stage '{}' returned non-finite values in '{}': the model did "
+                        "not run correctly on this computer's processor.",
                         stage, output)};
 }
 

@@ -80,17 +80,7 @@ KokoroAneManager::KokoroAneManager(KokoroAneVariant variant, std::optional<std::
 
 KokoroAneManager::~KokoroAneManager() = default;
 
-bool KokoroAneManager::hasKnownBnnsFault(std::optional<OperatingSystemVersion> version) {
-    return version && version->major == 26 && (version->minor == 4 || version->minor == 5);
-}
-
 Result<void> KokoroAneManager::initialize(const std::vector<std::string>& preloadVoices) {
-    if (hasKnownBnnsFault(hostOperatingSystemVersion())) {
-        logger_.warning(
-            "This OS build has a known Apple BNNS bug that can intermittently crash Kokoro "
-            "synthesis (EXC_BAD_ACCESS in libBNNS) regardless of compute-unit routing. macOS 26.6 "
-            "fixes it; on iOS the 26.6 line still crashes. See Tamberlune issue #844.");
-    }
     if (auto loaded = store_->loadIfNeeded(); !loaded)
         return loaded;
     switch (variant_) {
@@ -210,6 +200,9 @@ Result<KokoroAneManager::Prepared> KokoroAneManager::prepare(std::string_view te
             return Prepared{std::move(normalized), std::move(*phonemes)};
         }
         case KokoroAneVariant::mandarin: {
+            // The front end's tables come with the models.
+            if (auto loaded = store_->loadIfNeeded(); !loaded)
+                return fail(loaded.error());
             // Text without an ideograph is asked again with its numbers read as Chinese
             // numerals; still without one it is taken as phoneme text.
             if (!MandarinG2P::containsHan(text) &&

@@ -103,9 +103,6 @@ public:
 
     KokoroAneModelStore& store() { return *store_; }
 
-    // The warning of an OS build with the known BNNS fault: 26.4 and 26.5 only.
-    static bool hasKnownBnnsFault(std::optional<OperatingSystemVersion> version);
-
 private:
     Result<std::vector<std::uint8_t>> wav(const KokoroAneSynthesisResult& result) const;
 

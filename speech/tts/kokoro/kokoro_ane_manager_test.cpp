@@ -11,6 +11,7 @@
 #include "platform/ml/testing/model_folder_fixture.h"
 #include "platform/sim/system/host_info_sim.h"
 #include "platform/testing/temp_folder.h"
+#include "speech/diarization/testing/hub_folder_publishing.h"
 #include "speech/tts/frontend/synthesis_text.h"
 #include "speech/tts/frontend/tts_cache_directory.h"
 #include "speech/tts/g2p/g2p_model.h"
@@ -101,7 +102,6 @@ TEST_F(KokoroAneManagerTest, SpeaksEnglishIntoAWavThatReadsBackAndASecondStartFe
     auto first = manager(KokoroAneVariant::english);
     ASSERT_TRUE(first->initialize().ok());
     EXPECT_TRUE(first->isInitialized());
-    EXPECT_EQ(logged("This OS build has a known Apple BNNS bug"), 0);
 
     auto result = first->synthesizeDetailed("Hello world, 2 cats!");
     ASSERT_TRUE(result.ok()) << result.error().message;
@@ -206,9 +206,8 @@ TEST_F(KokoroAneManagerTest, TheStagePipelineChecksDurationsOutputsAndStyles) {
          {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
         EXPECT_EQ(
             KokoroAneSynthesizer::roundedDurations(std::vector<float>{1.0f, bad}).error().message,
-            "KokoroAne stage 'postAlbert' returned non-finite values in 'duration'. The "
-            "CoreML runtime mis-executed the model on this OS (seen on iOS 27 betas, see "
-            "Tamberlune issue #738).");
+            "KokoroAne stage 'postAlbert' returned non-finite values in 'duration': the model "
+            "did not run correctly on this computer's processor.");
     }
 
     const struct {
@@ -222,9 +221,8 @@ TEST_F(KokoroAneManagerTest, TheStagePipelineChecksDurationsOutputsAndStyles) {
          "KokoroAne PostAlbert produced T_a=2001 frames > MAX_FRAMES=2000. Chunk the input."},
         {{.nanDurations = true},
          {0, 5, 0},
-         "KokoroAne stage 'postAlbert' returned non-finite values in 'duration'. The CoreML "
-         "runtime mis-executed the model on this OS (seen on iOS 27 betas, see Tamberlune issue "
-         "#738)."},
+         "KokoroAne stage 'postAlbert' returned non-finite values in 'duration': the model did "
+         "not run correctly on this computer's processor."},
         {{.withoutAsr = true},
          {0, 5, 0},
          "KokoroAne stage 'alignment' returned unexpected shape (expected MLMultiArray for 'asr', "
@@ -381,6 +379,23 @@ TEST_F(KokoroAneManagerTest, SpanishSpeaksByItsRulesAndMandarinPhonemizesThrough
              testing::singleRecord(0x597D, {"h\u01CEo"}));
     hub_.put("Tamberforge/kokoro-82m-coreml", "ANE-zh/assets/pinyin_phrases.bin",
              testing::phraseRecord("\u4F60\u597D", {"n\u01D0", "h\u01CEo"}));
+    // The Mandarin models come with a g2pW folder; this one knows no polyphones.
+    testing::publishTinyKokoro(hub_, KokoroAneVariant::mandarin);
+    testing::writeTinyG2pwFolder(scratch_.path() / "g2pw", "", 1, 8);
+    testing::publishFolder(hub_, "Tamberforge/kokoro-82m-coreml", "ANE-zh/g2pw",
+                           scratch_.path() / "g2pw");
+    // Its store, asked for the front end before the models have loaded, fetches nothing.
+    const int requests = hub_.totalFileRequests();
+    const int listings = hub_.listingRequests();
+    const auto early = manager(KokoroAneVariant::mandarin)->store().loadMandarinG2P();
+    ASSERT_FALSE(early.ok());
+    EXPECT_TRUE(KokoroAneError::matches(early.error(), KokoroKind::modelNotLoaded));
+    EXPECT_EQ(early.error().message,
+              "KokoroAne model 'Mandarin G2P (repo not initialized)' not loaded. Call "
+              "initialize() first.");
+    EXPECT_EQ(hub_.totalFileRequests(), requests);
+    EXPECT_EQ(hub_.listingRequests(), listings);
+    // The manager loads the models first, as it does for every text.
     auto mandarin = manager(KokoroAneVariant::mandarin);
     EXPECT_EQ(mandarin->phonemize("\u4F60\u597D\uFF0C\u597D").value(),
               "\u310B\u31272\u310F\u31203,\u310F\u31203");
@@ -494,17 +509,18 @@ protected:
     KokoroAneFaultyOsTest() : KokoroAneManagerTest("26.4.0") {}
 };
 
-TEST_F(KokoroAneFaultyOsTest, TheKnownBnnsFaultIsWarnedOnEachInitialize) {
-    EXPECT_TRUE(KokoroAneManager::hasKnownBnnsFault(OperatingSystemVersion{26, 5}));
-    for (const OperatingSystemVersion version :
-         {OperatingSystemVersion{26, 3}, OperatingSystemVersion{26, 6},
-          OperatingSystemVersion{27, 0}, OperatingSystemVersion{6, 1}})
-        EXPECT_FALSE(KokoroAneManager::hasKnownBnnsFault(version)) << version.major;
+// A kernel release that reads like another system's faulty version warns of nothing: no such
+// fault runs here.
+TEST_F(KokoroAneFaultyOsTest, AKernelReleaseIsNoReasonForAWarning) {
     auto japanese =
         manager(KokoroAneVariant::japanese, writeRepository({}, KokoroAneVariant::japanese));
     ASSERT_TRUE(japanese->initialize().ok());
     ASSERT_TRUE(japanese->initialize().ok());
-    EXPECT_EQ(logged("This OS build has a known Apple BNNS bug"), 2);
+    ASSERT_FALSE(logs_.messages().empty());
+    for (const std::string& line : logs_.messages()) {
+        EXPECT_EQ(line.find("BNNS"), std::string::npos) << line;
+        EXPECT_EQ(line.find("OS build"), std::string::npos) << line;
+    }
     EXPECT_EQ(KokoroAneComputeUnits::defaultUnits(), KokoroAneComputeUnits::aneTailGpu());
 }
 

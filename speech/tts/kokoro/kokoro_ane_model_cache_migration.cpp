@@ -87,7 +87,7 @@ Result<void> KokoroAneModelCacheMigrationCoordinator::recoverInterruptedMigratio
         if (hasFlexibleShapes(folder / name)) {
             fs::remove_all(backup, error);
             if (error) {
-                logger_.warning("Could not remove stale Kokoro ANE migration backup at {}: {}",
+                logger_.warning("Could not remove stale Kokoro migration backup at {}: {}",
                                 privateValue(backup.string()), error.message());
             }
             continue;
@@ -100,7 +100,7 @@ Result<void> KokoroAneModelCacheMigrationCoordinator::recoverInterruptedMigratio
         fs::rename(backup, folder / name, error);
         if (error)
             return fail(kokoroFileError("Could not restore", backup, error));
-        logger_.info("Recovered interrupted Kokoro ANE cache migration for {}", name);
+        logger_.info("Recovered interrupted Kokoro cache migration for {}", name);
     }
     return {};
 }
@@ -112,7 +112,7 @@ void KokoroAneModelCacheMigrationCoordinator::rollBack(const std::vector<std::st
         if (kokoroMigrationExists(folder / *name)) {
             fs::remove_all(folder / *name, error);
             if (error) {
-                logger_.error("Failed to roll back Kokoro ANE cache migration for {}: {}", *name,
+                logger_.error("Failed to roll back Kokoro cache migration for {}: {}", *name,
                               error.message());
                 continue;
             }
@@ -121,7 +121,7 @@ void KokoroAneModelCacheMigrationCoordinator::rollBack(const std::vector<std::st
         if (kokoroMigrationExists(backup)) {
             fs::rename(backup, folder / *name, error);
             if (error) {
-                logger_.error("Failed to roll back Kokoro ANE cache migration for {}: {}", *name,
+                logger_.error("Failed to roll back Kokoro cache migration for {}: {}", *name,
                               error.message());
             }
         }
@@ -141,8 +141,7 @@ Result<void> KokoroAneModelCacheMigrationCoordinator::migrateIfNeeded(
     std::string listed;
     for (const std::string& name : legacy)
         listed += (listed.empty() ? "" : ", ") + name;
-    logger_.warning("Replacing legacy Kokoro ANE bundles without OS 27 flexible-shape metadata: {}",
-                    listed);
+    logger_.warning("Replacing legacy Kokoro bundles without flexible-shape metadata: {}", listed);
 
     std::vector<std::string> moved;
     for (const std::string& name : legacy) {
@@ -176,11 +175,11 @@ Result<void> KokoroAneModelCacheMigrationCoordinator::migrateIfNeeded(
         std::error_code error;
         fs::remove_all(backup, error);
         if (error) {
-            logger_.warning("Could not remove Kokoro ANE migration backup at {}: {}",
+            logger_.warning("Could not remove Kokoro migration backup at {}: {}",
                             privateValue(backup.string()), error.message());
         }
     }
-    logger_.info("Kokoro ANE flexible-shape cache migration completed");
+    logger_.info("Kokoro flexible-shape cache migration completed");
     return {};
 }
 

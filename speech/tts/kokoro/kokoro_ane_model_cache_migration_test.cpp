@@ -70,12 +70,12 @@ TEST_F(KokoroAneCacheMigrationTest, LegacyBundlesAreReplacedAndTheirBackupsRemov
     publish(false);
     ASSERT_EQ(Migration::legacyBundles(repo_).size(), 7u);
     ASSERT_TRUE(migrate().ok());
-    EXPECT_EQ(logged("Replacing legacy Kokoro ANE bundles without OS 27 flexible-shape metadata: "
+    EXPECT_EQ(logged("Replacing legacy Kokoro bundles without flexible-shape metadata: "
                      "KokoroAlbert.mlmodelc, KokoroAlignment.mlmodelc, KokoroNoise_v2.mlmodelc, "
                      "KokoroPostAlbert.mlmodelc, KokoroProsody.mlmodelc, KokoroTail_v2.mlmodelc, "
                      "KokoroVocoder.mlmodelc"),
               1);
-    EXPECT_EQ(logged("Kokoro ANE flexible-shape cache migration completed"), 1);
+    EXPECT_EQ(logged("Kokoro flexible-shape cache migration completed"), 1);
     EXPECT_TRUE(Migration::legacyBundles(repo_).empty());
     EXPECT_FALSE(backupsLeft());
     // The downloader's own test then finds everything in place.
@@ -125,10 +125,9 @@ TEST_F(KokoroAneCacheMigrationTest, AnInterruptedMigrationIsFinishedOrUndone) {
         repo_ / (std::string("KokoroProsody.mlmodelc") + std::string(Migration::backupSuffix)));
     publish(false);
     ASSERT_TRUE(migrate().ok());
-    EXPECT_EQ(logged("Recovered interrupted Kokoro ANE cache migration for KokoroProsody.mlmodelc"),
-              1);
+    EXPECT_EQ(logged("Recovered interrupted Kokoro cache migration for KokoroProsody.mlmodelc"), 1);
     EXPECT_EQ(logged("Could not remove"), 0);
-    EXPECT_EQ(logged("Replacing legacy Kokoro ANE bundles without OS 27 flexible-shape metadata: "
+    EXPECT_EQ(logged("Replacing legacy Kokoro bundles without flexible-shape metadata: "
                      "KokoroProsody.mlmodelc"),
               1);
     EXPECT_TRUE(Migration::legacyBundles(repo_).empty());

@@ -46,7 +46,7 @@ Result<void> KokoroAneModelStore::loadIfNeeded() {
     auto folder = KokoroAneResourceDownloader::ensureModels(variant_, directory_, {}, context_);
     if (!folder)
         return fail(folder.error());
-    logger_.info("Loading 7 KokoroAne CoreML models from {}...", privateValue(folder->string()));
+    logger_.info("Loading 7 KokoroAne models from {}...", privateValue(folder->string()));
     const auto start = std::chrono::steady_clock::now();
     std::map<KokoroAneStage, ModelPointer> loaded;
     for (const KokoroAneStage stage : allKokoroAneStages) {
@@ -194,15 +194,12 @@ Result<std::shared_ptr<const MandarinG2P>> KokoroAneModelStore::loadMandarinG2P(
             KokoroAneError::inputProcessingFailed("Mandarin G2P requested on a non-mandarin store")
                 .toError());
     }
-    fs::path repo;
-    if (repoDirectory_) {
-        repo = *repoDirectory_;
-    } else {
-        auto folder = KokoroAneResourceDownloader::repoDirectory(variant_, directory_);
-        if (!folder)
-            return fail(folder.error());
-        repo = std::move(*folder);
-    }
+    // The front end's tables live in the models' folder: before the models load there is none to
+    // look in, and nothing is fetched.
+    if (!repoDirectory_)
+        return fail(
+            KokoroAneError::modelNotLoaded("Mandarin G2P (repo not initialized)").toError());
+    const fs::path repo = *repoDirectory_;
     auto tables = KokoroAneResourceDownloader::ensureMandarinAssets(repo, context_);
     if (!tables)
         return fail(tables.error());

@@ -83,7 +83,9 @@ public:
     Result<std::shared_ptr<JapaneseG2P>> loadJapaneseG2P();
     Result<std::shared_ptr<FrenchG2P>> loadFrenchG2P();
     // The Mandarin pipeline over the pinyin tables, with the Jieba segmenter and the g2pW model
-    // when they can be had (logged otherwise); the tables' failures pass on.
+    // when they can be had (logged otherwise); the tables' failures pass on. Before the models
+    // have loaded (their folder holds the tables) it fetches nothing and fails with
+    // modelNotLoaded("Mandarin G2P (repo not initialized)").
     Result<std::shared_ptr<const MandarinG2P>> loadMandarinG2P();
     // The user's Mandarin pronunciations, kept across unloads: the front end built later reads
     // them, and one already built takes them at once (calls under way keep the entries they

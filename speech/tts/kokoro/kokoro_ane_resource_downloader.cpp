@@ -377,7 +377,7 @@ std::optional<fs::path> ensureG2pW(const fs::path& repoDirectory, const HubConte
     const fs::path bundle = assets / KokoroAneConstants::g2pwModelBundle;
     if (!kokoroDownloadExists(bundle)) {
         kokoroDownloadLogger().info(
-            "g2pW CoreML bundle missing at {} \u2014 Mandarin G2P will run dict-only",
+            "g2pW model bundle missing at {} \u2014 Mandarin G2P will run dict-only",
             privateValue(bundle.string()));
         return std::nullopt;
     }

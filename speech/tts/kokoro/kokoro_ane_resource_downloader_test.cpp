@@ -67,7 +67,7 @@ TEST_F(KokoroAneAssetDownloadTest, MandarinTablesAreRequiredAndTheOptionalOnesDe
     const int requests = hub_.totalFileRequests();
     EXPECT_EQ(downloader::ensureG2pW(repo_, hub_.context()), std::nullopt);
     EXPECT_EQ(hub_.totalFileRequests(), requests);
-    EXPECT_EQ(logged("g2pW CoreML bundle missing at "), 1);
+    EXPECT_EQ(logged("g2pW model bundle missing at "), 1);
     fs::create_directories(repo_ / "g2pw/g2pw.mlmodelc");
     EXPECT_EQ(downloader::ensureG2pW(repo_, hub_.context()), repo_ / "g2pw");
 }

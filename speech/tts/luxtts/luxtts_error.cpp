@@ -96,7 +96,7 @@ std::string LuxTtsError::description() const {
         case Kind::invalidPromptAudio:
             return "LuxTTS prompt audio invalid: " + message;
         case Kind::inputTooLong:
-            return "LuxTTS input exceeds the fixed CoreML shape bucket: " + message;
+            return "LuxTTS input exceeds the fixed shape bucket: " + message;
         case Kind::degenerateDuration:
             return "LuxTTS duration estimate is degenerate: features length " +
                    std::to_string(featuresLength) + " < " + "token count " +

@@ -19,7 +19,7 @@ TEST(LuxTtsErrorTest, EveryCaseReadsItsSentenceWithThePayloadInPlace) {
          "LuxTTS tokenizer failure: lexicon is not UTF-8"},
         {LuxTtsError::invalidPromptAudio("silent"), "LuxTTS prompt audio invalid: silent"},
         {LuxTtsError::inputTooLong("300 tokens"),
-         "LuxTTS input exceeds the fixed CoreML shape bucket: 300 tokens"},
+         "LuxTTS input exceeds the fixed shape bucket: 300 tokens"},
         {LuxTtsError::degenerateDuration(0, 5),
          "LuxTTS duration estimate is degenerate: features length 0 < token count 5 yields < 1 "
          "frame per token, which would collapse every frame onto the pad slot (prompt too short "

@@ -65,7 +65,7 @@ Result<void> LuxTtsModelStore::loadIfNeeded(const DownloadProgressHandler& progr
     if (!folder)
         return fail(folder.error());
     repoDirectory_ = *folder;
-    logger_.info("Loading LuxTTS CoreML models ({}/) from {}\u2026", variant_,
+    logger_.info("Loading LuxTTS models ({}/) from {}\u2026", variant_,
                  privateValue(folder->string()));
     const MonotonicTime start = systemClock().monotonicNow();
     const ComputeUnits units = modelUnits(variant_, computeUnitsOverride_);

@@ -35,7 +35,7 @@ Result<fs::path> ensureAssets(const std::optional<fs::path>& directory, std::str
                                 privateValue(repoFolder.string()));
         return repoFolder;
     }
-    downloaderLogger().info("Downloading LuxTTS CoreML assets ({}/) from HuggingFace\u2026",
+    downloaderLogger().info("Downloading LuxTTS model assets ({}/) from HuggingFace\u2026",
                             variant);
     auto downloaded = ModelHub::downloadRepo(Repo::luxtts, *base, variant, {},
                                              DownloadConfig::defaults(), progressHandler, context);

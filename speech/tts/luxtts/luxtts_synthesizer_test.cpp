@@ -122,20 +122,20 @@ TEST_F(LuxTtsSynthesizerTest, RefusesInputsOutsideTheModelsShapes) {
         {"too short", speak({3}, {5}, tone(127, 0.2f)), Kind::invalidPromptAudio,
          "LuxTTS prompt audio invalid: prompt too short for one mel frame"},
         {"256 tokens", speak(many, std::vector<std::int64_t>(56, 4), prompt), Kind::inputTooLong,
-         "LuxTTS input exceeds the fixed CoreML shape bucket: prompt + text tokens 256 + pad "
+         "LuxTTS input exceeds the fixed shape bucket: prompt + text tokens 256 + pad "
          "slot > 256"},
         {"id past 32 bits", speak({3}, overflow, prompt), Kind::inputTooLong,
-         "LuxTTS input exceeds the fixed CoreML shape bucket: token id 1099511627776"},
+         "LuxTTS input exceeds the fixed shape bucket: token id 1099511627776"},
         {"speed so small the length overflows", speak({3}, {5}, prompt, 1, 1e-30f),
-         Kind::inputTooLong, "LuxTTS input exceeds the fixed CoreML shape bucket: features length"},
+         Kind::inputTooLong, "LuxTTS input exceeds the fixed shape bucket: features length"},
         {"too many frames", speak({3}, {5, 6}, tone(200000, 0.2f)), Kind::inputTooLong,
-         "LuxTTS input exceeds the fixed CoreML shape bucket: features length 1407 > 1024 frames "
+         "LuxTTS input exceeds the fixed shape bucket: features length 1407 > 1024 frames "
          "(shorter text or shorter prompt required)"},
         {"one generated frame", speak(std::vector<std::int64_t>(94, 4), {5}, prompt),
          Kind::tokenizerFailed,
          "LuxTTS tokenizer failure: estimated only 1 generated frames \u2014 text too short"},
         {"past the largest bucket", speak({3}, six, prompt), Kind::inputTooLong,
-         "LuxTTS input exceeds the fixed CoreML shape bucket: generated frames 564 exceed the "
+         "LuxTTS input exceeds the fixed shape bucket: generated frames 564 exceed the "
          "largest vocoder bucket (555)"},
         {"fewer frames than tokens", speak(many, fifty, prompt), Kind::degenerateDuration,
          "LuxTTS duration estimate is degenerate: features length 118 < token count 250 yields"},

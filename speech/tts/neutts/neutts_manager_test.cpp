@@ -100,7 +100,7 @@ TEST_F(NeuTtsModelsTest, ACacheIsFilledFromTheHubOnceAndMissingReferencesAreFetc
     auto models = NeuTtsModels::downloadAndLoad(scratch_.path(), {}, hub_.context());
     ASSERT_TRUE(models.ok()) << models.error().message;
     EXPECT_EQ(models->repoDir, scratch_.path() / "neutts-2e");
-    EXPECT_EQ(logged("Downloading NeuTTS-2E CoreML assets from HuggingFace\u2026"), 1);
+    EXPECT_EQ(logged("Downloading NeuTTS-2E model assets from HuggingFace\u2026"), 1);
     for (const char* speaker : {"emily", "paul", "sophie", "steven"})
         EXPECT_TRUE(fs::exists(models->repoDir / "samples" / (std::string(speaker) + ".json")));
     EXPECT_EQ(models->decode->modelDescription().states.size(), 56u);

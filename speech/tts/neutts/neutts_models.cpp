@@ -103,7 +103,7 @@ Result<NeuTtsModels> NeuTtsModels::downloadAndLoad(const std::optional<fs::path>
         neuTtsModelsLogger().info("NeuTTS-2E assets found in cache at {}",
                                   privateValue(repo.string()));
     } else {
-        neuTtsModelsLogger().info("Downloading NeuTTS-2E CoreML assets from HuggingFace\u2026");
+        neuTtsModelsLogger().info("Downloading NeuTTS-2E model assets from HuggingFace\u2026");
         auto downloaded =
             ModelHub::downloadRepo(Repo::neuTts, root, std::nullopt, {}, DownloadConfig::defaults(),
                                    progressHandler, context);

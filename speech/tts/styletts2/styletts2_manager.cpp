@@ -55,7 +55,7 @@ Result<void> StyleTTS2Manager::initialize() {
     if (synthesizer_)
         return {};
     logger_.info(
-        "StyleTTS2 phonemizer mirrors Kokoro: Misaki lexicon-cache lookup first, BART G2P CoreML "
+        "StyleTTS2 phonemizer mirrors Kokoro: Misaki lexicon-cache lookup first, BART G2P model "
         "for OOV. Pass IPA directly via synthesize(ipa:...) when you have a higher-quality "
         "phonemizer.");
     auto store = std::make_shared<StyleTTS2ModelStore>(directory_, computeUnits_, context_);

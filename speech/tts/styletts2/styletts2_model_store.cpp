@@ -75,7 +75,7 @@ Result<void> StyleTTS2ModelStore::loadIfNeeded() {
     if (!folder)
         return fail(folder.error());
     repoDirectory_ = *folder;
-    logger_.info("Loading StyleTTS2 CoreML models from {}\u2026", privateValue(folder->string()));
+    logger_.info("Loading StyleTTS2 models from {}\u2026", privateValue(folder->string()));
     const auto start = std::chrono::steady_clock::now();
     for (std::size_t i = 0; i < kStyleTts2DefaultBundles.size(); ++i) {
         const StyleTts2DefaultBundle& bundle = kStyleTts2DefaultBundles[i];

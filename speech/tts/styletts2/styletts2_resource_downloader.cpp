@@ -96,7 +96,7 @@ Result<void> ensureKokoroG2PAssets(const std::optional<fs::path>& directory,
         isPresent(assets / ModelNames::G2P::decoderFile) &&
         isPresent(assets / ModelNames::G2P::vocabulary))
         return {};
-    logger().info("Downloading kokoro G2P CoreML assets (g2p-only variant) from HuggingFace\u2026");
+    logger().info("Downloading kokoro G2P model assets (g2p-only variant) from HuggingFace\u2026");
     auto downloaded = ModelHub::downloadRepo(Repo::kokoro, *base, "g2p-only", {},
                                              DownloadConfig::defaults(), progressHandler, context);
     if (!downloaded)

@@ -51,6 +51,14 @@ protected:
     platform::testing::TempFolder scratch_;
 };
 
+TEST_F(Supertonic3ManagerTest, TheReadyLineNamesComputeUnitsOutsideTheFourUnknown) {
+    auto manager = Supertonic3Manager::create(std::nullopt, static_cast<ComputeUnits>(7),
+                                              Supertonic3VectorEstimator::defaultOption(),
+                                              hub_.context(), fixedBits(7));
+    ASSERT_TRUE(manager.ok()) << manager.error().message;
+    EXPECT_EQ(logged("Supertonic-3 ready (compute units: unknown)"), 1);
+}
+
 TEST_F(Supertonic3ManagerTest, SpeaksTextIntoAWavThatReadsBackAndASecondStartFetchesNothing) {
     auto manager = ready();
     ASSERT_TRUE(manager);

@@ -78,8 +78,7 @@ Result<void> Supertonic3ModelStore::loadIfNeeded() {
                             decoded.error().message);
     }
 
-    logger_.info("Loading Supertonic-3 CoreML models from {}\u2026",
-                 privateValue(folder->string()));
+    logger_.info("Loading Supertonic-3 models from {}\u2026", privateValue(folder->string()));
     const auto start = std::chrono::steady_clock::now();
     const struct {
         std::string_view name;
@@ -140,12 +139,13 @@ Result<int> Supertonic3ModelStore::bucket(std::int64_t latentLength) {
             return size;
     }
     const int largest = ModelNames::Supertonic3::aneLatentLengths.back();
-    return fail(Supertonic3Error::inferenceFailed(
-                    "vector_estimator",
-                    fmt::format("latent length {} exceeds largest ANE bucket {}; use a dynamic "
-                                "VectorEstimator",
-                                latentLength, largest))
-                    .toError());
+    return fail(
+        Supertonic3Error::inferenceFailed(
+            "vector_estimator",
+            fmt::format("latent length {} exceeds largest fixed-shape bucket {}; use a dynamic "
+                        "VectorEstimator",
+                        latentLength, largest))
+            .toError());
 }
 
 Result<Supertonic3ModelStore::VectorEstimatorModel> Supertonic3ModelStore::vectorEstimator(

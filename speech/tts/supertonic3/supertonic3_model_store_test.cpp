@@ -31,7 +31,7 @@ TEST(Supertonic3BucketTest, LatentLengthsTakeTheSmallestBucket) {
         EXPECT_EQ(Supertonic3ModelStore::bucket(c.length).value(), c.bucket) << c.length;
     EXPECT_EQ(Supertonic3ModelStore::bucket(513).error().message,
               "Supertonic3 vector_estimator inference failed: latent length 513 exceeds largest "
-              "ANE bucket 512; use a dynamic VectorEstimator");
+              "fixed-shape bucket 512; use a dynamic VectorEstimator");
 }
 
 TEST_F(Supertonic3ModelStoreTest, LoadsOnceWithEachModelsUnitsAndBucketsOnDemand) {
@@ -43,7 +43,7 @@ TEST_F(Supertonic3ModelStoreTest, LoadsOnceWithEachModelsUnitsAndBucketsOnDemand
     EXPECT_TRUE(Supertonic3Error::matches(store.textEncoder().error(),
                                           Supertonic3Error::Kind::notInitialized));
     ASSERT_TRUE(store.loadIfNeeded().ok());
-    EXPECT_EQ(logged("Downloading Supertonic-3 CoreML assets from HuggingFace"), 1);
+    EXPECT_EQ(logged("Downloading Supertonic-3 model assets from HuggingFace"), 1);
     EXPECT_EQ(store.config().ae.sampleRate, testing::kTinySupertonic3SampleRate);
     EXPECT_EQ(store.unicodeIndexerURL().value(), repo() / "unicode_indexer.json");
     // Only the bucketed estimators of int4 came; voices come one by one, later.

@@ -49,7 +49,7 @@ Result<fs::path> ensureModels(const std::optional<fs::path>& directory,
         logger().info("Supertonic-3 assets found in cache at {}", privateValue(folder->string()));
         return folder;
     }
-    logger().info("Downloading Supertonic-3 CoreML assets from HuggingFace\u2026");
+    logger().info("Downloading Supertonic-3 model assets from HuggingFace\u2026");
     auto downloaded = ModelHub::downloadRepo(Repo::supertonic3, folder->parent_path(), variant, {},
                                              DownloadConfig::defaults(), progressHandler, context);
     if (!downloaded)

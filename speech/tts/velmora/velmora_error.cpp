@@ -59,7 +59,7 @@ VelmoraError VelmoraError::durationOverflow(std::int64_t frames, std::int64_t la
 }
 
 VelmoraError VelmoraError::predictionFailed(std::string_view text) {
-    return {Kind::predictionFailed, fmt::format("Velmora CoreML prediction failed: {}", text)};
+    return {Kind::predictionFailed, fmt::format("Velmora prediction failed: {}", text)};
 }
 
 VelmoraError VelmoraError::notInitialized() {

@@ -41,7 +41,7 @@ struct VelmoraError {
     // "Predicted duration <frames> frames exceeds the largest bucket (<largest>); shorten the
     // input chunk."
     static VelmoraError durationOverflow(std::int64_t frames, std::int64_t largest);
-    // "Velmora CoreML prediction failed: <text>"
+    // "Velmora prediction failed: <text>"
     static VelmoraError predictionFailed(std::string_view text);
     // "Velmora backend is not initialized; call initialize() first."
     static VelmoraError notInitialized();

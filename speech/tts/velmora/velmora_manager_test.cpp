@@ -98,6 +98,14 @@ protected:
     G2PModel g2p_{fixedEnvironment({})};
 };
 
+TEST_F(VelmoraManagerTest, TheReadyLineNamesComputeUnitsOutsideTheFourUnknown) {
+    publishFrontEnd();
+    auto manager = VelmoraManager::load(VelmoraVariant::micro, std::nullopt,
+                                        static_cast<ComputeUnits>(7), hub_.context(), &g2p_);
+    ASSERT_TRUE(manager.ok()) << manager.error().message;
+    EXPECT_EQ(logged("Velmora micro ready \u2014 lexicon 4 entries, compute unknown"), 1);
+}
+
 TEST_F(VelmoraManagerTest, SpeaksTextIntoAWavThatReadsBackAndASecondStartFetchesNothing) {
     publishFrontEnd();
     auto manager = ready();

@@ -84,7 +84,7 @@ TEST_F(VelmoraModelStoreTest, DownloadsOnceThenLoadsDecodersOnDemandAndKeepsThem
               "Velmora backend is not initialized; call initialize() first.");
 
     ASSERT_TRUE(store.loadEncoder().ok());
-    EXPECT_EQ(logged("Downloading Velmora nano CoreML models from HuggingFace\u2026"), 1);
+    EXPECT_EQ(logged("Downloading Velmora nano models from HuggingFace\u2026"), 1);
     EXPECT_EQ(logged("Velmora nano encoder loaded from <private>"), 1);
     for (const std::string& name : ModelNames::Velmora::requiredModels())
         EXPECT_TRUE(fs::exists(folder(VelmoraVariant::nano) / name / "model.mil")) << name;

@@ -39,7 +39,7 @@ Result<fs::path> ensureModels(VelmoraVariant variant, const std::optional<fs::pa
                       privateValue(folder.string()));
         return folder;
     }
-    logger().info("Downloading Velmora {} CoreML models from HuggingFace\u2026", rawValue(variant));
+    logger().info("Downloading Velmora {} models from HuggingFace\u2026", rawValue(variant));
     auto downloaded = ModelHub::downloadRepo(repo, base, std::nullopt, {},
                                              DownloadConfig::defaults(), progressHandler, context);
     if (!downloaded)

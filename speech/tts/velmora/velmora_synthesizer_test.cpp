@@ -197,10 +197,10 @@ TEST_F(VelmoraSynthesizerTest, ModelsThatAnswerBadlyEndInAClearError) {
     } cases[] = {
         {"integer durations",
          {.integerDurations = true},
-         "Velmora CoreML prediction failed: unsupported dtype for 'logw'"},
+         "Velmora prediction failed: unsupported dtype for 'logw'"},
         {"short prior",
          {.shortPrior = true},
-         "Velmora CoreML prediction failed: output 'm_p' holds 512 values, expected 65536"},
+         "Velmora prediction failed: output 'm_p' holds 512 values, expected 65536"},
         {"NaN durations",
          {.nanDurations = true},
          "Velmora input processing failed: predicted duration of token 1 is not finite"},

@@ -4,6 +4,7 @@
 #include <unicode/reldatefmt.h>
 #include <unicode/unistr.h>
 
+#include "core/format/format_locale.h"
 #include "core/text/text_characters.h"
 #include "tools/clipboard/clips/clip_color.h"
 
@@ -46,9 +47,9 @@ std::optional<std::string> clipSummaryText(const Clip& clip, std::size_t limit) 
 
 std::string clipRelativeAgeText(WallTime date, WallTime now, std::string_view locale) {
     UErrorCode status = U_ZERO_ERROR;
-    icu::RelativeDateTimeFormatter formatter(icu::Locale(std::string(locale).c_str()), nullptr,
-                                             UDAT_STYLE_SHORT, UDISPCTX_CAPITALIZATION_NONE,
-                                             status);
+    icu::RelativeDateTimeFormatter formatter(icu::Locale(resolvedFormatLocale(locale).c_str()),
+                                             nullptr, UDAT_STYLE_SHORT,
+                                             UDISPCTX_CAPITALIZATION_NONE, status);
     if (U_FAILURE(status))
         return {};
     const auto elapsed = std::chrono::duration_cast<std::chrono::seconds>(now - date).count();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sim/files/file_types_sim.h"
 #include "tools/downloads/downloads_service.h"
 
 namespace korvane::testing {
@@ -44,6 +45,7 @@ public:
             return std::nullopt;
         return found->second;
     }
+    const platform::FileTypes& fileTypes() const override { return types; }
 
     int starts = 0;
     bool pageShowing = false;
@@ -55,6 +57,7 @@ public:
     std::map<std::string, DownloadPicturePointer> pictures;
     std::map<std::string, DownloadPicturePointer> kept;
     int thumbnailRequests = 0;
+    platform::FileTypesSim types;
 };
 
 }  // namespace korvane::testing

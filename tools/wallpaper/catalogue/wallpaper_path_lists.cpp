@@ -4,6 +4,7 @@
 #include <random>
 #include <set>
 
+#include "core/text/ascii_text.h"
 #include "tools/wallpaper/catalogue/wallpaper_image_names.h"
 #include "tools/wallpaper/catalogue/wallpaper_urls.h"
 
@@ -170,11 +171,15 @@ std::vector<std::string> updatedReplacedPictures(const std::vector<std::string>&
 
 bool isSystemManagedWallpaper(std::string_view url) {
     const std::string path = standardizedWallpaperPath(url);
-    return path.starts_with("/System/Library/CoreServices/DefaultDesktop") ||
-           path.starts_with("/System/Library/Wallpapers/") ||
-           path.find("/Library/Application Support/com.apple.wallpaper/") != std::string::npos ||
-           path.find("/Library/Application Support/com.apple.mobileAssetDesktop/") !=
-               std::string::npos;
+    // The desktop's own wallpaper definitions: the XML backgrounds GNOME, Cinnamon and MATE step
+    // through themselves (slideshows, light-and-dark and timed sets such as
+    // /usr/share/backgrounds/gnome/adwaita-timed.xml), which are no picture to put back.
+    if (asciiLowercased(path).ends_with(".xml"))
+        return true;
+    // Debian's default desktop (desktop-base), whose links follow the distribution's active
+    // theme: /usr/share/desktop-base/active-theme/..., /usr/share/images/desktop-base/....
+    return path.find("/share/desktop-base/") != std::string::npos ||
+           path.find("/share/images/desktop-base/") != std::string::npos;
 }
 
 }  // namespace korvane

@@ -71,8 +71,11 @@ std::vector<std::string> updatedReplacedPictures(const std::vector<std::string>&
                                                  std::string_view pick,
                                                  const std::optional<std::string>& previous);
 
-// Whether the picture belongs to the system's own wallpaper machinery (its default desktop,
-// downloaded wallpaper assets): such a picture is never put back by undo nor placed anew.
+// Whether the picture belongs to the desktop's own wallpaper machinery: the XML backgrounds the
+// desktop steps through itself (slideshows, light-and-dark and timed sets), and the distribution's
+// default desktop under a data folder's "desktop-base" (Debian's, whose links follow its active
+// theme). Such a picture is never put back by undo nor placed anew. The pictures the desktop
+// merely ships (its "backgrounds" and "wallpapers" folders, the system catalogue's) are not.
 bool isSystemManagedWallpaper(std::string_view url);
 
 }  // namespace korvane

@@ -92,15 +92,19 @@ TEST(WallpaperPathListsTest, TheReplacedListCollectsEachPictureOnceAndNeverThePi
               std::vector<std::string>{});
 }
 
-TEST(WallpaperPathListsTest, TheSystemsOwnWallpaperMachineryIsRecognisedByItsPaths) {
+TEST(WallpaperPathListsTest, TheDesktopsOwnWallpaperMachineryIsRecognisedByItsPaths) {
     for (const char* url :
-         {"file:///System/Library/CoreServices/DefaultDesktop.heic",
-          "file:///System/Library/Wallpapers/Sonoma.heic",
-          "file:///Users/ann/Library/Application%20Support/com.apple.wallpaper/a.heic",
-          "file:///Library/Application%20Support/com.apple.mobileAssetDesktop/b.jpg"})
+         {"file:///usr/share/backgrounds/gnome/adwaita-timed.xml",
+          "file:///usr/share/desktop-base/active-theme/wallpaper/gnome-background.xml",
+          "file:///usr/share/desktop-base/emerald-theme/wallpaper/contents/images/1920x1080.svg",
+          "file:///usr/share/images/desktop-base/desktop-background",
+          "file:///home/ann/.local/share/backgrounds/Show.XML"})
         EXPECT_TRUE(isSystemManagedWallpaper(url)) << url;
-    for (const char* url : {"file:///Library/Desktop%20Pictures/Sea.jpg",
-                            "file:///usr/share/backgrounds/gnome/blobs-l.svg"})
+    // The pictures the desktop ships are the system catalogue's, and a user's own are theirs.
+    for (const char* url : {"file:///usr/share/backgrounds/gnome/blobs-l.svg",
+                            "file:///usr/share/wallpapers/Next/contents/images/1920x1080.png",
+                            "file:///home/ann/Pictures/desktop-base.png",
+                            "file:///System/Library/Wallpapers/Sonoma.heic"})
         EXPECT_FALSE(isSystemManagedWallpaper(url)) << url;
 }
 

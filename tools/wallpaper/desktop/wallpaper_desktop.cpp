@@ -30,7 +30,8 @@ std::optional<WallpaperDisplay> LiveWallpaperDesktop::display(
         .height = screen.height,
         .current = screen.pictureUrl,
         .placement = wallpaperPlacementOf(screen.options.scaling, screen.options.allowsClipping),
-        .fill = screen.options.fillColor};
+        .fill = screen.options.fillColor,
+        .desktopKeys = screen.keys};
 }
 
 platform::DesktopPictureOptions LiveWallpaperDesktop::options(
@@ -49,18 +50,31 @@ std::vector<WallpaperDisplay> LiveWallpaperDesktop::displays() {
     return displays;
 }
 
+bool LiveWallpaperDesktop::isConnected(std::uint32_t displayID) {
+    const auto screens = desktop_.screens();
+    return std::any_of(
+        screens.begin(), screens.end(),
+        [&](const platform::DesktopPictureScreen& s) { return s.number == displayID; });
+}
+
 Result<void, WallpaperError> LiveWallpaperDesktop::setPicture(
     const std::string& url, WallpaperPlacement placement, const std::optional<WallpaperFill>& fill,
     std::uint32_t displayID) {
-    const auto screens = desktop_.screens();
-    const bool connected =
-        std::any_of(screens.begin(), screens.end(),
-                    [&](const platform::DesktopPictureScreen& s) { return s.number == displayID; });
-    if (!connected)
+    if (!isConnected(displayID))
         return fail(WallpaperError::displayGone());
     auto set = desktop_.setPicture(displayID, url, options(placement, fill));
     if (!set)
         return fail(WallpaperError{WallpaperError::Kind::desktop, set.error()});
+    return {};
+}
+
+Result<void, WallpaperError> LiveWallpaperDesktop::restorePicture(
+    const platform::DesktopPictureKeys& keys, std::uint32_t displayID) {
+    if (!isConnected(displayID))
+        return fail(WallpaperError::displayGone());
+    auto restored = desktop_.restorePicture(displayID, keys);
+    if (!restored)
+        return fail(WallpaperError{WallpaperError::Kind::desktop, restored.error()});
     return {};
 }
 

@@ -6,7 +6,8 @@
 // between calls and reads the desktop afresh each time. A display is a screen with a number (its
 // RandR output); a screen without one is left out. A set names a display by its id and fails with
 // `displayGone` when no connected screen has it, before the desktop is asked; every other failure
-// is the desktop's own, passed on.
+// is the desktop's own, passed on. A display whose desktop keeps more behind its picture (its
+// `desktopKeys`) can be given those back exactly.
 //
 // Main thread only.
 
@@ -50,6 +51,10 @@ public:
                                                     WallpaperPlacement placement,
                                                     const std::optional<WallpaperFill>& fill,
                                                     std::uint32_t displayID) = 0;
+    // Gives the display back what the desktop kept behind a picture (a display's `desktopKeys`),
+    // every key as it was.
+    virtual Result<void, WallpaperError> restorePicture(const platform::DesktopPictureKeys& keys,
+                                                        std::uint32_t displayID) = 0;
 };
 
 class LiveWallpaperDesktop final : public WallpaperDesktop {
@@ -61,6 +66,8 @@ public:
     Result<void, WallpaperError> setPicture(const std::string& url, WallpaperPlacement placement,
                                             const std::optional<WallpaperFill>& fill,
                                             std::uint32_t displayID) override;
+    Result<void, WallpaperError> restorePicture(const platform::DesktopPictureKeys& keys,
+                                                std::uint32_t displayID) override;
 
     // A screen as a display, its placement read back from its options; none without a number.
     static std::optional<WallpaperDisplay> display(const platform::DesktopPictureScreen& screen);
@@ -69,6 +76,8 @@ public:
                                                    const std::optional<WallpaperFill>& fill);
 
 private:
+    bool isConnected(std::uint32_t displayID);
+
     platform::DesktopPictures& desktop_;
 };
 

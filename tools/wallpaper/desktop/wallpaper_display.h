@@ -28,6 +28,10 @@ struct WallpaperDisplay {
     std::optional<std::string> current;
     WallpaperPlacement placement = WallpaperPlacement::fill;
     std::optional<WallpaperFill> fill;
+    // What the desktop keeps behind that picture, where it keeps more than the picture, its
+    // placement and fill (GNOME's light and dark pictures and its own style); none otherwise,
+    // and none while a picture just set is shown in place of what the desktop reports.
+    std::optional<platform::DesktopPictureKeys> desktopKeys;
 
     bool operator==(const WallpaperDisplay&) const = default;
 };

@@ -28,13 +28,15 @@ double wallpaperShortestSide(const std::optional<platform::PictureSize>& stated)
 }
 
 int wallpaperThumbnailPixelSize(int size, double width, double height) {
+    // Never below one pixel: a size of 0 or less asks the decoder for nothing it can make.
     if (!(width > 0) || !(height > 0))
-        return size;
+        return std::max(size, 1);
     const double longSide = std::max(width, height);
     const double shortSide = std::min(width, height);
     const double ratio = std::min(longSide / shortSide, 4.0);
     const double target = std::ceil(ratio * static_cast<double>(size));
-    return std::min(boundedWallpaperPixels(std::trunc(longSide)), boundedWallpaperPixels(target));
+    return std::max(
+        std::min(boundedWallpaperPixels(std::trunc(longSide)), boundedWallpaperPixels(target)), 1);
 }
 
 std::optional<platform::PremultipliedPixels> makeWallpaperThumbnail(

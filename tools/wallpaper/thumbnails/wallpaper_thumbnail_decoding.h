@@ -30,8 +30,9 @@ double wallpaperShortestSide(const std::optional<platform::PictureSize>& stated)
 
 // The longest side to decode a picture of `width` x `height` pixels at for a tile of `size`: its
 // shorter side comes out at about `size` for pictures up to 4:1 (wider ones get less), and a
-// picture is never enlarged. A size that is not known (0, negative or not a number) asks for
-// `size` itself. The answer is bounded whatever the sizes: no huge or non-finite real is ever
+// picture is never enlarged. A picture size that is not known (0, negative or not a number) asks
+// for `size` itself. The answer is bounded whatever the sizes, at 1 below (a requested size of 0
+// or less, a picture under a pixel) and the largest int above: no huge or non-finite real is ever
 // turned into an integer.
 int wallpaperThumbnailPixelSize(int size, double width, double height);
 

@@ -34,6 +34,11 @@ TEST(WallpaperThumbnailDecodingTest, TheShorterSideComesOutAtTheSizeUpToFourToOn
         {"absurd", 160, 1e300, 1e299, 640},
         {"absurd size", INT_MAX, 6000, 4000, 6000},
         {"absurd both", INT_MAX, 1e300, 1e300, INT_MAX},
+        {"negative size", -5, 6000, 4000, 1},
+        {"zero size", 0, 6000, 4000, 1},
+        {"negative size, no sizes", -5, 0, 0, 1},
+        {"smallest size", INT_MIN, 6000, 4000, 1},
+        {"a picture under a pixel", 160, 0.5, 0.4, 1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(wallpaperThumbnailPixelSize(c.size, c.width, c.height), c.pixels) << c.name;

@@ -24,7 +24,7 @@ public:
     explicit PictureBattery(BatteryPicture picture) {
         using enum BatteryPicture;
         const BatteryAccessory airpods{.id = "airpods",
-                                       .name = "Ana's AirPods Pro",
+                                       .name = "Ana's Earbuds",
                                        .kind = BatteryAccessory::Kind::earbuds,
                                        .family = BatteryAccessory::Family::airpodsPro,
                                        .levels = {{PicturePart::left, 80, false, 10},

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sim/files/file_types_sim.h"
 #include "tools/downloads/downloads_service.h"
 
 namespace korvane::app {
@@ -29,9 +30,11 @@ public:
             return std::nullopt;
         return found->second;
     }
+    const platform::FileTypes& fileTypes() const override { return types; }
 
     // The pictures the preview shows, by item id.
     std::map<std::string, DownloadPicturePointer> pictures;
+    platform::FileTypesSim types;
 };
 
 enum class DownloadsPreviewState {

@@ -59,9 +59,8 @@ void IslandAlertsSettingsPage::build(SettingsForm& form) {
                             formatPercent(20, locale), formatPercent(10, locale)),
                 settings.islandAlertLowBattery.get(),
                 [&settings](bool on) { settings.islandAlertLowBattery.set(on); });
-    form.toggle("accessories", localized(kIslandAlertsSettingsContext, "AirPods and Headphones"),
-                localized(kIslandAlertsSettingsContext,
-                          "When they connect, with the charge in each earbud and the case."),
+    form.toggle("accessories", localized(kIslandAlertsSettingsContext, "Wireless Headphones"),
+                localized(kIslandAlertsSettingsContext, "When they connect, with their charge."),
                 settings.islandAlertAccessories.get(),
                 [&settings](bool on) { settings.islandAlertAccessories.set(on); });
     form.toggle("capsLock", localized(kIslandAlertsSettingsContext, "Caps Lock"),

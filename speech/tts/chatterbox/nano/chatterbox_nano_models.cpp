@@ -104,7 +104,7 @@ Result<ChatterboxNanoModels> ChatterboxNanoModels::load(
     for (const std::string_view aux : ModelNames::ChatterboxNano::auxiliaryFiles)
         needed.emplace_back(aux);
     if (!chatterbox_repository::allPresent(repoDir, needed)) {
-        nanoModelsLogger().info("Downloading Chatterbox Nano CoreML assets from HuggingFace\u2026");
+        nanoModelsLogger().info("Downloading Chatterbox Nano model assets from HuggingFace\u2026");
         const std::optional<std::string_view> variant =
             isExtended(capacity) ? std::optional<std::string_view>("extended") : std::nullopt;
         auto downloaded =

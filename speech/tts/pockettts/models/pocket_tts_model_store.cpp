@@ -85,7 +85,7 @@ Result<PocketTtsLoadedPack> PocketTtsModelStore::loadPack() const {
         return fail(folder.error());
     PocketTtsLoadedPack pack;
     pack.languageRoot = *folder;
-    storeLogger().info("Loading PocketTTS CoreML models (language={}, precision={})...",
+    storeLogger().info("Loading PocketTTS models (language={}, precision={})...",
                        rawValue(language_), caseName(precision_));
     auto models = placement_ == PocketTtsModelPlacement::aneState ? loadStateModels(pack)
                                                                   : loadFlowModels(pack);

@@ -44,11 +44,12 @@ std::vector<std::string> timeLeftCandidates(const DownloadItem& item, std::strin
     return {lastStatusLine(item, locale)};
 }
 
-IslandDownloadsWidgetFile fileOf(const DownloadItem& item, WallTime now, std::string_view locale) {
+IslandDownloadsWidgetFile fileOf(const DownloadItem& item, WallTime now, std::string_view locale,
+                                 const platform::FileTypes& types) {
     IslandDownloadsWidgetFile file;
     file.id = item.id;
     file.name = item.name;
-    file.symbol = islandDownloadSymbol(item);
+    file.symbol = islandDownloadSymbol(item, types);
     file.finished = item.isFinished();
     file.held = !file.finished && isHeld(item);
     file.pictureKey = item.id + "|" + (file.finished ? "true" : "false") + "|" +
@@ -98,7 +99,7 @@ IslandDownloadsWidgetFace islandDownloadsWidgetFace(const IslandDownloadsWidgetS
         face.age = downloadDateText(state.items.front().added, now, locale);
     const std::size_t shown = std::min<std::size_t>(state.items.size(), medium ? 3 : 1);
     for (std::size_t i = 0; i < shown; ++i)
-        face.files.push_back(fileOf(state.items[i], now, locale));
+        face.files.push_back(fileOf(state.items[i], now, locale, state.types));
     return face;
 }
 

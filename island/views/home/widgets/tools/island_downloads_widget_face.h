@@ -18,6 +18,10 @@
 
 namespace korvane {
 
+namespace platform {
+class FileTypes;
+}
+
 struct IslandDownloadsWidgetFile {
     std::string id;
     std::string name;
@@ -63,6 +67,8 @@ struct IslandDownloadsWidgetState {
     bool isOn = false;
     const std::vector<DownloadItem>& items;  // in the service's order
     DownloadActivity activity;
+    // The desktop's file types, which the files' symbols are chosen by.
+    const platform::FileTypes& types;
 };
 
 // `locale` is an ICU locale id, empty for the process's.

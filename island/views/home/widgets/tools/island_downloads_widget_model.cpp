@@ -63,7 +63,7 @@ void IslandDownloadsWidgetModel::redraw() {
     const std::vector<DownloadItem>& items = downloads_.items.get();
     IslandDownloadsWidgetFace face = islandDownloadsWidgetFace(
         IslandDownloadsWidgetState{settings_.islandDownloadsEnabled.get(), items,
-                                   downloads_.activity.get()},
+                                   downloads_.activity.get(), downloads_.fileTypes()},
         medium_, now, locale);
     // The ages move on at the start of every minute.
     if (face.files.empty()) {

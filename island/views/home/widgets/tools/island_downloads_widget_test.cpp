@@ -45,8 +45,9 @@ DownloadItem downloadingFile(const std::string& name, DownloadProgress progress)
 }
 
 IslandDownloadsWidgetFace faceOf(bool isOn, const std::vector<DownloadItem>& items, bool medium) {
-    return islandDownloadsWidgetFace({isOn, items, DownloadActivity::of(items)}, medium, kNow,
-                                     "en_US");
+    static const platform::FileTypesSim types;
+    return islandDownloadsWidgetFace({isOn, items, DownloadActivity::of(items), types}, medium,
+                                     kNow, "en_US");
 }
 
 TEST(IslandDownloadsWidgetFaceTest, ACaptionStandsInForTheFilesWhileOffOrEmpty) {
