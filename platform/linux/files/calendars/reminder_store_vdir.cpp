@@ -1,10 +1,12 @@
 #include "platform/linux/files/calendars/reminder_store_vdir.h"
 
 #include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <map>
 #include <set>
 
@@ -130,6 +132,23 @@ void findReminderLists(const fs::path& folder, const std::string& relative, int 
     for (const std::string& name : subfolders)
         findReminderLists(folder / name, relative.empty() ? name : relative + "/" + name,
                           depth + 1, found, watch);
+}
+
+// Makes `folder` and the missing folders above it, each the owner's alone (0700) as every
+// private store's folder is; folders already there, through a link or not, keep their modes.
+std::error_code makePrivateFolders(const fs::path& folder) {
+    std::error_code error;
+    if (folder.empty() || fs::is_directory(folder, error))
+        return {};
+    if (const fs::path parent = folder.parent_path(); parent != folder)
+        if (const std::error_code failed = makePrivateFolders(parent))
+            return failed;
+    if (::mkdir(folder.c_str(), 0700) != 0) {
+        const int failed = errno;
+        if (failed != EEXIST || !fs::is_directory(folder, error))
+            return {failed, std::generic_category()};
+    }
+    return {};
 }
 
 // An id or list id that names a place below the root: relative, without "." or ".." parts.
@@ -350,10 +369,9 @@ ReminderStoreAuthorization VdirReminderStore::authorization() const {
 
 void VdirReminderStore::requestAccess(std::function<void(std::optional<std::string>)> done) {
     std::optional<std::string> failure;
-    std::error_code error;
-    fs::create_directories(impl_->options.root, error);
+    makePrivateFolders(impl_->options.root);
     if (!impl_->consented()) {
-        fs::create_directories(impl_->options.consentFile.parent_path(), error);
+        makePrivateFolders(impl_->options.consentFile.parent_path());
         auto written = writeFileAtomically(impl_->options.consentFile, "granted\n",
                                            {.permissions = kOwnerOnlyFilePermissions});
         if (!written)
@@ -362,9 +380,13 @@ void VdirReminderStore::requestAccess(std::function<void(std::optional<std::stri
     if (impl_->granted() && impl_->listFolders().empty()) {
         // A first list, so that a reminder added right away has somewhere to go.
         const fs::path first = impl_->options.root / "reminders";
-        auto written = writeFileAtomically(first / "displayname", "Reminders\n");
-        if (!written)
+        if (const std::error_code made = makePrivateFolders(first)) {
+            failure = made.message();
+        } else if (auto written = writeFileAtomically(first / "displayname", "Reminders\n",
+                                                      {.permissions = kOwnerOnlyFilePermissions});
+                   !written) {
             failure = written.error().message;
+        }
         impl_->listFolders();
     }
     done(failure);
@@ -408,6 +430,7 @@ Result<ReminderStoreItem> VdirReminderStore::save(const ReminderStoreItem& item)
     const WallTime now = impl_->mainQueue.clock().now();
     std::string id = item.id;
     std::string text;
+    AtomicWriteOptions written{.createParents = false};
     if (id.empty()) {
         if (!isPathBelowRoot(item.listID))
             return vdirGone();
@@ -417,6 +440,8 @@ Result<ReminderStoreItem> VdirReminderStore::save(const ReminderStoreItem& item)
         const std::string uid = asciiLowercased(Uuid::random().toString());
         id = item.listID + "/" + uid + ".ics";
         text = internal::icsNewTodo(item, uid, now);
+        // The program's own reminders are private; a file another program made keeps its mode.
+        written.permissions = kOwnerOnlyFilePermissions;
     } else {
         if (!isPathBelowRoot(id))
             return vdirGone();
@@ -432,8 +457,8 @@ Result<ReminderStoreItem> VdirReminderStore::save(const ReminderStoreItem& item)
     }
     const fs::path path = impl_->options.root / id;
     impl_->cleanFolder(path.parent_path());
-    if (auto written = writeFileAtomically(path, text, {.createParents = false}); !written)
-        return vdirWriteFailure(written.error().message);
+    if (auto done = writeFileAtomically(path, text, written); !done)
+        return vdirWriteFailure(done.error().message);
     impl_->noteOwnWrite();
     auto saved = impl_->readItem(id);
     if (!saved)

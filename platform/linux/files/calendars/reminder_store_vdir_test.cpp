@@ -2,14 +2,16 @@
 // colours and accounts, reminders with dates in every form iCalendar has, alarms at a place,
 // rules of their own, and files that are too large, are no calendar or are too many; a save that
 // changes one property and keeps the rest of the file as written; ids that point outside the
-// reminders folder.
+// reminders folder; the modes of the files it makes and of those it changes.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <fstream>
 #include <sstream>
 
+#include "core/files/atomic_file.h"
 #include "core/scheduling/manual_scheduler.h"
 #include "core/testing/log_capture.h"
 #include "platform/linux/files/calendars/reminder_store_vdir.h"
@@ -32,6 +34,18 @@ std::string fileText(const fs::path& path) {
     text << in.rdbuf();
     return text.str();
 }
+
+fs::perms modeOf(const fs::path& path) {
+    return fs::status(path).permissions() & fs::perms::mask;
+}
+
+// The process's umask for one test: 022, under which a program that makes its files as any
+// program does gets 0644 and 0755.
+struct Umask {
+    explicit Umask(mode_t mask) : previous(::umask(mask)) {}
+    ~Umask() { ::umask(previous); }
+    mode_t previous;
+};
 
 struct VdirReminders {
     explicit VdirReminders(std::size_t maxReminders = 20'000)
@@ -177,6 +191,42 @@ TEST(VdirReminderStoreTest, ASaveChangesWhatChangedAndKeepsTheRestAsWritten) {
     };
     EXPECT_EQ(zones(), 1u) << "the zone's description is added once";
     EXPECT_NE(moved.find("PROXIMITY:ARRIVE"), std::string::npos);
+}
+
+TEST(VdirReminderStoreTest, TheFilesAndFoldersItMakesArePrivateAndOthersKeepTheirModes) {
+    const Umask mask(022);
+    VdirReminders reminders;
+    fs::remove_all(reminders.root());
+    fs::remove(reminders.folder.path() / "consent");
+    std::optional<std::string> failure{"not answered"};
+    reminders.store.requestAccess([&](std::optional<std::string> error) { failure = error; });
+    ASSERT_EQ(failure, std::nullopt);
+    EXPECT_EQ(modeOf(reminders.root()), fs::perms::owner_all);
+    EXPECT_EQ(modeOf(reminders.root() / "reminders"), fs::perms::owner_all);
+    EXPECT_EQ(modeOf(reminders.root() / "reminders/displayname"), kOwnerOnlyFilePermissions);
+    EXPECT_EQ(modeOf(reminders.folder.path() / "consent"), kOwnerOnlyFilePermissions);
+    const auto mine = reminders.store.save({.listID = "reminders", .title = "Buy milk"});
+    ASSERT_TRUE(mine);
+    EXPECT_EQ(modeOf(reminders.root() / mine->id), kOwnerOnlyFilePermissions);
+
+    // Another calendar program's list and files, as it made them.
+    reminders.write("shared/r.ics", todoFile("SUMMARY:Shared\r\n"));
+    reminders.write("shared/group.ics", todoFile("SUMMARY:Group\r\n"));
+    fs::permissions(reminders.root() / "shared/group.ics", fs::perms(0640));
+    const fs::perms folderMode = modeOf(reminders.root() / "shared");
+    for (const char* id : {"shared/r.ics", "shared/group.ics"}) {
+        const fs::perms before = modeOf(reminders.root() / id);
+        auto item = reminders.store.item(id);
+        ASSERT_TRUE(item) << id;
+        item->title += " (edited)";
+        ASSERT_TRUE(reminders.store.save(*item)) << id;
+        EXPECT_EQ(modeOf(reminders.root() / id), before) << id;
+    }
+    EXPECT_EQ(modeOf(reminders.root() / "shared/r.ics"), fs::perms(0644));
+    const auto added = reminders.store.save({.listID = "shared", .title = "New"});
+    ASSERT_TRUE(added);
+    EXPECT_EQ(modeOf(reminders.root() / added->id), kOwnerOnlyFilePermissions);
+    EXPECT_EQ(modeOf(reminders.root() / "shared"), folderMode);
 }
 
 TEST(VdirReminderStoreTest, LeavesOutTooLargeFilesAndRemindersPastTheCount) {
