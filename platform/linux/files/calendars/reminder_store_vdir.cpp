@@ -16,6 +16,7 @@
 #include "core/scheduling/scheduler.h"
 #include "core/scheduling/serial_queue.h"
 #include "core/text/ascii_text.h"
+#include "core/text/utf8_sequence.h"
 #include "core/uuid.h"
 #include "platform/files/paths.h"
 #include "platform/linux/files/internal/folder_change_watch.h"
@@ -118,7 +119,8 @@ void findReminderLists(const fs::path& folder, const std::string& relative, int 
         found.push_back(VdirReminderFolder{
             ReminderStoreList{
                 .id = relative,
-                .title = title.empty() ? folder.filename().string() : std::move(title),
+                .title =
+                    title.empty() ? repairedUtf8(folder.filename().string()) : std::move(title),
                 .color = vdirListColor(folder / "color"),
                 .source = slash == std::string::npos ? std::nullopt
                                                      : std::optional(relative.substr(0, slash)),

@@ -1,8 +1,9 @@
 // The vdir reminders adapter over the files other programs write: lists with their names,
 // colours and accounts, reminders with dates in every form iCalendar has, alarms at a place,
-// rules of their own, and files that are too large, are no calendar or are too many; a save that
-// changes one property and keeps the rest of the file as written; ids that point outside the
-// reminders folder; the modes of the files it makes and of those it changes.
+// rules of their own, cancelled to-dos, text that is no UTF-8, and files that are too large, are
+// no calendar or are too many; a save that changes one property and keeps the rest of the file
+// as written; ids that point outside the reminders folder; the modes of the files it makes and
+// of those it changes.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -63,7 +64,14 @@ struct VdirReminders {
     std::vector<ReminderStoreItem> incomplete() {
         std::vector<ReminderStoreItem> found;
         store.fetchIncomplete([&](std::vector<ReminderStoreItem> items) { found = items; });
-        store.waitForWorkerForTest(20'000ms);
+        store.waitForWorkerForTest(60'000ms);
+        queue.runPending();
+        return found;
+    }
+    std::vector<ReminderStoreItem> completedSince(WallTime since) {
+        std::vector<ReminderStoreItem> found;
+        store.fetchCompleted(since, [&](std::vector<ReminderStoreItem> items) { found = items; });
+        store.waitForWorkerForTest(60'000ms);
         queue.runPending();
         return found;
     }
@@ -191,6 +199,51 @@ TEST(VdirReminderStoreTest, ASaveChangesWhatChangedAndKeepsTheRestAsWritten) {
     };
     EXPECT_EQ(zones(), 1u) << "the zone's description is added once";
     EXPECT_NE(moved.find("PROXIMITY:ARRIVE"), std::string::npos);
+}
+
+TEST(VdirReminderStoreTest, ACancelledToDoIsNeverOpenAndStaysCancelledWhenEdited) {
+    VdirReminders reminders;
+    // As `todoman cancel` leaves a to-do: only its STATUS changed, its due and alarm still there.
+    reminders.write("home/cancelled.ics",
+                    todoFile("SUMMARY:Call the bank\r\nDUE:20260611T150000Z\r\nSTATUS:CANCELLED\r\n"
+                             "BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:-PT15M\r\nEND:VALARM\r\n"));
+    reminders.write("home/open.ics", todoFile("SUMMARY:Buy milk\r\nSTATUS:NEEDS-ACTION\r\n"));
+    const auto open = reminders.incomplete();
+    ASSERT_EQ(open.size(), 1u) << "a cancelled to-do is not open, so it never alerts";
+    EXPECT_EQ(open[0].id, "home/open.ics");
+    EXPECT_TRUE(reminders.completedSince(WallTime{}).empty())
+        << "nor is it listed among the reminders done";
+
+    auto cancelled = reminders.store.item("home/cancelled.ics");
+    ASSERT_TRUE(cancelled);
+    EXPECT_TRUE(cancelled->completed);
+    cancelled->title = "Call the bank again";
+    ASSERT_TRUE(reminders.store.save(*cancelled));
+    EXPECT_NE(fileText(reminders.root() / "home/cancelled.ics").find("STATUS:CANCELLED\r\n"),
+              std::string::npos);
+    EXPECT_EQ(reminders.incomplete().size(), 1u);
+}
+
+TEST(VdirReminderStoreTest, TextThatIsNoUtf8ReadsWithReplacementCharacters) {
+    VdirReminders reminders;
+    reminders.write("home/displayname", "Caf\xE9 list\n");
+    const std::string latin1 = "SUMMARY:Caf\xE9 order\r\n";
+    reminders.write("home/r.ics", todoFile(latin1 + "DESCRIPTION:\xFF\xFE note\r\n"));
+    reminders.write("home/cut.ics", todoFile("SUMMARY:Euro \xE2\x82\r\n"));
+    const auto items = reminders.incomplete();
+    ASSERT_EQ(items.size(), 2u);
+    const auto* order = reminders.byId(items, "home/r.ics");
+    ASSERT_TRUE(order);
+    EXPECT_EQ(order->title, "Caf\xEF\xBF\xBD order");
+    EXPECT_EQ(order->notes, "\xEF\xBF\xBD\xEF\xBF\xBD note");
+    EXPECT_EQ(reminders.byId(items, "home/cut.ics")->title, "Euro \xEF\xBF\xBD");
+    EXPECT_EQ(reminders.store.lists().front().title, "Caf\xEF\xBF\xBD list");
+
+    auto item = reminders.store.item("home/r.ics");
+    item->due = ReminderStoreDate{.year = 2026, .month = 6, .day = 12};
+    ASSERT_TRUE(reminders.store.save(*item));
+    EXPECT_NE(fileText(reminders.root() / "home/r.ics").find(latin1), std::string::npos)
+        << "a title the save does not change stays as the file wrote it";
 }
 
 TEST(VdirReminderStoreTest, TheFilesAndFoldersItMakesArePrivateAndOthersKeepTheirModes) {

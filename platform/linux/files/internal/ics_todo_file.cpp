@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/text/ascii_text.h"
+#include "core/text/utf8_sequence.h"
 #include "platform/linux/files/internal/ics_text_parser.h"
 
 namespace korvane::platform::internal {
@@ -423,19 +424,23 @@ std::optional<ReminderStoreItem> icsReadTodo(std::string_view text, std::string&
         return std::nullopt;
 
     ReminderStoreItem item;
+    // Text from the file as the program's text: bytes that are no UTF-8 read as U+FFFD.
     if (const char* summary = icalcomponent_get_summary(todo))
-        item.title = summary;
+        item.title = repairedUtf8(summary);
     if (const char* description = icalcomponent_get_description(todo); description && *description)
-        item.notes = std::string(description);
+        item.notes = repairedUtf8(description);
     if (icalproperty* due = icalcomponent_get_first_property(todo, ICAL_DUE_PROPERTY))
         item.due = icsStoreDate(due, icalproperty_get_due(due));
     if (icalproperty* start = icalcomponent_get_first_property(todo, ICAL_DTSTART_PROPERTY))
         item.start = icsStoreDate(start, icalproperty_get_dtstart(start));
     if (icalproperty* priority = icalcomponent_get_first_property(todo, ICAL_PRIORITY_PROPERTY))
         item.priority = icalproperty_get_priority(priority);
+    // A cancelled to-do (as `todoman cancel` leaves it) is closed as a completed one is: never
+    // open, never alerting.
     icalproperty* status = icalcomponent_get_first_property(todo, ICAL_STATUS_PROPERTY);
     icalproperty* completed = icalcomponent_get_first_property(todo, ICAL_COMPLETED_PROPERTY);
-    item.completed = status ? icalproperty_get_status(status) == ICAL_STATUS_COMPLETED
+    const icalproperty_status state = status ? icalproperty_get_status(status) : ICAL_STATUS_NONE;
+    item.completed = status ? state == ICAL_STATUS_COMPLETED || state == ICAL_STATUS_CANCELLED
                             : completed != nullptr;
     if (completed)
         item.completionDate = icsUtcMoment(icalproperty_get_completed(completed));

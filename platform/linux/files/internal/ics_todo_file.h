@@ -3,7 +3,9 @@
 // One reminder in an iCalendar file of a vdir reminders list: its first VTODO read into a
 // ReminderStoreItem with libical (DUE and DTSTART as a date or a date-time with its TZID or in
 // UTC, PRIORITY, STATUS and COMPLETED, every RRULE, every VALARM: at a moment, some time from the
-// due, or at a place when it has a PROXIMITY), and written back by editing the file's own lines:
+// due, or at a place when it has a PROXIMITY; titles and notes with bytes that are no UTF-8 read
+// with U+FFFD in their place; a cancelled to-do reads as completed), and written back by editing
+// the file's own lines:
 // only the properties that changed are replaced, so everything the program does not model (other
 // properties, alarms at a place, rules as written, folds) stays as the file had it. A written
 // date-time in a named zone brings that zone's VTIMEZONE into the file when it lacks one.
