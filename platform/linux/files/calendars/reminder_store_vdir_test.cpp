@@ -2,7 +2,7 @@
 // colours and accounts, reminders with dates in every form iCalendar has, alarms at a place,
 // rules of their own, cancelled to-dos, text that is no UTF-8, and files that are too large, are
 // no calendar or are too many; a save that changes one property and keeps the rest of the file
-// as written; ids that point outside the reminders folder; the modes of the files it makes and
+// as written, its properties before its alarms; ids that point outside the reminders folder; the modes of the files it makes and
 // of those it changes.
 
 #include <gtest/gtest.h>
@@ -34,6 +34,30 @@ std::string fileText(const fs::path& path) {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// The lines of the file's first to-do that stand after its first alarm and outside every alarm:
+// none where its properties come before its alarms.
+std::vector<std::string> linesAfterAlarms(const std::string& text) {
+    std::vector<std::string> after;
+    std::istringstream lines(text);
+    bool alarmSeen = false;
+    int alarmDepth = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.ends_with('\r'))
+            line.pop_back();
+        if (line == "END:VTODO")
+            break;
+        if (line == "BEGIN:VALARM") {
+            alarmSeen = true;
+            ++alarmDepth;
+        } else if (line == "END:VALARM") {
+            --alarmDepth;
+        } else if (alarmSeen && alarmDepth == 0) {
+            after.push_back(line);
+        }
+    }
+    return after;
 }
 
 fs::perms modeOf(const fs::path& path) {
@@ -163,21 +187,23 @@ TEST(VdirReminderStoreTest, ReadsRemindersAsOtherProgramsWriteThem) {
 
 TEST(VdirReminderStoreTest, ASaveChangesWhatChangedAndKeepsTheRestAsWritten) {
     VdirReminders reminders;
-    const std::string kept =
+    const std::string keptProperties =
         "X-OTHER-TOOL;LABEL=keep:yes\r\n"
         "CATEGORIES:home,errands\r\n"
         "DESCRIPTION:A long note that another program folded over two lines of the f\r\n"
         " ile, as iCalendar lets it\r\n"
-        "RRULE:FREQ=MONTHLY;BYDAY=MO;BYSETPOS=1\r\n"
+        "RRULE:FREQ=MONTHLY;BYDAY=MO;BYSETPOS=1\r\n";
+    const std::string keptAlarm =
         "BEGIN:VALARM\r\nACTION:DISPLAY\r\nPROXIMITY:ARRIVE\r\n"
         "TRIGGER;VALUE=DATE-TIME:20260611T140000Z\r\nEND:VALARM\r\n";
-    reminders.write("home/r.ics", todoFile("SUMMARY:Old title\r\n" + kept));
+    reminders.write("home/r.ics", todoFile("SUMMARY:Old title\r\n" + keptProperties + keptAlarm));
     auto item = reminders.store.item("home/r.ics");
     ASSERT_TRUE(item);
     item->title = "New title";
     ASSERT_TRUE(reminders.store.save(*item));
     const std::string renamed = fileText(reminders.root() / "home/r.ics");
-    EXPECT_NE(renamed.find(kept), std::string::npos) << renamed;
+    EXPECT_NE(renamed.find(keptProperties), std::string::npos) << renamed;
+    EXPECT_NE(renamed.find(keptAlarm), std::string::npos) << renamed;
     EXPECT_NE(renamed.find("SUMMARY:New title\r\n"), std::string::npos);
     EXPECT_EQ(renamed.find("Old title"), std::string::npos);
 
@@ -222,6 +248,40 @@ TEST(VdirReminderStoreTest, ACancelledToDoIsNeverOpenAndStaysCancelledWhenEdited
     EXPECT_NE(fileText(reminders.root() / "home/cancelled.ics").find("STATUS:CANCELLED\r\n"),
               std::string::npos);
     EXPECT_EQ(reminders.incomplete().size(), 1u);
+}
+
+TEST(VdirReminderStoreTest, WrittenPropertiesStandBeforeTheToDosAlarms) {
+    VdirReminders reminders;
+    const WallTime five(std::chrono::seconds(1'781'276'400));  // 2026-06-12T15:00:00Z
+    ReminderStoreItem timed{
+        .listID = "home",
+        .title = "Call mom",
+        .due =
+            ReminderStoreDate{
+                .year = 2026, .month = 6, .day = 12, .hour = 17, .timeZone = "Europe/Berlin"},
+        .alarms = {{.kind = ReminderStoreAlarm::Kind::absolute, .date = five}},
+    };
+    fs::create_directories(reminders.root() / "home");
+    const auto made = reminders.store.save(timed);
+    ASSERT_TRUE(made);
+    const fs::path file = reminders.root() / made->id;
+    EXPECT_EQ(linesAfterAlarms(fileText(file)), std::vector<std::string>{}) << fileText(file);
+
+    auto moved = *made;
+    moved.title = "Call mom back";
+    moved.alarms = {{.kind = ReminderStoreAlarm::Kind::absolute, .date = five + 1h}};
+    ASSERT_TRUE(reminders.store.save(moved));
+    EXPECT_EQ(linesAfterAlarms(fileText(file)), std::vector<std::string>{}) << fileText(file);
+
+    reminders.write("home/other.ics",
+                    todoFile("SUMMARY:Water the plants\r\nBEGIN:VALARM\r\nACTION:DISPLAY\r\n"
+                             "TRIGGER;VALUE=DATE-TIME:20260611T140000Z\r\nEND:VALARM\r\n"));
+    auto other = reminders.store.item("home/other.ics");
+    ASSERT_TRUE(other);
+    other->title = "Water the garden";
+    ASSERT_TRUE(reminders.store.save(*other));
+    const std::string edited = fileText(reminders.root() / "home/other.ics");
+    EXPECT_EQ(linesAfterAlarms(edited), std::vector<std::string>{}) << edited;
 }
 
 TEST(VdirReminderStoreTest, TextThatIsNoUtf8ReadsWithReplacementCharacters) {

@@ -476,6 +476,7 @@ std::string icsWriteTodo(std::string_view text, const ReminderStoreItem& current
 
     std::set<std::string> replaced{"DTSTAMP", "LAST-MODIFIED"};
     std::vector<std::string> added;
+    std::vector<std::string> alarms;
     if (item.title != current.title) {
         replaced.insert("SUMMARY");
         if (!item.title.empty())
@@ -516,12 +517,12 @@ std::string icsWriteTodo(std::string_view text, const ReminderStoreItem& current
         for (const ReminderStoreRule& rule : item.rules)
             added.push_back(icsRuleText(rule));
     }
+    added.push_back(icsPropertyText(icalproperty_new_dtstamp(icsUtcTime(now))));
+    added.push_back(icsPropertyText(icalproperty_new_lastmodified(icsUtcTime(now))));
     const bool alarmsChanged = item.alarms != current.alarms;
     if (alarmsChanged)
         for (const ReminderStoreAlarm& alarm : item.alarms)
-            added.push_back(icsAlarmText(alarm, item.title));
-    added.push_back(icsPropertyText(icalproperty_new_dtstamp(icsUtcTime(now))));
-    added.push_back(icsPropertyText(icalproperty_new_lastmodified(icsUtcTime(now))));
+            alarms.push_back(icsAlarmText(alarm, item.title));
 
     // A date-time in a named zone brings the zone's description when the file has none.
     std::vector<std::string> zones;
@@ -535,6 +536,16 @@ std::string icsWriteTodo(std::string_view text, const ReminderStoreItem& current
         }
     }
 
+    // iCalendar puts a component's properties before the components inside it: the written
+    // properties go before the first of those (an alarm, mostly), the written alarms after
+    // those kept.
+    std::size_t propertiesAt = span->end;
+    for (std::size_t i = span->begin + 1; i < span->end; ++i) {
+        if (lines[i].name == "BEGIN") {
+            propertiesAt = i;
+            break;
+        }
+    }
     const auto alarmBlocks = icsTodoBlocks(lines, *span, "VALARM");
     const auto inAlarm = [&](std::size_t i) {
         return std::any_of(alarmBlocks.begin(), alarmBlocks.end(), [&](const IcsTodoSpan& block) {
@@ -548,9 +559,12 @@ std::string icsWriteTodo(std::string_view text, const ReminderStoreItem& current
         if (i == span->begin)
             for (const std::string& zone : zones)
                 line(zone);
-        if (i == span->end)
+        if (i == propertiesAt)
             for (const std::string& property : added)
                 line(property);
+        if (i == span->end)
+            for (const std::string& alarm : alarms)
+                line(alarm);
         if (i > span->begin && i < span->end) {
             if (alarmsChanged && inAlarm(i))
                 continue;

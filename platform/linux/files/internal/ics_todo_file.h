@@ -7,7 +7,8 @@
 // with U+FFFD in their place; a cancelled to-do reads as completed), and written back by editing
 // the file's own lines:
 // only the properties that changed are replaced, so everything the program does not model (other
-// properties, alarms at a place, rules as written, folds) stays as the file had it. A written
+// properties, alarms at a place, rules as written, folds) stays as the file had it; the written
+// properties stand before the to-do's alarms. A written
 // date-time in a named zone brings that zone's VTIMEZONE into the file when it lacks one.
 // Plain functions; not thread-safe (libical's parser state).
 
