@@ -172,6 +172,14 @@ Unexpected<Error> vdirWriteFailure(const std::string& reason) {
                     reason + ")");
 }
 
+// A change the file would not hold as asked (see icsWriteTodo): the file is left as it was.
+Unexpected<Error> vdirUnwritable() {
+    return fail("reminder-store.unwritable",
+                localized("VdirReminderStore",
+                          "Korvane couldn't write this change into the reminder's file, so the "
+                          "file was left as it was."));
+}
+
 Unexpected<Error> vdirGone() {
     return fail("reminder-store.gone", localized("VdirReminderStore", "That reminder is gone."));
 }
@@ -431,7 +439,7 @@ Result<ReminderStoreItem> VdirReminderStore::save(const ReminderStoreItem& item)
                     localized("VdirReminderStore", "Korvane can't reach your reminders."));
     const WallTime now = impl_->mainQueue.clock().now();
     std::string id = item.id;
-    std::string text;
+    std::optional<std::string> text;
     AtomicWriteOptions written{.createParents = false};
     if (id.empty()) {
         if (!isPathBelowRoot(item.listID))
@@ -452,14 +460,15 @@ Result<ReminderStoreItem> VdirReminderStore::save(const ReminderStoreItem& item)
             return current.error().code == "not-found" ? vdirGone()
                                                        : vdirWriteFailure(current.error().code);
         std::string problem;
-        const auto held = internal::icsReadTodo(*current, problem);
-        if (!held)
+        if (!internal::icsReadTodo(*current, problem))
             return vdirGone();
-        text = internal::icsWriteTodo(*current, *held, item, now);
+        text = internal::icsWriteTodo(*current, item, now);
     }
+    if (!text)
+        return vdirUnwritable();
     const fs::path path = impl_->options.root / id;
     impl_->cleanFolder(path.parent_path());
-    if (auto done = writeFileAtomically(path, text, written); !done)
+    if (auto done = writeFileAtomically(path, *text, written); !done)
         return vdirWriteFailure(done.error().message);
     impl_->noteOwnWrite();
     auto saved = impl_->readItem(id);

@@ -1,9 +1,9 @@
 // The vdir reminders adapter over the files other programs write: lists with their names,
 // colours and accounts, reminders with dates in every form iCalendar has, alarms at a place,
 // rules of their own, cancelled to-dos, text that is no UTF-8, and files that are too large, are
-// no calendar or are too many; a save that changes one property and keeps the rest of the file
-// as written, its properties before its alarms; ids that point outside the reminders folder; the modes of the files it makes and
-// of those it changes.
+// no calendar, are too many or hold more to-dos than their own; a save that changes one property
+// and keeps the rest of the file as written, its properties before its alarms; the modes of the
+// files it makes and of those it changes; ids that point outside the reminders folder.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -282,6 +282,83 @@ TEST(VdirReminderStoreTest, WrittenPropertiesStandBeforeTheToDosAlarms) {
     ASSERT_TRUE(reminders.store.save(*other));
     const std::string edited = fileText(reminders.root() / "home/other.ics");
     EXPECT_EQ(linesAfterAlarms(edited), std::vector<std::string>{}) << edited;
+}
+
+TEST(VdirReminderStoreTest, AnEditChangesTheVeryToDoTheProgramWasGiven) {
+    const std::string own = "BEGIN:VTODO\r\nUID:u\r\nSUMMARY:Old title\r\nEND:VTODO\r\n";
+    const std::string stray = "SUMMARY:Stray\r\nEND:VTODO\r\n";
+    const struct {
+        const char* name;
+        std::string todos;
+    } cases[] = {
+        {.name = "a to-do inside an event before the file's own",
+         .todos = "BEGIN:VEVENT\r\nUID:e\r\nDTSTART:20260611T090000Z\r\nBEGIN:VTODO\r\n" + stray +
+                  "END:VEVENT\r\n" + own},
+        {.name = "a stray BEGIN that reads as no to-do", .todos = "BEGIN: VTODO\r\n" + stray + own},
+        {.name = "a BEGIN with a parameter", .todos = "BEGIN;X-A=1:VTODO\r\n" + stray + own},
+        {.name = "a to-do repeated inside the file's own",
+         .todos = "BEGIN:VTODO\r\nUID:u\r\nSUMMARY:Old title\r\nBEGIN:VTODO\r\n" + stray +
+                  "END:VTODO\r\n"},
+        {.name = "a changed occurrence holding a to-do, first",
+         .todos = "BEGIN:VTODO\r\nUID:u\r\nRECURRENCE-ID:20260601T090000Z\r\nBEGIN:VTODO\r\n" +
+                  stray + "END:VTODO\r\n" + own},
+    };
+    for (const auto& c : cases) {
+        VdirReminders reminders;
+        reminders.write("home/r.ics",
+                        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Other tool//EN\r\n" + c.todos +
+                            "END:VCALENDAR\r\n");
+        auto item = reminders.store.item("home/r.ics");
+        ASSERT_TRUE(item) << c.name;
+        EXPECT_EQ(item->title, "Old title") << c.name;
+        item->title = "New title";
+        const auto saved = reminders.store.save(*item);
+        ASSERT_TRUE(saved) << c.name;
+        EXPECT_EQ(saved->title, "New title") << c.name;
+        EXPECT_EQ(reminders.store.item("home/r.ics")->title, "New title") << c.name;
+        const std::string text = fileText(reminders.root() / "home/r.ics");
+        EXPECT_EQ(text.find("Old title"), std::string::npos) << c.name << "\n" << text;
+        EXPECT_NE(text.find(stray), std::string::npos) << c.name << ": the other to-do is kept";
+    }
+}
+
+TEST(VdirReminderStoreTest, ASaveAnswersWithWhatTheFileHoldsOrIsRefused) {
+    const struct {
+        const char* name;
+        std::string title;
+        std::optional<std::string> reads;  // none: refused
+    } cases[] = {
+        {.name = "blanks at the ends, which iCalendar readers drop",
+         .title = " Buy milk\t",
+         .reads = "Buy milk"},
+        {.name = "a pasted line break", .title = "Call\r\nmom", .reads = "Call\nmom"},
+        {.name = "a pasted NUL, which no iCalendar text holds",
+         .title = std::string("Call\0mom", 8),
+         .reads = std::nullopt},
+    };
+    for (const auto& c : cases) {
+        VdirReminders reminders;
+        const std::string written = todoFile("SUMMARY:Call dad\r\n");
+        reminders.write("home/r.ics", written);
+        auto item = reminders.store.item("home/r.ics");
+        ASSERT_TRUE(item) << c.name;
+        item->title = c.title;
+        const auto saved = reminders.store.save(*item);
+        const auto added = reminders.store.save({.listID = "home", .title = c.title});
+        if (c.reads) {
+            ASSERT_TRUE(saved) << c.name;
+            EXPECT_EQ(saved->title, *c.reads) << c.name;
+            EXPECT_EQ(reminders.store.item("home/r.ics")->title, *c.reads) << c.name;
+            ASSERT_TRUE(added) << c.name;
+            EXPECT_EQ(added->title, *c.reads) << c.name;
+            continue;
+        }
+        ASSERT_FALSE(saved) << c.name;
+        EXPECT_EQ(saved.error().code, "reminder-store.unwritable") << c.name;
+        EXPECT_EQ(fileText(reminders.root() / "home/r.ics"), written) << c.name;
+        EXPECT_FALSE(added) << c.name;
+        EXPECT_EQ(reminders.incomplete().size(), 1u) << c.name << ": no new file either";
+    }
 }
 
 TEST(VdirReminderStoreTest, TextThatIsNoUtf8ReadsWithReplacementCharacters) {
