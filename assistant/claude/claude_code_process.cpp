@@ -15,20 +15,6 @@ constexpr std::string_view kFirstByteTimeoutMilliseconds = "60000";
 
 }  // namespace
 
-std::string repairedUtf8(std::string_view bytes) {
-    std::string text;
-    text.reserve(bytes.size());
-    while (!bytes.empty()) {
-        const auto [length, valid] = utf8SequenceAt(bytes, 0);
-        if (valid)
-            text.append(bytes.substr(0, length));
-        else
-            text += "\xEF\xBF\xBD";
-        bytes.remove_prefix(length);
-    }
-    return text;
-}
-
 std::map<std::string, std::string> ClaudeCodeProcess::environment(
     const std::map<std::string, std::string>& inherited, const std::filesystem::path& home) {
     auto variables = inherited;

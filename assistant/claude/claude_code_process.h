@@ -67,7 +67,4 @@ private:
     std::filesystem::path home_;
 };
 
-// `bytes` as UTF-8 with every invalid sequence replaced by U+FFFD.
-std::string repairedUtf8(std::string_view bytes);
-
 }  // namespace korvane

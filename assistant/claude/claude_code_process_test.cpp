@@ -88,21 +88,5 @@ TEST(ClaudeCodeProcessTest, PlatformFailuresBecomeEngineErrors) {
     }
 }
 
-TEST(ClaudeCodeProcessTest, Utf8RepairKeepsValidTextAndReplacesEachBadByte) {
-    const struct {
-        std::string bytes;
-        std::string text;
-    } cases[] = {
-        {"plain", "plain"},
-        {"\xE2\x82\xAC \xF0\x9F\x98\x80", "\xE2\x82\xAC \xF0\x9F\x98\x80"},
-        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},                  // overlong
-        {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // surrogate
-        {"a\xE2\x82", "a\xEF\xBF\xBD"},                            // cut short: one broken sequence
-        {"\xE2\x82z", "\xEF\xBF\xBDz"},
-    };
-    for (const auto& example : cases)
-        EXPECT_EQ(repairedUtf8(example.bytes), example.text);
-}
-
 }  // namespace
 }  // namespace korvane

@@ -5,6 +5,8 @@
 // short) spans the longest start of a valid sequence, at least one byte, which reads as one
 // U+FFFD (as the JSON library and most decoders replace it). Pure.
 // isValidUtf8: whether every sequence of a text is valid in that sense.
+// repairedUtf8: a text with each invalid sequence replaced by U+FFFD, as readers of outside
+// text hand it on.
 // appendUtf8: a code point appended in UTF-8 (the caller keeps surrogates and values past
 // U+10FFFF out).
 // utf8PrefixLength: how much of a text to keep when it may hold at most `limit` bytes, ending
@@ -60,6 +62,20 @@ inline bool isValidUtf8(std::string_view text) {
         i += length;
     }
     return true;
+}
+
+inline std::string repairedUtf8(std::string_view text) {
+    std::string repaired;
+    repaired.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto [length, valid] = utf8SequenceAt(text, i);
+        if (valid)
+            repaired.append(text.substr(i, length));
+        else
+            repaired.append("\xEF\xBF\xBD");
+        i += length;
+    }
+    return repaired;
 }
 
 inline void appendUtf8(std::string& out, char32_t c) {

@@ -32,6 +32,30 @@ TEST(IsValidUtf8Test, RejectsEveryMalformedSequence) {
         EXPECT_EQ(isValidUtf8(c.text), c.valid) << c.name;
 }
 
+TEST(RepairedUtf8Test, ReplacesEachInvalidSequenceWithOneReplacementCharacter) {
+    const struct {
+        const char* name;
+        std::string_view text;
+        std::string_view repaired;
+    } cases[] = {
+        {.name = "valid text",
+         .text = "caf\xC3\xA9 \xF0\x9F\x98\x80",
+         .repaired = "caf\xC3\xA9 \xF0\x9F\x98\x80"},
+        {.name = "a Latin-1 byte", .text = "caf\xE9!", .repaired = "caf\xEF\xBF\xBD!"},
+        {.name = "a three-byte form cut short", .text = "\xE2\x82z", .repaired = "\xEF\xBF\xBDz"},
+        {.name = "two stray bytes", .text = "\x80\x80", .repaired = "\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {.name = "an overlong form", .text = "\xC0\xAF", .repaired = "\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {.name = "cut short at the end", .text = "a\xE2\x82", .repaired = "a\xEF\xBF\xBD"},
+        {.name = "a surrogate",
+         .text = "\xED\xA0\x80",
+         .repaired = "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(repairedUtf8(c.text), c.repaired) << c.name;
+        EXPECT_TRUE(isValidUtf8(repairedUtf8(c.text))) << c.name;
+    }
+}
+
 TEST(Utf8PrefixLengthTest, CutsWhereACharacterEnds) {
     const struct {
         const char* name;

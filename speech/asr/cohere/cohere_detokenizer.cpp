@@ -11,7 +11,6 @@ namespace korvane::speech {
 namespace {
 
 constexpr std::string_view kCohereWordStart = "\xE2\x96\x81";
-constexpr std::string_view kCohereReplacement = "\xEF\xBF\xBD";
 
 std::optional<int> cohereHexDigit(char c) {
     if (c >= '0' && c <= '9')
@@ -36,14 +35,7 @@ std::optional<char> cohereBytePiece(std::string_view piece) {
 
 // Appends the gathered bytes as UTF-8, each bad sequence as one U+FFFD, and empties them.
 void cohereFlushBytes(std::string& bytes, std::string& text) {
-    for (std::size_t at = 0; at < bytes.size();) {
-        const auto [length, valid] = utf8SequenceAt(bytes, at);
-        if (valid)
-            text.append(bytes, at, length);
-        else
-            text += kCohereReplacement;
-        at += length;
-    }
+    text += repairedUtf8(bytes);
     bytes.clear();
 }
 

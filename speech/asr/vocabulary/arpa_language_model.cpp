@@ -20,20 +20,6 @@ constexpr std::size_t kChunkSize = 65'536;
 constexpr std::size_t kMaxLineBytes = 1 << 20;
 constexpr std::size_t kLoggedLineBytes = 256;
 
-// The text with each invalid sequence shown as U+FFFD, for a log line.
-std::string printable(std::string_view text) {
-    std::string shown;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto [length, valid] = utf8SequenceAt(text, i);
-        if (valid)
-            shown.append(text.substr(i, length));
-        else
-            appendUtf8(shown, U'\uFFFD');
-        i += length;
-    }
-    return shown;
-}
-
 // One line of the file at a time, read in fixed blocks.
 class ARPALineReader {
 public:
@@ -67,8 +53,9 @@ public:
                 return line;
             }
             if (buffer_.size() > kMaxLineBytes && !skippingOverlong_) {
-                Line line{printable(buffer_.substr(0, utf8PrefixLength(buffer_, kLoggedLineBytes))),
-                          false};
+                Line line{
+                    repairedUtf8(buffer_.substr(0, utf8PrefixLength(buffer_, kLoggedLineBytes))),
+                    false};
                 buffer_.clear();
                 scanned_ = 0;
                 skippingOverlong_ = true;
@@ -95,7 +82,7 @@ private:
     Line cut(std::size_t end) const {
         const std::string_view bytes(buffer_.data(), end);
         if (!isValidUtf8(bytes))
-            return {printable(bytes), false};
+            return {repairedUtf8(bytes), false};
         return {trimmedWhitespace(bytes), true};
     }
 

@@ -44,21 +44,6 @@ std::string entryProgramOf(std::string_view exec) {
     return fs::path(word).filename().string();
 }
 
-// The text with every byte that is no UTF-8 read as U+FFFD.
-std::string entryValidUtf8(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const auto [length, valid] = utf8SequenceAt(text, i);
-        if (valid)
-            out.append(text.substr(i, length));
-        else
-            out += "\xEF\xBF\xBD";
-        i += length;
-    }
-    return out;
-}
-
 // A value's escapes undone: \s, \n, \t, \r and \\.
 std::string entryUnescaped(std::string_view value) {
     std::string out;
@@ -246,7 +231,7 @@ std::optional<DesktopEntry> parseDesktopEntry(std::string id, std::string_view t
                 }
                 if (rank < nameRank) {
                     nameRank = rank;
-                    entry.name = entryValidUtf8(entryUnescaped(value));
+                    entry.name = repairedUtf8(entryUnescaped(value));
                 }
             } else if (key == "Hidden") {
                 hidden = value == "true";

@@ -1,10 +1,12 @@
 #include "platform/linux/files/calendars/reminder_store_vdir.h"
 
 #include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <map>
 #include <set>
 
@@ -14,6 +16,7 @@
 #include "core/scheduling/scheduler.h"
 #include "core/scheduling/serial_queue.h"
 #include "core/text/ascii_text.h"
+#include "core/text/utf8_sequence.h"
 #include "core/uuid.h"
 #include "platform/files/paths.h"
 #include "platform/linux/files/internal/folder_change_watch.h"
@@ -116,7 +119,8 @@ void findReminderLists(const fs::path& folder, const std::string& relative, int 
         found.push_back(VdirReminderFolder{
             ReminderStoreList{
                 .id = relative,
-                .title = title.empty() ? folder.filename().string() : std::move(title),
+                .title =
+                    title.empty() ? repairedUtf8(folder.filename().string()) : std::move(title),
                 .color = vdirListColor(folder / "color"),
                 .source = slash == std::string::npos ? std::nullopt
                                                      : std::optional(relative.substr(0, slash)),
@@ -130,6 +134,23 @@ void findReminderLists(const fs::path& folder, const std::string& relative, int 
     for (const std::string& name : subfolders)
         findReminderLists(folder / name, relative.empty() ? name : relative + "/" + name,
                           depth + 1, found, watch);
+}
+
+// Makes `folder` and the missing folders above it, each the owner's alone (0700) as every
+// private store's folder is; folders already there, through a link or not, keep their modes.
+std::error_code makePrivateFolders(const fs::path& folder) {
+    std::error_code error;
+    if (folder.empty() || fs::is_directory(folder, error))
+        return {};
+    if (const fs::path parent = folder.parent_path(); parent != folder)
+        if (const std::error_code failed = makePrivateFolders(parent))
+            return failed;
+    if (::mkdir(folder.c_str(), 0700) != 0) {
+        const int failed = errno;
+        if (failed != EEXIST || !fs::is_directory(folder, error))
+            return {failed, std::generic_category()};
+    }
+    return {};
 }
 
 // An id or list id that names a place below the root: relative, without "." or ".." parts.
@@ -149,6 +170,14 @@ Unexpected<Error> vdirWriteFailure(const std::string& reason) {
     return fail("reminder-store.write",
                 localized("VdirReminderStore", "The reminder could not be written.") + " (" +
                     reason + ")");
+}
+
+// A change the file would not hold as asked (see icsWriteTodo): the file is left as it was.
+Unexpected<Error> vdirUnwritable() {
+    return fail("reminder-store.unwritable",
+                localized("VdirReminderStore",
+                          "Korvane couldn't write this change into the reminder's file, so the "
+                          "file was left as it was."));
 }
 
 Unexpected<Error> vdirGone() {
@@ -350,10 +379,9 @@ ReminderStoreAuthorization VdirReminderStore::authorization() const {
 
 void VdirReminderStore::requestAccess(std::function<void(std::optional<std::string>)> done) {
     std::optional<std::string> failure;
-    std::error_code error;
-    fs::create_directories(impl_->options.root, error);
+    makePrivateFolders(impl_->options.root);
     if (!impl_->consented()) {
-        fs::create_directories(impl_->options.consentFile.parent_path(), error);
+        makePrivateFolders(impl_->options.consentFile.parent_path());
         auto written = writeFileAtomically(impl_->options.consentFile, "granted\n",
                                            {.permissions = kOwnerOnlyFilePermissions});
         if (!written)
@@ -362,9 +390,13 @@ void VdirReminderStore::requestAccess(std::function<void(std::optional<std::stri
     if (impl_->granted() && impl_->listFolders().empty()) {
         // A first list, so that a reminder added right away has somewhere to go.
         const fs::path first = impl_->options.root / "reminders";
-        auto written = writeFileAtomically(first / "displayname", "Reminders\n");
-        if (!written)
+        if (const std::error_code made = makePrivateFolders(first)) {
+            failure = made.message();
+        } else if (auto written = writeFileAtomically(first / "displayname", "Reminders\n",
+                                                      {.permissions = kOwnerOnlyFilePermissions});
+                   !written) {
             failure = written.error().message;
+        }
         impl_->listFolders();
     }
     done(failure);
@@ -407,7 +439,8 @@ Result<ReminderStoreItem> VdirReminderStore::save(const ReminderStoreItem& item)
                     localized("VdirReminderStore", "Korvane can't reach your reminders."));
     const WallTime now = impl_->mainQueue.clock().now();
     std::string id = item.id;
-    std::string text;
+    std::optional<std::string> text;
+    AtomicWriteOptions written{.createParents = false};
     if (id.empty()) {
         if (!isPathBelowRoot(item.listID))
             return vdirGone();
@@ -417,6 +450,8 @@ Result<ReminderStoreItem> VdirReminderStore::save(const ReminderStoreItem& item)
         const std::string uid = asciiLowercased(Uuid::random().toString());
         id = item.listID + "/" + uid + ".ics";
         text = internal::icsNewTodo(item, uid, now);
+        // The program's own reminders are private; a file another program made keeps its mode.
+        written.permissions = kOwnerOnlyFilePermissions;
     } else {
         if (!isPathBelowRoot(id))
             return vdirGone();
@@ -425,15 +460,16 @@ Result<ReminderStoreItem> VdirReminderStore::save(const ReminderStoreItem& item)
             return current.error().code == "not-found" ? vdirGone()
                                                        : vdirWriteFailure(current.error().code);
         std::string problem;
-        const auto held = internal::icsReadTodo(*current, problem);
-        if (!held)
+        if (!internal::icsReadTodo(*current, problem))
             return vdirGone();
-        text = internal::icsWriteTodo(*current, *held, item, now);
+        text = internal::icsWriteTodo(*current, item, now);
     }
+    if (!text)
+        return vdirUnwritable();
     const fs::path path = impl_->options.root / id;
     impl_->cleanFolder(path.parent_path());
-    if (auto written = writeFileAtomically(path, text, {.createParents = false}); !written)
-        return vdirWriteFailure(written.error().message);
+    if (auto done = writeFileAtomically(path, *text, written); !done)
+        return vdirWriteFailure(done.error().message);
     impl_->noteOwnWrite();
     auto saved = impl_->readItem(id);
     if (!saved)

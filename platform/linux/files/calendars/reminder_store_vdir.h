@@ -15,8 +15,11 @@
 // parsed files stay parsed until they change (size, time, inode). A file larger than the
 // calendar reader's bound, one that is no calendar, and reminders past the count one fetch reads
 // are left out and logged once. Writes edit the file's own lines (internal/ics_todo_file.h),
-// replace it atomically and are committed when save() returns; the change, like any change of
-// the folders, reaches the observers as one call per burst.
+// replace it atomically and are committed when save() returns; a change the file would not read
+// back as asked is refused and leaves the file as it was. The change, like any change of the
+// folders, reaches the observers as one call per burst. The files and folders the store makes
+// are the owner's alone (0600 in 0700 folders), as the program's other private stores are; a
+// file another program made keeps its mode when it is changed.
 //
 // Main thread only (the worker never calls out).
 

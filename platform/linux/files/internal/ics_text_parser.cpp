@@ -55,27 +55,37 @@ private:
 
 }  // namespace
 
-icalcomponent* icsParseCalendarText(std::string_view text, std::string& problem) {
+IcsPhysicalLines::IcsPhysicalLines(std::string_view text) {
     if (text.starts_with("\xEF\xBB\xBF"))
         text.remove_prefix(3);
-    // Lines end with CR LF, or LF; a file without any LF ends its lines with CR alone.
-    const char end = text.find('\n') == std::string_view::npos ? '\r' : '\n';
+    rest_ = text;
+    end_ = text.find('\n') == std::string_view::npos ? '\r' : '\n';
+}
+
+std::optional<std::string_view> IcsPhysicalLines::next() {
+    if (rest_.empty())
+        return std::nullopt;
+    const std::size_t stop = rest_.find(end_);
+    std::string_view line = rest_.substr(0, stop);
+    rest_.remove_prefix(stop == std::string_view::npos ? rest_.size() : stop + 1);
+    if (end_ == '\n' && line.ends_with('\r'))
+        line.remove_suffix(1);
+    return line;
+}
+
+icalcomponent* icsParseCalendarText(std::string_view text, std::string& problem) {
+    IcsPhysicalLines lines(text);
     IcsLineFeed feed;
     std::string line;
     bool hasLine = false;
-    while (!text.empty()) {
-        const std::size_t stop = text.find(end);
-        std::string_view physical = text.substr(0, stop);
-        text.remove_prefix(stop == std::string_view::npos ? text.size() : stop + 1);
-        if (end == '\n' && physical.ends_with('\r'))
-            physical.remove_suffix(1);
-        if (hasLine && !physical.empty() && (physical.front() == ' ' || physical.front() == '\t')) {
-            line.append(physical.substr(1));
+    while (const auto physical = lines.next()) {
+        if (hasLine && IcsPhysicalLines::continues(*physical)) {
+            line.append(physical->substr(1));
             continue;
         }
         if (hasLine && !feed.add(line, problem))
             return nullptr;
-        line.assign(physical);
+        line.assign(*physical);
         hasLine = true;
     }
     if (hasLine && !feed.add(line, problem))

@@ -11,6 +11,7 @@
 // `problem` when the text is no calendar, holds more than one, or nests too deep. Not
 // thread-safe: libical's parser state.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,24 @@ namespace korvane::platform::internal {
 
 // A calendar, an event or a time zone, and what they hold; deeper is no calendar of ours.
 inline constexpr int kMaxIcsNesting = 8;
+
+// The physical lines of an iCalendar text, in order and without their line ends, as the parser
+// and the reminder writer both split it: a byte-order mark first is skipped; lines end with CR
+// LF or LF, and in a text without any LF with CR alone.
+class IcsPhysicalLines {
+public:
+    explicit IcsPhysicalLines(std::string_view text);
+    // The next line; none after the last.
+    std::optional<std::string_view> next();
+    // Whether `line` continues the one before it (a fold: it begins with a blank).
+    static bool continues(std::string_view line) {
+        return !line.empty() && (line.front() == ' ' || line.front() == '\t');
+    }
+
+private:
+    std::string_view rest_;
+    char end_;
+};
 
 icalcomponent_impl* icsParseCalendarText(std::string_view text, std::string& problem);
 

@@ -10,135 +10,14 @@
 #include <vector>
 
 #include "core/text/ascii_text.h"
+#include "core/text/utf8_sequence.h"
 #include "platform/linux/files/internal/ics_text_parser.h"
+#include "platform/linux/files/internal/ics_todo_lines.h"
 
 namespace korvane::platform::internal {
 namespace {
 
 namespace chrono = std::chrono;
-
-std::string icsUpper(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return upper;
-}
-
-// One content line of the file: unfolded, and as the file wrote it (folds included, without its
-// line end).
-struct IcsTodoLine {
-    std::string name;  // upper case, the text before the first ";" or ":"
-    std::string logical;
-    std::string physical;
-
-    // The value after the first ":" that is not inside a quoted parameter.
-    std::string value() const {
-        bool quoted = false;
-        for (std::size_t i = 0; i < logical.size(); ++i) {
-            if (logical[i] == '"')
-                quoted = !quoted;
-            else if (logical[i] == ':' && !quoted)
-                return logical.substr(i + 1);
-        }
-        return {};
-    }
-    bool begins(std::string_view component) const {
-        return name == "BEGIN" && icsUpper(trimmedAscii(value())) == component;
-    }
-    bool ends(std::string_view component) const {
-        return name == "END" && icsUpper(trimmedAscii(value())) == component;
-    }
-};
-
-std::vector<IcsTodoLine> icsTodoLines(std::string_view text) {
-    if (text.starts_with("\xEF\xBB\xBF"))
-        text.remove_prefix(3);
-    const char end = text.find('\n') == std::string_view::npos ? '\r' : '\n';
-    std::vector<IcsTodoLine> lines;
-    while (!text.empty()) {
-        const std::size_t stop = text.find(end);
-        std::string_view physical = text.substr(0, stop);
-        text.remove_prefix(stop == std::string_view::npos ? text.size() : stop + 1);
-        if (end == '\n' && physical.ends_with('\r'))
-            physical.remove_suffix(1);
-        if (!lines.empty() && !physical.empty() && (physical[0] == ' ' || physical[0] == '\t')) {
-            lines.back().logical.append(physical.substr(1));
-            lines.back().physical.append("\r\n").append(physical);
-            continue;
-        }
-        if (physical.empty())
-            continue;
-        IcsTodoLine line{{}, std::string(physical), std::string(physical)};
-        line.name = icsUpper(physical.substr(0, physical.find_first_of(";:")));
-        lines.push_back(std::move(line));
-    }
-    return lines;
-}
-
-// Where the reminder's VTODO stands among the lines: its BEGIN and END lines.
-struct IcsTodoSpan {
-    std::size_t begin = 0;
-    std::size_t end = 0;
-};
-
-// The first VTODO that is no changed occurrence of another (no RECURRENCE-ID), else the first.
-std::optional<IcsTodoSpan> icsTodoSpan(const std::vector<IcsTodoLine>& lines) {
-    std::optional<IcsTodoSpan> first;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (!lines[i].begins("VTODO"))
-            continue;
-        IcsTodoSpan span{i, i};
-        int depth = 0;
-        bool occurrence = false;
-        for (std::size_t j = i + 1; j < lines.size(); ++j) {
-            if (lines[j].name == "BEGIN") {
-                ++depth;
-            } else if (lines[j].name == "END") {
-                if (depth == 0) {
-                    span.end = j;
-                    break;
-                }
-                --depth;
-            } else if (depth == 0 && lines[j].name == "RECURRENCE-ID") {
-                occurrence = true;
-            }
-        }
-        if (span.end == span.begin)
-            return first;
-        if (!occurrence)
-            return span;
-        if (!first)
-            first = span;
-        i = span.end;
-    }
-    return first;
-}
-
-// The component blocks right inside the VTODO (VALARM, ...): their first and last lines.
-std::vector<IcsTodoSpan> icsTodoBlocks(const std::vector<IcsTodoLine>& lines, IcsTodoSpan todo,
-                                       std::string_view component) {
-    std::vector<IcsTodoSpan> blocks;
-    int depth = 0;
-    std::size_t start = 0;
-    for (std::size_t i = todo.begin + 1; i < todo.end; ++i) {
-        if (lines[i].name == "BEGIN") {
-            if (depth++ == 0)
-                start = i;
-        } else if (lines[i].name == "END" && depth > 0) {
-            if (--depth == 0 && lines[start].begins(component))
-                blocks.push_back({start, i});
-        }
-    }
-    return blocks;
-}
-
-std::string icsPhysicalText(const std::vector<IcsTodoLine>& lines, IcsTodoSpan span) {
-    std::string text;
-    for (std::size_t i = span.begin; i <= span.end; ++i)
-        text.append(lines[i].physical).append(i < span.end ? "\r\n" : "");
-    return text;
-}
 
 // A zone as the file names it, without the prefixes that libical's own zones carry
 // ("/freeassociation.sourceforge.net/Tzfile/Europe/Berlin").
@@ -262,14 +141,6 @@ ReminderStoreRule icsStoreRule(const icalrecurrencetype& rule, std::string origi
     return read;
 }
 
-bool icsBlockHasLine(const std::vector<IcsTodoLine>& lines, IcsTodoSpan block,
-                     std::string_view name) {
-    for (std::size_t i = block.begin + 1; i < block.end; ++i)
-        if (lines[i].name == name)
-            return true;
-    return false;
-}
-
 ReminderStoreAlarm icsStoreAlarm(icalcomponent* alarm, bool atPlace, std::string original) {
     ReminderStoreAlarm read;
     read.original = std::move(original);
@@ -351,12 +222,29 @@ std::string icsRuleText(const ReminderStoreRule& rule) {
     return icsPropertyText(icalproperty_new_rrule(made));
 }
 
+// A text as an iCalendar file holds it: a line break as LF alone, which libical writes "\n" (a
+// CR has no place in iCalendar text: "a\r\nb" is written "a\nb").
+std::string icsFileText(std::string_view text) {
+    std::string held;
+    held.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r') {
+            held += text[i];
+            continue;
+        }
+        held += '\n';
+        if (i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+    }
+    return held;
+}
+
 std::string icsAlarmText(const ReminderStoreAlarm& alarm, const std::string& title) {
     if (!alarm.original.empty())
         return alarm.original;
     icalcomponent* made = icalcomponent_new(ICAL_VALARM_COMPONENT);
     icalcomponent_add_property(made, icalproperty_new_action(ICAL_ACTION_DISPLAY));
-    icalcomponent_add_property(made, icalproperty_new_description(title.c_str()));
+    icalcomponent_add_property(made, icalproperty_new_description(icsFileText(title).c_str()));
     icaltriggertype when = icaltriggertype_from_int(0);
     if (alarm.kind == ReminderStoreAlarm::Kind::absolute)
         when.time = icsUtcTime(alarm.date);
@@ -400,123 +288,248 @@ std::set<std::string> icsFileZones(const std::vector<IcsTodoLine>& lines) {
     return zones;
 }
 
-}  // namespace
+using IcsComponent = std::unique_ptr<icalcomponent, void (*)(icalcomponent*)>;
 
-std::optional<ReminderStoreItem> icsReadTodo(std::string_view text, std::string& problem) {
-    icalcomponent* root = icsParseCalendarText(text, problem);
+// A component of the file as libical reads its lines alone: the calendar around it, none when
+// libical takes those lines for anything but one component of `kind` ("BEGIN;X=1:VTODO" begins
+// no to-do, "BEGIN: VALARM" no alarm).
+IcsComponent icsComponentAlone(const std::vector<IcsTodoLine>& lines, IcsTodoSpan span,
+                               icalcomponent_kind kind) {
+    std::string ignored;
+    IcsComponent calendar(
+        icsParseCalendarText(
+            "BEGIN:VCALENDAR\r\n" + icsSpanText(lines, span) + "\r\nEND:VCALENDAR\r\n", ignored),
+        icalcomponent_free);
+    if (calendar && (icalcomponent_count_components(calendar.get(), ICAL_ANY_COMPONENT) != 1 ||
+                     !icalcomponent_get_first_component(calendar.get(), kind)))
+        calendar.reset();
+    return calendar;
+}
+
+// The file's reminder: its VTODO's lines, and the VTODO as libical reads those lines alone, so
+// that what the program is given and what a save edits are one and the same lines.
+struct IcsChosenTodo {
+    std::vector<IcsTodoLine> lines;
+    IcsTodoSpan span;
+    IcsComponent calendar{nullptr, icalcomponent_free};
+    icalcomponent* todo = nullptr;
+};
+
+// The first VTODO right inside the file's calendar that is no changed occurrence of another (no
+// RECURRENCE-ID), else the first. A VTODO deeper down (inside an event, say) is none of the
+// file's reminders, nor is a block that libical reads as another component. None when the text
+// is no calendar (the reason in `problem`) or holds no reminder.
+std::optional<IcsChosenTodo> icsChosenTodo(std::string_view text, std::string& problem) {
+    if (const IcsComponent whole(icsParseCalendarText(text, problem), icalcomponent_free); !whole)
+        return std::nullopt;
+    IcsChosenTodo chosen;
+    chosen.lines = icsTodoLines(text);
+    const auto root = icsRootSpan(chosen.lines);
     if (!root)
         return std::nullopt;
-    const std::unique_ptr<icalcomponent, void (*)(icalcomponent*)> held(root, icalcomponent_free);
-    const std::vector<IcsTodoLine> lines = icsTodoLines(text);
-    const auto span = icsTodoSpan(lines);
-    if (!span)
+    for (const IcsTodoSpan& span : icsChildSpans(chosen.lines, *root, "VTODO")) {
+        IcsComponent calendar = icsComponentAlone(chosen.lines, span, ICAL_VTODO_COMPONENT);
+        if (!calendar)
+            continue;
+        icalcomponent* todo =
+            icalcomponent_get_first_component(calendar.get(), ICAL_VTODO_COMPONENT);
+        const bool changedOccurrence =
+            icalcomponent_get_first_property(todo, ICAL_RECURRENCEID_PROPERTY) != nullptr;
+        if (changedOccurrence && chosen.todo)
+            continue;
+        chosen.span = span;
+        chosen.calendar = std::move(calendar);
+        chosen.todo = todo;
+        if (!changedOccurrence)
+            break;
+    }
+    if (!chosen.todo)
         return std::nullopt;
-    // The same VTODO in libical's tree: the one at the same place among the VTODOs.
-    std::size_t place = 0;
-    for (std::size_t i = 0; i < span->begin; ++i)
-        if (lines[i].begins("VTODO"))
-            ++place;
-    icalcomponent* todo = icalcomponent_get_first_component(root, ICAL_VTODO_COMPONENT);
-    for (std::size_t i = 0; todo && i < place; ++i)
-        todo = icalcomponent_get_next_component(root, ICAL_VTODO_COMPONENT);
-    if (!todo)
-        return std::nullopt;
+    return chosen;
+}
 
+// The reminder's alarms: the blocks right inside its VTODO that libical reads as one VALARM
+// each, with what they read as.
+struct IcsAlarmBlock {
+    IcsTodoSpan span;
+    ReminderStoreAlarm alarm;
+};
+
+std::vector<IcsAlarmBlock> icsAlarmBlocks(const IcsChosenTodo& chosen) {
+    std::vector<IcsAlarmBlock> blocks;
+    for (const IcsTodoSpan& span : icsChildSpans(chosen.lines, chosen.span, "VALARM")) {
+        const IcsComponent calendar = icsComponentAlone(chosen.lines, span, ICAL_VALARM_COMPONENT);
+        if (!calendar)
+            continue;
+        blocks.push_back({span, icsStoreAlarm(icalcomponent_get_first_component(
+                                                  calendar.get(), ICAL_VALARM_COMPONENT),
+                                              icsSpanHasLine(chosen.lines, span, "PROXIMITY"),
+                                              icsSpanText(chosen.lines, span))});
+    }
+    return blocks;
+}
+
+// The reminder's repeat rules: its own RRULE lines that libical reads as a rule.
+std::vector<ReminderStoreRule> icsRules(const IcsChosenTodo& chosen) {
+    std::vector<ReminderStoreRule> rules;
+    int depth = 0;
+    for (std::size_t i = chosen.span.begin + 1; i < chosen.span.end; ++i) {
+        const IcsTodoLine& line = chosen.lines[i];
+        if (line.name == "BEGIN")
+            ++depth;
+        else if (line.name == "END")
+            --depth;
+        if (depth != 0 || line.name != "RRULE")
+            continue;
+        icalproperty* rule = icalproperty_new_from_string(line.logical.c_str());
+        if (rule && icalproperty_isa(rule) == ICAL_RRULE_PROPERTY)
+            rules.push_back(icsStoreRule(icalproperty_get_rrule(rule), line.physical));
+        if (rule)
+            icalproperty_free(rule);
+    }
+    return rules;
+}
+
+// A text as the file written from it reads back: libical's reader drops the blanks at either
+// end of a value, so a title " Buy milk " reads "Buy milk".
+std::string icsReadBackText(std::string_view text) {
+    const std::string held = icsFileText(text);
+    const std::size_t first = held.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    return held.substr(first, held.find_last_not_of(" \t") - first + 1);
+}
+
+// Text from the file as the program's text: bytes that are no UTF-8 read as U+FFFD.
+std::string icsTodoText(const char* text) {
+    return repairedUtf8(text ? text : "");
+}
+
+ReminderStoreItem icsTodoItem(const IcsChosenTodo& chosen) {
+    icalcomponent* todo = chosen.todo;
     ReminderStoreItem item;
-    if (const char* summary = icalcomponent_get_summary(todo))
-        item.title = summary;
+    item.title = icsTodoText(icalcomponent_get_summary(todo));
     if (const char* description = icalcomponent_get_description(todo); description && *description)
-        item.notes = std::string(description);
+        item.notes = icsTodoText(description);
     if (icalproperty* due = icalcomponent_get_first_property(todo, ICAL_DUE_PROPERTY))
         item.due = icsStoreDate(due, icalproperty_get_due(due));
     if (icalproperty* start = icalcomponent_get_first_property(todo, ICAL_DTSTART_PROPERTY))
         item.start = icsStoreDate(start, icalproperty_get_dtstart(start));
     if (icalproperty* priority = icalcomponent_get_first_property(todo, ICAL_PRIORITY_PROPERTY))
         item.priority = icalproperty_get_priority(priority);
+    // A cancelled to-do (as `todoman cancel` leaves it) is closed as a completed one is: never
+    // open, never alerting.
     icalproperty* status = icalcomponent_get_first_property(todo, ICAL_STATUS_PROPERTY);
     icalproperty* completed = icalcomponent_get_first_property(todo, ICAL_COMPLETED_PROPERTY);
-    item.completed = status ? icalproperty_get_status(status) == ICAL_STATUS_COMPLETED
+    const icalproperty_status state = status ? icalproperty_get_status(status) : ICAL_STATUS_NONE;
+    item.completed = status ? state == ICAL_STATUS_COMPLETED || state == ICAL_STATUS_CANCELLED
                             : completed != nullptr;
     if (completed)
         item.completionDate = icsUtcMoment(icalproperty_get_completed(completed));
+    item.rules = icsRules(chosen);
+    for (IcsAlarmBlock& block : icsAlarmBlocks(chosen))
+        item.alarms.push_back(std::move(block.alarm));
+    return item;
+}
 
-    std::vector<std::string> ruleTexts;
-    for (std::size_t i = span->begin + 1; i < span->end; ++i)
-        if (lines[i].name == "RRULE")
-            ruleTexts.push_back(lines[i].physical);
-    std::size_t rule = 0;
-    for (icalproperty* property = icalcomponent_get_first_property(todo, ICAL_RRULE_PROPERTY);
-         property; property = icalcomponent_get_next_property(todo, ICAL_RRULE_PROPERTY), ++rule)
-        item.rules.push_back(icsStoreRule(icalproperty_get_rrule(property),
-                                          rule < ruleTexts.size() ? ruleTexts[rule] : ""));
-
-    const auto blocks = icsTodoBlocks(lines, *span, "VALARM");
-    std::size_t block = 0;
-    for (icalcomponent* alarm = icalcomponent_get_first_component(todo, ICAL_VALARM_COMPONENT);
-         alarm; alarm = icalcomponent_get_next_component(todo, ICAL_VALARM_COMPONENT), ++block) {
-        const bool known = block < blocks.size();
-        item.alarms.push_back(icsStoreAlarm(
-            alarm, known && icsBlockHasLine(lines, blocks[block], "PROXIMITY"),
-            known ? icsPhysicalText(lines, blocks[block]) : std::string()));
+// `item` as a file holding it reads back: texts as above, notes without text none, moments
+// whole seconds, a completion without its moment was made `now`, and the texts of rules and alarms
+// as the file wrote them are left aside.
+ReminderStoreItem icsAsWritten(ReminderStoreItem item, bool completionWritten, WallTime now) {
+    item.id.clear();
+    item.listID.clear();
+    item.title = icsReadBackText(item.title);
+    if (item.notes)
+        item.notes = icsReadBackText(*item.notes);
+    if (item.notes && item.notes->empty())
+        item.notes.reset();
+    if (completionWritten)
+        item.completionDate =
+            item.completed
+                ? std::optional(chrono::floor<chrono::seconds>(item.completionDate.value_or(now)))
+                : std::nullopt;
+    for (ReminderStoreRule& rule : item.rules)
+        rule.original.clear();
+    for (ReminderStoreAlarm& alarm : item.alarms) {
+        alarm.original.clear();
+        alarm.date = chrono::floor<chrono::seconds>(alarm.date);
+        alarm.offsetSeconds = static_cast<int>(alarm.offsetSeconds);
     }
     return item;
 }
 
-std::string icsWriteTodo(std::string_view text, const ReminderStoreItem& current,
-                         const ReminderStoreItem& item, WallTime now) {
-    const std::vector<IcsTodoLine> lines = icsTodoLines(text);
-    const auto span = icsTodoSpan(lines);
-    if (!span)
-        return std::string(text);
+}  // namespace
+
+std::optional<ReminderStoreItem> icsReadTodo(std::string_view text, std::string& problem) {
+    const auto chosen = icsChosenTodo(text, problem);
+    if (!chosen)
+        return std::nullopt;
+    return icsTodoItem(*chosen);
+}
+
+std::optional<std::string> icsWriteTodo(std::string_view text, const ReminderStoreItem& item,
+                                        WallTime now) {
+    std::string problem;
+    const auto chosen = icsChosenTodo(text, problem);
+    if (!chosen)
+        return std::nullopt;
+    const ReminderStoreItem current = icsTodoItem(*chosen);
+    const std::vector<IcsTodoLine>& lines = chosen->lines;
+    const IcsTodoSpan span = chosen->span;
 
     std::set<std::string> replaced{"DTSTAMP", "LAST-MODIFIED"};
-    std::vector<std::string> added;
+    std::vector<std::string> properties;
     if (item.title != current.title) {
         replaced.insert("SUMMARY");
         if (!item.title.empty())
-            added.push_back(icsPropertyText(icalproperty_new_summary(item.title.c_str())));
+            properties.push_back(
+                icsPropertyText(icalproperty_new_summary(icsFileText(item.title).c_str())));
     }
     if (item.notes != current.notes) {
         replaced.insert("DESCRIPTION");
-        if (item.notes)
-            added.push_back(icsPropertyText(icalproperty_new_description(item.notes->c_str())));
+        if (item.notes && !item.notes->empty())
+            properties.push_back(
+                icsPropertyText(icalproperty_new_description(icsFileText(*item.notes).c_str())));
     }
     if (item.due != current.due) {
         replaced.insert("DUE");
         if (item.due)
-            added.push_back(icsDateText(*item.due, true));
+            properties.push_back(icsDateText(*item.due, true));
     }
     if (item.start != current.start) {
         replaced.insert("DTSTART");
         if (item.start)
-            added.push_back(icsDateText(*item.start, false));
+            properties.push_back(icsDateText(*item.start, false));
     }
     if (item.priority != current.priority) {
         replaced.insert("PRIORITY");
         if (item.priority != 0)
-            added.push_back(icsPropertyText(icalproperty_new_priority(item.priority)));
+            properties.push_back(icsPropertyText(icalproperty_new_priority(item.priority)));
     }
-    if (item.completed != current.completed || item.completionDate != current.completionDate) {
+    const bool completionWritten =
+        item.completed != current.completed || item.completionDate != current.completionDate;
+    if (completionWritten) {
         replaced.insert({"STATUS", "COMPLETED", "PERCENT-COMPLETE"});
-        added.push_back(icsPropertyText(icalproperty_new_status(
+        properties.push_back(icsPropertyText(icalproperty_new_status(
             item.completed ? ICAL_STATUS_COMPLETED : ICAL_STATUS_NEEDSACTION)));
         if (item.completed) {
-            added.push_back(icsPropertyText(icalproperty_new_completed(
-                icsUtcTime(item.completionDate.value_or(now)))));
-            added.push_back(icsPropertyText(icalproperty_new_percentcomplete(100)));
+            properties.push_back(icsPropertyText(
+                icalproperty_new_completed(icsUtcTime(item.completionDate.value_or(now)))));
+            properties.push_back(icsPropertyText(icalproperty_new_percentcomplete(100)));
         }
     }
     if (item.rules != current.rules) {
         replaced.insert("RRULE");
         for (const ReminderStoreRule& rule : item.rules)
-            added.push_back(icsRuleText(rule));
+            properties.push_back(icsRuleText(rule));
     }
+    properties.push_back(icsPropertyText(icalproperty_new_dtstamp(icsUtcTime(now))));
+    properties.push_back(icsPropertyText(icalproperty_new_lastmodified(icsUtcTime(now))));
     const bool alarmsChanged = item.alarms != current.alarms;
+    std::vector<std::string> alarms;
     if (alarmsChanged)
         for (const ReminderStoreAlarm& alarm : item.alarms)
-            added.push_back(icsAlarmText(alarm, item.title));
-    added.push_back(icsPropertyText(icalproperty_new_dtstamp(icsUtcTime(now))));
-    added.push_back(icsPropertyText(icalproperty_new_lastmodified(icsUtcTime(now))));
+            alarms.push_back(icsAlarmText(alarm, item.title));
 
     // A date-time in a named zone brings the zone's description when the file has none.
     std::vector<std::string> zones;
@@ -530,23 +543,31 @@ std::string icsWriteTodo(std::string_view text, const ReminderStoreItem& current
         }
     }
 
-    const auto alarmBlocks = icsTodoBlocks(lines, *span, "VALARM");
+    // iCalendar puts a component's properties before the components inside it: the written
+    // properties go before the first of those (an alarm, mostly), the written alarms after
+    // those kept.
+    const auto children = icsChildSpans(lines, span);
+    const std::size_t propertiesAt = children.empty() ? span.end : children.front().begin;
+    const auto alarmBlocks = icsAlarmBlocks(*chosen);
     const auto inAlarm = [&](std::size_t i) {
-        return std::any_of(alarmBlocks.begin(), alarmBlocks.end(), [&](const IcsTodoSpan& block) {
-            return i >= block.begin && i <= block.end;
+        return std::any_of(alarmBlocks.begin(), alarmBlocks.end(), [&](const IcsAlarmBlock& block) {
+            return i >= block.span.begin && i <= block.span.end;
         });
     };
     std::string out;
     const auto line = [&out](std::string_view physical) { out.append(physical).append("\r\n"); };
     int depth = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i == span->begin)
+        if (i == span.begin)
             for (const std::string& zone : zones)
                 line(zone);
-        if (i == span->end)
-            for (const std::string& property : added)
+        if (i == propertiesAt)
+            for (const std::string& property : properties)
                 line(property);
-        if (i > span->begin && i < span->end) {
+        if (i == span.end)
+            for (const std::string& alarm : alarms)
+                line(alarm);
+        if (i > span.begin && i < span.end) {
             if (alarmsChanged && inAlarm(i))
                 continue;
             const bool direct = depth == 0;
@@ -559,17 +580,25 @@ std::string icsWriteTodo(std::string_view text, const ReminderStoreItem& current
         }
         line(lines[i].physical);
     }
+
+    // A save is only as good as what the file then holds: a change that does not read back
+    // (a title libical cannot hold, a file whose lines libical reads otherwise than they stand)
+    // is refused rather than reported written.
+    std::string ignored;
+    const auto written = icsReadTodo(out, ignored);
+    if (!written ||
+        icsAsWritten(*written, false, now) != icsAsWritten(item, completionWritten, now))
+        return std::nullopt;
     return out;
 }
 
-std::string icsNewTodo(const ReminderStoreItem& item, std::string_view uid, WallTime now) {
+std::optional<std::string> icsNewTodo(const ReminderStoreItem& item, std::string_view uid,
+                                      WallTime now) {
     std::string text =
         "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Korvane//Reminders//EN\r\nBEGIN:VTODO\r\n";
     text += icsPropertyText(icalproperty_new_uid(std::string(uid).c_str()));
     text += "\r\nEND:VTODO\r\nEND:VCALENDAR\r\n";
-    std::string problem;
-    const ReminderStoreItem blank = icsReadTodo(text, problem).value_or(ReminderStoreItem{});
-    return icsWriteTodo(text, blank, item, now);
+    return icsWriteTodo(text, item, now);
 }
 
 }  // namespace korvane::platform::internal

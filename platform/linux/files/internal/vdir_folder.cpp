@@ -8,6 +8,7 @@
 
 #include "core/files/atomic_file.h"
 #include "core/text/ascii_text.h"
+#include "core/text/utf8_sequence.h"
 
 namespace korvane::platform::internal {
 
@@ -60,7 +61,7 @@ std::string vdirFirstLine(const fs::path& file) {
     if (!text)
         return {};
     const std::string_view all = *text;
-    return std::string(trimmedAscii(all.substr(0, all.find('\n'))));
+    return repairedUtf8(trimmedAscii(all.substr(0, all.find('\n'))));
 }
 
 bool isIcsFile(const VdirEntry& entry) {

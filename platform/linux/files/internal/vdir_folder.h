@@ -43,7 +43,8 @@ struct VdirEntry {
 // entry types spare a stat per file.
 std::vector<VdirEntry> vdirEntries(const std::filesystem::path& folder);
 
-// The first line of a small file, trimmed; empty when it cannot be read.
+// The first line of a small file, trimmed, with bytes that are no UTF-8 as U+FFFD (a list's or
+// calendar's name); empty when it cannot be read.
 std::string vdirFirstLine(const std::filesystem::path& file);
 
 bool isIcsFile(const VdirEntry& entry);
