@@ -21,6 +21,8 @@ namespace korvane::ui {
 namespace {
 
 const std::string kIcons = KORVANE_SOURCE_DIR "/node_modules/@tabler/icons/icons/outline";
+// The program's own drawings, for what Tabler has no icon of.
+const std::string kOwnIcons = KORVANE_SOURCE_DIR "/resources/symbols";
 
 SymbolMap programMap() {
     std::ifstream file(KORVANE_SOURCE_DIR "/resources/symbol_map.json");
@@ -48,12 +50,14 @@ TEST(SymbolMapTest, RefusesTablesThatAreNotPlainNames) {
     }
 }
 
-// Every symbol of the table names an icon that is installed.
+// Every symbol of the table names an icon that is installed or drawn by the program.
 TEST(SymbolMapTest, EveryMappedIconIsInstalled) {
     const SymbolMap map = programMap();
     EXPECT_FALSE(map.entries().empty());
     for (const auto& [symbol, icon] : map.entries()) {
-        EXPECT_TRUE(std::filesystem::exists(kIcons + "/" + icon + ".svg")) << symbol;
+        EXPECT_TRUE(std::filesystem::exists(kIcons + "/" + icon + ".svg") ||
+                    std::filesystem::exists(kOwnIcons + "/" + icon + ".svg"))
+            << symbol;
     }
 }
 
