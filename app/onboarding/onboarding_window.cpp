@@ -8,7 +8,6 @@
 
 #include "core/localized.h"
 #include "platform/linux/windows/close_only_frame_hint.h"
-#include "platform/linux/windows/every_desktop_hints.h"
 #include "ui/text/qt_string.h"
 
 namespace korvane::app {
@@ -31,8 +30,10 @@ void OnboardingWindow::show() {
             return EditSheetWindow::Look{
                 .title = ui::qtString(localized("Onboarding", "Welcome to Korvane")),
                 .source = QUrl(QStringLiteral("qrc:/qt/qml/Korvane/App/OnboardingView.qml")),
-                // A titled window with only its close button, kept above the others.
-                .flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint,
+                // An ordinary titled window with only its close button: the windows the user
+                // opens meanwhile (Settings from the tray) come in front of it and take their
+                // clicks.
+                .flags = Qt::Window | Qt::CustomizeWindowHint,
                 .fixedSize = kOnboardingWindowSize,
                 .logName = "OnboardingWindow",
                 .sizedByView = false,
@@ -59,8 +60,6 @@ void OnboardingWindow::show() {
                     sheet_.close();
             });
     });
-    if (QGuiApplication::platformName() == QStringLiteral("xcb"))
-        platform::askToKeepAboveOnEveryDesktop(*shown);
     // In the middle of the screen's free area, where a new user looks first.
     QScreen* screen = shown->screen() ? shown->screen() : QGuiApplication::primaryScreen();
     if (screen) {
