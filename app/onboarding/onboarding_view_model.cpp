@@ -318,6 +318,12 @@ std::vector<OnboardingSetupItem> OnboardingViewModel::setupItems(PermissionNeed 
     for (const AppPermission permission : listedAppPermissions()) {
         if (permissionNeed(permission) != need)
             continue;
+        // What this desktop never asks the user for shows only while it fails (the shortcuts
+        // where the X server lacks XTest): a granted one would be a step with nothing to do.
+        const auto status = statuses_.statuses().find(permission);
+        if (!appPermissionRefusableHere(permission) && status != statuses_.statuses().end() &&
+            status->second == PermissionStatus::granted)
+            continue;
         const bool hasPage = env_.hasSettingsPage && env_.hasSettingsPage(permission);
         items.push_back(permissionSetupItem(permission, statuses_.statuses(), asked_, hasPage));
     }
