@@ -86,10 +86,10 @@ TEST_F(OnboardingTourJourney, TheTourIsWalkedFromTheKeyboardAlone) {
     input().tap("Tab");  // Skip Tour
     input().tap("space");
     EXPECT_TRUE(waitForText("Get ready to dictate")) << "Space on Skip Tour goes to the set-up";
-    // The set-up asks for what this desktop can refuse, the microphone first; not for the
-    // shortcuts' accessibility, which nothing here asks the user for.
-    EXPECT_TRUE(waitForText("To hear you."));
-    EXPECT_TRUE(waitForText("For the shortcut, and to type for you.", false))
+    // The set-up asks for what this desktop can refuse, the microphone; not for the shortcuts'
+    // accessibility, which nothing here asks the user for.
+    EXPECT_TRUE(waitForText("Microphone: Done"));
+    EXPECT_TRUE(waitForText("Accessibility", false))
         << "the set-up lists accessibility, which this desktop never asks for";
     finish();
 }

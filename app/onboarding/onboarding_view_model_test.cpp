@@ -297,12 +297,18 @@ TEST_F(OnboardingViewModelTest, SetupListsOnlyWhatTheDesktopCanRefuse) {
     for (const AppPermission asked : {AppPermission::microphone, AppPermission::systemAudio,
                                       AppPermission::calendar, AppPermission::notifications})
         EXPECT_TRUE(findRow(*window, asked)) << appPermissionRawValue(asked);
+    EXPECT_EQ(window->pageSubtitle(), "Korvane needs your microphone to hear you.")
+        << "the page counts what it lists";
 
     // Shortcuts that cannot start (an X server without XTest) show, with what there is to do.
+    QSignalSpy changes(window.get(), &OnboardingViewModel::changed);
     shortcutsLive = false;
     window->refreshStatuses();
     ASSERT_TRUE(findRow(*window, AppPermission::accessibility));
     EXPECT_NE(row(*window, AppPermission::accessibility).state, OnboardingSetupItem::State::done);
+    EXPECT_EQ(window->pageSubtitle(),
+              "Korvane needs two permissions to hear you and type for you.");
+    EXPECT_GT(changes.count(), 0) << "the subtitle follows";
 }
 
 TEST_F(OnboardingViewModelTest, FinishingStoresCompletionAndPicksTheSystemModelWhenItIsThere) {
