@@ -15,14 +15,11 @@
 #include <vector>
 
 #include "ui/pictures/symbol_image_provider.h"
+#include "ui/testing/symbol_icon_file.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane::ui {
 namespace {
-
-const std::string kIcons = KORVANE_SOURCE_DIR "/node_modules/@tabler/icons/icons/outline";
-// The program's own drawings, for what Tabler has no icon of.
-const std::string kOwnIcons = KORVANE_SOURCE_DIR "/resources/symbols";
 
 SymbolMap programMap() {
     std::ifstream file(KORVANE_SOURCE_DIR "/resources/symbol_map.json");
@@ -55,8 +52,8 @@ TEST(SymbolMapTest, EveryMappedIconIsInstalled) {
     const SymbolMap map = programMap();
     EXPECT_FALSE(map.entries().empty());
     for (const auto& [symbol, icon] : map.entries()) {
-        EXPECT_TRUE(std::filesystem::exists(kIcons + "/" + icon + ".svg") ||
-                    std::filesystem::exists(kOwnIcons + "/" + icon + ".svg"))
+        EXPECT_TRUE(
+            std::filesystem::exists(*testing::symbolIconFile(map, symbol, KORVANE_SOURCE_DIR)))
             << symbol;
     }
 }
