@@ -122,7 +122,9 @@ TEST(QuickControlModelTest, ASpeechModelNotDownloadedOpensItsSettingsPage) {
     };
     const auto rows = QuickChoice::speechModelChoices(models, models[1].id, states);
     ASSERT_EQ(rows.size(), models.size());
-    EXPECT_EQ(rows[0].detail, models[0].vendor + " \u00B7 " + models[0].sizeDescription);
+    // The system's recogniser, named for what runs on this desktop, short enough for the row.
+    EXPECT_EQ(rows[0].title, "PocketSphinx");
+    EXPECT_EQ(rows[0].detail, "CMU Sphinx \u00B7 System");
     EXPECT_EQ(rows[0].pick, QuickPick::speechModel(models[0].id));
     EXPECT_FALSE(rows[0].isSelected);
     for (std::size_t i : {std::size_t{1}, std::size_t{2}}) {

@@ -7,7 +7,9 @@
 // The tip itself is made on the first hover, so that lists of controls carry no popup each until
 // one is pointed at; an empty text shows no tip. A control that opens a popover or menu says so in
 // `popupOpen`: its tip hides as that opens, so that it never lies over what the click showed, and
-// stays hidden until the pointer has left the control.
+// stays hidden until the pointer has left the control. A control in a row whose neighbours below
+// must stay in sight (the island's band over its tool row) sets `beside`: its tip stands at its
+// trailing side, level with it, or at its leading side where the window has no room.
 import QtQuick
 import QtQuick.Controls
 
@@ -22,6 +24,8 @@ QtObject {
     property int delay: 600
     // True while a popover or menu this control opened is showing.
     property bool popupOpen: false
+    // The tip beside the control rather than above or below it.
+    property bool beside: false
 
     // Set as the control's popover opens; cleared once the pointer leaves the control.
     property bool dismissed: false
@@ -43,6 +47,10 @@ QtObject {
             visible: Qt.binding(() => hoverTip.hovering && hoverTip.text !== ""
                                 && !hoverTip.popupOpen && !hoverTip.dismissed)
         });
+        if (beside) {
+            tip.x = Qt.binding(() => hoverTip.control.width + ThemeMetrics.spacingXs);
+            tip.y = Qt.binding(() => (hoverTip.control.height - hoverTip.tip.implicitHeight) / 2);
+        }
     }
 
     onHoveringChanged: {

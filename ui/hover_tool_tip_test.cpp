@@ -1,7 +1,8 @@
 // The control's own tooltip: its words are those of the control's help when it opens, even if
 // the help changed within the delay, and they follow the help while it is open; it closes as the
 // pointer leaves. A control's click that opens a popover sends its tip away until the pointer
-// has left the control.
+// has left the control. A tip asked to stand beside its control stands level with it, at its
+// trailing side, or at its leading side where the window has no room.
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,8 @@ Item {
     property alias elsewhere: elsewhere
     property alias opener: opener
     property alias popover: popover
+    property alias beside: beside
+    property alias atEdge: atEdge
     property string help: "Copy"
     Button {
         id: button
@@ -43,6 +46,20 @@ Item {
         HoverToolTip {
             control: opener; hovering: opener.hovered; text: "Session details"; delay: 50
             popupOpen: popover.visible
+        }
+    }
+    // Two controls of a row whose tips stand beside them, the second at the window's edge.
+    Button {
+        id: beside
+        x: 10; y: 60; width: 30; text: "W"; hoverEnabled: true
+        HoverToolTip { control: beside; hovering: beside.hovered; text: "Weather"; delay: 50; beside: true }
+    }
+    Button {
+        id: atEdge
+        x: 265; y: 60; width: 30; text: "G"; hoverEnabled: true
+        HoverToolTip {
+            control: atEdge; hovering: atEdge.hovered; text: "Home Settings"; delay: 50
+            beside: true
         }
     }
     // Drawn in the scene as the panel's cards are.
@@ -81,8 +98,40 @@ protected:
         return text ? text->property("text").toString().toStdString() : "";
     }
 
+    // The shown tip's rectangle in the window; empty while none is.
+    QRectF shownTipFrame() const {
+        QQuickItem* tip =
+            korvane::testing::shownItem(scene_.window.contentItem(), "QQuickPopupItem");
+        return tip ? QRectF(tip->mapToScene(QPointF(0, 0)), tip->size()) : QRectF();
+    }
+    static QRectF frameOf(QQuickItem* item) {
+        return QRectF(item->mapToScene(QPointF(0, 0)), item->size());
+    }
+
     korvane::testing::QmlScene scene_;
 };
+
+// The island's band keeps its tips level with its buttons, clear of the tool row under it.
+TEST_F(HoverToolTipTest, ATipBesideItsControlStandsLevelWithItAtItsSide) {
+    QQuickItem* beside = scene_.item<QQuickItem>("beside");
+    pointAt(beside);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownTip() == "Weather"; }, 5000)) << "no tip opened";
+    const QRectF control = frameOf(beside);
+    QRectF tip;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !(tip = shownTipFrame()).isEmpty(); }, 5000));
+    EXPECT_GE(tip.left(), control.right()) << "at the control's trailing side";
+    EXPECT_NEAR(tip.center().y(), control.center().y(), 1) << "level with it";
+
+    QQuickItem* atEdge = scene_.item<QQuickItem>("atEdge");
+    pointAt(atEdge);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownTip() == "Home Settings"; }, 5000));
+    const QRectF edge = frameOf(atEdge);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (tip = shownTipFrame()).isValid() && tip.right() <= edge.left(); }, 5000))
+        << "no room at the trailing side: the tip stands at the leading side, not at "
+        << tip.left() << " to " << tip.right();
+    EXPECT_NEAR(tip.center().y(), edge.center().y(), 1);
+}
 
 TEST_F(HoverToolTipTest, AClickThatOpensAPopoverSendsTheTipAwayUntilThePointerLeaves) {
     QQuickItem* opener = scene_.item<QQuickItem>("opener");

@@ -7,6 +7,7 @@
 #include "app/about/about_pillar.h"
 #include "app/about/acknowledgements/acknowledgements.h"
 #include "ui/pictures/symbol_map.h"
+#include "ui/testing/symbol_icon_file.h"
 
 namespace korvane::app {
 namespace {
@@ -30,9 +31,8 @@ TEST(AboutSymbolsTest, EverySymbolOfTheseViewsHasAnInstalledIcon) {
     for (BundledLicense license : kAllBundledLicenses) {
         used.emplace_back(bundledLicenseInfo(license).symbol);
     }
-    const std::string icons = KORVANE_SOURCE_DIR "/node_modules/@tabler/icons/icons/outline";
     for (const auto& symbol : used) {
-        const auto path = map->svgPath(symbol, icons);
+        const auto path = ui::testing::symbolIconFile(*map, symbol, KORVANE_SOURCE_DIR);
         ASSERT_TRUE(path) << symbol << " is not in the symbol map";
         EXPECT_TRUE(std::filesystem::exists(*path)) << symbol << ": " << *path;
     }

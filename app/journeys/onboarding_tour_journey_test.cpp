@@ -1,7 +1,8 @@
 // A new user's first start: the first-run window greets them with the three pillars, and Continue
 // walks through the tour, where each step's film plays (the journey waits for the films' beats as
 // the program logs them), a card chooses another film, and on the island step the hint turns into
-// a confirmation once the user opens the island; and the same tour walked from the keyboard.
+// a confirmation once the user opens the island; and the same tour walked from the keyboard, to
+// the set-up step, which asks only for what this desktop can refuse.
 
 #include <algorithm>
 #include <cctype>
@@ -85,6 +86,11 @@ TEST_F(OnboardingTourJourney, TheTourIsWalkedFromTheKeyboardAlone) {
     input().tap("Tab");  // Skip Tour
     input().tap("space");
     EXPECT_TRUE(waitForText("Get ready to dictate")) << "Space on Skip Tour goes to the set-up";
+    // The set-up asks for what this desktop can refuse, the microphone; not for the shortcuts'
+    // accessibility, which nothing here asks the user for.
+    EXPECT_TRUE(waitForText("Microphone: Done"));
+    EXPECT_TRUE(waitForText("Accessibility", false))
+        << "the set-up lists accessibility, which this desktop never asks for";
     finish();
 }
 

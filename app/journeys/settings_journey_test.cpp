@@ -1,16 +1,17 @@
 // What a new user reaches from the tray menu, each entry found by its name as a screen reader
 // finds it: the AI Assistant panel, and About with its Privacy Details opened after it, which come
-// in front of the panel; the file chooser, which comes in front of the first-run window and of the
-// settings window it was asked from; the settings window's search, which finds "recording" on four
-// panes with a hint each and says when it finds nothing; its Calendar pane, which says where it
-// looks for calendars and that it found none there; the History pane's export of a saved session,
-// headed by the session's title, which the pane says it saved; and the AI Assistant pane's way to
-// Engine Models, which shows that pane; the Dictation pane's microphone test, whose meter follows a
-// loud tone played into the desktop's microphone; an Ollama engine added from its provider, tested
-// against a stand-in server on loopback that wants its key, and saved with the key in the desktop's
-// secret service, which a test after a restart needs; and the weekly report, which shows on the
-// desktop's notification server and whose click opens the statistics; and the panes and About's
-// links reached from the keyboard alone.
+// in front of the panel; the settings window opened before the tour ends, which comes in front of
+// the first-run window and takes its clicks; the file chooser, which comes in front of the
+// first-run window and of the settings window it was asked from; the settings window's search,
+// which finds "recording" on four panes with a hint each and says when it finds nothing; its
+// Calendar pane, which says where it looks for calendars and that it found none there; the
+// History pane's export of a saved session, headed by the session's title, which the pane says it
+// saved; and the AI Assistant pane's way to Engine Models, which shows that pane; the Dictation
+// pane's microphone test, whose meter follows a loud tone played into the desktop's microphone; an
+// Ollama engine added from its provider, tested against a stand-in server on loopback that wants
+// its key, and saved with the key in the desktop's secret service, which a test after a restart
+// needs; and the weekly report, which shows on the desktop's notification server and whose click
+// opens the statistics; and the panes and About's links reached from the keyboard alone.
 
 #include <sys/stat.h>
 
@@ -96,16 +97,18 @@ TEST_F(SettingsJourney, WindowsOpenedAfterTheAssistantPanelComeInFrontOfIt) {
     finish();
 }
 
-// A new user whose first-run window is still open: it is kept above the other windows.
+// A new user whose first-run window is still open: an ordinary window among the others.
 class SettingsBesideTheWelcomeJourney : public SettingsJourney {
 protected:
     bool closesWelcomeAtStart() const override { return false; }
 };
 
-// The file chooser comes in front of the first-run window, which is kept above the others, and
-// stays in front of the settings window it was asked from when the user clicks that window. It
-// opened behind the first-run window, where nobody could see it.
-TEST_F(SettingsBesideTheWelcomeJourney, TheFileChooserStaysInFrontOfTheProgramsWindows) {
+// Settings opened from the tray before the tour ends comes in front of the first-run window, and
+// its clicks reach it: the first-run window was kept above every window, so that Settings lay
+// under it and the clicks meant for Settings landed in the tour. The file chooser comes in front
+// of both, and stays in front of the settings window it was asked from when the user clicks that
+// window. It opened behind the first-run window, where nobody could see it.
+TEST_F(SettingsBesideTheWelcomeJourney, SettingsAndTheFileChooserComeInFrontOfTheFirstRunWindow) {
     constexpr const char* kWelcome = "Welcome to Korvane";
     constexpr const char* kSettings = "Korvane Settings";
     ASSERT_TRUE(waitFor([&] { return windowTitled(kWelcome).has_value(); }, 30s,
@@ -113,45 +116,30 @@ TEST_F(SettingsBesideTheWelcomeJourney, TheFileChooserStaysInFrontOfTheProgramsW
     ASSERT_TRUE(pickFromTray("Settings\u2026"));
     ASSERT_TRUE(waitFor([&] { return windowTitled(kSettings).has_value(); }, 20s,
                         "Settings… in the tray menu opens the settings window"));
-    // The first-run window lies over the settings window: the user drags it by its title bar
-    // until it covers only the settings window's far corner.
-    const ShownWindow welcome = *windowTitled(kWelcome);
-    const ShownWindow settings = *windowTitled(kSettings);
-    const ScreenRect screen = view().screen();
-    const int fromX = welcome.frame.centreX();
-    const int fromY = welcome.frame.y - 8;
-    const int toX = std::min(
-        screen.width - 4, fromX + settings.frame.x + settings.frame.width - welcome.frame.x - 120);
-    const int toY = std::min(screen.height - 4, fromY + settings.frame.y + settings.frame.height -
-                                                    welcome.frame.y - 120);
-    input().dragFrom(fromX, fromY, toX, toY);
-    ASSERT_TRUE(waitFor(
-        [&] {
-            const auto moved = windowTitled(kWelcome);
-            return moved && moved->frame.x > welcome.frame.x + 200;
-        },
-        20s, "the first-run window moves aside with its title bar"));
-
-    ASSERT_TRUE(clickNamed("History"));
-    ASSERT_TRUE(clickNamed("Export\u2026"));
-    ASSERT_TRUE(waitFor([&] { return windowTitled("Export").has_value(); }, 20s,
-                        "Export… opens the file chooser"));
-    const auto inFront = [&](const std::string& of) {
+    const auto inFront = [&](const std::string& window, const std::string& of) {
         return waitFor(
             [&] {
                 const auto shown = programWindows();
-                return stackedAt(shown, "Export") > stackedAt(shown, of) &&
-                       stackedAt(shown, of) >= 0;
+                return stackedAt(shown, window) > stackedAt(shown, of) && stackedAt(shown, of) >= 0;
             },
-            20s, "the file chooser is in front of \"" + of + "\"");
+            20s, "\"" + window + "\" is in front of \"" + of + "\"");
     };
-    EXPECT_TRUE(inFront(kWelcome));
-    EXPECT_TRUE(inFront(kSettings));
+    ASSERT_TRUE(inFront(kSettings, kWelcome));
+    note("the settings window opened in front of the first-run window");
+
+    // The clicks on the settings window reach it.
+    ASSERT_TRUE(clickNamed("History"));
+    ASSERT_TRUE(waitForShownNamed("Export\u2026")) << "the click on History reached Settings";
+    ASSERT_TRUE(clickNamed("Export\u2026"));
+    ASSERT_TRUE(waitFor([&] { return windowTitled("Export").has_value(); }, 20s,
+                        "Export… opens the file chooser"));
+    EXPECT_TRUE(inFront("Export", kWelcome));
+    EXPECT_TRUE(inFront("Export", kSettings));
     // A click on the settings window's free part, the pane's title bar, leaves the chooser over it.
     const ShownWindow asked = *windowTitled(kSettings);
     input().clickAt(asked.frame.x + asked.frame.width / 2, asked.frame.y + 12);
-    EXPECT_TRUE(inFront(kSettings));
-    EXPECT_TRUE(inFront(kWelcome));
+    EXPECT_TRUE(inFront("Export", kSettings));
+    EXPECT_TRUE(inFront("Export", kWelcome));
     finish();
 }
 

@@ -266,6 +266,11 @@ QString OnboardingViewModel::pageTitle() const {
 }
 
 QString OnboardingViewModel::pageSubtitle() const {
+    // The set-up counts the permissions it lists: where it asks for the microphone alone, it says
+    // so rather than naming two.
+    if (currentStep() == OnboardingStep::setup && !listsPermission(AppPermission::accessibility))
+        return ui::qtString(
+            localized(kOnboardingContext, "Korvane needs your microphone to hear you."));
     return ui::qtString(localized(kOnboardingContext, onboardingPageTexts(currentStep()).subtitle));
 }
 
@@ -313,10 +318,19 @@ QString OnboardingViewModel::progressLabel() const {
                                     step() + 1, kOnboardingStepCount));
 }
 
+bool OnboardingViewModel::listsPermission(AppPermission permission) const {
+    // What this desktop never asks the user for shows only while it fails (the shortcuts where the
+    // X server lacks XTest): a granted one would be a step with nothing to do.
+    if (appPermissionRefusableHere(permission))
+        return true;
+    const auto status = statuses_.statuses().find(permission);
+    return status == statuses_.statuses().end() || status->second != PermissionStatus::granted;
+}
+
 std::vector<OnboardingSetupItem> OnboardingViewModel::setupItems(PermissionNeed need) const {
     std::vector<OnboardingSetupItem> items;
     for (const AppPermission permission : listedAppPermissions()) {
-        if (permissionNeed(permission) != need)
+        if (permissionNeed(permission) != need || !listsPermission(permission))
             continue;
         const bool hasPage = env_.hasSettingsPage && env_.hasSettingsPage(permission);
         items.push_back(permissionSetupItem(permission, statuses_.statuses(), asked_, hasPage));

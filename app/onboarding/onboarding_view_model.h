@@ -171,7 +171,7 @@ class OnboardingViewModel : public QObject {
     Q_PROPERTY(QString pageSymbol READ pageSymbol NOTIFY stepChanged)
     Q_PROPERTY(int pageTint READ pageTint NOTIFY stepChanged)
     Q_PROPERTY(QString pageTitle READ pageTitle NOTIFY stepChanged)
-    Q_PROPERTY(QString pageSubtitle READ pageSubtitle NOTIFY stepChanged)
+    Q_PROPERTY(QString pageSubtitle READ pageSubtitle NOTIFY changed)
     Q_PROPERTY(bool backShown READ backShown NOTIFY stepChanged)
     Q_PROPERTY(bool skipShown READ skipShown NOTIFY stepChanged)
     Q_PROPERTY(QString continueTitle READ continueTitle NOTIFY stepChanged)
@@ -275,6 +275,8 @@ private:
     void stepArrived(OnboardingStep arrived);
     void readNotificationStanding();
     void request(AppPermission permission);
+    // Whether the set-up step lists `permission`.
+    bool listsPermission(AppPermission permission) const;
     ModelDownloadState speechModelState() const;
     QList<OnboardingSetupRowData> rows(const std::vector<OnboardingSetupItem>& items) const;
 

@@ -4,6 +4,7 @@
 
 #include <QSignalSpy>
 #include <chrono>
+#include <optional>
 
 #include "dictation/polish_models/polish_model.h"
 #include "dictation/speech_models/asr_model.h"
@@ -82,12 +83,18 @@ protected:
     }
 
     const ASRModel& downloadable() const { return ASRModel::all().back(); }
-    OnboardingSetupItem row(const OnboardingViewModel& window, AppPermission permission) const {
+    std::optional<OnboardingSetupItem> findRow(const OnboardingViewModel& window,
+                                               AppPermission permission) const {
         for (const auto need :
              {PermissionNeed::required, PermissionNeed::recommended, PermissionNeed::optional})
             for (const auto& item : window.setupItems(need))
                 if (item.id == appPermissionRawValue(permission))
                     return item;
+        return std::nullopt;
+    }
+    OnboardingSetupItem row(const OnboardingViewModel& window, AppPermission permission) const {
+        if (auto found = findRow(window, permission))
+            return *found;
         ADD_FAILURE() << "no row for " << appPermissionRawValue(permission);
         return {};
     }
@@ -250,10 +257,11 @@ TEST_F(OnboardingViewModelTest, RowButtonsAskInstallAndOpenTheDesktopsSettings) 
     EXPECT_EQ(row(*window, AppPermission::accessibility).action->effect,
               OnboardingSetupItem::Effect::openSettings)
         << "asked once, the row sends the user to the settings";
-    // 0.6 s later the statuses are read again: a grant given meanwhile shows.
+    // 0.6 s later the statuses are read again: a grant given meanwhile shows, and the row, with
+    // nothing left to do, goes.
     shortcutsLive = true;
     harness.mainQueue.advanceBy(600ms);
-    EXPECT_EQ(row(*window, AppPermission::accessibility).state, OnboardingSetupItem::State::done);
+    EXPECT_FALSE(findRow(*window, AppPermission::accessibility));
 
     window->perform(QStringLiteral("notifications"));
     EXPECT_EQ(row(*window, AppPermission::notifications).state, OnboardingSetupItem::State::done);
@@ -276,6 +284,31 @@ TEST_F(OnboardingViewModelTest, RowButtonsAskInstallAndOpenTheDesktopsSettings) 
     window->perform(QStringLiteral("nothing"));
     EXPECT_EQ(shortcutRequests, 1);
     EXPECT_EQ(opened.size(), 1U);
+}
+
+// The step asks only for what this desktop can refuse: the shortcuts (accessibility) and the
+// screen are there wherever the program runs, and show only while they fail.
+TEST_F(OnboardingViewModelTest, SetupListsOnlyWhatTheDesktopCanRefuse) {
+    settings.onboardingStep.set(rawValue(OnboardingStep::setup));
+    shortcutsLive = true;
+    auto window = openWindow();
+    EXPECT_FALSE(findRow(*window, AppPermission::accessibility)) << "the desktop never asks for it";
+    EXPECT_FALSE(findRow(*window, AppPermission::screenRecording));
+    for (const AppPermission asked : {AppPermission::microphone, AppPermission::systemAudio,
+                                      AppPermission::calendar, AppPermission::notifications})
+        EXPECT_TRUE(findRow(*window, asked)) << appPermissionRawValue(asked);
+    EXPECT_EQ(window->pageSubtitle(), "Korvane needs your microphone to hear you.")
+        << "the page counts what it lists";
+
+    // Shortcuts that cannot start (an X server without XTest) show, with what there is to do.
+    QSignalSpy changes(window.get(), &OnboardingViewModel::changed);
+    shortcutsLive = false;
+    window->refreshStatuses();
+    ASSERT_TRUE(findRow(*window, AppPermission::accessibility));
+    EXPECT_NE(row(*window, AppPermission::accessibility).state, OnboardingSetupItem::State::done);
+    EXPECT_EQ(window->pageSubtitle(),
+              "Korvane needs two permissions to hear you and type for you.");
+    EXPECT_GT(changes.count(), 0) << "the subtitle follows";
 }
 
 TEST_F(OnboardingViewModelTest, FinishingStoresCompletionAndPicksTheSystemModelWhenItIsThere) {

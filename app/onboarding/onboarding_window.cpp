@@ -7,8 +7,6 @@
 #include <utility>
 
 #include "core/localized.h"
-#include "platform/linux/windows/close_only_frame_hint.h"
-#include "platform/linux/windows/every_desktop_hints.h"
 #include "ui/text/qt_string.h"
 
 namespace korvane::app {
@@ -31,18 +29,14 @@ void OnboardingWindow::show() {
             return EditSheetWindow::Look{
                 .title = ui::qtString(localized("Onboarding", "Welcome to Korvane")),
                 .source = QUrl(QStringLiteral("qrc:/qt/qml/Korvane/App/OnboardingView.qml")),
-                // A titled window with only its close button, kept above the others.
-                .flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint,
+                // An ordinary window, typed and stacked as every other: the windows the user
+                // opens meanwhile (Settings from the tray) come in front of it and take their
+                // clicks, and the task bar brings it back. Typed as anything else to keep a
+                // minimise button away, window managers keep it above the program's windows.
+                .flags = Qt::Window | Qt::CustomizeWindowHint,
                 .fixedSize = kOnboardingWindowSize,
                 .logName = "OnboardingWindow",
                 .sizedByView = false,
-                // Openbox and others offer minimising whatever the flags say; only the
-                // window's type takes it away.
-                .beforeShow =
-                    [](QWindow& window) {
-                        if (QGuiApplication::platformName() == QStringLiteral("xcb"))
-                            platform::askForCloseButtonOnlyFrame(window);
-                    },
                 // Shown in the middle of the screen, whichever window asked for it.
                 .ofTheAskingWindow = false,
             };
@@ -59,8 +53,6 @@ void OnboardingWindow::show() {
                     sheet_.close();
             });
     });
-    if (QGuiApplication::platformName() == QStringLiteral("xcb"))
-        platform::askToKeepAboveOnEveryDesktop(*shown);
     // In the middle of the screen's free area, where a new user looks first.
     QScreen* screen = shown->screen() ? shown->screen() : QGuiApplication::primaryScreen();
     if (screen) {

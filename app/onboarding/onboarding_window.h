@@ -1,11 +1,11 @@
 #pragma once
 
 // OnboardingWindow: the first-run window (OnboardingView.qml over OnboardingViewModel): 720 × 580,
-// not resizable, without a minimise button, above other windows on every desktop, centred on the
-// screen's free area and brought to the front. show() replaces a window that is open with a fresh
-// one, which starts at the stored step; closing the window drops its view model (and its once-a-
-// second reads) and stores nothing, so the next start opens it again at the same step. Finishing
-// the onboarding closes it. Main thread.
+// not resizable, centred on the screen's free area and brought to the front; an ordinary window,
+// which the windows opened after it come in front of. show() replaces a window that is open with
+// a fresh one, which starts at the stored step; closing the window drops its view model (and its
+// once-a-second reads) and stores nothing, so the next start opens it again at the same step.
+// Finishing the onboarding closes it. Main thread.
 
 #include <functional>
 

@@ -71,6 +71,7 @@ TEST(SettingsWindowViewModel, ListsTheNinePanesAndSaysWhichHaveNoViewYet) {
             .title = "General", .symbol = "gearshape.fill", .tint = "#8e8e93", .selected = true}));
     EXPECT_EQ(rows[1].title, "Island");
     EXPECT_EQ(rows[8].title, "Shortcut");
+    EXPECT_EQ(rows[8].symbol, "keyboard") << "a keyboard, not the other platform's Command key";
     EXPECT_EQ(rows[8].tint, "#5856d6");
     // QML reads the rows' fields by name.
     QQmlEngine engine;

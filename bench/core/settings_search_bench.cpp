@@ -18,7 +18,7 @@ namespace {
 
 const SettingsPageCatalogue kCatalogue{
     .weatherAvailable = true,
-    .speechModels = {{"System Speech Analyzer", "Apple"},
+    .speechModels = {{"PocketSphinx", "CMU Sphinx"},
                      {"Parakeet Ultra", "NVIDIA"},
                      {"Nemotron", "NVIDIA"},
                      {"SenseVoice", "Alibaba"}},

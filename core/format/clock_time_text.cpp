@@ -29,10 +29,7 @@ UDate clockMillis(WallTime moment) {
         std::chrono::duration_cast<std::chrono::milliseconds>(moment.time_since_epoch()).count());
 }
 
-std::string formatted(WallTime moment, icu::DateFormat::EStyle dateStyle,
-                      icu::DateFormat::EStyle timeStyle, std::string_view locale,
-                      std::string_view timeZone) {
-    icu::DateFormat* format = cachedDateTimeFormat(dateStyle, timeStyle, locale);
+std::string formatted(WallTime moment, icu::DateFormat* format, std::string_view timeZone) {
     if (!format)
         return {};
     format->setTimeZone(cachedTimeZone(timeZone));
@@ -43,10 +40,19 @@ std::string formatted(WallTime moment, icu::DateFormat::EStyle dateStyle,
     return out;
 }
 
+std::string formatted(WallTime moment, icu::DateFormat::EStyle dateStyle,
+                      icu::DateFormat::EStyle timeStyle, std::string_view locale,
+                      std::string_view timeZone) {
+    return formatted(moment, cachedDateTimeFormat(dateStyle, timeStyle, locale), timeZone);
+}
+
 }  // namespace
 
 std::string shortTimeText(WallTime moment, std::string_view locale, std::string_view timeZone) {
-    return formatted(moment, icu::DateFormat::kNone, icu::DateFormat::kShort, locale, timeZone);
+    // The hour in the locale's hour cycle and the minutes ("jmm"): the short time style writes the
+    // same, but passes over an hour cycle the locale names ("en_US@hours=h23" gives 15:07 here,
+    // 3:07 PM there), which the reminders' times and the weather's hours keep.
+    return formatted(moment, cachedSkeletonFormat("jmm", locale), timeZone);
 }
 
 std::string longDateText(WallTime moment, std::string_view locale, std::string_view timeZone) {

@@ -1,11 +1,11 @@
 #pragma once
 
-// Clock time text: a moment written as the time of day alone, in the locale's short time style
-// ("3:07 PM" in en_US, "15:07" in de_DE), as messages that name when something ends use it, or as
-// its day alone in the long date style ("December 15, 2026"), as document titles date
-// themselves, or in the abbreviated date style with or without its time ("Dec 15, 2026",
-// "Dec 15, 2026, 3:07 PM"), as headers date a session. Plain functions without state, any
-// thread.
+// Clock time text: a moment written as the time of day alone, the locale's hour and minutes in
+// its hour cycle ("3:07 PM" in en_US, "15:07" in de_DE and en_US@hours=h23), the one way the
+// views write a time of day; or as its day alone in the long date style ("December 15, 2026"), as
+// document titles date themselves, or in the abbreviated date style with or without its time
+// ("Dec 15, 2026", "Dec 15, 2026, 3:07 PM"), as headers date a session. Plain functions without
+// state, any thread.
 
 #include <string>
 #include <string_view>
@@ -15,9 +15,10 @@
 namespace korvane {
 
 // The time of day of `moment` in `timeZone` (an IANA id such as "Europe/Berlin"; empty: the
-// process's time zone), without a date, in `locale`'s short time style (an ICU locale id or BCP 47
-// tag; an unknown one reads as ICU's fallback; empty: the process's default locale). Empty only
-// when ICU cannot format at all.
+// process's time zone), without a date, in `locale`'s short time (an ICU locale id or BCP 47
+// tag; an unknown one reads as ICU's fallback; empty: the process's default locale, the program's
+// format locale), its hours counted in the locale's hour cycle. Empty only when ICU cannot format
+// at all.
 std::string shortTimeText(WallTime moment, std::string_view locale, std::string_view timeZone = {});
 
 // The day of `moment` without its time, in `locale`'s long date style; `locale` and `timeZone` as

@@ -39,6 +39,15 @@ TEST(ClockTimeText, TimesAndDaysFollowTheLocaleAndTheZone) {
     }
 }
 
+// A locale that names its hour cycle writes its times in it, as the reminders' and the weather's
+// hours do: one clock on every page.
+TEST(ClockTimeText, TimesCountHoursInTheLocalesHourCycle) {
+    const WallTime afternoon = sys_days(2026y / 12 / 15) + hours(15) + minutes(7);
+    EXPECT_EQ(shortTimeText(afternoon, "en_US@hours=h23", "UTC"), "15:07");
+    EXPECT_EQ(shortTimeText(afternoon, "de_DE@hours=h12", "UTC"), "3:07\u202FPM");
+    EXPECT_EQ(shortTimeText(afternoon, "en_GB@hours=h12", "UTC"), "3:07\u202Fpm");
+}
+
 TEST(ClockTimeText, MediumTimesHaveSecondsAndPosixDatesIgnoreTheLocale) {
     const WallTime moment = sys_days(2025y / 1 / 3) + hours(14) + minutes(5) + seconds(9);
     EXPECT_EQ(mediumTimeText(moment, "en_US", "UTC"), "2:05:09\u202FPM");

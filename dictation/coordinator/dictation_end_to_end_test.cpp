@@ -230,7 +230,7 @@ TEST_F(DictationEndToEndTest, SpeechAfterTheShortcutArrivesOnceAtTheCaretAndIsRe
         << "the window holds \"" << window.text() << "\", expected \"" << expected << "\"";
 
     const double spoken = static_cast<double>(speech.size()) / 16000.0;
-    EXPECT_EQ(record->modelName, "Speech Analyzer");
+    EXPECT_EQ(record->modelName, "PocketSphinx");
     EXPECT_GE(record->duration, spoken - 0.5) << "the recording covers the speech";
     EXPECT_TRUE(std::filesystem::exists(road.history.fileURL()));
 

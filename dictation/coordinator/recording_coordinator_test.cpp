@@ -43,7 +43,7 @@ TEST_F(RecordingCoordinatorTest, ADictationFromShortcutToCaretIsTypedOnceAndKept
     EXPECT_EQ(record.text, "thanks for the notes.");
     EXPECT_EQ(record.rawText, "thanks for the notes period");
     EXPECT_DOUBLE_EQ(record.duration, 2.0);
-    EXPECT_EQ(record.modelName, "Speech Analyzer");
+    EXPECT_EQ(record.modelName, "PocketSphinx");
     EXPECT_TRUE(std::filesystem::exists(history_.fileURL()));
     ASSERT_EQ(stats_.days.get().size(), 1u);
     EXPECT_EQ(stats_.days.get()[0].words, 4);

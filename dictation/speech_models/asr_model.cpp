@@ -16,13 +16,13 @@ std::string hubPage(std::string_view repository) {
 
 std::vector<ASRModel> makeSpeechModelCatalogue() {
     std::vector<ASRModel> models;
-    // The platform's analyser (PocketSphinx on Linux). Its id keeps the stored value of earlier
-    // versions; the texts name it the way a Linux user knows it.
+    // The system's recogniser, PocketSphinx, named for what runs here. Its id keeps the stored
+    // value of earlier versions.
     models.push_back({
         .id = std::string(kSystemSpeechModelID),
         .engine = ModelEngine::appleSpeech,
-        .name = "System Speech Analyzer",
-        .vendor = "PocketSphinx",
+        .name = "PocketSphinx",
+        .vendor = "CMU Sphinx",
         .detail = localizable("ASRModel",
                               "The system's on-device transcription engine. Realtime, low-power, "
                               "and system-maintained."),

@@ -23,6 +23,7 @@
 #include "settings/settings_router.h"
 #include "settings/shortcuts/default_shortcuts.h"
 #include "ui/pictures/symbol_map.h"
+#include "ui/testing/symbol_icon_file.h"
 #include "ui/testing/test_application.h"
 #include "ui/text/font_text_measurer.h"
 
@@ -271,7 +272,6 @@ TEST(DictationViewSymbolsTest, EverySymbolOfTheseViewsHasAnInstalledIcon) {
     text << file.rdbuf();
     const auto map = ui::SymbolMap::parse(text.str());
     ASSERT_TRUE(map) << map.error().message;
-    const std::string icons = KORVANE_SOURCE_DIR "/node_modules/@tabler/icons/icons/outline";
     std::vector<std::string> symbols{
         "globe",         "xmark.circle.fill",     "doc.on.doc", "checkmark",
         "arrow.right",   "character.book.closed", "plus",       "trash",
@@ -280,7 +280,7 @@ TEST(DictationViewSymbolsTest, EverySymbolOfTheseViewsHasAnInstalledIcon) {
     for (const ASRModel& model : ASRModel::all())
         symbols.push_back(model.symbol);
     for (const std::string& symbol : symbols) {
-        const auto path = map->svgPath(symbol, icons);
+        const auto path = ui::testing::symbolIconFile(*map, symbol, KORVANE_SOURCE_DIR);
         ASSERT_TRUE(path) << symbol << " is not in the symbol map";
         EXPECT_TRUE(std::filesystem::exists(*path)) << symbol << ": " << *path;
     }

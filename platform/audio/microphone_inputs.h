@@ -1,11 +1,11 @@
 #pragma once
 
 // MicrophoneInputs: the machine's recording inputs for the microphone mute: every input but the
-// monitors of outputs, with whether it is a physical device (on a bus: built in, USB, Bluetooth,
-// FireWire, Thunderbolt; virtual and remapped inputs are not), its mute and its volume; the
-// default input; and the processes recording from a microphone now. A failed read answers absent
-// or empty; a server that went away answers so until it is back, and observing goes on over the
-// new connection. Main thread: queries answer at once, `changed` runs on the main queue.
+// monitors of outputs (devices, and virtual and remapped inputs alike), with its mute and its
+// volume; the default input; and the processes recording from a microphone now. A failed read
+// answers absent or empty; a server that went away answers so until it is back, and observing goes
+// on over the new connection. Main thread: queries answer at once, `changed` runs on the main
+// queue.
 
 #include <cstdint>
 #include <functional>
@@ -21,8 +21,7 @@ struct MicrophoneInput {
     std::uint32_t id = 0;            // valid while the input stays present
     std::optional<std::string> uid;  // persistent across restarts and re-plugging
     std::string name;                // for people
-    bool physical = false;
-    bool canMute = false;  // has a mute control that can be set
+    bool canMute = false;            // has a mute control that can be set
     bool muted = false;
     std::optional<float> volume;  // 0...1, absent when it cannot be read
 

@@ -217,7 +217,7 @@ const char* settingsPaneSymbol(SettingsPane pane) {
         case SettingsPane::engineModels:
             return "cpu.fill";
         case SettingsPane::shortcut:
-            return "command";
+            return "keyboard";
     }
     return "";
 }

@@ -66,6 +66,21 @@ std::vector<AppPermission> listedAppPermissions() {
     return listed;
 }
 
+bool appPermissionRefusableHere(AppPermission permission) {
+    switch (permission) {
+        case AppPermission::microphone:
+        case AppPermission::systemAudio:
+        case AppPermission::calendar:
+        case AppPermission::notifications:
+            return true;
+        case AppPermission::accessibility:
+        case AppPermission::pasteboard:
+        case AppPermission::screenRecording:
+            return false;
+    }
+    return true;
+}
+
 NotificationAccess::Standing NotificationAccess::current() {
     return currentNotificationStanding;
 }

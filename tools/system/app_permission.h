@@ -61,6 +61,12 @@ std::string appPermissionExplanation(AppPermission permission);
 // never asks about.
 std::vector<AppPermission> listedAppPermissions();
 
+// Whether this desktop can refuse `permission` as things go: an input to record from, a sound
+// output to listen to, the calendar store's consent and a notification service may be missing.
+// The shortcuts' X extensions, the clipboard and the X11 screen are there wherever the program
+// runs, and nothing on the desktop asks the user for them.
+bool appPermissionRefusableHere(AppPermission permission);
+
 // The notification permission's standing. `current()` is the last one read in the process,
 // notAsked until someone reads it; main thread.
 struct NotificationAccess {

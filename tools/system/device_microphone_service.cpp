@@ -38,12 +38,6 @@ DeviceMicrophoneService::~DeviceMicrophoneService() {
     *alive_ = false;
 }
 
-std::vector<platform::MicrophoneInput> DeviceMicrophoneService::microphones() {
-    std::vector<platform::MicrophoneInput> found = inputs_.inputs();
-    std::erase_if(found, [](const platform::MicrophoneInput& input) { return !input.physical; });
-    return found;
-}
-
 bool DeviceMicrophoneService::isSilent(const platform::MicrophoneInput& microphone) const {
     if (microphone.canMute && microphone.muted)
         return true;
@@ -75,7 +69,7 @@ bool DeviceMicrophoneService::silence(const platform::MicrophoneInput& microphon
 }
 
 void DeviceMicrophoneService::mute() {
-    for (const platform::MicrophoneInput& microphone : microphones())
+    for (const platform::MicrophoneInput& microphone : inputs_.inputs())
         silence(microphone);
     setWanted(true);
     refresh();
@@ -83,7 +77,7 @@ void DeviceMicrophoneService::mute() {
 
 void DeviceMicrophoneService::unmute() {
     const auto stored = defaults_.dictionaryFor(kSavedLevelsKey);
-    for (const platform::MicrophoneInput& microphone : microphones()) {
+    for (const platform::MicrophoneInput& microphone : inputs_.inputs()) {
         if (microphone.canMute && !inputs_.setMuted(microphone.id, false))
             microphoneLog().error("Couldn't unmute device {}", microphone.id);
         if (stored && microphone.uid) {
@@ -106,13 +100,13 @@ void DeviceMicrophoneService::unmute() {
 }
 
 void DeviceMicrophoneService::refresh() {
+    std::vector<platform::MicrophoneInput> current = inputs_.inputs();
     std::vector<InputDevice> listed;
-    for (const platform::MicrophoneInput& input : inputs_.inputs()) {
+    for (const platform::MicrophoneInput& input : current) {
         if (input.uid && !input.uid->empty())
             listed.push_back({input.id, *input.uid, input.name});
     }
     devices.set(std::move(listed));
-    std::vector<platform::MicrophoneInput> current = microphones();
     std::set<std::uint32_t> ids;
     for (const platform::MicrophoneInput& microphone : current)
         ids.insert(microphone.id);
@@ -129,7 +123,7 @@ void DeviceMicrophoneService::refresh() {
             if (added.contains(microphone.id) && !isSilent(microphone))
                 silencedNew = silence(microphone) || silencedNew;
     if (silencedNew)
-        current = microphones();
+        current = inputs_.inputs();
 
     const bool allMuted = !current.empty() &&
                           std::all_of(current.begin(), current.end(),

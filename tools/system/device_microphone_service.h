@@ -1,7 +1,10 @@
 #pragma once
 
 // DeviceMicrophoneService: the program's MicrophoneService over the desktop's MicrophoneInputs.
-// Only physical inputs are microphones here (virtual and remapped inputs are never touched).
+// Every input the desktop lists is a microphone here, virtual and remapped ones too: many desktops
+// make a remapped or echo-cancelling source the default, and what applications record from is
+// that source, whose feed a mute of the device behind it may not reach (a remap of a monitor has
+// no device at all).
 //
 // Mute: each microphone is muted; one that refuses is turned down to 0 when its volume reads
 // above 0.001, its level saved (under its UID, else its id in decimal) in
@@ -63,7 +66,6 @@ public:
     std::vector<ListeningApp> currentListeningApps();
 
 private:
-    std::vector<platform::MicrophoneInput> microphones();
     // Mutes one microphone, or turns it down with its level saved; false when neither was done.
     bool silence(const platform::MicrophoneInput& microphone);
     bool isSilent(const platform::MicrophoneInput& microphone) const;

@@ -16,7 +16,6 @@ MicrophoneInput microphone(std::uint32_t id, float volume = 0.6f, bool canMute =
     return MicrophoneInput{.id = id,
                            .uid = "mic-" + std::to_string(id),
                            .name = "Microphone " + std::to_string(id),
-                           .physical = true,
                            .canMute = canMute,
                            .muted = false,
                            .volume = volume};
@@ -25,10 +24,8 @@ MicrophoneInput microphone(std::uint32_t id, float volume = 0.6f, bool canMute =
 class DeviceMicrophoneServiceTest : public ::testing::Test {
 protected:
     DeviceMicrophoneServiceTest() {
-        inputs.devices = {microphone(1), microphone(2)};
-        MicrophoneInput remapped = microphone(3);
-        remapped.physical = false;
-        inputs.devices.push_back(remapped);
+        // 3 stands for a remapped source, as many desktops make the default.
+        inputs.devices = {microphone(1), microphone(2), microphone(3)};
         inputs.defaultDevice = 1;
     }
     const MicrophoneInput& device(std::uint32_t id) { return *inputs.find(id); }
@@ -39,16 +36,22 @@ protected:
     DeviceMicrophoneService service{inputs, defaults, scheduler, 4242};
 };
 
-TEST_F(DeviceMicrophoneServiceTest, MuteSilencesEveryMicrophoneButNeverAVirtualInput) {
+TEST_F(DeviceMicrophoneServiceTest, MuteSilencesEveryInputTheRemappedDefaultToo) {
+    inputs.defaultDevice = 3;
     service.startListening();
     service.mute();
     EXPECT_TRUE(device(1).muted);
     EXPECT_TRUE(device(2).muted);
-    EXPECT_FALSE(device(3).muted) << "not a microphone";
+    EXPECT_TRUE(device(3).muted) << "the default input, remapped, is what applications hear";
     EXPECT_TRUE(service.isMuted.get());
     EXPECT_EQ(defaults.boolFor("microphoneMuteWanted"), true);
+    // Unmuted elsewhere, one input hears again: the microphone no longer reads muted.
+    inputs.setMuted(2, false);
+    scheduler.advanceBy(150ms);
+    EXPECT_FALSE(service.isMuted.get()) << "muted only while every input is";
     service.unmute();
-    EXPECT_FALSE(device(1).muted);
+    for (std::uint32_t id : {1u, 2u, 3u})
+        EXPECT_FALSE(device(id).muted) << id;
     EXPECT_FALSE(service.isMuted.get());
     EXPECT_EQ(defaults.boolFor("microphoneMuteWanted"), false);
     EXPECT_FALSE(defaults.get("microphoneMuteSavedLevels")) << "no empty dictionary stored";

@@ -15,12 +15,11 @@
 #include <vector>
 
 #include "ui/pictures/symbol_image_provider.h"
+#include "ui/testing/symbol_icon_file.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane::ui {
 namespace {
-
-const std::string kIcons = KORVANE_SOURCE_DIR "/node_modules/@tabler/icons/icons/outline";
 
 SymbolMap programMap() {
     std::ifstream file(KORVANE_SOURCE_DIR "/resources/symbol_map.json");
@@ -48,12 +47,14 @@ TEST(SymbolMapTest, RefusesTablesThatAreNotPlainNames) {
     }
 }
 
-// Every symbol of the table names an icon that is installed.
+// Every symbol of the table names an icon that is installed or drawn by the program.
 TEST(SymbolMapTest, EveryMappedIconIsInstalled) {
     const SymbolMap map = programMap();
     EXPECT_FALSE(map.entries().empty());
     for (const auto& [symbol, icon] : map.entries()) {
-        EXPECT_TRUE(std::filesystem::exists(kIcons + "/" + icon + ".svg")) << symbol;
+        EXPECT_TRUE(
+            std::filesystem::exists(*testing::symbolIconFile(map, symbol, KORVANE_SOURCE_DIR)))
+            << symbol;
     }
 }
 

@@ -16,6 +16,7 @@
 #include "platform/sim/system/host_info_sim.h"
 #include "platform/sim/windows/workspace_sim.h"
 #include "ui/pictures/symbol_map.h"
+#include "ui/testing/symbol_icon_file.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane::app {
@@ -233,12 +234,11 @@ TEST(PrivacyDetailsTest, EverySymbolOfTheSheetHasAnInstalledIcon) {
     report.claudeCodeInUse = true;
     const PrivacyDetailsFacts everything{.updateServerHost = "updates.example.com",
                                          .songRecognitionOffered = true};
-    const std::string icons = KORVANE_SOURCE_DIR "/node_modules/@tabler/icons/icons/outline";
     std::size_t rows = 0;
     for (const auto& section : privacyDetailsSections(report, everything, "en")) {
         for (const auto& row : section.rows) {
             ++rows;
-            const auto path = map->svgPath(row.symbol, icons);
+            const auto path = ui::testing::symbolIconFile(*map, row.symbol, KORVANE_SOURCE_DIR);
             ASSERT_TRUE(path) << row.symbol << " is not in the symbol map";
             EXPECT_TRUE(std::filesystem::exists(*path)) << row.symbol << ": " << *path;
         }

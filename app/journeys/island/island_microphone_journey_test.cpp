@@ -1,9 +1,11 @@
 // The island's microphone mute as a user meets it: with a USB microphone plugged in, the
-// Microphone tool mutes it (the virtual microphone of the desktop is no device and stays as it
-// is), a second microphone plugged in while muted is muted too, pressing the tool again unmutes
-// both, and muted once more the folded island's strip says the microphone is muted. Holding the
-// tool opens the Microphone page, whose "Dictate With" list picks the USB microphone for dictation
-// (stored at once) and whose big button unmutes again.
+// Microphone tool mutes it and the desktop's default input, a virtual microphone remapped from
+// another source as many desktops set one up; a second microphone plugged in while muted is muted
+// too, pressing the tool again unmutes them all, and muted once more the folded island's strip
+// says the microphone is muted. Holding the tool opens the Microphone page, whose "Dictate With"
+// list picks the USB microphone for dictation (stored at once) and whose big button mutes every
+// input and unmutes again; on a desktop whose only input is the virtual one, the page's button
+// mutes that one and says so.
 
 #include <algorithm>
 #include <fstream>
@@ -88,7 +90,8 @@ TEST_F(IslandMicrophoneJourney, TheMuteReachesEveryMicrophoneAndOnePluggedInLate
     ASSERT_TRUE(clickNamed("Microphone"));
     EXPECT_TRUE(waitFor([&] { return sourceMuted("journey_usb_mic"); }, 10s,
                         "the USB microphone is muted"));
-    EXPECT_FALSE(sourceMuted(PulseAudioServer::kMicrophone)) << "a virtual input is no device";
+    EXPECT_TRUE(waitFor([&] { return sourceMuted(PulseAudioServer::kMicrophone); }, 10s,
+                        "the desktop's default input, a virtual microphone, is muted"));
 
     ASSERT_TRUE(plugUsbMicrophone("journey_usb_mic_2"));
     EXPECT_TRUE(waitFor([&] { return sourceMuted("journey_usb_mic_2"); }, 10s,
@@ -97,8 +100,11 @@ TEST_F(IslandMicrophoneJourney, TheMuteReachesEveryMicrophoneAndOnePluggedInLate
     ASSERT_TRUE(hoverIslandOpen());
     ASSERT_TRUE(clickTheMicrophoneTool());
     EXPECT_TRUE(waitFor(
-        [&] { return !sourceMuted("journey_usb_mic") && !sourceMuted("journey_usb_mic_2"); }, 10s,
-        "pressing the tool again unmutes both"));
+        [&] {
+            return !sourceMuted("journey_usb_mic") && !sourceMuted("journey_usb_mic_2") &&
+                   !sourceMuted(PulseAudioServer::kMicrophone);
+        },
+        10s, "pressing the tool again unmutes them all"));
 
     // Muted once more, the folded island says so in its strip.
     ASSERT_TRUE(clickTheMicrophoneTool());
@@ -130,8 +136,11 @@ TEST_F(IslandMicrophoneJourney, HoldingTheToolOpensThePageThatPicksTheDictationM
     EXPECT_TRUE(waitFor([&] { return storedText("inputDeviceUID") == "journey_usb_mic"; }, 10s,
                         "the USB microphone is stored as the dictation's input"));
     ASSERT_TRUE(clickNamed("Mute"));
-    EXPECT_TRUE(waitFor([&] { return sourceMuted("journey_usb_mic"); }, 10s,
-                        "the page's button mutes the microphone"));
+    EXPECT_TRUE(waitFor(
+        [&] {
+            return sourceMuted("journey_usb_mic") && sourceMuted(PulseAudioServer::kMicrophone);
+        },
+        10s, "the page's button mutes the microphone and the default input"));
     EXPECT_TRUE(waitForText("Microphone Muted"));
     ASSERT_TRUE(clickNamed("Unmute"));
     EXPECT_TRUE(
@@ -139,6 +148,24 @@ TEST_F(IslandMicrophoneJourney, HoldingTheToolOpensThePageThatPicksTheDictationM
     ASSERT_TRUE(clickNamed("System Default"));
     EXPECT_TRUE(waitFor([&] { return storedText("inputDeviceUID").empty(); }, 10s,
                         "System Default stores the empty UID"));
+    finish();
+}
+
+// The journey's desktop as it comes: its one input, and the default, is the virtual microphone.
+TEST_F(IslandMicrophoneJourney, WhereTheOnlyInputIsVirtualThePageMutesItAndSaysSo) {
+    ASSERT_TRUE(hoverIslandOpen());
+    const std::optional<ScreenRect> tool = microphoneTool();
+    ASSERT_TRUE(tool);
+    input().holdAt(tool->centreX(), tool->centreY(), 900ms);
+    ASSERT_TRUE(waitForText("Microphone On"));
+    ASSERT_TRUE(clickNamed("Mute"));
+    EXPECT_TRUE(waitFor([&] { return sourceMuted(PulseAudioServer::kMicrophone); }, 10s,
+                        "the page's button mutes the virtual microphone"));
+    EXPECT_TRUE(waitForText("Microphone Muted")) << "the page still says the microphone is on";
+    ASSERT_TRUE(clickNamed("Unmute"));
+    EXPECT_TRUE(waitFor([&] { return !sourceMuted(PulseAudioServer::kMicrophone); }, 10s,
+                        "and unmutes it again"));
+    EXPECT_TRUE(waitForText("Microphone On"));
     finish();
 }
 

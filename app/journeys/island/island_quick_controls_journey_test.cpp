@@ -1,7 +1,8 @@
 // The island's Quick Controls as a user meets them: the quick panel's shortcut opens the page with
 // its six tiles; the chip of Translate Dictation opens the list of translation targets, where a
 // click on German makes it the target (stored at once) and returns to the tiles; the Speech button
-// lists the speech models and Back returns; and the shortcut again folds the island.
+// lists the speech models, the system's recogniser among them by its name, PocketSphinx, and Back
+// returns; and the shortcut again folds the island.
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -43,6 +44,8 @@ TEST_F(IslandQuickControlsJourney, AChipPicksTheTranslationTargetAndTheListsClos
 
     ASSERT_TRUE(clickNamed("Speech"));
     EXPECT_TRUE(waitForText("Speech Model"));
+    EXPECT_TRUE(waitForText("PocketSphinx")) << "the system's recogniser, named for what runs here";
+    EXPECT_TRUE(waitForText("Speech Analyzer", false)) << "the other platform's name";
     ASSERT_TRUE(clickNamed("Back"));
     EXPECT_TRUE(waitForText("Selected Text"));
 

@@ -1,11 +1,11 @@
 // The Reminders page as a user meets it: the Reminders tab opens the page over the island, which
 // asks for access first; a typed phrase shows its due while it is typed and, added, lands under
-// Tomorrow as a .ics file in the reminders folder that is still there after a restart; its check
-// circle completes it and Undo brings it back. The page's window takes the keyboard over the
-// island: Escape there first clears what was typed, then closes the window and folds the island.
-// A reminder due a minute ahead drops the due card
-// from the folded island at its minute, and Done there completes it. The reminder shortcut,
-// held while speaking, adds a spoken reminder.
+// Tomorrow, in the list below the new-reminder field, as a .ics file in the reminders folder that
+// is still there after a restart; its check circle completes it and Undo brings it back. The page's
+// window takes the keyboard over the island: Escape there first clears what was typed, then closes
+// the window and folds the island. A reminder due a minute ahead drops the due card from the folded
+// island at its minute, and Done there completes it. The reminder shortcut, held while speaking,
+// adds a spoken reminder.
 
 #include <filesystem>
 #include <fstream>
@@ -98,7 +98,16 @@ TEST_F(IslandRemindersJourney, ATypedReminderIsKeptAcrossARestartCompletedAndBro
     ASSERT_TRUE(pressReturn());
     ASSERT_TRUE(waitForShownNamed("Call Ann"));
     EXPECT_TRUE(waitForText("Tomorrow"));
-    note("added under Tomorrow");
+    // The list starts below the field: once the list has glided to the new row, the row and its
+    // heading stand under the field, not behind it.
+    const auto field = accessibleFrame(kProgram, "New Reminder");
+    ASSERT_TRUE(field);
+    for (const char* shown : {"Tomorrow", "Call Ann"}) {
+        const auto frame = stillFrameOf([&] { return accessibleFrame(kProgram, shown); }, shown);
+        ASSERT_TRUE(frame);
+        EXPECT_GE(frame->y, field->y + field->height) << shown << " is drawn under the field";
+    }
+    note("added under Tomorrow, below the field");
 
     std::optional<std::string> file;
     ASSERT_TRUE(waitFor([&] { return (file = reminderFileWith("SUMMARY:Call Ann")).has_value(); },

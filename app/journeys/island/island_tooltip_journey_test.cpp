@@ -1,6 +1,7 @@
-// A tooltip of the open island that reaches past the island's drawn edge shows whole on a desktop
-// without a compositor, where the island's window is clipped to what it draws: the gear beside
-// the band sits at the island's right end, and its tooltip stands out past it.
+// The band's tooltips as a user meets them: each stands level with its button, clear of the tool
+// row under the band (the Weather tab's hid the first tools); and the tooltip of the gear at the
+// island's right end, which has no room beyond it and stands at its left, shows whole on a desktop
+// without a compositor, where the island's window is clipped to what it draws.
 
 #include <chrono>
 #include <optional>
@@ -17,12 +18,17 @@ using IslandTooltipJourney = Journey;
 
 const std::string kGear = "Home Settings\u2026";
 
-// The gear's tooltip: the object of the same name that is not the gear, below it.
-std::optional<ScreenRect> tooltipBelow(const ScreenRect& gear) {
-    for (const ShownObject& object : accessibleObjectsNamed("Korvane", {kGear}))
-        if (object.name == kGear && object.frame.y >= gear.y + gear.height)
-            return object.frame;
+// The tooltip that shows with the words `name`.
+std::optional<ScreenRect> tooltipNamed(const std::string& name) {
+    for (const ShownObject& tip : accessibleToolTips("Korvane"))
+        if (tip.name == name)
+            return tip.frame;
     return std::nullopt;
+}
+
+bool overlap(const ScreenRect& a, const ScreenRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
 }
 
 // The pixels of `area` of the colour `rgb`.
@@ -34,7 +40,7 @@ int pixelsOf(DesktopView& view, const ScreenRect& area, std::uint32_t rgb) {
     return count;
 }
 
-TEST_F(IslandTooltipJourney, TheGearsTooltipPastTheIslandsEdgeShowsWhole) {
+TEST_F(IslandTooltipJourney, TheGearsTooltipAtTheIslandsEndShowsWhole) {
     // The desktop's own colour, at the left of the screen, where no window stands.
     const ScreenImage edge = view().capture(ScreenRect{.x = 0, .y = 300, .width = 1, .height = 1});
     ASSERT_FALSE(edge.empty());
@@ -45,15 +51,38 @@ TEST_F(IslandTooltipJourney, TheGearsTooltipPastTheIslandsEdgeShowsWhole) {
     ASSERT_TRUE(gear);
     input().glideTo(gear->x + gear->width / 2, gear->y + gear->height / 2);
     std::optional<ScreenRect> tip;
-    ASSERT_TRUE(waitFor([&] { return (tip = tooltipBelow(*gear)).has_value(); }, 10s,
+    ASSERT_TRUE(waitFor([&] { return (tip = tooltipNamed(kGear)).has_value(); }, 10s,
                         "the gear's tooltip shows"));
     note("tooltip at " + std::to_string(tip->x) + "," + std::to_string(tip->y) + " " +
          std::to_string(tip->width) + "x" + std::to_string(tip->height));
+    EXPECT_LT(tip->y, gear->y + gear->height) << "level with the band";
     // Every pixel of it is drawn once it has faded in: none shows the desktop through it.
     EXPECT_TRUE(waitFor([&] { return pixelsOf(view(), *tip, background) == 0; }, 10s,
                         "the whole tooltip shows"))
         << pixelsOf(view(), *tip, background) << " of its pixels show the desktop";
     ASSERT_TRUE(alive("the tooltip"));
+    finish();
+}
+
+TEST_F(IslandTooltipJourney, TheWeatherTabsTooltipStandsLevelWithTheBandClearOfTheTools) {
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(waitForShownNamed("Weather"));
+    const auto tab = accessibleFrame("Korvane", "Weather");
+    ASSERT_TRUE(tab);
+    // The tool row under the band: its first tools stand below the Weather tab.
+    const auto dictate = accessibleFrame("Korvane", "Dictate");
+    const auto microphone = accessibleFrame("Korvane", "Microphone");
+    ASSERT_TRUE(dictate && microphone);
+    input().glideTo(tab->centreX(), tab->centreY());
+    std::optional<ScreenRect> tip;
+    ASSERT_TRUE(waitFor([&] { return (tip = tooltipNamed("Weather")).has_value(); }, 10s,
+                        "the Weather tab's tooltip shows"));
+    note("tooltip at " + std::to_string(tip->x) + "," + std::to_string(tip->y) + " " +
+         std::to_string(tip->width) + "x" + std::to_string(tip->height));
+    EXPECT_FALSE(overlap(*tip, *dictate)) << "the tooltip hides the Dictate tool";
+    EXPECT_FALSE(overlap(*tip, *microphone)) << "the tooltip hides the Microphone tool";
+    EXPECT_LT(tip->y, tab->y + tab->height) << "level with the band";
+    ASSERT_TRUE(alive("the Weather tab's tooltip"));
     finish();
 }
 

@@ -160,6 +160,9 @@ TEST_F(IslandWeatherJourney, TheWeatherPageShowsTheTownsReadingItsHoursAndItsDay
     ASSERT_TRUE(waitForText("Wind 17 km/h from NW, gusts up to 31 km/h") ||
                 waitForText("Wind 11 mph from NW, gusts up to 19 mph"))
         << "the details grid tells the wind and its gusts";
+    // The next hours read as the Timer's and the Reminders' times do in the program's locale
+    // ("3 PM: Partly Cloudy"), not as "15: Partly Cloudy".
+    EXPECT_TRUE(waitForText("M: Partly Cloudy")) << "the hours are not in the program's clock";
     note("the Weather page shows Lisbon's reading, its details, its hours and its days");
     EXPECT_EQ(requestsSoFar(), 1) << "the page's refresh is content with the fresh reading";
     ASSERT_TRUE(alive("the weather page"));

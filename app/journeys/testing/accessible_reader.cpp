@@ -132,6 +132,19 @@ std::vector<ShownObject> accessibleObjectsNamed(const std::string& application,
     return shown;
 }
 
+std::vector<ShownObject> accessibleToolTips(const std::string& application) {
+    std::vector<ShownObject> shown;
+    AtspiAccessible* last = findObject(application, [&](AtspiAccessible* object) {
+        if (atspi_accessible_get_role(object, nullptr) == ATSPI_ROLE_TOOL_TIP && isShowing(object))
+            if (const auto frame = frameOf(object))
+                shown.push_back({nameOf(object), *frame});
+        return false;
+    });
+    if (last)
+        g_object_unref(last);
+    return shown;
+}
+
 bool accessibleShows(const std::string& application, const std::string& text) {
     AtspiAccessible* found = findObject(application, [&](AtspiAccessible* object) {
         if (nameOf(object).find(text) != std::string::npos)

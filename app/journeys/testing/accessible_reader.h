@@ -39,6 +39,9 @@ struct ShownObject {
 std::vector<ShownObject> accessibleObjectsNamed(const std::string& application,
                                                 const std::vector<std::string>& prefixes);
 
+// The tooltips of `application` that show now, by their words and where they stand.
+std::vector<ShownObject> accessibleToolTips(const std::string& application);
+
 // The first editable text of an application (of a Qt Quick program, the one with the keyboard),
 // found once and then read as often as needed (each read is one call, so a journey can watch it
 // change).

@@ -26,6 +26,8 @@ IslandButton {
         hovering: button.hovered
         text: button.viewModel.help
         delay: 500
+        // Level with the band, clear of the tool row under it.
+        beside: true
     }
     onHoveredChanged: if (hovered) viewModel.refresh()
 

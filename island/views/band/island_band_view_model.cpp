@@ -213,7 +213,7 @@ void IslandBandViewModel::refresh() {
 void IslandBandViewModel::showWeatherOf(WeatherStore& weather, Scheduler& scheduler) {
     delete weatherButton_;
     weatherButton_ = new IslandWeatherButtonModel(
-        weather, scheduler, [] { return QLocale().name().toStdString(); }, this);
+        weather, scheduler, [] { return userFormatLocale(); }, this);
     emit weatherButtonChanged();
 }
 

@@ -16,6 +16,7 @@
 #include "platform/sim/files/defaults_store_sim.h"
 #include "ui/pictures/symbol_map.h"
 #include "ui/testing/qml_scene.h"
+#include "ui/testing/symbol_icon_file.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -247,9 +248,8 @@ TEST(IslandChromeSymbolsTest, EverySymbolHasAnInstalledIcon) {
     }
     used.push_back(levelSymbol(IslandLevel::Kind::brightness(), false, 0.2));
     used.push_back(levelSymbol(IslandLevel::Kind::brightness(), false, 0.9));
-    const std::string icons = KORVANE_SOURCE_DIR "/node_modules/@tabler/icons/icons/outline";
     for (const auto& symbol : used) {
-        const auto path = map->svgPath(symbol, icons);
+        const auto path = ui::testing::symbolIconFile(*map, symbol, KORVANE_SOURCE_DIR);
         ASSERT_TRUE(path) << symbol << " is not in the symbol map";
         EXPECT_TRUE(std::filesystem::exists(*path)) << symbol;
     }

@@ -127,9 +127,28 @@ IslandCardBackground {
                 }
             }
 
+            // A reveal asked for before the column gave the agenda its height (shown with the
+            // first reminder added): positioned in no height, the rows would scroll up under the
+            // field. It waits for the height.
+            property string pendingReveal: ""
+            property bool pendingCentred: false
+
+            onHeightChanged: {
+                if (height <= 0 || pendingReveal === "")
+                    return
+                const id = pendingReveal
+                pendingReveal = ""
+                reveal(id, pendingCentred)
+            }
+
             // Scrolls so that the row of `id` stands in the middle, or shows whole with the least
             // movement, gliding there.
             function reveal(id, centred) {
+                if (height <= 0) {
+                    pendingReveal = id
+                    pendingCentred = centred
+                    return
+                }
                 const index = column.list.entryIndexOf(id)
                 if (index < 0)
                     return

@@ -1,5 +1,6 @@
 // The Reminders page's QML over its view models: each content of the workspace builds without a
-// warning and shows what its model holds.
+// warning and shows what its model holds; the first reminder added stands in the list below the
+// new-reminder field.
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,66 @@ TEST(IslandRemindersViewsTest, EachContentOfThePageBuildsAndShowsItsModel) {
         return warning.find("Invalid image provider") != std::string::npos;
     });
     EXPECT_EQ(page.warnings, std::vector<std::string>{});
+}
+
+// The first visible item (in drawing order) whose `property` reads `value`; null when none.
+QQuickItem* itemWith(QQuickItem* item, const char* property, const QString& value) {
+    if (!item->isVisible())
+        return nullptr;
+    if (item->property(property).toString() == value)
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = itemWith(child, property, value))
+            return found;
+    return nullptr;
+}
+
+// The list, empty until then, shows from the moment the first reminder is added, and at once
+// scrolls to the new row: the agenda had no height yet, so it scrolled its rows up under the
+// field and stayed so.
+TEST(IslandRemindersViewsTest, TheFirstReminderAddedStandsBelowTheField) {
+    ui::testing::testApplication();
+    WorkspaceScene page;
+    page.harness.load();
+    ASSERT_EQ(page.load(), "");
+    page.scene.window.show();
+    QQuickItem* root = page.scene.root.get();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return page.model->list() &&
+                   shows(root, page.model->list()->emptyTitle().toStdString());
+        },
+        5000))
+        << "the empty list's state";
+
+    page.model->list()->setDraft(QStringLiteral("call Ann tomorrow at 5"));
+    page.model->list()->submit();
+    page.harness.queue.runPending();
+    const auto fieldBottom = [&] {
+        QQuickItem* field = itemWith(root, "placeholderText", page.model->list()->prompt());
+        return field ? field->mapToScene(QPointF(0, field->height())).y() : -1.0;
+    };
+    const auto topOf = [&](const QString& text) {
+        QQuickItem* shown = itemWith(root, "text", text);
+        return shown ? shown->mapToScene(QPointF(0, 0)).y() : -1.0;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return topOf(QStringLiteral("Call Ann")) >= 0; }, 5000));
+    ASSERT_GT(fieldBottom(), 0);
+    // The agenda glides to the new row: once it has its height and the glide is over, heading
+    // and row stand where the list begins.
+    QQuickItem* agenda = itemWith(root, "text", QStringLiteral("Call Ann"));
+    while (agenda && !agenda->inherits("QQuickListView"))
+        agenda = agenda->parentItem();
+    ASSERT_NE(agenda, nullptr);
+    QObject* glide = nullptr;
+    for (QObject* child : agenda->children())
+        if (child->inherits("QQuickNumberAnimation"))
+            glide = child;
+    ASSERT_NE(glide, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return agenda->height() > 0 && !glide->property("running").toBool(); }, 5000));
+    EXPECT_GE(topOf(QStringLiteral("Tomorrow")), fieldBottom()) << "the heading under the field";
+    EXPECT_GE(topOf(QStringLiteral("Call Ann")), fieldBottom()) << "the row under the field";
 }
 
 }  // namespace

@@ -130,9 +130,9 @@ void IslandContentViewModel::showBatteryOf(BatteryService& battery) {
 }
 
 void IslandContentViewModel::showWeatherOf(WeatherStore& weather, AppSettings& settings) {
-    weather_ = std::make_unique<IslandWeatherPageModel>(
-        weather, settings, model_.scheduler(), islandWeatherActions(weather, actions_),
-        [] { return QLocale().name().toStdString(); });
+    weather_ = std::make_unique<IslandWeatherPageModel>(weather, settings, model_.scheduler(),
+                                                        islandWeatherActions(weather, actions_),
+                                                        [] { return userFormatLocale(); });
     Q_EMIT weatherChanged();
 }
 

@@ -20,6 +20,7 @@
 #include "island/tools/battery/battery_glyph.h"
 #include "island/tools/island_tool.h"
 #include "ui/pictures/symbol_map.h"
+#include "ui/testing/symbol_icon_file.h"
 
 namespace korvane {
 namespace {
@@ -73,9 +74,8 @@ TEST(IslandSymbolsTest, EveryPageAndToolSymbolHasAnInstalledIcon) {
         used.emplace_back(toggle.on);
         used.emplace_back(toggle.off);
     }
-    const std::string icons = KORVANE_SOURCE_DIR "/node_modules/@tabler/icons/icons/outline";
     for (const auto& symbol : used) {
-        const auto path = map->svgPath(symbol, icons);
+        const auto path = ui::testing::symbolIconFile(*map, symbol, KORVANE_SOURCE_DIR);
         ASSERT_TRUE(path) << symbol << " is not in the symbol map";
         EXPECT_TRUE(std::filesystem::exists(*path)) << symbol << ": " << *path;
     }
@@ -122,9 +122,8 @@ TEST(IslandSymbolsTest, EveryBatterySymbolHasAnInstalledIcon) {
             used.push_back(*batteryCardTag(battery)->symbol);
         }
     }
-    const std::string icons = KORVANE_SOURCE_DIR "/node_modules/@tabler/icons/icons/outline";
     for (const auto& symbol : used) {
-        const auto path = map->svgPath(symbol, icons);
+        const auto path = ui::testing::symbolIconFile(*map, symbol, KORVANE_SOURCE_DIR);
         ASSERT_TRUE(path) << symbol << " is not in the symbol map";
         EXPECT_TRUE(std::filesystem::exists(*path)) << symbol << ": " << *path;
     }

@@ -1,25 +1,33 @@
 #include "island/views/shell/island_view_model.h"
 
 #include <gtest/gtest.h>
+#include <unicode/locid.h>
 
+#include <QLocale>
 #include <QSignalSpy>
 
 #include "core/scheduling/manual_scheduler.h"
+#include "island/home/widgets/cards/island_weather_card_look.h"
 #include "island/island_model.h"
 #include "island/presentation/island_display.h"
 #include "island/testing/island_test_displays.h"
 #include "island/views/band/island_band_view_model.h"
 #include "island/views/band/island_chrome_button_model.h"
+#include "island/views/band/island_weather_button_model.h"
 #include "island/views/music/island_song_strip_model.h"
 #include "island/views/notices/island_inline_notice_view_model.h"
 #include "island/views/notifications/island_notifications_page_model.h"
 #include "island/views/shell/island_content_view_model.h"
+#include "island/views/weather/island_weather_page_model.h"
 #include "platform/sim/windows/workspace_sim.h"
 #include "settings/testing/settings_fixture.h"
 #include "tools/app_notification_service.h"
 #include "tools/battery/testing/battery_service_sim.h"
 #include "tools/music/testing/now_playing_service_sim.h"
 #include "tools/unavailable_notification_banner_watcher.h"
+#include "tools/weather/testing/weather_readings.h"
+#include "tools/weather/weather_store.h"
+#include "tools/weather/weather_texts.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -280,6 +288,38 @@ TEST_F(IslandViewModelTest, TheBandOffersWeatherAndNotificationsOnlyWhenBothOfTh
     EXPECT_FALSE(bandTabs().contains("notifications"));
     // X11 cannot keep the island out of screen sharing: no eye.
     EXPECT_EQ(view.band()->screenSharingButton(), nullptr);
+}
+
+// Qt's locale follows the environment, the program's format locale the interface language and the
+// region: where the two differ, the Weather page and the band's button write as the Timer and the
+// Reminders do, in the program's one.
+TEST_F(IslandViewModelTest, TheWeatherPageAndButtonWriteInTheProgramsFormatLocale) {
+    const QLocale qtBefore;
+    const icu::Locale icuBefore = icu::Locale::getDefault();
+    UErrorCode status = U_ZERO_ERROR;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    icu::Locale::setDefault(icu::Locale::getUS(), status);
+    {
+        Rig rig;
+        rig.settings.islandWeatherEnabled.set(true);
+        IslandViewModel view(rig.model, {&rig.battery, &rig.settings, false});
+        WeatherStore weather(rig.settings, rig.scheduler);
+        view.content()->showWeatherOf(weather, rig.settings);
+        view.band()->showWeatherOf(weather, rig.scheduler);
+        const WeatherSnapshot reading = testing::fullWeatherReading(rig.scheduler.now());
+        weather.snapshot.set(reading);
+
+        const QVariantList hours = view.content()->weather()->hours();
+        ASSERT_GE(hours.size(), 2);
+        EXPECT_EQ(hours[1].toMap().value("label").toString().toStdString(),
+                  weatherHourText(reading.hours[1].date, "Europe/Lisbon", "en_US"))
+            << "the next hour, as the program's locale writes it (\"3 PM\", not \"15 Uhr\")";
+        const std::string help = view.band()->weatherButton()->help().toStdString();
+        EXPECT_NE(help.find(weatherTemperatureText(reading.celsius, "en_US")), std::string::npos)
+            << help << ": in degrees Fahrenheit, as the program's locale writes the weather";
+    }
+    QLocale::setDefault(qtBefore);
+    icu::Locale::setDefault(icuBefore, status);
 }
 
 }  // namespace

@@ -1,16 +1,25 @@
 // The Weather page's model over the weather store: the cards for a reading under six hours old
 // and the empty state otherwise, buttons that act through the page's callbacks (and none where
 // nothing can be opened), the page's minute moving the times on, and the refresh at once and
-// every 300 seconds only while the page is held.
+// every 300 seconds only while the page is held; and each condition the weather service names
+// drawn as its own picture.
 
 #include "island/views/weather/island_weather_page_model.h"
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <cstdint>
+#include <map>
+#include <set>
+
 #include "core/scheduling/manual_scheduler.h"
 #include "settings/app_settings.h"
 #include "settings/testing/settings_fixture.h"
+#include "tools/weather/open_meteo/open_meteo_conditions.h"
 #include "tools/weather/weather_store.h"
+#include "tools/weather/weather_symbols.h"
+#include "ui/pictures/symbol_image_provider.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -118,6 +127,37 @@ TEST_F(IslandWeatherPageModelTest, WhileHeldTheMinuteMovesAndTheWeatherRefreshes
     EXPECT_EQ(page.now().value("updated"), "Updated 11 min. ago");
     page.release();
     EXPECT_EQ(scheduler.pendingTimerCount(), 0u);
+}
+
+// Each symbol the service's conditions name, by day and by night, draws as a picture of its own
+// and never as another's: "Partly Cloudy" was drawn as the plain sun of "Clear".
+TEST(IslandWeatherSymbolsTest, EachConditionOfTheServiceDrawsItsOwnPicture) {
+    ui::testing::testApplication();
+    const ui::SymbolMap map = ui::SymbolImageProvider::programSymbolMap();
+    ui::SymbolImageCache cache;
+    ui::SymbolImageProvider provider(map, ui::SymbolImageProvider::kProgramIconFolder, cache);
+    const auto exists = [&](std::string_view name) { return map.iconName(name).has_value(); };
+    std::map<std::string, std::string> conditionsOf;  // the drawn symbol, and the conditions
+    for (std::int64_t code = 0; code < 100; ++code)
+        for (const bool day : {true, false}) {
+            const OpenMeteoCondition condition = openMeteoCondition(code, day);
+            if (condition.symbolName.empty())
+                continue;
+            std::string& names = conditionsOf[weatherSymbolName(condition.symbolName, exists)];
+            names += (names.empty() ? "" : ", ") + condition.text + (day ? "" : " (night)");
+        }
+    ASSERT_GE(conditionsOf.size(), 13u);
+    std::map<QByteArray, std::string> drawnAs;
+    for (const auto& [symbol, conditions] : conditionsOf) {
+        ASSERT_TRUE(map.iconName(symbol)) << symbol << " of " << conditions;
+        const QImage picture = provider.requestImage(QString::fromStdString(symbol + "/ffffff"),
+                                                     nullptr, QSize(48, 48));
+        const QByteArray pixels(reinterpret_cast<const char*>(picture.constBits()),
+                                picture.sizeInBytes());
+        EXPECT_NE(pixels.count('\0'), pixels.size()) << symbol << " draws nothing";
+        const auto [drawn, added] = drawnAs.emplace(pixels, symbol + " (" + conditions + ")");
+        EXPECT_TRUE(added) << symbol << " (" << conditions << ") draws as " << drawn->second;
+    }
 }
 
 }  // namespace

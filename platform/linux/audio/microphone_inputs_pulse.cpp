@@ -3,7 +3,6 @@
 #include <pulse/pulseaudio.h>
 
 #include <algorithm>
-#include <array>
 
 #include "core/logger.h"
 #include "platform/linux/audio/pulse_introspection.h"
@@ -75,13 +74,6 @@ void MicrophoneInputsPulse::stopEvents() {
     connection_.setOnConnectionLost(nullptr);
 }
 
-bool MicrophoneInputsPulse::isPhysicalBus(const std::string& bus) {
-    static constexpr std::array<const char*, 7> kBuses = {
-        "pci", "usb", "bluetooth", "firewire", "thunderbolt", "isa", "platform"};
-    return std::any_of(kBuses.begin(), kBuses.end(),
-                       [&](const char* known) { return bus == known; });
-}
-
 std::vector<MicrophoneInput> MicrophoneInputsPulse::inputs() {
     PulseConnection::Lock lock(connection_);
     if (!connection_.connect())
@@ -94,7 +86,6 @@ std::vector<MicrophoneInput> MicrophoneInputsPulse::inputs() {
             .id = source.index,
             .uid = source.name.empty() ? std::nullopt : std::optional(source.name),
             .name = source.description.empty() ? source.name : source.description,
-            .physical = isPhysicalBus(source.bus),
             .canMute = true,
             .muted = source.muted,
             .volume = std::nullopt,

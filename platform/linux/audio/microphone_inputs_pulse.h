@@ -1,9 +1,8 @@
 #pragma once
 
 // MicrophoneInputsPulse: the microphone inputs as the PulseAudio server (or PipeWire's PulseAudio
-// service) has them. Inputs are its sources that are not the monitor of a sink; an input is
-// physical when its device.bus property names a bus (pci, usb, bluetooth, firewire, thunderbolt,
-// isa, platform); its UID is the persistent source name, its volume the mean over its channels
+// service) has them. Inputs are its sources that are not the monitor of a sink; an input's UID is
+// the persistent source name, its volume the mean over its channels
 // (100 % is 1). Every source can be muted. Recording processes come from the source outputs on
 // sources that are not monitors, with the process id the client reports, this program's too.
 // Changes reach observers from the server's events (sources, source outputs, the server's
@@ -36,9 +35,6 @@ public:
     bool setVolume(std::uint32_t id, float level) override;
     std::vector<RecordingProcess> recordingProcesses() override;
     Subscription observe(std::function<void()> changed) override;
-
-    // Whether a source on `bus` is a physical device.
-    static bool isPhysicalBus(const std::string& bus);
 
 private:
     void tellObservers();

@@ -39,7 +39,7 @@ bool runUntil(ManualScheduler& main, const std::function<bool()>& done) {
     return done();
 }
 
-TEST(MicrophoneInputsPulseTest, TellsPhysicalMicrophonesFromVirtualInputsAndMutesThem) {
+TEST(MicrophoneInputsPulseTest, ListsDevicesAndRemappedSourcesButNoMonitorsAndMutesThem) {
     auto* server = PulseAudioServer::shared();
     ASSERT_NE(server, nullptr) << PulseAudioServer::reason();
     ManualScheduler main;
@@ -49,11 +49,10 @@ TEST(MicrophoneInputsPulseTest, TellsPhysicalMicrophonesFromVirtualInputsAndMute
 
     const auto virtualMicrophone = inputNamed(inputs, PulseAudioServer::kMicrophone);
     ASSERT_TRUE(virtualMicrophone);
-    EXPECT_FALSE(virtualMicrophone->physical) << "a remapped source is no device";
+    EXPECT_TRUE(virtualMicrophone->canMute);
     EXPECT_FALSE(inputNamed(inputs, PulseAudioServer::kMonitor)) << "monitors are not inputs";
     const auto microphone = inputNamed(inputs, "korvane_usb_mic");
     ASSERT_TRUE(microphone);
-    EXPECT_TRUE(microphone->physical);
     EXPECT_TRUE(microphone->canMute);
     EXPECT_FALSE(microphone->muted);
     ASSERT_TRUE(microphone->volume);

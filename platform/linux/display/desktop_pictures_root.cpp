@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include "platform/display/display_outputs.h"
 #include "platform/linux/display/internal/desktop_picture_file.h"
@@ -97,6 +98,71 @@ void setRootPixmapProperty(Display* display, Window root, const char* name, Pixm
                     reinterpret_cast<const unsigned char*>(&value), 1);
 }
 
+// The root's colours as 0xRRGGBB words: a true-colour visual of 24 or 32 bits, the only one the
+// program draws on.
+bool rootHasPlainColours(Display* display) {
+    const int screen = DefaultScreen(display);
+    const int depth = DefaultDepth(display, screen);
+    const Visual* visual = DefaultVisual(display, screen);
+    return (depth == 24 || depth == 32) && visual->c_class == TrueColor &&
+           visual->red_mask == 0xff0000 && visual->green_mask == 0xff00 &&
+           visual->blue_mask == 0xff;
+}
+
+// The colour the root window shows across `output` where no window stands over it, when each of
+// a grid of points there shows the same one: the desktop's plain colour, as xsetroot -solid or a
+// window manager leaves it. None when the root shows a picture of several colours, when no point
+// is in sight, or when its colours are in another form. The root's own pixels are read, not the
+// screen's, so a compositor changes nothing.
+std::optional<DesktopPictureColor> plainRootColour(Display* display, Window root,
+                                                   const DisplayOutput& output) {
+    if (!rootHasPlainColours(display) || output.width <= 0 || output.height <= 0)
+        return std::nullopt;
+    XErrorTrap trap(display);
+    std::vector<QRect> covered;
+    Window ignoredRoot = 0, ignoredParent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display, root, &ignoredRoot, &ignoredParent, &children, &count)) {
+        for (unsigned int i = 0; i < count; ++i) {
+            XWindowAttributes attributes{};
+            if (XGetWindowAttributes(display, children[i], &attributes) &&
+                attributes.map_state == IsViewable)
+                covered.emplace_back(attributes.x, attributes.y,
+                                     attributes.width + 2 * attributes.border_width,
+                                     attributes.height + 2 * attributes.border_width);
+        }
+        if (children)
+            XFree(children);
+    }
+    constexpr int kSteps = 6;
+    std::optional<unsigned long> seen;
+    for (int across = 1; across < kSteps; ++across)
+        for (int down = 1; down < kSteps; ++down) {
+            const QPoint point(output.x + output.width * across / kSteps,
+                               output.y + output.height * down / kSteps);
+            if (std::any_of(covered.begin(), covered.end(),
+                            [&](const QRect& window) { return window.contains(point); }))
+                continue;
+            XImage* image =
+                XGetImage(display, root, point.x(), point.y(), 1, 1, AllPlanes, ZPixmap);
+            if (!image)
+                return std::nullopt;
+            const unsigned long pixel = XGetPixel(image, 0, 0) & 0xffffff;
+            XDestroyImage(image);
+            if (seen && *seen != pixel)
+                return std::nullopt;
+            seen = pixel;
+        }
+    XSync(display, False);
+    if (!seen || !trap.errors().empty())
+        return std::nullopt;
+    return DesktopPictureColor{.red = static_cast<double>((*seen >> 16) & 0xff) / 255,
+                               .green = static_cast<double>((*seen >> 8) & 0xff) / 255,
+                               .blue = static_cast<double>(*seen & 0xff) / 255,
+                               .alpha = 1};
+}
+
 struct DisplayCloser {
     void operator()(Display* display) const { XCloseDisplay(display); }
 };
@@ -116,7 +182,8 @@ std::vector<DesktopPictureScreen> DesktopPicturesRoot::screens() {
     std::vector<DesktopPictureScreen> screens;
     const std::vector<DisplayOutput> outputs = desktopPictureOutputs(outputs_);
     std::optional<RootPictureState> state;
-    if (Display* display = reader_->display(); display && !outputs.empty()) {
+    Display* display = outputs.empty() ? nullptr : reader_->display();
+    if (display) {
         const Window root = DefaultRootWindow(display);
         const auto shown = rootPixmap(display, root, kRootPixmapProperty);
         state = readRootPictureState(display, root);
@@ -126,12 +193,17 @@ std::vector<DesktopPictureScreen> DesktopPicturesRoot::screens() {
     }
     for (const DisplayOutput& output : outputs) {
         DesktopPictureScreen screen = desktopPictureScreen(output);
-        if (state) {
-            if (const auto drawn = state->monitors.find(output.connector);
-                drawn != state->monitors.end()) {
-                screen.pictureUrl = drawn->second.url;
-                screen.options = drawn->second.options;
-            }
+        const RootPictureState::Monitor* drawn = nullptr;
+        if (state)
+            if (const auto found = state->monitors.find(output.connector);
+                found != state->monitors.end())
+                drawn = &found->second;
+        if (drawn) {
+            screen.pictureUrl = drawn->url;
+            screen.options = drawn->options;
+        } else if (display) {
+            // No picture file to name: a plain colour the root shows is the display's picture.
+            screen.options.fillColor = plainRootColour(display, DefaultRootWindow(display), output);
         }
         screens.push_back(std::move(screen));
     }
@@ -155,8 +227,7 @@ Result<void, DesktopPictureFailure> DesktopPicturesRoot::setPicture(
     const Window root = RootWindow(x, screen);
     const int depth = DefaultDepth(x, screen);
     Visual* visual = DefaultVisual(x, screen);
-    if ((depth != 24 && depth != 32) || visual->c_class != TrueColor ||
-        visual->red_mask != 0xff0000 || visual->green_mask != 0xff00 || visual->blue_mask != 0xff)
+    if (!rootHasPlainColours(x))
         return fail(
             rootFailure(3, "The root window's colours are in a form this program does not draw."));
 

@@ -9,8 +9,10 @@
 // terminals read; the pixmap it made before is freed. What it drew is kept with the root window
 // (internal/root_picture_state.h), so a screen reports the picture the program set there for as
 // long as the root still shows the program's pixmap, across restarts of the program too; once
-// another program has set a picture of its own, screens report none. Pictures are decoded no
-// larger than the monitor needs, with their orientation applied.
+// another program has set a picture of its own, screens report none. A screen without a picture
+// of the program's that the root shows in one plain colour (xsetroot -solid, the window manager's
+// own) reports that colour as its fill, which is then what the display shows. Pictures are decoded
+// no larger than the monitor needs, with their orientation applied.
 //
 // Main thread only; each set opens an X connection of its own, which it leaves with its pixmap
 // kept (RetainPermanent).

@@ -2,7 +2,8 @@
 // monitor's picture is drawn into the root window's picture (read back from X here), the other
 // monitor keeps its own, a fitted picture shows the fill around it, the pixmap before is freed,
 // a new adapter (the program started again) reads what was drawn, and another program's picture
-// since leaves the screens reporting none.
+// since leaves the screens reporting none; a root the program never drew on, in a plain colour,
+// reports that colour for each monitor, whatever windows stand over it.
 
 #include "platform/linux/display/desktop_pictures_root.h"
 
@@ -155,6 +156,41 @@ TEST_F(DesktopPicturesRootTest, AnotherProgramsPictureSinceLeavesNothingReported
     ASSERT_TRUE(pictures.setPicture(12, picture("blue.png", 8, 8, 0xff0000ff), {}));
     EXPECT_EQ(pictures.screens()[0].pictureUrl, std::nullopt);
     EXPECT_EQ(colourAt(theirs, 0, 0), 0x000000u);
+}
+
+// A first start on a desktop whose root shows a plain colour: no picture to name, but the colour is
+// what each display shows, and windows standing over the root (the island, a panel) change
+// nothing. A root of two colours shows a picture the program cannot name: no fill either.
+TEST_F(DesktopPicturesRootTest, APlainRootReportsItsColourAsEachMonitorsFill) {
+    const Window root = DefaultRootWindow(x);
+    XSetWindowBackground(x, root, 0x5a6270);
+    XClearWindow(x, root);
+    XSetWindowAttributes panel{};
+    panel.override_redirect = True;
+    panel.background_pixel = 0x000000;
+    const Window island = XCreateWindow(x, root, 100, 0, 600, 200, 0, CopyFromParent, InputOutput,
+                                        CopyFromParent, CWOverrideRedirect | CWBackPixel, &panel);
+    XMapWindow(x, island);
+    XSync(x, False);
+    DesktopPicturesRoot pictures(outputs, codec, xserver.name());
+    const DesktopPictureColor plain{
+        .red = 0x5a / 255.0, .green = 0x62 / 255.0, .blue = 0x70 / 255.0, .alpha = 1};
+    for (const DesktopPictureScreen& screen : pictures.screens()) {
+        EXPECT_EQ(screen.pictureUrl, std::nullopt) << screen.name;
+        EXPECT_EQ(screen.options.fillColor, plain) << screen.name << ": the desktop's colour";
+    }
+
+    // The right half of the right monitor in another colour: a picture, not a plain colour.
+    GC gc = XCreateGC(x, root, 0, nullptr);
+    XSetForeground(x, gc, 0xff0000);
+    XFillRectangle(x, root, gc, 960, 0, 320, 480);
+    XFreeGC(x, gc);
+    XSync(x, False);
+    const auto screens = pictures.screens();
+    ASSERT_EQ(screens.size(), 2u);
+    EXPECT_EQ(screens[0].options.fillColor, plain);
+    EXPECT_EQ(screens[1].options.fillColor, std::nullopt);
+    XDestroyWindow(x, island);
 }
 
 }  // namespace
