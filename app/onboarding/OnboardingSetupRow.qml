@@ -1,5 +1,6 @@
-// One set-up row: the tinted icon (filled once done), the title with its tag, the line under it,
-// and on the trailing side the check mark, the progress, or the note and the row's button.
+// One set-up row: the tinted icon (filled once done), the title with its tag, the line under it
+// and, for a failure, why it failed; on the trailing side the check mark, the progress, or the
+// note and the row's button.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -86,6 +87,18 @@ RowLayout {
             wrapMode: Text.WordWrap
             font.pixelSize: ThemeType.fontCallout
             color: OnboardingTheme.textSecondary
+        }
+        // What went wrong, beside the warning on the trailing side.
+        Text {
+            Layout.fillWidth: true
+            visible: setupRow.row.failure !== ""
+            text: setupRow.row.failure
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            font.pixelSize: ThemeType.fontCallout
+            color: ThemeColours.warning
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
     }
     SymbolIcon {

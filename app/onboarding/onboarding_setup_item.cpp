@@ -84,6 +84,11 @@ void applySetupModelState(OnboardingSetupItem& item, const ModelDownloadState& s
             break;
         case ModelDownloadState::Kind::failed:
             item.state = OnboardingSetupItem::State::attention;
+            // A warning the user cannot act on without a reason: the manager's text says what
+            // went wrong ("Not enough disk space…"), a failure without one says that it failed.
+            item.failure = state.message.empty()
+                               ? localized(kSetupContext, "The download didn't finish.")
+                               : state.message;
             item.action =
                 OnboardingSetupItem::Action{localized(kSetupContext, "Retry"), false, effect};
             break;

@@ -59,6 +59,9 @@ struct OnboardingSetupItem {
     std::optional<std::string> tag;
     // Shown as it is (a download size, or what a refused permission lacks).
     std::optional<std::string> note;
+    // Why a model row needs attention: its failed download's or load's own text, shown under the
+    // detail; none while nothing failed.
+    std::optional<std::string> failure;
     State state = State::needed;
     // While working: 0...1, none for an indeterminate wait.
     std::optional<double> fraction;
@@ -82,7 +85,8 @@ OnboardingSetupItem permissionSetupItem(AppPermission permission,
                                         const PermissionStatuses& statuses,
                                         const std::set<AppPermission>& asked, bool hasSettingsPage);
 
-// The row of the selected speech model in `state`; the system analyser's has no size note.
+// The row of the selected speech model in `state`; the system analyser's has no size note. A
+// failed one says why, in the failure's own words.
 OnboardingSetupItem speechModelSetupItem(const ASRModel& model, const ModelDownloadState& state);
 
 // The row of the selected AI model in `state`: done when `aiReady` (a language model can run:

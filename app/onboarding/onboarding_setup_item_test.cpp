@@ -111,11 +111,13 @@ TEST(OnboardingSetupItemTest, ModelRowsFollowTheirDownloadState) {
         State speech;
         std::optional<std::string> speechAction;
         std::optional<std::string> aiAction;
+        // Why the row needs attention: the failure's own text.
+        std::optional<std::string> failure = std::nullopt;
     };
     const Case cases[] = {
         {"absent", ModelDownloadState::notDownloaded(), State::needed, "Install", "Download"},
         {"failed", ModelDownloadState::failed("The disk is full."), State::attention, "Retry",
-         "Retry"},
+         "Retry", "The disk is full."},
         {"downloading", ModelDownloadState::downloading(0.25), State::working, {}, {}},
         {"downloaded", ModelDownloadState::downloaded(), State::done, {}, {}},
     };
@@ -128,12 +130,15 @@ TEST(OnboardingSetupItemTest, ModelRowsFollowTheirDownloadState) {
         EXPECT_EQ(speech.action ? std::optional(speech.action->title) : std::nullopt,
                   c.speechAction);
         EXPECT_EQ(speech.note, downloadable.sizeDescription);
-        // A failure's own text is not shown on the row.
-        EXPECT_EQ(speech.detail.find("disk"), std::string::npos);
+        EXPECT_EQ(speech.failure, c.failure);
         const auto ai = aiModelSetupItem(polish, c.state, false);
         EXPECT_EQ(ai.state, c.speech);
         EXPECT_EQ(ai.action ? std::optional(ai.action->title) : std::nullopt, c.aiAction);
+        EXPECT_EQ(ai.failure, c.failure);
     }
+    // A failure without a text of its own still says that it failed.
+    EXPECT_EQ(speechModelSetupItem(downloadable, ModelDownloadState::failed("")).failure,
+              "The download didn't finish.");
     EXPECT_EQ(speechModelSetupItem(downloadable, ModelDownloadState::downloading(0.25)).fraction,
               0.25);
     EXPECT_TRUE(speechModelSetupItem(downloadable, {}).action->prominent);

@@ -114,6 +114,7 @@ OnboardingSetupRowData onboardingSetupRowData(const OnboardingSetupItem& item) {
     row.detail = ui::qtString(item.detail);
     row.tag = item.tag ? ui::qtString(*item.tag) : QString();
     row.note = item.note ? ui::qtString(*item.note) : QString();
+    row.failure = item.failure ? ui::qtString(*item.failure) : QString();
     row.state = onboardingRowState(item.state);
     row.determinate = item.fraction.has_value();
     row.fraction = item.fraction.value_or(0);

@@ -56,6 +56,7 @@ struct OnboardingSetupRowData {
     Q_PROPERTY(QString detail MEMBER detail)
     Q_PROPERTY(QString tag MEMBER tag)
     Q_PROPERTY(QString note MEMBER note)
+    Q_PROPERTY(QString failure MEMBER failure)
     Q_PROPERTY(int state MEMBER state)
     Q_PROPERTY(bool determinate MEMBER determinate)
     Q_PROPERTY(double fraction MEMBER fraction)
@@ -72,6 +73,8 @@ public:
     // Empty: none shown.
     QString tag;
     QString note;
+    // Why the row needs attention, under the detail; empty: nothing failed.
+    QString failure;
     // An OnboardingViewModel::RowState.
     int state = 0;
     bool determinate = false;

@@ -4,6 +4,7 @@
 
 #include "island/notices/island_notice.h"
 #include "island/presentation/island_display.h"
+#include "island/strip/island_peek_height.h"
 
 namespace korvane {
 namespace {
@@ -131,9 +132,10 @@ IslandMetrics IslandMetrics::make(const IslandDisplay& display, IslandShapeStyle
     m.peekSize.height = m.compactSize.height + kPeekCardHeight;
 
     static const double tallestPage = tallestPageHeight();
-    const double height = m.windowEdgeInset + kWindowMargin +
-                          std::max(m.edgeInset + kBandHeight + tallestPage + kBelowPage,
-                                   m.peekSize.height + kTallestMusicPanel);
+    const double height =
+        m.windowEdgeInset + kWindowMargin +
+        std::max(m.edgeInset + kBandHeight + tallestPage + kBelowPage,
+                 m.peekSize.height + kTallestMusicPanel + kIslandPeekInlineNoticeRoom);
     const double width = m.openWidth + 64 + (pill ? 0 : 28);
     const double y = top ? m.edgeY - height : m.edgeY - m.windowEdgeInset;
     m.windowFrame = {m.centerX - width / 2, y, width, height};

@@ -353,7 +353,8 @@ double IslandPresentationEngine::islandHeight() const {
             return m.compactSize.height;
         case IslandPresentation::peek:
             return m.compactSize.height +
-                   islandPeekCardHeight(currentPeek(), model_.musicPanel.get());
+                   islandPeekCardHeight(currentPeek(), model_.musicPanel.get()) +
+                   (model_.inlineNotice.get() ? kIslandPeekInlineNoticeRoom : 0);
         case IslandPresentation::expanded:
             return m.edgeInset + kEngineBandHeight + m.pageHeight(model_.tab.get());
         case IslandPresentation::notice:

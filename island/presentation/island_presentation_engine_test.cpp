@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/uuid.h"
 #include "island/island_model.h"
+#include "island/notices/island_notice.h"
 #include "island/testing/island_presentation_hooks_fake.h"
 #include "platform/display/screens.h"
 #include "settings/testing/settings_fixture.h"
@@ -591,6 +593,13 @@ TEST(IslandPresentationEngineTest, OnScreenRectCoversTheIslandItsStripAndItsHove
 
     rig.model.meetingPromptActive.set(true);
     EXPECT_EQ(rig.engine->onScreenRect().height, height + 74 + 12);
+    rig.model.meetingPromptActive.set(false);
+
+    // A peek grows below its card while an inline notice shows in it.
+    rig.engine->show(P::peek, rig.display(0), false, false);
+    const double peek = rig.engine->onScreenRect().height;
+    rig.model.showInlineNotice({Uuid::random(), IslandNotice::CapsLock{true}});
+    EXPECT_EQ(rig.engine->onScreenRect().height, peek + 28 + 6);
 }
 
 // The panel's window is larger than the island; it takes presses only over the island on screen.

@@ -1,6 +1,7 @@
 #pragma once
 
-// How tall each peek card is below the island's strip. Pure; any thread.
+// How tall each peek card is below the island's strip, and the room the peek gains below its card
+// while an inline notice shows. Pure; any thread.
 
 #include <optional>
 
@@ -8,6 +9,12 @@
 #include "island/strip/island_peek.h"
 
 namespace korvane {
+
+// The inline notice's capsule (28) and its distance from the far side of a peeking island (6).
+// A peek's card has its controls down to its far side (the music peek's transport row, the
+// timer alert's buttons), so the island grows by this much while the notice shows, and the
+// notice stands in that room rather than over the controls.
+inline constexpr double kIslandPeekInlineNoticeRoom = 28 + 6;
 
 // The card's height in points; the song card grows by the music side panel open beside it.
 constexpr double islandPeekCardHeight(IslandPeek peek,

@@ -5,12 +5,13 @@
 namespace korvane {
 
 IslandPopOutPlace IslandPopOutPlace::of(const std::optional<QRectF>& anchor, QPointF origin,
-                                        Size area, Size popOut, IslandEdge edge) {
+                                        Size area, Size popOut, IslandEdge edge,
+                                        std::optional<Rect> clearOf) {
     if (!anchor)
         return {};
     const Rect button{anchor->x() - origin.x(), anchor->y() - origin.y(), anchor->width(),
                       anchor->height()};
-    const IslandPopOutPlacement placed = placeIslandPopOut(button, area, popOut, edge);
+    const IslandPopOutPlacement placed = placeIslandPopOut(button, area, popOut, edge, clearOf);
     return {.x = placed.x,
             .y = placed.y,
             .pointsUp = placed.pointsUp,

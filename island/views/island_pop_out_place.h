@@ -36,9 +36,10 @@ public:
 
     // A pop-out `popOut` large beside the button whose bounds in the window are `anchor` (none:
     // not published yet), in an area `area` large whose top-left corner is `origin` in the window,
-    // at the island's `edge`.
+    // at the island's `edge`; clear of `clearOf` (in the area's own coordinates) when given.
     static IslandPopOutPlace of(const std::optional<QRectF>& anchor, QPointF origin, Size area,
-                                Size popOut, IslandEdge edge);
+                                Size popOut, IslandEdge edge,
+                                std::optional<Rect> clearOf = std::nullopt);
 };
 
 }  // namespace korvane

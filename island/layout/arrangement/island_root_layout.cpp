@@ -20,7 +20,8 @@ Size islandSize(const IslandRootInputs& in, const IslandRootLayout& out) {
         case IslandPresentation::compact:
             return out.stripSize;
         case IslandPresentation::peek:
-            return {m.peekSize.width, m.compactSize.height + out.peekCardHeight};
+            return {m.peekSize.width, m.compactSize.height + out.peekCardHeight +
+                                          (in.inlineNotice ? kIslandPeekInlineNoticeRoom : 0)};
         case IslandPresentation::expanded:
             return {m.openWidth, out.content.height +
                                      (out.meetingRow ? IslandRootLayout::kMeetingRowHeight : 0)};

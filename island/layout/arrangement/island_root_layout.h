@@ -72,7 +72,8 @@ struct IslandRootLayout {
     Rect content;
     std::optional<Rect> meetingRowSlot;
     // The inline notice's distance from the side away from the edge, while it shows (peek and
-    // expanded with an inline notice); none otherwise.
+    // expanded with an inline notice); none otherwise. A peeking island grows by the notice's
+    // room below its card meanwhile (kIslandPeekInlineNoticeRoom).
     std::optional<double> inlineNoticeInset;
     double shadowOpacity = 0;
 

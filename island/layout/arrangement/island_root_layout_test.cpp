@@ -161,6 +161,28 @@ TEST(IslandRootLayoutTest, TheMeetingRowStandsAwayFromTheEdgeAndLiftsTheInlineNo
     }
 }
 
+// A peek's card has its controls down to its far side: the inline notice gets room of its own
+// beyond the card, 6 from the island's far side, rather than standing over them.
+TEST(IslandRootLayoutTest, APeekGrowsBelowItsCardForTheInlineNotice) {
+    for (const IslandEdge edge : {IslandEdge::top, IslandEdge::bottom}) {
+        IslandRootInputs in = inputs(IslandPresentation::peek, IslandShapeStyle::pill, edge);
+        const IslandRootLayout plain = IslandRootLayout::make(in);
+        in.inlineNotice = true;
+        const IslandRootLayout noticed = IslandRootLayout::make(in);
+        EXPECT_EQ(noticed.peekCardHeight, plain.peekCardHeight);
+        EXPECT_EQ(noticed.island.height, plain.island.height + 28 + 6);
+        ASSERT_TRUE(noticed.inlineNoticeInset);
+        // The notice's capsule stands wholly beyond the strip and the card.
+        const double capsuleFromEdge = noticed.island.height - *noticed.inlineNoticeInset - 28;
+        EXPECT_GE(capsuleFromEdge, in.metrics.compactSize.height + plain.peekCardHeight);
+        // The open island keeps its size: its page has room at its far side.
+        in.presentation = IslandPresentation::expanded;
+        const double open = IslandRootLayout::make(in).island.height;
+        in.inlineNotice = false;
+        EXPECT_EQ(IslandRootLayout::make(in).island.height, open);
+    }
+}
+
 TEST(IslandRootLayoutTest, OnlyPeekAndExpandedCastAShadowOrShowTheInlineNotice) {
     for (const IslandPresentation p :
          {IslandPresentation::hidden, IslandPresentation::compact, IslandPresentation::peek,

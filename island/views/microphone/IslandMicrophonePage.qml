@@ -246,24 +246,37 @@ Item {
                     Accessible.role: Accessible.StaticText
                     Accessible.name: modelData.name
 
-                    Image {
+                    // Every row keeps the icon's place, so that the names line up: an
+                    // application without an icon shows a plain window symbol in it.
+                    Item {
                         id: icon
 
                         anchors.verticalCenter: parent.verticalCenter
-                        width: visible ? IslandMicrophoneTheme.appIcon : 0
+                        width: IslandMicrophoneTheme.appIcon
                         height: IslandMicrophoneTheme.appIcon
-                        visible: app.modelData.icon.toString() !== ""
-                        source: app.modelData.icon
-                        sourceSize.width: 2 * IslandMicrophoneTheme.appIcon
-                        sourceSize.height: 2 * IslandMicrophoneTheme.appIcon
-                        smooth: true
-                        mipmap: true
-                        asynchronous: true
                         Accessible.ignored: true
+
+                        Image {
+                            anchors.fill: parent
+                            visible: app.modelData.icon.toString() !== ""
+                            source: app.modelData.icon
+                            sourceSize.width: 2 * IslandMicrophoneTheme.appIcon
+                            sourceSize.height: 2 * IslandMicrophoneTheme.appIcon
+                            smooth: true
+                            mipmap: true
+                            asynchronous: true
+                        }
+                        SymbolIcon {
+                            anchors.centerIn: parent
+                            visible: app.modelData.icon.toString() === ""
+                            symbol: "macwindow"
+                            size: IslandMicrophoneTheme.appIcon - 4
+                            color: IslandMicrophoneTheme.emptyText
+                        }
                     }
                     Text {
                         anchors.left: icon.right
-                        anchors.leftMargin: icon.visible ? IslandMicrophoneTheme.appGap : 0
+                        anchors.leftMargin: IslandMicrophoneTheme.appGap
                         anchors.right: dot.left
                         anchors.rightMargin: IslandMicrophoneTheme.appGap
                         anchors.verticalCenter: parent.verticalCenter

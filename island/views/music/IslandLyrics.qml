@@ -14,55 +14,70 @@ Item {
 
     required property IslandLyricsModel lyrics
 
-    Text {
-        visible: area.lyrics.state === IslandLyricsModel.Loading ||
-                 area.lyrics.state === IslandLyricsModel.Instrumental ||
-                 area.lyrics.state === IslandLyricsModel.Unavailable
-        text: area.lyrics.state === IslandLyricsModel.Loading ? qsTr("Looking up lyrics…")
-              : area.lyrics.state === IslandLyricsModel.Instrumental ? qsTr("Instrumental")
-              : qsTr("No synced lyrics for this song")
-        textFormat: Text.PlainText
-        Accessible.role: Accessible.StaticText
-        Accessible.name: text
-        font.pixelSize: IslandMusicTheme.lyricsStatusFont
-        font.weight: Font.DemiBold
-        color: IslandMusicTheme.lyricsStatusText
-    }
+    // The status texts keep clear of the reload button in the corner, wrapping rather than
+    // running under it.
+    Item {
+        id: status
 
-    Column {
-        visible: area.lyrics.state === IslandLyricsModel.Failed
-        spacing: IslandMusicTheme.lyricsStackGap
+        anchors.fill: parent
+        anchors.rightMargin: reloadButton.visible ? reloadButton.width + ThemeMetrics.spacingS : 0
 
         Text {
-            text: qsTr("Couldn't load the lyrics.")
+            objectName: "lyricsStatus"
+            width: parent.width
+            visible: area.lyrics.state === IslandLyricsModel.Loading ||
+                     area.lyrics.state === IslandLyricsModel.Instrumental ||
+                     area.lyrics.state === IslandLyricsModel.Unavailable
+            text: area.lyrics.state === IslandLyricsModel.Loading ? qsTr("Looking up lyrics…")
+                  : area.lyrics.state === IslandLyricsModel.Instrumental ? qsTr("Instrumental")
+                  : qsTr("No synced lyrics for this song")
             textFormat: Text.PlainText
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            wrapMode: Text.WordWrap
             font.pixelSize: IslandMusicTheme.lyricsStatusFont
             font.weight: Font.DemiBold
             color: IslandMusicTheme.lyricsStatusText
         }
-        IslandCapsuleButton {
-            title: qsTr("Try Again")
-            onClicked: area.lyrics.reload()
-        }
-    }
 
-    Column {
-        visible: area.lyrics.state === IslandLyricsModel.Consent
-        width: Math.min(parent.width, IslandMusicTheme.lyricsNoticeWidth)
-        spacing: IslandMusicTheme.lyricsStackGap
-
-        IslandCapsuleButton {
-            title: qsTr("Show Lyrics")
-            symbol: "quote.bubble.fill"
-            onClicked: area.lyrics.showLyrics()
-        }
-        Text {
+        Column {
             width: parent.width
-            text: area.lyrics.consentNotice
-            textFormat: Text.PlainText
-            wrapMode: Text.WordWrap
-            font.pixelSize: IslandMusicTheme.lyricsNoticeFont
-            color: IslandMusicTheme.lyricsNoticeText
+            visible: area.lyrics.state === IslandLyricsModel.Failed
+            spacing: IslandMusicTheme.lyricsStackGap
+
+            Text {
+                width: parent.width
+                text: qsTr("Couldn't load the lyrics.")
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                font.pixelSize: IslandMusicTheme.lyricsStatusFont
+                font.weight: Font.DemiBold
+                color: IslandMusicTheme.lyricsStatusText
+            }
+            IslandCapsuleButton {
+                title: qsTr("Try Again")
+                onClicked: area.lyrics.reload()
+            }
+        }
+
+        Column {
+            visible: area.lyrics.state === IslandLyricsModel.Consent
+            width: Math.min(parent.width, IslandMusicTheme.lyricsNoticeWidth)
+            spacing: IslandMusicTheme.lyricsStackGap
+
+            IslandCapsuleButton {
+                title: qsTr("Show Lyrics")
+                symbol: "quote.bubble.fill"
+                onClicked: area.lyrics.showLyrics()
+            }
+            Text {
+                width: parent.width
+                text: area.lyrics.consentNotice
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                font.pixelSize: IslandMusicTheme.lyricsNoticeFont
+                color: IslandMusicTheme.lyricsNoticeText
+            }
         }
     }
 

@@ -84,6 +84,11 @@ IslandCardBackground {
 
                 width: agenda.width
                 sourceComponent: row.kind === "heading" ? heading : reminderRow
+                // The row opened last grows by its chips a frame or more after it opened (its
+                // flow lays them out then): it is brought into view again as it grows, once the
+                // list's own layout pass is over (the list cannot move while it lays out).
+                onHeightChanged: if (row.kind !== "heading" && row.id === agenda.revealing)
+                                     revealLater.restart()
 
                 Component {
                     id: heading
@@ -141,6 +146,23 @@ IslandCardBackground {
                 reveal(id, pendingCentred)
             }
 
+            // The row that stays in view while it grows; the user's own scrolling lets it go.
+            property string revealing: ""
+
+            onMovementStarted: revealing = ""
+            // A page that comes with a row open shows that row.
+            Component.onCompleted: {
+                revealing = column.list.expandedId
+                revealLater.restart()
+            }
+
+            Timer {
+                id: revealLater
+
+                interval: 0
+                onTriggered: if (agenda.revealing !== "") agenda.reveal(agenda.revealing, false)
+            }
+
             // Scrolls so that the row of `id` stands in the middle, or shows whole with the least
             // movement, gliding there.
             function reveal(id, centred) {
@@ -173,6 +195,7 @@ IslandCardBackground {
             Connections {
                 target: column.list
                 function onScrollRequested(id, centred) {
+                    agenda.revealing = centred ? "" : id
                     agenda.reveal(id, centred)
                 }
             }

@@ -3,7 +3,8 @@
 // IslandRemindersAlertModel: the alert card over the open island, as IslandRemindersAlertCard.qml
 // draws it: while reminders are alerting and the Reminders band button has published its bounds,
 // the due card, 430 wide in a pop-out card whose pointer points at the button (under it at the
-// top edge, over it at the bottom edge, kept inside the island's area). The band button publishes
+// top edge, over it at the bottom edge, kept inside the island's area), beyond the tools row
+// beside the band, which it leaves whole (its pointer then hidden). The band button publishes
 // its bounds whenever they are asked for. Main thread; the card and the model outlive it.
 
 #include <QtQml/qqmlregistration.h>

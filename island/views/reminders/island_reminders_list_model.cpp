@@ -110,7 +110,8 @@ IslandRemindersListModel::IslandRemindersListModel(RemindersService& service,
             rebuild();
             if (!id)
                 return;
-            // The row has grown by its chips once the list has laid it out again.
+            // Asked once the list has taken the change; the list keeps the row in view as it
+            // grows by its chips, which its flow lays out a frame or more later.
             const QString shown = qText(*id);
             QMetaObject::invokeMethod(
                 this, [this, shown] { emit scrollRequested(shown, false); },
@@ -430,6 +431,10 @@ void IslandRemindersListModel::commitRename(const QString& id) {
     const std::string text = navigation_.renameText.get();
     navigation_.renaming.set(std::nullopt);
     service_.rename(key, text);
+}
+
+QString IslandRemindersListModel::expandedId() const {
+    return qText(navigation_.expanded.get().value_or(std::string()));
 }
 
 void IslandRemindersListModel::toggleQuickTimes(const QString& id) {

@@ -56,6 +56,8 @@ class IslandRemindersListModel : public QObject {
     Q_PROPERTY(QString undoKey READ undoKey NOTIFY changed)
     Q_PROPERTY(QString undoSymbol READ undoSymbol NOTIFY changed)
     Q_PROPERTY(QString undoMessage READ undoMessage NOTIFY changed)
+    // The row whose quick times are open; empty: none.
+    Q_PROPERTY(QString expandedId READ expandedId NOTIFY changed)
     Q_PROPERTY(QString renameText READ renameText WRITE setRenameText NOTIFY renameTextChanged)
     Q_PROPERTY(QString draft READ draft WRITE setDraft NOTIFY fieldChanged)
     Q_PROPERTY(QString problem READ problem NOTIFY fieldChanged)
@@ -105,6 +107,7 @@ public:
     QString previewKey() const { return previewKey_; }
     QString prompt() const;
     QColor accent() const;
+    QString expandedId() const;
 
     // The position in `entries` of the row of `id`; -1 without one.
     Q_INVOKABLE int entryIndexOf(const QString& id) const;

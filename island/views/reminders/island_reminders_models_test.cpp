@@ -15,6 +15,7 @@
 
 #include "core/uuid.h"
 #include "island/island_model.h"
+#include "island/layout/arrangement/island_content_layout.h"
 #include "island/pages/island_reminders_navigation.h"
 #include "island/presentation/island_display.h"
 #include "island/views/band/island_chrome_button_model.h"
@@ -631,16 +632,25 @@ TEST(IslandRemindersAlertModelTest, TheCardShowsBesideTheButtonOnlyWhileReminder
     alert.setAnchor(700, 10, 40, 30);
     EXPECT_TRUE(alert.shown());
 
-    // Near the right edge of an area 800 wide the card keeps inside it; its pointer stays at the
-    // button, 8 points above the card's natural top.
+    // Near the right edge of an area 800 wide the card keeps inside it. 8 points under the button
+    // it would cover the tools row beside the band (44 to 78 from the top): it stands 8 points
+    // under the row, where its pointer no longer reaches the button.
     const IslandPopOutPlace place = alert.placeCard(0, 0, 800, 400);
     EXPECT_EQ(place.x, 370);
     EXPECT_EQ(place.pointerX, 720 - 370);
-    EXPECT_EQ(place.y, 48);
+    EXPECT_EQ(place.y, 78 + 8);
     EXPECT_TRUE(place.pointsUp);
-    EXPECT_TRUE(place.showsPointer);
-    // Too little room below: lifted, without its pointer.
-    EXPECT_FALSE(alert.placeCard(0, 0, 800, 120).showsPointer);
+    EXPECT_FALSE(place.showsPointer);
+    // At the bottom edge the band is at the bottom and the tools row over it: the card ends 8
+    // points above the row.
+    display.edge = IslandEdge::bottom;
+    model.metrics.set(IslandMetrics::make(display, IslandShapeStyle::pill, 720, 0, true));
+    const IslandContentLayout content =
+        IslandContentLayout::make(model.metrics.get(), model.tab.get());
+    alert.setAnchor(700, 400 - 36, 40, 30);
+    const IslandPopOutPlace above = alert.placeCard(0, 0, 800, 400);
+    EXPECT_FALSE(above.pointsUp);
+    EXPECT_EQ(above.y + alert.cardHeight() + 8, 400 - content.size.height + content.tools.y);
     page.service.service->alerting.set({});
     EXPECT_FALSE(alert.shown());
 }

@@ -15,6 +15,7 @@
 #include "island/views/reminders/island_reminders_workspace_model.h"
 #include "tools/reminders/testing/reminders_service_harness.h"
 #include "ui/testing/qml_scene.h"
+#include "ui/testing/shown_item.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -171,6 +172,61 @@ TEST(IslandRemindersViewsTest, TheFirstReminderAddedStandsBelowTheField) {
         [&] { return agenda->height() > 0 && !glide->property("running").toBool(); }, 5000));
     EXPECT_GE(topOf(QStringLiteral("Tomorrow")), fieldBottom()) << "the heading under the field";
     EXPECT_GE(topOf(QStringLiteral("Call Ann")), fieldBottom()) << "the row under the field";
+}
+
+// The last row of a narrow page has its quick times open: they wrap onto three rows of chips,
+// which the list brings into view whole above the undo bar once the row has grown by them, both
+// when the row opens on the page and when the page comes with it open.
+TEST(IslandRemindersViewsTest, AnOpenRowsChipsComeIntoViewWholeOnceTheRowHasGrown) {
+    ui::testing::testApplication();
+    for (const bool openFirst : {false, true}) {
+        SCOPED_TRACE(openFirst ? "opened before the page shows" : "opened on the page");
+        WorkspaceScene page;
+        page.harness.load();
+        std::string last;
+        for (const char* title : {"Send the invoice to Lena", "Call Ann", "Water the plants",
+                                  "Book the dentist", "Renew the passport"}) {
+            const auto added = page.harness.service->add(
+                ReminderDraft{.title = title, .due = dueAfter(page.harness.queue.now(), 1, 17)});
+            ASSERT_TRUE(added);
+            last = added->id;
+        }
+        ASSERT_TRUE(page.harness.service->lastChange.get()) << "the undo bar shows";
+        if (openFirst)
+            page.navigation.expanded.set(last);
+        page.model = std::make_unique<IslandRemindersWorkspaceModel>(
+            IslandRemindersWorkspace{.service = *page.harness.service,
+                                     .navigation = page.navigation,
+                                     .settings = page.harness.settings,
+                                     .actions = {}},
+            page.harness.queue);
+        ASSERT_EQ(
+            page.scene.loadFile("qrc:/qt/qml/Korvane/Island/IslandRemindersWorkspace.qml",
+                                {560, 268}, {{"viewModel", QVariant::fromValue(page.model.get())}}),
+            "");
+        page.scene.root->setSize({560, 268});
+        page.scene.window.show();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return shows(page.scene.root.get(), "Send the invoice to Lena"); }, 60000));
+        if (!openFirst)
+            page.model->list()->toggleQuickTimes(QString::fromStdString(last));
+
+        QQuickItem* list = nullptr;
+        QQuickItem* chips = nullptr;
+        const auto inView = [&] {
+            list = testing::shownItem(page.scene.root.get(), "QQuickListView");
+            chips = testing::shownItem(page.scene.root.get(), "korvane::IslandFlowLayout");
+            if (!list || !chips || chips->height() < 24 * 3)
+                return false;
+            const QRectF shown(list->mapToScene({0, 0}), list->size());
+            const QRectF drawn(chips->mapToScene({0, 0}), chips->size());
+            return shown.contains(drawn);
+        };
+        EXPECT_TRUE(QTest::qWaitFor(inView, 60000))
+            << "chips " << (chips ? chips->mapToScene({0, 0}).y() : -1) << " + "
+            << (chips ? chips->height() : -1) << " in a list from "
+            << (list ? list->mapToScene({0, 0}).y() : -1) << " + " << (list ? list->height() : -1);
+    }
 }
 
 }  // namespace

@@ -74,12 +74,16 @@ QtObject {
     readonly property color windowEdgeDark: Qt.rgba(0, 0, 0, 0.6)
     readonly property color windowTextLight: "#1d1d1f"
     readonly property color windowTextDark: "#f5f5f7"
-    readonly property color closeDot: Qt.rgba(1.0, 0.37, 0.34, 1)
-    readonly property color minimiseDot: Qt.rgba(1.0, 0.74, 0.18, 1)
-    readonly property color zoomDot: Qt.rgba(0.16, 0.79, 0.25, 1)
-    readonly property int titleBarSpacing: 5
-    readonly property int titleBarSide: 10
+    readonly property int titleBarHeight: 22
+    readonly property color titleBarLineLight: Qt.rgba(0, 0, 0, 0.1)
+    readonly property color titleBarLineDark: Qt.rgba(1, 1, 1, 0.1)
+    readonly property int titleBarSide: 6
+    readonly property int closeButton: 12
+    readonly property int closeSymbol: 6
+    readonly property color closeFillLight: Qt.rgba(0, 0, 0, 0.08)
+    readonly property color closeFillDark: Qt.rgba(1, 1, 1, 0.12)
     readonly property int windowSide: 14
+    readonly property int windowTop: 8
     readonly property int windowBottom: 12
     readonly property int windowLineSpacing: 9
     readonly property int windowTextFont: 13

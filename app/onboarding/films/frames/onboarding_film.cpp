@@ -2,7 +2,11 @@
 // without one, the feature's built-in shortcut.
 
 #include "app/onboarding/films/frames/onboarding_films.h"
+#include "core/format/clock_time_text.h"
+#include "core/format/format_locale.h"
+#include "core/time/iso8601.h"
 #include "settings/shortcuts/shortcut_table.h"
+#include "ui/text/qt_string.h"
 
 namespace korvane::app {
 
@@ -43,10 +47,16 @@ Shortcut onboardingFilmDefaultShortcut(OnboardingDemo demo) {
                     .doubleTapSide = ModifierSide::either};
 }
 
-OnboardingFilmFrame onboardingFilmFrame(OnboardingDemo demo, int beat,
-                                        const std::optional<Shortcut>& keys,
-                                        const IslandFeatures& features) {
-    const Shortcut shown = keys.value_or(onboardingFilmDefaultShortcut(demo));
+std::string onboardingPanelClock() {
+    // Written in UTC, so the clock reads the same in every time zone.
+    return shortTimeText(parseIso8601("2026-06-11T09:30:00Z").value_or(WallTime{}),
+                         userFormatLocale(), "UTC");
+}
+
+namespace {
+
+OnboardingFilmFrame filmOf(OnboardingDemo demo, int beat, const Shortcut& shown,
+                           const IslandFeatures& features) {
     switch (demo) {
         case OnboardingDemo::dictate:
         case OnboardingDemo::translate:
@@ -67,6 +77,17 @@ OnboardingFilmFrame onboardingFilmFrame(OnboardingDemo demo, int beat,
             break;
     }
     return onboardingIslandFilm(beat, features);
+}
+
+}  // namespace
+
+OnboardingFilmFrame onboardingFilmFrame(OnboardingDemo demo, int beat,
+                                        const std::optional<Shortcut>& keys,
+                                        const IslandFeatures& features) {
+    OnboardingFilmFrame frame =
+        filmOf(demo, beat, keys.value_or(onboardingFilmDefaultShortcut(demo)), features);
+    frame.clock = ui::qtString(onboardingPanelClock());
+    return frame;
 }
 
 }  // namespace korvane::app

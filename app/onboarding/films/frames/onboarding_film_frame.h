@@ -82,6 +82,7 @@ struct OnboardingFilmFrame {
     Q_PROPERTY(bool weather MEMBER weather)
     Q_PROPERTY(bool musicLit MEMBER musicLit)
     Q_PROPERTY(bool weatherLit MEMBER weatherLit)
+    Q_PROPERTY(QString clock MEMBER clock)
 
 public:
     int beat = 0;
@@ -126,6 +127,8 @@ public:
     bool weather = false;
     bool musicLit = false;
     bool weatherLit = false;
+    // The top panel's clock, the same in every film and beat.
+    QString clock;
 
     bool operator==(const OnboardingFilmFrame&) const = default;
 };

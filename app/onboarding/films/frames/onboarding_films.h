@@ -29,6 +29,10 @@ OnboardingFilmFrame onboardingAssistFilm(int beat, const Shortcut& keys);
 OnboardingFilmFrame onboardingNotesFilm(int beat, const IslandFeatures& features);
 OnboardingFilmFrame onboardingIslandFilm(int beat, const IslandFeatures& features);
 
+// The mock top panel's clock: half past nine in the morning, in the program's time format
+// ("9:30 AM" in en_US, "09:30" in de_DE), as the desktop's own clock would write it.
+std::string onboardingPanelClock();
+
 // The shortcut a demo's film draws when the user has none: the built-in one of its feature (the
 // assistant's Ctrl+Alt+H for the assist film); the notes and island films draw no keys.
 Shortcut onboardingFilmDefaultShortcut(OnboardingDemo demo);

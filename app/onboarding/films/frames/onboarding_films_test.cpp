@@ -4,6 +4,7 @@
 
 #include "app/onboarding/films/frames/onboarding_island_tour.h"
 #include "app/onboarding/films/stage/onboarding_keys.h"
+#include "core/testing/icu_defaults.h"
 
 namespace korvane::app {
 namespace {
@@ -77,6 +78,23 @@ TEST(OnboardingFilmTest, WithoutTheUsersShortcutAFilmDrawsItsFeaturesBuiltInOne)
     const auto given = onboardingFilmFrame(OnboardingDemo::translate, 1, kCtrlAltH, features);
     EXPECT_EQ(given.keys.labels, labels({"Ctrl", "Alt", "H"}));
     EXPECT_EQ(given.keys.taps, 1);
+}
+
+TEST(OnboardingFilmTest, EveryFilmsPanelClockIsWrittenInTheProgramsTimeFormat) {
+    const struct {
+        const char* locale;
+        const char* clock;
+    } cases[] = {{"en_US", "9:30\u202fAM"}, {"de_DE", "09:30"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        // The clock is the same wherever the computer is.
+        testing::ScopedIcuDefaults defaults(c.locale, "Pacific/Auckland");
+        for (OnboardingDemo demo : kAllOnboardingDemos)
+            for (int beat : {0, onboardingDemoStillBeat(demo)})
+                EXPECT_EQ(onboardingFilmFrame(demo, beat, std::nullopt, {}).clock,
+                          QString::fromUtf8(c.clock))
+                    << rawValue(demo) << " beat " << beat;
+    }
 }
 
 TEST(OnboardingFilmTest, TheDictationFilmHoldsOrTapsItsKeysAsTheShortcutIsUsed) {

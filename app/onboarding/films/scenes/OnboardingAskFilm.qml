@@ -11,6 +11,8 @@ OnboardingScreen {
     property bool still: false
     readonly property color mint: ThemeColourRoles.onboardingTint(OnboardingColourRole.Mint)
 
+    clock: film.frame.clock
+
     OnboardingKeys {
         anchors.right: parent.right
         anchors.rightMargin: OnboardingFilmTheme.deskSide

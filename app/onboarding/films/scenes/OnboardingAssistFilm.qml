@@ -14,6 +14,8 @@ OnboardingScreen {
     property bool still: false
     readonly property color cyan: ThemeColourRoles.onboardingTint(OnboardingColourRole.Cyan)
 
+    clock: film.frame.clock
+
     component Participant: Rectangle {
         property bool speaking
         property color topColour

@@ -11,6 +11,8 @@ OnboardingScreen {
     property var frame
     property bool still: false
 
+    clock: film.frame.clock
+
     onFrameChanged: {
         if (film.frame.speech !== "")
             bubble.kept = film.frame.speech

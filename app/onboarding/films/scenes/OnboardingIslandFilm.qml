@@ -12,6 +12,8 @@ OnboardingScreen {
     property bool still: false
     readonly property color indigo: ThemeColourRoles.onboardingTint(OnboardingColourRole.Indigo)
 
+    clock: film.frame.clock
+
     component HomeCard: Rectangle {
         property bool lit
 

@@ -15,6 +15,8 @@ OnboardingScreen {
     property bool still: false
     readonly property color indigo: ThemeColourRoles.onboardingTint(OnboardingColourRole.Indigo)
 
+    clock: film.frame.clock
+
     island: OnboardingFilmIsland {
         islandWidth: film.frame.islandWidth
         islandHeight: film.frame.islandHeight

@@ -1,5 +1,5 @@
-// A mock application window in a film: a title bar with its three buttons over the content, which
-// fills the rest from the top left, over a soft shadow.
+// A mock application window in a film: a plain title bar with its close button at the right over
+// the content, which fills the rest from the top left, over a soft shadow.
 import QtQuick
 import Korvane.Ui
 
@@ -26,31 +26,38 @@ Item {
         border.color: window.dark ? OnboardingFilmTheme.windowEdgeDark : OnboardingFilmTheme.windowEdgeLight
     }
 
-    Row {
-        x: OnboardingFilmTheme.titleBarSide
-        height: 22
-        spacing: OnboardingFilmTheme.titleBarSpacing
+    // The title bar as this desktop's window managers draw it: a plain band over the content,
+    // parted from it by a hairline, with the close button at its right end.
+    Rectangle {
+        x: 0
+        y: OnboardingFilmTheme.titleBarHeight - height
+        width: window.width
+        height: 0.5
+        color: window.dark ? OnboardingFilmTheme.titleBarLineDark : OnboardingFilmTheme.titleBarLineLight
+    }
+    Rectangle {
+        anchors.right: parent.right
+        anchors.rightMargin: OnboardingFilmTheme.titleBarSide
+        y: (OnboardingFilmTheme.titleBarHeight - height) / 2
+        width: OnboardingFilmTheme.closeButton
+        height: OnboardingFilmTheme.closeButton
+        radius: width / 2
+        color: window.dark ? OnboardingFilmTheme.closeFillDark : OnboardingFilmTheme.closeFillLight
 
-        Repeater {
-            model: [OnboardingFilmTheme.closeDot, OnboardingFilmTheme.minimiseDot, OnboardingFilmTheme.zoomDot]
-
-            Rectangle {
-                required property color modelData
-
-                anchors.verticalCenter: parent.verticalCenter
-                width: 7
-                height: 7
-                radius: width / 2
-                color: modelData
-            }
+        SymbolIcon {
+            anchors.centerIn: parent
+            symbol: "xmark"
+            size: OnboardingFilmTheme.closeSymbol
+            weight: Font.Bold
+            color: window.dark ? OnboardingFilmTheme.windowTextDark : OnboardingFilmTheme.windowTextLight
         }
     }
     Item {
         id: area
 
         x: OnboardingFilmTheme.windowSide
-        y: 22
+        y: OnboardingFilmTheme.titleBarHeight + OnboardingFilmTheme.windowTop
         width: window.width - 2 * OnboardingFilmTheme.windowSide
-        height: window.height - 22 - OnboardingFilmTheme.windowBottom
+        height: window.height - y - OnboardingFilmTheme.windowBottom
     }
 }

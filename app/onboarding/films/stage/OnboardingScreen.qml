@@ -1,7 +1,7 @@
 // The mock screen every film plays on, 632 × 268 points: the wallpaper, the desk (the film's
-// windows and scenery, below the menu bar), the menu bar and, at the top centre over it, the
+// windows and scenery, below the top panel), the top panel and, at the top centre over it, the
 // island, over a soft shadow. Films put their pieces into `desk` and `island`.
-// The software renderer clips to rectangles only: the wallpaper and the menu bar are drawn with
+// The software renderer clips to rectangles only: the wallpaper and the top panel are drawn with
 // the screen's round corners, and the films keep their pieces off the corners.
 import QtQuick
 import Korvane.Ui
@@ -10,6 +10,8 @@ Item {
     id: screen
 
     property bool dark: false
+    // The top panel's clock (OnboardingFilmFrame.clock).
+    property string clock: ""
     default property alias desk: deskArea.data
     property alias island: islandArea.data
 
@@ -42,9 +44,10 @@ Item {
             width: screen.width
             height: screen.height - OnboardingFilmTheme.menuBarHeight
         }
-        OnboardingMenuBar {
+        OnboardingTopPanel {
             width: screen.width
             dark: screen.dark
+            clock: screen.clock
         }
         Item {
             id: islandArea

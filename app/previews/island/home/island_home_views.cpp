@@ -4,6 +4,7 @@
 #include <QUrl>
 #include <memory>
 
+#include "app/previews/island/home/picture_home_tools.h"
 #include "app/previews/island/island_view_pictures.h"
 #include "app/previews/island/picture_music.h"
 #include "app/previews/island/picture_timer_service.h"
@@ -315,8 +316,10 @@ public:
             displays_.start();
             displays_.setBrightness(0.4, 2);
         }
-        page_ = std::make_unique<IslandHomePageModel>(
-            model_,
+        // Every widget on Home shows what its tool holds, the island's own tools' too.
+        if (state == everything)
+            tools_ = std::make_unique<PictureHomeTools>(ports, clock_, settings);
+        IslandWidgetContext context =
             liveServices
                 ? IslandWidgetContext{.settings = &settings,
                                       .nowPlaying = &music_,
@@ -340,8 +343,10 @@ public:
                                       .apps = &noApps_.launcher,
                                       .calendar = &calendar_.calendar,
                                       .upNext = &calendar_.upNext,
-                                      .weather = &weather_},
-            actions_);
+                                      .weather = &weather_};
+        if (tools_)
+            tools_->addTo(context);
+        page_ = std::make_unique<IslandHomePageModel>(model_, context, actions_);
         if (state >= editor) {
             model_.isEditingHome.set(true);
             IslandHomeEditorModel& editing = *page_->editor();
@@ -393,6 +398,7 @@ private:
     AppNotificationService notifications_{clock_, workspace_};
     // The island's requests, which a preview sends nowhere.
     IslandActionsObject actions_;
+    std::unique_ptr<PictureHomeTools> tools_;
     std::unique_ptr<IslandHomePageModel> page_;
 };
 

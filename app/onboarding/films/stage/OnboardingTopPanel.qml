@@ -1,5 +1,6 @@
-// The mock screen's menu bar: the desktop's menu, four placeholder menu titles, the status
-// symbols and the clock, on a band whose top corners are the screen's.
+// The mock screen's top panel, as this desktop's panels draw it: the applications menu, four
+// placeholder menus, the status symbols and the clock in the program's time format, on a band
+// whose top corners are the screen's.
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified
 // names.
 // qmllint disable unqualified
@@ -10,6 +11,8 @@ Item {
     id: bar
 
     property bool dark: false
+    // The clock's text (OnboardingFilmFrame.clock).
+    property string clock: ""
     readonly property color ink: bar.dark ? OnboardingFilmTheme.menuInkDark : OnboardingFilmTheme.menuInkLight
 
     height: OnboardingFilmTheme.menuBarHeight
@@ -69,7 +72,8 @@ Item {
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            text: "9:41"
+            text: bar.clock
+            textFormat: Text.PlainText
             font.pixelSize: OnboardingFilmTheme.menuBarFont
             font.weight: Font.DemiBold
             color: bar.ink
