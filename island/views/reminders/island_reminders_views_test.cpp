@@ -215,7 +215,7 @@ TEST(IslandRemindersViewsTest, AnOpenRowsChipsComeIntoViewWholeOnceTheRowHasGrow
         QQuickItem* chips = nullptr;
         const auto inView = [&] {
             list = testing::shownItem(page.scene.root.get(), "QQuickListView");
-            chips = testing::shownItem(page.scene.root.get(), "korvane::IslandFlowLayout");
+            chips = testing::shownItem(page.scene.root.get(), "korvane::IslandReminderFlow");
             if (!list || !chips || chips->height() < 24 * 3)
                 return false;
             const QRectF shown(list->mapToScene({0, 0}), list->size());
