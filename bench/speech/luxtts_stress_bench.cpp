@@ -117,11 +117,11 @@ void compare(const std::string& label, const LuxTtsG2p& g2p, const std::vector<s
         if (mine.primary != stressOf(espeak[i]).primary)
             differing.push_back(words[i] + " " + ours + " (" + espeak[i] + ")");
     }
-    std::printf("%-44s %6zu %13d %14zu %9.1f %%\n", label.c_str(), words.size(), polysyllabic,
-                differing.size(),
+    std::printf("%6zu %13d %14zu %9.1f %%  %s\n", words.size(), polysyllabic, differing.size(),
                 polysyllabic > 0 ? 100.0 * (polysyllabic - static_cast<int>(differing.size())) /
                                        polysyllabic
-                                 : 0.0);
+                                 : 0.0,
+                label.c_str());
     std::string list;
     for (const auto& word : differing)
         list += "  " + word + "\n";
@@ -160,8 +160,8 @@ int main(int argc, char** argv) {
                 words.size());
     std::printf("goal: each word the dictionary holds stressed where it marks it; rules only for "
                 "the words it lacks\n");
-    std::printf("%-44s %6s %13s %14s %11s\n", "resources", "words", "polysyllabic",
-                "other primary", "agreement");
+    std::printf("%6s %13s %14s %11s  %s\n", "words", "polysyllabic", "other primary",
+                "agreement", "resources");
     for (const auto& folder : folders) {
         auto g2p = LuxTtsG2p::load(folder / LuxTtsG2p::lexiconResource,
                                    folder / LuxTtsG2p::rulesResource);
