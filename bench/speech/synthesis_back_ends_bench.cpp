@@ -1,12 +1,13 @@
 // The Velmora, Supertonic 3 and Kokoro back ends' own work beside their models, measured around
-// scripted stand-ins that fill their outputs at the real tensor sizes and do nothing else (their
-// time is counted apart as `model_ms`; `host_ms` is the rest of a call): Velmora speaking 512
-// tokens of 4 frames each, 2048 frames through the largest decoder; Supertonic 3 speaking one
-// 70-character chunk at 16 denoising steps (a 4-second latent of 144 channels); Kokoro's seven
-// stages over 512 ids and 2000 frames (its half-precision hand-overs included). Beside them: one
-// million half/single conversions each way, and the cached model checks of both back ends, which
-// must ask the hub nothing (a request would fail: no hub is reachable here). The figures ask for
-// host work under 5 ms, conversions under 1 ms and a cached check under 1 ms.
+// scripted stand-ins that answer with outputs at the real tensor sizes and do nothing else (their
+// time is counted apart as `model_ms`; `host_ms` is the rest of a call, beside `goal_ms`; Kokoro's
+// stand-ins hand back outputs made once, so that its call time is its host work): Velmora
+// speaking 512 tokens of 4 frames each, 2048 frames through the largest decoder; Supertonic 3
+// speaking one 70-character chunk at 16 denoising steps (a 4-second latent of 144 channels);
+// Kokoro's seven stages over 512 ids and 2000 frames (its half-precision hand-overs included).
+// Beside them: one million half/single conversions each way, and the cached model checks of both
+// back ends, which must ask the hub nothing (a request would fail: no hub is reachable here). The
+// figures ask for host work under 5 ms, conversions under 1 ms and a cached check under 1 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -114,10 +115,12 @@ struct VelmoraChain {
     }
 };
 
+// The host work of a call beside its goal, and the stand-ins' own time.
 void reportHostTime(benchmark::State& state, double totalSeconds) {
     const double iterations = static_cast<double>(state.iterations());
     state.counters["host_ms"] = (totalSeconds - gModelSeconds) / iterations * 1e3;
     state.counters["model_ms"] = gModelSeconds / iterations * 1e3;
+    state.counters["goal_ms"] = 5;
 }
 
 void BM_Velmora2048Frames(benchmark::State& state) {
@@ -216,55 +219,50 @@ ml::FeatureValue filledHalf(std::vector<std::int64_t> shape, float value) {
     return ml::FeatureValue::fromMultiArray(array);
 }
 
-// The stages' outputs at Kokoro-82M's sizes: T ids, 2000 frames, 600 samples a frame.
+// The stages' outputs at Kokoro-82M's sizes: T = 512 ids, 2000 frames, 600 samples a frame. The
+// outputs are made once and handed back by every call, as a model hands back the arrays it has
+// just written, so that a call's time is the synthesizer's own work.
 struct KokoroChain {
+    static constexpr std::int64_t kIds = 512;
     static constexpr std::int64_t kFrames = 2000;
     korvane::speech::testing::SimSpeechEnvironment environment;
     korvane::platform::testing::TempFolder folder;
     std::unique_ptr<KokoroAneModelStore> store;
 
+    static ml::FeatureValue durations() {
+        // 2000 frames over the ids: 3 or 4 each.
+        auto duration = ml::MultiArray::create({1, kIds}, ml::MultiArrayDataType::Float32).value();
+        for (std::int64_t i = 0; i < kIds; ++i)
+            duration->dataAs<float>()[i] = i < kFrames - 3 * kIds ? 4.0f : 3.0f;
+        return ml::FeatureValue::fromMultiArray(duration);
+    }
+
     KokoroChain() {
+        const auto answer = [](Features outputs) {
+            return [outputs = std::move(outputs)](const ml::FeatureProvider&) { return outputs; };
+        };
         standIn("bench-kokoro-albert", {"input_ids", "attention_mask"}, {"bert_dur"},
-                [](const ml::FeatureProvider& input) {
-                    const auto t = input.featureValue("input_ids")->multiArrayValue()->shape()[1];
-                    return Features{{"bert_dur", filledHalf({1, t, 768}, 0.1f)}};
-                });
+                answer({{"bert_dur", filledHalf({1, kIds, 768}, 0.1f)}}));
         standIn("bench-kokoro-post-albert",
                 {"bert_dur", "input_ids", "style_s", "speed", "attention_mask"},
-                {"duration", "d", "t_en"}, [](const ml::FeatureProvider& input) {
-                    const auto t = input.featureValue("input_ids")->multiArrayValue()->shape()[1];
-                    // 2000 frames over the ids: 3 or 4 each.
-                    auto duration =
-                        ml::MultiArray::create({1, t}, ml::MultiArrayDataType::Float32).value();
-                    for (std::int64_t i = 0; i < t; ++i)
-                        duration->dataAs<float>()[i] = i < kFrames - 3 * t ? 4.0f : 3.0f;
-                    return Features{{"duration", ml::FeatureValue::fromMultiArray(duration)},
-                                    {"d", filledHalf({1, t, 640}, 0.2f)},
-                                    {"t_en", filledHalf({1, 512, t}, 0.3f)}};
-                });
+                {"duration", "d", "t_en"},
+                answer({{"duration", durations()},
+                        {"d", filledHalf({1, kIds, 640}, 0.2f)},
+                        {"t_en", filledHalf({1, 512, kIds}, 0.3f)}}));
         standIn("bench-kokoro-alignment", {"pred_dur", "d", "t_en"}, {"en", "asr"},
-                [](const ml::FeatureProvider&) {
-                    return Features{{"en", filledHalf({1, 640, kFrames}, 0.1f)},
-                                    {"asr", filledHalf({1, 512, kFrames}, 0.1f)}};
-                });
+                answer({{"en", filledHalf({1, 640, kFrames}, 0.1f)},
+                        {"asr", filledHalf({1, 512, kFrames}, 0.1f)}}));
         standIn("bench-kokoro-prosody", {"en", "style_s"}, {"F0", "N"},
-                [](const ml::FeatureProvider&) {
-                    return Features{{"F0", filledHalf({1, 2 * kFrames}, 120.0f)},
-                                    {"N", filledHalf({1, 2 * kFrames}, 0.1f)}};
-                });
+                answer({{"F0", filledHalf({1, 2 * kFrames}, 120.0f)},
+                        {"N", filledHalf({1, 2 * kFrames}, 0.1f)}}));
         standIn("bench-kokoro-noise", {"F0_curve", "style_timbre"}, {"x_source_0", "x_source_1"},
-                [](const ml::FeatureProvider&) {
-                    return Features{{"x_source_0", filled({1, 22, 120 * kFrames / 10}, 0.1f)},
-                                    {"x_source_1", filled({1, 22, 120 * kFrames / 10 * 2}, 0.1f)}};
-                });
+                answer({{"x_source_0", filled({1, 22, 120 * kFrames / 10}, 0.1f)},
+                        {"x_source_1", filled({1, 22, 120 * kFrames / 10 * 2}, 0.1f)}}));
         standIn("bench-kokoro-vocoder",
                 {"asr", "F0_curve", "N_pred", "x_source_0", "x_source_1", "style_timbre"},
-                {"x_pre"}, [](const ml::FeatureProvider&) {
-                    return Features{{"x_pre", filledHalf({1, 22, 60 * kFrames}, 0.1f)}};
-                });
-        standIn("bench-kokoro-tail", {"x_pre"}, {"audio"}, [](const ml::FeatureProvider&) {
-            return Features{{"audio", filled({1, 600 * kFrames}, 0.2f)}};
-        });
+                {"x_pre"}, answer({{"x_pre", filledHalf({1, 22, 60 * kFrames}, 0.1f)}}));
+        standIn("bench-kokoro-tail", {"x_pre"}, {"audio"},
+                answer({{"audio", filled({1, 600 * kFrames}, 0.2f)}}));
         const fs::path repo = folder.path() / "kokoro-82m-coreml/ANE";
         const char* programs[] = {"bench-kokoro-albert",    "bench-kokoro-post-albert",
                                   "bench-kokoro-alignment", "bench-kokoro-prosody",
@@ -293,7 +291,7 @@ struct KokoroChain {
 
 void BM_Kokoro512Ids2000Frames(benchmark::State& state) {
     static KokoroChain chain;
-    std::vector<std::int32_t> ids(512, 5);
+    std::vector<std::int32_t> ids(KokoroChain::kIds, 5);
     ids.front() = 0;
     ids.back() = 0;
     const std::vector<float> style(128, 0.1f);

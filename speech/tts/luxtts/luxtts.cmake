@@ -32,7 +32,8 @@ korvane_test(speech_tests tts/luxtts/luxtts_synthesizer_test.cpp)
 korvane_test(speech_tests tts/luxtts/luxtts_tokenizer_test.cpp)
 
 # The package's resource folder (speech/package_resources.h): the LuxTTS lexicon and rule file,
-# made from Debian's pocketsphinx-en-us dictionary and the hand-written data of scripts/luxtts/ by
+# made from Debian's two copies of the CMU dictionary (the phones of pocketsphinx-en-us's, the
+# stress of festlex-cmu's) and the hand-written data of scripts/luxtts/ by
 # scripts/luxtts-resources. Written once into the build folder; each program that reads them
 # finds it through a link "tamberlune-resources" beside its executable.
 set(KORVANE_SPEECH_RESOURCES ${CMAKE_BINARY_DIR}/tamberlune-resources CACHE INTERNAL "")
@@ -47,6 +48,7 @@ add_custom_command(
     ${PROJECT_SOURCE_DIR}/scripts/luxtts/g2p_aux.json
     ${PROJECT_SOURCE_DIR}/scripts/luxtts/lexicon_overrides.tsv
     /usr/share/pocketsphinx/model/en-us/cmudict-en-us.dict
+    /usr/share/festival/dicts/cmu/cmudict-0.4.out
   COMMENT "Making the LuxTTS pronunciation resources from the CMU dictionary"
   VERBATIM)
 add_custom_target(speech_resources DEPENDS ${korvane_luxtts_resource_files})

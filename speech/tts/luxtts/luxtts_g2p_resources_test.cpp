@@ -139,19 +139,31 @@ TEST(LuxTtsG2pInstalledResourcesTest, PhonemizesRealText) {
     const auto g2p = LuxTtsG2p::init();
     ASSERT_TRUE(g2p) << g2p.error().message;
     EXPECT_GT(g2p->entries.size(), 100'000u);
-    // The dictionary has no stress: the build's rule places it.
     const struct {
         const char* word;
         const char* mid;
     } stressed[] = {
-        {"Computer", "kəmpjˈutɚ"},      // a heavy penultimate
-        {"education", "ˌɛdʒəkˈeɪʃən"},  // before "-tion", secondary on the first
-        {"company", "kˈʌmpəni"},        // a closed antepenultimate
-        {"banana", "bənˈænə"},          // a reduced antepenultimate gives way
-        {"necessary", "nˈɛsəsɛɹi"},     // "-ary" of four syllables
-        {"again", "əɡˈɛn"},             // a reduced first syllable of two
-        {"number", "nˈʌmbɚ"},           // a closed first syllable of two
-        {"the", "ðə"},                  // a function word, with its form before a vowel
+        // Stressed where the dictionary marks them, which the rules alone got wrong.
+        {"o'clock", "əklˈɑk"},  // its entry is written "oclock", with the same phones
+        {"arrived", "ɚˈaɪvd"},
+        {"repairs", "ɹɪpˈɛɹz"},
+        {"until", "əntˈɪl"},
+        {"coffee", "kˈɑfi"},  // not the "-ee" of "employee"
+        {"summer", "sˈʌmɚ"},
+        {"percent", "pɚsˈɛnt"},
+        // Several syllables marked: the first is the primary, the others secondary; after a
+        // stress-fixing ending, the marked one nearest where the ending puts it.
+        {"grandfather", "ɡɹˈændfˌɑðɚ"},
+        {"education", "ˌɛdʒəkˈeɪʃən"},
+        {"necessary", "nˈɛsəsˌɛɹi"},
+        {"Computer", "kəmpjˈutɚ"},
+        {"company", "kˈʌmpəni"},
+        {"banana", "bənˈænə"},
+        {"again", "əɡˈɛn"},
+        {"number", "nˈʌmbɚ"},
+        {"the", "ðə"},  // a function word, with its form before a vowel
+        // Not in the stress dictionary: the rules place it.
+        {"website", "wˈɛbsaɪt"},
     };
     for (const auto& c : stressed)
         EXPECT_EQ(g2p->lookupRow(c.word)->mid, c.mid) << c.word;

@@ -110,7 +110,7 @@ TEST(PocketTtsSynthesisRulesTest, PostFilterBlocksDcThenCutsTheShelf) {
     EXPECT_EQ(two[0], 0.5f);
     EXPECT_FLOAT_EQ(two[1], 0.9794857f * (0.25f - 0.5f));
 
-    // The same as the two passes one after the other.
+    // The two passes one after the other, as the filters are usually written, within rounding.
     std::vector<float> samples(4000);
     for (std::size_t i = 0; i < samples.size(); ++i)
         samples[i] = 0.2f + 0.3f * std::sin(static_cast<float>(i) * 0.37f);
@@ -131,7 +131,9 @@ TEST(PocketTtsSynthesisRulesTest, PostFilterBlocksDcThenCutsTheShelf) {
         x = y;
     }
     applyPostFilter(samples);
-    EXPECT_EQ(samples, expected);
+    ASSERT_EQ(samples.size(), expected.size());
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        ASSERT_NEAR(samples[i], expected[i], 1e-6f) << "sample " << i;
     // The DC offset is gone by the end.
     double tail = 0;
     for (std::size_t i = 3000; i < samples.size(); ++i)

@@ -187,28 +187,34 @@ void applyPostFilter(std::vector<float>& x) {
     const std::size_t n = x.size();
     if (n < 2)
         return;
-    // The DC blocker (x[0] stays) and, from three samples on, the shelf biquad in transposed
-    // direct form II, run in one pass: each sample is blocked, then shelved, with the same
-    // arithmetic as two passes, while the two recurrences overlap.
+    // The DC blocker (x[0] stays) and, from three samples on, the shelf biquad, run in one pass:
+    // each sample is blocked, then shelved. Both are written so that a sample waits on a single
+    // multiply and add of the one before, which halves the pass over the forms that chain three
+    // operations a sample (the blocker as dc · (out' + x − x'), the shelf in transposed direct
+    // form II): the blocker as dc · (out' + (x − x')), the shelf in direct form I with its input
+    // terms summed first. The same filters, rounded apart in the last bits (about 1e-6 of the
+    // level).
     constexpr float dc = 0.9794857f;
     constexpr float b0 = 0.84139514f, b1 = 0.085031606f, b2 = 0.14581876f;
     constexpr float c1 = 0.10106043f, c2 = -0.17330593f;
     const bool shelf = n >= 3;
     float prevIn = x[0];
-    float prevOut = 0.0f;
-    float z1 = 0.0f, z2 = 0.0f;
+    float blocked = 0.0f;
+    float in1 = 0.0f, in2 = 0.0f, out1 = 0.0f, out2 = 0.0f;
     const auto shelve = [&](float in) {
-        const float y = b0 * in + z1;
-        z1 = b1 * in + c1 * y + z2;
-        z2 = b2 * in + c2 * y;
+        const float y = (b0 * in + b1 * in1 + b2 * in2 + c2 * out2) + c1 * out1;
+        in2 = in1;
+        in1 = in;
+        out2 = out1;
+        out1 = y;
         return y;
     };
     if (shelf)
         x[0] = shelve(x[0]);
     for (std::size_t i = 1; i < n; ++i) {
-        const float blocked = dc * (prevOut + x[i] - prevIn);
-        prevIn = x[i];
-        prevOut = blocked;
+        const float in = x[i];
+        blocked = dc * (blocked + (in - prevIn));
+        prevIn = in;
         x[i] = shelf ? shelve(blocked) : blocked;
     }
 }
