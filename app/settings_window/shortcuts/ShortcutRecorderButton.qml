@@ -9,6 +9,8 @@ Button {
 
     property bool capturing
     property var caps: []
+    // What the caps read as (KeycapView.spoken).
+    property string spoken
     property string prompt
 
     signal toggled
@@ -33,6 +35,7 @@ Button {
             anchors.verticalCenter: parent.verticalCenter
             visible: !recorder.capturing
             caps: recorder.caps
+            spoken: recorder.spoken
         }
     }
 }

@@ -51,6 +51,7 @@ AbstractButton {
         KeycapView {
             anchors.verticalCenter: parent.verticalCenter
             caps: well.model.caps
+            spoken: well.model.text
         }
         SymbolIcon {
             anchors.verticalCenter: parent.verticalCenter
@@ -131,6 +132,7 @@ AbstractButton {
                 ShortcutRecorderButton {
                     capturing: well.model.capturingKeys
                     caps: well.model.caps
+                    spoken: well.model.text
                     prompt: qsTr("Press keys…")
                     onToggled: well.model.toggleKeyCapture()
                 }
@@ -155,6 +157,7 @@ AbstractButton {
                     ShortcutRecorderButton {
                         capturing: well.model.capturingModifier
                         caps: [well.model.modifierCap]
+                        spoken: well.model.modifierCap
                         prompt: qsTr("Press a modifier key…")
                         onToggled: well.model.toggleModifierCapture()
                     }
