@@ -165,7 +165,7 @@ Rectangle {
                     }
                     RemoteFieldRow {
                         enabled: sheet.viewModel.keyRead
-                        label: qsTr("API Key (optional)")
+                        label: sheet.viewModel.keyLabel
                         masked: true
                         value: sheet.viewModel.apiKey
                         onEdited: value => sheet.viewModel.apiKey = value
