@@ -53,6 +53,7 @@ ScrollView {
 
                         Layout.fillWidth: true
                         detail: qsTr("From a previous version of Korvane. Nothing uses these.")
+                        name: modelData.name
                         reclaimTitle: modelData.reclaimTitle
                         confirmMessage: modelData.confirmMessage
                         onDeleteRequested: page.viewModel.deleteStray(index)

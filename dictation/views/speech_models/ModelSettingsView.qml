@@ -64,6 +64,7 @@ Rectangle {
 
                         Layout.fillWidth: true
                         detail: qsTr("From a previous version of Korvane. Korvane no longer uses them.")
+                        name: modelData.name
                         reclaimTitle: modelData.reclaimTitle
                         confirmMessage: modelData.confirmMessage
                         onDeleteRequested: page.viewModel.removeRetiredModel(modelData.id)
