@@ -1,6 +1,6 @@
 // The General pane of the settings window: the interface language (a change asks whether to
-// relaunch), starting Korvane at login, and the system permissions it needs, each with its state
-// and, while it is not determined, "Grant".
+// relaunch), starting Korvane at login and its version, and the system permissions it needs, each
+// with its state and, while it is not determined, "Grant".
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -98,13 +98,6 @@ Rectangle {
                         onToggled: page.viewModel.launchAtLogin = checked
                     }
                 }
-            }
-
-            SettingsSection {
-                Layout.fillWidth: true
-                visible: page.viewModel.offersUpdates
-                header: qsTr("Software Update")
-
                 RowLayout {
                     Layout.fillWidth: true
 
@@ -120,78 +113,6 @@ Rectangle {
                         textFormat: Text.PlainText
                         font.pixelSize: ThemeType.fontBody
                         color: ThemeColours.textSecondary
-                    }
-                }
-                RowLayout {
-                    Layout.fillWidth: true
-
-                    Text {
-                        Layout.fillWidth: true
-                        text: qsTr("Automatically Check for Updates")
-                        textFormat: Text.PlainText
-                        font.pixelSize: ThemeType.fontBody
-                        color: ThemeColours.textPrimary
-                        Accessible.ignored: true
-                    }
-                    Switch {
-                        id: checksToggle
-
-                        Accessible.name: qsTr("Automatically Check for Updates")
-                        Accessible.onToggleAction: {
-                            checksToggle.toggle()
-                            checksToggle.toggled()
-                        }
-                        checked: page.viewModel.automaticUpdateChecks
-                        onToggled: page.viewModel.automaticUpdateChecks = checked
-                    }
-                }
-                RowLayout {
-                    Layout.fillWidth: true
-
-                    Text {
-                        Layout.fillWidth: true
-                        text: qsTr("Automatically Download Updates")
-                        textFormat: Text.PlainText
-                        font.pixelSize: ThemeType.fontBody
-                        color: page.viewModel.automaticUpdateChecks ? ThemeColours.textPrimary
-                                                                    : ThemeColours.textQuaternary
-                        Accessible.ignored: true
-                    }
-                    Switch {
-                        id: downloadsToggle
-
-                        enabled: page.viewModel.automaticUpdateChecks
-                        // Qt Quick 6.4 tells assistive tools nothing of a disabled control: left
-                        // out meanwhile.
-                        Accessible.ignored: !enabled
-                        Accessible.name: qsTr("Automatically Download Updates")
-                        Accessible.onToggleAction: {
-                            downloadsToggle.toggle()
-                            downloadsToggle.toggled()
-                        }
-                        checked: page.viewModel.automaticUpdateDownloads
-                        onToggled: page.viewModel.automaticUpdateDownloads = checked
-                    }
-                }
-                RowLayout {
-                    Layout.fillWidth: true
-
-                    Text {
-                        Layout.fillWidth: true
-                        visible: page.viewModel.updateCheckNote !== ""
-                        text: page.viewModel.updateCheckNote
-                        textFormat: Text.PlainText
-                        wrapMode: Text.WordWrap
-                        font.pixelSize: ThemeType.fontCaption
-                        color: ThemeColours.textSecondary
-                    }
-                    Item {
-                        Layout.fillWidth: true
-                        visible: page.viewModel.updateCheckNote === ""
-                    }
-                    PushButton {
-                        text: qsTr("Check for Updates…")
-                        onClicked: page.viewModel.checkForUpdates()
                     }
                 }
             }
