@@ -68,19 +68,12 @@ RowLayout {
         font.pixelSize: ThemeType.fontCallout
         onClicked: confirmation.open()
     }
-    Dialog {
+    SettingsQuestion {
         id: confirmation
 
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
         title: qsTr("Delete older model files?")
-
-        Label {
-            text: row.confirmMessage
-            textFormat: Text.PlainText
-        }
-        footer: DialogButtonBox {
+        message: row.confirmMessage
+        footer: SettingsQuestionButtons {
             PushButton {
                 text: qsTr("Delete Files")
                 DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole // qmllint disable type
