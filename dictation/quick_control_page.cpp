@@ -25,16 +25,6 @@ bool quickEngineReady(const QuickControlReadings& readings, const std::string& e
     return readings.engineReady && readings.engineReady(engineID);
 }
 
-std::string quickJoined(const std::vector<std::string>& parts, std::string_view separator) {
-    std::string text;
-    for (const std::string& part : parts) {
-        if (!text.empty())
-            text += separator;
-        text += part;
-    }
-    return text;
-}
-
 std::vector<std::string> quickCodesOf(const std::vector<TranslationLanguage>& languages) {
     std::vector<std::string> codes;
     codes.reserve(languages.size());
@@ -104,7 +94,7 @@ std::string quickTileHelp(QuickControl control, const std::optional<std::string>
     if (reason)
         return title + " \u2014 " + *reason;
     if (shortcut)
-        return title + " \u00B7 " + quickJoined(shortcut->keycaps(), " ");
+        return title + " \u00B7 " + shortcut->text();
     return title;
 }
 

@@ -50,12 +50,12 @@ TEST(QuickTileKeyTest, KeyCapsOfEachShortcutMode) {
          .shown = "Ctrl+Alt+D"},
         {.name = "hold right Command",
          .shortcut = DefaultShortcuts::recording(),
-         .key = {"R Ctrl", QuickTileKey::Mark::held},
-         .shown = "R Ctrl"},
+         .key = {"Right Ctrl", QuickTileKey::Mark::held},
+         .shown = "Right Ctrl"},
         {.name = "double tap right Command",
          .shortcut = DefaultShortcuts::translate(),
-         .key = {"R Ctrl", QuickTileKey::Mark::twice},
-         .shown = "R Ctrl\u00D72"},
+         .key = {"Right Ctrl", QuickTileKey::Mark::twice},
+         .shown = "Right Ctrl\u00D72"},
         {.name = "double tap either Command",
          .shortcut = Shortcut::doubleTapCommand(),
          .key = {"Ctrl", QuickTileKey::Mark::twice},
@@ -186,7 +186,7 @@ TEST_F(QuickControlPageTest, TileHelpNamesTheReasonOrTheShortcut) {
     combo.modifiers = {HotKeyModifier::command, HotKeyModifier::option};
     combo.keyDisplay = "D";
     EXPECT_EQ(quickTileHelp(QuickControl::editSelection, std::nullopt, combo),
-              "Edit Selection \u00B7 Ctrl Alt D");
+              "Edit Selection \u00B7 Ctrl+Alt+D");
 }
 
 TEST_F(QuickControlPageTest, ChoosersListTheirEntries) {

@@ -2,8 +2,8 @@
 
 // QuickTileKey: a stored shortcut as the small key cap of a quick-control tile shows it: the caps
 // text and a mark for a double tap (shown as "×2" after the caps) or a hold (shown with the hold
-// symbol). Key names are a Linux keyboard's words, so a combination's caps are joined with "+"
-// ("Ctrl+Alt+D"), and a double tap or hold reads as its side letter and modifier ("R Ctrl").
+// symbol). The key is written as every running text writes it (Shortcut::text()): a combination's
+// caps joined with "+" ("Ctrl+Alt+D"), a double tap or hold its modifier ("Right Ctrl").
 // Plain value, any thread.
 
 #include <optional>

@@ -2,9 +2,9 @@
 // made of: qsTr in QML and korvane::localized / localizable in C++. The island stands where a
 // camera housing would on other machines, which Linux displays do not have, so no text names a
 // housing ("ridud", "notch"): a sentence says "the top of the screen", a name says "Island". The
-// English catalogue is US English ("Color"). No text, nor any log line or error text of the
-// program, names the other platform's devices, systems or machine-learning hardware: a message
-// says what happened on this computer. Tests and test fixtures (testing/ folders) are exempt.
+// English catalogue is US English ("Color", "recognizer"). No text, nor any log line or error text
+// of the program, names the other platform's devices, systems or machine-learning hardware: a
+// message says what happened on this computer. Tests and test fixtures (testing/ folders) are exempt.
 
 #include <gtest/gtest.h>
 
@@ -34,8 +34,8 @@ const std::vector<Rule>& rules() {
         {"names a camera housing the display does not have (say \"the top of the screen\" or "
          "\"Island\")",
          std::regex(R"(\b(ridud|notch)(es)?\b)", std::regex::icase)},
-        {"British spelling in the US English catalogue (\"Color\")",
-         std::regex(R"(\bcolour)", std::regex::icase)},
+        {"British spelling in the US English catalogue (\"Color\", \"recognizer\")",
+         std::regex(R"(\bcolour|\brecognis)", std::regex::icase)},
         {"British usage in the US English catalogue (\"check\" or \"uncheck\" a box)",
          std::regex(R"(\bunticking\b|\bticked off\b)", std::regex::icase)},
         {"names the other platform's file manager (say \"the file manager\")",

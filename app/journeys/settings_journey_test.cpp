@@ -24,6 +24,7 @@
 #include <sstream>
 #include <thread>
 
+#include "app/journeys/testing/accessible_reader.h"
 #include "app/journeys/testing/journey.h"
 #include "app/journeys/testing/journey_desktop.h"
 #include "app/journeys/testing/user_input.h"
@@ -376,6 +377,23 @@ TEST_F(SettingsJourney, AShortcutRecordedInItsWellFiresOverAnotherProgramAtOnce)
     ASSERT_TRUE(waitFor([&] { return windowTitled("Korvane Settings").has_value(); }, 20s,
                         "Settings… in the tray menu opens the settings window"));
     ASSERT_TRUE(clickNamed("Shortcut"));
+    // The assistant's row stands below the pane's fold: the wheel over the pane brings it in, one
+    // step at a time, each step seen in the reminder's row above it moving up.
+    const auto settings = windowTitled("Korvane Settings");
+    ASSERT_TRUE(settings);
+    const auto reminderRow = [] { return accessibleFrame("Korvane", "Add a Reminder Shortcut"); };
+    for (int step = 0; step < 20 && !accessibleFrame("Korvane", "AI Assistant Shortcut"); ++step) {
+        const auto before = reminderRow();
+        ASSERT_TRUE(before) << "the reminder's row went by before the assistant's showed";
+        input().clickAt(settings->frame.x + settings->frame.width * 3 / 4,
+                        settings->frame.y + settings->frame.height / 2, 5);
+        ASSERT_TRUE(waitFor(
+            [&] {
+                const auto now = reminderRow();
+                return !now || now->y != before->y;
+            },
+            20s, "the wheel scrolls the Shortcut pane"));
+    }
     ASSERT_TRUE(clickNamed("AI Assistant Shortcut"));
     ASSERT_TRUE(clickNamed("Record Shortcut"));
     ASSERT_TRUE(waitForShownNamed("Press keys\u2026"));

@@ -188,7 +188,6 @@ std::function<std::unique_ptr<QObject>()> ProgramWindows::generalPage() {
             .startShortcuts = [] { (void)RecordingCoordinator::shared().requestShortcutAccess(); },
             .languageDefaults = &ports.defaults.standard(),
             .workspace = &ports.workspace,
-            .updateDefaults = &ports.defaults.standard(),
         });
     };
 }

@@ -11,16 +11,6 @@ namespace {
 constexpr std::int64_t kReturnKeyCode = 36;
 constexpr std::int64_t kVKeyCode = 9;
 
-std::string footerKeyCaps(const Shortcut& shortcut, const char* separator) {
-    std::string joined;
-    for (const std::string& cap : shortcut.keycaps()) {
-        if (!joined.empty())
-            joined += separator;
-        joined += cap;
-    }
-    return joined;
-}
-
 Shortcut footerKey(std::int64_t keyCode, std::vector<HotKeyModifier> modifiers,
                    std::string_view characters) {
     Shortcut shortcut;
@@ -44,15 +34,15 @@ IslandChatFooter IslandChatFooter::of(bool isBusy, bool isAttaching,
         return {Kind::warning, *message, {}};
     IslandChatFooter footer;
     footer.hints = {
-        {footerKeyCaps(footerKey(kReturnKeyCode, {}, {}), "+"),
+        {footerKey(kReturnKeyCode, {}, {}).text(),
          localized("IslandChatFooter", "Ask")},
-        {footerKeyCaps(footerKey(platform::key_code::escape, {}, {}), "+"),
+        {footerKey(platform::key_code::escape, {}, {}).text(),
          localized("IslandChatFooter", "Close")},
-        {footerKeyCaps(dictation, " "), localized("IslandChatFooter", "Dictate")},
+        {dictation.text(), localized("IslandChatFooter", "Dictate")},
     };
     if (clipboardHasImage)
         footer.hints.push_back(
-            {footerKeyCaps(footerKey(kVKeyCode, {HotKeyModifier::command}, "v"), "+"),
+            {footerKey(kVKeyCode, {HotKeyModifier::command}, "v").text(),
              localized("IslandChatFooter", "Add image")});
     return footer;
 }

@@ -42,7 +42,7 @@ TEST(IslandChatFooterTest, TheFirstNoticeThatAppliesWins) {
 
 TEST(IslandChatFooterTest, HintsNameTheProgramsKeysAndAddImageOnlyWithAClipboardImage) {
     const std::vector<IslandChatKeyHint> base = {
-        {"Enter", "Ask"}, {"Esc", "Close"}, {"Ctrl Alt Space", "Dictate"}};
+        {"Enter", "Ask"}, {"Esc", "Close"}, {"Ctrl+Alt+Space", "Dictate"}};
     EXPECT_EQ(
         IslandChatFooter::of(false, false, std::nullopt, false, footerDictationShortcut()).hints,
         base);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "settings/testing/settings_fixture.h"
 
 namespace korvane {
@@ -83,6 +86,29 @@ TEST(ASRModelTest, RetiredModelsNameTheirSuccessorAndFolder) {
     EXPECT_FALSE(RetiredASRModel::find("parakeet-ultra-0.6b-int8"));
     for (const auto& model : retired)
         EXPECT_TRUE(ASRModel::find(model.replacementID)) << model.id;
+}
+
+// The company is written as it writes itself, in every text of a row: "Nvidia" and "NVIDIA's"
+// stood on one row of the speech models.
+TEST(ASRModelTest, TheVendorIsSpeltOneWayInEveryText) {
+    std::vector<std::string> texts;
+    for (const ASRModel& model : ASRModel::all())
+        texts.insert(texts.end(), {model.name, model.vendor, model.detail,
+                                   model.basedOn.value_or("")});
+    for (const RetiredASRModel& model : RetiredASRModel::all())
+        texts.push_back(model.name);
+    int named = 0;
+    for (const std::string& text : texts) {
+        std::string folded = text;
+        std::transform(folded.begin(), folded.end(), folded.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        for (auto at = folded.find("nvidia"); at != std::string::npos;
+             at = folded.find("nvidia", at + 1)) {
+            ++named;
+            EXPECT_EQ(text.substr(at, 6), "NVIDIA") << text;
+        }
+    }
+    EXPECT_GE(named, 4) << "the catalogue names NVIDIA's models";
 }
 
 TEST(ASRModelTest, ADictationLanguageTheModelCannotTakeBecomesAuto) {

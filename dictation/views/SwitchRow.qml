@@ -28,18 +28,12 @@ Item {
         title: row.title
         caption: row.caption
     }
-    Switch {
+    SettingsSwitch {
         id: switchControl
 
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         Accessible.name: row.title
-        Accessible.ignored: !switchControl.enabled
-        // Assistive tools flip it as a click does.
-        Accessible.onToggleAction: {
-            toggle()
-            row.toggled(checked)
-        }
         checked: row.checked
         onToggled: row.toggled(checked)
     }

@@ -142,13 +142,18 @@ std::optional<KeyboardShortcut> Shortcut::keyboardShortcut() const {
 std::string Shortcut::keyComboLabel() const {
     if (!keyboardShortcut())
         return {};
-    std::string label;
+    return text();
+}
+
+std::string Shortcut::text() const {
+    const char separator = mode == ShortcutMode::keyCombo ? '+' : ' ';
+    std::string written;
     for (const auto& keycap : keycaps()) {
-        if (!label.empty())
-            label += '+';
-        label += keycap;
+        if (!written.empty())
+            written += separator;
+        written += keycap;
     }
-    return label;
+    return written;
 }
 
 std::string Shortcut::modifierKeycap() const {

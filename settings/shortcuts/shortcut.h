@@ -105,6 +105,12 @@ struct Shortcut {
     // with "+" ("Shift+Ctrl+K", "Ctrl+Alt+I"); empty when there is no in-window shortcut.
     std::string keyComboLabel() const;
 
+    // The shortcut as running text (menus, captions, help texts, sentences), one form wherever
+    // it is written: a key combination's key caps joined with "+" as a Linux desktop writes
+    // accelerators ("Ctrl+Alt+I"); a double tap or hold its key and its gesture apart ("Right
+    // Ctrl ×2", "Right Ctrl Hold"). Key caps themselves are drawn from keycaps().
+    std::string text() const;
+
     // The trigger modifier of a double tap or hold: its label, after "Left" or "Right" for a side.
     std::string modifierKeycap() const;
 

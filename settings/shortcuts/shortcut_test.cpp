@@ -137,6 +137,32 @@ TEST(Shortcut, KeycapsPerMode) {
         EXPECT_EQ(c.shortcut.keycaps(), c.keycaps);
 }
 
+// Running text writes a shortcut one way wherever it stands: "Ctrl+Alt+I" for a combination,
+// the key's full name and the gesture for a double tap or hold (never "Ctrl Alt I" or "R Ctrl").
+TEST(Shortcut, RunningTextIsOneFormPerMode) {
+    struct Case {
+        Shortcut shortcut;
+        std::string text;
+    };
+    const Case cases[] = {
+        {optionCommandH(), "Ctrl+Alt+H"},
+        {Shortcut{ShortcutMode::keyCombo,
+                  34,
+                  {control, shift, option, command},
+                  "I",
+                  command,
+                  ModifierSide::either},
+         "Shift+Ctrl+Alt+Super+I"},
+        {DefaultShortcuts::translate(), "Right Ctrl \u00D72"},
+        {Shortcut{ShortcutMode::hold, -1, {}, "", shift, ModifierSide::left}, "Left Shift Hold"},
+        {Shortcut{ShortcutMode::doubleTap, 4, {command}, "H", option, ModifierSide::either},
+         "Alt \u00D72"},
+        {Shortcut{ShortcutMode::keyCombo, -1, {}, "", command, ModifierSide::either}, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.shortcut.text(), c.text);
+}
+
 TEST(Shortcut, KeyNames) {
     EXPECT_EQ(Shortcut::keyName(49, " "), "Space");
     EXPECT_EQ(Shortcut::keyName(36, "\r"), "Enter");

@@ -7,6 +7,7 @@
 namespace korvane {
 namespace {
 
+// Korvane has no updater of its own, so the pane has no update settings for a search to find.
 constexpr std::array kGeneralKeywords{
     localizable("SettingsWindow", "Interface Language"),
     localizable("SettingsWindow", "Launch at Login"),
@@ -15,11 +16,7 @@ constexpr std::array kGeneralKeywords{
     localizable("SettingsWindow", "Accessibility"),
     localizable("SettingsWindow", "Screen Recording"),
     localizable("SettingsWindow", "Notifications"),
-    localizable("SettingsWindow", "Software Update"),
     localizable("SettingsWindow", "Version"),
-    localizable("SettingsWindow", "Automatically Check for Updates"),
-    localizable("SettingsWindow", "Automatically Download Updates"),
-    localizable("SettingsWindow", "Check for Updates…"),
     localizable("SettingsWindow", "System Audio"),
 };
 constexpr std::array kIslandKeywords{

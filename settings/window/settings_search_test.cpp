@@ -69,6 +69,9 @@ TEST(SettingsSearch, WordsFindPanesInPaneOrderWithTheFirstMatchingHint) {
         {.text = "LOWERCASE",
          .results = {hinted(SettingsPane::island, "Lowercase Hex",
                             IslandSettingsPage::colorPicker)}},
+        // The program has no updater: no pane offers update settings.
+        {.text = "check for updates", .results = {}},
+        {.text = "software update", .results = {}},
         {.text = "xyzzy", .results = {}},
     };
     for (const Case& c : cases)
@@ -150,7 +153,8 @@ TEST(SettingsPanes, PagesAndRawValues) {
             EXPECT_EQ(page.searchTerms(kCatalogue).front(), page.title()) << page.rawValue();
     EXPECT_EQ(SettingsPage(DictationSettingsPage::speechModel).searchTerms(kCatalogue).size(),
               10u + 2 * kCatalogue.speechModels.size());
-    EXPECT_EQ(settingsPaneKeywords(SettingsPane::general).size(), 13u);
+    // Without the update settings, which have no place on this desktop.
+    EXPECT_EQ(settingsPaneKeywords(SettingsPane::general).size(), 9u);
 }
 
 TEST(SettingsRouter, OpeningADestinationReplacesThePathAndTellsBothEveryTime) {

@@ -12,7 +12,10 @@ RowLayout {
     Accessible.role: Accessible.StaticText
     Accessible.name: attention.text
 
+    // Beside the first line of a text that wraps.
     SymbolIcon {
+        Layout.alignment: Qt.AlignTop
+        Layout.topMargin: ThemeMetrics.spacingXxs
         symbol: "exclamationmark.triangle.fill"
         size: ThemeType.fontBody
         color: ThemeColours.warning

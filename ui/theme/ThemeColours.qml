@@ -38,6 +38,21 @@ QtObject {
     readonly property color focusFrameOnDark: Qt.tint(activeFill, Qt.rgba(1, 1, 1, 0.45))
     // A quiet capsule or tile behind secondary content (language chips, inactive model tiles).
     readonly property color quietFill: Qt.rgba(textPrimary.r, textPrimary.g, textPrimary.b, 0.11)
+    // The desktop windows' own controls (buttons, switches, pickers, fields, segments, sliders):
+    // a white face on a faint edge, a step darker under the pointer and while pressed; a prominent
+    // button and a switch that is on take the accent, a step darker while pressed; a switch that
+    // is off and a slider's groove the text colour at 16 %; the knob white on a faint edge.
+    readonly property color controlFill: "#ffffff"
+    readonly property color controlHoverFill: "#f7f7f9"
+    readonly property color controlPressedFill: "#ebebef"
+    readonly property color controlEdge: Qt.rgba(textPrimary.r, textPrimary.g, textPrimary.b, 0.16)
+    readonly property color controlTrack: Qt.rgba(textPrimary.r, textPrimary.g, textPrimary.b, 0.16)
+    readonly property color controlSegmentsFill: Qt.rgba(textPrimary.r, textPrimary.g, textPrimary.b, 0.06)
+    readonly property color controlKnob: "#ffffff"
+    readonly property color controlKnobEdge: Qt.rgba(textPrimary.r, textPrimary.g, textPrimary.b, 0.2)
+    readonly property color activeFillPressed: Qt.darker(activeFill, 1.15)
+    // A question's dimming of the window behind it.
+    readonly property color questionDim: Qt.rgba(textPrimary.r, textPrimary.g, textPrimary.b, 0.3)
     // States.
     readonly property color success: "#28a745"
     // A failure's message and symbol, and a refusal's (a warning the user can act on).

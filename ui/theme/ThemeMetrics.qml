@@ -140,6 +140,19 @@ QtObject {
 
     readonly property real attendeeSettingsMaxHeight: 132
 
+    // The desktop windows' own controls: 26 high with corners of 6 (buttons, pickers, fields,
+    // segments); a switch's capsule 38 by 22 with its knob 2 in; a slider's groove 4 high under a
+    // knob of 18; a picker at most 280 wide; a control out of reach drawn at 45 %.
+    readonly property int controlHeight: 26
+    readonly property int controlRadius: 6
+    readonly property int switchWidth: 38
+    readonly property int switchHeight: 22
+    readonly property int switchKnobInset: 2
+    readonly property int sliderGroove: 4
+    readonly property int sliderKnob: 18
+    readonly property int pickerMaxWidth: 280
+    readonly property real disabledOpacity: 0.45
+
     // Corner radii.
     readonly property int radiusSmall: 7
     // A model's symbol tile on a settings row.

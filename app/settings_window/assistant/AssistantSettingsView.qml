@@ -11,7 +11,7 @@ import Korvane.Assistant
 import Korvane.Dictation
 import Korvane.Ui
 
-Rectangle {
+SettingsForm {
     id: page
 
     required property AssistantSettingsViewModel viewModel
@@ -37,14 +37,13 @@ Rectangle {
             font.pixelSize: ThemeType.fontBody
             color: ThemeColours.textPrimary
         }
-        ComboBox {
+        SettingsPicker {
             id: picker
 
             Accessible.name: pickerRow.label
             model: pickerRow.choices
             currentIndex: pickerRow.chosen
             displayText: currentIndex < 0 ? pickerRow.unlisted : currentText
-            implicitContentWidthPolicy: ComboBox.WidestText
             font.pixelSize: ThemeType.fontBody
             onActivated: index => pickerRow.picked(index)
 
@@ -54,7 +53,7 @@ Rectangle {
                 required property var modelData
                 required property int index
 
-                width: picker.width
+                width: ListView.view ? ListView.view.width : implicitWidth
                 Accessible.name: choiceRow.modelData
                 Accessible.onPressAction: choiceRow.clicked()
                 highlighted: picker.highlightedIndex === choiceRow.index
@@ -113,15 +112,10 @@ Rectangle {
                 color: ThemeColours.textSecondary
             }
         }
-        Switch {
+        SettingsSwitch {
             id: toggle
 
             Accessible.name: switchRow.label
-            // Assistive tools flip it as a click does.
-            Accessible.onToggleAction: {
-                toggle.toggle()
-                toggle.toggled()
-            }
             checked: switchRow.on
             onToggled: switchRow.flipped(checked)
         }
@@ -198,392 +192,371 @@ Rectangle {
 
     implicitWidth: 560
     implicitHeight: 720
-    color: ThemeColours.windowBackground
 
     Component.onCompleted: page.viewModel.pageShown()
 
-    ScrollView {
-        id: scroll
-
-        anchors.fill: parent
-        contentWidth: availableWidth
+    SettingsSection {
+        Layout.fillWidth: true
 
         ColumnLayout {
-            width: scroll.availableWidth - 2 * ThemeMetrics.spacingXxxl
-            x: ThemeMetrics.spacingXxxl
-            spacing: ThemeMetrics.spacingXxxl
+            Layout.fillWidth: true
+            Layout.topMargin: ThemeMetrics.spacingXxs
+            Layout.bottomMargin: ThemeMetrics.spacingXxs
+            spacing: ThemeMetrics.spacingS
 
-            Item {
-                implicitHeight: ThemeMetrics.spacingXs
-            }
-
-            SettingsSection {
+            Text {
                 Layout.fillWidth: true
+                text: qsTr("AI Assistant")
+                textFormat: Text.PlainText
+                font.pixelSize: ThemeType.fontBody
+                font.weight: Font.DemiBold
+                color: ThemeColours.textPrimary
+            }
+            Text {
+                Layout.fillWidth: true
+                text: qsTr("Get live help during calls and interviews, or take notes on meetings. The assistant transcribes the conversation as it happens — Assist suggests what to say in its panel, and Meeting Notes writes up the summary, decisions and action items on the Meetings page in the Island. A plain conversation with the model is Chat, also in the Island.")
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                font.pixelSize: ThemeType.fontCallout
+                color: ThemeColours.textSecondary
+            }
+            Text {
+                Layout.fillWidth: true
+                text: qsTr("Open Assist with “Show AI Assistant” in the tray icon's menu. Your meetings are on the Meetings page in the Island.")
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                font.pixelSize: ThemeType.fontCaption
+                color: ThemeColours.textTertiary
+            }
+        }
+    }
 
+    SettingsSection {
+        Layout.fillWidth: true
+        header: qsTr("Models")
+        footer: qsTr("Each mode picks its own model — the on-device one, or one of your models from Engine Models. A larger remote model gives noticeably better answers and handles longer conversations; screenshots need a remote model with vision. You can also switch models from the panel's toolbar.")
+
+        PickerRow {
+            label: qsTr("Assist")
+            choices: page.viewModel.engineNames
+            chosen: page.viewModel.liveEngineIndex
+            unlisted: page.viewModel.chosenEngineNames[0]
+            onPicked: index => page.viewModel.chooseEngine(0, index)
+        }
+        PickerRow {
+            label: qsTr("Meeting Notes")
+            choices: page.viewModel.engineNames
+            chosen: page.viewModel.meetingEngineIndex
+            unlisted: page.viewModel.chosenEngineNames[1]
+            onPicked: index => page.viewModel.chooseEngine(1, index)
+        }
+        PickerRow {
+            label: qsTr("Chat in the Island")
+            choices: page.viewModel.engineNames
+            chosen: page.viewModel.chatEngineIndex
+            unlisted: page.viewModel.chosenEngineNames[2]
+            onPicked: index => page.viewModel.chooseEngine(2, index)
+        }
+    }
+
+    EngineSetupHint {
+        Layout.fillWidth: true
+        visible: page.viewModel.showsEngineHint
+        symbol: page.viewModel.engineHintSymbol
+        message: page.viewModel.engineHintMessage
+        onOpenRequested: page.viewModel.openEngineModels()
+    }
+
+    SettingsSection {
+        Layout.fillWidth: true
+        header: qsTr("Session Templates")
+        footer: qsTr("A template describes the session to the assistant: the kind of conversation, who you are in it, and any extra context. Pick one in the assistant panel — its fields become part of the assistant's instructions. Sessions work without a template too.")
+
+        Repeater {
+            model: page.viewModel.templates
+
+            RowLayout {
+                id: templateRow
+
+                required property var modelData
+                required property int index
+
+                Layout.fillWidth: true
+                Layout.topMargin: ThemeMetrics.spacingXxs
+                Layout.bottomMargin: ThemeMetrics.spacingXxs
+                spacing: ThemeMetrics.spacingL
+
+                SymbolIcon {
+                    Layout.preferredWidth: SettingsWindowTheme.assistantSettingsTemplateSymbolFrame
+                    symbol: templateRow.modelData.symbol
+                    size: ThemeType.fontBody
+                    color: ThemeColours.textSecondary
+                }
                 ColumnLayout {
                     Layout.fillWidth: true
-                    Layout.topMargin: ThemeMetrics.spacingXxs
-                    Layout.bottomMargin: ThemeMetrics.spacingXxs
-                    spacing: ThemeMetrics.spacingS
+                    spacing: ThemeMetrics.spacingXxs
 
                     Text {
                         Layout.fillWidth: true
-                        text: qsTr("AI Assistant")
+                        text: templateRow.modelData.name
                         textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
                         font.pixelSize: ThemeType.fontBody
-                        font.weight: Font.DemiBold
                         color: ThemeColours.textPrimary
                     }
                     Text {
                         Layout.fillWidth: true
-                        text: qsTr("Get live help during calls and interviews, or take notes on meetings. The assistant transcribes the conversation as it happens — Assist suggests what to say in its panel, and Meeting Notes writes up the summary, decisions and action items on the Meetings page in the Island. A plain conversation with the model is Chat, also in the Island.")
+                        text: templateRow.modelData.subtitle
                         textFormat: Text.PlainText
-                        wrapMode: Text.WordWrap
-                        font.pixelSize: ThemeType.fontCallout
-                        color: ThemeColours.textSecondary
-                    }
-                    Text {
-                        Layout.fillWidth: true
-                        text: qsTr("Open Assist with “Show AI Assistant” in the tray icon's menu. Your meetings are on the Meetings page in the Island.")
-                        textFormat: Text.PlainText
-                        wrapMode: Text.WordWrap
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
                         font.pixelSize: ThemeType.fontCaption
                         color: ThemeColours.textTertiary
                     }
                 }
-            }
-
-            SettingsSection {
-                Layout.fillWidth: true
-                header: qsTr("Models")
-                footer: qsTr("Each mode picks its own model — the on-device one, or one of your models from Engine Models. A larger remote model gives noticeably better answers and handles longer conversations; screenshots need a remote model with vision. You can also switch models from the panel's toolbar.")
-
-                PickerRow {
-                    label: qsTr("Assist")
-                    choices: page.viewModel.engineNames
-                    chosen: page.viewModel.liveEngineIndex
-                    unlisted: page.viewModel.chosenEngineNames[0]
-                    onPicked: index => page.viewModel.chooseEngine(0, index)
+                SymbolButton {
+                    symbol: "pencil"
+                    help: qsTr("Edit")
+                    onClicked: page.viewModel.editTemplate(templateRow.index)
                 }
-                PickerRow {
-                    label: qsTr("Meeting Notes")
-                    choices: page.viewModel.engineNames
-                    chosen: page.viewModel.meetingEngineIndex
-                    unlisted: page.viewModel.chosenEngineNames[1]
-                    onPicked: index => page.viewModel.chooseEngine(1, index)
-                }
-                PickerRow {
-                    label: qsTr("Chat in the Island")
-                    choices: page.viewModel.engineNames
-                    chosen: page.viewModel.chatEngineIndex
-                    unlisted: page.viewModel.chosenEngineNames[2]
-                    onPicked: index => page.viewModel.chooseEngine(2, index)
+                SymbolButton {
+                    symbol: "trash"
+                    help: qsTr("Delete")
+                    onClicked: page.viewModel.deleteTemplate(templateRow.index)
                 }
             }
+        }
+        ToolButton {
+            id: addTemplate
 
-            EngineSetupHint {
-                Layout.fillWidth: true
-                visible: page.viewModel.showsEngineHint
-                symbol: page.viewModel.engineHintSymbol
-                message: page.viewModel.engineHintMessage
-                onOpenRequested: page.viewModel.openEngineModels()
-            }
+            Accessible.name: qsTr("Add Template…")
+            Accessible.onPressAction: addTemplate.clicked()
+            background: Item {}
+            onClicked: page.viewModel.addTemplate()
+            contentItem: RowLayout {
+                spacing: ThemeMetrics.spacingS
 
-            SettingsSection {
-                Layout.fillWidth: true
-                header: qsTr("Session Templates")
-                footer: qsTr("A template describes the session to the assistant: the kind of conversation, who you are in it, and any extra context. Pick one in the assistant panel — its fields become part of the assistant's instructions. Sessions work without a template too.")
-
-                Repeater {
-                    model: page.viewModel.templates
-
-                    RowLayout {
-                        id: templateRow
-
-                        required property var modelData
-                        required property int index
-
-                        Layout.fillWidth: true
-                        Layout.topMargin: ThemeMetrics.spacingXxs
-                        Layout.bottomMargin: ThemeMetrics.spacingXxs
-                        spacing: ThemeMetrics.spacingL
-
-                        SymbolIcon {
-                            Layout.preferredWidth: SettingsWindowTheme.assistantSettingsTemplateSymbolFrame
-                            symbol: templateRow.modelData.symbol
-                            size: ThemeType.fontBody
-                            color: ThemeColours.textSecondary
-                        }
-                        ColumnLayout {
-                            Layout.fillWidth: true
-                            spacing: ThemeMetrics.spacingXxs
-
-                            Text {
-                                Layout.fillWidth: true
-                                text: templateRow.modelData.name
-                                textFormat: Text.PlainText
-                                elide: Text.ElideRight
-                                maximumLineCount: 1
-                                font.pixelSize: ThemeType.fontBody
-                                color: ThemeColours.textPrimary
-                            }
-                            Text {
-                                Layout.fillWidth: true
-                                text: templateRow.modelData.subtitle
-                                textFormat: Text.PlainText
-                                elide: Text.ElideRight
-                                maximumLineCount: 1
-                                font.pixelSize: ThemeType.fontCaption
-                                color: ThemeColours.textTertiary
-                            }
-                        }
-                        SymbolButton {
-                            symbol: "pencil"
-                            help: qsTr("Edit")
-                            onClicked: page.viewModel.editTemplate(templateRow.index)
-                        }
-                        SymbolButton {
-                            symbol: "trash"
-                            help: qsTr("Delete")
-                            onClicked: page.viewModel.deleteTemplate(templateRow.index)
-                        }
-                    }
+                SymbolIcon {
+                    symbol: "plus"
+                    size: ThemeType.fontBody
+                    color: ThemeColours.link
                 }
-                ToolButton {
-                    id: addTemplate
-
-                    Accessible.name: qsTr("Add Template…")
-                    Accessible.onPressAction: addTemplate.clicked()
-                    background: Item {}
-                    onClicked: page.viewModel.addTemplate()
-                    contentItem: RowLayout {
-                        spacing: ThemeMetrics.spacingS
-
-                        SymbolIcon {
-                            symbol: "plus"
-                            size: ThemeType.fontBody
-                            color: ThemeColours.link
-                        }
-                        Text {
-                            text: qsTr("Add Template…")
-                            textFormat: Text.PlainText
-                            font.pixelSize: ThemeType.fontBody
-                            color: ThemeColours.link
-                        }
-                    }
+                Text {
+                    text: qsTr("Add Template…")
+                    textFormat: Text.PlainText
+                    font.pixelSize: ThemeType.fontBody
+                    color: ThemeColours.link
                 }
-            }
-
-            SettingsSection {
-                Layout.fillWidth: true
-                header: qsTr("New Meetings Start From")
-                footer: qsTr("Everyone but you is captured on one channel, so the transcript can't tell voices apart. Naming the participants is what lets an action item say who owns it — the notes use a name only when the meeting actually names that person, and write “Unassigned” otherwise. Each meeting then keeps its own copy of this setup: change it for one meeting on its Setup tab, on the Meetings page in the Island, and every other meeting stays as it was recorded.")
-
-                PickerRow {
-                    label: qsTr("Meeting output")
-                    choices: page.viewModel.meetingOutputLabels
-                    symbols: page.viewModel.meetingOutputSymbols
-                    chosen: page.viewModel.meetingOutputIndex
-                    onPicked: index => page.viewModel.meetingOutputIndex = index
-                }
-                PickerRow {
-                    label: qsTr("Notes shape")
-                    choices: page.viewModel.notesFormatLabels
-                    symbols: page.viewModel.notesFormatSymbols
-                    chosen: page.viewModel.notesFormatIndex
-                    onPicked: index => page.viewModel.notesFormatIndex = index
-                }
-                FieldRow {
-                    label: qsTr("Recurring series")
-                    placeholder: qsTr("e.g. Daily standup")
-                    value: page.viewModel.seriesLabel
-                    onEdited: text => page.viewModel.seriesLabel = text
-                }
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: ThemeMetrics.spacingXs
-
-                    RowLayout {
-                        spacing: SettingsWindowTheme.assistantSettingsBadgeGap
-
-                        Text {
-                            text: qsTr("Who else is in the meeting")
-                            textFormat: Text.PlainText
-                            font.pixelSize: ThemeType.fontBody
-                            color: ThemeColours.textPrimary
-                        }
-                        RowLayout {
-                            visible: page.viewModel.guestCount > 0
-                            spacing: ThemeMetrics.spacingXxs
-                            Accessible.role: Accessible.StaticText
-                            Accessible.name: page.viewModel.guestBadgeName
-
-                            SymbolIcon {
-                                symbol: "person.2.fill"
-                                size: SettingsWindowTheme.assistantSettingsBadgeSymbol
-                                color: ThemeColours.textSecondary
-                                Accessible.ignored: true
-                            }
-                            Text {
-                                text: page.viewModel.guestCountText
-                                textFormat: Text.PlainText
-                                font.pixelSize: SettingsWindowTheme.assistantSettingsBadgeFont
-                                font.weight: Font.DemiBold
-                                color: ThemeColours.textSecondary
-                                Accessible.ignored: true
-                            }
-                        }
-                    }
-                    AttendeeChipsField {
-                        Layout.fillWidth: true
-                        names: page.viewModel.attendees
-                        prompt: qsTr("e.g. Maya (PM), Jonas (backend), Lea (design)")
-                        maxHeight: ThemeMetrics.attendeeSettingsMaxHeight
-                    }
-                }
-                FieldRow {
-                    label: qsTr("Who you are")
-                    placeholder: qsTr("e.g. Product manager on the Payments team")
-                    maximumLines: 2
-                    value: page.viewModel.meetingRole
-                    onEdited: text => page.viewModel.meetingRole = text
-                }
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: ThemeMetrics.spacingXs
-
-                    Text {
-                        text: qsTr("Background")
-                        textFormat: Text.PlainText
-                        font.pixelSize: ThemeType.fontBody
-                        color: ThemeColours.textPrimary
-                    }
-                    FormTextArea {
-                        id: background
-
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: Math.max(SettingsWindowTheme.assistantSettingsBackgroundMinHeight,
-                                                         contentHeight + topPadding + bottomPadding)
-                        Accessible.name: qsTr("Background")
-                        wrapMode: TextEdit.Wrap
-                        textFormat: TextEdit.PlainText
-                        font.pixelSize: ThemeType.fontCallout
-                        color: ThemeColours.textPrimary
-                        text: page.viewModel.meetingContext
-                        onTextChanged: if (text !== page.viewModel.meetingContext) page.viewModel.meetingContext = text
-                    }
-                    Text {
-                        Layout.fillWidth: true
-                        text: qsTr("The project, the agenda, product or team names the transcriber tends to mangle.")
-                        textFormat: Text.PlainText
-                        wrapMode: Text.WordWrap
-                        font.pixelSize: ThemeType.fontCaption
-                        color: ThemeColours.textSecondary
-                    }
-                }
-            }
-
-            SettingsSection {
-                Layout.fillWidth: true
-                header: qsTr("Audio Sources")
-                footer: qsTr("Your voice is captured from the microphone above. The other participants are captured from this computer's audio output — pick the device you actually hear the call on (e.g. your headphones), or leave System Default to follow the current output. All three settings apply the next time you start listening.")
-
-                PickerRow {
-                    label: qsTr("Your voice (microphone)")
-                    choices: page.viewModel.inputDeviceNames
-                    chosen: page.viewModel.inputDeviceIndex
-                    onPicked: index => page.viewModel.inputDeviceIndex = index
-                }
-                PickerRow {
-                    label: qsTr("Other people (system audio)")
-                    choices: page.viewModel.outputDeviceNames
-                    chosen: page.viewModel.outputDeviceIndex
-                    onPicked: index => page.viewModel.outputDeviceIndex = index
-                }
-                SwitchRow {
-                    label: qsTr("Cancel speaker echo")
-                    detail: qsTr("Pauses the microphone while the other side is coming out of your speakers, so they aren't transcribed a second time. Talking over them isn't picked up while it's active; with headphones you don't need it.")
-                    on: page.viewModel.echoCancellation
-                    onFlipped: on => page.viewModel.echoCancellation = on
-                }
-            }
-
-            SettingsSection {
-                Layout.fillWidth: true
-                header: qsTr("Language")
-                footer: qsTr("Each listening mode transcribes speech and writes its output in its own language, regardless of what's spoken — there's no auto-detection. Chat simply follows the language you type in.")
-
-                PickerRow {
-                    label: qsTr("Assist")
-                    choices: page.viewModel.languageLabels
-                    chosen: page.viewModel.assistLanguageIndex
-                    onPicked: index => page.viewModel.assistLanguageIndex = index
-                }
-                PickerRow {
-                    label: qsTr("Meeting Notes")
-                    choices: page.viewModel.languageLabels
-                    chosen: page.viewModel.meetingLanguageIndex
-                    onPicked: index => page.viewModel.meetingLanguageIndex = index
-                }
-            }
-
-            SettingsSection {
-                Layout.fillWidth: true
-                header: qsTr("Auto Mode")
-                footer: qsTr("Questions are detected from the transcript's punctuation. You can also toggle this from the panel with the Auto button. Every automatic answer runs the assistant engine, so this uses more battery or API credits.")
-
-                SwitchRow {
-                    label: qsTr("Answer questions automatically")
-                    detail: qsTr("When the other person asks a question, the assistant suggests an answer on its own — no need to press Answer.")
-                    on: page.viewModel.autoAnswer
-                    onFlipped: on => page.viewModel.autoAnswer = on
-                }
-            }
-
-            SettingsSection {
-                Layout.fillWidth: true
-                header: qsTr("Session History")
-
-                SwitchRow {
-                    label: qsTr("Save Assistant Sessions")
-                    detail: qsTr("Transcripts, answers, and captured screenshots are stored only on this computer, and are deleted with the session.")
-                    on: page.viewModel.historyEnabled
-                    onFlipped: on => page.viewModel.historyEnabled = on
-                }
-                PushButton {
-                    text: qsTr("Open History…")
-                    onClicked: page.viewModel.openHistory()
-                }
-            }
-
-            SettingsSection {
-                Layout.fillWidth: true
-                header: qsTr("Panel")
-
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: ThemeMetrics.spacingXs
-
-                    Text {
-                        text: qsTr("Window opacity")
-                        textFormat: Text.PlainText
-                        font.pixelSize: ThemeType.fontBody
-                        color: ThemeColours.textPrimary
-                    }
-                    Slider {
-                        Layout.fillWidth: true
-                        Accessible.name: qsTr("Window opacity")
-                        from: page.viewModel.panelOpacityMinimum
-                        to: page.viewModel.panelOpacityMaximum
-                        value: page.viewModel.panelOpacity
-                        onMoved: page.viewModel.panelOpacity = value
-                    }
-                }
-            }
-
-            Item {
-                implicitHeight: ThemeMetrics.spacingXs
             }
         }
     }
+
+    SettingsSection {
+        Layout.fillWidth: true
+        header: qsTr("New Meetings Start From")
+        footer: qsTr("Everyone but you is captured on one channel, so the transcript can't tell voices apart. Naming the participants is what lets an action item say who owns it — the notes use a name only when the meeting actually names that person, and write “Unassigned” otherwise. Each meeting then keeps its own copy of this setup: change it for one meeting on its Setup tab, on the Meetings page in the Island, and every other meeting stays as it was recorded.")
+
+        PickerRow {
+            label: qsTr("Meeting output")
+            choices: page.viewModel.meetingOutputLabels
+            symbols: page.viewModel.meetingOutputSymbols
+            chosen: page.viewModel.meetingOutputIndex
+            onPicked: index => page.viewModel.meetingOutputIndex = index
+        }
+        PickerRow {
+            label: qsTr("Notes shape")
+            choices: page.viewModel.notesFormatLabels
+            symbols: page.viewModel.notesFormatSymbols
+            chosen: page.viewModel.notesFormatIndex
+            onPicked: index => page.viewModel.notesFormatIndex = index
+        }
+        FieldRow {
+            label: qsTr("Recurring series")
+            placeholder: qsTr("e.g. Daily standup")
+            value: page.viewModel.seriesLabel
+            onEdited: text => page.viewModel.seriesLabel = text
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: ThemeMetrics.spacingXs
+
+            RowLayout {
+                spacing: SettingsWindowTheme.assistantSettingsBadgeGap
+
+                Text {
+                    text: qsTr("Who else is in the meeting")
+                    textFormat: Text.PlainText
+                    font.pixelSize: ThemeType.fontBody
+                    color: ThemeColours.textPrimary
+                }
+                RowLayout {
+                    visible: page.viewModel.guestCount > 0
+                    spacing: ThemeMetrics.spacingXxs
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: page.viewModel.guestBadgeName
+
+                    SymbolIcon {
+                        symbol: "person.2.fill"
+                        size: SettingsWindowTheme.assistantSettingsBadgeSymbol
+                        color: ThemeColours.textSecondary
+                        Accessible.ignored: true
+                    }
+                    Text {
+                        text: page.viewModel.guestCountText
+                        textFormat: Text.PlainText
+                        font.pixelSize: SettingsWindowTheme.assistantSettingsBadgeFont
+                        font.weight: Font.DemiBold
+                        color: ThemeColours.textSecondary
+                        Accessible.ignored: true
+                    }
+                }
+            }
+            AttendeeChipsField {
+                Layout.fillWidth: true
+                names: page.viewModel.attendees
+                prompt: qsTr("e.g. Maya (PM), Jonas (backend), Lea (design)")
+                maxHeight: ThemeMetrics.attendeeSettingsMaxHeight
+            }
+        }
+        FieldRow {
+            label: qsTr("Who you are")
+            placeholder: qsTr("e.g. Product manager on the Payments team")
+            maximumLines: 2
+            value: page.viewModel.meetingRole
+            onEdited: text => page.viewModel.meetingRole = text
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: ThemeMetrics.spacingXs
+
+            Text {
+                text: qsTr("Background")
+                textFormat: Text.PlainText
+                font.pixelSize: ThemeType.fontBody
+                color: ThemeColours.textPrimary
+            }
+            FormTextArea {
+                id: background
+
+                Layout.fillWidth: true
+                Layout.preferredHeight: Math.max(SettingsWindowTheme.assistantSettingsBackgroundMinHeight,
+                                                 contentHeight + topPadding + bottomPadding)
+                Accessible.name: qsTr("Background")
+                wrapMode: TextEdit.Wrap
+                textFormat: TextEdit.PlainText
+                font.pixelSize: ThemeType.fontCallout
+                color: ThemeColours.textPrimary
+                text: page.viewModel.meetingContext
+                onTextChanged: if (text !== page.viewModel.meetingContext) page.viewModel.meetingContext = text
+            }
+            Text {
+                Layout.fillWidth: true
+                text: qsTr("The project, the agenda, product or team names the transcriber tends to mangle.")
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                font.pixelSize: ThemeType.fontCaption
+                color: ThemeColours.textSecondary
+            }
+        }
+    }
+
+    SettingsSection {
+        Layout.fillWidth: true
+        header: qsTr("Audio Sources")
+        footer: qsTr("Your voice is captured from the microphone above. The other participants are captured from this computer's audio output — pick the device you actually hear the call on (e.g. your headphones), or leave System Default to follow the current output. All three settings apply the next time you start listening.")
+
+        PickerRow {
+            label: qsTr("Your voice (microphone)")
+            choices: page.viewModel.inputDeviceNames
+            chosen: page.viewModel.inputDeviceIndex
+            onPicked: index => page.viewModel.inputDeviceIndex = index
+        }
+        PickerRow {
+            label: qsTr("Other people (system audio)")
+            choices: page.viewModel.outputDeviceNames
+            chosen: page.viewModel.outputDeviceIndex
+            onPicked: index => page.viewModel.outputDeviceIndex = index
+        }
+        SwitchRow {
+            label: qsTr("Cancel speaker echo")
+            detail: qsTr("Pauses the microphone while the other side is coming out of your speakers, so they aren't transcribed a second time. Talking over them isn't picked up while it's active; with headphones you don't need it.")
+            on: page.viewModel.echoCancellation
+            onFlipped: on => page.viewModel.echoCancellation = on
+        }
+    }
+
+    SettingsSection {
+        Layout.fillWidth: true
+        header: qsTr("Language")
+        footer: qsTr("Each listening mode transcribes speech and writes its output in its own language, regardless of what's spoken — there's no auto-detection. Chat simply follows the language you type in.")
+
+        PickerRow {
+            label: qsTr("Assist")
+            choices: page.viewModel.languageLabels
+            chosen: page.viewModel.assistLanguageIndex
+            onPicked: index => page.viewModel.assistLanguageIndex = index
+        }
+        PickerRow {
+            label: qsTr("Meeting Notes")
+            choices: page.viewModel.languageLabels
+            chosen: page.viewModel.meetingLanguageIndex
+            onPicked: index => page.viewModel.meetingLanguageIndex = index
+        }
+    }
+
+    SettingsSection {
+        Layout.fillWidth: true
+        header: qsTr("Auto Mode")
+        footer: qsTr("Questions are detected from the transcript's punctuation. You can also toggle this from the panel with the Auto button. Every automatic answer runs the assistant engine, so this uses more battery or API credits.")
+
+        SwitchRow {
+            label: qsTr("Answer questions automatically")
+            detail: qsTr("When the other person asks a question, the assistant suggests an answer on its own — no need to press Answer.")
+            on: page.viewModel.autoAnswer
+            onFlipped: on => page.viewModel.autoAnswer = on
+        }
+    }
+
+    SettingsSection {
+        Layout.fillWidth: true
+        header: qsTr("Session History")
+
+        SwitchRow {
+            label: qsTr("Save Assistant Sessions")
+            detail: qsTr("Transcripts, answers, and captured screenshots are stored only on this computer, and are deleted with the session.")
+            on: page.viewModel.historyEnabled
+            onFlipped: on => page.viewModel.historyEnabled = on
+        }
+        PushButton {
+            text: qsTr("Open History…")
+            onClicked: page.viewModel.openHistory()
+        }
+    }
+
+    SettingsSection {
+        Layout.fillWidth: true
+        header: qsTr("Panel")
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: ThemeMetrics.spacingXs
+
+            Text {
+                text: qsTr("Window opacity")
+                textFormat: Text.PlainText
+                font.pixelSize: ThemeType.fontBody
+                color: ThemeColours.textPrimary
+            }
+            SettingsSlider {
+                Layout.fillWidth: true
+                Accessible.name: qsTr("Window opacity")
+                from: page.viewModel.panelOpacityMinimum
+                to: page.viewModel.panelOpacityMaximum
+                value: page.viewModel.panelOpacity
+                onMoved: page.viewModel.panelOpacity = value
+            }
+        }
+    }
+
 }

@@ -10,7 +10,7 @@ import Korvane.App
 import Korvane.Dictation
 import Korvane.Ui
 
-Rectangle {
+SettingsForm {
     id: page
 
     required property CalendarSettingsViewModel viewModel
@@ -33,12 +33,11 @@ Rectangle {
             font.pixelSize: ThemeType.fontBody
             color: ThemeColours.textPrimary
         }
-        ComboBox {
+        SettingsPicker {
             Accessible.name: pickerRow.label
             model: pickerRow.choices
             currentIndex: pickerRow.chosen
             displayText: currentIndex < 0 ? "" : currentText
-            implicitContentWidthPolicy: ComboBox.WidestText
             font.pixelSize: ThemeType.fontBody
             onActivated: index => pickerRow.picked(index)
         }
@@ -62,15 +61,10 @@ Rectangle {
             font.pixelSize: ThemeType.fontBody
             color: ThemeColours.textPrimary
         }
-        Switch {
+        SettingsSwitch {
             id: toggle
 
             Accessible.name: switchRow.label
-            // Assistive tools flip it as a click does.
-            Accessible.onToggleAction: {
-                toggle.toggle()
-                toggle.toggled()
-            }
             checked: switchRow.on
             onToggled: switchRow.flipped(checked)
         }
@@ -107,252 +101,225 @@ Rectangle {
 
     implicitWidth: 560
     implicitHeight: 720
-    color: ThemeColours.windowBackground
 
     Component.onCompleted: page.viewModel.pageShown()
 
-    ScrollView {
-        id: scroll
+    SettingsSection {
+        Layout.fillWidth: true
+        header: qsTr("Access")
+        footer: page.viewModel.accessFooter
 
-        anchors.fill: parent
-        contentWidth: availableWidth
+        PushButton {
+            visible: page.viewModel.accessRows === CalendarSettingsViewModel.ConnectButton
+            enabled: !page.viewModel.isRequesting
+            text: qsTr("Connect my calendar…")
+            onClicked: page.viewModel.askToConnect()
+        }
+        StatusLine {
+            visible: page.viewModel.accessRows === CalendarSettingsViewModel.RefusedWarning
+            symbol: "exclamationmark.triangle.fill"
+            text: page.viewModel.refusedText
+            tint: ThemeColours.warning
+        }
+        PushButton {
+            visible: page.viewModel.accessRows === CalendarSettingsViewModel.RefusedWarning
+                     && page.viewModel.offersLookingAgain
+            enabled: !page.viewModel.isRequesting
+            text: qsTr("Look Again")
+            onClicked: page.viewModel.lookAgain()
+        }
+        StatusLine {
+            visible: page.viewModel.showsReadsCalendarLine
+            symbol: "checkmark.circle.fill"
+            text: qsTr("Korvane can read your calendar. It never writes to it.")
+            tint: ThemeColours.success
+        }
+        SwitchRow {
+            visible: page.viewModel.accessRows === CalendarSettingsViewModel.ConnectionToggle
+            label: qsTr("Connect my calendar")
+            on: page.viewModel.calendarEnabled
+            onFlipped: on => page.viewModel.calendarEnabled = on
+        }
+    }
 
-        ColumnLayout {
-            width: scroll.availableWidth - 2 * ThemeMetrics.spacingXxxl
-            x: ThemeMetrics.spacingXxxl
-            spacing: ThemeMetrics.spacingXxxl
+    SettingsSection {
+        Layout.fillWidth: true
+        visible: page.viewModel.showsCalendars
+        header: qsTr("Calendars to watch")
+        footer: qsTr("Unchecking a calendar is how a personal block stops looking like a meeting. Korvane never guesses from a meeting's name — that would only work in one language.")
 
-            Item {
-                implicitHeight: ThemeMetrics.spacingXs
-            }
+        Text {
+            Layout.fillWidth: true
+            visible: page.viewModel.calendars.length === 0
+            text: qsTr("No calendars found. Add an account in your calendar program and they'll appear here.")
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            font.pixelSize: ThemeType.fontBody
+            color: ThemeColours.textSecondary
+        }
+        Repeater {
+            model: page.viewModel.calendars
 
-            SettingsSection {
+            RowLayout {
+                id: calendarRow
+
+                required property var modelData
+
                 Layout.fillWidth: true
-                header: qsTr("Access")
-                footer: page.viewModel.accessFooter
 
-                PushButton {
-                    visible: page.viewModel.accessRows === CalendarSettingsViewModel.ConnectButton
-                    enabled: !page.viewModel.isRequesting
-                    text: qsTr("Connect my calendar…")
-                    onClicked: page.viewModel.askToConnect()
-                }
-                StatusLine {
-                    visible: page.viewModel.accessRows === CalendarSettingsViewModel.RefusedWarning
-                    symbol: "exclamationmark.triangle.fill"
-                    text: page.viewModel.refusedText
-                    tint: ThemeColours.warning
-                }
-                PushButton {
-                    visible: page.viewModel.accessRows === CalendarSettingsViewModel.RefusedWarning
-                             && page.viewModel.offersLookingAgain
-                    enabled: !page.viewModel.isRequesting
-                    text: qsTr("Look Again")
-                    onClicked: page.viewModel.lookAgain()
-                }
-                StatusLine {
-                    visible: page.viewModel.showsReadsCalendarLine
-                    symbol: "checkmark.circle.fill"
-                    text: qsTr("Korvane can read your calendar. It never writes to it.")
-                    tint: ThemeColours.success
-                }
-                SwitchRow {
-                    visible: page.viewModel.accessRows === CalendarSettingsViewModel.ConnectionToggle
-                    label: qsTr("Connect my calendar")
-                    on: page.viewModel.calendarEnabled
-                    onFlipped: on => page.viewModel.calendarEnabled = on
-                }
-            }
-
-            SettingsSection {
-                Layout.fillWidth: true
-                visible: page.viewModel.showsCalendars
-                header: qsTr("Calendars to watch")
-                footer: qsTr("Unchecking a calendar is how a personal block stops looking like a meeting. Korvane never guesses from a meeting's name — that would only work in one language.")
-
-                Text {
+                ColumnLayout {
                     Layout.fillWidth: true
-                    visible: page.viewModel.calendars.length === 0
-                    text: qsTr("No calendars found. Add an account in your calendar program and they'll appear here.")
-                    textFormat: Text.PlainText
-                    wrapMode: Text.WordWrap
+                    spacing: ThemeMetrics.spacingHairline
+
+                    Text {
+                        Layout.fillWidth: true
+                        text: calendarRow.modelData.title
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font.pixelSize: ThemeType.fontBody
+                        color: ThemeColours.textPrimary
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        visible: calendarRow.modelData.source !== ""
+                        text: calendarRow.modelData.source
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font.pixelSize: ThemeType.fontCaption
+                        color: ThemeColours.textSecondary
+                    }
+                }
+                SettingsSwitch {
+                    id: watchToggle
+
+                    Accessible.name: calendarRow.modelData.title
+                    checked: calendarRow.modelData.watched
+                    onToggled: page.viewModel.setWatched(calendarRow.modelData.id, checked)
+                }
+            }
+        }
+    }
+
+    SettingsSection {
+        Layout.fillWidth: true
+        visible: page.viewModel.showsBeforeMeeting
+        header: qsTr("Before a meeting")
+        footer: page.viewModel.beforeMeetingFooter
+
+        PickerRow {
+            label: qsTr("Before a meeting starts")
+            choices: page.viewModel.nudgeModeLabels
+            chosen: page.viewModel.nudgeModeIndex
+            onPicked: index => page.viewModel.nudgeModeIndex = index
+        }
+        PickerRow {
+            visible: page.viewModel.showsCountdown
+            label: qsTr("Give me")
+            choices: page.viewModel.countdownLabels
+            chosen: page.viewModel.countdownIndex
+            onPicked: index => page.viewModel.countdownIndex = index
+        }
+    }
+
+    SettingsSection {
+        Layout.fillWidth: true
+        header: qsTr("When a recording runs on")
+        footer: qsTr("Korvane always asks first and gives you a minute to keep it running. Say keep recording and it waits another hour before asking again. Your notes are written either way.")
+
+        PickerRow {
+            visible: page.viewModel.showsMeetingEnd
+            label: qsTr("When the meeting ends")
+            choices: page.viewModel.stopModeLabels
+            chosen: page.viewModel.stopModeIndex
+            onPicked: index => page.viewModel.stopModeIndex = index
+        }
+        PickerRow {
+            label: qsTr("With no meeting scheduled")
+            choices: page.viewModel.longSessionLabels
+            chosen: page.viewModel.longSessionIndex
+            onPicked: index => page.viewModel.longSessionIndex = index
+        }
+    }
+
+    SettingsSection {
+        Layout.fillWidth: true
+        visible: page.viewModel.showsIndividualMeetings
+        header: qsTr("Individual meetings")
+        footer: qsTr("Skip a meeting twice and Korvane stops asking about that one — everything else carries on as before.")
+
+        Repeater {
+            model: page.viewModel.series
+
+            RowLayout {
+                id: seriesRow
+
+                required property var modelData
+
+                Layout.fillWidth: true
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignVCenter
+                    spacing: ThemeMetrics.spacingHairline
+
+                    Text {
+                        Layout.fillWidth: true
+                        text: seriesRow.modelData.title
+                        textFormat: Text.PlainText
+                        maximumLineCount: 1
+                        elide: Text.ElideRight
+                        font.pixelSize: ThemeType.fontBody
+                        color: ThemeColours.textPrimary
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        text: seriesRow.modelData.status
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font.pixelSize: ThemeType.fontCaption
+                        color: ThemeColours.textSecondary
+                    }
+                }
+                SettingsPicker {
+                    Layout.alignment: Qt.AlignVCenter
+                    Accessible.name: seriesRow.modelData.title
+                    model: page.viewModel.seriesModeLabels
+                    currentIndex: seriesRow.modelData.modeIndex
                     font.pixelSize: ThemeType.fontBody
-                    color: ThemeColours.textSecondary
-                }
-                Repeater {
-                    model: page.viewModel.calendars
-
-                    RowLayout {
-                        id: calendarRow
-
-                        required property var modelData
-
-                        Layout.fillWidth: true
-
-                        ColumnLayout {
-                            Layout.fillWidth: true
-                            spacing: ThemeMetrics.spacingHairline
-
-                            Text {
-                                Layout.fillWidth: true
-                                text: calendarRow.modelData.title
-                                textFormat: Text.PlainText
-                                elide: Text.ElideRight
-                                font.pixelSize: ThemeType.fontBody
-                                color: ThemeColours.textPrimary
-                            }
-                            Text {
-                                Layout.fillWidth: true
-                                visible: calendarRow.modelData.source !== ""
-                                text: calendarRow.modelData.source
-                                textFormat: Text.PlainText
-                                elide: Text.ElideRight
-                                font.pixelSize: ThemeType.fontCaption
-                                color: ThemeColours.textSecondary
-                            }
-                        }
-                        Switch {
-                            id: watchToggle
-
-                            Accessible.name: calendarRow.modelData.title
-                            Accessible.onToggleAction: {
-                                watchToggle.toggle()
-                                watchToggle.toggled()
-                            }
-                            checked: calendarRow.modelData.watched
-                            onToggled: page.viewModel.setWatched(calendarRow.modelData.id, checked)
-                        }
-                    }
+                    onActivated: index => page.viewModel.chooseSeriesMode(
+                                     seriesRow.modelData.key, index)
                 }
             }
+        }
+        PushButton {
+            text: qsTr("Forget what I've taught it")
+            onClicked: page.viewModel.forgetTaughtSeries()
+        }
+    }
 
-            SettingsSection {
-                Layout.fillWidth: true
-                visible: page.viewModel.showsBeforeMeeting
-                header: qsTr("Before a meeting")
-                footer: page.viewModel.beforeMeetingFooter
+    SettingsSection {
+        Layout.fillWidth: true
+        visible: page.viewModel.showsMeetings
+        header: qsTr("Meetings")
+        footer: qsTr("Only when it's clear which meeting it was. Two meetings back to back usually aren't, so nothing is attached and you pick — a session with no meeting is one click to fix, one attached to the wrong meeting is never noticed. Changing or deleting an event later never changes a recording you already made.")
 
-                PickerRow {
-                    label: qsTr("Before a meeting starts")
-                    choices: page.viewModel.nudgeModeLabels
-                    chosen: page.viewModel.nudgeModeIndex
-                    onPicked: index => page.viewModel.nudgeModeIndex = index
-                }
-                PickerRow {
-                    visible: page.viewModel.showsCountdown
-                    label: qsTr("Give me")
-                    choices: page.viewModel.countdownLabels
-                    chosen: page.viewModel.countdownIndex
-                    onPicked: index => page.viewModel.countdownIndex = index
-                }
-            }
+        SwitchRow {
+            label: qsTr("Attach the meeting when a recording stops")
+            on: page.viewModel.attachOnStop
+            onFlipped: on => page.viewModel.attachOnStop = on
+        }
+    }
 
-            SettingsSection {
-                Layout.fillWidth: true
-                header: qsTr("When a recording runs on")
-                footer: qsTr("Korvane always asks first and gives you a minute to keep it running. Say keep recording and it waits another hour before asking again. Your notes are written either way.")
+    SettingsSection {
+        Layout.fillWidth: true
+        visible: page.viewModel.showsPrivacy
+        header: qsTr("Privacy")
+        footer: qsTr("Off means names from your calendar only ever reach models running on this computer. Email addresses are never stored at all, so there's nothing else to send.")
 
-                PickerRow {
-                    visible: page.viewModel.showsMeetingEnd
-                    label: qsTr("When the meeting ends")
-                    choices: page.viewModel.stopModeLabels
-                    chosen: page.viewModel.stopModeIndex
-                    onPicked: index => page.viewModel.stopModeIndex = index
-                }
-                PickerRow {
-                    label: qsTr("With no meeting scheduled")
-                    choices: page.viewModel.longSessionLabels
-                    chosen: page.viewModel.longSessionIndex
-                    onPicked: index => page.viewModel.longSessionIndex = index
-                }
-            }
-
-            SettingsSection {
-                Layout.fillWidth: true
-                visible: page.viewModel.showsIndividualMeetings
-                header: qsTr("Individual meetings")
-                footer: qsTr("Skip a meeting twice and Korvane stops asking about that one — everything else carries on as before.")
-
-                Repeater {
-                    model: page.viewModel.series
-
-                    RowLayout {
-                        id: seriesRow
-
-                        required property var modelData
-
-                        Layout.fillWidth: true
-
-                        ColumnLayout {
-                            Layout.fillWidth: true
-                            Layout.alignment: Qt.AlignVCenter
-                            spacing: ThemeMetrics.spacingHairline
-
-                            Text {
-                                Layout.fillWidth: true
-                                text: seriesRow.modelData.title
-                                textFormat: Text.PlainText
-                                maximumLineCount: 1
-                                elide: Text.ElideRight
-                                font.pixelSize: ThemeType.fontBody
-                                color: ThemeColours.textPrimary
-                            }
-                            Text {
-                                Layout.fillWidth: true
-                                text: seriesRow.modelData.status
-                                textFormat: Text.PlainText
-                                elide: Text.ElideRight
-                                font.pixelSize: ThemeType.fontCaption
-                                color: ThemeColours.textSecondary
-                            }
-                        }
-                        ComboBox {
-                            Layout.alignment: Qt.AlignVCenter
-                            Accessible.name: seriesRow.modelData.title
-                            implicitContentWidthPolicy: ComboBox.WidestText
-                            model: page.viewModel.seriesModeLabels
-                            currentIndex: seriesRow.modelData.modeIndex
-                            font.pixelSize: ThemeType.fontBody
-                            onActivated: index => page.viewModel.chooseSeriesMode(
-                                             seriesRow.modelData.key, index)
-                        }
-                    }
-                }
-                PushButton {
-                    text: qsTr("Forget what I've taught it")
-                    onClicked: page.viewModel.forgetTaughtSeries()
-                }
-            }
-
-            SettingsSection {
-                Layout.fillWidth: true
-                visible: page.viewModel.showsMeetings
-                header: qsTr("Meetings")
-                footer: qsTr("Only when it's clear which meeting it was. Two meetings back to back usually aren't, so nothing is attached and you pick — a session with no meeting is one click to fix, one attached to the wrong meeting is never noticed. Changing or deleting an event later never changes a recording you already made.")
-
-                SwitchRow {
-                    label: qsTr("Attach the meeting when a recording stops")
-                    on: page.viewModel.attachOnStop
-                    onFlipped: on => page.viewModel.attachOnStop = on
-                }
-            }
-
-            SettingsSection {
-                Layout.fillWidth: true
-                visible: page.viewModel.showsPrivacy
-                header: qsTr("Privacy")
-                footer: qsTr("Off means names from your calendar only ever reach models running on this computer. Email addresses are never stored at all, so there's nothing else to send.")
-
-                SwitchRow {
-                    label: qsTr("Send attendee names to remote engines")
-                    on: page.viewModel.sendNamesToRemote
-                    onFlipped: on => page.viewModel.sendNamesToRemote = on
-                }
-            }
-
-            Item {
-                implicitHeight: ThemeMetrics.spacingXs
-            }
+        SwitchRow {
+            label: qsTr("Send attendee names to remote engines")
+            on: page.viewModel.sendNamesToRemote
+            onFlipped: on => page.viewModel.sendNamesToRemote = on
         }
     }
 

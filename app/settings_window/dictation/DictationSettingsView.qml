@@ -8,157 +8,116 @@ import Korvane.App
 import Korvane.Dictation
 import Korvane.Ui
 
-ScrollView {
+SettingsForm {
     id: page
 
     required property DictationSettingsViewModel viewModel
 
-    contentWidth: availableWidth
-    clip: true
-
-    component Group: Rectangle {
-        default property alias rows: content.data
-
+    SettingsSection {
         Layout.fillWidth: true
-        implicitHeight: content.implicitHeight + 2 * ThemeMetrics.spacingL
-        radius: ThemeMetrics.radiusMedium
-        color: ThemeColours.groupFill
-        border.color: ThemeColours.groupEdge
-        border.width: 1
 
-        ColumnLayout {
-            id: content
+        ShortcutRowView {
+            model: page.viewModel.startRecordingRow
+        }
+        RowLayout {
+            Layout.fillWidth: true
 
-            anchors.fill: parent
-            anchors.margins: ThemeMetrics.spacingL
-            spacing: ThemeMetrics.spacingM
+            Text {
+                Layout.fillWidth: true
+                text: qsTr("Microphone")
+                textFormat: Text.PlainText
+                font.pixelSize: ThemeType.fontBody
+                color: ThemeColours.textPrimary
+            }
+            SettingsPicker {
+                Layout.preferredWidth: Math.min(implicitWidth, ThemeMetrics.pickerMaxWidth)
+                Accessible.name: qsTr("Microphone")
+                model: page.viewModel.microphones
+                currentIndex: page.viewModel.microphoneIndex
+                onActivated: index => page.viewModel.microphoneIndex = index
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+
+            Text {
+                Layout.fillWidth: true
+                text: qsTr("Input Level")
+                textFormat: Text.PlainText
+                font.pixelSize: ThemeType.fontBody
+                color: ThemeColours.textPrimary
+            }
+            MicrophoneLevelTest {
+                test: page.viewModel.levelTest
+            }
         }
     }
+    SettingsSection {
+        Layout.fillWidth: true
+        footer: page.viewModel.languageFooter
 
-    ColumnLayout {
-        width: page.availableWidth
-        spacing: ThemeMetrics.spacingXl
-
-        ColumnLayout {
+        RowLayout {
             Layout.fillWidth: true
-            Layout.margins: ThemeMetrics.spacingXl
-            spacing: ThemeMetrics.spacingXl
 
-            Group {
-                ShortcutRowView {
-                    model: page.viewModel.startRecordingRow
-                }
-                RowLayout {
-                    Layout.fillWidth: true
-
-                    Text {
-                        Layout.fillWidth: true
-                        text: qsTr("Microphone")
-                        textFormat: Text.PlainText
-                        font.pixelSize: ThemeType.fontBody
-                        color: ThemeColours.textPrimary
-                    }
-                    ComboBox {
-                        Layout.preferredWidth: 240
-                        Accessible.name: qsTr("Microphone")
-                        model: page.viewModel.microphones
-                        currentIndex: page.viewModel.microphoneIndex
-                        font.pixelSize: ThemeType.fontBody
-                        onActivated: index => page.viewModel.microphoneIndex = index
-                    }
-                }
-                RowLayout {
-                    Layout.fillWidth: true
-
-                    Text {
-                        Layout.fillWidth: true
-                        text: qsTr("Input Level")
-                        textFormat: Text.PlainText
-                        font.pixelSize: ThemeType.fontBody
-                        color: ThemeColours.textPrimary
-                    }
-                    MicrophoneLevelTest {
-                        test: page.viewModel.levelTest
-                    }
-                }
-            }
-            ColumnLayout {
+            Text {
                 Layout.fillWidth: true
-                spacing: ThemeMetrics.spacingS
-
-                Group {
-                    RowLayout {
-                        Layout.fillWidth: true
-
-                        Text {
-                            Layout.fillWidth: true
-                            text: qsTr("Spoken Language")
-                            textFormat: Text.PlainText
-                            font.pixelSize: ThemeType.fontBody
-                            color: ThemeColours.textPrimary
-                        }
-                        ComboBox {
-                            Layout.preferredWidth: 240
-                            visible: page.viewModel.languagePickable
-                            Accessible.name: qsTr("Spoken Language")
-                            model: page.viewModel.languages
-                            currentIndex: page.viewModel.languageIndex
-                            font.pixelSize: ThemeType.fontBody
-                            onActivated: index => page.viewModel.languageIndex = index
-                        }
-                        Text {
-                            visible: !page.viewModel.languagePickable
-                            text: page.viewModel.fixedLanguage
-                            textFormat: Text.PlainText
-                            font.pixelSize: ThemeType.fontBody
-                            color: ThemeColours.textSecondary
-                        }
-                    }
-                }
-                Text {
-                    Layout.fillWidth: true
-                    Layout.leftMargin: ThemeMetrics.spacingM
-                    Layout.rightMargin: ThemeMetrics.spacingM
-                    text: page.viewModel.languageFooter
-                    textFormat: Text.PlainText
-                    wrapMode: Text.WordWrap
-                    font.pixelSize: ThemeType.fontCaption
-                    color: ThemeColours.textSecondary
-                }
+                text: qsTr("Spoken Language")
+                textFormat: Text.PlainText
+                font.pixelSize: ThemeType.fontBody
+                color: ThemeColours.textPrimary
             }
-            Group {
-                Repeater {
-                    model: page.viewModel.firstRows
-
-                    delegate: SettingsPageRow {
-                        required property var modelData
-                        required property int index
-
-                        title: modelData.title
-                        symbol: modelData.symbol
-                        tint: modelData.tint
-                        value: modelData.value
-                        attention: modelData.attention
-                        onActivated: page.viewModel.openPage(index)
-                    }
-                }
+            SettingsPicker {
+                Layout.preferredWidth: Math.min(implicitWidth, ThemeMetrics.pickerMaxWidth)
+                visible: page.viewModel.languagePickable
+                Accessible.name: qsTr("Spoken Language")
+                model: page.viewModel.languages
+                currentIndex: page.viewModel.languageIndex
+                onActivated: index => page.viewModel.languageIndex = index
             }
-            Group {
-                Repeater {
-                    model: page.viewModel.secondRows
+            Text {
+                visible: !page.viewModel.languagePickable
+                text: page.viewModel.fixedLanguage
+                textFormat: Text.PlainText
+                font.pixelSize: ThemeType.fontBody
+                color: ThemeColours.textSecondary
+            }
+        }
+    }
+    SettingsSection {
+        Layout.fillWidth: true
 
-                    delegate: SettingsPageRow {
-                        required property var modelData
-                        required property int index
+        Repeater {
+            model: page.viewModel.firstRows
 
-                        title: modelData.title
-                        symbol: modelData.symbol
-                        tint: modelData.tint
-                        value: modelData.value
-                        attention: modelData.attention
-                        onActivated: page.viewModel.openPage(5 + index)
-                    }
-                }
+            delegate: SettingsPageRow {
+                required property var modelData
+                required property int index
+
+                title: modelData.title
+                symbol: modelData.symbol
+                tint: modelData.tint
+                value: modelData.value
+                attention: modelData.attention
+                onActivated: page.viewModel.openPage(index)
+            }
+        }
+    }
+    SettingsSection {
+        Layout.fillWidth: true
+
+        Repeater {
+            model: page.viewModel.secondRows
+
+            delegate: SettingsPageRow {
+                required property var modelData
+                required property int index
+
+                title: modelData.title
+                symbol: modelData.symbol
+                tint: modelData.tint
+                value: modelData.value
+                attention: modelData.attention
+                onActivated: page.viewModel.openPage(5 + index)
             }
         }
     }

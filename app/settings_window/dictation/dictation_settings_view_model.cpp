@@ -153,7 +153,7 @@ QString DictationSettingsViewModel::languageFooter() const {
                 "languages between dictations.");
         case ModelEngine::appleSpeech:
             return paneText(
-                "Provided and updated by the desktop's speech recogniser. Korvane transcribes "
+                "Provided and updated by the desktop's speech recognizer. Korvane transcribes "
                 "using your system language.");
         case ModelEngine::senseVoiceInt8:
         case ModelEngine::nemotronMultilingual:

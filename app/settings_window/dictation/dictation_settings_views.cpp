@@ -252,6 +252,12 @@ void addEngineModelsPages(ViewRegistry& registry) {
                 const std::string& id = PolishModel::defaultModel().id;
                 preview.polishModels.states.set({{id, shown.state}});
                 if (shown.update) {
+                    // Installed at an earlier revision than the catalogue's, which is what
+                    // makes an update known.
+                    preview.polishModels.saveInstalledModelRecords(
+                        {{id, InstalledModelRecord{.revision = "3f9c1e27b05d44a8a1f0c6d2e9b8a7f41c2d3e4f",
+                                                   .fileName = PolishModel::defaultModel().fileName,
+                                                   .verified = true}}});
                     preview.settings.polishModelID.set(id);
                     preview.polishModels.updatesAvailable.set({id});
                 }

@@ -11,7 +11,7 @@ import Korvane.App
 import Korvane.Dictation
 import Korvane.Ui
 
-Rectangle {
+SettingsForm {
     id: page
 
     required property DownloadsSettingsViewModel viewModel
@@ -49,14 +49,10 @@ Rectangle {
                 color: ThemeColours.textSecondary
             }
         }
-        Switch {
+        SettingsSwitch {
             id: toggle
 
             Accessible.name: switchRow.title
-            Accessible.onToggleAction: {
-                toggle.toggle()
-                toggle.toggled()
-            }
             checked: switchRow.on
             onToggled: switchRow.flipped(checked)
         }
@@ -64,123 +60,105 @@ Rectangle {
 
     implicitWidth: 560
     implicitHeight: 520
-    color: ThemeColours.windowBackground
 
-    ScrollView {
-        id: scroll
+    SettingsSection {
+        Layout.fillWidth: true
+        footer: qsTr("Korvane reads only the names, sizes and kinds of the files there, and the sites they were downloaded from. Nothing leaves this computer.")
 
-        anchors.fill: parent
-        contentWidth: availableWidth
+        CaptionedSwitch {
+            title: qsTr("Show Downloads in the Island")
+            caption: qsTr("Files arriving in the folders below — and the ones still downloading, with how long is left — are listed on the Downloads page, at the top of the screen, to open or drag into any app.")
+            on: page.viewModel.downloadsEnabled
+            onFlipped: on => page.viewModel.downloadsEnabled = on
+        }
 
-        ColumnLayout {
-            width: scroll.availableWidth - 2 * ThemeMetrics.spacingXxxl
-            x: ThemeMetrics.spacingXxxl
-            spacing: ThemeMetrics.spacingXxxl
+        Repeater {
+            model: page.viewModel.downloadsEnabled ? page.viewModel.folders : []
+
+            RowLayout {
+                id: folderRow
+
+                required property var modelData
+
+                Layout.fillWidth: true
+                spacing: ThemeMetrics.spacingM
+
+                SymbolIcon {
+                    symbol: "folder"
+                    size: 18
+                    color: ThemeColours.textSecondary
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: ThemeMetrics.spacingHairline
+
+                    Text {
+                        Layout.fillWidth: true
+                        text: folderRow.modelData.name
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font.pixelSize: ThemeType.fontBody
+                        color: ThemeColours.textPrimary
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        text: folderRow.modelData.shownPath
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                        textFormat: Text.PlainText
+                        elide: Text.ElideMiddle
+                        maximumLineCount: 1
+                        font.pixelSize: ThemeType.fontCaption
+                        color: ThemeColours.textSecondary
+                    }
+                }
+                Text {
+                    visible: folderRow.modelData.note !== ""
+                    text: folderRow.modelData.note
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                    textFormat: Text.PlainText
+                    font.pixelSize: ThemeType.fontBody
+                    color: ThemeColours.textSecondary
+                }
+                PushButton {
+                    text: qsTr("Remove")
+                    Accessible.name: qsTr("Remove %1").arg(folderRow.modelData.name)
+                    enabled: folderRow.modelData.removable
+                    onClicked: page.viewModel.removeFolder(folderRow.modelData.path)
+                }
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            visible: page.viewModel.downloadsEnabled
 
             Item {
-                implicitHeight: ThemeMetrics.spacingXs
-            }
-
-            SettingsSection {
                 Layout.fillWidth: true
-                footer: qsTr("Korvane reads only the names, sizes and kinds of the files there, and the sites they were downloaded from. Nothing leaves this computer.")
-
-                CaptionedSwitch {
-                    title: qsTr("Show Downloads in the Island")
-                    caption: qsTr("Files arriving in the folders below — and the ones still downloading, with how long is left — are listed on the Downloads page, at the top of the screen, to open or drag into any app.")
-                    on: page.viewModel.downloadsEnabled
-                    onFlipped: on => page.viewModel.downloadsEnabled = on
-                }
-
-                Repeater {
-                    model: page.viewModel.downloadsEnabled ? page.viewModel.folders : []
-
-                    RowLayout {
-                        id: folderRow
-
-                        required property var modelData
-
-                        Layout.fillWidth: true
-                        spacing: ThemeMetrics.spacingM
-
-                        SymbolIcon {
-                            symbol: "folder"
-                            size: 18
-                            color: ThemeColours.textSecondary
-                        }
-                        ColumnLayout {
-                            Layout.fillWidth: true
-                            spacing: ThemeMetrics.spacingHairline
-
-                            Text {
-                                Layout.fillWidth: true
-                                text: folderRow.modelData.name
-                                Accessible.role: Accessible.StaticText
-                                Accessible.name: text
-                                textFormat: Text.PlainText
-                                elide: Text.ElideRight
-                                font.pixelSize: ThemeType.fontBody
-                                color: ThemeColours.textPrimary
-                            }
-                            Text {
-                                Layout.fillWidth: true
-                                text: folderRow.modelData.shownPath
-                                Accessible.role: Accessible.StaticText
-                                Accessible.name: text
-                                textFormat: Text.PlainText
-                                elide: Text.ElideMiddle
-                                maximumLineCount: 1
-                                font.pixelSize: ThemeType.fontCaption
-                                color: ThemeColours.textSecondary
-                            }
-                        }
-                        Text {
-                            visible: folderRow.modelData.note !== ""
-                            text: folderRow.modelData.note
-                            Accessible.role: Accessible.StaticText
-                            Accessible.name: text
-                            textFormat: Text.PlainText
-                            font.pixelSize: ThemeType.fontBody
-                            color: ThemeColours.textSecondary
-                        }
-                        PushButton {
-                            text: qsTr("Remove")
-                            Accessible.name: qsTr("Remove %1").arg(folderRow.modelData.name)
-                            enabled: folderRow.modelData.removable
-                            onClicked: page.viewModel.removeFolder(folderRow.modelData.path)
-                        }
-                    }
-                }
-
-                RowLayout {
-                    Layout.fillWidth: true
-                    visible: page.viewModel.downloadsEnabled
-
-                    Item {
-                        Layout.fillWidth: true
-                    }
-                    PushButton {
-                        text: qsTr("Add Folder…")
-                        onClicked: page.viewModel.addFolders()
-                    }
-                }
-
-                CaptionedSwitch {
-                    visible: page.viewModel.downloadsEnabled
-                    title: qsTr("Show Progress on the Island")
-                    caption: qsTr("While a file downloads, a ring at the top of the screen shows how far along it is. Point at it to see your downloads.")
-                    on: page.viewModel.onRidud
-                    onFlipped: on => page.viewModel.onRidud = on
-                }
-
-                CaptionedSwitch {
-                    visible: page.viewModel.downloadsEnabled
-                    title: qsTr("Say When a Download Finishes")
-                    caption: qsTr("The file drops out of the top of the screen for a few seconds. Drag it off the Island into any app.")
-                    on: page.viewModel.alertDownloads
-                    onFlipped: on => page.viewModel.alertDownloads = on
-                }
             }
+            PushButton {
+                text: qsTr("Add Folder…")
+                onClicked: page.viewModel.addFolders()
+            }
+        }
+
+        CaptionedSwitch {
+            visible: page.viewModel.downloadsEnabled
+            title: qsTr("Show Progress on the Island")
+            caption: qsTr("While a file downloads, a ring at the top of the screen shows how far along it is. Point at it to see your downloads.")
+            on: page.viewModel.onRidud
+            onFlipped: on => page.viewModel.onRidud = on
+        }
+
+        CaptionedSwitch {
+            visible: page.viewModel.downloadsEnabled
+            title: qsTr("Say When a Download Finishes")
+            caption: qsTr("The file drops out of the top of the screen for a few seconds. Drag it off the Island into any app.")
+            on: page.viewModel.alertDownloads
+            onFlipped: on => page.viewModel.alertDownloads = on
         }
     }
 }

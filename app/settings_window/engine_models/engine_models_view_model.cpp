@@ -56,7 +56,8 @@ QList<StrayInstallRowItem> EngineModelsViewModel::strays() const {
     for (const StrayInstall& stray : polish_.strayInstalls.get()) {
         // One text for the button and the message, from the same byte count.
         const std::string size = formatFileSize(stray.bytes);
-        rows.push_back({.reclaimTitle = ui::qtString(
+        rows.push_back({.name = ui::qtString(stray.id),
+                        .reclaimTitle = ui::qtString(
                             fmt::format(fmt::runtime(enginesText("Reclaim {}")), size)),
                         .confirmMessage = ui::qtString(fmt::format(
                             fmt::runtime(enginesText("This frees {} of disk space.")), size))});

@@ -25,14 +25,17 @@ namespace korvane {
 class AppSettings;
 class PolishModelManager;
 
-// A leftover folder: its row's button ("Reclaim 3.2 GB") and its confirmation's message.
+// A leftover folder: its name (so that two leftovers tell apart), its row's button ("Reclaim
+// 3.2 GB") and its confirmation's message.
 struct StrayInstallRowItem {
     Q_GADGET
     QML_ANONYMOUS
+    Q_PROPERTY(QString name MEMBER name)
     Q_PROPERTY(QString reclaimTitle MEMBER reclaimTitle)
     Q_PROPERTY(QString confirmMessage MEMBER confirmMessage)
 
 public:
+    QString name;
     QString reclaimTitle;
     QString confirmMessage;
 

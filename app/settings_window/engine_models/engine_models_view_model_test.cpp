@@ -124,12 +124,15 @@ TEST_F(EngineModelsTest, AddOpensANewServerAndARowOpensItsEngine) {
     EXPECT_EQ(opened.size(), 2u);
 }
 
-TEST_F(EngineModelsTest, LeftoversShowTheirSizeOnceAndGoWhenConfirmed) {
+// Each leftover is named by its folder, so that two rows of the same title tell apart.
+TEST_F(EngineModelsTest, LeftoversShowTheirFolderAndSizeOnceAndGoWhenConfirmed) {
     leftover("gemma-3-old", 3'200'000);
     leftover("gemma-3-older", 1'500'000);
     polish.scanStrayInstalls();
     const auto strays = page.strays();
     ASSERT_EQ(strays.size(), 2);
+    EXPECT_EQ(strays[0].name, QStringLiteral("gemma-3-old"));
+    EXPECT_EQ(strays[1].name, QStringLiteral("gemma-3-older"));
     EXPECT_EQ(strays[0].reclaimTitle, QStringLiteral("Reclaim 3.2 MB")) << "largest first";
     EXPECT_EQ(strays[0].confirmMessage, QStringLiteral("This frees 3.2 MB of disk space."));
     page.deleteStray(0);

@@ -1,300 +1,197 @@
 // The General pane of the settings window: the interface language (a change asks whether to
-// relaunch), starting Korvane at login, and the system permissions it needs, each with its state
-// and, while it is not determined, "Grant".
+// relaunch), starting Korvane at login and its version, and the system permissions it needs, each
+// with its state and, while it is not determined, "Grant".
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Korvane.App
-import Korvane.Dictation
 import Korvane.Ui
 
-Rectangle {
+SettingsForm {
     id: page
 
     required property GeneralSettingsViewModel viewModel
 
     implicitWidth: 560
     implicitHeight: 720
-    color: ThemeColours.windowBackground
 
     Component.onCompleted: page.viewModel.refresh()
 
-    ScrollView {
-        id: scroll
+    SettingsSection {
+        Layout.fillWidth: true
+        visible: page.viewModel.offersLanguage
 
-        anchors.fill: parent
-        contentWidth: availableWidth
+        RowLayout {
+            Layout.fillWidth: true
 
-        ColumnLayout {
-            width: scroll.availableWidth - 2 * ThemeMetrics.spacingXxxl
-            x: ThemeMetrics.spacingXxxl
-            spacing: ThemeMetrics.spacingXxxl
-
-            Item {
-                implicitHeight: ThemeMetrics.spacingXs
-            }
-
-            SettingsSection {
+            Text {
                 Layout.fillWidth: true
-                visible: page.viewModel.offersLanguage
+                text: qsTr("Interface Language")
+                textFormat: Text.PlainText
+                font.pixelSize: ThemeType.fontBody
+                color: ThemeColours.textPrimary
+                // The picker beside it carries the name.
+                Accessible.ignored: true
+            }
+            SettingsPicker {
+                model: page.viewModel.languages
+                currentIndex: page.viewModel.languageIndex
+                Accessible.name: qsTr("Interface Language")
+                onActivated: index => page.viewModel.languageIndex = index
+            }
+        }
+        Text {
+            Layout.fillWidth: true
+            text: qsTr("Choose the language Korvane's interface is shown in. System Default follows your computer's language. Changing this relaunches Korvane.")
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            font.pixelSize: ThemeType.fontCaption
+            color: ThemeColours.textSecondary
+        }
+    }
 
-                RowLayout {
-                    Layout.fillWidth: true
+    SettingsSection {
+        Layout.fillWidth: true
+        header: qsTr("General")
 
-                    Text {
-                        Layout.fillWidth: true
-                        text: qsTr("Interface Language")
-                        textFormat: Text.PlainText
-                        font.pixelSize: ThemeType.fontBody
-                        color: ThemeColours.textPrimary
-                        // The picker beside it carries the name.
-                        Accessible.ignored: true
-                    }
-                    ComboBox {
-                        model: page.viewModel.languages
-                        currentIndex: page.viewModel.languageIndex
-                        Accessible.name: qsTr("Interface Language")
-                        onActivated: index => page.viewModel.languageIndex = index
-                    }
-                }
-                Text {
-                    Layout.fillWidth: true
-                    text: qsTr("Choose the language Korvane's interface is shown in. System Default follows your computer's language. Changing this relaunches Korvane.")
-                    textFormat: Text.PlainText
-                    wrapMode: Text.WordWrap
-                    font.pixelSize: ThemeType.fontCaption
+        RowLayout {
+            Layout.fillWidth: true
+
+            Text {
+                Layout.fillWidth: true
+                text: qsTr("Launch at Login")
+                textFormat: Text.PlainText
+                font.pixelSize: ThemeType.fontBody
+                color: ThemeColours.textPrimary
+                // The switch beside it carries the name.
+                Accessible.ignored: true
+            }
+            SettingsSwitch {
+                id: launchToggle
+
+                Accessible.name: qsTr("Launch at Login")
+                checked: page.viewModel.launchAtLogin
+                onToggled: page.viewModel.launchAtLogin = checked
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+
+            Text {
+                Layout.fillWidth: true
+                text: qsTr("Version")
+                textFormat: Text.PlainText
+                font.pixelSize: ThemeType.fontBody
+                color: ThemeColours.textPrimary
+            }
+            Text {
+                text: page.viewModel.version
+                textFormat: Text.PlainText
+                font.pixelSize: ThemeType.fontBody
+                color: ThemeColours.textSecondary
+            }
+        }
+    }
+
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: ThemeMetrics.spacingS
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: ThemeMetrics.spacingM
+
+            Text {
+                Layout.fillWidth: true
+                text: qsTr("Permissions")
+                textFormat: Text.PlainText
+                font.pixelSize: ThemeType.fontBody
+                font.weight: Font.DemiBold
+                color: ThemeColours.textPrimary
+            }
+            ToolButton {
+                id: refreshButton
+
+                flat: true
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Refresh status")
+                Accessible.name: qsTr("Refresh status")
+                Accessible.onPressAction: refreshButton.clicked()
+                onClicked: page.viewModel.refresh()
+
+                contentItem: SymbolIcon {
+                    symbol: "arrow.clockwise"
+                    size: ThemeType.fontBody
                     color: ThemeColours.textSecondary
                 }
             }
+        }
+        SettingsSection {
+            Layout.fillWidth: true
 
-            SettingsSection {
-                Layout.fillWidth: true
-                header: qsTr("General")
+            Repeater {
+                model: page.viewModel.permissions
 
                 RowLayout {
+                    id: permissionRow
+
+                    required property var modelData
+
                     Layout.fillWidth: true
+                    Layout.topMargin: ThemeMetrics.spacingXxs
+                    Layout.bottomMargin: ThemeMetrics.spacingXxs
+                    spacing: ThemeMetrics.spacingXl
 
-                    Text {
+                    ColumnLayout {
                         Layout.fillWidth: true
-                        text: qsTr("Launch at Login")
-                        textFormat: Text.PlainText
-                        font.pixelSize: ThemeType.fontBody
-                        color: ThemeColours.textPrimary
-                        // The switch beside it carries the name.
-                        Accessible.ignored: true
-                    }
-                    Switch {
-                        id: launchToggle
+                        spacing: ThemeMetrics.spacingXxs
 
-                        Accessible.name: qsTr("Launch at Login")
-                        // Assistive tools flip it as a click does.
-                        Accessible.onToggleAction: {
-                            launchToggle.toggle()
-                            launchToggle.toggled()
+                        Text {
+                            Layout.fillWidth: true
+                            text: permissionRow.modelData.title
+                            textFormat: Text.PlainText
+                            font.pixelSize: ThemeType.fontBody
+                            color: ThemeColours.textPrimary
                         }
-                        checked: page.viewModel.launchAtLogin
-                        onToggled: page.viewModel.launchAtLogin = checked
-                    }
-                }
-            }
-
-            SettingsSection {
-                Layout.fillWidth: true
-                visible: page.viewModel.offersUpdates
-                header: qsTr("Software Update")
-
-                RowLayout {
-                    Layout.fillWidth: true
-
-                    Text {
-                        Layout.fillWidth: true
-                        text: qsTr("Version")
-                        textFormat: Text.PlainText
-                        font.pixelSize: ThemeType.fontBody
-                        color: ThemeColours.textPrimary
-                    }
-                    Text {
-                        text: page.viewModel.version
-                        textFormat: Text.PlainText
-                        font.pixelSize: ThemeType.fontBody
-                        color: ThemeColours.textSecondary
-                    }
-                }
-                RowLayout {
-                    Layout.fillWidth: true
-
-                    Text {
-                        Layout.fillWidth: true
-                        text: qsTr("Automatically Check for Updates")
-                        textFormat: Text.PlainText
-                        font.pixelSize: ThemeType.fontBody
-                        color: ThemeColours.textPrimary
-                        Accessible.ignored: true
-                    }
-                    Switch {
-                        id: checksToggle
-
-                        Accessible.name: qsTr("Automatically Check for Updates")
-                        Accessible.onToggleAction: {
-                            checksToggle.toggle()
-                            checksToggle.toggled()
-                        }
-                        checked: page.viewModel.automaticUpdateChecks
-                        onToggled: page.viewModel.automaticUpdateChecks = checked
-                    }
-                }
-                RowLayout {
-                    Layout.fillWidth: true
-
-                    Text {
-                        Layout.fillWidth: true
-                        text: qsTr("Automatically Download Updates")
-                        textFormat: Text.PlainText
-                        font.pixelSize: ThemeType.fontBody
-                        color: page.viewModel.automaticUpdateChecks ? ThemeColours.textPrimary
-                                                                    : ThemeColours.textQuaternary
-                        Accessible.ignored: true
-                    }
-                    Switch {
-                        id: downloadsToggle
-
-                        enabled: page.viewModel.automaticUpdateChecks
-                        // Qt Quick 6.4 tells assistive tools nothing of a disabled control: left
-                        // out meanwhile.
-                        Accessible.ignored: !enabled
-                        Accessible.name: qsTr("Automatically Download Updates")
-                        Accessible.onToggleAction: {
-                            downloadsToggle.toggle()
-                            downloadsToggle.toggled()
-                        }
-                        checked: page.viewModel.automaticUpdateDownloads
-                        onToggled: page.viewModel.automaticUpdateDownloads = checked
-                    }
-                }
-                RowLayout {
-                    Layout.fillWidth: true
-
-                    Text {
-                        Layout.fillWidth: true
-                        visible: page.viewModel.updateCheckNote !== ""
-                        text: page.viewModel.updateCheckNote
-                        textFormat: Text.PlainText
-                        wrapMode: Text.WordWrap
-                        font.pixelSize: ThemeType.fontCaption
-                        color: ThemeColours.textSecondary
-                    }
-                    Item {
-                        Layout.fillWidth: true
-                        visible: page.viewModel.updateCheckNote === ""
-                    }
-                    PushButton {
-                        text: qsTr("Check for Updates…")
-                        onClicked: page.viewModel.checkForUpdates()
-                    }
-                }
-            }
-
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: ThemeMetrics.spacingS
-
-                RowLayout {
-                    Layout.fillWidth: true
-                    Layout.leftMargin: ThemeMetrics.spacingM
-
-                    Text {
-                        Layout.fillWidth: true
-                        text: qsTr("Permissions")
-                        textFormat: Text.PlainText
-                        font.pixelSize: ThemeType.fontBody
-                        font.weight: Font.DemiBold
-                        color: ThemeColours.textPrimary
-                    }
-                    ToolButton {
-                        id: refreshButton
-
-                        flat: true
-                        ToolTip.visible: hovered
-                        ToolTip.text: qsTr("Refresh status")
-                        Accessible.name: qsTr("Refresh status")
-                        Accessible.onPressAction: refreshButton.clicked()
-                        onClicked: page.viewModel.refresh()
-
-                        contentItem: SymbolIcon {
-                            symbol: "arrow.clockwise"
-                            size: ThemeType.fontBody
+                        Text {
+                            Layout.fillWidth: true
+                            text: permissionRow.modelData.detail
+                            textFormat: Text.PlainText
+                            wrapMode: Text.WordWrap
+                            font.pixelSize: ThemeType.fontCaption
                             color: ThemeColours.textSecondary
                         }
                     }
-                }
-                SettingsSection {
-                    Layout.fillWidth: true
+                    RowLayout {
+                        spacing: ThemeMetrics.spacingXs
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: permissionRow.modelData.title + ": "
+                                         + permissionRow.modelData.statusLabel
 
-                    Repeater {
-                        model: page.viewModel.permissions
-
-                        RowLayout {
-                            id: permissionRow
-
-                            required property var modelData
-
-                            Layout.fillWidth: true
-                            Layout.topMargin: ThemeMetrics.spacingXxs
-                            Layout.bottomMargin: ThemeMetrics.spacingXxs
-                            spacing: ThemeMetrics.spacingXl
-
-                            ColumnLayout {
-                                Layout.fillWidth: true
-                                spacing: ThemeMetrics.spacingXxs
-
-                                Text {
-                                    Layout.fillWidth: true
-                                    text: permissionRow.modelData.title
-                                    textFormat: Text.PlainText
-                                    font.pixelSize: ThemeType.fontBody
-                                    color: ThemeColours.textPrimary
-                                }
-                                Text {
-                                    Layout.fillWidth: true
-                                    text: permissionRow.modelData.detail
-                                    textFormat: Text.PlainText
-                                    wrapMode: Text.WordWrap
-                                    font.pixelSize: ThemeType.fontCaption
-                                    color: ThemeColours.textSecondary
-                                }
-                            }
-                            RowLayout {
-                                spacing: ThemeMetrics.spacingXs
-                                Accessible.role: Accessible.StaticText
-                                Accessible.name: permissionRow.modelData.title + ": "
-                                                 + permissionRow.modelData.statusLabel
-
-                                Rectangle {
-                                    implicitWidth: 7
-                                    implicitHeight: 7
-                                    radius: height / 2
-                                    color: permissionRow.modelData.statusLook
-                                           === GeneralSettingsViewModel.Granted ? ThemeColours.success
-                                           : permissionRow.modelData.statusLook
-                                             === GeneralSettingsViewModel.Denied ? ThemeColours.failure
-                                           : ThemeColours.warning
-                                }
-                                Text {
-                                    text: permissionRow.modelData.statusLabel
-                                    textFormat: Text.PlainText
-                                    font.pixelSize: ThemeType.fontCaption
-                                    color: ThemeColours.textSecondary
-                                }
-                            }
-                            PushButton {
-                                visible: permissionRow.modelData.offersGrant
-                                text: qsTr("Grant")
-                                Accessible.name: qsTr("Grant") + " " + permissionRow.modelData.title
-                                onClicked: page.viewModel.grant(permissionRow.modelData.permission)
-                            }
+                        Rectangle {
+                            implicitWidth: 7
+                            implicitHeight: 7
+                            radius: height / 2
+                            color: permissionRow.modelData.statusLook
+                                   === GeneralSettingsViewModel.Granted ? ThemeColours.success
+                                   : permissionRow.modelData.statusLook
+                                     === GeneralSettingsViewModel.Denied ? ThemeColours.failure
+                                   : ThemeColours.warning
                         }
+                        Text {
+                            text: permissionRow.modelData.statusLabel
+                            textFormat: Text.PlainText
+                            font.pixelSize: ThemeType.fontCaption
+                            color: ThemeColours.textSecondary
+                        }
+                    }
+                    PushButton {
+                        visible: permissionRow.modelData.offersGrant
+                        text: qsTr("Grant")
+                        Accessible.name: qsTr("Grant") + " " + permissionRow.modelData.title
+                        onClicked: page.viewModel.grant(permissionRow.modelData.permission)
                     }
                 }
             }
@@ -302,40 +199,23 @@ Rectangle {
     }
 
     // Asked once a new language is stored: relaunch now, or let it take effect at the next start.
-    Dialog {
-        id: relaunchDialog
-
-        anchors.centerIn: parent
-        width: SettingsWindowTheme.relaunchDialogWidth
-        modal: true
+    SettingsQuestion {
         visible: page.viewModel.confirmingRelaunch
         title: qsTr("Relaunch Korvane to change the language?")
+        message: page.viewModel.relaunchMessage
         closePolicy: Popup.NoAutoClose
 
-        contentItem: ColumnLayout {
-            spacing: ThemeMetrics.spacingXl
-
-            Text {
-                Layout.fillWidth: true
-                text: page.viewModel.relaunchMessage
-                textFormat: Text.PlainText
-                wrapMode: Text.WordWrap
-                font.pixelSize: ThemeType.fontBody
-                color: ThemeColours.textPrimary
+        footer: SettingsQuestionButtons {
+            PushButton {
+                text: qsTr("Later")
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole // qmllint disable type
+                onClicked: page.viewModel.relaunchLater()
             }
-            RowLayout {
-                Layout.alignment: Qt.AlignRight
-                spacing: ThemeMetrics.spacingM
-
-                PushButton {
-                    text: qsTr("Later")
-                    onClicked: page.viewModel.relaunchLater()
-                }
-                PushButton {
-                    text: qsTr("Relaunch Now")
-                    highlighted: true
-                    onClicked: page.viewModel.relaunchNow()
-                }
+            PushButton {
+                text: qsTr("Relaunch Now")
+                highlighted: true
+                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole // qmllint disable type
+                onClicked: page.viewModel.relaunchNow()
             }
         }
     }

@@ -90,12 +90,6 @@ GeneralSettingsViewModel::GeneralSettingsViewModel(GeneralSettingsEnvironment en
                     if (state == Qt::ApplicationActive)
                         refresh();
                 });
-    if (env_.updateDefaults) {
-        automaticUpdateChecks_ =
-            env_.updateDefaults->boolFor(kAutomaticUpdateChecksKey).value_or(false);
-        automaticUpdateDownloads_ =
-            env_.updateDefaults->boolFor(kAutomaticUpdateDownloadsKey).value_or(false);
-    }
 }
 
 GeneralSettingsViewModel::~GeneralSettingsViewModel() {
@@ -200,29 +194,6 @@ void GeneralSettingsViewModel::relaunchLater() {
 
 QString GeneralSettingsViewModel::version() const {
     return ui::qtString(app::bundleShortVersion(app::Bundle::main()));
-}
-
-void GeneralSettingsViewModel::setAutomaticUpdateChecks(bool on) {
-    if (!env_.updateDefaults || on == automaticUpdateChecks_)
-        return;
-    automaticUpdateChecks_ = on;
-    env_.updateDefaults->set(kAutomaticUpdateChecksKey, on);
-    emit changed();
-}
-
-void GeneralSettingsViewModel::setAutomaticUpdateDownloads(bool on) {
-    if (!env_.updateDefaults || on == automaticUpdateDownloads_)
-        return;
-    automaticUpdateDownloads_ = on;
-    env_.updateDefaults->set(kAutomaticUpdateDownloadsKey, on);
-    emit changed();
-}
-
-void GeneralSettingsViewModel::checkForUpdates() {
-    updateCheckNote_ = ui::qtString(localized("GeneralSettings",
-                                              "No update found. Korvane's updates come with this "
-                                              "computer's other software updates."));
-    emit changed();
 }
 
 void GeneralSettingsViewModel::refresh() {

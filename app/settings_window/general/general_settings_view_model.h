@@ -1,8 +1,10 @@
 #pragma once
 
 // GeneralSettingsViewModel: the General pane of the settings window: the interface language,
-// starting Korvane at login, the software-update switches and the system permissions it needs, each
-// with its live state and, while it is not determined, a way to ask for it. The page stores nothing
+// starting Korvane at login, the program's version and the system permissions it needs, each with
+// its live state and, while it is not determined, a way to ask for it. Korvane has no updater of
+// its own (its updates come with the system's packages), so the pane offers no update switches or
+// check: the keys earlier versions stored them under stay in the defaults as they were. The page stores nothing
 // itself: the switch is the launchAtLogin setting, whose every change registers or removes the
 // login item; the states are read from the desktop at refresh(), which runs when the page is shown,
 // when the program becomes the active one again, from the header's refresh button, and twice after
@@ -70,9 +72,6 @@ struct GeneralSettingsEnvironment {
     // a new copy of the program in it; without them the page offers no language.
     platform::DefaultsDomain* languageDefaults = nullptr;
     platform::Workspace* workspace = nullptr;
-    // Where the two software-update switches are kept; without it the page has no Software
-    // Update section.
-    platform::DefaultsDomain* updateDefaults = nullptr;
 };
 
 class GeneralSettingsViewModel : public QObject {
@@ -86,13 +85,7 @@ class GeneralSettingsViewModel : public QObject {
     Q_PROPERTY(int languageIndex READ languageIndex WRITE setLanguageIndex NOTIFY changed)
     Q_PROPERTY(bool confirmingRelaunch READ confirmingRelaunch NOTIFY changed)
     Q_PROPERTY(QString relaunchMessage READ relaunchMessage NOTIFY changed)
-    Q_PROPERTY(bool offersUpdates READ offersUpdates CONSTANT)
     Q_PROPERTY(QString version READ version CONSTANT)
-    Q_PROPERTY(bool automaticUpdateChecks READ automaticUpdateChecks WRITE setAutomaticUpdateChecks
-                   NOTIFY changed)
-    Q_PROPERTY(bool automaticUpdateDownloads READ automaticUpdateDownloads WRITE
-                   setAutomaticUpdateDownloads NOTIFY changed)
-    Q_PROPERTY(QString updateCheckNote READ updateCheckNote NOTIFY changed)
 
 public:
     // The looks of a permission's state, as QML compares them.
@@ -121,21 +114,8 @@ public:
     // "Later": the choice stays stored and takes effect at the next start.
     Q_INVOKABLE void relaunchLater();
 
-    // Software Update. Korvane comes from the system's packages, which bring its updates: the two
-    // switches are kept (read once when the page is made) but nothing checks by itself, and
-    // "Check for Updates…" says that no update was found and where updates come from.
-    static constexpr const char* kAutomaticUpdateChecksKey = "automaticallyCheckForUpdates";
-    static constexpr const char* kAutomaticUpdateDownloadsKey = "automaticallyDownloadUpdates";
-    bool offersUpdates() const { return env_.updateDefaults != nullptr; }
     // The program's version; "—" when it has none.
     QString version() const;
-    bool automaticUpdateChecks() const { return automaticUpdateChecks_; }
-    void setAutomaticUpdateChecks(bool on);
-    // Kept while checks are off, when its switch is greyed.
-    bool automaticUpdateDownloads() const { return automaticUpdateDownloads_; }
-    void setAutomaticUpdateDownloads(bool on);
-    QString updateCheckNote() const { return updateCheckNote_; }
-    Q_INVOKABLE void checkForUpdates();
 
     // Reads every permission's state and the login item's again.
     Q_INVOKABLE void refresh();
@@ -152,9 +132,6 @@ private:
     std::vector<Subscription> watches_;
     Subscription secondRefresh_;
     bool confirmingRelaunch_ = false;
-    bool automaticUpdateChecks_ = false;
-    bool automaticUpdateDownloads_ = false;
-    QString updateCheckNote_;
     std::shared_ptr<GeneralSettingsViewModel*> self_;
 };
 

@@ -48,7 +48,6 @@ protected:
             .startShortcuts = [this] { ++shortcutStarts; },
             .languageDefaults = &defaults,
             .workspace = &workspace,
-            .updateDefaults = &defaults,
         });
     }
 
@@ -169,27 +168,17 @@ TEST_F(GeneralSettingsViewModelTest, ANewInterfaceLanguageIsStoredAndAsksToRelau
     EXPECT_EQ(workspace.launches().size(), 1U);
 }
 
-// Updates come with the system's packages: the switches are kept for the next page, greyed
-// downloads keep their value, and the check says that no update was found.
-TEST_F(GeneralSettingsViewModelTest, TheUpdateSwitchesAreKeptAndTheCheckFindsNoUpdate) {
-    auto page = makePage();
-    ASSERT_TRUE(page->offersUpdates());
-    EXPECT_FALSE(page->automaticUpdateChecks());
-    EXPECT_FALSE(page->automaticUpdateDownloads());
-    EXPECT_FALSE(page->version().isEmpty());
-    page->setAutomaticUpdateChecks(true);
-    page->setAutomaticUpdateDownloads(true);
-    page->setAutomaticUpdateChecks(false);
-    EXPECT_TRUE(page->automaticUpdateDownloads()) << "greyed, it keeps its value";
-    EXPECT_EQ(defaults.boolFor(GeneralSettingsViewModel::kAutomaticUpdateChecksKey), false);
-    EXPECT_EQ(defaults.boolFor(GeneralSettingsViewModel::kAutomaticUpdateDownloadsKey), true);
-
+// Korvane has no updater: the pane shows its version and offers no update switches, while what
+// an earlier version stored under their keys stays as it was.
+TEST_F(GeneralSettingsViewModelTest, TheVersionIsShownAndStoredUpdateChoicesStayAsTheyWere) {
+    defaults.set("automaticallyCheckForUpdates", true);
+    defaults.set("automaticallyDownloadUpdates", true);
     auto again = makePage();
-    EXPECT_FALSE(again->automaticUpdateChecks());
-    EXPECT_TRUE(again->automaticUpdateDownloads());
-    EXPECT_TRUE(again->updateCheckNote().isEmpty());
-    again->checkForUpdates();
-    EXPECT_TRUE(again->updateCheckNote().startsWith("No update found."));
+    EXPECT_FALSE(again->version().isEmpty());
+    again->setLaunchAtLogin(true);
+    again->refresh();
+    EXPECT_EQ(defaults.boolFor("automaticallyCheckForUpdates"), true);
+    EXPECT_EQ(defaults.boolFor("automaticallyDownloadUpdates"), true);
 }
 
 }  // namespace

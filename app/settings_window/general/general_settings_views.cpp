@@ -62,7 +62,6 @@ std::unique_ptr<QObject> makePreviewGeneralSettingsPage(const platform::Platform
         .mainQueue = ports.mainQueue,
         .languageDefaults = &shown->defaults.standard(),
         .workspace = &ports.workspace,
-        .updateDefaults = &shown->defaults.standard(),
     });
     preview.release()->setParent(viewModel.get());
     return viewModel;

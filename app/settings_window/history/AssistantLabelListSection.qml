@@ -125,7 +125,7 @@ SettingsSection {
                             }
                         }
                         // Renaming: the field with Save and Cancel.
-                        TextField {
+                        SettingsTextField {
                             id: renameField
 
                             Layout.fillWidth: true
@@ -293,7 +293,7 @@ SettingsSection {
         }
     }
 
-    HistoryQuestion {
+    SettingsQuestion {
         id: deleteQuestion
 
         visible: section.model.confirmingDelete
@@ -301,7 +301,7 @@ SettingsSection {
         message: qsTr("The sessions themselves are kept — they just stop belonging to this series.")
         onClosed: section.model.dismissDelete()
 
-        footer: DialogButtonBox {
+        footer: SettingsQuestionButtons {
             PushButton {
                 text: qsTr("Delete")
                 DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole // qmllint disable type

@@ -107,7 +107,7 @@ ColumnLayout {
         }
     }
 
-    HistoryQuestion {
+    SettingsQuestion {
         id: clearQuestion
 
         visible: section.model.confirmingClear
@@ -115,7 +115,7 @@ ColumnLayout {
         message: qsTr("This permanently deletes all saved assistant sessions from this computer.")
         onClosed: section.model.dismissClear()
 
-        footer: DialogButtonBox {
+        footer: SettingsQuestionButtons {
             PushButton {
                 text: qsTr("Clear All")
                 DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole // qmllint disable type
@@ -128,7 +128,7 @@ ColumnLayout {
             }
         }
     }
-    HistoryQuestion {
+    SettingsQuestion {
         id: exportFailure
 
         visible: section.model.exportError !== ""
@@ -136,7 +136,7 @@ ColumnLayout {
         message: section.model.exportError
         onClosed: section.model.dismissExportError()
 
-        footer: DialogButtonBox {
+        footer: SettingsQuestionButtons {
             PushButton {
                 text: qsTr("OK")
                 DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole // qmllint disable type

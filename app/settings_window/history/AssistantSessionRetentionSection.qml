@@ -40,14 +40,10 @@ SettingsSection {
                 color: ThemeColours.textSecondary
             }
         }
-        Switch {
+        SettingsSwitch {
             id: saveToggle
 
             Accessible.name: qsTr("Save Assistant Sessions")
-            Accessible.onToggleAction: {
-                saveToggle.toggle()
-                saveToggle.toggled()
-            }
             checked: section.model.historyEnabled
             onToggled: section.model.historyEnabled = checked
         }
@@ -62,13 +58,12 @@ SettingsSection {
             font.pixelSize: ThemeType.fontBody
             color: ThemeColours.textPrimary
         }
-        ComboBox {
+        SettingsPicker {
             id: retentionPicker
 
             Accessible.name: qsTr("Keep Sessions For")
             model: section.model.choices
             currentIndex: section.model.currentIndex
-            implicitContentWidthPolicy: ComboBox.WidestText
             font.pixelSize: ThemeType.fontBody
             onActivated: index => {
                 section.model.choose(index)
@@ -78,7 +73,7 @@ SettingsSection {
         }
     }
 
-    HistoryQuestion {
+    SettingsQuestion {
         id: deleteQuestion
 
         visible: section.model.asking
@@ -86,7 +81,7 @@ SettingsSection {
         message: qsTr("Saved sessions not used within the time you chose are deleted now, with their screenshots. This can't be undone.")
         onClosed: section.model.dismiss()
 
-        footer: DialogButtonBox {
+        footer: SettingsQuestionButtons {
             PushButton {
                 text: qsTr("Delete Sessions")
                 DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole // qmllint disable type

@@ -12,14 +12,13 @@ import Korvane.App
 import Korvane.Dictation
 import Korvane.Ui
 
-Rectangle {
+SettingsForm {
     id: page
 
     required property DictationHistoryPageModel viewModel
 
     implicitWidth: 560
     implicitHeight: 720
-    color: ThemeColours.windowBackground
 
     // One row, as both lists draw it.
     Component {
@@ -38,175 +37,149 @@ Rectangle {
         }
     }
 
-    ScrollView {
-        id: scroll
+    SettingsSection {
+        Layout.fillWidth: true
 
-        anchors.fill: parent
-        contentWidth: availableWidth
+        RowLayout {
+            Layout.fillWidth: true
 
-        ColumnLayout {
-            width: scroll.availableWidth - 2 * ThemeMetrics.spacingXxxl
-            x: ThemeMetrics.spacingXxxl
-            spacing: ThemeMetrics.spacingXxxl
-
-            Item {
-                implicitHeight: ThemeMetrics.spacingXs
-            }
-            SettingsSection {
-                Layout.fillWidth: true
-
-                RowLayout {
-                    Layout.fillWidth: true
-
-                    ColumnLayout {
-                        Layout.fillWidth: true
-                        spacing: ThemeMetrics.spacingXxs
-
-                        Text {
-                            Layout.fillWidth: true
-                            text: qsTr("Save Transcription History")
-                            textFormat: Text.PlainText
-                            font.pixelSize: ThemeType.fontBody
-                            color: ThemeColours.textPrimary
-                            Accessible.ignored: true
-                        }
-                        Text {
-                            Layout.fillWidth: true
-                            text: qsTr("Kept only on this computer and never uploaded. A cloud engine you picked for Cleanup or Translation still gets the text it works on.")
-                            textFormat: Text.PlainText
-                            wrapMode: Text.WordWrap
-                            font.pixelSize: ThemeType.fontCaption
-                            color: ThemeColours.textSecondary
-                        }
-                    }
-                    Switch {
-                        id: enabledToggle
-
-                        Accessible.name: qsTr("Save Transcription History")
-                        Accessible.onToggleAction: {
-                            enabledToggle.toggle()
-                            enabledToggle.toggled()
-                        }
-                        checked: page.viewModel.historyEnabled
-                        onToggled: page.viewModel.historyEnabled = checked
-                    }
-                }
-                RowLayout {
-                    Layout.fillWidth: true
-
-                    Text {
-                        Layout.fillWidth: true
-                        text: qsTr("Keep Transcriptions For")
-                        textFormat: Text.PlainText
-                        font.pixelSize: ThemeType.fontBody
-                        color: page.viewModel.historyEnabled ? ThemeColours.textPrimary
-                                                             : ThemeColours.textQuaternary
-                        Accessible.ignored: true
-                    }
-                    ComboBox {
-                        enabled: page.viewModel.historyEnabled
-                        // Qt Quick 6.4 tells assistive tools nothing of a disabled control: left
-                        // out meanwhile.
-                        Accessible.ignored: !enabled
-                        model: page.viewModel.retentionLabels
-                        currentIndex: page.viewModel.retentionIndex
-                        Accessible.name: qsTr("Keep Transcriptions For")
-                        onActivated: index => page.viewModel.retentionIndex = index
-                    }
-                }
-            }
-            SettingsSection {
-                Layout.fillWidth: true
-                visible: page.viewModel.pinnedRows.length > 0
-                header: qsTr("Pinned")
-
-                Repeater {
-                    model: page.viewModel.pinnedRows
-                    delegate: rowDelegate
-                }
-            }
             ColumnLayout {
                 Layout.fillWidth: true
-                spacing: ThemeMetrics.spacingS
+                spacing: ThemeMetrics.spacingXxs
 
-                RowLayout {
+                Text {
                     Layout.fillWidth: true
-                    Layout.leftMargin: ThemeMetrics.spacingM
-
-                    Text {
-                        text: qsTr("Transcriptions")
-                        textFormat: Text.PlainText
-                        font.pixelSize: ThemeType.fontBody
-                        font.weight: Font.DemiBold
-                        color: ThemeColours.textPrimary
-                    }
-                    Item {
-                        Layout.fillWidth: true
-                    }
-                    PushButton {
-                        visible: page.viewModel.hasRecords
-                        flat: true
-                        text: qsTr("Export…")
-                        font.pixelSize: ThemeType.fontCaption
-                        onClicked: page.viewModel.exportHistory()
-                    }
-                    PushButton {
-                        visible: page.viewModel.hasRecords
-                        flat: true
-                        text: qsTr("Clear All")
-                        font.pixelSize: ThemeType.fontCaption
-                        palette.buttonText: ThemeColours.failure
-                        onClicked: page.viewModel.askClear()
-                    }
+                    text: qsTr("Save Transcription History")
+                    textFormat: Text.PlainText
+                    font.pixelSize: ThemeType.fontBody
+                    color: ThemeColours.textPrimary
+                    Accessible.ignored: true
                 }
-                SettingsSection {
+                Text {
                     Layout.fillWidth: true
-
-                    HistoryEmptyState {
-                        visible: page.viewModel.emptyState === DictationHistoryPageModel.NoRecords
-                        title: qsTr("No Transcriptions Yet")
-                        symbol: "clock"
-                        detail: qsTr("Your dictations will appear here so you can find and copy them again.")
-                    }
-                    HistorySearchField {
-                        visible: page.viewModel.hasRecords
-                        prompt: qsTr("Search transcriptions")
-                        query: page.viewModel.query
-                        onEdited: query => page.viewModel.query = query
-                    }
-                    HistoryEmptyState {
-                        visible: page.viewModel.emptyState === DictationHistoryPageModel.NoResults
-                        title: qsTr("No Results")
-                        symbol: "magnifyingglass"
-                        detail: page.viewModel.noResultsDetail
-                    }
-                    Repeater {
-                        model: page.viewModel.pageRows
-                        delegate: rowDelegate
-                    }
-                    HistoryPager {
-                        visible: page.viewModel.showsPager
-                        text: page.viewModel.pagerText
-                        canGoBack: page.viewModel.canGoBack
-                        canGoForward: page.viewModel.canGoForward
-                        onBack: page.viewModel.previousPage()
-                        onForward: page.viewModel.nextPage()
-                    }
+                    text: qsTr("Kept only on this computer and never uploaded. A cloud engine you picked for Cleanup or Translation still gets the text it works on.")
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    font.pixelSize: ThemeType.fontCaption
+                    color: ThemeColours.textSecondary
                 }
             }
+            SettingsSwitch {
+                id: enabledToggle
+
+                Accessible.name: qsTr("Save Transcription History")
+                checked: page.viewModel.historyEnabled
+                onToggled: page.viewModel.historyEnabled = checked
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+
+            Text {
+                Layout.fillWidth: true
+                text: qsTr("Keep Transcriptions For")
+                textFormat: Text.PlainText
+                font.pixelSize: ThemeType.fontBody
+                color: page.viewModel.historyEnabled ? ThemeColours.textPrimary
+                                                     : ThemeColours.textQuaternary
+                Accessible.ignored: true
+            }
+            SettingsPicker {
+                enabled: page.viewModel.historyEnabled
+                model: page.viewModel.retentionLabels
+                currentIndex: page.viewModel.retentionIndex
+                Accessible.name: qsTr("Keep Transcriptions For")
+                onActivated: index => page.viewModel.retentionIndex = index
+            }
+        }
+    }
+    SettingsSection {
+        Layout.fillWidth: true
+        visible: page.viewModel.pinnedRows.length > 0
+        header: qsTr("Pinned")
+
+        Repeater {
+            model: page.viewModel.pinnedRows
+            delegate: rowDelegate
+        }
+    }
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: ThemeMetrics.spacingS
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: ThemeMetrics.spacingM
+
+            Text {
+                text: qsTr("Transcriptions")
+                textFormat: Text.PlainText
+                font.pixelSize: ThemeType.fontBody
+                font.weight: Font.DemiBold
+                color: ThemeColours.textPrimary
+            }
             Item {
-                implicitHeight: ThemeMetrics.spacingXs
+                Layout.fillWidth: true
+            }
+            PushButton {
+                visible: page.viewModel.hasRecords
+                flat: true
+                text: qsTr("Export…")
+                font.pixelSize: ThemeType.fontCaption
+                onClicked: page.viewModel.exportHistory()
+            }
+            PushButton {
+                visible: page.viewModel.hasRecords
+                flat: true
+                text: qsTr("Clear All")
+                font.pixelSize: ThemeType.fontCaption
+                palette.buttonText: ThemeColours.failure
+                onClicked: page.viewModel.askClear()
+            }
+        }
+        SettingsSection {
+            Layout.fillWidth: true
+
+            HistoryEmptyState {
+                visible: page.viewModel.emptyState === DictationHistoryPageModel.NoRecords
+                title: qsTr("No Transcriptions Yet")
+                symbol: "clock"
+                detail: qsTr("Your dictations will appear here so you can find and copy them again.")
+            }
+            HistorySearchField {
+                visible: page.viewModel.hasRecords
+                prompt: qsTr("Search transcriptions")
+                query: page.viewModel.query
+                onEdited: query => page.viewModel.query = query
+            }
+            HistoryEmptyState {
+                visible: page.viewModel.emptyState === DictationHistoryPageModel.NoResults
+                title: qsTr("No Results")
+                symbol: "magnifyingglass"
+                detail: page.viewModel.noResultsDetail
+            }
+            Repeater {
+                model: page.viewModel.pageRows
+                delegate: rowDelegate
+            }
+            HistoryPager {
+                visible: page.viewModel.showsPager
+                text: page.viewModel.pagerText
+                canGoBack: page.viewModel.canGoBack
+                canGoForward: page.viewModel.canGoForward
+                onBack: page.viewModel.previousPage()
+                onForward: page.viewModel.nextPage()
             }
         }
     }
 
-    HistoryQuestion {
+    SettingsQuestion {
         visible: page.viewModel.confirmingClear
         title: qsTr("Clear all transcriptions?")
         message: page.viewModel.clearMessage
         onClosed: page.viewModel.dismissClear()
 
-        footer: DialogButtonBox {
+        footer: SettingsQuestionButtons {
             PushButton {
                 text: qsTr("Clear All")
                 DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole // qmllint disable type
@@ -219,13 +192,13 @@ Rectangle {
             }
         }
     }
-    HistoryQuestion {
+    SettingsQuestion {
         visible: page.viewModel.exportError !== ""
         title: qsTr("The history could not be exported")
         message: page.viewModel.exportError
         onClosed: page.viewModel.dismissExportError()
 
-        footer: DialogButtonBox {
+        footer: SettingsQuestionButtons {
             PushButton {
                 text: qsTr("OK")
                 DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole // qmllint disable type

@@ -23,7 +23,7 @@ RowLayout {
         size: ThemeType.fontBody
         color: ThemeColours.textSecondary
     }
-    TextField {
+    SettingsTextField {
         id: field
 
         Layout.fillWidth: true

@@ -7,44 +7,24 @@ import Korvane.App
 import Korvane.Assistant
 import Korvane.Ui
 
-Rectangle {
+SettingsForm {
     id: page
 
     required property HistorySettingsViewModel viewModel
 
     implicitWidth: 560
     implicitHeight: 720
-    color: ThemeColours.windowBackground
 
-    ScrollView {
-        id: scroll
-
-        anchors.fill: parent
-        contentWidth: availableWidth
-
-        ColumnLayout {
-            width: scroll.availableWidth - 2 * ThemeMetrics.spacingXxxl
-            x: ThemeMetrics.spacingXxxl
-            spacing: ThemeMetrics.spacingXxxl
-
-            Item {
-                implicitHeight: ThemeMetrics.spacingXs
-            }
-            AssistantSessionRetentionSection {
-                Layout.fillWidth: true
-                model: page.viewModel.retention
-            }
-            AssistantSessionListSection {
-                Layout.fillWidth: true
-                model: page.viewModel.sessions
-            }
-            AssistantLabelListSection {
-                Layout.fillWidth: true
-                model: page.viewModel.labels
-            }
-            Item {
-                implicitHeight: ThemeMetrics.spacingXs
-            }
-        }
+    AssistantSessionRetentionSection {
+        Layout.fillWidth: true
+        model: page.viewModel.retention
+    }
+    AssistantSessionListSection {
+        Layout.fillWidth: true
+        model: page.viewModel.sessions
+    }
+    AssistantLabelListSection {
+        Layout.fillWidth: true
+        model: page.viewModel.labels
     }
 }

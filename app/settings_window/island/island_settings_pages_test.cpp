@@ -253,6 +253,8 @@ TEST(IslandSettingsPagesTest, RemindersHiddenListsAreStoredSortedAndReadOnlyList
     EXPECT_EQ(rowOf(page, "access").button, "Connect to Reminders");
     EXPECT_FALSE(hasRow(page, "newRemindersGoTo"));
     EXPECT_EQ(rowOf(page, "addReminder").button, "Change…");
+    // The shortcut in the form every running text writes it.
+    EXPECT_EQ(rowOf(page, "addReminder").text, "Ctrl+Alt+Super+R");
     rig.settings.remindersAlertOnRidud.set(false);
     EXPECT_FALSE(rowOf(page, "playSound").enabled);
     rig.settings.reminderShortcut.set(std::nullopt);

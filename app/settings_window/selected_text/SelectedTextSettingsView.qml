@@ -7,111 +7,81 @@ import QtQuick.Layouts
 import Korvane.App
 import Korvane.Ui
 
-ScrollView {
+SettingsForm {
     id: page
 
     required property SelectedTextSettingsViewModel viewModel
 
-    contentWidth: availableWidth
-    clip: true
+    SettingsSection {
+        Layout.fillWidth: true
 
-    ColumnLayout {
-        width: page.availableWidth
-        spacing: ThemeMetrics.spacingXl
+        Repeater {
+            model: page.viewModel.rows
 
-        ColumnLayout {
+            delegate: ShortcutRowView {
+                required property var modelData
+
+                model: modelData
+            }
+        }
+    }
+    SettingsSection {
+        Layout.fillWidth: true
+        footer: qsTr("Usually your own language, since it's foreign text you're reading. Your selected text is never changed.")
+
+        RowLayout {
             Layout.fillWidth: true
-            Layout.margins: ThemeMetrics.spacingXl
-            spacing: ThemeMetrics.spacingXl
 
-            ColumnLayout {
+            Text {
                 Layout.fillWidth: true
-                spacing: ThemeMetrics.spacingS
-
-                Repeater {
-                    model: page.viewModel.rows
-
-                    delegate: ShortcutRowView {
-                        required property var modelData
-
-                        model: modelData
-                    }
-                }
+                text: qsTr("Translate selected text into")
+                textFormat: Text.PlainText
+                font.pixelSize: ThemeType.fontBody
+                color: ThemeColours.textPrimary
             }
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: ThemeMetrics.spacingS
-
-                RowLayout {
-                    Layout.fillWidth: true
-
-                    Text {
-                        Layout.fillWidth: true
-                        text: qsTr("Translate selected text into")
-                        textFormat: Text.PlainText
-                        font.pixelSize: ThemeType.fontBody
-                        color: ThemeColours.textPrimary
-                    }
-                    ComboBox {
-                        model: page.viewModel.languages
-                        currentIndex: page.viewModel.languageIndex
-                        Accessible.name: qsTr("Translate selected text into")
-                        onActivated: index => page.viewModel.languageIndex = index
-                    }
-                }
-                Text {
-                    Layout.fillWidth: true
-                    text: qsTr("Usually your own language, since it's foreign text you're reading. Your selected text is never changed.")
-                    textFormat: Text.PlainText
-                    wrapMode: Text.WordWrap
-                    font.pixelSize: ThemeType.fontCaption
-                    color: ThemeColours.textSecondary
-                }
+            SettingsPicker {
+                Layout.preferredWidth: Math.min(implicitWidth, ThemeMetrics.pickerMaxWidth)
+                model: page.viewModel.languages
+                currentIndex: page.viewModel.languageIndex
+                Accessible.name: qsTr("Translate selected text into")
+                onActivated: index => page.viewModel.languageIndex = index
             }
-            ColumnLayout {
+        }
+    }
+    SettingsSection {
+        Layout.fillWidth: true
+        footer: qsTr("Correct Selection and Edit Selection use the Cleanup engine, and Translate Selection the Translation engine. With the on-device model, nothing leaves this computer.")
+
+        RowLayout {
+            Layout.fillWidth: true
+
+            Text {
                 Layout.fillWidth: true
-                spacing: ThemeMetrics.spacingS
+                text: qsTr("Cleanup Engine")
+                textFormat: Text.PlainText
+                font.pixelSize: ThemeType.fontBody
+                color: ThemeColours.textPrimary
+            }
+            LinkText {
+                text: page.viewModel.cleanupEngine
+                Accessible.name: qsTr("Cleanup Engine") + ": " + page.viewModel.cleanupEngine
+                onActivated: page.viewModel.openCleanup()
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
 
-                RowLayout {
-                    Layout.fillWidth: true
-
-                    Text {
-                        Layout.fillWidth: true
-                        text: qsTr("Cleanup Engine")
-                        textFormat: Text.PlainText
-                        font.pixelSize: ThemeType.fontBody
-                        color: ThemeColours.textPrimary
-                    }
-                    LinkText {
-                        text: page.viewModel.cleanupEngine
-                        Accessible.name: qsTr("Cleanup Engine") + ": " + page.viewModel.cleanupEngine
-                        onActivated: page.viewModel.openCleanup()
-                    }
-                }
-                RowLayout {
-                    Layout.fillWidth: true
-
-                    Text {
-                        Layout.fillWidth: true
-                        text: qsTr("Translation Engine")
-                        textFormat: Text.PlainText
-                        font.pixelSize: ThemeType.fontBody
-                        color: ThemeColours.textPrimary
-                    }
-                    LinkText {
-                        text: page.viewModel.translationEngine
-                        Accessible.name: qsTr("Translation Engine") + ": " + page.viewModel.translationEngine
-                        onActivated: page.viewModel.openTranslation()
-                    }
-                }
-                Text {
-                    Layout.fillWidth: true
-                    text: qsTr("Correct Selection and Edit Selection use the Cleanup engine, and Translate Selection the Translation engine. With the on-device model, nothing leaves this computer.")
-                    textFormat: Text.PlainText
-                    wrapMode: Text.WordWrap
-                    font.pixelSize: ThemeType.fontCaption
-                    color: ThemeColours.textSecondary
-                }
+            Text {
+                Layout.fillWidth: true
+                text: qsTr("Translation Engine")
+                textFormat: Text.PlainText
+                font.pixelSize: ThemeType.fontBody
+                color: ThemeColours.textPrimary
+            }
+            LinkText {
+                text: page.viewModel.translationEngine
+                Accessible.name: qsTr("Translation Engine") + ": " + page.viewModel.translationEngine
+                onActivated: page.viewModel.openTranslation()
             }
         }
     }

@@ -1,4 +1,5 @@
-// A shortcut as a row of key caps, left to right; "None" when it has none.
+// A shortcut as a row of key caps, left to right; "None" when it has none. Assistive tools read it
+// as `spoken`, the shortcut's running text ("Ctrl+Alt+I", "Right Ctrl ×2").
 // qmllint disable unqualified
 import QtQuick
 import Korvane.Ui
@@ -7,10 +8,11 @@ Row {
     id: keycaps
 
     property var caps: []
+    property string spoken
 
     spacing: SettingsWindowTheme.keycapSpacing
     Accessible.role: Accessible.StaticText
-    Accessible.name: keycaps.caps.length === 0 ? qsTr("None") : keycaps.caps.join("+")
+    Accessible.name: keycaps.caps.length === 0 ? qsTr("None") : keycaps.spoken
 
     Text {
         visible: keycaps.caps.length === 0

@@ -1,5 +1,6 @@
-// A recorder: a bordered button showing the shortcut (or its modifier) as key caps, or while it
-// captures the prompt to press keys. `toggled` starts or stops the capture.
+// A recorder: a field-like button showing the shortcut (or its modifier) as key caps, or while it
+// captures the prompt to press keys, its edge in the accent colour. `toggled` starts or stops the
+// capture.
 import QtQuick
 import QtQuick.Controls
 import Korvane.Ui
@@ -9,17 +10,25 @@ Button {
 
     property bool capturing
     property var caps: []
+    // What the caps read as (KeycapView.spoken).
+    property string spoken
     property string prompt
 
     signal toggled
 
     implicitWidth: Math.max(SettingsWindowTheme.recorderMinWidth, contentItem.implicitWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(SettingsWindowTheme.recorderHeight, contentItem.implicitHeight + topPadding + bottomPadding)
-    highlighted: recorder.capturing
     Accessible.name: recorder.capturing ? recorder.prompt : qsTr("Record Shortcut")
     Accessible.onPressAction: recorder.toggled()
     onClicked: recorder.toggled()
 
+    background: Rectangle {
+        radius: ThemeMetrics.controlRadius
+        color: recorder.down ? ThemeColours.controlPressedFill : ThemeColours.controlFill
+        border.width: recorder.capturing ? 2 * ThemeMetrics.spacingHairline : ThemeMetrics.spacingHairline
+        border.color: recorder.capturing || recorder.visualFocus ? ThemeColours.focusFrame
+                                                                  : ThemeColours.controlEdge
+    }
     contentItem: Row {
         Text {
             anchors.verticalCenter: parent.verticalCenter
@@ -33,6 +42,7 @@ Button {
             anchors.verticalCenter: parent.verticalCenter
             visible: !recorder.capturing
             caps: recorder.caps
+            spoken: recorder.spoken
         }
     }
 }

@@ -47,7 +47,7 @@ RowLayout {
                     color: ThemeColours.textSecondary
                 }
 
-                Popup {
+                SettingsPopover {
                     id: infoPopup
 
                     y: infoButton.height
@@ -93,12 +93,12 @@ RowLayout {
         visible: row.model.isOn
         model: row.model.well
         name: row.model.label
+        rowItem: row
     }
-    Switch {
+    SettingsSwitch {
         visible: row.model.kind === "toggle"
         checked: row.model.isOn
         Accessible.name: row.model.label
-        Accessible.onToggleAction: row.model.isOn = !row.model.isOn
         onToggled: row.model.isOn = checked
     }
 }

@@ -1,5 +1,5 @@
-// The Shortcut pane: every global shortcut of the program in eleven sections, the assistant
-// panel's own shortcuts in a group that opens on demand.
+// The Shortcut pane: every global shortcut of the program in eleven grouped sections, the
+// assistant panel's own shortcuts in a group that opens on demand.
 // qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
@@ -7,151 +7,121 @@ import QtQuick.Layouts
 import Korvane.App
 import Korvane.Ui
 
-ScrollView {
+SettingsForm {
     id: page
 
     required property ShortcutSettingsViewModel viewModel
 
-    contentWidth: availableWidth
-    clip: true
+    Repeater {
+        model: page.viewModel.sections
 
-    ColumnLayout {
-        width: page.availableWidth
-        spacing: ThemeMetrics.spacingXl
+        delegate: SettingsSection {
+            id: section
 
-        Repeater {
-            model: page.viewModel.sections
+            required property var modelData
 
-            delegate: ColumnLayout {
-                id: section
+            Layout.fillWidth: true
+            header: section.modelData.header
+            footer: section.modelData.footer
 
-                required property var modelData
+            Repeater {
+                model: section.modelData.rows
 
+                delegate: ShortcutRowView {
+                    required property var modelData
+
+                    model: modelData
+                }
+            }
+            ColumnLayout {
                 Layout.fillWidth: true
-                Layout.leftMargin: ThemeMetrics.spacingXl
-                Layout.rightMargin: ThemeMetrics.spacingXl
-                spacing: ThemeMetrics.spacingS
+                visible: section.modelData.panelGroup
+                spacing: SettingsWindowTheme.shortcutTitleSpacing
 
-                Text {
-                    text: section.modelData.header
-                    textFormat: Text.PlainText
-                    font.pixelSize: ThemeType.fontBody
-                    font.weight: Font.DemiBold
-                    color: ThemeColours.textPrimary
-                    Accessible.role: Accessible.Heading
-                    Accessible.name: text
+                AbstractButton {
+                    Layout.fillWidth: true
+                    implicitHeight: disclosure.implicitHeight
+                    Accessible.role: Accessible.Button
+                    Accessible.name: qsTr("Panel shortcuts")
+                    Accessible.checked: page.viewModel.panelExpanded
+                    Accessible.onPressAction: page.viewModel.panelExpanded = !page.viewModel.panelExpanded
+                    onClicked: page.viewModel.panelExpanded = !page.viewModel.panelExpanded
+
+                    RowLayout {
+                        id: disclosure
+
+                        width: parent.width
+                        spacing: ThemeMetrics.spacingS
+
+                        SymbolIcon {
+                            symbol: page.viewModel.panelExpanded ? "chevron.down" : "chevron.forward"
+                            size: ThemeType.fontCaption
+                            color: ThemeColours.textSecondary
+                        }
+                        SettingsLabel {
+                            Layout.fillWidth: true
+                            title: qsTr("Panel shortcuts")
+                            caption: qsTr("Work while the assistant panel is focused, and on the Meetings page in the Island.")
+                        }
+                    }
                 }
                 Repeater {
-                    model: section.modelData.rows
+                    model: page.viewModel.panelExpanded ? page.viewModel.panelGroups : []
 
-                    delegate: ShortcutRowView {
+                    delegate: ColumnLayout {
+                        id: group
+
                         required property var modelData
+                        required property int index
 
-                        model: modelData
+                        Layout.fillWidth: true
+                        spacing: 0
+
+                        Text {
+                            Layout.fillWidth: true
+                            Layout.topMargin: group.index === 0 ? SettingsWindowTheme.panelHeadingFirstTop
+                                                                : SettingsWindowTheme.panelHeadingTop
+                            Layout.bottomMargin: SettingsWindowTheme.panelHeadingBottom
+                            text: group.modelData.heading
+                            textFormat: Text.PlainText
+                            font.pixelSize: ThemeType.fontBody
+                            font.weight: Font.DemiBold
+                            color: ThemeColours.textSecondary
+                            Accessible.role: Accessible.Heading
+                            Accessible.name: text
+                        }
+                        Repeater {
+                            model: group.modelData.rows
+
+                            delegate: ShortcutRowView {
+                                required property var modelData
+
+                                model: modelData
+                            }
+                        }
                     }
                 }
                 ColumnLayout {
                     Layout.fillWidth: true
-                    visible: section.modelData.panelGroup
-                    spacing: SettingsWindowTheme.shortcutTitleSpacing
+                    Layout.topMargin: SettingsWindowTheme.panelHeadingFirstTop
+                    visible: page.viewModel.panelExpanded
+                    spacing: SettingsWindowTheme.panelNoteSpacing
 
-                    AbstractButton {
+                    Text {
                         Layout.fillWidth: true
-                        implicitHeight: disclosure.implicitHeight
-                        Accessible.role: Accessible.Button
-                        Accessible.name: qsTr("Panel shortcuts")
-                        Accessible.checked: page.viewModel.panelExpanded
-                        Accessible.onPressAction: page.viewModel.panelExpanded = !page.viewModel.panelExpanded
-                        onClicked: page.viewModel.panelExpanded = !page.viewModel.panelExpanded
-
-                        RowLayout {
-                            id: disclosure
-
-                            width: parent.width
-                            spacing: ThemeMetrics.spacingS
-
-                            SymbolIcon {
-                                symbol: page.viewModel.panelExpanded ? "chevron.down" : "chevron.forward"
-                                size: ThemeType.fontCaption
-                                color: ThemeColours.textSecondary
-                            }
-                            SettingsLabel {
-                                Layout.fillWidth: true
-                                title: qsTr("Panel shortcuts")
-                                caption: qsTr("Work while the assistant panel is focused, and on the Meetings page in the Island.")
-                            }
-                        }
+                        text: qsTr("A global hotkey using the same keys takes priority over the panel.")
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        font.pixelSize: ThemeType.fontCaption
+                        color: ThemeColours.textSecondary
                     }
-                    Repeater {
-                        model: page.viewModel.panelExpanded ? page.viewModel.panelGroups : []
-
-                        delegate: ColumnLayout {
-                            id: group
-
-                            required property var modelData
-                            required property int index
-
-                            Layout.fillWidth: true
-                            spacing: 0
-
-                            Text {
-                                Layout.fillWidth: true
-                                Layout.topMargin: group.index === 0 ? SettingsWindowTheme.panelHeadingFirstTop
-                                                                    : SettingsWindowTheme.panelHeadingTop
-                                Layout.bottomMargin: SettingsWindowTheme.panelHeadingBottom
-                                text: group.modelData.heading
-                                textFormat: Text.PlainText
-                                font.pixelSize: ThemeType.fontBody
-                                font.weight: Font.DemiBold
-                                color: ThemeColours.textSecondary
-                                Accessible.role: Accessible.Heading
-                                Accessible.name: text
-                            }
-                            Repeater {
-                                model: group.modelData.rows
-
-                                delegate: ShortcutRowView {
-                                    required property var modelData
-
-                                    model: modelData
-                                }
-                            }
-                        }
+                    PushButton {
+                        text: qsTr("Restore Panel Defaults")
+                        enabled: page.viewModel.canRestorePanelDefaults
+                        onClicked: page.viewModel.restorePanelDefaults()
                     }
-                    ColumnLayout {
-                        Layout.fillWidth: true
-                        Layout.topMargin: SettingsWindowTheme.panelHeadingFirstTop
-                        visible: page.viewModel.panelExpanded
-                        spacing: SettingsWindowTheme.panelNoteSpacing
-
-                        Text {
-                            Layout.fillWidth: true
-                            text: qsTr("A global hotkey using the same keys takes priority over the panel.")
-                            textFormat: Text.PlainText
-                            wrapMode: Text.WordWrap
-                            font.pixelSize: ThemeType.fontCaption
-                            color: ThemeColours.textSecondary
-                        }
-                        PushButton {
-                            text: qsTr("Restore Panel Defaults")
-                            enabled: page.viewModel.canRestorePanelDefaults
-                            onClicked: page.viewModel.restorePanelDefaults()
-                        }
-                    }
-                }
-                Text {
-                    Layout.fillWidth: true
-                    visible: section.modelData.footer !== ""
-                    text: section.modelData.footer
-                    textFormat: Text.PlainText
-                    wrapMode: Text.WordWrap
-                    font.pixelSize: ThemeType.fontCaption
-                    color: ThemeColours.textSecondary
                 }
             }
-        }
-        Item {
-            implicitHeight: ThemeMetrics.spacingXl
         }
     }
 }

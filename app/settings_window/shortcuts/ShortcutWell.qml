@@ -1,5 +1,5 @@
-// A shortcut's well: its key caps with a warning mark when something is wrong, and under it, once
-// clicked, the editor: the caption, the trigger picker, the recorder or the modifier controls,
+// A shortcut's well: its key caps with a warning mark when something is wrong, and under its row,
+// once clicked, the editor: the caption, the trigger picker, the recorder or the modifier controls,
 // and the availability badge. Every change is stored at once; closing the editor keeps it.
 // qmllint disable unqualified
 import QtQuick
@@ -14,6 +14,9 @@ AbstractButton {
     required property ShortcutWellModel model
     // The feature's name, which the well's accessible name carries.
     property string name
+    // The row the well ends (its parent), whose bottom the editor opens below, so that it covers
+    // none of the row's own texts; none: below the well itself.
+    property Item rowItem: null
 
     implicitWidth: wellRow.implicitWidth
     implicitHeight: wellRow.implicitHeight
@@ -51,6 +54,7 @@ AbstractButton {
         KeycapView {
             anchors.verticalCenter: parent.verticalCenter
             caps: well.model.caps
+            spoken: well.model.text
         }
         SymbolIcon {
             anchors.verticalCenter: parent.verticalCenter
@@ -60,10 +64,10 @@ AbstractButton {
         }
     }
 
-    Popup {
+    SettingsPopover {
         id: editor
 
-        y: well.height
+        y: (well.rowItem ? well.rowItem.height - well.y : well.height) + ThemeMetrics.spacingXs
         x: well.width - width
         width: SettingsWindowTheme.editorWidth
         padding: SettingsWindowTheme.editorPadding
@@ -92,28 +96,12 @@ AbstractButton {
                 font.pixelSize: ThemeType.fontCaption
                 color: ThemeColours.textSecondary
             }
-            Row {
+            SettingsSegments {
                 visible: well.model.modeTitles.length > 1
-                Accessible.role: Accessible.PageTabList
-                Accessible.name: qsTr("Trigger")
-
-                Repeater {
-                    model: well.model.modeTitles
-
-                    delegate: Button {
-                        required property string modelData
-                        required property int index
-
-                        text: modelData
-                        leftPadding: ThemeMetrics.spacingL
-                        rightPadding: ThemeMetrics.spacingL
-                        checkable: true
-                        checked: well.model.modeIndex === index
-                        Accessible.name: modelData
-                        Accessible.onPressAction: well.model.chooseMode(index)
-                        onClicked: well.model.chooseMode(index)
-                    }
-                }
+                name: qsTr("Trigger")
+                choices: well.model.modeTitles
+                current: well.model.modeIndex
+                onChosen: index => well.model.chooseMode(index)
             }
             RowLayout {
                 Layout.fillWidth: true
@@ -131,6 +119,7 @@ AbstractButton {
                 ShortcutRecorderButton {
                     capturing: well.model.capturingKeys
                     caps: well.model.caps
+                    spoken: well.model.text
                     prompt: qsTr("Press keys…")
                     onToggled: well.model.toggleKeyCapture()
                 }
@@ -155,15 +144,15 @@ AbstractButton {
                     ShortcutRecorderButton {
                         capturing: well.model.capturingModifier
                         caps: [well.model.modifierCap]
+                        spoken: well.model.modifierCap
                         prompt: qsTr("Press a modifier key…")
                         onToggled: well.model.toggleModifierCapture()
                     }
                 }
-                Switch {
+                SettingsSwitch {
                     text: qsTr("Trigger on either side")
                     checked: well.model.eitherSide
                     Accessible.name: qsTr("Trigger on either side")
-                    Accessible.onToggleAction: well.model.eitherSide = !well.model.eitherSide
                     onToggled: well.model.eitherSide = checked
                 }
             }

@@ -25,6 +25,10 @@ QStringList ShortcutWellModel::caps() const {
     return caps;
 }
 
+QString ShortcutWellModel::text() const {
+    return ui::qtString(binding_.get().text());
+}
+
 bool ShortcutWellModel::warns() const {
     const Shortcut shortcut = binding_.get();
     return shortcutWellWarns(shortcut, owner_, binding_.conflict(shortcut, owner_));

@@ -40,6 +40,8 @@ class ShortcutWellModel : public QObject {
     QML_UNCREATABLE("Made by a shortcut row")
 
     Q_PROPERTY(QStringList caps READ caps NOTIFY changed)
+    // The shortcut as running text ("Ctrl+Alt+I", "Right Ctrl ×2"): what its caps read as.
+    Q_PROPERTY(QString text READ text NOTIFY changed)
     Q_PROPERTY(bool warns READ warns NOTIFY changed)
     Q_PROPERTY(bool editing READ editing WRITE setEditing NOTIFY changed)
     Q_PROPERTY(QString caption READ caption NOTIFY changed)
@@ -64,6 +66,7 @@ public:
     ~ShortcutWellModel() override;
 
     QStringList caps() const;
+    QString text() const;
     bool warns() const;
     bool editing() const { return editing_; }
     void setEditing(bool editing);

@@ -1,5 +1,6 @@
 // The statistics page of the dictation settings: the all-time cards (or the empty state), the
-// last 14 days as bars, the weekly report's switch with last week's figures, and the reset.
+// last 14 days as bars, the weekly report's switch with last week's figures, and the reset, which
+// asks first.
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -8,364 +9,298 @@ import QtQuick.Layouts
 import Korvane.App
 import Korvane.Ui
 
-ScrollView {
+SettingsForm {
     id: page
 
     required property StatsSettingsViewModel viewModel
 
-    contentWidth: availableWidth
-    clip: true
-
-    ColumnLayout {
-        width: page.availableWidth
-        spacing: ThemeMetrics.spacingXl
+    // All time: the tiles are cards of their own.
+    SettingsSection {
+        Layout.fillWidth: true
+        header: qsTr("All Time")
+        footer: page.viewModel.footer
+        framed: false
 
         ColumnLayout {
             Layout.fillWidth: true
-            Layout.margins: ThemeMetrics.spacingXl
-            spacing: ThemeMetrics.spacingXl
+            Layout.topMargin: SettingsWindowTheme.statsEmptyMargin
+            Layout.bottomMargin: SettingsWindowTheme.statsEmptyMargin
+            visible: !page.viewModel.hasActivity
+            spacing: SettingsWindowTheme.statsEmptySpacing
 
-            // All time.
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: ThemeMetrics.spacingS
-
-                Text {
-                    text: qsTr("All Time")
-                    textFormat: Text.PlainText
-                    font.pixelSize: ThemeType.fontBody
-                    font.weight: Font.DemiBold
-                    color: ThemeColours.textPrimary
-                    Accessible.role: Accessible.Heading
-                    Accessible.name: text
-                }
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    Layout.topMargin: SettingsWindowTheme.statsEmptyMargin
-                    Layout.bottomMargin: SettingsWindowTheme.statsEmptyMargin
-                    visible: !page.viewModel.hasActivity
-                    spacing: SettingsWindowTheme.statsEmptySpacing
-
-                    SymbolIcon {
-                        Layout.alignment: Qt.AlignHCenter
-                        symbol: "chart.bar"
-                        size: SettingsWindowTheme.statsEmptyGlyph
-                        color: ThemeColours.textTertiary
-                    }
-                    Text {
-                        Layout.alignment: Qt.AlignHCenter
-                        text: qsTr("No Activity Yet")
-                        textFormat: Text.PlainText
-                        font.pixelSize: ThemeType.fontTitle3
-                        font.weight: Font.DemiBold
-                        color: ThemeColours.textSecondary
-                    }
-                    Text {
-                        Layout.alignment: Qt.AlignHCenter
-                        text: qsTr("Dictate something and your usage will show up here.")
-                        textFormat: Text.PlainText
-                        font.pixelSize: ThemeType.fontCaption
-                        color: ThemeColours.textTertiary
-                    }
-                }
-                GridLayout {
-                    Layout.fillWidth: true
-                    visible: page.viewModel.hasActivity
-                    columns: 2
-                    columnSpacing: SettingsWindowTheme.statsCardSpacing
-                    rowSpacing: SettingsWindowTheme.statsCardSpacing
-
-                    Repeater {
-                        model: page.viewModel.cards
-
-                        delegate: Rectangle {
-                            id: card
-
-                            required property var modelData
-
-                            Layout.fillWidth: true
-                            Layout.preferredWidth: SettingsWindowTheme.statsCardSpacing
-                            implicitHeight: cardColumn.implicitHeight + 2 * SettingsWindowTheme.statsCardPadding
-                            radius: SettingsWindowTheme.statsCardRadius
-                            color: ThemeColours.quietFill
-                            Accessible.role: Accessible.StaticText
-                            Accessible.name: [card.modelData.title, card.modelData.value,
-                                              card.modelData.detail].filter(part => part !== "").join(", ")
-
-                            ColumnLayout {
-                                id: cardColumn
-
-                                anchors.fill: parent
-                                anchors.margins: SettingsWindowTheme.statsCardPadding
-                                spacing: SettingsWindowTheme.statsCardInnerSpacing
-
-                                RowLayout {
-                                    spacing: SettingsWindowTheme.statsCardHeaderSpacing
-
-                                    Rectangle {
-                                        implicitWidth: SettingsWindowTheme.statsCardBadge
-                                        implicitHeight: SettingsWindowTheme.statsCardBadge
-                                        radius: SettingsWindowTheme.statsCardBadgeRadius
-                                        color: SettingsWindowTheme.statsBadgeFill(Qt.color(card.modelData.tint))
-
-                                        SymbolIcon {
-                                            anchors.centerIn: parent
-                                            symbol: card.modelData.symbol
-                                            size: SettingsWindowTheme.statsCardGlyph
-                                            color: card.modelData.tint
-                                        }
-                                    }
-                                    Text {
-                                        text: card.modelData.title
-                                        textFormat: Text.PlainText
-                                        font.pixelSize: ThemeType.fontCaption
-                                        color: ThemeColours.textSecondary
-                                    }
-                                }
-                                ColumnLayout {
-                                    spacing: SettingsWindowTheme.statsValueSpacing
-
-                                    Text {
-                                        text: card.modelData.value
-                                        textFormat: Text.PlainText
-                                        font.pixelSize: SettingsWindowTheme.statsValueFont
-                                        font.weight: Font.DemiBold
-                                        color: ThemeColours.textPrimary
-                                    }
-                                    Text {
-                                        visible: card.modelData.detail !== ""
-                                        text: card.modelData.detail
-                                        textFormat: Text.PlainText
-                                        font.pixelSize: ThemeType.fontCaption2
-                                        color: ThemeColours.textTertiary
-                                    }
-                                }
-                            }
-                        }
-                    }
-                }
-                Text {
-                    Layout.fillWidth: true
-                    text: page.viewModel.footer
-                    textFormat: Text.PlainText
-                    wrapMode: Text.WordWrap
-                    font.pixelSize: ThemeType.fontCaption
-                    color: ThemeColours.textSecondary
-                }
+            SymbolIcon {
+                Layout.alignment: Qt.AlignHCenter
+                symbol: "chart.bar"
+                size: SettingsWindowTheme.statsEmptyGlyph
+                color: ThemeColours.textTertiary
             }
+            Text {
+                Layout.alignment: Qt.AlignHCenter
+                text: qsTr("No Activity Yet")
+                textFormat: Text.PlainText
+                font.pixelSize: ThemeType.fontTitle3
+                font.weight: Font.DemiBold
+                color: ThemeColours.textSecondary
+            }
+            Text {
+                Layout.alignment: Qt.AlignHCenter
+                text: qsTr("Dictate something and your usage will show up here.")
+                textFormat: Text.PlainText
+                font.pixelSize: ThemeType.fontCaption
+                color: ThemeColours.textTertiary
+            }
+        }
+        GridLayout {
+            Layout.fillWidth: true
+            visible: page.viewModel.hasActivity
+            columns: 2
+            columnSpacing: SettingsWindowTheme.statsCardSpacing
+            rowSpacing: SettingsWindowTheme.statsCardSpacing
 
-            // Last 14 days.
-            ColumnLayout {
-                Layout.fillWidth: true
-                visible: page.viewModel.hasActivity
-                spacing: ThemeMetrics.spacingS
+            Repeater {
+                model: page.viewModel.cards
 
-                Text {
-                    text: qsTr("Last 14 Days")
-                    textFormat: Text.PlainText
-                    font.pixelSize: ThemeType.fontBody
-                    font.weight: Font.DemiBold
-                    color: ThemeColours.textPrimary
-                    Accessible.role: Accessible.Heading
-                    Accessible.name: text
-                }
-                Item {
-                    id: chart
+                delegate: Rectangle {
+                    id: card
+
+                    required property var modelData
 
                     Layout.fillWidth: true
-                    Layout.topMargin: SettingsWindowTheme.statsChartMargin
-                    Layout.bottomMargin: SettingsWindowTheme.statsChartMargin
-                    implicitHeight: SettingsWindowTheme.statsChartHeight
-                    Accessible.role: Accessible.Chart
-                    Accessible.name: qsTr("Words per day")
+                    Layout.preferredWidth: SettingsWindowTheme.statsCardSpacing
+                    implicitHeight: cardColumn.implicitHeight + 2 * SettingsWindowTheme.statsCardPadding
+                    radius: SettingsWindowTheme.statsCardRadius
+                    color: ThemeColours.quietFill
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: [card.modelData.title, card.modelData.value,
+                                      card.modelData.detail].filter(part => part !== "").join(", ")
 
-                    readonly property int labelHeight: SettingsWindowTheme.statsChartLabelHeight
-                    readonly property int axisWidth: SettingsWindowTheme.statsChartAxisWidth
-                    readonly property real plotHeight: height - labelHeight
+                    ColumnLayout {
+                        id: cardColumn
 
-                    Repeater {
-                        model: page.viewModel.axisMarks
+                        anchors.fill: parent
+                        anchors.margins: SettingsWindowTheme.statsCardPadding
+                        spacing: SettingsWindowTheme.statsCardInnerSpacing
 
-                        delegate: Item {
-                            id: mark
-
-                            required property var modelData
-
-                            x: 0
-                            width: chart.width
-                            y: chart.plotHeight * (1 - mark.modelData.share)
+                        RowLayout {
+                            spacing: SettingsWindowTheme.statsCardHeaderSpacing
 
                             Rectangle {
-                                width: chart.width - chart.axisWidth
-                                height: 1
-                                color: ThemeColours.separator
+                                implicitWidth: SettingsWindowTheme.statsCardBadge
+                                implicitHeight: SettingsWindowTheme.statsCardBadge
+                                radius: SettingsWindowTheme.statsCardBadgeRadius
+                                color: SettingsWindowTheme.statsBadgeFill(Qt.color(card.modelData.tint))
+
+                                SymbolIcon {
+                                    anchors.centerIn: parent
+                                    symbol: card.modelData.symbol
+                                    size: SettingsWindowTheme.statsCardGlyph
+                                    color: card.modelData.tint
+                                }
                             }
                             Text {
-                                x: chart.width - chart.axisWidth + ThemeMetrics.spacingXs
-                                y: -height / 2
-                                text: mark.modelData.label
+                                text: card.modelData.title
                                 textFormat: Text.PlainText
-                                font.pixelSize: ThemeType.fontCaption2
+                                font.pixelSize: ThemeType.fontCaption
                                 color: ThemeColours.textSecondary
                             }
                         }
-                    }
-                    Row {
-                        id: barRow
+                        ColumnLayout {
+                            spacing: SettingsWindowTheme.statsValueSpacing
 
-                        width: chart.width - chart.axisWidth
-                        height: chart.height
-
-                        Repeater {
-                            model: page.viewModel.bars
-
-                            delegate: Item {
-                                id: bar
-
-                                required property var modelData
-
-                                width: barRow.width / Math.max(1, page.viewModel.bars.length)
-                                height: barRow.height
-
-                                Rectangle {
-                                    anchors.horizontalCenter: parent.horizontalCenter
-                                    y: chart.plotHeight - height
-                                    width: parent.width * 0.6
-                                    height: Math.max(0, chart.plotHeight * bar.modelData.share)
-                                    radius: SettingsWindowTheme.statsBarRadius
-                                    gradient: Gradient {
-                                        GradientStop {
-                                            position: 0
-                                            color: SettingsWindowTheme.statsBarTop
-                                        }
-                                        GradientStop {
-                                            position: 1
-                                            color: SettingsWindowTheme.statsBarBottom
-                                        }
-                                    }
-                                }
-                                Text {
-                                    anchors.left: parent.left
-                                    y: chart.plotHeight + SettingsWindowTheme.statsChartLabelGap
-                                    visible: bar.modelData.label !== ""
-                                    text: bar.modelData.label
-                                    textFormat: Text.PlainText
-                                    font.pixelSize: ThemeType.fontCaption2
-                                    color: ThemeColours.textSecondary
-                                }
+                            Text {
+                                text: card.modelData.value
+                                textFormat: Text.PlainText
+                                font.pixelSize: SettingsWindowTheme.statsValueFont
+                                font.weight: Font.DemiBold
+                                color: ThemeColours.textPrimary
+                            }
+                            Text {
+                                visible: card.modelData.detail !== ""
+                                text: card.modelData.detail
+                                textFormat: Text.PlainText
+                                font.pixelSize: ThemeType.fontCaption2
+                                color: ThemeColours.textTertiary
                             }
                         }
                     }
                 }
             }
+        }
+    }
+    SettingsSection {
+        Layout.fillWidth: true
+        visible: page.viewModel.hasActivity
+        header: qsTr("Last 14 Days")
 
-            // Weekly report.
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: ThemeMetrics.spacingS
+        Item {
+            id: chart
 
-                Text {
-                    text: qsTr("Weekly Report")
-                    textFormat: Text.PlainText
-                    font.pixelSize: ThemeType.fontBody
-                    font.weight: Font.DemiBold
-                    color: ThemeColours.textPrimary
-                    Accessible.role: Accessible.Heading
-                    Accessible.name: text
-                }
-                RowLayout {
-                    Layout.fillWidth: true
-                    spacing: ThemeMetrics.spacingM
+            Layout.fillWidth: true
+            Layout.topMargin: SettingsWindowTheme.statsChartMargin
+            Layout.bottomMargin: SettingsWindowTheme.statsChartMargin
+            implicitHeight: SettingsWindowTheme.statsChartHeight
+            Accessible.role: Accessible.Chart
+            Accessible.name: qsTr("Words per day")
 
-                    SettingsLabel {
-                        Layout.fillWidth: true
-                        title: qsTr("Notify Me Each Week")
-                        caption: qsTr("A short summary every week — words dictated and time saved by speaking instead of typing.")
-                    }
-                    Switch {
-                        checked: page.viewModel.weeklyReportEnabled
-                        Accessible.name: qsTr("Notify Me Each Week")
-                        Accessible.onToggleAction: page.viewModel.weeklyReportEnabled = !page.viewModel.weeklyReportEnabled
-                        onToggled: page.viewModel.weeklyReportEnabled = checked
-                    }
-                }
-                RowLayout {
-                    Layout.fillWidth: true
-                    visible: page.viewModel.lastWeek !== ""
+            readonly property int labelHeight: SettingsWindowTheme.statsChartLabelHeight
+            readonly property int axisWidth: SettingsWindowTheme.statsChartAxisWidth
+            readonly property real plotHeight: height - labelHeight
 
-                    Text {
-                        text: qsTr("Last Week")
-                        textFormat: Text.PlainText
-                        font.pixelSize: ThemeType.fontBody
-                        color: ThemeColours.textPrimary
-                    }
-                    Item {
-                        Layout.fillWidth: true
+            Repeater {
+                model: page.viewModel.axisMarks
+
+                delegate: Item {
+                    id: mark
+
+                    required property var modelData
+
+                    x: 0
+                    width: chart.width
+                    y: chart.plotHeight * (1 - mark.modelData.share)
+
+                    Rectangle {
+                        width: chart.width - chart.axisWidth
+                        height: 1
+                        color: ThemeColours.separator
                     }
                     Text {
-                        text: page.viewModel.lastWeek
+                        x: chart.width - chart.axisWidth + ThemeMetrics.spacingXs
+                        y: -height / 2
+                        text: mark.modelData.label
                         textFormat: Text.PlainText
-                        font.pixelSize: ThemeType.fontCaption
+                        font.pixelSize: ThemeType.fontCaption2
                         color: ThemeColours.textSecondary
                     }
                 }
             }
+            Row {
+                id: barRow
 
-            // Reset.
-            RowLayout {
-                Layout.fillWidth: true
-                visible: page.viewModel.hasActivity
+                width: chart.width - chart.axisWidth
+                height: chart.height
 
-                Text {
-                    text: qsTr("Reset Statistics")
-                    textFormat: Text.PlainText
-                    font.pixelSize: ThemeType.fontBody
-                    color: ThemeColours.failure
-                }
-                Item {
-                    Layout.fillWidth: true
-                }
-                PushButton {
-                    text: qsTr("Reset…")
-                    onClicked: page.viewModel.askToReset()
+                Repeater {
+                    model: page.viewModel.bars
+
+                    delegate: Item {
+                        id: bar
+
+                        required property var modelData
+
+                        width: barRow.width / Math.max(1, page.viewModel.bars.length)
+                        height: barRow.height
+
+                        Rectangle {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: chart.plotHeight - height
+                            width: parent.width * 0.6
+                            height: Math.max(0, chart.plotHeight * bar.modelData.share)
+                            radius: SettingsWindowTheme.statsBarRadius
+                            gradient: Gradient {
+                                GradientStop {
+                                    position: 0
+                                    color: SettingsWindowTheme.statsBarTop
+                                }
+                                GradientStop {
+                                    position: 1
+                                    color: SettingsWindowTheme.statsBarBottom
+                                }
+                            }
+                        }
+                        Text {
+                            anchors.left: parent.left
+                            y: chart.plotHeight + SettingsWindowTheme.statsChartLabelGap
+                            visible: bar.modelData.label !== ""
+                            text: bar.modelData.label
+                            textFormat: Text.PlainText
+                            font.pixelSize: ThemeType.fontCaption2
+                            color: ThemeColours.textSecondary
+                        }
+                    }
                 }
             }
-            ColumnLayout {
+        }
+    }
+    SettingsSection {
+        Layout.fillWidth: true
+        header: qsTr("Weekly Report")
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: ThemeMetrics.spacingM
+
+            SettingsLabel {
                 Layout.fillWidth: true
-                visible: page.viewModel.confirmingReset
-                spacing: ThemeMetrics.spacingS
+                title: qsTr("Notify Me Each Week")
+                caption: qsTr("A short summary every week — words dictated and time saved by speaking instead of typing.")
+            }
+            SettingsSwitch {
+                checked: page.viewModel.weeklyReportEnabled
+                Accessible.name: qsTr("Notify Me Each Week")
+                onToggled: page.viewModel.weeklyReportEnabled = checked
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            visible: page.viewModel.lastWeek !== ""
 
-                Text {
-                    Layout.fillWidth: true
-                    text: qsTr("Reset all statistics?")
-                    textFormat: Text.PlainText
-                    font.pixelSize: ThemeType.fontBody
-                    font.weight: Font.DemiBold
-                    color: ThemeColours.textPrimary
-                    Accessible.role: Accessible.Heading
-                    Accessible.name: text
-                }
-                Text {
-                    Layout.fillWidth: true
-                    text: qsTr("This permanently clears all usage counters. Your transcription history is not affected.")
-                    textFormat: Text.PlainText
-                    wrapMode: Text.WordWrap
-                    font.pixelSize: ThemeType.fontCaption
-                    color: ThemeColours.textSecondary
-                }
-                RowLayout {
-                    Layout.alignment: Qt.AlignRight
-                    spacing: ThemeMetrics.spacingM
+            Text {
+                text: qsTr("Last Week")
+                textFormat: Text.PlainText
+                font.pixelSize: ThemeType.fontBody
+                color: ThemeColours.textPrimary
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+            Text {
+                text: page.viewModel.lastWeek
+                textFormat: Text.PlainText
+                font.pixelSize: ThemeType.fontCaption
+                color: ThemeColours.textSecondary
+            }
+        }
+    }
+    SettingsSection {
+        Layout.fillWidth: true
+        visible: page.viewModel.hasActivity
 
-                    PushButton {
-                        text: qsTr("Cancel")
-                        onClicked: page.viewModel.cancelReset()
-                    }
-                    PushButton {
-                        text: qsTr("Reset")
-                        onClicked: page.viewModel.reset()
-                    }
-                }
+        RowLayout {
+            Layout.fillWidth: true
+
+            Text {
+                text: qsTr("Reset Statistics")
+                textFormat: Text.PlainText
+                font.pixelSize: ThemeType.fontBody
+                color: ThemeColours.failure
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+            PushButton {
+                text: qsTr("Reset…")
+                onClicked: page.viewModel.askToReset()
+            }
+        }
+    }
+
+    SettingsQuestion {
+        visible: page.viewModel.confirmingReset
+        title: qsTr("Reset all statistics?")
+        message: qsTr("This permanently clears all usage counters. Your transcription history is not affected.")
+        onClosed: page.viewModel.cancelReset()
+
+        footer: SettingsQuestionButtons {
+            PushButton {
+                text: qsTr("Reset")
+                palette.buttonText: ThemeColours.failure
+                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole // qmllint disable type
+                onClicked: page.viewModel.reset()
+            }
+            PushButton {
+                text: qsTr("Cancel")
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole // qmllint disable type
+                onClicked: page.viewModel.cancelReset()
             }
         }
     }

@@ -166,7 +166,7 @@ TEST_F(IslandChatPageModelTest, TheFooterFollowsTheBarAndTheDictationShortcut) {
     settings.shortcut.set(shortcut);
     const QList<IslandChatKeyHintRow> hints = page().footerHints();
     ASSERT_EQ(hints.size(), 3);
-    EXPECT_EQ(hints[2].key, "Super D");
+    EXPECT_EQ(hints[2].key, "Super+D");
     EXPECT_EQ(footers.count(), 3);
 }
 

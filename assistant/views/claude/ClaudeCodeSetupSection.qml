@@ -28,7 +28,7 @@ ColumnLayout {
                 font.pixelSize: ThemeType.fontBody
                 color: ThemeColours.textPrimary
             }
-            ComboBox {
+            SettingsPicker {
                 Layout.preferredWidth: 220
                 Accessible.name: qsTr("Claude Model")
                 model: setup.model.modelOptions
@@ -47,7 +47,7 @@ ColumnLayout {
                 font.pixelSize: ThemeType.fontBody
                 color: ThemeColours.textPrimary
             }
-            ComboBox {
+            SettingsPicker {
                 Layout.preferredWidth: 220
                 Accessible.name: qsTr("Effort")
                 model: setup.model.effortOptions

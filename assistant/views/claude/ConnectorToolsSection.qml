@@ -28,7 +28,7 @@ SettingsSection {
             font.pixelSize: ThemeType.fontBody
             color: ThemeColours.textPrimary
         }
-        ComboBox {
+        SettingsPicker {
             Layout.preferredWidth: 220
             Accessible.name: qsTr("How connectors are allowed")
             model: section.model.accessOptions

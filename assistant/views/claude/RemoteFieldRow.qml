@@ -23,7 +23,7 @@ RowLayout {
         font.pixelSize: ThemeType.fontBody
         color: row.enabled ? ThemeColours.textPrimary : ThemeColours.textTertiary
     }
-    TextField {
+    SettingsTextField {
         Layout.fillWidth: true
         Accessible.name: row.label
         placeholderText: row.prompt

@@ -61,7 +61,7 @@ Rectangle {
                             font.pixelSize: ThemeType.fontBody
                             color: ThemeColours.textPrimary
                         }
-                        ComboBox {
+                        SettingsPicker {
                             id: provider
 
                             Layout.preferredWidth: 220
@@ -74,7 +74,7 @@ Rectangle {
                                 required property int index
                                 required property string modelData
 
-                                width: provider.width
+                                width: ListView.view ? ListView.view.width : implicitWidth
                                 Accessible.name: modelData
                                 Accessible.onPressAction: {
                                     sheet.viewModel.chooseProvider(index)
@@ -165,7 +165,7 @@ Rectangle {
                     }
                     RemoteFieldRow {
                         enabled: sheet.viewModel.keyRead
-                        label: qsTr("API Key (optional)")
+                        label: sheet.viewModel.keyLabel
                         masked: true
                         value: sheet.viewModel.apiKey
                         onEdited: value => sheet.viewModel.apiKey = value
@@ -317,15 +317,12 @@ Rectangle {
         enabled: sheet.viewModel.canSave && !sheet.viewModel.busy && !deleteConfirmation.visible
         onActivated: sheet.viewModel.save()
     }
-    Dialog {
+    SettingsQuestion {
         id: deleteConfirmation
 
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
         title: qsTr("Delete this model?")
 
-        footer: DialogButtonBox {
+        footer: SettingsQuestionButtons {
             PushButton {
                 text: qsTr("Delete Model")
                 DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole // qmllint disable type

@@ -173,6 +173,10 @@ bool RemoteModelEditViewModel::keyRequired() const {
     return preset && preset->requiresAPIKey;
 }
 
+QString RemoteModelEditViewModel::keyLabel() const {
+    return keyRequired() ? editorText("API Key") : editorText("API Key (optional)");
+}
+
 QString RemoteModelEditViewModel::urlPrompt() const {
     return ui::qtString(std::string(kDefaultRemoteModelHost));
 }

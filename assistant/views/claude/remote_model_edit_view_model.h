@@ -70,6 +70,9 @@ class RemoteModelEditViewModel : public QObject {
     Q_PROPERTY(QString keyNote READ keyNote NOTIFY keyChanged)
     // The chosen provider needs a key ("This provider requires an API key.").
     Q_PROPERTY(bool keyRequired READ keyRequired NOTIFY formChanged)
+    // The key field's label: "API Key" where the chosen provider needs one, "API Key (optional)"
+    // otherwise, so that the label never says optional above the note that it is required.
+    Q_PROPERTY(QString keyLabel READ keyLabel NOTIFY formChanged)
     Q_PROPERTY(QString urlPrompt READ urlPrompt CONSTANT)
     Q_PROPERTY(korvane::ClaudeCodeSetupModel* setup READ setup CONSTANT)
     Q_PROPERTY(Installed installed READ installed NOTIFY installedChanged)
@@ -143,6 +146,7 @@ public:
     bool keyRead() const { return keyRead_; }
     QString keyNote() const { return keyNote_; }
     bool keyRequired() const;
+    QString keyLabel() const;
     QString urlPrompt() const;
     ClaudeCodeSetupModel* setup() { return &setup_; }
     Installed installed() const { return installed_; }

@@ -240,6 +240,21 @@ TEST_F(RemoteModelEditViewModelTest, AnOllamaEngineIsTestedFillsItsContextAndIsS
     EXPECT_EQ(key.value(), std::optional<std::string>("sk-local")) << "stored trimmed";
 }
 
+// The key field is optional for a local server and required for a cloud provider: its label
+// says which, never "optional" above the note that the provider requires a key.
+TEST_F(RemoteModelEditViewModelTest, TheKeyFieldIsOptionalOnlyWhereTheProviderNeedsNone) {
+    RemoteModel fresh;
+    fresh.id = Uuid::random();
+    auto edit = sheet({}, fresh, true);
+    EXPECT_EQ(edit->keyLabel(), QStringLiteral("API Key (optional)"));
+    edit->chooseProvider(edit->providers().indexOf(QStringLiteral("OpenAI")));
+    ASSERT_TRUE(edit->keyRequired());
+    EXPECT_EQ(edit->keyLabel(), QStringLiteral("API Key"));
+    edit->chooseProvider(edit->providers().indexOf(QStringLiteral("Ollama")));
+    EXPECT_FALSE(edit->keyRequired());
+    EXPECT_EQ(edit->keyLabel(), QStringLiteral("API Key (optional)"));
+}
+
 TEST_F(RemoteModelEditViewModelTest, TestResultsSayWhatTheServerAnswered) {
     serveModels({"Llama3.1"}, std::nullopt);
     auto edit = sheet({}, server_model());

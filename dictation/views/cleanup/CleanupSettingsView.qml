@@ -7,94 +7,74 @@ import QtQuick.Layouts
 import Korvane.Dictation
 import Korvane.Ui
 
-Rectangle {
+SettingsForm {
     id: page
 
     required property CleanupSettingsViewModel viewModel
 
     implicitWidth: 520
     implicitHeight: 640
-    color: ThemeColours.windowBackground
 
-    ScrollView {
-        id: scroll
+    SettingsSection {
+        Layout.fillWidth: true
+        footer: page.viewModel.statusFooter
 
-        anchors.fill: parent
-        contentWidth: availableWidth
+        SwitchRow {
+            // Greyed out, still showing its position, while the engine cannot run.
+            enabled: page.viewModel.switchEnabled
+            title: qsTr("Polish transcriptions")
+            caption: qsTr("Remove fillers and false starts, fix punctuation and capitalization. Your wording stays untouched.")
+            checked: page.viewModel.cleanupEnabled
+            onToggled: on => page.viewModel.cleanupEnabled = on
+        }
+    }
+    EnginePickerSection {
+        Layout.fillWidth: true
+        picker: page.viewModel.enginePicker
+        header: qsTr("Cleanup Engine")
+        footer: qsTr("Choose what polishes your transcriptions \u2014 the on-device model, or one of your models from Engine Models. Correct Selection and Edit Selection use this engine too.")
+    }
+    EngineSetupHint {
+        Layout.fillWidth: true
+        visible: page.viewModel.setupHintVisible
+        symbol: page.viewModel.setupHintSymbol
+        message: page.viewModel.setupHintText
+        onOpenRequested: page.viewModel.openEngineModels()
+    }
+    SettingsSection {
+        Layout.fillWidth: true
+        visible: page.viewModel.exampleVisible
+        header: qsTr("Example")
 
         ColumnLayout {
-            width: scroll.availableWidth - 2 * ThemeMetrics.spacingXxxl
-            x: ThemeMetrics.spacingXxxl
-            spacing: ThemeMetrics.spacingXxxl
+            Layout.fillWidth: true
+            Layout.topMargin: ThemeMetrics.spacingXs
+            Layout.bottomMargin: ThemeMetrics.spacingXs
+            spacing: SettingsWindowTheme.exampleSpacing
 
-            Item {
-                implicitHeight: ThemeMetrics.spacingXs
-            }
-            SettingsSection {
+            ExampleBlock {
                 Layout.fillWidth: true
-                footer: page.viewModel.statusFooter
+                label: qsTr("You say")
+                sentence: "um so basically I think we should uh move the the meeting to thursday because friday is really packed"
+            }
+            ExampleBlock {
+                Layout.fillWidth: true
+                label: qsTr("Korvane inserts")
+                sentence: "I think we should move the meeting to Thursday because Friday is really packed."
+                isResult: true
+            }
+        }
+    }
+    SettingsSection {
+        Layout.fillWidth: true
+        visible: page.viewModel.advancedVisible
+        header: qsTr("Advanced")
 
-                SwitchRow {
-                    // Greyed out, still showing its position, while the engine cannot run.
-                    enabled: page.viewModel.switchEnabled
-                    title: qsTr("Polish transcriptions")
-                    caption: qsTr("Remove fillers and false starts, fix punctuation and capitalization. Your wording stays untouched.")
-                    checked: page.viewModel.cleanupEnabled
-                    onToggled: on => page.viewModel.cleanupEnabled = on
-                }
-            }
-            EnginePickerSection {
-                Layout.fillWidth: true
-                picker: page.viewModel.enginePicker
-                header: qsTr("Cleanup Engine")
-                footer: qsTr("Choose what polishes your transcriptions \u2014 the on-device model, or one of your models from Engine Models. Correct Selection and Edit Selection use this engine too.")
-            }
-            EngineSetupHint {
-                Layout.fillWidth: true
-                visible: page.viewModel.setupHintVisible
-                symbol: page.viewModel.setupHintSymbol
-                message: page.viewModel.setupHintText
-                onOpenRequested: page.viewModel.openEngineModels()
-            }
-            SettingsSection {
-                Layout.fillWidth: true
-                visible: page.viewModel.exampleVisible
-                header: qsTr("Example")
-
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    Layout.topMargin: ThemeMetrics.spacingXs
-                    Layout.bottomMargin: ThemeMetrics.spacingXs
-                    spacing: SettingsWindowTheme.exampleSpacing
-
-                    ExampleBlock {
-                        Layout.fillWidth: true
-                        label: qsTr("You say")
-                        sentence: "um so basically I think we should uh move the the meeting to thursday because friday is really packed"
-                    }
-                    ExampleBlock {
-                        Layout.fillWidth: true
-                        label: qsTr("Korvane inserts")
-                        sentence: "I think we should move the meeting to Thursday because Friday is really packed."
-                        isResult: true
-                    }
-                }
-            }
-            SettingsSection {
-                Layout.fillWidth: true
-                visible: page.viewModel.advancedVisible
-                header: qsTr("Advanced")
-
-                SwitchRow {
-                    title: qsTr("Keep Cleanup Model Ready")
-                    caption: qsTr("Loads the model at launch and keeps it in memory, so polished dictation starts instantly. Uses more RAM while Korvane is running.")
-                    checked: page.viewModel.keepModelReady
-                    onToggled: on => page.viewModel.keepModelReady = on
-                }
-            }
-            Item {
-                implicitHeight: ThemeMetrics.spacingXs
-            }
+        SwitchRow {
+            title: qsTr("Keep Cleanup Model Ready")
+            caption: qsTr("Loads the model at launch and keeps it in memory, so polished dictation starts instantly. Uses more RAM while Korvane is running.")
+            checked: page.viewModel.keepModelReady
+            onToggled: on => page.viewModel.keepModelReady = on
         }
     }
 }

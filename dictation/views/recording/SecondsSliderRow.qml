@@ -35,7 +35,7 @@ ColumnLayout {
             font.pixelSize: ThemeType.fontCallout
             color: ThemeColours.textSecondary
         }
-        Slider {
+        SettingsSlider {
             Layout.preferredWidth: SettingsWindowTheme.secondsSliderWidth
             Accessible.name: row.title
             from: row.from

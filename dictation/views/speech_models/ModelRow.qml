@@ -289,20 +289,12 @@ Rectangle {
         }
     }
 
-    Dialog {
+    SettingsQuestion {
         id: deleteConfirmation
 
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
         title: modelRow.row.deleteTitle
-
-        Label {
-            text: modelRow.row.deleteMessage
-            textFormat: Text.PlainText
-            wrapMode: Text.WordWrap
-        }
-        footer: DialogButtonBox {
+        message: modelRow.row.deleteMessage
+        footer: SettingsQuestionButtons {
             PushButton {
                 text: qsTr("Delete Model")
                 DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole // qmllint disable type
@@ -318,20 +310,12 @@ Rectangle {
             }
         }
     }
-    Dialog {
+    SettingsQuestion {
         id: reinstallConfirmation
 
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
         title: modelRow.row.reinstallTitle
-
-        Label {
-            text: modelRow.row.reinstallMessage
-            textFormat: Text.PlainText
-            wrapMode: Text.WordWrap
-        }
-        footer: DialogButtonBox {
+        message: modelRow.row.reinstallMessage
+        footer: SettingsQuestionButtons {
             PushButton {
                 text: qsTr("Reinstall Model")
                 DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole // qmllint disable type

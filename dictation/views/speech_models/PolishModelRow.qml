@@ -242,20 +242,12 @@ Item {
         }
     }
 
-    Dialog {
+    SettingsQuestion {
         id: deleteConfirmation
 
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
         title: polishRow.row.deleteTitle
-
-        Label {
-            text: polishRow.row.deleteMessage
-            textFormat: Text.PlainText
-            wrapMode: Text.WordWrap
-        }
-        footer: DialogButtonBox {
+        message: polishRow.row.deleteMessage
+        footer: SettingsQuestionButtons {
             PushButton {
                 text: qsTr("Delete Model")
                 DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole // qmllint disable type
@@ -271,30 +263,13 @@ Item {
             }
         }
     }
-    Dialog {
+    SettingsQuestion {
         id: updateConfirmation
 
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
         title: polishRow.row.updateTitle
-
-        ColumnLayout {
-            spacing: ThemeMetrics.spacingS
-
-            Label {
-                text: polishRow.row.updateMessage
-                textFormat: Text.PlainText
-                wrapMode: Text.WordWrap
-            }
-            Label {
-                visible: polishRow.row.meteredNote !== ""
-                text: polishRow.row.meteredNote
-                textFormat: Text.PlainText
-                wrapMode: Text.WordWrap
-            }
-        }
-        footer: DialogButtonBox {
+        message: polishRow.row.meteredNote === "" ? polishRow.row.updateMessage
+                 : polishRow.row.updateMessage + "\n\n" + polishRow.row.meteredNote
+        footer: SettingsQuestionButtons {
             PushButton {
                 text: qsTr("Update Model")
                 DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole // qmllint disable type

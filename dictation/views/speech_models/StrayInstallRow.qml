@@ -1,5 +1,6 @@
-// A leftover model folder in the settings' storage list: "Older model files" with a detail line
-// and a button that reclaims the space after a confirmation.
+// A leftover model folder in the settings' storage list: "Older model files" with what it held
+// (so that two leftovers tell apart) and a detail line, and a button that reclaims the space after
+// a confirmation.
 // Qt 6.4's qmllint finds neither Qt.callLater nor the roles DialogButtonBox takes from its dialog
 // helper: the lines that use them turn its type check off.
 import QtQuick
@@ -10,6 +11,8 @@ import Korvane.Ui
 RowLayout {
     id: row
 
+    // The folder's name, or the name of the model it held.
+    property string name
     property string detail
     // "Reclaim 3.2 GB" and "This frees 3.2 GB of disk space.".
     property string reclaimTitle
@@ -45,6 +48,15 @@ RowLayout {
         }
         Text {
             Layout.fillWidth: true
+            text: row.name
+            textFormat: Text.PlainText
+            elide: Text.ElideMiddle
+            maximumLineCount: 1
+            font.pixelSize: ThemeType.fontCaption
+            color: ThemeColours.textPrimary
+        }
+        Text {
+            Layout.fillWidth: true
             text: row.detail
             wrapMode: Text.WordWrap
             font.pixelSize: ThemeType.fontCaption
@@ -56,19 +68,12 @@ RowLayout {
         font.pixelSize: ThemeType.fontCallout
         onClicked: confirmation.open()
     }
-    Dialog {
+    SettingsQuestion {
         id: confirmation
 
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
         title: qsTr("Delete older model files?")
-
-        Label {
-            text: row.confirmMessage
-            textFormat: Text.PlainText
-        }
-        footer: DialogButtonBox {
+        message: row.confirmMessage
+        footer: SettingsQuestionButtons {
             PushButton {
                 text: qsTr("Delete Files")
                 DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole // qmllint disable type

@@ -6,6 +6,7 @@
 
 #include "core/format/byte_count_format.h"
 #include "core/localized.h"
+#include "dictation/speech_models/asr_model.h"
 #include "dictation/speech_models/model_language_names.h"
 #include "dictation/speech_models/model_manager.h"
 #include "settings/dictation/dictation_settings.h"
@@ -91,8 +92,10 @@ QList<RetiredInstallRow> ModelSettingsViewModel::retiredInstalls() const {
     QList<RetiredInstallRow> list;
     for (const StrayInstall& install : models_.retiredInstalls.get()) {
         const std::string size = formatFileSize(install.bytes);
+        const auto held = RetiredASRModel::find(install.id);
         list.append({
             .id = qtString(install.id),
+            .name = qtString(held ? held->name : install.id),
             .reclaimTitle = formatted("StrayInstallRow", "Reclaim {}", size),
             .confirmMessage = formatted("StrayInstallRow", "This frees {} of disk space.", size),
         });

@@ -83,17 +83,20 @@ public:
     bool operator==(const SpeechModelRow&) const = default;
 };
 
-// The leftover folder of a retired model: its id, the button's title ("Reclaim 3.2 GB") and the
+// The leftover folder of a retired model: its id, the name of the model it held (its id for one
+// the list of retired models does not name), the button's title ("Reclaim 3.2 GB") and the
 // confirmation's message.
 struct RetiredInstallRow {
     Q_GADGET
     QML_ANONYMOUS
     Q_PROPERTY(QString id MEMBER id)
+    Q_PROPERTY(QString name MEMBER name)
     Q_PROPERTY(QString reclaimTitle MEMBER reclaimTitle)
     Q_PROPERTY(QString confirmMessage MEMBER confirmMessage)
 
 public:
     QString id;
+    QString name;
     QString reclaimTitle;
     QString confirmMessage;
 

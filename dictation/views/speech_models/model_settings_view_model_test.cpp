@@ -194,6 +194,8 @@ TEST_F(ModelSettingsViewModelTest, ConfirmationsStorageRowsAndTheSwitchSayWhatTh
     settle();
     ASSERT_EQ(page_->retiredInstalls().size(), 1);
     const RetiredInstallRow install = page_->retiredInstalls()[0];
+    // Named by the model it held, so that two leftovers tell apart.
+    EXPECT_EQ(install.name, QStringLiteral("Qwen3-ASR 0.6B INT8"));
     EXPECT_EQ(install.reclaimTitle, QStringLiteral("Reclaim 3 KB"));
     EXPECT_EQ(install.confirmMessage, QStringLiteral("This frees 3 KB of disk space."));
     // QML reads the rows' fields by name.

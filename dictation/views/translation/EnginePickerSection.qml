@@ -20,7 +20,7 @@ SettingsSection {
             font.pixelSize: ThemeType.fontBody
             color: ThemeColours.textPrimary
         }
-        ComboBox {
+        SettingsPicker {
             Layout.preferredWidth: 220
             Accessible.name: qsTr("Engine")
             model: section.picker.options

@@ -32,13 +32,8 @@ ColumnLayout {
                 color: ThemeColours.textSecondary
             }
         }
-        Switch {
+        SettingsSwitch {
             Accessible.name: qsTr("Translate Dictation")
-            // Assistive tools flip it as a click does.
-            Accessible.onToggleAction: {
-                toggle()
-                toggled()
-            }
             checked: row.model.enabled
             onToggled: row.model.enabled = checked
         }

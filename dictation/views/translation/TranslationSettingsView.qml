@@ -7,78 +7,58 @@ import QtQuick.Layouts
 import Korvane.Dictation
 import Korvane.Ui
 
-Rectangle {
+SettingsForm {
     id: page
 
     required property TranslationSettingsViewModel viewModel
 
     implicitWidth: 520
     implicitHeight: 520
-    color: ThemeColours.windowBackground
 
-    ScrollView {
-        id: scroll
+    SettingsSection {
+        Layout.fillWidth: true
+        footer: page.viewModel.languageFooter
 
-        anchors.fill: parent
-        contentWidth: availableWidth
+        TranslateDictationRow {
+            Layout.fillWidth: true
+            model: page.viewModel.translateDictationRow
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 1
+            color: ThemeColours.separator
+        }
+        RowLayout {
+            Layout.fillWidth: true
 
-        ColumnLayout {
-            width: scroll.availableWidth - 2 * ThemeMetrics.spacingXxxl
-            x: ThemeMetrics.spacingXxxl
-            spacing: ThemeMetrics.spacingXxxl
-
-            Item {
-                implicitHeight: ThemeMetrics.spacingXs
-            }
-            SettingsSection {
+            Text {
                 Layout.fillWidth: true
-                footer: page.viewModel.languageFooter
-
-                TranslateDictationRow {
-                    Layout.fillWidth: true
-                    model: page.viewModel.translateDictationRow
-                }
-                Rectangle {
-                    Layout.fillWidth: true
-                    implicitHeight: 1
-                    color: ThemeColours.separator
-                }
-                RowLayout {
-                    Layout.fillWidth: true
-
-                    Text {
-                        Layout.fillWidth: true
-                        text: qsTr("Translate dictation into")
-                        font.pixelSize: ThemeType.fontBody
-                        color: ThemeColours.textPrimary
-                    }
-                    ComboBox {
-                        Layout.preferredWidth: 220
-                        Accessible.name: qsTr("Translate dictation into")
-                        model: page.viewModel.languages
-                        textRole: "label"
-                        currentIndex: page.viewModel.targetLanguageIndex
-                        font.pixelSize: ThemeType.fontBody
-                        onActivated: index => page.viewModel.chooseTargetLanguage(index)
-                    }
-                }
+                text: qsTr("Translate dictation into")
+                font.pixelSize: ThemeType.fontBody
+                color: ThemeColours.textPrimary
             }
-            EnginePickerSection {
-                Layout.fillWidth: true
-                picker: page.viewModel.enginePicker
-                header: qsTr("Translation Engine")
-                footer: qsTr("Choose what translates your dictation \u2014 the on-device model, or one of your models from Engine Models. Translate Selection uses this engine too.")
-            }
-            EngineSetupHint {
-                Layout.fillWidth: true
-                visible: page.viewModel.setupHintVisible
-                symbol: page.viewModel.setupHintSymbol
-                message: page.viewModel.setupHintText
-                onOpenRequested: page.viewModel.openEngineModels()
-            }
-            Item {
-                implicitHeight: ThemeMetrics.spacingXs
+            SettingsPicker {
+                Layout.preferredWidth: 220
+                Accessible.name: qsTr("Translate dictation into")
+                model: page.viewModel.languages
+                textRole: "label"
+                currentIndex: page.viewModel.targetLanguageIndex
+                font.pixelSize: ThemeType.fontBody
+                onActivated: index => page.viewModel.chooseTargetLanguage(index)
             }
         }
+    }
+    EnginePickerSection {
+        Layout.fillWidth: true
+        picker: page.viewModel.enginePicker
+        header: qsTr("Translation Engine")
+        footer: qsTr("Choose what translates your dictation \u2014 the on-device model, or one of your models from Engine Models. Translate Selection uses this engine too.")
+    }
+    EngineSetupHint {
+        Layout.fillWidth: true
+        visible: page.viewModel.setupHintVisible
+        symbol: page.viewModel.setupHintSymbol
+        message: page.viewModel.setupHintText
+        onOpenRequested: page.viewModel.openEngineModels()
     }
 }

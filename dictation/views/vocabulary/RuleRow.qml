@@ -17,7 +17,7 @@ RowLayout {
 
     spacing: ThemeMetrics.spacingM
 
-    TextField {
+    SettingsTextField {
         Layout.fillWidth: true
         Layout.topMargin: ThemeMetrics.spacingHairline
         Layout.bottomMargin: ThemeMetrics.spacingHairline
@@ -32,7 +32,7 @@ RowLayout {
         size: ThemeType.fontCaption
         color: ThemeColours.textTertiary
     }
-    TextField {
+    SettingsTextField {
         Layout.fillWidth: true
         placeholderText: qsTr("Replace with")
         Accessible.name: qsTr("Replace with")

@@ -68,16 +68,6 @@ bool isQuickLanguagePicker(QuickPicker picker) {
     return picker <= QuickPicker::selectionTranslationTarget;
 }
 
-std::string quickJoinedCaps(const Shortcut& shortcut) {
-    std::string text;
-    for (const std::string& cap : shortcut.keycaps()) {
-        if (!text.empty())
-            text += ' ';
-        text += cap;
-    }
-    return text;
-}
-
 }  // namespace
 
 IslandQuickControlsPageModel::IslandQuickControlsPageModel(IslandModel& model,
@@ -221,12 +211,12 @@ bool IslandQuickControlsPageModel::showHideHeld() const {
 
 QString IslandQuickControlsPageModel::showHideHelp() const {
     return ui::qtString(localized("IslandQuickControlsPage", "Show or hide") + " \u00B7 " +
-                        quickJoinedCaps(settings_.quickPanelShortcut.get()));
+                        settings_.quickPanelShortcut.get().text());
 }
 
 QString IslandQuickControlsPageModel::askHelp() const {
     return ui::qtString(localized("IslandQuickControlsPage", "Ask Korvane…") + " \u00B7 " +
-                        quickJoinedCaps(settings_.askBarShortcut.get()));
+                        settings_.askBarShortcut.get().text());
 }
 
 QString IslandQuickControlsPageModel::askCaps() const {

@@ -64,7 +64,7 @@ TEST_F(IslandQuickControlsPageModelTest, TilesShowStateKeysAndBadges) {
     const IslandQuickTileRow& dictate = dictation[0];
     EXPECT_TRUE(dictate.lit);
     EXPECT_EQ(dictate.badge, "lock");
-    EXPECT_EQ(dictate.keyCaps, "R Ctrl");
+    EXPECT_EQ(dictate.keyCaps, "Right Ctrl");
     EXPECT_TRUE(dictate.keyHeld);
     EXPECT_FALSE(dictate.keyDimmed);
     EXPECT_TRUE(dictate.pressable) << "Parakeet lets the user choose the spoken language";

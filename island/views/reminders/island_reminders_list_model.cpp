@@ -294,12 +294,7 @@ void IslandRemindersListModel::rebuild() {
     if (completedScope) {
         emptyHint_.clear();
     } else if (const auto& shortcut = settings_.reminderShortcut.get()) {
-        // A key combination is written the way the desktop writes it ("Ctrl+Alt+Super+R"); a
-        // double tap or a hold by its key caps.
-        std::string keys = shortcut->keyComboLabel();
-        if (keys.empty())
-            for (const std::string& cap : shortcut->keycaps())
-                keys += (keys.empty() ? "" : " ") + cap;
+        const std::string keys = shortcut->text();
         emptyHint_ = qText(fmt::format(
             fmt::runtime(localized("IslandRemindersList",
                                    "Type one above, or press {} anywhere and say it.")),

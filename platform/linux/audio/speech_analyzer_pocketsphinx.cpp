@@ -82,7 +82,7 @@ Result<Decoder> loadDecoder(const fs::path& folder) {
     const std::lock_guard lock(setUp);
     if (!pocketsphinxOpen())
         return fail("speech.recognizerMissing",
-                    "The speech recogniser is not installed: PocketSphinx could not be loaded.");
+                    "The speech recognizer is not installed: PocketSphinx could not be loaded.");
     const ModelFiles files(folder);
     // The settings as name and value pairs; the library copies what it keeps.
     std::string acoustic = files.acoustic.string();
@@ -96,13 +96,13 @@ Result<Decoder> loadDecoder(const fs::path& folder) {
                                       settings.data(), TRUE);
     if (config == nullptr)
         return fail("speech.modelUnreadable",
-                    "The speech recogniser could not read its settings for " +
+                    "The speech recognizer could not read its settings for " +
                         folder.filename().string() + ".");
     Decoder decoder(ps_init(config));
     cmd_ln_free_r(config);
     if (!decoder)
         return fail("speech.modelUnreadable",
-                    "The speech recogniser could not load its model for " +
+                    "The speech recognizer could not load its model for " +
                         folder.filename().string() + ".");
     return decoder;
 }

@@ -43,12 +43,7 @@ TrayMenuRow dictationRow(const TrayMenuState& state) {
 }  // namespace
 
 std::string trayShortcutText(const std::optional<Shortcut>& shortcut) {
-    if (!shortcut)
-        return {};
-    // A combination reads as Linux menus write it ("Ctrl+Alt+I"); a double tap or hold keeps its
-    // key and gesture apart ("Right Ctrl ×2").
-    const char* separator = shortcut->mode == ShortcutMode::keyCombo ? "+" : " ";
-    return fmt::format("{}", fmt::join(shortcut->keycaps(), separator));
+    return shortcut ? shortcut->text() : std::string();
 }
 
 std::vector<TrayMenuRow> trayMenuRows(const TrayMenuState& state) {

@@ -143,7 +143,4 @@ QtObject {
     readonly property real assistantSettingsBadgeSymbol: 8.5
     readonly property int assistantSettingsBadgeFont: 10
     readonly property real assistantSettingsBackgroundMinHeight: 70
-
-    // The General page's question whether to relaunch in a new interface language.
-    readonly property real relaunchDialogWidth: 380
 }

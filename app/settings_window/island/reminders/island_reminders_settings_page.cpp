@@ -134,8 +134,7 @@ void IslandRemindersSettingsPage::build(SettingsForm& form) {
                            "speaks, and the island shows what it understood, with Undo."));
     std::string keys;
     if (const auto& shortcut = settings.reminderShortcut.get())
-        for (const std::string& cap : shortcut->keycaps())
-            keys += (keys.empty() ? "" : " ") + cap;
+        keys = shortcut->text();
     form.valueButton("addReminder", localized(kIslandRemindersSettingsContext, "Add a Reminder"),
                      localized(kIslandRemindersSettingsContext, "Change…"),
                      [open = services_.openPane] {

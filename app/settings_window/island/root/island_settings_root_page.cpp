@@ -33,16 +33,6 @@ std::string subtitle(IslandPosition position) {
     return {};
 }
 
-std::string joinedKeycaps(const Shortcut& shortcut) {
-    std::string text;
-    for (const std::string& cap : shortcut.keycaps()) {
-        if (!text.empty())
-            text += ' ';
-        text += cap;
-    }
-    return text;
-}
-
 std::string appearanceFooter(IslandPosition position, const Shortcut& shortcut) {
     switch (position) {
         case IslandPosition::top:
@@ -61,7 +51,7 @@ std::string appearanceFooter(IslandPosition position, const Shortcut& shortcut) 
                                        "Drag the island by its top to anywhere on the screen, and "
                                        "it stays where you leave it. It opens only when you ask — "
                                        "with its shortcut, {}.")),
-                joinedKeycaps(shortcut));
+                shortcut.text());
     }
     return {};
 }

@@ -53,10 +53,8 @@ TEST(IslandSettingsRootPageTest, AFreeIslandGreysHoverDropsTheShapeAndNamesItsSh
     EXPECT_FALSE(rig.settings.islandHoverToOpen.get());
     EXPECT_FALSE(hasRow(host, "shape"));
     EXPECT_EQ(rowOf(host, "open").caption, "Everyday tools, wherever you put them");
-    std::string caps;
-    for (const std::string& cap : rig.settings.islandShortcut.get().keycaps())
-        caps += (caps.empty() ? "" : " ") + cap;
-    EXPECT_TRUE(host.sections()[2].footer.ends_with("with its shortcut, " + caps + "."))
+    // Written as every running text writes a shortcut, not as loose key caps ("Ctrl Alt I").
+    EXPECT_TRUE(host.sections()[2].footer.ends_with("with its shortcut, Ctrl+Alt+I."))
         << host.sections()[2].footer;
     // The footer follows a new shortcut.
     Shortcut other = rig.settings.islandShortcut.get();

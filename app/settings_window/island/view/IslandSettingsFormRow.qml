@@ -89,6 +89,9 @@ Loader {
         property string text
         property bool attention
 
+        // At the row's end: a layout would otherwise share the row's spare width with the title
+        // and leave its text short of the end.
+        Layout.fillWidth: false
         spacing: ThemeMetrics.spacingXs
         Accessible.role: Accessible.StaticText
         Accessible.name: valueText.text
@@ -101,7 +104,7 @@ Loader {
         }
         // Beside its sign; a long one wraps.
         Text {
-            Layout.maximumWidth: 280
+            Layout.maximumWidth: ThemeMetrics.pickerMaxWidth
             text: valueText.text
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
@@ -117,7 +120,7 @@ Loader {
         RowLayout {
             spacing: ThemeMetrics.spacingM
             enabled: rowLoader.row.enabled
-            opacity: enabled ? 1 : 0.5
+            opacity: enabled ? 1 : ThemeMetrics.disabledOpacity
 
             // A list's colour before its name.
             Rectangle {
@@ -133,17 +136,9 @@ Loader {
                 title: rowLoader.row.title
                 caption: rowLoader.row.caption
             }
-            Switch {
-                id: toggle
-
+            SettingsSwitch {
                 checked: rowLoader.row.on
                 Accessible.name: rowLoader.row.title
-                // Qt Quick 6.4 tells assistive tools nothing of a disabled switch but its press.
-                Accessible.ignored: !toggle.enabled
-                Accessible.onToggleAction: {
-                    toggle.toggle()
-                    toggle.toggled()
-                }
                 onToggled: rowLoader.viewModel.toggle(rowLoader.row.id, checked)
             }
         }
@@ -155,17 +150,14 @@ Loader {
         RowLayout {
             spacing: ThemeMetrics.spacingM
             enabled: rowLoader.row.enabled
-            opacity: enabled ? 1 : 0.5
+            opacity: enabled ? 1 : ThemeMetrics.disabledOpacity
 
             Label {
                 Layout.fillWidth: true
                 title: rowLoader.row.title
             }
-            ComboBox {
-                id: picker
-
-                Layout.preferredWidth: Math.min(implicitWidth, 280)
-                Accessible.ignored: !picker.enabled
+            SettingsPicker {
+                Layout.preferredWidth: Math.min(implicitWidth, ThemeMetrics.pickerMaxWidth)
                 model: rowLoader.row.choices
                 currentIndex: rowLoader.row.current
                 displayText: currentIndex < 0 ? "" : currentText
@@ -186,31 +178,11 @@ Loader {
                 Layout.fillWidth: true
                 title: rowLoader.row.title
             }
-            Row {
-                spacing: 0
-                Accessible.role: Accessible.PageTabList
-                Accessible.name: rowLoader.row.title
-
-                Repeater {
-                    model: rowLoader.row.choices
-
-                    PushButton {
-                        id: segment
-
-                        required property string modelData
-                        required property int index
-
-                        text: modelData
-                        checkable: true
-                        checked: index === rowLoader.row.current
-                        flat: !checked
-                        Accessible.role: Accessible.PageTab
-                        Accessible.name: modelData
-                        Accessible.selected: checked
-                        Accessible.onPressAction: rowLoader.viewModel.choose(rowLoader.row.id, index)
-                        onClicked: rowLoader.viewModel.choose(rowLoader.row.id, index)
-                    }
-                }
+            SettingsSegments {
+                name: rowLoader.row.title
+                choices: rowLoader.row.choices
+                current: rowLoader.row.current
+                onChosen: index => rowLoader.viewModel.choose(rowLoader.row.id, index)
             }
         }
     }
@@ -218,27 +190,38 @@ Loader {
     Component {
         id: valueRow
 
-        RowLayout {
-            spacing: ThemeMetrics.spacingM
+        // A warning is a sentence that says what to do: it stands under the title, across the
+        // row's whole width, rather than squeezed beside it.
+        ColumnLayout {
+            spacing: ThemeMetrics.spacingXs
             enabled: rowLoader.row.enabled
-            opacity: enabled ? 1 : 0.5
+            opacity: enabled ? 1 : ThemeMetrics.disabledOpacity
 
-            Label {
+            RowLayout {
                 Layout.fillWidth: true
-                title: rowLoader.row.title
-                caption: rowLoader.row.caption
+                spacing: ThemeMetrics.spacingM
+
+                Label {
+                    Layout.fillWidth: true
+                    title: rowLoader.row.title
+                    caption: rowLoader.row.caption
+                }
+                ValueText {
+                    Layout.maximumWidth: ThemeMetrics.pickerMaxWidth
+                    visible: rowLoader.row.text !== "" && !rowLoader.row.attention
+                    text: rowLoader.row.text
+                }
+                PushButton {
+                    visible: rowLoader.row.button !== ""
+                    text: rowLoader.row.button
+                    Accessible.name: rowLoader.row.button
+                    onClicked: rowLoader.viewModel.press(rowLoader.row.id)
+                }
             }
-            ValueText {
-                Layout.maximumWidth: 300
-                visible: rowLoader.row.text !== ""
+            SettingsAttention {
+                Layout.fillWidth: true
+                visible: rowLoader.row.text !== "" && rowLoader.row.attention
                 text: rowLoader.row.text
-                attention: rowLoader.row.attention
-            }
-            PushButton {
-                visible: rowLoader.row.button !== ""
-                text: rowLoader.row.button
-                Accessible.name: rowLoader.row.button
-                onClicked: rowLoader.viewModel.press(rowLoader.row.id)
             }
         }
     }
@@ -255,27 +238,13 @@ Loader {
                 enabled: rowLoader.row.enabled
                 onClicked: rowLoader.viewModel.ask(rowLoader.row.id)
             }
-            Dialog {
-                id: confirmation
-
-                parent: Overlay.overlay
-                anchors.centerIn: parent
-                modal: true
+            SettingsQuestion {
                 visible: rowLoader.viewModel.confirming === rowLoader.row.id
                 title: rowLoader.row.confirmTitle
-                // As wide as the message's wrapped lines, not as its text on one line.
-                contentWidth: 320
+                message: rowLoader.row.confirmMessage
                 onClosed: rowLoader.viewModel.answer(false)
 
-                Text {
-                    width: 320
-                    text: rowLoader.row.confirmMessage
-                    textFormat: Text.PlainText
-                    wrapMode: Text.WordWrap
-                    font.pixelSize: ThemeType.fontBody
-                    color: ThemeColours.textPrimary
-                }
-                footer: DialogButtonBox {
+                footer: SettingsQuestionButtons {
                     PushButton {
                         text: qsTr("Cancel")
                         DialogButtonBox.buttonRole: DialogButtonBox.RejectRole // qmllint disable type
@@ -370,12 +339,12 @@ Loader {
         RowLayout {
             spacing: ThemeMetrics.spacingM
             enabled: rowLoader.row.enabled
-            opacity: enabled ? 1 : 0.5
+            opacity: enabled ? 1 : ThemeMetrics.disabledOpacity
 
             Label {
                 title: rowLoader.row.title
             }
-            TextField {
+            SettingsTextField {
                 id: field
 
                 Layout.fillWidth: true
@@ -634,26 +603,17 @@ Loader {
                         }
                     }
                 }
-                ComboBox {
-                    id: sizePicker
-
+                SettingsPicker {
                     visible: rowLoader.row.choices.length > 1
                     enabled: rowLoader.row.on
-                    Accessible.ignored: !sizePicker.enabled
                     model: rowLoader.row.choices
                     currentIndex: rowLoader.row.current
                     Accessible.name: qsTr("Size")
                     onActivated: index => rowLoader.viewModel.choose(rowLoader.row.id, index)
                 }
-                Switch {
-                    id: visibility
-
+                SettingsSwitch {
                     checked: rowLoader.row.on
                     Accessible.name: qsTr("Show %1").arg(rowLoader.row.title)
-                    Accessible.onToggleAction: {
-                        visibility.toggle()
-                        visibility.toggled()
-                    }
                     onToggled: rowLoader.viewModel.toggle(rowLoader.row.id, checked)
                 }
             }

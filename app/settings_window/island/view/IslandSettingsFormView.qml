@@ -6,87 +6,66 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Korvane.App
-import Korvane.Dictation
 import Korvane.Ui
 
-Rectangle {
+SettingsForm {
     id: page
 
     required property IslandSettingsFormViewModel viewModel
 
     implicitWidth: 560
     implicitHeight: 640
-    color: ThemeColours.windowBackground
     Component.onCompleted: page.viewModel.appeared()
 
-    ScrollView {
-        id: scroll
-
-        anchors.fill: parent
-        contentWidth: availableWidth
+    Repeater {
+        model: page.viewModel.sections
 
         ColumnLayout {
-            width: scroll.availableWidth - 2 * ThemeMetrics.spacingXxxl
-            x: ThemeMetrics.spacingXxxl
-            spacing: ThemeMetrics.spacingXxl
+            id: sectionColumn
 
-            Item {
-                implicitHeight: ThemeMetrics.spacingXs
-            }
-            Repeater {
-                model: page.viewModel.sections
+            required property var modelData
 
-                ColumnLayout {
-                    id: sectionColumn
+            Layout.fillWidth: true
+            spacing: ThemeMetrics.spacingXs
 
-                    required property var modelData
+            SettingsSection {
+                Layout.fillWidth: true
+                header: sectionColumn.modelData.header
 
-                    Layout.fillWidth: true
-                    spacing: ThemeMetrics.spacingXs
+                Repeater {
+                    model: sectionColumn.modelData.rows
 
-                    SettingsSection {
+                    IslandSettingsFormRow {
+                        required property var modelData
+
                         Layout.fillWidth: true
-                        header: sectionColumn.modelData.header
-
-                        Repeater {
-                            model: sectionColumn.modelData.rows
-
-                            IslandSettingsFormRow {
-                                required property var modelData
-
-                                Layout.fillWidth: true
-                                row: modelData
-                                viewModel: page.viewModel
-                            }
-                        }
-                    }
-                    Text {
-                        Layout.fillWidth: true
-                        Layout.leftMargin: ThemeMetrics.spacingM
-                        visible: sectionColumn.modelData.alert !== ""
-                        text: sectionColumn.modelData.alert
-                        textFormat: Text.PlainText
-                        wrapMode: Text.WordWrap
-                        font.pixelSize: ThemeType.fontCaption
-                        color: ThemeColours.failure
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: text
-                    }
-                    Text {
-                        Layout.fillWidth: true
-                        Layout.leftMargin: ThemeMetrics.spacingM
-                        Layout.rightMargin: ThemeMetrics.spacingM
-                        visible: sectionColumn.modelData.footer !== ""
-                        text: sectionColumn.modelData.footer
-                        textFormat: Text.PlainText
-                        wrapMode: Text.WordWrap
-                        font.pixelSize: ThemeType.fontCaption
-                        color: ThemeColours.textSecondary
+                        row: modelData
+                        viewModel: page.viewModel
                     }
                 }
             }
-            Item {
-                implicitHeight: ThemeMetrics.spacingL
+            Text {
+                Layout.fillWidth: true
+                Layout.leftMargin: ThemeMetrics.spacingM
+                visible: sectionColumn.modelData.alert !== ""
+                text: sectionColumn.modelData.alert
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                font.pixelSize: ThemeType.fontCaption
+                color: ThemeColours.failure
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            Text {
+                Layout.fillWidth: true
+                Layout.leftMargin: ThemeMetrics.spacingM
+                Layout.rightMargin: ThemeMetrics.spacingM
+                visible: sectionColumn.modelData.footer !== ""
+                text: sectionColumn.modelData.footer
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                font.pixelSize: ThemeType.fontCaption
+                color: ThemeColours.textSecondary
             }
         }
     }

@@ -1,5 +1,6 @@
 // One section of a settings form in the grouped style: an optional header above, the rows in a
-// rounded group, an optional footer below in the caption font.
+// rounded group, an optional footer below in the caption font. A section whose rows are cards of
+// their own (the statistics' tiles) sets `framed` false: the rows then stand without the group.
 import QtQuick
 import QtQuick.Layouts
 import Korvane.Ui
@@ -9,6 +10,7 @@ ColumnLayout {
 
     property string header
     property string footer
+    property bool framed: true
     default property alias rows: group.data
 
     spacing: ThemeMetrics.spacingS
@@ -26,17 +28,17 @@ ColumnLayout {
     }
     Rectangle {
         Layout.fillWidth: true
-        implicitHeight: group.implicitHeight + 2 * ThemeMetrics.spacingL
+        implicitHeight: group.implicitHeight + 2 * group.anchors.margins
         radius: ThemeMetrics.radiusMedium
-        color: ThemeColours.groupFill
+        color: section.framed ? ThemeColours.groupFill : "transparent"
         border.color: ThemeColours.groupEdge
-        border.width: 1
+        border.width: section.framed ? ThemeMetrics.spacingHairline : 0
 
         ColumnLayout {
             id: group
 
             anchors.fill: parent
-            anchors.margins: ThemeMetrics.spacingL
+            anchors.margins: section.framed ? ThemeMetrics.spacingL : 0
             spacing: ThemeMetrics.spacingM
         }
     }

@@ -1,0 +1,245 @@
+// The settings window's panes as a new user sees them, each loaded as the program draws it over
+// the sims: one layout for every pane and page, drop-downs that end a cut text in an ellipsis,
+// questions that dim what they are asked over, an editor and warnings that keep their row's
+// texts in sight, and nothing offered that cannot happen here. The views' QML modules are those
+// the test binary imports for every view test (app/previews/views_smoke_test.cpp).
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/previews/all_views.h"
+#include "app/root/sim_program_platform.h"
+#include "app/view_registry/view_loader.h"
+#include "ui/testing/shown_item.h"
+#include "ui/testing/test_application.h"
+
+namespace korvane::app {
+namespace {
+
+using korvane::testing::isOfType;
+using korvane::testing::shownItems;
+
+// A view of every pane of the settings window and of the pages they push.
+const char* const kPanesAndPages[] = {
+    "GeneralSettingsView-setUp",
+    "IslandSettingsView-top",
+    "IslandSettingsPage-clipboard",
+    "IslandSettingsPage-screenRecording",
+    "DictationSettingsView-parakeetUltra",
+    "ModelSettingsView",
+    "DictationRecordingPage",
+    "VocabularySettingsView",
+    "CleanupSettingsView-ready",
+    "TranslationSettingsView",
+    "DictationHistoryView-paged",
+    "StatsSettingsView-active",
+    "SelectedTextSettingsView",
+    "AssistantSettingsView-ready",
+    "CalendarSettingsView-connected",
+    "HistorySettingsView-labels",
+    "EngineModelsView",
+    "ShortcutSettingsView",
+    "DownloadsSettingsView-folders",
+};
+
+QRectF sceneRect(const QQuickItem& item) {
+    return item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
+}
+
+QString shownText(const QQuickItem& item) {
+    return item.property("text").toString();
+}
+
+QString accessibleName(QQuickItem* item) {
+    return QQmlProperty(item, QStringLiteral("Accessible.name"), qmlContext(item))
+        .read()
+        .toString();
+}
+
+class SettingsWindowLookTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ui::testing::testApplication(); }
+    void SetUp() override { configureQmlEngine(engine); }
+
+    std::unique_ptr<LoadedView> load(const char* name) {
+        const ViewEntry* entry = registry.find(name);
+        if (!entry) {
+            ADD_FAILURE() << "no view is registered as " << name;
+            return nullptr;
+        }
+        auto loaded = loadView(engine, *entry, sim.ports());
+        if (!loaded) {
+            ADD_FAILURE() << loaded.error().message;
+            return nullptr;
+        }
+        return std::move(*loaded);
+    }
+
+    static QQuickItem* content(const LoadedView& view) { return view.window().contentItem(); }
+
+    SimProgramPlatform sim;
+    QQmlEngine engine;
+    ViewRegistry registry = allViews();
+};
+
+// Every pane and page shows its settings in grouped sections standing 20 in from the window's
+// edges: panes had cards 12 in, or flat rows without cards (Shortcut, Selected Text, Statistics).
+TEST_F(SettingsWindowLookTest, EveryPaneShowsItsSettingsInGroupsTwentyInFromTheEdges) {
+    constexpr double kMargin = 20;
+    for (const char* name : kPanesAndPages) {
+        SCOPED_TRACE(name);
+        auto view = load(name);
+        if (!view)
+            continue;
+        QQuickItem* root = content(*view);
+        // The sections of the page itself, not those a section holds.
+        const auto sections = shownItems(root, "SettingsSection", [](QQuickItem* item) {
+            for (QQuickItem* above = item->parentItem(); above; above = above->parentItem())
+                if (isOfType(above, "SettingsSection"))
+                    return false;
+            return true;
+        });
+        EXPECT_FALSE(sections.empty()) << "the page shows no grouped section";
+        const QRectF page = sceneRect(*root);
+        for (const QQuickItem* section : sections) {
+            const QRectF shown = sceneRect(*section);
+            const std::string header = section->property("header").toString().toStdString();
+            EXPECT_NEAR(shown.left() - page.left(), kMargin, 0.5) << header;
+            // The right margin, and room for a scroll bar beside it.
+            EXPECT_GE(page.right() - shown.right(), kMargin - 0.5) << header;
+            EXPECT_LE(page.right() - shown.right(), 2 * kMargin) << header;
+        }
+    }
+}
+
+// A drop-down narrower than its choice ends the text in an ellipsis ("MP4 — Most Co…"), and one
+// with room shows it whole: the style's own cut "MP4 — Most Cor" mid-letter.
+TEST_F(SettingsWindowLookTest, DropDownsShowTheirChoiceWholeOrEndItInAnEllipsis) {
+    int pickers = 0;
+    bool formatSeen = false;
+    for (const char* name : kPanesAndPages) {
+        SCOPED_TRACE(name);
+        auto view = load(name);
+        if (!view)
+            continue;
+        for (QQuickItem* picker : shownItems(content(*view), "QQuickComboBox")) {
+            ++pickers;
+            auto* shown = picker->property("contentItem").value<QQuickItem*>();
+            ASSERT_NE(shown, nullptr);
+            const std::string choice = picker->property("displayText").toString().toStdString();
+            ASSERT_TRUE(shown->inherits("QQuickText")) << choice << " is not drawn as a text";
+            if (shown->property("truncated").toBool())
+                EXPECT_NE(shown->property("elide").toInt(), Qt::ElideNone) << choice;
+            if (choice.starts_with("MP4")) {
+                formatSeen = true;
+                EXPECT_FALSE(shown->property("truncated").toBool()) << "a picker with room cuts "
+                                                                    << choice;
+            }
+        }
+    }
+    EXPECT_GT(pickers, 10);
+    EXPECT_TRUE(formatSeen) << "the Screen Recording page's Format picker was not found";
+}
+
+// A question asked before something is deleted dims the page behind it, on every page that asks
+// one: the island pages' questions stood over rows drawn as brightly as before.
+TEST_F(SettingsWindowLookTest, QuestionsDimThePageBehindThem) {
+    const QColor page(0xf5, 0xf5, 0xf7);
+    for (const char* name :
+         {"IslandSettingsPage-clipboard-confirmClear", "IslandSettingsPage-screenshots-confirmClear",
+          "IslandSettingsPage-colorPicker-confirmClear", "HistorySettingsView-retentionQuestion"}) {
+        SCOPED_TRACE(name);
+        auto view = load(name);
+        if (!view)
+            continue;
+        const QImage shown = view->grab();
+        ASSERT_FALSE(shown.isNull());
+        // A corner of the page, away from the question in the middle.
+        const QColor corner = shown.pixelColor(2, shown.height() - 3);
+        EXPECT_LT(corner.lightness(), page.lightness() - 30) << corner.name().toStdString();
+    }
+}
+
+// The shortcut editor opens under its row, leaving the row's description in sight: it opened under
+// the well and covered the description beside it.
+TEST_F(SettingsWindowLookTest, TheShortcutEditorLeavesItsRowsDescriptionInSight) {
+    auto view = load("ShortcutEditor-available");
+    ASSERT_NE(view, nullptr);
+    QQuickItem* root = content(*view);
+    const auto editors = shownItems(root, "QQuickPopupItem");
+    ASSERT_EQ(editors.size(), 1u) << "the editor is not open";
+    const QRectF editor = sceneRect(*editors.front());
+    int descriptions = 0;
+    for (QQuickItem* text : shownItems(root, "QQuickText", [](QQuickItem* item) {
+             return item->property("text").toString() ==
+                    "Press to open Korvane Settings from any app.";
+         })) {
+        bool inEditor = false;
+        for (QQuickItem* above = text; above; above = above->parentItem())
+            inEditor = inEditor || above == editors.front();
+        if (inEditor)
+            continue;
+        ++descriptions;
+        EXPECT_FALSE(sceneRect(*text).intersects(editor)) << "the editor covers the description";
+    }
+    EXPECT_EQ(descriptions, 1);
+}
+
+// A warning that says what to do stands under its title across the row, read from the left: the
+// weather's and the camera's refusals stood right-aligned in a narrow column beside the title.
+TEST_F(SettingsWindowLookTest, AWarningStandsUnderItsTitleAcrossTheRow) {
+    const struct {
+        const char* view;
+        const char* warning;
+    } cases[] = {
+        {"IslandSettingsPage-weather-refused", "Location services are off for Korvane."},
+        {"IslandSettingsPage-cameraMirror-refused", "The camera refuses your account."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.view);
+        auto view = load(c.view);
+        if (!view)
+            continue;
+        QQuickItem* root = content(*view);
+        const auto warnings = shownItems(root, "QQuickText", [&](QQuickItem* item) {
+            return item->property("text").toString().startsWith(QString::fromUtf8(c.warning));
+        });
+        ASSERT_EQ(warnings.size(), 1u);
+        const QRectF page = sceneRect(*root);
+        const QRectF warning = sceneRect(*warnings.front());
+        EXPECT_LT(warning.left() - page.left(), page.width() / 4) << "the warning starts far right";
+        EXPECT_GT(warning.width(), page.width() / 2) << "the warning stands in a narrow column";
+        EXPECT_EQ(warnings.front()->property("horizontalAlignment").toInt(), Qt::AlignLeft);
+    }
+}
+
+// Korvane has no updater of its own: the General pane offers no update switch or check, where it
+// offered "Automatically Check for Updates" and "Check for Updates…" that could do nothing.
+TEST_F(SettingsWindowLookTest, TheGeneralPaneOffersNoUpdates) {
+    for (const char* name : {"GeneralSettingsView-setUp", "GeneralSettingsView-firstStart"}) {
+        SCOPED_TRACE(name);
+        auto view = load(name);
+        if (!view)
+            continue;
+        int named = 0;
+        for (QQuickItem* item : shownItems(content(*view), "")) {
+            const QString text = shownText(*item) + " " + accessibleName(item);
+            named += text.trimmed().isEmpty() ? 0 : 1;
+            EXPECT_FALSE(text.contains(QStringLiteral("Update"))) << text.toStdString();
+        }
+        EXPECT_GT(named, 10) << "the pane's texts were not found";
+    }
+}
+
+}  // namespace
+}  // namespace korvane::app

@@ -1,0 +1,126 @@
+// The settings' drop-down: the chosen item on a white face with the up-and-down chevron at its
+// end, cut short with an ellipsis where the face is narrower than the text; its list opens below
+// it, as wide as its widest item, the chosen one ticked. As wide as its widest item unless the
+// row gives it less. A page that draws its items its own way hands its own delegate.
+// Qt 6.4's qmllint takes ids used inside this file's delegate for unqualified names.
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls
+
+ComboBox {
+    id: control
+
+    // The widest of its items and the text it shows: Qt's own measure of the widest item needs a
+    // text input as the content, which cannot end in an ellipsis.
+    readonly property real widestText: {
+        let widest = metrics.advanceWidth(control.displayText)
+        for (let index = 0; control.model !== undefined && index < control.count; ++index)
+            widest = Math.max(widest, metrics.advanceWidth(control.textAt(index)))
+        return Math.ceil(widest)
+    }
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            widestText + leftPadding + rightPadding)
+    leftPadding: ThemeMetrics.spacingM
+    rightPadding: ThemeMetrics.spacingM + ThemeType.fontCaption + ThemeMetrics.spacingS
+    font.pixelSize: ThemeType.fontBody
+    opacity: enabled ? 1 : ThemeMetrics.disabledOpacity
+    // Qt Quick 6.4 tells assistive tools nothing of a disabled control: left out meanwhile.
+    Accessible.ignored: !control.enabled
+
+    FontMetrics {
+        id: metrics
+
+        font: control.font
+    }
+
+    contentItem: Text {
+        text: control.displayText
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        font: control.font
+        color: ThemeColours.textPrimary
+        verticalAlignment: Text.AlignVCenter
+    }
+    indicator: SymbolIcon {
+        x: control.width - width - ThemeMetrics.spacingM
+        y: (control.height - height) / 2
+        symbol: "chevron.up.chevron.down"
+        size: ThemeType.fontCaption
+        color: ThemeColours.textSecondary
+    }
+    background: Rectangle {
+        implicitWidth: ThemeMetrics.controlHeight * 3
+        implicitHeight: ThemeMetrics.controlHeight
+        radius: ThemeMetrics.controlRadius
+        color: control.pressed ? ThemeColours.controlPressedFill
+                               : control.hovered ? ThemeColours.controlHoverFill : ThemeColours.controlFill
+        border.width: ThemeMetrics.spacingHairline
+        border.color: control.visualFocus ? ThemeColours.focusFrame : ThemeColours.controlEdge
+    }
+    delegate: ItemDelegate {
+        id: item
+
+        required property int index
+
+        width: ListView.view ? ListView.view.width : implicitWidth
+        leftPadding: ThemeMetrics.spacingS
+        rightPadding: ThemeMetrics.spacingM
+        topPadding: ThemeMetrics.spacingXs
+        bottomPadding: ThemeMetrics.spacingXs
+        text: control.textAt(item.index)
+        highlighted: control.highlightedIndex === item.index
+        Accessible.name: item.text
+        Accessible.onPressAction: item.clicked()
+
+        background: Rectangle {
+            radius: ThemeMetrics.radiusSmall
+            color: item.highlighted || item.hovered ? ThemeColours.activeRowFill : "transparent"
+        }
+        contentItem: Row {
+            spacing: ThemeMetrics.spacingS
+
+            SymbolIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                symbol: "checkmark"
+                size: ThemeType.fontCaption
+                color: ThemeColours.textPrimary
+                opacity: control.currentIndex === item.index ? 1 : 0
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: item.text
+                textFormat: Text.PlainText
+                font: control.font
+                color: ThemeColours.textPrimary
+            }
+        }
+    }
+    popup: Popup {
+        y: control.height + ThemeMetrics.spacingXxs
+        // As wide as the widest item with its tick, so that no item is cut in the open list.
+        width: Math.max(control.width, control.widestText + ThemeType.fontCaption
+                        + 2 * ThemeMetrics.spacingS + ThemeMetrics.spacingM + leftPadding + rightPadding)
+        implicitHeight: Math.min(implicitContentHeight + topPadding + bottomPadding,
+                                 control.Window.height - topMargin - bottomMargin)
+        padding: ThemeMetrics.spacingXs
+        margins: ThemeMetrics.spacingS
+
+        contentItem: ListView {
+            clip: true
+            implicitHeight: contentHeight
+            model: control.popup.visible ? control.delegateModel : null
+            currentIndex: control.highlightedIndex
+            boundsBehavior: Flickable.StopAtBounds
+
+            ScrollIndicator.vertical: ScrollIndicator {}
+        }
+        background: Rectangle {
+            radius: ThemeMetrics.radiusMedium
+            color: ThemeColours.controlFill
+            border.width: ThemeMetrics.spacingHairline
+            border.color: ThemeColours.controlEdge
+        }
+    }
+}
