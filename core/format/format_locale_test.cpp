@@ -26,6 +26,7 @@ TEST(FormatLocaleTest, AnEmptyLocaleIsTheUsersFormatLocaleInEveryFormatter) {
         std::function<std::string(std::string_view)> format;
     } formatters[] = {
         {"integer", [](std::string_view locale) { return formatInteger(12345, locale); }},
+        {"decimal", [](std::string_view locale) { return formatDecimal(4.5, 1, locale); }},
         {"list",
          [](std::string_view locale) {
              return conjunctionList({"A", "B", "C"}, locale);

@@ -55,7 +55,8 @@ private:
     void resetLiveState();
 
     AppleSpeechEnvironment environment_;
-    const Logger log_{"app.korvane", "AppleSpeech"};
+    // The category names the recogniser that runs here, as "SenseVoice" names its engine.
+    const Logger log_{"app.korvane", "PocketSphinx"};
     std::unique_ptr<platform::SpeechAnalysis> liveAnalyzer_;
     // The live analysis while its input is open.
     platform::SpeechAnalysis* liveInput_ = nullptr;

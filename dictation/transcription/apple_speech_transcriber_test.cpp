@@ -92,7 +92,7 @@ TEST_F(AppleSpeechTranscriberTest, BlocksOutsideASessionChangeNothing) {
     EXPECT_EQ(analyzer_.appendedBufferCount(), 3);
 
     // Finishing without a session logs the last counters and gives empty text.
-    testing::LogCapture log("AppleSpeech");
+    testing::LogCapture log("PocketSphinx");
     EXPECT_EQ(transcriber_.finishLiveSession().valueOr("failed"), "");
     EXPECT_EQ(log.messages(), (std::vector<std::string>{
                                   "Finishing live session: fed 0 chunks, 0 conversion failures",
@@ -158,7 +158,7 @@ TEST_F(AppleSpeechTranscriberTest, PlatformFailuresPassThroughAndLeaveNoSessionB
 
     analyzer_.failNextResults(Error{"analyzer", "results failed"});
     ASSERT_TRUE(transcriber_.startLiveSession(recordTexts()));
-    testing::LogCapture log("AppleSpeech");
+    testing::LogCapture log("PocketSphinx");
     auto collected = transcriber_.finishLiveSession();
     ASSERT_FALSE(collected);
     EXPECT_EQ(collected.error().message, "results failed");
@@ -188,7 +188,7 @@ TEST_F(AppleSpeechTranscriberTest, BlocksAreConvertedToTheAnalyserFormatOrCounte
     ASSERT_TRUE(refusing.startLiveSession([](const std::string&) {}));
     refusing.feed(std::vector<float>(1600, 0.1f));
     setMinimumLogLevel(LogLevel::Debug);
-    testing::LogCapture log("AppleSpeech");
+    testing::LogCapture log("PocketSphinx");
     ASSERT_TRUE(refusing.finishLiveSession());
     setMinimumLogLevel(LogLevel::Info);
     ASSERT_FALSE(log.messages().empty());

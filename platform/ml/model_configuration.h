@@ -10,11 +10,16 @@
 
 namespace korvane::platform::ml {
 
-enum class ComputeUnits { cpuOnly, cpuAndGPU, all, cpuAndNeuralEngine };
+// The numbers are those model configurations store and log lines print ("computeUnits=2").
+enum class ComputeUnits { cpuOnly = 0, cpuAndGPU = 1, all = 2, cpuAndNeuralEngine = 3 };
 
-// "cpuOnly", "cpuAndGPU", "all", "cpuAndNeuralEngine"; "unknown" for a value outside the four
-// (one read from elsewhere as a number).
+// The choice's number; a value outside the four (one read from elsewhere as a number) keeps its
+// own: 7 is 7.
+int computeUnitsNumber(ComputeUnits units);
+// "cpuOnly", "cpuAndGPU", "all", "cpuAndNeuralEngine"; "unknown" for a value outside the four.
 std::string_view computeUnitsName(ComputeUnits units);
+// The same names, with a value outside the four named with its number: "unknown(7)".
+std::string describeComputeUnits(ComputeUnits units);
 
 struct ModelConfiguration {
     ComputeUnits computeUnits = ComputeUnits::all;

@@ -126,6 +126,14 @@ TEST(ComputeUnitsNameTest, NamesTheFourUnitsAndAnyOtherValueUnknown) {
     EXPECT_EQ(computeUnitsName(static_cast<ComputeUnits>(-1)), "unknown");
 }
 
+TEST(ComputeUnitsNameTest, DescribesAnyOtherValueWithItsNumber) {
+    EXPECT_EQ(describeComputeUnits(ComputeUnits::cpuAndGPU), "cpuAndGPU");
+    EXPECT_EQ(describeComputeUnits(ComputeUnits::cpuAndNeuralEngine), "cpuAndNeuralEngine");
+    EXPECT_EQ(describeComputeUnits(static_cast<ComputeUnits>(7)), "unknown(7)");
+    EXPECT_EQ(describeComputeUnits(static_cast<ComputeUnits>(-1)), "unknown(-1)");
+    EXPECT_EQ(computeUnitsNumber(ComputeUnits::all), 2);
+}
+
 TEST_F(ModelTest, TestProgramPredictsKnownOutputsSynchronously) {
     ModelConfiguration configuration;
     configuration.computeUnits = ComputeUnits::cpuAndNeuralEngine;

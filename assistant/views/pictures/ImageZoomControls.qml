@@ -24,8 +24,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         width: Math.max(AssistantPicturesTheme.percentWidth, implicitWidth)
         horizontalAlignment: Text.AlignHCenter
-        text: qsTr("%1%").arg(Math.round(controls.zoom.magnification * 100).toLocaleString(
-                                  Qt.locale(), "f", 0))
+        text: qsTr("%1%").arg(controls.zoom.magnificationText)
         font.pixelSize: ThemeType.fontCaption
         font.weight: Font.DemiBold
         color: ThemeColours.withAlpha(controls.tint, 0.6)

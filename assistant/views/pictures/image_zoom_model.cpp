@@ -1,6 +1,10 @@
 #include "assistant/views/pictures/image_zoom_model.h"
 
+#include <cmath>
+
 #include "capture/screenshots/assistant/image_zoom_controller.h"
+#include "core/format/format_locale.h"
+#include "core/format/number_text.h"
 
 namespace korvane {
 
@@ -20,6 +24,11 @@ ImageZoomModel::~ImageZoomModel() = default;
 
 double ImageZoomModel::magnification() const {
     return zoom_->magnification.get();
+}
+
+QString ImageZoomModel::magnificationText() const {
+    return QString::fromStdString(
+        formatInteger(std::lround(zoom_->magnification.get() * 100), userFormatLocale()));
 }
 
 bool ImageZoomModel::canZoomIn() const {

@@ -9,6 +9,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <QObject>
+#include <QString>
 #include <memory>
 
 #include "core/observable.h"
@@ -22,6 +23,7 @@ class ImageZoomModel : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the picture viewers.")
     Q_PROPERTY(double magnification READ magnification NOTIFY changed)
+    Q_PROPERTY(QString magnificationText READ magnificationText NOTIFY changed)
     Q_PROPERTY(bool canZoomIn READ canZoomIn NOTIFY changed)
     Q_PROPERTY(bool canZoomOut READ canZoomOut NOTIFY changed)
     Q_PROPERTY(bool atFit READ atFit NOTIFY changed)
@@ -31,6 +33,9 @@ public:
     ~ImageZoomModel() override;
 
     double magnification() const;
+    // The magnification as a whole percentage, the number alone in the program's format locale
+    // ("125" at 1.25); the view sets it in its "%1%" text.
+    QString magnificationText() const;
     bool canZoomIn() const;
     bool canZoomOut() const;
     bool atFit() const;

@@ -86,7 +86,7 @@ std::unique_ptr<IslandChromeButtonModel> IslandChromeButtonModel::remindersTab(
         const int due =
             service.standing.get() == ReminderAccessStanding::granted ? service.dueToday() : 0;
         self->show(islandRemindersTabLook(model.tab.get() == IslandTab::reminders, due,
-                                          QLocale().name().toStdString()),
+                                          userFormatLocale()),
                    bandHeight(model.metrics.get()));
     };
     refresh();

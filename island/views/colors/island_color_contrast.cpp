@@ -2,10 +2,11 @@
 
 #include <fmt/core.h>
 
-#include <QLocale>
 #include <algorithm>
 #include <cmath>
 
+#include "core/format/format_locale.h"
+#include "core/format/number_text.h"
 #include "core/localized.h"
 
 namespace korvane {
@@ -23,10 +24,10 @@ ContrastLevel contrastLevel(double ratio) {
 QString contrastRatioText(double ratio) {
     // Rounded down, so that a ratio just short of a level never reads as reaching it.
     const double shown = std::floor(ratio * 10) / 10;
-    const QLocale locale;
+    const std::string locale = userFormatLocale();
     if (shown < 10)
-        return locale.toString(shown, 'f', 1);
-    return locale.toString(static_cast<qlonglong>(shown));
+        return QString::fromStdString(formatDecimal(shown, 1, locale));
+    return QString::fromStdString(formatInteger(static_cast<std::int64_t>(shown), locale));
 }
 
 QString contrastVerdict(ContrastLevel level, double ratio) {

@@ -3,7 +3,7 @@
 // How legible text of one colour is on another: the WCAG contrast level of their ratio, the
 // ratio's short text and the verdict the Colours page's contrast chips show and read out. Also the
 // ink (black or white at their island opacities) for text and marks laid on a colour. Main
-// thread (the texts follow the current locale and the interface language).
+// thread (the texts follow the program's format locale and the interface language).
 
 #include <QColor>
 #include <QString>

@@ -4,6 +4,7 @@
 
 #include <QVariantMap>
 
+#include "core/testing/icu_defaults.h"
 #include "island/testing/island_requests_counter.h"
 #include "island/views/colors/island_color_contrast.h"
 #include "island/views/colors/island_color_result_model.h"
@@ -180,6 +181,14 @@ TEST(IslandColorContrastTest, LevelsRatiosAndVerdicts) {
     for (const Case& c : cases) {
         EXPECT_EQ(contrastLevel(c.ratio), c.level) << c.ratio;
         EXPECT_EQ(contrastRatioText(c.ratio), c.text) << c.ratio;
+    }
+    {
+        // Written in the program's format locale, not in Qt's C locale.
+        korvane::testing::ScopedIcuDefaults german("de_DE", "UTC");
+        EXPECT_EQ(contrastRatioText(4.565), "4,5");
+        EXPECT_EQ(contrastRatioText(12.98), "12");
+        korvane::testing::ScopedIcuDefaults::useLocale("ar");
+        EXPECT_EQ(contrastRatioText(4.565), "\u0664\u066B\u0665");
     }
     EXPECT_EQ(contrastVerdict(ContrastLevel::aaa, 21), "21:1 \u2014 passes WCAG AAA");
     EXPECT_EQ(contrastVerdict(ContrastLevel::tooLow, 1), "1.0:1 \u2014 too low for text");

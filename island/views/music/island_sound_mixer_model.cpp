@@ -1,10 +1,11 @@
 #include "island/views/music/island_sound_mixer_model.h"
 
-#include <QLocale>
 #include <chrono>
 #include <cmath>
 
+#include "core/format/format_locale.h"
 #include "core/scheduling/scheduler.h"
+#include "island/tools/texts/percent_text.h"
 #include "platform/audio/output_volume.h"
 #include "tools/music/now_playing_service.h"
 
@@ -12,7 +13,8 @@ namespace korvane {
 
 QString islandPercentText(double fraction) {
     const double clamped = std::isfinite(fraction) ? std::clamp(fraction, 0.0, 1.0) : 0.0;
-    return QLocale().toString(clamped * 100, 'f', 0) + QLocale().percent();
+    return QString::fromStdString(
+        formatPercent(static_cast<int>(std::lround(clamped * 100)), userFormatLocale()));
 }
 
 IslandSoundMixerModel::IslandSoundMixerModel(NowPlayingService* service,

@@ -70,7 +70,8 @@ private:
     Subscription polling_;
 };
 
-// A volume fraction as a whole percentage in the user's locale ("48 %" or "48%").
+// A volume fraction as a whole percentage in the program's format locale ("48%" in English,
+// "48 %" in German).
 QString islandPercentText(double fraction);
 
 }  // namespace korvane

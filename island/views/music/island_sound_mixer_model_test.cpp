@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "core/scheduling/manual_scheduler.h"
+#include "core/testing/icu_defaults.h"
 #include "platform/sim/audio/output_volume_sim.h"
 #include "tools/music/testing/now_playing_service_sim.h"
 
@@ -56,6 +57,15 @@ TEST_F(IslandSoundMixerModelTest, TheMusicRowSetsThePlayersVolumeOnlyWhileOneRun
     EXPECT_EQ(service.volumes, std::vector<double>{0.125});
     EXPECT_EQ(islandPercentText(0.48).remove(QChar(' ')).remove(QChar(0x202F)).remove(QChar(0xA0)),
               "48%");
+}
+
+// The rows' percentages are written in the program's format locale, not in Qt's C locale.
+TEST(IslandSoundMixerPercentTextTest, IsWrittenInTheProgramsFormatLocale) {
+    korvane::testing::ScopedIcuDefaults defaults("de_DE", "UTC");
+    EXPECT_EQ(islandPercentText(0.48), "48\u00A0%");
+    korvane::testing::ScopedIcuDefaults::useLocale("ar");
+    EXPECT_TRUE(islandPercentText(0.48).contains(QString::fromUtf8("\u0664\u0668")))
+        << islandPercentText(0.48).toStdString();
 }
 
 }  // namespace island_sound_mixer_model_test

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core/format/format_locale.h"
+#include "core/format/number_text.h"
 #include "core/localized.h"
 #include "core/scheduling/scheduler.h"
 #include "core/text/unicode_text.h"
@@ -194,7 +195,9 @@ double IslandNoticeViewModel::level() const {
 }
 
 QString IslandNoticeViewModel::levelNumber() const {
-    return levelOf() ? QLocale().toString(levelPercent(levelOf()->value)) : QString();
+    return levelOf()
+               ? ui::qtString(formatInteger(levelPercent(levelOf()->value), interfaceLocale()))
+               : QString();
 }
 
 QString IslandNoticeViewModel::accessibleName() const {

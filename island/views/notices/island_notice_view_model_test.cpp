@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/scheduling/manual_scheduler.h"
+#include "core/testing/icu_defaults.h"
 #include "island/island_model.h"
 #include "island/notices/island_notice_requests.h"
 #include "island/presentation/island_display.h"
@@ -181,6 +182,15 @@ TEST(IslandNoticeViewModelTest, ALevelReadsAsItsRoundedPercentageAndANonNumberAs
         EXPECT_GE(rig.view->level(), 0);
         EXPECT_LE(rig.view->level(), 1);
     }
+}
+
+// The number beside the bar is written in the program's format locale, as its spoken value is,
+// whose digits here are not Qt's C ones.
+TEST(IslandNoticeViewModelTest, TheLevelNumberIsWrittenInTheProgramsFormatLocale) {
+    korvane::testing::ScopedIcuDefaults arabic("ar", "UTC");
+    NoticeRig rig;
+    rig.show(IslandLevel{IslandLevel::Kind::volume(IslandOutput::speakers), 0.53, false});
+    EXPECT_EQ(rig.view->levelNumber(), "\u0665\u0663");
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 
 #include <fmt/core.h>
 
-#include <QLocale>
 #include <QUrl>
 #include <QVariantMap>
 #include <chrono>
 
+#include "core/format/number_text.h"
 #include "core/localized.h"
 #include "core/scheduling/scheduler.h"
 #include "core/text/unicode_text.h"
@@ -23,9 +23,14 @@ QString pageText(const char* english) {
     return QString::fromStdString(localized(kPageContext, english));
 }
 
-QString unreadCountText(int count) {
+// A count in the page's locale (the program's format locale when it names none).
+QString countText(int count, std::string_view locale) {
+    return QString::fromStdString(formatInteger(count, locale));
+}
+
+QString unreadCountText(int count, std::string_view locale) {
     return QString::fromStdString(fmt::format(fmt::runtime(localized(kPageContext, "Unread: {}")),
-                                              QLocale().toString(count).toStdString()));
+                                              formatInteger(count, locale)));
 }
 
 }  // namespace
@@ -98,17 +103,19 @@ bool IslandNotificationsPageModel::empty() const {
 QVariantList IslandNotificationsPageModel::apps() const {
     const AppNotificationHistory& history = service_.history.get();
     const std::optional<std::string> shown = shownApp();
-    const auto entry = [](const QString& name, const QString& icon, const QString& symbol,
-                          int total, int unread, bool selected) {
+    const std::string& locale = place_.locale;
+    const auto entry = [&locale](const QString& name, const QString& icon, const QString& symbol,
+                                 int total, int unread, bool selected) {
         const int counted = unread >= 1 ? unread : total;
         return QVariantMap{
             {"name", name},
             {"icon", icon},
             {"symbol", symbol},
-            {"count", QLocale().toString(counted)},
+            {"count", countText(counted, locale)},
             {"unread", unread >= 1},
             {"selected", selected},
-            {"accessibleValue", unread >= 1 ? unreadCountText(unread) : QLocale().toString(total)},
+            {"accessibleValue",
+             unread >= 1 ? unreadCountText(unread, locale) : countText(total, locale)},
         };
     };
     QVariantList list;
@@ -129,7 +136,7 @@ QString IslandNotificationsPageModel::unreadText() const {
     const auto listed = service_.history.get().recordsFor(shownApp());
     const int unread = static_cast<int>(
         std::count_if(listed.begin(), listed.end(), [](const auto& r) { return !r.isRead; }));
-    return unread >= 1 ? unreadCountText(unread) : QString();
+    return unread >= 1 ? unreadCountText(unread, place_.locale) : QString();
 }
 
 bool IslandNotificationsPageModel::showsMarkAllRead() const {

@@ -52,7 +52,8 @@ class IslandNotificationsPageModel : public QObject {
 public:
     // An application's icon file for its desktop entry file; empty: none.
     using IconOf = std::function<std::string(const std::string& appFile)>;
-    // The locale and time zone of the time texts (empty: the process's).
+    // The locale and time zone of the time texts and counts (empty: the program's format locale
+    // and the system's zone).
     struct TextPlace {
         std::string locale;
         std::string timeZone;

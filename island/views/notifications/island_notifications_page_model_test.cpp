@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/scheduling/manual_scheduler.h"
+#include "core/testing/icu_defaults.h"
 #include "platform/sim/files/defaults_store_sim.h"
 #include "platform/sim/windows/workspace_sim.h"
 #include "tools/app_notification_service.h"
@@ -20,7 +21,8 @@ namespace {
 using namespace std::chrono_literals;
 
 struct PageRig {
-    PageRig() {
+    explicit PageRig(IslandNotificationsPageModel::TextPlace place = {"en_US", "UTC"})
+        : page{service, banners, main, {}, std::move(place)} {
         ui::testing::testApplication();
         service.mirrorThrough(AppNotificationMirror{
             .openApp = [this](const std::string& url) { opened.push_back(url); }});
@@ -38,7 +40,7 @@ struct PageRig {
     platform::WorkspaceSim workspace;
     AppNotificationService service{main, workspace};
     UnavailableNotificationBannerWatcher banners;
-    IslandNotificationsPageModel page{service, banners, main, {}, {"en_US", "UTC"}};
+    IslandNotificationsPageModel page;
     std::vector<std::string> opened;
 };
 
@@ -157,6 +159,23 @@ TEST(IslandNotificationsPageModelTest, AProgramsUnreadCountIsShownInFull) {
         rig.sent(std::to_string(i), "Mail", "Hello");
     EXPECT_EQ(rig.app(1)["count"], "150");
     EXPECT_EQ(rig.app(1)["unread"], true);
+}
+
+// The counts are written in the page's locale, and without one in the program's format locale,
+// whose digits here are not Qt's C ones.
+TEST(IslandNotificationsPageModelTest, CountsAreWrittenInThePagesLocale) {
+    korvane::testing::ScopedIcuDefaults arabic("ar", "UTC");
+    for (const char* locale : {"ar", ""}) {
+        PageRig rig({locale, "UTC"});
+        rig.sent("1", "Mail", "Lunch");
+        rig.sent("2", "Mail", "Invoice");
+        rig.sent("3", "Chat", "Hi");
+        rig.service.markRead("3");
+        EXPECT_EQ(rig.app(0)["count"], "\u0662") << locale;
+        EXPECT_EQ(rig.app(1)["accessibleValue"], "\u0661") << locale;  // Chat, read
+        EXPECT_EQ(rig.app(2)["accessibleValue"], "Unread: \u0662") << locale;
+        EXPECT_EQ(rig.page.unreadText().toStdString(), "Unread: \u0662") << locale;
+    }
 }
 
 // The mirror is off by default and the settings window has no Island pane: the page says so and

@@ -7,19 +7,20 @@
 
 #include <QCoreApplication>
 #include <QVariantMap>
-#include <type_traits>
-#include <variant>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
+#include "core/testing/icu_defaults.h"
 #include "core/uuid.h"
 #include "island/island_model.h"
 #include "island/layout/arrangement/island_content_layout.h"
 #include "island/pages/island_reminders_navigation.h"
 #include "island/presentation/island_display.h"
-#include "island/views/band/island_chrome_button_model.h"
 #include "island/reminders/island_reminder_texts.h"
+#include "island/views/band/island_chrome_button_model.h"
 #include "island/views/home/widgets/reminders/island_reminders_widget_model.h"
 #include "island/views/reminders/island_reminder_due_card_model.h"
 #include "island/views/reminders/island_reminder_receipt_card_model.h"
@@ -30,6 +31,7 @@
 #include "tools/reminders/reminder_quick_time.h"
 #include "tools/reminders/testing/reminders_service_harness.h"
 #include "ui/keyed_list_model.h"
+#include "ui/testing/scoped_qt_locale.h"
 
 namespace korvane {
 namespace {
@@ -404,17 +406,21 @@ TEST(IslandRemindersListModelTest, TheMicrophoneFocusesTheFieldBeforeDictating) 
     EXPECT_EQ(steps.size(), 2u);
 }
 
+// The island of the band's tab and the alert card: a pill on a 1440 x 900 display.
+IslandMetrics pillMetrics() {
+    IslandDisplay display;
+    display.frame = {0, 0, 1440, 900};
+    display.menuBarHeight = 24;
+    return IslandMetrics::make(display, IslandShapeStyle::pill, 720, 0, true);
+}
+
 TEST(IslandRemindersTabTest, TheTabCountsWhatIsDueTodayOnlyWhileTheRemindersMayBeRead) {
     PageHarness page;
     page.add("Send invoice", dueAfter(page.now(), -3, std::nullopt));  // overdue since Sunday
     page.add("Call Ann", dueAfter(page.now(), 0, 17));
     page.add("Pay rent", dueAfter(page.now(), 0, std::nullopt));
     page.add("Plan trip", dueAfter(page.now(), 1, 9));
-    IslandDisplay display;
-    display.frame = {0, 0, 1440, 900};
-    display.menuBarHeight = 24;
-    IslandModel model(IslandMetrics::make(display, IslandShapeStyle::pill, 720, 0, true),
-                      page.service.queue);
+    IslandModel model(pillMetrics(), page.service.queue);
     int opened = 0;
     auto tab = IslandChromeButtonModel::remindersTab(model, *page.service.service, [&] { ++opened; });
     EXPECT_EQ(tab->badge().toStdString(), "3");
@@ -429,6 +435,22 @@ TEST(IslandRemindersTabTest, TheTabCountsWhatIsDueTodayOnlyWhileTheRemindersMayB
     page.service.service->standing.set(ReminderAccessStanding::denied);
     EXPECT_EQ(tab->badge().toStdString(), "");
     EXPECT_EQ(tab->accessibleValue().toStdString(), "");
+}
+
+// Every count is written in the program's format locale, not in the one Qt took from the desktop.
+TEST(IslandRemindersTabTest, CountsAreWrittenInTheProgramsFormatLocale) {
+    korvane::testing::ScopedIcuDefaults arabic("ar", "Europe/Berlin");
+    korvane::testing::ScopedQtLocale desktop("en_US");
+    PageHarness page;
+    page.add("Call Ann", dueAfter(page.now(), 0, 17));
+    page.add("Pay rent", dueAfter(page.now(), 0, std::nullopt));
+    page.add("Plan trip", dueAfter(page.now(), 1, 9));
+    IslandModel model(pillMetrics(), page.service.queue);
+    auto tab = IslandChromeButtonModel::remindersTab(model, *page.service.service, [] {});
+    EXPECT_EQ(tab->badge().toStdString(), "\u0662");
+    auto list = page.list();
+    page.navigation.scope.set(ReminderScope::of(ScopeKind::all));
+    EXPECT_EQ(list->countText().toStdString(), "\u0663");
 }
 
 // The answers a card sent, as "done r1", "snooze r1 10 min", "snoozeAll 1 hr", "doneAll", ...
@@ -619,11 +641,7 @@ TEST(IslandReminderReceiptCardModelTest, AnAddedReminderRenewsItsTimesAtFive) {
 TEST(IslandRemindersAlertModelTest, TheCardShowsBesideTheButtonOnlyWhileRemindersAlert) {
     PageHarness page;
     AnswerLog log;
-    IslandDisplay display;
-    display.frame = {0, 0, 1440, 900};
-    display.menuBarHeight = 24;
-    IslandModel model(IslandMetrics::make(display, IslandShapeStyle::pill, 720, 0, true),
-                      page.service.queue);
+    IslandModel model(pillMetrics(), page.service.queue);
     IslandReminderDueCardModel card(*page.service.service, page.service.queue, log.answer());
     IslandRemindersAlertModel alert(model, card);
     EXPECT_FALSE(alert.shown());

@@ -1,9 +1,10 @@
 #include "island/views/wallpaper/island_wallpaper_page_model.h"
 
 #include <QColor>
-#include <QLocale>
 #include <utility>
 
+#include "core/format/format_locale.h"
+#include "core/format/number_text.h"
 #include "core/localized.h"
 #include "island/actions/settings/island_settings_requests.h"
 #include "island/actions/wallpaper/island_wallpaper_requests.h"
@@ -127,11 +128,11 @@ void IslandWallpaperPageModel::rebuild() {
     note_ = islandWallpaperFolderNote(service_, selected_);
     canUndo_ = islandWallpaperCanUndo(service_.lastChange.get());
 
-    const QLocale locale;
+    const std::string locale = userFormatLocale();
     collections_.clear();
     for (const IslandWallpaperCollectionInfo& info : infos_) {
         const bool selected = info.collection == selected_;
-        const QString count = locale.toString(info.count);
+        const QString count = QString::fromStdString(formatInteger(info.count, locale));
         collections_.append(QVariantMap{
             {"id", wallpaperText(info.id())},
             {"title", wallpaperText(info.title)},

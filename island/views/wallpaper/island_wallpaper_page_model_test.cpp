@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/testing/icu_defaults.h"
 #include "island/views/wallpaper/island_wallpaper_tiles_model.h"
 #include "settings/app_settings.h"
 #include "settings/testing/settings_fixture.h"
@@ -241,6 +242,15 @@ TEST_F(IslandWallpaperPageModelTest, ThePickerMarksWarnedFoldersAndCountsTheOthe
         EXPECT_EQ(entry.value("accessibilityValue").toString(), expected[i].value);
         EXPECT_EQ(entry.value("selected").toBool(), expected[i].selected);
     }
+}
+
+// The counts are written in the program's format locale, whose digits here are not Qt's C ones.
+TEST_F(IslandWallpaperPageModelTest, ThePickersCountsAreWrittenInTheProgramsFormatLocale) {
+    testing::ScopedIcuDefaults arabic("ar", "UTC");
+    service.pictures.set({picture("sea"), picture("hills"), picture("dunes")});
+    const QVariantMap first = page.collections().at(0).toMap();
+    EXPECT_EQ(first.value("count").toString(), "\u0663");
+    EXPECT_EQ(first.value("accessibilityValue").toString(), "\u0663");
 }
 
 TEST_F(IslandWallpaperPageModelTest, OnlyAHeldPageWatchesAndItsViewStateGoesWithIt) {

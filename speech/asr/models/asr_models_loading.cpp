@@ -188,7 +188,7 @@ Result<AsrModels> AsrModels::load(const fs::path& folder,
             continue;
         (spec.fileName == preprocessorFile ? bundle.preprocessor : bundle.encoder) = model;
         logger().info("Loaded {} with compute units: {}", spec.fileName,
-                      platform::ml::computeUnitsName(spec.computeUnits));
+                      platform::ml::describeComputeUnits(spec.computeUnits));
     }
     if (!bundle.preprocessor)
         return failWith(AsrModelsError::loadingFailed("Failed to load preprocessor model"));

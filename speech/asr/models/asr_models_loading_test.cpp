@@ -258,6 +258,18 @@ TEST_F(AsrModelsLoadingTest, LoadRequestsEachGroupWithItsUnits) {
     }
 }
 
+TEST_F(AsrModelsLoadingTest, EncoderUnitsOutsideTheKnownFourAreLoggedWithTheirNumber) {
+    testing::writeTinyParakeetBundle(root_, options(AsrModelVersion::v2));
+    auto bundle = AsrModels::load(folderOf(AsrModelVersion::v2), std::nullopt, AsrModelVersion::v2,
+                                  ParakeetEncoderPrecision::int8, static_cast<ComputeUnits>(7), {},
+                                  hub_.context());
+    ASSERT_TRUE(bundle) << bundle.error().message;
+    EXPECT_TRUE(
+        contains(logs_.messages(), "Loaded Encoder.mlmodelc with compute units: unknown(7)"));
+    EXPECT_TRUE(
+        contains(logs_.messages(), "Loaded Preprocessor.mlmodelc with compute units: cpuOnly"));
+}
+
 TEST_F(AsrModelsLoadingTest, MissingModelsInTheHubAnswerFailWithTheirMessages) {
     const struct {
         AsrModelVersion version;

@@ -1,7 +1,5 @@
 #include "speech/tts/pockettts/pocket_tts_configuration.h"
 
-#include <fmt/core.h>
-
 namespace korvane::speech {
 
 namespace {
@@ -130,37 +128,8 @@ std::size_t PocketTtsComputeUnits::hash() const {
     return seed;
 }
 
-int computeUnitsNumber(MlComputeUnits units) {
-    switch (units) {
-        case MlComputeUnits::cpuOnly:
-            return 0;
-        case MlComputeUnits::cpuAndGPU:
-            return 1;
-        case MlComputeUnits::all:
-            return 2;
-        case MlComputeUnits::cpuAndNeuralEngine:
-            return 3;
-    }
-    return -1;
-}
-
 std::string describeComputeUnits(int number) {
-    switch (number) {
-        case 0:
-            return "cpuOnly";
-        case 1:
-            return "cpuAndGPU";
-        case 2:
-            return "all";
-        case 3:
-            return "cpuAndNeuralEngine";
-        default:
-            return fmt::format("unknown({})", number);
-    }
-}
-
-std::string describeComputeUnits(MlComputeUnits units) {
-    return describeComputeUnits(computeUnitsNumber(units));
+    return describeComputeUnits(static_cast<MlComputeUnits>(number));
 }
 
 }  // namespace korvane::speech

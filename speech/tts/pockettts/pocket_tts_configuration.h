@@ -88,10 +88,10 @@ struct PocketTtsComputeUnits {
 };
 
 // The number of a compute-unit choice: cpuOnly 0, cpuAndGPU 1, all 2, cpuAndNeuralEngine 3.
-int computeUnitsNumber(MlComputeUnits units);
+using platform::ml::computeUnitsNumber;
 // "cpuOnly", "cpuAndGPU", "all", "cpuAndNeuralEngine", or "unknown(<number>)".
+using platform::ml::describeComputeUnits;
 std::string describeComputeUnits(int number);
-std::string describeComputeUnits(MlComputeUnits units);
 
 namespace PocketTtsConstants {
 inline constexpr int sampleRate = 24000;

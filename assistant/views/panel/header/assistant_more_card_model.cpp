@@ -1,9 +1,9 @@
 #include "assistant/views/panel/header/assistant_more_card_model.h"
 
-#include <QLocale>
-
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/views/panel/state/assistant_panel_view_state.h"
+#include "core/format/format_locale.h"
+#include "core/format/number_text.h"
 #include "settings/app_settings.h"
 #include "ui/text/qt_string.h"
 
@@ -89,8 +89,8 @@ void AssistantMoreCardModel::redraw() {
                             entry.enabled});
     }
     const AssistantTextSizeStepper stepper = assistantTextSizeStepper(inputs_.settings);
-    textSize_ = {QLocale().toString(stepper.value), button(stepper.minus), button(stepper.plus),
-                 button(stepper.reset)};
+    textSize_ = {qtString(formatInteger(stepper.value, userFormatLocale())), button(stepper.minus),
+                 button(stepper.plus), button(stepper.reset)};
     emit viewChanged();
 }
 

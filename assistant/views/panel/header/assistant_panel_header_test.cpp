@@ -15,6 +15,7 @@
 #include "assistant/views/panel/state/assistant_card_placement.h"
 #include "assistant/views/panel/state/assistant_panel_view_state.h"
 #include "core/scheduling/manual_scheduler.h"
+#include "core/testing/icu_defaults.h"
 #include "core/text/text_measurer.h"
 #include "platform/sim/input/pasteboard_sim.h"
 #include "settings/engines/polish_engine_choice.h"
@@ -224,6 +225,14 @@ TEST_F(AssistantPanelHeader, TextSizeStepsStayInRangeKeepTheCardOpenAndMendANonF
         EXPECT_EQ(settings.assistantAnswerTextSize.get(), c.expected) << c.stored;
     }
     EXPECT_EQ(state.openCard.get(), AssistantPanelCard::more);
+}
+
+// The stepper's size is written in the program's format locale, not in Qt's C locale.
+TEST_F(AssistantPanelHeader, TheTextSizeIsWrittenInTheProgramsFormatLocale) {
+    korvane::testing::ScopedIcuDefaults arabic("ar", "UTC");
+    auto* more = qobject_cast<AssistantMoreCardModel*>(header->moreCard());
+    settings.assistantAnswerTextSize.set(16);
+    EXPECT_EQ(more->textSize().value, "\u0661\u0666");
 }
 
 TEST_F(AssistantPanelHeader, OtherMoreActionsCloseTheCardFirst) {

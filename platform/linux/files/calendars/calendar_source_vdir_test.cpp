@@ -242,6 +242,23 @@ TEST_F(VdirCalendarSourceTest, ReadsStatusFreeBusyLinksAndPeopleWithTheUsersOwnA
     EXPECT_EQ(events[1].title, "");
 }
 
+TEST_F(VdirCalendarSourceTest, TextThatIsNoUtf8ReadsWithReplacementCharacters) {
+    // A file another program wrote in Latin-1: "Café", "Zürich", "Grüß Gott" and "José".
+    write("work/latin1.ics", vcalendar("BEGIN:VEVENT\r\nUID:latin1\r\nSUMMARY:Caf\xE9 meeting\r\n"
+                                       "LOCATION:Z\xFCrich\r\nDESCRIPTION:Gr\xFC\xDF Gott\r\n"
+                                       "ATTENDEE;CN=Jos\xE9:mailto:jose@example.com\r\n"
+                                       "DTSTART:20260320T100000Z\r\nEND:VEVENT\r\n"));
+    auto events = fetch(*source(), "2026-03-20T00:00:00Z", "2026-03-21T00:00:00Z");
+    ASSERT_EQ(events.size(), 1u);
+    const CalendarSourceEvent& event = events[0];
+    EXPECT_EQ(event.title, "Caf\uFFFD meeting");
+    EXPECT_EQ(event.location, "Z\uFFFDrich");
+    EXPECT_EQ(event.notes, "Gr\uFFFD\uFFFD Gott");
+    ASSERT_TRUE(event.attendees);
+    ASSERT_EQ(event.attendees->size(), 1u);
+    EXPECT_EQ((*event.attendees)[0].name, "Jos\uFFFD");
+}
+
 TEST_F(VdirCalendarSourceTest, LeavesOutBadFilesAndEventsAndGivesEventsWithoutUidAStableItem) {
     write("work/good.ics",
           vcalendar("BEGIN:VEVENT\r\nUID:good\r\nDTSTART:20260320T100000Z\r\nEND:VEVENT\r\n"

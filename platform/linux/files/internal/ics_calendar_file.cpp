@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "core/text/ascii_text.h"
+#include "core/text/utf8_sequence.h"
 #include "platform/linux/files/internal/ics_expansion_budget.h"
 #include "platform/linux/files/internal/ics_rule_window.h"
 #include "platform/linux/files/internal/ics_text_parser.h"
@@ -110,14 +111,16 @@ std::int64_t icsDayNumber(const icaltimetype& date) {
     return chrono::sys_days(day).time_since_epoch().count();
 }
 
+// Text from the file as the program's text: bytes that are no UTF-8 (a file written in Latin-1)
+// read as U+FFFD, as the reminders reader hands them on.
 std::optional<std::string> icsText(const char* text) {
     if (!text || !*text)
         return std::nullopt;
-    return std::string(text);
+    return repairedUtf8(text);
 }
 
 std::string icsAddress(const char* value) {
-    std::string address(value ? trimmedAscii(value) : std::string_view());
+    std::string address = repairedUtf8(value ? trimmedAscii(value) : std::string_view());
     if (asciiLowercased(address.substr(0, 7)) == "mailto:")
         address.erase(0, 7);
     return asciiLowercased(address);

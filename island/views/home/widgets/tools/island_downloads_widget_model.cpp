@@ -3,10 +3,10 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QLocale>
 #include <QVariantMap>
 #include <chrono>
 
+#include "core/format/format_locale.h"
 #include "core/localized.h"
 #include "core/scheduling/scheduler.h"
 #include "island/actions/downloads/island_download_requests.h"
@@ -59,7 +59,7 @@ void IslandDownloadsWidgetModel::setMedium(bool medium) {
 
 void IslandDownloadsWidgetModel::redraw() {
     const WallTime now = timers_.clock().now();
-    const std::string locale = QLocale().name().toStdString();
+    const std::string locale = userFormatLocale();
     const std::vector<DownloadItem>& items = downloads_.items.get();
     IslandDownloadsWidgetFace face = islandDownloadsWidgetFace(
         IslandDownloadsWidgetState{settings_.islandDownloadsEnabled.get(), items,

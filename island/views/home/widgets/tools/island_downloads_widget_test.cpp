@@ -8,6 +8,7 @@
 #include <QVariantMap>
 #include <fstream>
 
+#include "core/testing/icu_defaults.h"
 #include "core/testing/temp_folder.h"
 #include "island/actions/downloads/island_download_requests.h"
 #include "island/views/home/widgets/tools/island_downloads_widget_face.h"
@@ -16,6 +17,7 @@
 #include "settings/testing/settings_fixture.h"
 #include "tools/downloads/testing/downloads_service_sim.h"
 #include "ui/pictures/picture.h"
+#include "ui/testing/scoped_qt_locale.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -183,6 +185,19 @@ TEST_F(IslandDownloadsWidgetModelTest, ClicksOpenOrRevealAndTheStyleAndSwitchAre
     settings.islandDownloadsEnabled.set(false);
     EXPECT_FALSE(widget.showsFiles());
     EXPECT_EQ(widget.caption(), "See files as they arrive");
+}
+
+// The widget writes in the program's format locale, not in the one Qt took from the desktop.
+TEST_F(IslandDownloadsWidgetModelTest, ItWritesInTheProgramsFormatLocale) {
+    korvane::testing::ScopedIcuDefaults arabic("ar", "UTC");
+    korvane::testing::ScopedQtLocale desktop("en_US");
+    const std::vector<DownloadItem> items{
+        downloadingFile("a.iso", {.completed = 50, .total = 100})};
+    downloads.activity.set(DownloadActivity::of(items));
+    downloads.items.set(items);
+    ASSERT_TRUE(widget.running());
+    EXPECT_TRUE(widget.percent().contains(QString::fromUtf8("\u0665\u0660")))
+        << widget.percent().toStdString();
 }
 
 TEST_F(IslandDownloadsWidgetModelTest, AFileShowsItsPictureAndDragsOutWithIt) {
