@@ -58,7 +58,7 @@ protected:
                 }
                 return true;
             },
-            30s, what);
+            what);
     }
 
     std::unique_ptr<ObservedProcess> portal_;

@@ -76,7 +76,7 @@ protected:
 
 TEST_F(SettingsJourney, WindowsOpenedAfterTheAssistantPanelComeInFrontOfIt) {
     ASSERT_TRUE(pickFromTray("Show AI Assistant"));
-    ASSERT_TRUE(waitFor([&] { return windowTitled("AI Assistant").has_value(); }, 20s,
+    ASSERT_TRUE(waitFor([&] { return windowTitled("AI Assistant").has_value(); },
                         "Show AI Assistant in the tray menu opens the panel"));
     const auto inFrontOfThePanel = [&](const std::string& title) {
         return waitFor(
@@ -84,14 +84,14 @@ TEST_F(SettingsJourney, WindowsOpenedAfterTheAssistantPanelComeInFrontOfIt) {
                 const auto shown = programWindows();
                 return stackedAt(shown, title) > stackedAt(shown, "AI Assistant");
             },
-            20s, "\"" + title + "\" opens in front of the assistant panel");
+            "\"" + title + "\" opens in front of the assistant panel");
     };
     ASSERT_TRUE(pickFromTray("About Korvane"));
     ASSERT_TRUE(inFrontOfThePanel("About Korvane"));
     ASSERT_TRUE(clickNamed("Privacy Details\u2026"));
     ASSERT_TRUE(inFrontOfThePanel("Privacy Details"));
     ASSERT_TRUE(clickNamed("Done"));
-    EXPECT_TRUE(waitFor([&] { return !windowTitled("Privacy Details").has_value(); }, 20s,
+    EXPECT_TRUE(waitFor([&] { return !windowTitled("Privacy Details").has_value(); },
                         "Done, clicked where it shows, closes the Privacy Details sheet"));
     finish();
 }
@@ -108,10 +108,10 @@ protected:
 TEST_F(SettingsBesideTheWelcomeJourney, TheFileChooserStaysInFrontOfTheProgramsWindows) {
     constexpr const char* kWelcome = "Welcome to Korvane";
     constexpr const char* kSettings = "Korvane Settings";
-    ASSERT_TRUE(waitFor([&] { return windowTitled(kWelcome).has_value(); }, 30s,
+    ASSERT_TRUE(waitFor([&] { return windowTitled(kWelcome).has_value(); },
                         "the first-run window opens at the first start"));
     ASSERT_TRUE(pickFromTray("Settings\u2026"));
-    ASSERT_TRUE(waitFor([&] { return windowTitled(kSettings).has_value(); }, 20s,
+    ASSERT_TRUE(waitFor([&] { return windowTitled(kSettings).has_value(); },
                         "Settings… in the tray menu opens the settings window"));
     // The first-run window lies over the settings window: the user drags it by its title bar
     // until it covers only the settings window's far corner.
@@ -130,11 +130,11 @@ TEST_F(SettingsBesideTheWelcomeJourney, TheFileChooserStaysInFrontOfTheProgramsW
             const auto moved = windowTitled(kWelcome);
             return moved && moved->frame.x > welcome.frame.x + 200;
         },
-        20s, "the first-run window moves aside with its title bar"));
+        "the first-run window moves aside with its title bar"));
 
     ASSERT_TRUE(clickNamed("History"));
     ASSERT_TRUE(clickNamed("Export\u2026"));
-    ASSERT_TRUE(waitFor([&] { return windowTitled("Export").has_value(); }, 20s,
+    ASSERT_TRUE(waitFor([&] { return windowTitled("Export").has_value(); },
                         "Export… opens the file chooser"));
     const auto inFront = [&](const std::string& of) {
         return waitFor(
@@ -143,7 +143,7 @@ TEST_F(SettingsBesideTheWelcomeJourney, TheFileChooserStaysInFrontOfTheProgramsW
                 return stackedAt(shown, "Export") > stackedAt(shown, of) &&
                        stackedAt(shown, of) >= 0;
             },
-            20s, "the file chooser is in front of \"" + of + "\"");
+            "the file chooser is in front of \"" + of + "\"");
     };
     EXPECT_TRUE(inFront(kWelcome));
     EXPECT_TRUE(inFront(kSettings));
@@ -161,11 +161,11 @@ TEST_F(SettingsBesideTheWelcomeJourney, TheFileChooserStaysInFrontOfTheProgramsW
 TEST_F(SettingsJourney, AnEditSheetOpensOverTheSettingsWindowAndStaysInFrontOfIt) {
     constexpr const char* kSettings = "Korvane Settings";
     ASSERT_TRUE(pickFromTray("Settings\u2026"));
-    ASSERT_TRUE(waitFor([&] { return windowTitled(kSettings).has_value(); }, 20s,
+    ASSERT_TRUE(waitFor([&] { return windowTitled(kSettings).has_value(); },
                         "Settings… in the tray menu opens the settings window"));
     ASSERT_TRUE(clickNamed("Engine Models"));
     ASSERT_TRUE(clickNamed("Add Model"));
-    ASSERT_TRUE(waitFor([&] { return windowTitled("Add Model").has_value(); }, 20s,
+    ASSERT_TRUE(waitFor([&] { return windowTitled("Add Model").has_value(); },
                         "Add Model opens the editor"));
     const ShownWindow settings = *windowTitled(kSettings);
     EXPECT_TRUE(waitFor(
@@ -173,14 +173,14 @@ TEST_F(SettingsJourney, AnEditSheetOpensOverTheSettingsWindowAndStaysInFrontOfIt
             const auto sheet = windowTitled("Add Model");
             return sheet && settings.frame.contains(sheet->frame.centreX(), sheet->frame.centreY());
         },
-        20s, "the editor lies over the settings window"));
+        "the editor lies over the settings window"));
     const auto inFront = [&] {
         return waitFor(
             [&] {
                 const auto shown = programWindows();
                 return stackedAt(shown, "Add Model") > stackedAt(shown, kSettings);
             },
-            20s, "the editor is in front of the settings window");
+            "the editor is in front of the settings window");
     };
     EXPECT_TRUE(inFront());
     // A click on the settings window's title bar, beside the editor.
@@ -191,7 +191,7 @@ TEST_F(SettingsJourney, AnEditSheetOpensOverTheSettingsWindowAndStaysInFrontOfIt
 
 TEST_F(SettingsJourney, CalendarHistoryAndEngineModelsSayWhatIsThere) {
     ASSERT_TRUE(pickFromTray("Settings\u2026"));
-    ASSERT_TRUE(waitFor([&] { return windowTitled("Korvane Settings").has_value(); }, 20s,
+    ASSERT_TRUE(waitFor([&] { return windowTitled("Korvane Settings").has_value(); },
                         "Settings… in the tray menu opens the settings window"));
 
     // The search finds a setting by a word, with a hint naming it, in the order of the panes.
@@ -221,13 +221,13 @@ TEST_F(SettingsJourney, CalendarHistoryAndEngineModelsSayWhatIsThere) {
     ASSERT_TRUE(clickNamed("History"));
     ASSERT_TRUE(clickNamed("Export\u2026"));
     // The file chooser offers the file's name in the home folder; Return in its field saves.
-    ASSERT_TRUE(waitFor([&] { return windowTitled("Export").has_value(); }, 20s,
+    ASSERT_TRUE(waitFor([&] { return windowTitled("Export").has_value(); },
                         "Export… opens the file chooser"));
     ASSERT_TRUE(clickNamed("Name or path"));
     input().tap("Return");
     const fs::path exported = home() / "Korvane Assistant Sessions.txt";
     EXPECT_TRUE(waitForText("Exported 1 session to " + exported.string()));
-    ASSERT_TRUE(waitFor([&] { return fs::exists(exported); }, 20s, "the export is written"));
+    ASSERT_TRUE(waitFor([&] { return fs::exists(exported); }, "the export is written"));
     EXPECT_NE(fileText(exported).find("] Quarterly planning sync"), std::string::npos)
         << fileText(exported);
 
@@ -241,7 +241,7 @@ TEST_F(SettingsJourney, CalendarHistoryAndEngineModelsSayWhatIsThere) {
 
 TEST_F(SettingsJourney, TheMicrophoneTestFollowsWhatTheMicrophoneHears) {
     ASSERT_TRUE(pickFromTray("Settings\u2026"));
-    ASSERT_TRUE(waitFor([&] { return windowTitled("Korvane Settings").has_value(); }, 20s,
+    ASSERT_TRUE(waitFor([&] { return windowTitled("Korvane Settings").has_value(); },
                         "Settings… in the tray menu opens the settings window"));
     ASSERT_TRUE(clickNamed("Dictation"));
     ASSERT_TRUE(clickNamed("Test"));
@@ -285,14 +285,14 @@ TEST_F(SettingsJourney, AnOllamaEngineIsTestedAndSavedWithItsKeyInTheSecretServi
     };
     const auto openEngineModels = [&] {
         return pickFromTray("Settings\u2026") &&
-               waitFor([&] { return windowTitled("Korvane Settings").has_value(); }, 20s,
+               waitFor([&] { return windowTitled("Korvane Settings").has_value(); },
                        "Settings\u2026 in the tray menu opens the settings window") &&
                clickNamed("Engine Models") && waitForText("On-Device Models");
     };
 
     ASSERT_TRUE(openEngineModels());
     ASSERT_TRUE(clickNamed("Add Model"));
-    ASSERT_TRUE(waitFor([&] { return windowTitled("Add Model").has_value(); }, 20s,
+    ASSERT_TRUE(waitFor([&] { return windowTitled("Add Model").has_value(); },
                         "Add Model opens the editor"));
     ASSERT_TRUE(clickNamed("Provider"));
     ASSERT_TRUE(clickNamed("Ollama"));
@@ -304,8 +304,8 @@ TEST_F(SettingsJourney, AnOllamaEngineIsTestedAndSavedWithItsKeyInTheSecretServi
     ASSERT_TRUE(clickNamed("Test Connection"));
     EXPECT_TRUE(waitForText("Connected \u00B7 1 models \u00B7 8"));
     ASSERT_TRUE(clickNamed("Save"));
-    EXPECT_TRUE(waitFor([&] { return !windowTitled("Add Model").has_value(); }, 20s,
-                        "Save closes the editor"));
+    EXPECT_TRUE(
+        waitFor([&] { return !windowTitled("Add Model").has_value(); }, "Save closes the editor"));
     const std::string row = "llama3.1, 127.0.0.1:" + port + ", 8k context";
     EXPECT_TRUE(waitForShownNamed(row)) << "the engine is listed";
 
@@ -314,7 +314,7 @@ TEST_F(SettingsJourney, AnOllamaEngineIsTestedAndSavedWithItsKeyInTheSecretServi
     ASSERT_TRUE(restartProgram(1s));
     ASSERT_TRUE(openEngineModels());
     ASSERT_TRUE(clickNamed(row));
-    ASSERT_TRUE(waitFor([&] { return windowTitled("Edit Model").has_value(); }, 20s,
+    ASSERT_TRUE(waitFor([&] { return windowTitled("Edit Model").has_value(); },
                         "a click on the engine opens its editor"));
     ASSERT_TRUE(clickNamed("Test Connection"));
     EXPECT_TRUE(waitForText("Connected \u00B7 1 models \u00B7 8"));
@@ -374,10 +374,10 @@ TEST_F(WeeklyReportJourney, TheReportShowsAndItsClickOpensTheStatistics) {
     ASSERT_TRUE(desktop().startNotificationServer()) << "dunst did not start";
     // Started again with the server there and a week still to report, its first check posts.
     ASSERT_TRUE(restartProgram(0s, [&] { settleLastReportAMonthAgo(); }));
-    EXPECT_TRUE(waitFor([&] { return desktop().notificationsShown() > 0; }, 20s,
+    EXPECT_TRUE(waitFor([&] { return desktop().notificationsShown() > 0; },
                         "the weekly report shows on the notification server"));
     ASSERT_TRUE(desktop().clickNewestNotification());
-    EXPECT_TRUE(waitFor([&] { return windowTitled("Korvane Settings").has_value(); }, 20s,
+    EXPECT_TRUE(waitFor([&] { return windowTitled("Korvane Settings").has_value(); },
                         "a click on the report opens the settings window"));
     EXPECT_TRUE(waitForText("Notify Me Each Week")) << "on the statistics page";
     finish();
@@ -385,7 +385,7 @@ TEST_F(WeeklyReportJourney, TheReportShowsAndItsClickOpensTheStatistics) {
 
 TEST_F(SettingsJourney, AShortcutRecordedInItsWellFiresOverAnotherProgramAtOnce) {
     ASSERT_TRUE(pickFromTray("Settings\u2026"));
-    ASSERT_TRUE(waitFor([&] { return windowTitled("Korvane Settings").has_value(); }, 20s,
+    ASSERT_TRUE(waitFor([&] { return windowTitled("Korvane Settings").has_value(); },
                         "Settings… in the tray menu opens the settings window"));
     ASSERT_TRUE(clickNamed("Shortcut"));
     ASSERT_TRUE(clickNamed("AI Assistant Shortcut"));
@@ -401,7 +401,7 @@ TEST_F(SettingsJourney, AShortcutRecordedInItsWellFiresOverAnotherProgramAtOnce)
     ASSERT_TRUE(target);
     input().chord({"Control_L", "Alt_L", "k"});
     EXPECT_TRUE(
-        waitFor([&] { return windowTitled("AI Assistant").has_value(); }, 20s,
+        waitFor([&] { return windowTitled("AI Assistant").has_value(); },
                 "the newly recorded Ctrl+Alt+K shows the AI Assistant panel over mousepad"));
     finish();
 }
@@ -411,7 +411,7 @@ TEST_F(SettingsJourney, AShortcutRecordedInItsWellFiresOverAnotherProgramAtOnce)
 // About, Shift+Tab reaches its last link, Acknowledgements, and Space opens it.
 TEST_F(SettingsJourney, PanesAndLinksAreReachedFromTheKeyboardAlone) {
     input().chord({"Control_L", "Alt_L", "d"});
-    ASSERT_TRUE(waitFor([&] { return windowTitled("Korvane Settings").has_value(); }, 20s,
+    ASSERT_TRUE(waitFor([&] { return windowTitled("Korvane Settings").has_value(); },
                         "Ctrl+Alt+D opens the settings window"));
     ASSERT_TRUE(waitForShownNamed("Launch at Login")) << "it opens on General";
     input().tap("Tab");  // the search field
@@ -431,11 +431,11 @@ TEST_F(SettingsJourney, PanesAndLinksAreReachedFromTheKeyboardAlone) {
     EXPECT_TRUE(waitForText("Record the Microphone")) << "Up opens the result above";
 
     ASSERT_TRUE(pickFromTray("About Korvane"));
-    ASSERT_TRUE(waitFor([&] { return windowTitled("About Korvane").has_value(); }, 20s,
+    ASSERT_TRUE(waitFor([&] { return windowTitled("About Korvane").has_value(); },
                         "About Korvane in the tray menu opens About"));
     input().chord({"Shift_L", "Tab"});
     input().tap("space");
-    EXPECT_TRUE(waitFor([&] { return windowTitled("Acknowledgements").has_value(); }, 20s,
+    EXPECT_TRUE(waitFor([&] { return windowTitled("Acknowledgements").has_value(); },
                         "Space on the Acknowledgements link opens the acknowledgements"));
     finish();
 }
@@ -453,7 +453,7 @@ TEST_F(SettingsJourney, LaunchAtLoginWritesTheAutostartEntryAndStaysOnAfterARest
     const fs::path entry = home() / ".config/autostart/korvane.desktop";
     const auto openGeneral = [&] {
         return pickFromTray("Settings\u2026") &&
-               waitFor([&] { return windowTitled("Korvane Settings").has_value(); }, 20s,
+               waitFor([&] { return windowTitled("Korvane Settings").has_value(); },
                        "Settings\u2026 in the tray menu opens the settings window") &&
                clickNamed("General") && waitForText("Launch at Login");
     };
@@ -464,7 +464,7 @@ TEST_F(SettingsJourney, LaunchAtLoginWritesTheAutostartEntryAndStaysOnAfterARest
     EXPECT_FALSE(fs::exists(entry));
 
     ASSERT_TRUE(clickNamed("Launch at Login"));
-    ASSERT_TRUE(waitFor([&] { return fs::exists(entry); }, 20s,
+    ASSERT_TRUE(waitFor([&] { return fs::exists(entry); },
                         "Launch at Login writes the session's autostart entry"));
     const std::string program = autostartProgram(fileText(entry));
     EXPECT_EQ(fs::path(program).filename(), "korvane") << fileText(entry);
@@ -477,7 +477,7 @@ TEST_F(SettingsJourney, LaunchAtLoginWritesTheAutostartEntryAndStaysOnAfterARest
     // The switch reads on after the restart: one click turns it off and removes the entry.
     ASSERT_TRUE(openGeneral());
     ASSERT_TRUE(clickNamed("Launch at Login"));
-    EXPECT_TRUE(waitFor([&] { return !fs::exists(entry); }, 20s,
+    EXPECT_TRUE(waitFor([&] { return !fs::exists(entry); },
                         "switching Launch at Login off removes the autostart entry"));
     finish();
 }

@@ -57,7 +57,7 @@ TEST_F(IslandLockScreenJourney, LockingKeepsTheProgramWorkingAndHomeWidgetsArran
     ASSERT_TRUE(hoverIslandOpen());
     ASSERT_TRUE(clickNamed("Lock Screen"));
     ASSERT_TRUE(loginManager_->waitForLine("now locked", 20s)) << "the session was not locked";
-    EXPECT_TRUE(waitFor([&] { return !islandOpen(); }, 10s, "the island folds once locked"));
+    EXPECT_TRUE(waitFor([&] { return !islandOpen(); }, "the island folds once locked"));
     // The program hears the lock and finds no place for its widgets above the screen locker.
     const std::string notAvailable = "Widgets over the lock screen are not available";
     EXPECT_TRUE(program().waitForLine(notAvailable, 20s, mark)) << program().outputTail(20);
@@ -73,7 +73,7 @@ TEST_F(IslandLockScreenJourney, LockingKeepsTheProgramWorkingAndHomeWidgetsArran
     ASSERT_TRUE(loginManager_->waitForLine("now locked", 20s, again));
     // The island folds when the lock is confirmed, which can come after the login manager's
     // line: the pointer has to reach the resting island after that, as a user's would.
-    EXPECT_TRUE(waitFor([&] { return !islandOpen(); }, 10s, "the island folds once locked again"));
+    EXPECT_TRUE(waitFor([&] { return !islandOpen(); }, "the island folds once locked again"));
     loginManager_->sendSignal(SIGUSR2);
     ASSERT_TRUE(loginManager_->waitForLine("now unlocked", 20s, again));
     ASSERT_TRUE(alive("a second lock"));

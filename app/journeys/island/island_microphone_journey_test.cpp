@@ -53,7 +53,7 @@ protected:
                         tool = shown.frame;
                 return tool.has_value();
             },
-            20s, "the island shows its Microphone tool");
+            "the island shows its Microphone tool");
         return tool;
     }
     bool clickTheMicrophoneTool() {
@@ -86,23 +86,23 @@ TEST_F(IslandMicrophoneJourney, TheMuteReachesEveryMicrophoneAndOnePluggedInLate
     std::this_thread::sleep_for(500ms);
     ASSERT_TRUE(hoverIslandOpen());
     ASSERT_TRUE(clickNamed("Microphone"));
-    EXPECT_TRUE(waitFor([&] { return sourceMuted("journey_usb_mic"); }, 10s,
-                        "the USB microphone is muted"));
+    EXPECT_TRUE(
+        waitFor([&] { return sourceMuted("journey_usb_mic"); }, "the USB microphone is muted"));
     EXPECT_FALSE(sourceMuted(PulseAudioServer::kMicrophone)) << "a virtual input is no device";
 
     ASSERT_TRUE(plugUsbMicrophone("journey_usb_mic_2"));
-    EXPECT_TRUE(waitFor([&] { return sourceMuted("journey_usb_mic_2"); }, 10s,
+    EXPECT_TRUE(waitFor([&] { return sourceMuted("journey_usb_mic_2"); },
                         "a microphone plugged in while muted is muted at once"));
 
     ASSERT_TRUE(hoverIslandOpen());
     ASSERT_TRUE(clickTheMicrophoneTool());
     EXPECT_TRUE(waitFor(
-        [&] { return !sourceMuted("journey_usb_mic") && !sourceMuted("journey_usb_mic_2"); }, 10s,
+        [&] { return !sourceMuted("journey_usb_mic") && !sourceMuted("journey_usb_mic_2"); },
         "pressing the tool again unmutes both"));
 
     // Muted once more, the folded island says so in its strip.
     ASSERT_TRUE(clickTheMicrophoneTool());
-    EXPECT_TRUE(waitFor([&] { return sourceMuted("journey_usb_mic"); }, 10s,
+    EXPECT_TRUE(waitFor([&] { return sourceMuted("journey_usb_mic"); },
                         "the USB microphone is muted again"));
     ASSERT_TRUE(leaveIslandFolded());
     EXPECT_TRUE(waitFor(
@@ -110,7 +110,7 @@ TEST_F(IslandMicrophoneJourney, TheMuteReachesEveryMicrophoneAndOnePluggedInLate
             const auto values = accessibleDescriptions("Korvane", "Microphone");
             return std::find(values.begin(), values.end(), "Muted") != values.end();
         },
-        10s, "the folded island's strip says the microphone is muted"));
+        "the folded island's strip says the microphone is muted"));
     finish();
 }
 
@@ -127,17 +127,16 @@ TEST_F(IslandMicrophoneJourney, HoldingTheToolOpensThePageThatPicksTheDictationM
     EXPECT_FALSE(sourceMuted("journey_usb_mic")) << "the hold opened the page, it did not mute";
 
     ASSERT_TRUE(clickNamed("journey_usb_mic"));
-    EXPECT_TRUE(waitFor([&] { return storedText("inputDeviceUID") == "journey_usb_mic"; }, 10s,
+    EXPECT_TRUE(waitFor([&] { return storedText("inputDeviceUID") == "journey_usb_mic"; },
                         "the USB microphone is stored as the dictation's input"));
     ASSERT_TRUE(clickNamed("Mute"));
-    EXPECT_TRUE(waitFor([&] { return sourceMuted("journey_usb_mic"); }, 10s,
+    EXPECT_TRUE(waitFor([&] { return sourceMuted("journey_usb_mic"); },
                         "the page's button mutes the microphone"));
     EXPECT_TRUE(waitForText("Microphone Muted"));
     ASSERT_TRUE(clickNamed("Unmute"));
-    EXPECT_TRUE(
-        waitFor([&] { return !sourceMuted("journey_usb_mic"); }, 10s, "and unmutes it again"));
+    EXPECT_TRUE(waitFor([&] { return !sourceMuted("journey_usb_mic"); }, "and unmutes it again"));
     ASSERT_TRUE(clickNamed("System Default"));
-    EXPECT_TRUE(waitFor([&] { return storedText("inputDeviceUID").empty(); }, 10s,
+    EXPECT_TRUE(waitFor([&] { return storedText("inputDeviceUID").empty(); },
                         "System Default stores the empty UID"));
     finish();
 }

@@ -45,13 +45,13 @@ TEST_F(IslandTooltipJourney, TheGearsTooltipPastTheIslandsEdgeShowsWhole) {
     ASSERT_TRUE(gear);
     input().glideTo(gear->x + gear->width / 2, gear->y + gear->height / 2);
     std::optional<ScreenRect> tip;
-    ASSERT_TRUE(waitFor([&] { return (tip = tooltipBelow(*gear)).has_value(); }, 10s,
+    ASSERT_TRUE(waitFor([&] { return (tip = tooltipBelow(*gear)).has_value(); },
                         "the gear's tooltip shows"));
     note("tooltip at " + std::to_string(tip->x) + "," + std::to_string(tip->y) + " " +
          std::to_string(tip->width) + "x" + std::to_string(tip->height));
     // Every pixel of it is drawn once it has faded in: none shows the desktop through it.
-    EXPECT_TRUE(waitFor([&] { return pixelsOf(view(), *tip, background) == 0; }, 10s,
-                        "the whole tooltip shows"))
+    EXPECT_TRUE(
+        waitFor([&] { return pixelsOf(view(), *tip, background) == 0; }, "the whole tooltip shows"))
         << pixelsOf(view(), *tip, background) << " of its pixels show the desktop";
     ASSERT_TRUE(alive("the tooltip"));
     finish();

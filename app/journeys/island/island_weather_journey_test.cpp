@@ -265,7 +265,7 @@ TEST_F(CurrentLocationWeatherJourney, GeoClueRefusingTheProgramSaysLocationIsOff
         [&] {
             return settingsPagesAsked(settingsFolder()) == std::vector<std::string>{"location"};
         },
-        10s, "the settings application was started at its location page"));
+        "the settings application was started at its location page"));
     ASSERT_TRUE(alive("the refused location"));
     finish();
 }
@@ -371,7 +371,7 @@ TEST_F(TypedTownWeatherJourney, ChooseATownOpensTheTownFieldAndTheTypedTownsWeat
     std::optional<ShownWindow> settingsWindow;
     ASSERT_TRUE(
         waitFor([&] { return (settingsWindow = windowTitled("Korvane Settings")).has_value(); },
-                20s, "Choose a Town\u2026 opens the settings window"));
+                "Choose a Town\u2026 opens the settings window"));
     ASSERT_TRUE(waitForShownNamed("Town")) << "the settings open on the Weather page's Town field";
     note("Choose a Town\u2026 opens the Island pane's Weather page");
     ASSERT_TRUE(clickNamed("Town"));
@@ -384,7 +384,7 @@ TEST_F(TypedTownWeatherJourney, ChooseATownOpensTheTownFieldAndTheTypedTownsWeat
     note("Lisbon typed into the Town field is found and pinned");
     // Closed as through the task bar, so that what shows next is the island's alone.
     view().closeWindow(settingsWindow->id);
-    ASSERT_TRUE(waitFor([&] { return !windowTitled("Korvane Settings").has_value(); }, 20s,
+    ASSERT_TRUE(waitFor([&] { return !windowTitled("Korvane Settings").has_value(); },
                         "the settings window closes"));
 
     ASSERT_TRUE(hoverIslandOpen());
@@ -465,7 +465,7 @@ protected:
     }
     // Its dot is 7 points across inside a dark ring.
     bool waitForDotOnTheWeatherButton(std::uint32_t rgb) {
-        return waitFor([&] { return pixelsOnTheWeatherButton(rgb) >= 6; }, 20s,
+        return waitFor([&] { return pixelsOnTheWeatherButton(rgb) >= 6; },
                        "the Weather button's dot shows");
     }
 

@@ -4,6 +4,8 @@
 // changes one property and keeps the rest of the file as written; ids that point outside the
 // reminders folder.
 
+#include "platform/linux/files/calendars/reminder_store_vdir.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,8 +13,8 @@
 #include <sstream>
 
 #include "core/scheduling/manual_scheduler.h"
+#include "core/testing/event_deadline.h"
 #include "core/testing/log_capture.h"
-#include "platform/linux/files/calendars/reminder_store_vdir.h"
 #include "platform/testing/temp_folder.h"
 
 namespace korvane::platform {
@@ -49,7 +51,7 @@ struct VdirReminders {
     std::vector<ReminderStoreItem> incomplete() {
         std::vector<ReminderStoreItem> found;
         store.fetchIncomplete([&](std::vector<ReminderStoreItem> items) { found = items; });
-        store.waitForWorkerForTest(20'000ms);
+        store.waitForWorkerForTest(korvane::testing::kEventDeadline);
         queue.runPending();
         return found;
     }
