@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QWindow>
 #include <algorithm>
 #include <memory>
@@ -25,6 +27,24 @@
 
 namespace korvane::platform {
 namespace {
+
+// Counts the Tab presses that reach a window.
+class TabPresses : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+// Xlib's KeyPress stands for X's event number.
+#pragma push_macro("KeyPress")
+#undef KeyPress
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab)
+            ++count;
+#pragma pop_macro("KeyPress")
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 class CloseOnlyFrameHintTest : public testing::OpenboxDesktopTest {
 protected:
@@ -137,14 +157,24 @@ TEST_F(CloseOnlyFrameHintTest, AltTabFromAnotherWindowOfTheProgramBringsItBackWi
 
     testing::X11TestInput keyboard(displayName, testing::X11TestInput::Source::program);
     ASSERT_NE(keyboard.display(), nullptr);
+    TabPresses reachedOther;
+    other.installEventFilter(&reachedOther);
     const int shownBefore = overrideRedirectWindowsShown();
     keyboard.press(XK_Alt_L);
-    keyboard.tap(XK_Tab);
-    // Openbox takes the keyboard for its window list as it sees Alt+Tab; Alt let go before
-    // then would reach the focused window instead and leave the list open.
-    ASSERT_TRUE(testing::processEventsUntil([&] {
-        return overrideRedirectWindowsShown() > shownBefore;
-    })) << "openbox did not show its window list";
+    // Openbox takes its key bindings a moment after it takes on windows, and a busy machine
+    // makes the moment long: a Tab it did not take reaches the focused window instead, and is
+    // pressed again. One it took shows the list, and openbox takes the keyboard for it; Alt let
+    // go before then would reach the focused window and leave the list open.
+    bool listShown = false;
+    for (int tab = 0; tab < 20 && !listShown; ++tab) {
+        const int reachedBefore = reachedOther.count;
+        keyboard.tap(XK_Tab);
+        ASSERT_TRUE(testing::processEventsUntil([&] {
+            listShown = overrideRedirectWindowsShown() > shownBefore;
+            return listShown || reachedOther.count > reachedBefore;
+        })) << "the Tab went neither to openbox nor to the window";
+    }
+    ASSERT_TRUE(listShown) << "openbox did not show its window list";
     keyboard.release(XK_Alt_L);
     EXPECT_TRUE(becomesActive(closeOnly, closeOnlyNative))
         << "Alt+Tab did not bring the close-only window back with the keyboard";
