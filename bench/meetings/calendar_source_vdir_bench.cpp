@@ -14,6 +14,7 @@
 
 #include "bench/testing/calendar_vdir_fixture.h"
 #include "core/scheduling/manual_scheduler.h"
+#include "core/testing/log_capture.h"
 #include "core/time/iso8601.h"
 #include "platform/linux/files/calendars/calendar_source_vdir.h"
 #include "platform/testing/hostile_calendars.h"
@@ -126,6 +127,8 @@ void BM_DayFetchBesideAHostileFile(benchmark::State& state) {
                   "long", "DESCRIPTION:" + std::string(12'000'000, 'x') + "\r\n"));
     state.SetLabel(index < hostile.size() ? hostile[index].name : "a line of 12 MB");
     const HostileBenchFolder folder(text);
+    // The skip is logged at every new source's first fetch; the log is not what is measured.
+    const korvane::testing::LogCapture quiet("Calendar");
     ManualScheduler queue;
     std::size_t events = 0;
     for (auto _ : state) {
@@ -140,7 +143,11 @@ void BM_DayFetchBesideAHostileFile(benchmark::State& state) {
     }
     state.counters["events"] = double(events);
 }
-BENCHMARK(BM_DayFetchBesideAHostileFile)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+// The fetch runs on the source's worker: the wall time is the figure.
+BENCHMARK(BM_DayFetchBesideAHostileFile)
+    ->DenseRange(0, 6)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace korvane
