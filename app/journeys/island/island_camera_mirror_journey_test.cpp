@@ -96,8 +96,13 @@ TEST_F(IslandCameraMirrorJourney, TheMirrorShowsTheCameraAndKeepsThePlaceAndHeig
                    dropped->frame.y > opened->frame.y + 150;
         },
         "the mirror follows the drag"));
-    // Wait out the snap's animation.
-    std::this_thread::sleep_for(500ms);
+    // Wait out the snap's animation: the mirror stands still.
+    ASSERT_TRUE(stillFrameOf(
+        [&]() -> std::optional<ScreenRect> {
+            const auto shown = mirror();
+            return shown ? std::optional(shown->frame) : std::nullopt;
+        },
+        "the dropped mirror"));
     dropped = mirror();
     ASSERT_TRUE(dropped);
     ASSERT_TRUE(alive("the drag"));

@@ -185,7 +185,7 @@ TEST_F(IslandRemindersJourney, AReminderDueAMinuteAheadDropsTheDueCardAtItsMinut
                         "the due card drops at the reminder's minute"));
     EXPECT_TRUE(accessibleShows(kProgram, "Stretch"));
     note("the due card came down");
-    std::this_thread::sleep_for(800ms);  // the card has come down and stands still
+    // Clicked once the card has come down and stands still.
     ASSERT_TRUE(clickNamed("Done"));
     EXPECT_TRUE(waitFor(
         [&] {
