@@ -171,7 +171,7 @@ TEST_F(EscapeDictationJourney, EscapeWithTheKeyStillHeldTypesTheWordsOnceItIsLet
     std::this_thread::sleep_for(300ms);
     ASSERT_TRUE(desktop().audio().speak(kPhrase));
     input().tap("Escape");
-    ASSERT_TRUE(program().waitForLine("Pipeline: raw", 30s, mark))
+    ASSERT_TRUE(program().waitForLine("Pipeline: raw", korvane::testing::kEventDeadline, mark))
         << "Escape did not stop the recording with its transcript";
     // The user lets go a moment after the transcript is ready.
     std::this_thread::sleep_for(500ms);

@@ -28,7 +28,8 @@ protected:
     // 0.75 s, and a busy machine takes longer to read and keep it: the next copy must not come
     // first, or the clips would be kept in another order or not at all.
     bool waitForTheCopyKept(const std::string& kind, std::size_t mark) {
-        if (program().waitForLine("Copy of a " + kind + ",", 30s, mark))
+        if (program().waitForLine("Copy of a " + kind + ",", korvane::testing::kEventDeadline,
+                                  mark))
             return true;
         fail("the program kept no copy of a " + kind);
         return false;

@@ -66,7 +66,8 @@ TEST_F(IslandDownloadsJourney, AFileWrittenInPiecesGrowsArrivesOnceAndLeavesThro
     EXPECT_EQ(arrivalsLogged(program()), 0) << "announced while it was still written";
     writer.close();
     std::filesystem::rename(partial, downloads / "notes.txt");
-    ASSERT_TRUE(program().waitForLine("A file arrived:", 15s)) << "the finished file never arrived";
+    ASSERT_TRUE(program().waitForLine("A file arrived:", korvane::testing::kEventDeadline))
+        << "the finished file never arrived";
     std::this_thread::sleep_for(4s);
     EXPECT_EQ(arrivalsLogged(program()), 1);
     ASSERT_TRUE(waitForText("KB/s", false));

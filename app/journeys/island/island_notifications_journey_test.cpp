@@ -60,13 +60,15 @@ protected:
 
 TEST_F(IslandNotificationsJourney, ANotificationOfAnotherProgramIsMirroredWhileTheMirrorIsOn) {
     ASSERT_TRUE(desktop().startNotificationServer());
-    ASSERT_TRUE(program().waitForLine("Mirroring the desktop's notifications", 30s))
+    ASSERT_TRUE(program().waitForLine("Mirroring the desktop's notifications",
+                                      korvane::testing::kEventDeadline))
         << "the mirror did not start";
 
     platform::testing::ChildProcess sender(
         {"notify-send", "--app-name=Mail", "Lunch at noon?", "<b>Ana</b> &amp; Ben are coming"});
     ASSERT_NE(sender.pid(), 0);
-    ASSERT_TRUE(program().waitForLine("A notification was mirrored", 20s))
+    ASSERT_TRUE(
+        program().waitForLine("A notification was mirrored", korvane::testing::kEventDeadline))
         << "the notification never reached the mirror";
     for (const auto& [time, line] : program().linesAfter(0)) {
         EXPECT_EQ(line.find("Lunch at noon"), std::string::npos) << "a title was logged: " << line;
@@ -141,7 +143,8 @@ TEST_F(IslandNotificationsOffJourney, TheMirrorIsTurnedOnFromItsPageAndANotifica
     ASSERT_TRUE(clickNamed("Notifications"));
     EXPECT_TRUE(waitForText("Notifications at the Top of the Screen Are Off"));
     ASSERT_TRUE(clickNamed("Turn On"));
-    ASSERT_TRUE(program().waitForLine("Mirroring the desktop's notifications", 30s))
+    ASSERT_TRUE(program().waitForLine("Mirroring the desktop's notifications",
+                                      korvane::testing::kEventDeadline))
         << "the switch did not turn the mirror on";
     EXPECT_TRUE(waitForText("No Notifications"));
     ASSERT_TRUE(leaveIslandFolded());
@@ -153,7 +156,8 @@ TEST_F(IslandNotificationsOffJourney, TheMirrorIsTurnedOnFromItsPageAndANotifica
     EXPECT_TRUE(waitForShownNamed("Notification from Mail"));
     EXPECT_TRUE(waitFor([&] { return accessibleShows("Korvane", "Ana and Ben are coming"); },
                         "a screen reader reads the notice's body"));
-    ASSERT_TRUE(program().waitForLine("A notification was mirrored", 20s));
+    ASSERT_TRUE(
+        program().waitForLine("A notification was mirrored", korvane::testing::kEventDeadline));
     EXPECT_TRUE(waitForShownNamed("Notification from Mail", false));
     // The island takes the pointer again once the notice has folded away.
     ASSERT_TRUE(leaveIslandFolded());

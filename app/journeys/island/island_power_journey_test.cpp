@@ -105,11 +105,11 @@ TEST_F(IslandPowerJourney, ThePowerSaverProfileShowsAsLowPowerModeOnTheBatteryPa
     EXPECT_TRUE(waitForText("Low Power Mode", false));
     note("the power-saver profile switched on");
     daemon->sendSignal(SIGUSR1);
-    ASSERT_TRUE(daemon->waitForLine("profile power-saver", 10s));
+    ASSERT_TRUE(daemon->waitForLine("profile power-saver", korvane::testing::kEventDeadline));
     EXPECT_TRUE(waitForText("Low Power Mode"));
     note("the balanced profile back");
     daemon->sendSignal(SIGUSR2);
-    ASSERT_TRUE(daemon->waitForLine("profile balanced", 10s));
+    ASSERT_TRUE(daemon->waitForLine("profile balanced", korvane::testing::kEventDeadline));
     EXPECT_TRUE(waitForText("Low Power Mode", false));
     ASSERT_TRUE(alive("the Battery page after Low Power Mode"));
     finish();

@@ -213,7 +213,7 @@ protected:
             arguments.emplace_back("refuse");
         auto daemon =
             std::make_unique<ObservedProcess>(KORVANE_GEOCLUE_DAEMON, environment, arguments);
-        if (daemon->pid() <= 0 || !daemon->waitForLine("ready", 20s))
+        if (daemon->pid() <= 0 || !daemon->waitForLine("ready", korvane::testing::kEventDeadline))
             return nullptr;
         return daemon;
     }
@@ -232,7 +232,7 @@ TEST_F(CurrentLocationWeatherJourney, TheWeatherPageShowsTheCurrentLocationNamed
     note("GeoClue's stand-in gives Porto's coordinate");
     ASSERT_TRUE(hoverIslandOpen());
     ASSERT_TRUE(clickNamed("Weather"));
-    ASSERT_TRUE(geoclue->waitForLine("started", 20s).has_value())
+    ASSERT_TRUE(geoclue->waitForLine("started", korvane::testing::kEventDeadline).has_value())
         << "the program asked GeoClue for no fix";
     ASSERT_TRUE(waitForText("Porto")) << "the current location was not named";
     ASSERT_TRUE(waitForText("Partly Cloudy"));
@@ -286,7 +286,7 @@ TEST_F(UndecidedLocationWeatherJourney, UseMyLocationOnTheEmptyPageBringsTheLoca
         << "the empty state did not ask for the location";
     note("the Weather page asks for the location and offers Use My Location");
     ASSERT_TRUE(clickNamed("Use My Location"));
-    ASSERT_TRUE(geoclue->waitForLine("started", 20s).has_value())
+    ASSERT_TRUE(geoclue->waitForLine("started", korvane::testing::kEventDeadline).has_value())
         << "Use My Location did not ask GeoClue for a fix";
     ASSERT_TRUE(waitForText("Porto")) << "the current location was not named";
     ASSERT_TRUE(waitForText("Partly Cloudy"));
