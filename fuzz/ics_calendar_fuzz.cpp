@@ -23,12 +23,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::vector<std::string> problems;
     const auto file = platform::internal::IcsCalendarFile::parse(
-        std::string_view(reinterpret_cast<const char*>(data), size), problems);
+        std::string_view(reinterpret_cast<const char*>(data), size), problems, systemClock());
     if (!file)
         return 0;
     const WallTime day(std::chrono::seconds(1'773'619'200));  // 2026-03-16T00:00:00Z
     for (const auto length : {std::chrono::hours(24), std::chrono::hours(24 * 7)}) {
-        platform::internal::IcsExpansionBudget budget{CalendarReadLimits{}};
+        platform::internal::IcsExpansionBudget budget{CalendarReadLimits{}, systemClock()};
         for (const CalendarSourceEvent& event :
              file->occurrences(day, day + length, "work/fuzz.ics", {"me@example.com"}, budget)) {
             const bool overlaps = event.start < day + length &&

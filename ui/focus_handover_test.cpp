@@ -7,6 +7,7 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include "core/testing/event_deadline.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/test_application.h"
 
@@ -46,7 +47,8 @@ protected:
         ASSERT_EQ(scene_.load(kReplacingButtons, QSize(320, 90)), "");
         scene_.window.show();
         scene_.window.requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&scene_.window));
+        ASSERT_TRUE(
+            QTest::qWaitForWindowActive(&scene_.window, korvane::testing::kEventDeadlineMs));
         ASSERT_TRUE(scene_.item<QQuickItem>("before")->hasActiveFocus());
     }
 
@@ -70,7 +72,8 @@ TEST_F(FocusHandoverTest, TheControlShownInPlaceOfTheFocusedOneTakesTheKeyboard)
         SCOPED_TRACE(step.shown);
         press(Qt::Key_Space);
         ASSERT_EQ(scene_.root->property("phase").toString(), step.phase);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return focusedText() == step.shown; }))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return focusedText() == step.shown; },
+                                    korvane::testing::kEventDeadlineMs))
             << "the focus is on '" << focusedText().toStdString() << "'";
     }
 }

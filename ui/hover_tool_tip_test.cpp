@@ -10,6 +10,7 @@
 #include <QTest>
 #include <string>
 
+#include "core/testing/event_deadline.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/shown_item.h"
 #include "ui/testing/test_application.h"
@@ -79,7 +80,8 @@ protected:
     void SetUp() override {
         ASSERT_EQ(scene_.load(kButtonWithTip, QSize(300, 160)), "");
         scene_.window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene_.window));
+        ASSERT_TRUE(
+            QTest::qWaitForWindowExposed(&scene_.window, korvane::testing::kEventDeadlineMs));
     }
 
     void setHelp(const char* help) { scene_.root->setProperty("help", QString::fromUtf8(help)); }
@@ -143,16 +145,20 @@ TEST_F(HoverToolTipTest, AClickThatOpensAPopoverSendsTheTipAwayUntilThePointerLe
     QObject* popover = scene_.item<QObject>("popover");
     ASSERT_NE(popover, nullptr);
     pointAt(opener);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shownTip() == "Session details"; }, 5000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownTip() == "Session details"; },
+                                korvane::testing::kEventDeadlineMs))
         << "no tip opened";
 
     click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return popover->property("visible").toBool(); }, 5000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shownTip() == ""; }, 5000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popover->property("visible").toBool(); },
+                                korvane::testing::kEventDeadlineMs));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return shownTip() == ""; }, korvane::testing::kEventDeadlineMs))
         << "the tip lies over the popover: " << shownTip();
     // Closed again with the pointer still on the control: the tip does not come back.
     click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !popover->property("visible").toBool(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !popover->property("visible").toBool(); },
+                                korvane::testing::kEventDeadlineMs));
     QObject* hoverTip = nullptr;
     for (QObject* child : opener->children())
         if (QByteArray(child->metaObject()->className()).startsWith("HoverToolTip"))
@@ -167,26 +173,32 @@ TEST_F(HoverToolTipTest, AClickThatOpensAPopoverSendsTheTipAwayUntilThePointerLe
     // Away and back: it shows again.
     pointAt(scene_.item<QQuickItem>("elsewhere"));
     pointAt(opener);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shownTip() == "Session details"; }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownTip() == "Session details"; },
+                                korvane::testing::kEventDeadlineMs))
         << "the tip stayed away";
 }
 
 TEST_F(HoverToolTipTest, TheTipTellsTheHelpOfTheMomentDuringTheDelayAndWhileOpen) {
     pointAt(button());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return hovered(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hovered(); }, korvane::testing::kEventDeadlineMs));
     ASSERT_EQ(shownTip(), "") << "the tip waits for its delay";
     // The help changes before the delay is over (a press copied): the tip opens with the new one.
     setHelp("Copied");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shownTip() != ""; }, 5000)) << "no tip opened";
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return shownTip() != ""; }, korvane::testing::kEventDeadlineMs))
+        << "no tip opened";
     EXPECT_EQ(shownTip(), "Copied");
 
     // While open it follows the help back.
     setHelp("Copy");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shownTip() == "Copy"; }, 5000)) << shownTip();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return shownTip() == "Copy"; }, korvane::testing::kEventDeadlineMs))
+        << shownTip();
 
     // The pointer leaves: the tip closes.
     pointAt(scene_.item<QQuickItem>("elsewhere"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !hovered() && shownTip() == ""; }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !hovered() && shownTip() == ""; },
+                                korvane::testing::kEventDeadlineMs))
         << shownTip();
 }
 

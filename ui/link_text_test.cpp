@@ -7,6 +7,7 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include "core/testing/event_deadline.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/test_application.h"
 
@@ -38,7 +39,8 @@ protected:
         ASSERT_EQ(scene_.load(kLinkAmongButtons, QSize(320, 90)), "");
         scene_.window.show();
         scene_.window.requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&scene_.window));
+        ASSERT_TRUE(
+            QTest::qWaitForWindowActive(&scene_.window, korvane::testing::kEventDeadlineMs));
         ASSERT_TRUE(item("before")->hasActiveFocus());
     }
 

@@ -52,7 +52,7 @@ TEST_F(UserJourney, AssistantPanelAndAskBarOpenAnswerAndClose) {
     ASSERT_TRUE(clickNamed("Capture screen"));
     EXPECT_TRUE(waitForText("The on-device model can't see screenshots."));
     ASSERT_TRUE(clickNamed("Open Settings"));
-    EXPECT_TRUE(waitFor([&] { return windowTitled("Korvane Settings").has_value(); }, 20s,
+    EXPECT_TRUE(waitFor([&] { return windowTitled("Korvane Settings").has_value(); },
                         "Open Settings in the ask bar opens the settings window"));
     ASSERT_TRUE(closeAskBar(*bar));
     note("ask bar closed");

@@ -59,7 +59,7 @@ protected:
     // row opens the Dictation pane and pushes its History page.
     bool openTheHistoryPage() {
         if (!pickFromTray("Settings\u2026") ||
-            !waitFor([&] { return windowTitled("Korvane Settings").has_value(); }, 20s,
+            !waitFor([&] { return windowTitled("Korvane Settings").has_value(); },
                      "Settings\u2026 in the tray menu opens the settings window") ||
             !clickNamed("Search"))
             return false;
@@ -87,12 +87,12 @@ TEST_F(DictationHistoryJourney, SearchesPinsExportsAndInsertsIntoMousepad) {
 
     // Every dictation goes to the file, whatever the search shows.
     ASSERT_TRUE(clickNamed("Export\u2026"));
-    ASSERT_TRUE(waitFor([&] { return windowTitled("Export").has_value(); }, 20s,
+    ASSERT_TRUE(waitFor([&] { return windowTitled("Export").has_value(); },
                         "Export\u2026 opens the file chooser"));
     ASSERT_TRUE(clickNamed("Name or path"));
     input().tap("Return");
     const fs::path exported = home() / "Korvane History.txt";
-    ASSERT_TRUE(waitFor([&] { return fs::exists(exported); }, 20s, "the export is written"));
+    ASSERT_TRUE(waitFor([&] { return fs::exists(exported); }, "the export is written"));
     const std::string text = fileText(exported);
     EXPECT_NE(text.find(std::string("] Parakeet\n") + kOther + "\n\n["), std::string::npos) << text;
     EXPECT_NE(text.find(std::string("] Parakeet\n") + kKept), std::string::npos) << text;
@@ -110,8 +110,8 @@ TEST_F(DictationHistoryJourney, SearchesPinsExportsAndInsertsIntoMousepad) {
             const auto text = document.read();
             return text && text->find(kKept) != std::string::npos;
         },
-        20s, "the dictation is typed into mousepad"));
-    EXPECT_TRUE(waitFor([&] { return !windowTitled("Korvane Settings").has_value(); }, 20s,
+        "the dictation is typed into mousepad"));
+    EXPECT_TRUE(waitFor([&] { return !windowTitled("Korvane Settings").has_value(); },
                         "the settings window steps out of the way"));
     finish();
 }

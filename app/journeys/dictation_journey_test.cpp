@@ -153,7 +153,7 @@ TEST_F(EscapeDictationJourney, EscapeWithTheKeyStillHeldTypesTheWordsOnceItIsLet
     ASSERT_TRUE(target);
     const auto file = home() / "typed.txt";
     input().type("stty -icanon -echo; cat > " + file.string() + "\n");
-    ASSERT_TRUE(waitFor([&] { return std::filesystem::exists(file); }, 5s,
+    ASSERT_TRUE(waitFor([&] { return std::filesystem::exists(file); },
                         "the shell in xterm runs the command"));
     const auto readFile = [&] {
         std::ifstream in(file);
@@ -171,7 +171,7 @@ TEST_F(EscapeDictationJourney, EscapeWithTheKeyStillHeldTypesTheWordsOnceItIsLet
     std::this_thread::sleep_for(300ms);
     ASSERT_TRUE(desktop().audio().speak(kPhrase));
     input().tap("Escape");
-    ASSERT_TRUE(program().waitForLine("Pipeline: raw", 30s, mark))
+    ASSERT_TRUE(program().waitForLine("Pipeline: raw", korvane::testing::kEventDeadline, mark))
         << "Escape did not stop the recording with its transcript";
     // The user lets go a moment after the transcript is ready.
     std::this_thread::sleep_for(500ms);
@@ -180,7 +180,7 @@ TEST_F(EscapeDictationJourney, EscapeWithTheKeyStillHeldTypesTheWordsOnceItIsLet
     input().release("Control_R");
     EXPECT_TRUE(whileHeld.empty())
         << "xterm got \"" << printable(whileHeld) << "\" while Ctrl was still held";
-    ASSERT_TRUE(waitFor([&] { return holdsWords(readFile()); }, 10s,
+    ASSERT_TRUE(waitFor([&] { return holdsWords(readFile()); },
                         "the words are typed once the key is let go"));
     const std::string typed = readFile();
     EXPECT_TRUE(

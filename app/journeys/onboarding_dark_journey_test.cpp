@@ -29,7 +29,7 @@ protected:
         portal_ = std::make_unique<ObservedProcess>(KORVANE_SETTINGS_PORTAL_DAEMON,
                                                     desktop().environmentFor(portalHome),
                                                     std::vector<std::string>{"1"});
-        if (portal_->pid() > 0 && portal_->waitForLine("ready", 20s)) {
+        if (portal_->pid() > 0 && portal_->waitForLine("ready", korvane::testing::kEventDeadline)) {
             note("the desktop's settings portal prefers dark colours");
             return;
         }
@@ -58,7 +58,7 @@ protected:
                 }
                 return true;
             },
-            30s, what);
+            what);
     }
 
     std::unique_ptr<ObservedProcess> portal_;
@@ -71,7 +71,7 @@ TEST_F(OnboardingDarkJourney, TheFirstRunWindowDrawsTheDesktopsSchemeAndFollowsI
 
     const std::size_t mark = portal_->outputMark();
     portal_->sendSignal(SIGUSR2);  // the user switches the desktop to light colours
-    ASSERT_TRUE(portal_->waitForLine("scheme 2", 20s, mark));
+    ASSERT_TRUE(portal_->waitForLine("scheme 2", korvane::testing::kEventDeadline, mark));
     note("the desktop switched to light colours");
     EXPECT_TRUE(waitForBackground("Welcome to Korvane", kLightBackground,
                                   "the open first-run window turns light"));

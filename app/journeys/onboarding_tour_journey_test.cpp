@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(OnboardingTourJourney, TheTourPlaysEachStepsFilm) {
-    ASSERT_TRUE(waitFor([&] { return windowTitled("Welcome to Korvane").has_value(); }, 60s,
+    ASSERT_TRUE(waitFor([&] { return windowTitled("Welcome to Korvane").has_value(); },
                         "the first-run window opens at the first start"));
 
     std::size_t mark = program().outputMark();
@@ -68,7 +68,7 @@ TEST_F(OnboardingTourJourney, TheTourPlaysEachStepsFilm) {
 // Without a mouse: Return starts the tour, Tab reaches the second film's card and Space plays
 // it, and Tab goes on past Back to Skip Tour, which Space presses.
 TEST_F(OnboardingTourJourney, TheTourIsWalkedFromTheKeyboardAlone) {
-    ASSERT_TRUE(waitFor([&] { return windowTitled("Welcome to Korvane").has_value(); }, 60s,
+    ASSERT_TRUE(waitFor([&] { return windowTitled("Welcome to Korvane").has_value(); },
                         "the first-run window opens at the first start"));
     ASSERT_TRUE(waitForText("Get Started"));
     std::size_t mark = program().outputMark();
@@ -98,15 +98,14 @@ TEST_F(OnboardingTourJourney, TheTourIsWalkedFromTheKeyboardAlone) {
 // key at once, without a click into the editor first, lands there; and so does one after the
 // shortcut row of "Change Shortcut…" was opened and closed.
 TEST_F(OnboardingTourJourney, APracticeDictationLandsInTheEditorWithoutAClick) {
-    ASSERT_TRUE(waitFor([&] { return windowTitled("Welcome to Korvane").has_value(); }, 60s,
+    ASSERT_TRUE(waitFor([&] { return windowTitled("Welcome to Korvane").has_value(); },
                         "the first-run window opens at the first start"));
     ASSERT_TRUE(continueTo("Speak anywhere you type", "Get Started"));
     ASSERT_TRUE(continueTo("Get ready to dictate", "Skip Tour"));
     ASSERT_TRUE(continueTo("Try it now"));
 
     EditableText editor("Korvane");
-    ASSERT_TRUE(
-        waitFor([&] { return editor.read().has_value(); }, 20s, "the practice editor shows"));
+    ASSERT_TRUE(waitFor([&] { return editor.read().has_value(); }, "the practice editor shows"));
     const auto dictation = dictate("hello world", [&] { return editor.read(); });
     ASSERT_TRUE(dictation) << "the dictation did not land in the practice editor";
     EXPECT_TRUE(std::any_of(dictation->text.begin(), dictation->text.end(),

@@ -78,7 +78,7 @@ protected:
 
 TEST_F(SettingsJourney, WindowsOpenedAfterTheAssistantPanelComeInFrontOfIt) {
     ASSERT_TRUE(pickFromTray("Show AI Assistant"));
-    ASSERT_TRUE(waitFor([&] { return windowTitled("AI Assistant").has_value(); }, 20s,
+    ASSERT_TRUE(waitFor([&] { return windowTitled("AI Assistant").has_value(); },
                         "Show AI Assistant in the tray menu opens the panel"));
     const auto inFrontOfThePanel = [&](const std::string& title) {
         return waitFor(
@@ -86,14 +86,14 @@ TEST_F(SettingsJourney, WindowsOpenedAfterTheAssistantPanelComeInFrontOfIt) {
                 const auto shown = programWindows();
                 return stackedAt(shown, title) > stackedAt(shown, "AI Assistant");
             },
-            20s, "\"" + title + "\" opens in front of the assistant panel");
+            "\"" + title + "\" opens in front of the assistant panel");
     };
     ASSERT_TRUE(pickFromTray("About Korvane"));
     ASSERT_TRUE(inFrontOfThePanel("About Korvane"));
     ASSERT_TRUE(clickNamed("Privacy Details\u2026"));
     ASSERT_TRUE(inFrontOfThePanel("Privacy Details"));
     ASSERT_TRUE(clickNamed("Done"));
-    EXPECT_TRUE(waitFor([&] { return !windowTitled("Privacy Details").has_value(); }, 20s,
+    EXPECT_TRUE(waitFor([&] { return !windowTitled("Privacy Details").has_value(); },
                         "Done, clicked where it shows, closes the Privacy Details sheet"));
     finish();
 }
@@ -112,10 +112,10 @@ protected:
 TEST_F(SettingsBesideTheWelcomeJourney, SettingsAndTheFileChooserComeInFrontOfTheFirstRunWindow) {
     constexpr const char* kWelcome = "Welcome to Korvane";
     constexpr const char* kSettings = "Korvane Settings";
-    ASSERT_TRUE(waitFor([&] { return windowTitled(kWelcome).has_value(); }, 30s,
+    ASSERT_TRUE(waitFor([&] { return windowTitled(kWelcome).has_value(); },
                         "the first-run window opens at the first start"));
     ASSERT_TRUE(pickFromTray("Settings\u2026"));
-    ASSERT_TRUE(waitFor([&] { return windowTitled(kSettings).has_value(); }, 20s,
+    ASSERT_TRUE(waitFor([&] { return windowTitled(kSettings).has_value(); },
                         "Settings… in the tray menu opens the settings window"));
     const auto inFront = [&](const std::string& window, const std::string& of) {
         return waitFor(
@@ -123,7 +123,7 @@ TEST_F(SettingsBesideTheWelcomeJourney, SettingsAndTheFileChooserComeInFrontOfTh
                 const auto shown = programWindows();
                 return stackedAt(shown, window) > stackedAt(shown, of) && stackedAt(shown, of) >= 0;
             },
-            20s, "\"" + window + "\" is in front of \"" + of + "\"");
+            "\"" + window + "\" is in front of \"" + of + "\"");
     };
     ASSERT_TRUE(inFront(kSettings, kWelcome));
     note("the settings window opened in front of the first-run window");
@@ -132,7 +132,7 @@ TEST_F(SettingsBesideTheWelcomeJourney, SettingsAndTheFileChooserComeInFrontOfTh
     ASSERT_TRUE(clickNamed("History"));
     ASSERT_TRUE(waitForShownNamed("Export\u2026")) << "the click on History reached Settings";
     ASSERT_TRUE(clickNamed("Export\u2026"));
-    ASSERT_TRUE(waitFor([&] { return windowTitled("Export").has_value(); }, 20s,
+    ASSERT_TRUE(waitFor([&] { return windowTitled("Export").has_value(); },
                         "Export… opens the file chooser"));
     EXPECT_TRUE(inFront("Export", kWelcome));
     EXPECT_TRUE(inFront("Export", kSettings));
@@ -150,11 +150,11 @@ TEST_F(SettingsBesideTheWelcomeJourney, SettingsAndTheFileChooserComeInFrontOfTh
 TEST_F(SettingsJourney, AnEditSheetOpensOverTheSettingsWindowAndStaysInFrontOfIt) {
     constexpr const char* kSettings = "Korvane Settings";
     ASSERT_TRUE(pickFromTray("Settings\u2026"));
-    ASSERT_TRUE(waitFor([&] { return windowTitled(kSettings).has_value(); }, 20s,
+    ASSERT_TRUE(waitFor([&] { return windowTitled(kSettings).has_value(); },
                         "Settings… in the tray menu opens the settings window"));
     ASSERT_TRUE(clickNamed("Engine Models"));
     ASSERT_TRUE(clickNamed("Add Model"));
-    ASSERT_TRUE(waitFor([&] { return windowTitled("Add Model").has_value(); }, 20s,
+    ASSERT_TRUE(waitFor([&] { return windowTitled("Add Model").has_value(); },
                         "Add Model opens the editor"));
     const ShownWindow settings = *windowTitled(kSettings);
     EXPECT_TRUE(waitFor(
@@ -162,14 +162,14 @@ TEST_F(SettingsJourney, AnEditSheetOpensOverTheSettingsWindowAndStaysInFrontOfIt
             const auto sheet = windowTitled("Add Model");
             return sheet && settings.frame.contains(sheet->frame.centreX(), sheet->frame.centreY());
         },
-        20s, "the editor lies over the settings window"));
+        "the editor lies over the settings window"));
     const auto inFront = [&] {
         return waitFor(
             [&] {
                 const auto shown = programWindows();
                 return stackedAt(shown, "Add Model") > stackedAt(shown, kSettings);
             },
-            20s, "the editor is in front of the settings window");
+            "the editor is in front of the settings window");
     };
     EXPECT_TRUE(inFront());
     // A click on the settings window's title bar, beside the editor.
@@ -180,7 +180,7 @@ TEST_F(SettingsJourney, AnEditSheetOpensOverTheSettingsWindowAndStaysInFrontOfIt
 
 TEST_F(SettingsJourney, CalendarHistoryAndEngineModelsSayWhatIsThere) {
     ASSERT_TRUE(pickFromTray("Settings\u2026"));
-    ASSERT_TRUE(waitFor([&] { return windowTitled("Korvane Settings").has_value(); }, 20s,
+    ASSERT_TRUE(waitFor([&] { return windowTitled("Korvane Settings").has_value(); },
                         "Settings… in the tray menu opens the settings window"));
 
     // The search finds a setting by a word, with a hint naming it, in the order of the panes.
@@ -210,13 +210,13 @@ TEST_F(SettingsJourney, CalendarHistoryAndEngineModelsSayWhatIsThere) {
     ASSERT_TRUE(clickNamed("History"));
     ASSERT_TRUE(clickNamed("Export\u2026"));
     // The file chooser offers the file's name in the home folder; Return in its field saves.
-    ASSERT_TRUE(waitFor([&] { return windowTitled("Export").has_value(); }, 20s,
+    ASSERT_TRUE(waitFor([&] { return windowTitled("Export").has_value(); },
                         "Export… opens the file chooser"));
     ASSERT_TRUE(clickNamed("Name or path"));
     input().tap("Return");
     const fs::path exported = home() / "Korvane Assistant Sessions.txt";
     EXPECT_TRUE(waitForText("Exported 1 session to " + exported.string()));
-    ASSERT_TRUE(waitFor([&] { return fs::exists(exported); }, 20s, "the export is written"));
+    ASSERT_TRUE(waitFor([&] { return fs::exists(exported); }, "the export is written"));
     EXPECT_NE(fileText(exported).find("] Quarterly planning sync"), std::string::npos)
         << fileText(exported);
 
@@ -230,7 +230,7 @@ TEST_F(SettingsJourney, CalendarHistoryAndEngineModelsSayWhatIsThere) {
 
 TEST_F(SettingsJourney, TheMicrophoneTestFollowsWhatTheMicrophoneHears) {
     ASSERT_TRUE(pickFromTray("Settings\u2026"));
-    ASSERT_TRUE(waitFor([&] { return windowTitled("Korvane Settings").has_value(); }, 20s,
+    ASSERT_TRUE(waitFor([&] { return windowTitled("Korvane Settings").has_value(); },
                         "Settings… in the tray menu opens the settings window"));
     ASSERT_TRUE(clickNamed("Dictation"));
     ASSERT_TRUE(clickNamed("Test"));
@@ -274,14 +274,14 @@ TEST_F(SettingsJourney, AnOllamaEngineIsTestedAndSavedWithItsKeyInTheSecretServi
     };
     const auto openEngineModels = [&] {
         return pickFromTray("Settings\u2026") &&
-               waitFor([&] { return windowTitled("Korvane Settings").has_value(); }, 20s,
+               waitFor([&] { return windowTitled("Korvane Settings").has_value(); },
                        "Settings\u2026 in the tray menu opens the settings window") &&
                clickNamed("Engine Models") && waitForText("On-Device Models");
     };
 
     ASSERT_TRUE(openEngineModels());
     ASSERT_TRUE(clickNamed("Add Model"));
-    ASSERT_TRUE(waitFor([&] { return windowTitled("Add Model").has_value(); }, 20s,
+    ASSERT_TRUE(waitFor([&] { return windowTitled("Add Model").has_value(); },
                         "Add Model opens the editor"));
     ASSERT_TRUE(clickNamed("Provider"));
     ASSERT_TRUE(clickNamed("Ollama"));
@@ -293,8 +293,8 @@ TEST_F(SettingsJourney, AnOllamaEngineIsTestedAndSavedWithItsKeyInTheSecretServi
     ASSERT_TRUE(clickNamed("Test Connection"));
     EXPECT_TRUE(waitForText("Connected \u00B7 1 models \u00B7 8"));
     ASSERT_TRUE(clickNamed("Save"));
-    EXPECT_TRUE(waitFor([&] { return !windowTitled("Add Model").has_value(); }, 20s,
-                        "Save closes the editor"));
+    EXPECT_TRUE(
+        waitFor([&] { return !windowTitled("Add Model").has_value(); }, "Save closes the editor"));
     const std::string row = "llama3.1, 127.0.0.1:" + port + ", 8k context";
     EXPECT_TRUE(waitForShownNamed(row)) << "the engine is listed";
 
@@ -303,7 +303,7 @@ TEST_F(SettingsJourney, AnOllamaEngineIsTestedAndSavedWithItsKeyInTheSecretServi
     ASSERT_TRUE(restartProgram(1s));
     ASSERT_TRUE(openEngineModels());
     ASSERT_TRUE(clickNamed(row));
-    ASSERT_TRUE(waitFor([&] { return windowTitled("Edit Model").has_value(); }, 20s,
+    ASSERT_TRUE(waitFor([&] { return windowTitled("Edit Model").has_value(); },
                         "a click on the engine opens its editor"));
     ASSERT_TRUE(clickNamed("Test Connection"));
     EXPECT_TRUE(waitForText("Connected \u00B7 1 models \u00B7 8"));
@@ -363,10 +363,10 @@ TEST_F(WeeklyReportJourney, TheReportShowsAndItsClickOpensTheStatistics) {
     ASSERT_TRUE(desktop().startNotificationServer()) << "dunst did not start";
     // Started again with the server there and a week still to report, its first check posts.
     ASSERT_TRUE(restartProgram(0s, [&] { settleLastReportAMonthAgo(); }));
-    EXPECT_TRUE(waitFor([&] { return desktop().notificationsShown() > 0; }, 20s,
+    EXPECT_TRUE(waitFor([&] { return desktop().notificationsShown() > 0; },
                         "the weekly report shows on the notification server"));
     ASSERT_TRUE(desktop().clickNewestNotification());
-    EXPECT_TRUE(waitFor([&] { return windowTitled("Korvane Settings").has_value(); }, 20s,
+    EXPECT_TRUE(waitFor([&] { return windowTitled("Korvane Settings").has_value(); },
                         "a click on the report opens the settings window"));
     EXPECT_TRUE(waitForText("Notify Me Each Week")) << "on the statistics page";
     finish();
@@ -374,7 +374,7 @@ TEST_F(WeeklyReportJourney, TheReportShowsAndItsClickOpensTheStatistics) {
 
 TEST_F(SettingsJourney, AShortcutRecordedInItsWellFiresOverAnotherProgramAtOnce) {
     ASSERT_TRUE(pickFromTray("Settings\u2026"));
-    ASSERT_TRUE(waitFor([&] { return windowTitled("Korvane Settings").has_value(); }, 20s,
+    ASSERT_TRUE(waitFor([&] { return windowTitled("Korvane Settings").has_value(); },
                         "Settings… in the tray menu opens the settings window"));
     ASSERT_TRUE(clickNamed("Shortcut"));
     // The assistant's row stands below the pane's fold: the wheel over the pane brings it in, one
@@ -392,7 +392,7 @@ TEST_F(SettingsJourney, AShortcutRecordedInItsWellFiresOverAnotherProgramAtOnce)
                 const auto now = reminderRow();
                 return !now || now->y != before->y;
             },
-            20s, "the wheel scrolls the Shortcut pane"));
+            "the wheel scrolls the Shortcut pane"));
     }
     ASSERT_TRUE(clickNamed("AI Assistant Shortcut"));
     ASSERT_TRUE(clickNamed("Record Shortcut"));
@@ -407,7 +407,7 @@ TEST_F(SettingsJourney, AShortcutRecordedInItsWellFiresOverAnotherProgramAtOnce)
     ASSERT_TRUE(target);
     input().chord({"Control_L", "Alt_L", "k"});
     EXPECT_TRUE(
-        waitFor([&] { return windowTitled("AI Assistant").has_value(); }, 20s,
+        waitFor([&] { return windowTitled("AI Assistant").has_value(); },
                 "the newly recorded Ctrl+Alt+K shows the AI Assistant panel over mousepad"));
     finish();
 }
@@ -417,7 +417,7 @@ TEST_F(SettingsJourney, AShortcutRecordedInItsWellFiresOverAnotherProgramAtOnce)
 // About, Shift+Tab reaches its last link, Acknowledgements, and Space opens it.
 TEST_F(SettingsJourney, PanesAndLinksAreReachedFromTheKeyboardAlone) {
     input().chord({"Control_L", "Alt_L", "d"});
-    ASSERT_TRUE(waitFor([&] { return windowTitled("Korvane Settings").has_value(); }, 20s,
+    ASSERT_TRUE(waitFor([&] { return windowTitled("Korvane Settings").has_value(); },
                         "Ctrl+Alt+D opens the settings window"));
     ASSERT_TRUE(waitForShownNamed("Launch at Login")) << "it opens on General";
     input().tap("Tab");  // the search field
@@ -437,11 +437,11 @@ TEST_F(SettingsJourney, PanesAndLinksAreReachedFromTheKeyboardAlone) {
     EXPECT_TRUE(waitForText("Record the Microphone")) << "Up opens the result above";
 
     ASSERT_TRUE(pickFromTray("About Korvane"));
-    ASSERT_TRUE(waitFor([&] { return windowTitled("About Korvane").has_value(); }, 20s,
+    ASSERT_TRUE(waitFor([&] { return windowTitled("About Korvane").has_value(); },
                         "About Korvane in the tray menu opens About"));
     input().chord({"Shift_L", "Tab"});
     input().tap("space");
-    EXPECT_TRUE(waitFor([&] { return windowTitled("Acknowledgements").has_value(); }, 20s,
+    EXPECT_TRUE(waitFor([&] { return windowTitled("Acknowledgements").has_value(); },
                         "Space on the Acknowledgements link opens the acknowledgements"));
     finish();
 }
@@ -459,7 +459,7 @@ TEST_F(SettingsJourney, LaunchAtLoginWritesTheAutostartEntryAndStaysOnAfterARest
     const fs::path entry = home() / ".config/autostart/korvane.desktop";
     const auto openGeneral = [&] {
         return pickFromTray("Settings\u2026") &&
-               waitFor([&] { return windowTitled("Korvane Settings").has_value(); }, 20s,
+               waitFor([&] { return windowTitled("Korvane Settings").has_value(); },
                        "Settings\u2026 in the tray menu opens the settings window") &&
                clickNamed("General") && waitForText("Launch at Login");
     };
@@ -470,7 +470,7 @@ TEST_F(SettingsJourney, LaunchAtLoginWritesTheAutostartEntryAndStaysOnAfterARest
     EXPECT_FALSE(fs::exists(entry));
 
     ASSERT_TRUE(clickNamed("Launch at Login"));
-    ASSERT_TRUE(waitFor([&] { return fs::exists(entry); }, 20s,
+    ASSERT_TRUE(waitFor([&] { return fs::exists(entry); },
                         "Launch at Login writes the session's autostart entry"));
     const std::string program = autostartProgram(fileText(entry));
     EXPECT_EQ(fs::path(program).filename(), "korvane") << fileText(entry);
@@ -483,7 +483,7 @@ TEST_F(SettingsJourney, LaunchAtLoginWritesTheAutostartEntryAndStaysOnAfterARest
     // The switch reads on after the restart: one click turns it off and removes the entry.
     ASSERT_TRUE(openGeneral());
     ASSERT_TRUE(clickNamed("Launch at Login"));
-    EXPECT_TRUE(waitFor([&] { return !fs::exists(entry); }, 20s,
+    EXPECT_TRUE(waitFor([&] { return !fs::exists(entry); },
                         "switching Launch at Login off removes the autostart entry"));
     finish();
 }

@@ -32,7 +32,7 @@ TEST_F(FirstStartJourney, StartShowsTheTrayIconTheIslandAndTheFirstRunWindow) {
 
     // The first start opens the first-run window in the middle of the screen.
     constexpr const char* kTitle = "Welcome to Korvane";
-    ASSERT_TRUE(waitFor([&] { return windowTitled(kTitle).has_value(); }, 30s,
+    ASSERT_TRUE(waitFor([&] { return windowTitled(kTitle).has_value(); },
                         "the first-run window opens at the first start"));
     const auto window = windowTitled(kTitle);
     EXPECT_NEAR(window->frame.x + window->frame.width / 2, view().screen().width / 2, 40);
@@ -52,7 +52,7 @@ TEST_F(FirstStartJourney, StartShowsTheTrayIconTheIslandAndTheFirstRunWindow) {
     // Closed early and started again, the window opens where it was.
     ASSERT_TRUE(dismissWelcome());
     ASSERT_TRUE(restartProgram());
-    ASSERT_TRUE(waitFor([&] { return windowTitled(kTitle).has_value(); }, 30s,
+    ASSERT_TRUE(waitFor([&] { return windowTitled(kTitle).has_value(); },
                         "the first-run window opens again at the next start"));
     EXPECT_TRUE(waitForText("Get ready to dictate")) << "it opens again at the set-up step";
     finish();

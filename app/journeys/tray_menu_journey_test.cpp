@@ -11,8 +11,8 @@ using TrayMenuJourney = Journey;
 
 TEST_F(TrayMenuJourney, OpensTheIslandAndTheWelcomeWindow) {
     ASSERT_TRUE(pickFromTray("Open Island"));
-    EXPECT_TRUE(waitFor([&] { return islandOpen(); }, 20s,
-                        "Open Island in the tray menu opens the island"));
+    EXPECT_TRUE(
+        waitFor([&] { return islandOpen(); }, "Open Island in the tray menu opens the island"));
     ASSERT_TRUE(alive("the tray menu's Open Island"));
     ASSERT_TRUE(pickFromTray("Welcome to Korvane\u2026"));
     ASSERT_TRUE(dismissWelcome()) << "Welcome to Korvane… in the tray menu opens the window";

@@ -23,6 +23,7 @@
 #include "app/settings_window/settings_window_view_model.h"
 #include "app/testing/view_shards.h"
 #include "app/view_registry/view_loader.h"
+#include "core/testing/event_deadline.h"
 #include "ui/testing/test_application.h"
 
 Q_IMPORT_QML_PLUGIN(Korvane_AppPlugin)
@@ -89,7 +90,7 @@ protected:
     static bool showActive(QQuickWindow& window) {
         window.show();
         window.requestActivate();
-        return QTest::qWaitForWindowActive(&window);
+        return QTest::qWaitForWindowActive(&window, korvane::testing::kEventDeadlineMs);
     }
 
     SimProgramPlatform sim;
@@ -425,7 +426,7 @@ TEST_F(ViewsSmokeTest, AHeaderChipsTipGivesWayToTheCardItOpens) {
         window.resize(window.width(), 400);
         (*loaded)->root().setProperty("height", 400);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, korvane::testing::kEventDeadlineMs));
         QQuickItem* chip = controlWithHelp(window.contentItem(), QString::fromUtf8(help));
         ASSERT_NE(chip, nullptr);
         QObject* hoverTip = nullptr;
@@ -436,7 +437,8 @@ TEST_F(ViewsSmokeTest, AHeaderChipsTipGivesWayToTheCardItOpens) {
         movePointer(window, centreOf(*chip));
         QObject* tip = hoverTip->property("tip").value<QObject*>();
         ASSERT_NE(tip, nullptr) << "no tip for the hovered chip";
-        ASSERT_TRUE(QTest::qWaitFor([&] { return tip->property("visible").toBool(); }, 5000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tip->property("visible").toBool(); },
+                                    korvane::testing::kEventDeadlineMs))
             << "the tip did not show";
         clickAt(window, centreOf(*chip));
         EXPECT_TRUE(hoverTip->property("popupOpen").toBool()) << "the card did not open";
@@ -466,7 +468,7 @@ TEST_F(ViewsSmokeTest, ALongSuggestionsTickAndCrossStayClearOfTheHoverBar) {
         window.resize(window.width(), 900);
         (*loaded)->root().setProperty("height", 900);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, korvane::testing::kEventDeadlineMs));
         const auto row = [&]() -> QQuickItem* {
             for (QQuickItem* item : itemsUnder(window.contentItem()))
                 if (item->property("sessionID").isValid() &&
@@ -519,15 +521,17 @@ TEST_F(ViewsSmokeTest, ThePracticeEditorHasTheKeyboardOnceTheShortcutRowCloses) 
         QQuickItem* editor = shownItem(window.contentItem(), "QQuickTextArea");
         ASSERT_NE(editor, nullptr);
         // The editor takes the keyboard once the stack has slid the page in.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return editor->hasActiveFocus(); }))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editor->hasActiveFocus(); },
+                                    korvane::testing::kEventDeadlineMs))
             << "the editor lacks the keyboard from the start";
         QQuickItem* link = shownItem(window.contentItem(), "LinkText", "Change Shortcut…");
         ASSERT_NE(link, nullptr);
         clickAt(window, centreOf(*link));
         QQuickItem* well = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            return (well = shownItem(window.contentItem(), "ShortcutWell")) != nullptr;
-        })) << "the shortcut row does not show";
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return (well = shownItem(window.contentItem(), "ShortcutWell")) != nullptr; },
+            korvane::testing::kEventDeadlineMs))
+            << "the shortcut row does not show";
         clickAt(window, centreOf(*well));
         ASSERT_FALSE(editor->hasActiveFocus()) << "the well's editor did not take the keyboard";
         if (byEscape) {
@@ -727,10 +731,10 @@ TEST_F(ViewsSmokeTest, AModelsDownloadPressedFromTheKeyboardHandsTheFocusToItsCa
         QTest::keyClick(&window, Qt::Key_Tab);
     ASSERT_EQ(focusedText(), "Download");
     QTest::keyClick(&window, Qt::Key_Space);
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        return focusedText() == "Cancel" || focusedText() == "Retry";
-    })) << "the focus is on '"
-        << focusedText().toStdString() << "'";
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return focusedText() == "Cancel" || focusedText() == "Retry"; },
+                        korvane::testing::kEventDeadlineMs))
+        << "the focus is on '" << focusedText().toStdString() << "'";
 }
 
 // Each model's Download tells a screen reader which model it fetches, its shown text unchanged:
@@ -931,12 +935,15 @@ TEST_F(ViewsSmokeTest, AShortcutsEditorTakesTheKeyboardAndEscapeGivesItBackToThe
     EXPECT_NE(shownItem(well, "FocusFrame"), nullptr) << "nothing shows the well's focus";
     QTest::keyClick(&window, Qt::Key_Space);
     QQuickItem* editor = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        for (QQuickItem* item : itemsUnder(window.contentItem()))
-            if (item->isVisible() && item->inherits("QQuickPopupItem"))
-                editor = item;
-        return editor != nullptr;
-    })) << "the editor does not open";
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (QQuickItem* item : itemsUnder(window.contentItem()))
+                if (item->isVisible() && item->inherits("QQuickPopupItem"))
+                    editor = item;
+            return editor != nullptr;
+        },
+        korvane::testing::kEventDeadlineMs))
+        << "the editor does not open";
     const auto inEditor = [&] {
         for (QQuickItem* item = window.activeFocusItem(); item; item = item->parentItem())
             if (item == editor)
@@ -947,9 +954,11 @@ TEST_F(ViewsSmokeTest, AShortcutsEditorTakesTheKeyboardAndEscapeGivesItBackToThe
     EXPECT_TRUE(inEditor()) << "Tab left the open editor";
     EXPECT_TRUE(editor->isVisible()) << "Tab closed the editor";
     QTest::keyClick(&window, Qt::Key_Escape);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !editor->isVisible(); }))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !editor->isVisible(); }, korvane::testing::kEventDeadlineMs))
         << "Escape leaves the editor open";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return well->hasActiveFocus(); }))
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return well->hasActiveFocus(); }, korvane::testing::kEventDeadlineMs))
         << "the keyboard is not back on the well";
     EXPECT_NE(shownItem(well, "FocusFrame"), nullptr);
 }
@@ -1035,7 +1044,7 @@ TEST_F(ViewsSmokeTest, TheHistoryPanesAnswerCardsKeepTheirBodyUnderTheQuestion) 
     ASSERT_TRUE(loaded) << loaded.error().message;
     QQuickWindow& window = (*loaded)->window();
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, korvane::testing::kEventDeadlineMs));
     // The row of a meeting: its question's answer and its notes.
     const auto row = [&]() -> QQuickItem* {
         QQuickItem* found = nullptr;

@@ -31,15 +31,17 @@
 #include "assistant/sessions/assistant_session_record.h"
 #include "core/files/atomic_file.h"
 #include "core/json/json.h"
+#include "core/testing/event_deadline.h"
 #include "platform/testing/accessibility_bus.h"
-#include "platform/testing/private_session_bus.h"
 #include "platform/testing/bus/status_notifier_host.h"
+#include "platform/testing/private_session_bus.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane::app {
 namespace {
 
-constexpr int kStartLimitMs = 30000;  // generous: sanitizers make start-up slow
+// Generous: sanitizers make start-up slow, and the machine may be busy with other tests.
+constexpr int kStartLimitMs = korvane::testing::kEventDeadlineMs;
 
 bool contains(const std::vector<std::string>& titles, const std::string& title) {
     return std::find(titles.begin(), titles.end(), title) != titles.end();
@@ -337,7 +339,7 @@ TEST_F(KorvaneProgramTest, ASigtermWhileTheLoaderOpensTheLibrariesEndsWithZero) 
             return;
         // The moment the program's own image runs: its exec by the launcher.
         const auto exe = "/proc/" + std::to_string(start.pid) + "/exe";
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        const auto deadline = std::chrono::steady_clock::now() + korvane::testing::kEventDeadline;
         while (std::chrono::steady_clock::now() < deadline) {
             std::error_code error;
             if (fs::read_symlink(exe, error) == image) {
@@ -723,14 +725,14 @@ TEST_F(KorvaneProgramTest, AScreenReaderHearsTheTrayMenuAndTheUserQuitsFromIt) {
     };
     for (const char* next : {"About Korvane", "Welcome to Korvane\u2026"}) {
         testing::tapKey(desktop.display(), "Down");
-        ASSERT_TRUE(listener.waitFor("menu item", next, std::chrono::seconds(15)))
+        ASSERT_TRUE(listener.waitFor("menu item", next, korvane::testing::kEventDeadline))
             << ::testing::PrintToString(spoken());
     }
     // The style decides whether the keyboard stops on the disabled updates row.
     bool onQuit = false;
     for (int down = 0; down < 2 && !onQuit; ++down) {
         testing::tapKey(desktop.display(), "Down");
-        onQuit = listener.waitFor("menu item", "Quit Korvane", std::chrono::seconds(15));
+        onQuit = listener.waitFor("menu item", "Quit Korvane", korvane::testing::kEventDeadline);
     }
     ASSERT_TRUE(onQuit) << ::testing::PrintToString(spoken());
     std::vector<std::string> heard = spoken();

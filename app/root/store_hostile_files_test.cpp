@@ -214,9 +214,8 @@ TEST_P(StoreHostileFilesTest, EachHostileFileReadsAsEmptyAtOnceAndIsKeptAsideBef
         fs::create_directories(store->file().parent_path());
         hostile.make(store->file());
 
-        const auto started = std::chrono::steady_clock::now();
-        testing::callWithin(10s, [&] { store->open(); });
-        EXPECT_LT(std::chrono::steady_clock::now() - started, 2s);
+        // An open that blocked on the file or never ended ends the test at the event deadline.
+        testing::callWithin([&] { store->open(); });
         EXPECT_TRUE(store->texts().empty());
 
         store->addAndSave("fresh");

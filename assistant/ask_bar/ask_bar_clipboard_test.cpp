@@ -104,10 +104,9 @@ protected:
                                });
         };
         // A loaded machine may take a while to start the other application's Qt.
-        return owner->ready() &&
-               platform::testing::processEventsUntil(
-                   [&] { return pasteboard->changeCount() > before && offersEveryType(); },
-                   20000);
+        return owner->ready() && platform::testing::processEventsUntil([&] {
+                   return pasteboard->changeCount() > before && offersEveryType();
+               });
     }
 
     // The types the clipboard offers, for failure messages.

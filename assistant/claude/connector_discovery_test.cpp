@@ -10,6 +10,7 @@
 
 #include "assistant/claude/claude_code_probe.h"
 #include "assistant/claude/testing/claude_stand_in_home.h"
+#include "core/testing/event_deadline.h"
 #include "core/testing/log_capture.h"
 #include "platform/linux/child_process_posix.h"
 #include "settings/app_settings_assistant.h"
@@ -86,9 +87,9 @@ protected:
         return static_cast<std::size_t>(std::count(all.begin(), all.end(), "-p"));
     }
 
-    // Runs the main queue until `done` holds (or 20 s pass, which fails the test).
+    // Runs the main queue until `done` holds (or the event deadline passes, which fails the test).
     void runMainQueueUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        const auto deadline = std::chrono::steady_clock::now() + korvane::testing::kEventDeadline;
         while (!done() && std::chrono::steady_clock::now() < deadline) {
             harness.mainQueue.runPending();
             std::this_thread::sleep_for(5ms);

@@ -12,8 +12,9 @@
 #include "assistant/speech/assistant_transcriber.h"
 #include "assistant/speech/speech_assets.h"
 #include "core/scheduling/manual_scheduler.h"
-#include "core/text/text_characters.h"
+#include "core/testing/event_deadline.h"
 #include "core/testing/log_capture.h"
+#include "core/text/text_characters.h"
 #include "platform/linux/audio/speech_analyzer_pocketsphinx.h"
 #include "platform/testing/espeak_speech.h"
 #include "platform/testing/temp_folder.h"
@@ -60,9 +61,9 @@ protected:
         for (std::size_t at = 0; at < speech.size(); at += 1600)
             transcriber_.feed(std::span(speech).subspan(at, std::min<std::size_t>(1600, speech.size() - at)));
     }
-    // Waits, at most 30 s, until `count` finals came.
+    // Waits, up to the event deadline, until `count` finals came.
     bool waitForFinals(std::size_t count) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        const auto limit = std::chrono::steady_clock::now() + korvane::testing::kEventDeadline;
         while (received_.finalCount() < count) {
             if (std::chrono::steady_clock::now() > limit)
                 return false;
@@ -128,7 +129,7 @@ TEST_F(AssistantTranscriberOnPocketSphinxTest, StoppingDropsTheUtteranceUnderWay
         "one two three four five six seven eight nine ten", 0.2, 0.0);
     ASSERT_TRUE(start());
     feedInBlocks(speech);
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const auto limit = std::chrono::steady_clock::now() + korvane::testing::kEventDeadline;
     while (received_.snapshot().empty() && std::chrono::steady_clock::now() < limit)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_FALSE(received_.snapshot().empty()) << "the utterance shows while it is spoken";
@@ -159,7 +160,7 @@ TEST_F(AssistantTranscriberBrokenModelTest, AFailedResultsStreamIsOnlyLogged) {
     testing::LogCapture log("AssistantASR");
     ASSERT_TRUE(start());
     feedInBlocks(std::vector<float>(3200, 0.f));
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto limit = std::chrono::steady_clock::now() + korvane::testing::kEventDeadline;
     auto failed = [&] {
         for (const auto& line : log.lines()) {
             if (line.level == LogLevel::Error &&

@@ -18,11 +18,12 @@
 #include "assistant/sessions/assistant_session_json.h"
 #include "assistant/sessions/assistant_session_store.h"
 #include "core/files/atomic_file.h"
-#include "core/time/iso8601.h"
 #include "core/scheduling/manual_scheduler.h"
 #include "core/scheduling/serial_queue.h"
+#include "core/testing/event_deadline.h"
 #include "core/testing/log_capture.h"
 #include "core/testing/temp_folder.h"
+#include "core/time/iso8601.h"
 #include "platform/sim/media/picture_codec_sim.h"
 
 namespace korvane::testing {
@@ -80,7 +81,7 @@ struct SessionStoreFixture : ::testing::Test {
     // Lets the archive queue finish and delivers its completions, follow-ups included.
     void settle() {
         for (int round = 0; round < 4; ++round) {
-            ASSERT_TRUE(queue.waitForQueuedTasks(std::chrono::seconds(10)));
+            ASSERT_TRUE(queue.waitForQueuedTasks(korvane::testing::kEventDeadline));
             mainQueue.runPending();
         }
     }

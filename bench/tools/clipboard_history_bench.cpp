@@ -1,7 +1,8 @@
 // The clipboard history: one poll of an unchanged clipboard; a copy of a 1, 16 and 64 MiB
 // picture (PNG and TIFF, Qt's codec) from its settled change to the published clip; a draft of
-// 1 and 10 MB of text; the pruning plan of 500, 5,000 and 50,000 clips; and N history changes in
-// one main-queue turn, which give one write of the list.
+// 1 and 10 MB of text; the text of HTML bombs (a million "<" without ">", a hundred thousand
+// "&amp;"), read in one pass; the pruning plan of 500, 5,000 and 50,000 clips; and N history
+// changes in one main-queue turn, which give one write of the list.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,7 @@
 #include "platform/sim/input/pasteboard_sim.h"
 #include "tools/clipboard/capture/clip_draft_reading.h"
 #include "tools/clipboard/clipboard_history_service.h"
+#include "tools/clipboard/clips/clip_text.h"
 #include "tools/clipboard/store/clipboard_store.h"
 
 // Qt after the settings: Qt's "forever" keyword would rename a retention's case.
@@ -138,6 +140,21 @@ void BM_ClipDraftFromText(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_ClipDraftFromText)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// Arg 0: a million "<" and no ">"; arg 1: a hundred thousand "&amp;".
+void BM_PlainTextFromHtmlBomb(benchmark::State& state) {
+    std::string html;
+    if (state.range(0) == 0) {
+        html.assign(1'000'000, '<');
+    } else {
+        for (int i = 0; i < 100'000; ++i)
+            html += "&amp;";
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(plainTextFromHtml(html));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * html.size()));
+}
+BENCHMARK(BM_PlainTextFromHtmlBomb)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_PrunePlan(benchmark::State& state) {
     ClipHistory history;

@@ -55,7 +55,7 @@ protected:
     // Runs the main queue until `condition` holds; the export's queue works on its own.
     template <class Condition>
     bool settle(Condition condition) {
-        return korvane::testing::runQueueUntil(main, condition, 10s);
+        return korvane::testing::runQueueUntil(main, condition);
     }
 
     std::optional<CopyResult> copy(MarkupExport& from) {

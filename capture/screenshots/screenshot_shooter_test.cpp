@@ -15,6 +15,7 @@
 
 #include "core/files/atomic_file.h"
 #include "core/scheduling/manual_scheduler.h"
+#include "core/testing/event_deadline.h"
 #include "core/testing/temp_folder.h"
 #include "platform/linux/child_process_posix.h"
 #include "platform/sim/display/screen_grabber_sim.h"
@@ -78,7 +79,7 @@ protected:
             [&](Result<ScreenshotShooting::Outcome> outcome) { answer = std::move(outcome); });
         if (whileRunning)
             whileRunning();
-        const auto until = std::chrono::steady_clock::now() + 20s;
+        const auto until = std::chrono::steady_clock::now() + korvane::testing::kEventDeadline;
         while (!answer && std::chrono::steady_clock::now() < until) {
             main.runPending();
             std::this_thread::sleep_for(5ms);
@@ -173,7 +174,7 @@ TEST_F(ScreenshotShooterTest, TheWholeDisplayIsEncodedOffTheMainThreadWithoutThe
     shooter.captureDisplay({100, 100, 10, 10}, {7, 9},
                            [&](Result<ScreenshotShot> answer) { shot = std::move(answer); });
     EXPECT_EQ(grabber.leftOut, (std::vector<std::uint32_t>{7, 9}));
-    const auto until = std::chrono::steady_clock::now() + 60s;
+    const auto until = std::chrono::steady_clock::now() + korvane::testing::kEventDeadline;
     while (!shot && std::chrono::steady_clock::now() < until) {
         main.runPending();
         std::this_thread::sleep_for(2ms);
@@ -215,7 +216,9 @@ TEST(ScreenshotShooterMaimTest, ADraggedAreaBecomesThePicture) {
     // The tool is ready once it holds the pointer.
     Display* probe = input.display();
     bool grabbed = false;
-    for (int i = 0; i < 1500 && !grabbed; ++i) {
+    const auto started = std::chrono::steady_clock::now();
+    while (!grabbed &&
+           std::chrono::steady_clock::now() - started < korvane::testing::kEventDeadline) {
         const int status = XGrabPointer(probe, DefaultRootWindow(probe), False, ButtonPressMask,
                                         GrabModeAsync, GrabModeAsync, 0, 0, CurrentTime);
         if (status == GrabSuccess) {
@@ -241,7 +244,7 @@ TEST(ScreenshotShooterMaimTest, ADraggedAreaBecomesThePicture) {
     std::this_thread::sleep_for(200ms);
     input.button(1, false);
 
-    const auto until = std::chrono::steady_clock::now() + 20s;
+    const auto until = std::chrono::steady_clock::now() + korvane::testing::kEventDeadline;
     while (!answer && std::chrono::steady_clock::now() < until) {
         main.runPending();
         std::this_thread::sleep_for(10ms);

@@ -272,7 +272,7 @@ TEST_F(MarkupEditorViewTest, AnEditorHearsOfItsExportLaterAndNotAtAllOnceGone) {
                          },
                          &main}};
     const auto settle = [&](auto condition) {
-        return korvane::testing::runQueueUntil(main, condition, std::chrono::seconds(10));
+        return korvane::testing::runQueueUntil(main, condition);
     };
     auto model = std::make_unique<MarkupEditorModel>(
         *session, queued, [] {}, [] {});

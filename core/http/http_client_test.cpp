@@ -1,5 +1,4 @@
 #include "core/http/http_client.h"
-#include "core/testing/loopback_http_server.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -17,7 +16,9 @@
 #include <thread>
 
 #include "core/logger.h"
+#include "core/testing/event_deadline.h"
 #include "core/testing/log_capture.h"
+#include "core/testing/loopback_http_server.h"
 
 namespace korvane {
 namespace {
@@ -206,7 +207,8 @@ TEST_F(HttpClientTest, StreamedBodyArrivesChunkByChunkAfterTheHead) {
                 if (!sink.write(piece.data(), piece.size()))
                     return false;
                 std::unique_lock lock(mutex);
-                if (!taken.wait_for(lock, 2s, [&] { return chunksTaken > i; }))
+                if (!taken.wait_for(lock, korvane::testing::kEventDeadline,
+                                    [&] { return chunksTaken > i; }))
                     return false;
             }
             sink.done();

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core/files/atomic_file.h"
+#include "core/testing/event_deadline.h"
 
 namespace korvane::testing {
 
@@ -74,14 +75,14 @@ inline std::vector<HostileFile> hostileFiles(
     return files;
 }
 
-// Runs `call` on another thread and returns its result; a call still running after `limit` (a
-// store blocked on its file) ends the test process instead of hanging it.
+// Runs `call` on another thread and returns its result; a call still running after the event
+// deadline (a store blocked on its file) ends the test process instead of hanging it.
 template <class Call>
-auto callWithin(std::chrono::seconds limit, Call&& call) {
+auto callWithin(Call&& call) {
     auto running = std::async(std::launch::async, std::forward<Call>(call));
-    if (running.wait_for(limit) != std::future_status::ready) {
+    if (running.wait_for(kEventDeadline) != std::future_status::ready) {
         std::fprintf(stderr, "the call did not return within %lld s\n",
-                     static_cast<long long>(limit.count()));
+                     static_cast<long long>(kEventDeadline.count()));
         std::_Exit(1);  // the blocked thread cannot be joined
     }
     return running.get();

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <thread>
 
+#include "core/testing/event_deadline.h"
+
 namespace korvane::testing {
 
 class LoopbackHttpServer {
@@ -45,8 +47,9 @@ public:
         released_ = true;
         changed_.notify_all();
     }
-    // Waits until release() or until `limit` passes; true when released.
-    bool waitForRelease(std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+    // Waits until release() or until `limit` (the event deadline unless said) passes; true when
+    // released.
+    bool waitForRelease(std::chrono::milliseconds limit = kEventDeadline) {
         std::unique_lock lock(mutex_);
         return changed_.wait_for(lock, limit, [this] { return released_; });
     }

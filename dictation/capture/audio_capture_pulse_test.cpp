@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "core/scheduling/manual_scheduler.h"
+#include "core/testing/event_deadline.h"
 #include "dictation/capture/audio_capture_engine.h"
 #include "platform/audio/audio_input_engine.h"
 #include "platform/linux/audio/audio_system_pulse.h"
@@ -43,9 +44,10 @@ protected:
             server_->restore();
     }
 
-    // Runs main-queue work (restarts arrive from the audio thread) until `done` or 10 s.
+    // Runs main-queue work (restarts arrive from the audio thread) until `done` or the event
+    // deadline.
     bool pumpUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + korvane::testing::kEventDeadline;
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline)
                 return false;

@@ -45,7 +45,7 @@ using platform::testing::ChildProcess;
 using platform::testing::processEventsUntil;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kDeadlineMs = 20'000;
+constexpr int kDeadlineMs = korvane::testing::kEventDeadlineMs;
 
 std::string fileText(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);

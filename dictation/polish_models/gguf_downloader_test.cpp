@@ -61,7 +61,7 @@ public:
                 "application/octet-stream", [this](size_t, httplib::DataSink& sink) {
                     if (!sink.write(bytes.data(), bytes.size() / 4))
                         return false;
-                    loopback.waitForRelease(10s);
+                    loopback.waitForRelease();
                     sink.done();
                     return true;
                 });

@@ -12,6 +12,7 @@
 
 #include "core/files/disk_usage.h"
 #include "core/sha256.h"
+#include "core/testing/event_deadline.h"
 #include "core/testing/log_capture.h"
 #include "core/testing/loopback_http_server.h"
 #include "dictation/polish_models/polish_download_error.h"
@@ -83,7 +84,8 @@ public:
                             std::unique_lock lock(mutex_);
                             held_ = true;
                             changed_.notify_all();
-                            changed_.wait_for(lock, 10s, [this] { return !held_; });
+                            changed_.wait_for(lock, korvane::testing::kEventDeadline,
+                                              [this] { return !held_; });
                         }
                         if (at < body.size() && !sink.write(body.data() + at, body.size() - at))
                             return false;
@@ -107,7 +109,7 @@ public:
     // Waits until a transfer is being held back.
     bool waitUntilHeld() {
         std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, 10s, [this] { return held_; });
+        return changed_.wait_for(lock, korvane::testing::kEventDeadline, [this] { return held_; });
     }
     void releaseHeld() {
         std::lock_guard lock(mutex_);
@@ -178,7 +180,7 @@ protected:
     // Runs the main queue until `condition` holds (the transfers report from their workers).
     template <class Condition>
     bool runUntil(Condition condition) {
-        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        const auto deadline = std::chrono::steady_clock::now() + korvane::testing::kEventDeadline;
         while (!condition() && std::chrono::steady_clock::now() < deadline) {
             mainQueue().runPending();
             std::this_thread::sleep_for(1ms);

@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "core/testing/event_deadline.h"
 #include "core/testing/log_capture.h"
 #include "dictation/seam/caret_reader.h"
 #include "platform/linux/input/accessibility_atspi.h"
@@ -37,7 +38,7 @@ protected:
             std::vector<std::string>{KORVANE_ACCESSIBLE_TEXT_FIELD, text, std::to_string(start),
                                      std::to_string(end), "lines"});
         ASSERT_TRUE(field->ready());
-        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        const auto deadline = std::chrono::steady_clock::now() + korvane::testing::kEventDeadline;
         while (!reader->focusedTextElement() && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(50ms);
     }

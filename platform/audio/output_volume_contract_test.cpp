@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "core/testing/event_deadline.h"
 #include "platform/linux/audio/output_volume_pulse.h"
 #include "platform/sim/audio/output_volume_sim.h"
 #include "platform/testing/port_contract.h"
@@ -38,7 +39,7 @@ struct PulseBackend {
         server->pactl({"set-sink-mute", testing::PulseAudioServer::kNullSink, "0"});
         server->pactl({"set-sink-volume", testing::PulseAudioServer::kNullSink, "50%"});
         volume = std::make_unique<OutputVolumePulse>();
-        const auto deadline = std::chrono::steady_clock::now() + 5s;
+        const auto deadline = std::chrono::steady_clock::now() + korvane::testing::kEventDeadline;
         while (!volume->volume() && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(10ms);
     }
@@ -59,9 +60,9 @@ struct PulseBackend {
 template <class Backend>
 class OutputVolumeContractTest : public testing::PortContractTest<Backend> {
 protected:
-    // Waits until the volume reads `level` (to a percent), at most 3 seconds.
+    // Waits until the volume reads `level` (to a percent), at most the event deadline.
     bool readsWithin(double level) {
-        const auto deadline = std::chrono::steady_clock::now() + 3s;
+        const auto deadline = std::chrono::steady_clock::now() + korvane::testing::kEventDeadline;
         do {
             const auto now = this->port().volume();
             if (now && std::fabs(*now - level) < 0.01)

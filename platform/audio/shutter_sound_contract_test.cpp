@@ -14,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "core/testing/event_deadline.h"
 #include "platform/linux/audio/shutter_sound_pulse.h"
 #include "platform/sim/audio/shutter_sound_sim.h"
 #include "platform/testing/port_contract.h"
@@ -79,7 +80,7 @@ TYPED_TEST_SUITE(ShutterSoundContractTest, Backends, testing::BackendNames);
 
 TYPED_TEST(ShutterSoundContractTest, APlayIsHeard) {
     this->port().play();
-    EXPECT_TRUE(this->backend().heardWithin(3s));
+    EXPECT_TRUE(this->backend().heardWithin(korvane::testing::kEventDeadline));
 }
 
 TYPED_TEST(ShutterSoundContractTest, NothingIsHeardWhileInterfaceSoundsAreOff) {
@@ -95,8 +96,10 @@ TEST(ShutterSoundPulseTest, QuickPlaysRestartOneStream) {
     ShutterSoundPulse sound(ShutterSoundPulse::kThemeSound, {}, server->address());
     int most = 0;
     bool heard = false;
-    for (int i = 0; i < 30; ++i) {
-        if (i % 5 == 0)
+    // Six plays a tenth of a second apart, then until the server has played them.
+    const auto deadline = std::chrono::steady_clock::now() + korvane::testing::kEventDeadline;
+    for (int i = 0; i < 30 || (!heard && std::chrono::steady_clock::now() < deadline); ++i) {
+        if (i < 30 && i % 5 == 0)
             sound.play();
         const int streams = playbackStreams(*server);
         most = std::max(most, streams);

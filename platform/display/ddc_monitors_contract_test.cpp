@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "core/scheduling/manual_scheduler.h"
+#include "core/testing/event_deadline.h"
 #include "core/testing/temp_folder.h"
 #include "platform/display/ddc_monitors.h"
 #include "platform/linux/display/ddc_monitors_i2c.h"
@@ -21,10 +22,10 @@ namespace ddc_monitors_contract {
 
 using namespace std::chrono_literals;
 
-// Runs the main queue until `condition` holds, for two seconds at most.
+// Runs the main queue until `condition` holds, up to the event deadline.
 template <class Condition>
 bool runMainQueueUntil(ManualScheduler& mainQueue, Condition condition) {
-    const auto deadline = std::chrono::steady_clock::now() + 2s;
+    const auto deadline = std::chrono::steady_clock::now() + korvane::testing::kEventDeadline;
     while (!condition() && std::chrono::steady_clock::now() < deadline) {
         mainQueue.runPending();
         std::this_thread::sleep_for(2ms);

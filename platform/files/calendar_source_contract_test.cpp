@@ -9,8 +9,9 @@
 #include <fstream>
 #include <thread>
 
-#include "core/time/iso8601.h"
 #include "core/scheduling/manual_scheduler.h"
+#include "core/testing/event_deadline.h"
+#include "core/time/iso8601.h"
 #include "platform/files/calendar_source.h"
 #include "platform/linux/files/calendars/calendar_source_vdir.h"
 #include "platform/sim/files/calendar_source_sim.h"
@@ -48,11 +49,10 @@ struct SimBackend {
 struct VdirBackend {
     static constexpr const char* kName = "Vdir";
     VdirBackend()
-        : source(queue,
-                 VdirCalendarSourceOptions{.root = folder.path() / "calendars",
-                                           .consentFile = folder.path() / "consent",
-                                           .ownAddressesFile = folder.path() / "addresses",
-                                           .answerWait = 20s}) {
+        : source(queue, VdirCalendarSourceOptions{.root = folder.path() / "calendars",
+                                                  .consentFile = folder.path() / "consent",
+                                                  .ownAddressesFile = folder.path() / "addresses",
+                                                  .answerWait = korvane::testing::kEventDeadline}) {
         std::filesystem::create_directories(folder.path() / "calendars" / "work");
     }
     CalendarSource& port() { return source; }

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "core/scheduling/manual_scheduler.h"
+#include "core/testing/event_deadline.h"
 #include "platform/files/reminder_store.h"
 #include "platform/linux/files/calendars/reminder_store_vdir.h"
 #include "platform/sim/files/reminder_store_sim.h"
@@ -40,7 +41,7 @@ struct VdirBackend {
     ReminderStore& port() { return store; }
     // Lets the worker's answers reach the main queue.
     void answer() {
-        store.waitForWorkerForTest(20'000ms);
+        store.waitForWorkerForTest(korvane::testing::kEventDeadline);
         queue.runPending();
     }
     // Lets the kernel's change events reach the main queue, then lets the burst go quiet.

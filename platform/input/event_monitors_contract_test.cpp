@@ -7,6 +7,7 @@
 
 #include <QMouseEvent>
 #include <QWindow>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,7 +45,7 @@ struct SimBackend {
         monitors.sendToOtherApplication({up, point});
     }
     // Whether the program's window got the press.
-    bool clickOwnWindow(int button) {
+    bool clickOwnWindow(int button, std::chrono::milliseconds = {}) {
         return monitors.sendToOwnWindow({types(button).first, kOwnWindowPoint, 0, ownWindow()});
     }
     void pressEscapeInOtherApplication() {
@@ -108,12 +109,14 @@ struct X11Backend {
         input_->moveTo(point.x, point.y);
         input_->click(static_cast<unsigned>(button));
     }
-    bool clickOwnWindow(int button) {
+    // Whether the program's window got the press within `within`.
+    bool clickOwnWindow(int button,
+                        std::chrono::milliseconds within = korvane::testing::kEventDeadline) {
         const int before = window_.presses;
         input_->moveTo(kOwnWindowPoint.x, kOwnWindowPoint.y);
         input_->click(static_cast<unsigned>(button));
-        // A press kept from the window makes this wait its whole second.
-        return testing::processEventsUntil([&] { return window_.presses > before; }, 1000);
+        return testing::processEventsUntil([&] { return window_.presses > before; },
+                                           static_cast<int>(within.count()));
     }
     // Over the bare desktop, so that no window of the program's has the key.
     void pressEscapeInOtherApplication() {
@@ -200,7 +203,9 @@ TYPED_TEST(EventMonitorsContractTest, ClicksInTheProgramsWindowReachLocalMonitor
     EXPECT_EQ(this->localEvents[0].parentWindow, 0u);
 
     this->passLocal = false;
-    EXPECT_FALSE(this->backend().clickOwnWindow(3)) << "a swallowed click never reaches the window";
+    // A press kept from the window never comes: a second without it shows as much.
+    EXPECT_FALSE(this->backend().clickOwnWindow(3, std::chrono::seconds(1)))
+        << "a swallowed click never reaches the window";
     ASSERT_EQ(this->localEvents.size(), 2u);
     EXPECT_EQ(this->localEvents[1].type, Type::rightMouseDown);
     this->backend().settle();
@@ -299,11 +304,9 @@ TEST(EventMonitorsX11Test, MotionTakenInByAPointerReadIsStillHeard) {
     heard.clear();
     backend.input().moveTo(41, 42);
     EXPECT_EQ(backend.port().pressedMouseButtons(), 0u);
-    EXPECT_TRUE(testing::processEventsUntil(
-        [&] {
-            return !heard.empty() && heard.back() == ScreenPoint{41, 42};
-        },
-        1000));
+    EXPECT_TRUE(testing::processEventsUntil([&] {
+        return !heard.empty() && heard.back() == ScreenPoint{41, 42};
+    }));
 }
 
 // Without an X server's input connection no global monitor can be made, and the caller is told.

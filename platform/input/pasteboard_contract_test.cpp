@@ -56,7 +56,7 @@ struct QtBackend {
         // other application's own is ignored by it.
         seeNewerServerTime();
         pasteboard->writeText("ours again");
-        EXPECT_TRUE(owner->endsWithin(10000)) << "the other application kept the clipboard";
+        EXPECT_TRUE(owner->ends()) << "the other application kept the clipboard";
     }
     std::string problem() const { return problem_; }
     Pasteboard& port() { return *pasteboard; }

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/testing/event_deadline.h"
+
 namespace korvane::platform {
 namespace {
 
@@ -163,7 +165,7 @@ TEST_F(WorkspaceOpenTest, AFollowedOpenTellsHowTheOpenerEnded) {
                             [&ended](Result<void> outcome) { ended.set_value(std::move(outcome)); })
                         .ok());
         std::future<Result<void>> outcome = ended.get_future();
-        ASSERT_EQ(outcome.wait_for(std::chrono::seconds(10)), std::future_status::ready)
+        ASSERT_EQ(outcome.wait_for(korvane::testing::kEventDeadline), std::future_status::ready)
             << c.exitStatus;
         const Result<void> result = outcome.get();
         EXPECT_EQ(result.ok() ? "" : result.error().code, std::string(c.code)) << c.exitStatus;

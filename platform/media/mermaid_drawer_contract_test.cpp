@@ -8,13 +8,13 @@
 #include <optional>
 
 #include "core/scheduling/manual_scheduler.h"
-#include "platform/linux/qt_scheduler.h"
 #include "platform/linux/web/mermaid_drawer_module.h"
 #include "platform/media/mermaid_drawer.h"
 #include "platform/sim/media/mermaid_drawer_sim.h"
 #include "platform/sim/media/picture_codec_sim.h"
 #include "platform/testing/gui_application.h"
 #include "platform/testing/port_contract.h"
+#include "platform/testing/qt_queue_on_test_clock.h"
 
 namespace korvane::platform {
 // The contract suites of every port share their backends' names; each keeps them in a
@@ -59,7 +59,7 @@ struct WebEngineBackend {
         std::optional<Drawn> answer;
         drawer->draw(std::move(drawing), [&](Drawn drawn) { answer = std::move(drawn); });
         EXPECT_FALSE(answer) << "answered inside draw()";
-        testing::processEventsUntil([&] { return answer.has_value(); }, 60'000);
+        testing::processEventsUntil([&] { return answer.has_value(); });
         return answer;
     }
     static std::optional<PictureSize> pixelSize(const std::string& png) {
@@ -71,7 +71,10 @@ struct WebEngineBackend {
     }
 
     std::string problem_;
-    std::unique_ptr<QtMainScheduler> mainQueue = std::make_unique<QtMainScheduler>();
+    // The drawer's time limits wait for a clock the test never moves: a page that answers late
+    // on a loaded machine still answers.
+    std::unique_ptr<testing::QtQueueOnTestClock> mainQueue =
+        std::make_unique<testing::QtQueueOnTestClock>();
     // The program's drawer: the WebEngine one, in its module, loaded with the first drawing.
     std::unique_ptr<MermaidDrawerModule> drawer = std::make_unique<MermaidDrawerModule>(*mainQueue);
 };

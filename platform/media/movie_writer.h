@@ -42,7 +42,7 @@ public:
     virtual ~MovieFile() = default;
     // Encodes `frame` (of the format's size) as frame number `index`: frames count at the
     // format's rate from 0, and a number skipped (a frame dropped) holds the previous picture.
-    // Numbers must grow.
+    // Numbers must grow. The movie lasts to the end of its last frame.
     virtual Result<void> write(const ScreenFrame& frame, std::int64_t index) = 0;
     // Adds sound: `samples` are interleaved frames of the format's sound, the first of them
     // sample number `firstSample`, counted at the sound's rate from the movie's start (the time of

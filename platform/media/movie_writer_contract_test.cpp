@@ -1,5 +1,5 @@
-// The movie writer port's contract for sound, over the sim and over FFmpeg, whose movies are read
-// back and decoded with libavformat and libavcodec.
+// The movie writer port's contract for sound and length, over the sim and over FFmpeg, whose movies
+// are read back and decoded with libavformat and libavcodec.
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -26,12 +26,14 @@ namespace movie_writer_contract {
 constexpr int kRate = 48000;
 constexpr int kFramesPerSecond = 10;
 
-// The sound a movie holds as its reader hears it: its format and its first channel.
+// The sound a movie holds as its reader hears it: its format and its first channel; and how long
+// its pictures last.
 struct Heard {
     int sampleRate = 0;
     int channels = 0;
     std::vector<float> left;
     bool hasSound = false;
+    double pictureSeconds = 0;
 };
 
 struct SimBackend {
@@ -41,7 +43,12 @@ struct SimBackend {
     Heard heard(const std::filesystem::path& path) {
         Heard result;
         for (const MovieWriterSim::Movie& movie : writer.movies()) {
-            if (movie.path != path || !movie.format.sound)
+            if (movie.path != path)
+                continue;
+            if (!movie.frames.empty())
+                result.pictureSeconds =
+                    static_cast<double>(movie.frames.back() + 1) / movie.format.framesPerSecond;
+            if (!movie.format.sound)
                 continue;
             result.hasSound = true;
             result.sampleRate = movie.format.sound->sampleRate;
@@ -70,6 +77,11 @@ struct FfmpegBackend {
             input, [](AVFormatContext* opened) { avformat_close_input(&opened); });
         if (avformat_find_stream_info(input, nullptr) < 0)
             return result;
+        // The length of the pictures' track, as the container states it.
+        if (const int video = av_find_best_stream(input, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+            video >= 0 && input->streams[video]->duration > 0)
+            result.pictureSeconds = static_cast<double>(input->streams[video]->duration) *
+                                    av_q2d(input->streams[video]->time_base);
         const int index = av_find_best_stream(input, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
         if (index < 0)
             return result;
@@ -203,6 +215,32 @@ TYPED_TEST(MovieWriterContractTest, SoundIsRefusedWithoutATrackOrInBrokenFrames)
     ASSERT_TRUE(heard.hasSound);
     EXPECT_NEAR(static_cast<double>(heard.left.size()) / kRate, 0.5, 1024.0 / kRate);
     EXPECT_NEAR(rmsBetween(heard.left, 0.0, 0.5), 0.0, 0.01);
+}
+
+// Frames dropped just before the last one (a busy machine's recording) are the previous picture
+// held: the pictures last to the end of the last frame, and the sound with them, in both codecs.
+TYPED_TEST(MovieWriterContractTest, FramesDroppedBeforeTheLastLeaveTheMovieItsWholeLength) {
+    const ScreenFrame frame = this->grey();
+    const std::vector<float> tone = stereoTone(2.0, 0.5f);
+    for (const auto& [codec, name] : {std::pair{MovieFormat::Codec::h264, "dropped.mp4"},
+                                      std::pair{MovieFormat::Codec::hevc, "dropped.mov"}}) {
+        const std::filesystem::path path = this->folder.path() / name;
+        auto movie =
+            this->port().open(path, {codec, 64, 48, kFramesPerSecond, MovieSound{kRate, 2}});
+        ASSERT_TRUE(movie) << movie.error().message;
+        // Frames 0 to 12, then 16 (13 to 15 dropped), with sound running past them.
+        for (std::int64_t index = 0; index <= 12; ++index)
+            ASSERT_TRUE((*movie)->write(frame, index));
+        ASSERT_TRUE((*movie)->writeSound(tone, 0));
+        ASSERT_TRUE((*movie)->write(frame, 16));
+        ASSERT_TRUE((*movie)->finish());
+
+        const Heard heard = this->backend().heard(path);
+        EXPECT_NEAR(heard.pictureSeconds, 1.7, 1e-3) << name;
+        EXPECT_NEAR(static_cast<double>(heard.left.size()) / kRate, heard.pictureSeconds,
+                    1024.0 / kRate)
+            << name;
+    }
 }
 
 }  // namespace movie_writer_contract

@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/testing/event_deadline.h"
 #include "platform/testing/child_process.h"
 #include "platform/testing/private_display.h"
 #include "platform/testing/private_session_bus.h"
@@ -90,7 +91,7 @@ public:
             return;
         process_ = ChildProcess(std::move(arguments), pipe[1]);
         ::close(pipe[1]);
-        ready_ = readLine(pipe[0], std::chrono::seconds(20)) == "ready";
+        ready_ = readLine(pipe[0], korvane::testing::kEventDeadline) == "ready";
         ::close(pipe[0]);
     }
     bool ready() const { return ready_; }
@@ -101,11 +102,11 @@ private:
     bool ready_ = false;
 };
 
-// Polls `condition` for up to ten seconds: a new application registers with the accessibility
+// Polls `condition` up to the event deadline: a new application registers with the accessibility
 // bus a little after its window shows.
 template <class Condition>
 bool eventually(Condition condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + korvane::testing::kEventDeadline;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline)
             return false;

@@ -21,11 +21,11 @@ class ChildProcess {
 public:
     ChildProcess() = default;
     // Starts `arguments` (the program is looked up in PATH) with the test's environment, or with
-    // only the "NAME=value" entries of `environment` when it is not empty; `stdoutFd` and
-    // `stdinFd`, when given, become its standard output and input. pid() is 0 when it could not
-    // start.
+    // only the "NAME=value" entries of `environment` when it is not empty; `stdoutFd`, `stdinFd`
+    // and `stderrFd`, when given, become its standard output, input and error. pid() is 0 when it
+    // could not start.
     explicit ChildProcess(std::vector<std::string> arguments, int stdoutFd = -1, int stdinFd = -1,
-                          std::vector<std::string> environment = {}) {
+                          std::vector<std::string> environment = {}, int stderrFd = -1) {
         std::vector<char*> argv;
         for (auto& argument : arguments)
             argv.push_back(argument.data());
@@ -46,6 +46,8 @@ public:
                 ::dup2(stdoutFd, STDOUT_FILENO);
             if (stdinFd >= 0)
                 ::dup2(stdinFd, STDIN_FILENO);
+            if (stderrFd >= 0)
+                ::dup2(stderrFd, STDERR_FILENO);
             if (environment.empty())
                 ::execvp(argv[0], argv.data());
             else

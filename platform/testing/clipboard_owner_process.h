@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/testing/event_deadline.h"
 #include "platform/testing/child_process.h"
 
 namespace korvane::platform::testing {
@@ -63,12 +64,12 @@ public:
         return ::write(input_, "claim\n", 6) == 6 && hears("claimed\n");
     }
 
-    // Whether the owner has ended (it ends when it loses the clipboard); waits up to `timeoutMs`.
-    bool endsWithin(int timeoutMs) {
+    // Whether the owner has ended (it ends when it loses the clipboard); waits up to the event
+    // deadline.
+    bool ends() {
         pollfd poller{output_, POLLIN, 0};
         char buffer[64];
-        const auto deadline =
-            std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        const auto deadline = std::chrono::steady_clock::now() + korvane::testing::kEventDeadline;
         while (std::chrono::steady_clock::now() < deadline) {
             if (::poll(&poller, 1, 100) > 0 && ::read(output_, buffer, sizeof buffer) <= 0)
                 return true;
@@ -77,11 +78,11 @@ public:
     }
 
 private:
-    // Reads the owner's output until it says `line`; false when it ends or says nothing for ten
-    // seconds.
+    // Reads the owner's output until it says `line`; false when it ends or has not said it by the
+    // event deadline.
     bool hears(const std::string& line) {
         std::string said;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + korvane::testing::kEventDeadline;
         while (said.find(line) == std::string::npos &&
                std::chrono::steady_clock::now() < deadline) {
             pollfd poller{output_, POLLIN, 0};

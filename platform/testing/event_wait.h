@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "core/testing/event_deadline.h"
+
 namespace korvane::platform::testing {
 
 // Handles the events that have come, or waits for the next one for at most `maxWaitMs`.
@@ -30,10 +32,10 @@ inline void processEventsFor(int ms) {
         processEventsOrWait(static_cast<int>(std::max<qint64>(1, deadline.remainingTime())));
 }
 
-// Runs the event loop until `condition` holds, for at most `deadlineMs` (five seconds unless
-// said); the condition's last answer.
+// Runs the event loop until `condition` holds, for at most `deadlineMs` (the event deadline of a
+// minute unless said); the condition's last answer.
 template <class Condition>
-bool processEventsUntil(Condition condition, int deadlineMs = 5000) {
+bool processEventsUntil(Condition condition, int deadlineMs = korvane::testing::kEventDeadlineMs) {
     const QDeadlineTimer deadline(deadlineMs);
     while (!condition() && !deadline.hasExpired())
         processEventsOrWait();

@@ -30,8 +30,9 @@ inline QQmlEngine& fileChooserEngine() {
     return *engine;
 }
 
-// The chooser window showing now; waits up to `deadlineMs` for one. Null when none shows.
-inline QQuickView* shownFileChooser(int deadlineMs = 5000) {
+// The chooser window showing now; waits up to `deadlineMs` (the event deadline unless said) for
+// one. Null when none shows.
+inline QQuickView* shownFileChooser(int deadlineMs = korvane::testing::kEventDeadlineMs) {
     QQuickView* shown = nullptr;
     processEventsUntil(
         [&] {

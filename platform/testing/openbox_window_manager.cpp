@@ -9,13 +9,15 @@
 #include <cstdlib>
 #include <vector>
 
+#include "core/testing/event_deadline.h"
 #include "platform/testing/x11_window_properties.h"
 
 namespace korvane::platform::testing {
 namespace {
 
 template <class Condition>
-bool waitFor(Condition condition, std::chrono::milliseconds within = std::chrono::seconds(5)) {
+bool waitFor(Condition condition,
+             std::chrono::milliseconds within = korvane::testing::kEventDeadline) {
     const auto deadline = std::chrono::steady_clock::now() + within;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline)
@@ -31,9 +33,10 @@ bool listed(Display* display, Window window) {
 }
 
 // A map request that reaches openbox while it is still starting goes unanswered: the window
-// is mapped again until openbox lists it among its clients.
+// is mapped again, a quarter of a second apart, until openbox lists it among its clients.
 bool mapUntilListed(Display* display, Window window) {
-    for (int attempt = 0; attempt < 40 && !listed(display, window); ++attempt) {
+    const auto deadline = std::chrono::steady_clock::now() + korvane::testing::kEventDeadline;
+    while (!listed(display, window) && std::chrono::steady_clock::now() < deadline) {
         XUnmapWindow(display, window);
         XMapWindow(display, window);
         XSync(display, False);

@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 
+#include "core/testing/event_deadline.h"
 #include "core/testing/temp_folder.h"
 #include "platform/testing/child_process.h"
 
@@ -67,7 +68,7 @@ public:
         daemon_ = ChildProcess({"dbus-daemon", "--config-file=" + config, "--nofork", "--nopidfile",
                                 "--print-address=" + std::to_string(pipe[1])});
         ::close(pipe[1]);
-        address_ = readLine(pipe[0], std::chrono::seconds(10));
+        address_ = readLine(pipe[0], korvane::testing::kEventDeadline);
         ::close(pipe[0]);
         if (address_.empty())
             return;
@@ -105,9 +106,9 @@ public:
         return text.find("boolean true") != std::string::npos;
     }
 
-    // Waits at most ten seconds for `name` to be owned.
+    // Waits up to the event deadline for `name` to be owned.
     bool waitForOwner(const std::string& name) const {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + korvane::testing::kEventDeadline;
         while (!hasOwner(name)) {
             if (std::chrono::steady_clock::now() > deadline)
                 return false;

@@ -14,6 +14,7 @@
 #include <memory>
 #include <thread>
 
+#include "core/testing/event_deadline.h"
 #include "platform/testing/espeak_speech.h"
 
 extern char** environ;
@@ -145,7 +146,7 @@ bool PulseAudioServer::startDaemon() {
 }
 
 bool PulseAudioServer::waitUntilAnswering() {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    const auto deadline = std::chrono::steady_clock::now() + korvane::testing::kEventDeadline;
     while (std::chrono::steady_clock::now() < deadline) {
         if (std::filesystem::exists(folder_ + "/native") && pactl({"info"}))
             return true;

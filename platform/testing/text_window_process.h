@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/testing/event_deadline.h"
 #include "platform/testing/child_process.h"
 
 namespace korvane::platform::testing {
@@ -64,7 +65,7 @@ private:
         ::close(pipe[1]);
         output_ = pipe[0];
         text_ = text;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto deadline = std::chrono::steady_clock::now() + korvane::testing::kEventDeadline;
         while (!ready_ && !ended_ && std::chrono::steady_clock::now() < deadline)
             readLines(100);
     }

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <thread>
 
+#include "core/testing/event_deadline.h"
+
 namespace korvane::platform::testing {
 
 inline std::set<int> threadsNamed(std::string_view name) {
@@ -37,7 +39,7 @@ inline bool hasNewThread(const std::set<int>& before, const std::set<int>& now) 
 // Whether every thread in `ids` has left the process list. A joined thread may stay listed for a
 // moment while the kernel finishes its exit, so this looks again until `within` has passed.
 inline bool threadsEnd(const std::set<int>& ids, std::string_view name,
-                       std::chrono::seconds within = std::chrono::seconds(5)) {
+                       std::chrono::seconds within = korvane::testing::kEventDeadline) {
     const auto deadline = std::chrono::steady_clock::now() + within;
     for (;;) {
         const std::set<int> now = threadsNamed(name);

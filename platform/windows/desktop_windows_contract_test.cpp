@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/testing/event_deadline.h"
 #include "platform/linux/display/desktop_windows_x11.h"
 #include "platform/sim/windows/desktop_windows_sim.h"
 #include "platform/testing/openbox_window_manager.h"
@@ -238,10 +239,10 @@ TEST(DesktopWindowsX11Test, MalformedOrStaleHintsReadAsAbsent) {
 
 // --- activating a window
 
-// Waits up to five seconds for what a window manager does on its own time.
+// Waits up to the event deadline for what a window manager does on its own time.
 template <class Condition>
 bool activationSettles(Condition condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + korvane::testing::kEventDeadline;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline)
             return false;

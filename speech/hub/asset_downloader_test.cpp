@@ -1,4 +1,3 @@
-#include "core/testing/loopback_http_server.h"
 #include "speech/hub/asset_downloader.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +14,9 @@
 #include "core/files/atomic_file.h"
 #include "core/http/http_client.h"
 #include "core/logger.h"
+#include "core/testing/event_deadline.h"
 #include "core/testing/log_capture.h"
+#include "core/testing/loopback_http_server.h"
 #include "platform/testing/temp_folder.h"
 
 namespace korvane::speech {
@@ -251,7 +252,7 @@ TEST_P(AssetDownloaderModeTest, CancellingMidTransferLeavesNoPartialFile) {
     firstChunkSent_.wait(false);
     if (GetParam() == Mode::file) {
         // The body is on its way into a temporary file beside the destination by now.
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto limit = std::chrono::steady_clock::now() + korvane::testing::kEventDeadline;
         while (entries(wanted.destinationURL.parent_path()).size() < 2 &&
                std::chrono::steady_clock::now() < limit) {
             std::this_thread::yield();

@@ -10,6 +10,7 @@
 
 #include "core/files/atomic_file.h"
 #include "core/http/http_client.h"
+#include "core/testing/event_deadline.h"
 #include "platform/testing/temp_folder.h"
 #include "speech/hub/hub_artifact.h"
 #include "speech/hub/testing/hub_test_server.h"
@@ -97,7 +98,7 @@ protected:
     }
     void waitForRelease() {
         std::unique_lock lock(mutex_);
-        changed_.wait_for(lock, std::chrono::seconds(10), [this] { return released_; });
+        changed_.wait_for(lock, korvane::testing::kEventDeadline, [this] { return released_; });
     }
 
     fs::path partial() const { return partialPathFor(request_.destination); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/logger.h"
+#include "core/testing/event_deadline.h"
 #include "core/testing/log_capture.h"
 
 namespace korvane::speech {
@@ -146,7 +147,8 @@ TEST(RetryPolicyTest, RealSleeperWakesOnCancellation) {
     source.cancel();
     const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(realRetrySleeper()(std::chrono::hours(1), source.token()));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, korvane::testing::kEventDeadline)
+        << "slept on, though cancelled";
     EXPECT_TRUE(realRetrySleeper()(std::chrono::milliseconds(1), CancellationToken{}));
 }
 

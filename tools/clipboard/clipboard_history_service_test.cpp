@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "core/scheduling/manual_scheduler.h"
+#include "core/testing/event_deadline.h"
 #include "core/testing/run_queue_until.h"
 #include "core/testing/temp_folder.h"
 #include "platform/sim/files/defaults_store_sim.h"
@@ -87,7 +88,7 @@ protected:
         drain();
     }
     void drain() {
-        ASSERT_TRUE(store->waitForQueuedWorkForTest(5s));
+        ASSERT_TRUE(store->waitForQueuedWorkForTest(korvane::testing::kEventDeadline));
         main.runPending();
     }
 

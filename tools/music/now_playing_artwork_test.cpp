@@ -10,6 +10,7 @@
 #include "core/http/http_client.h"
 #include "core/scheduling/manual_scheduler.h"
 #include "core/scheduling/serial_queue.h"
+#include "core/testing/event_deadline.h"
 #include "core/testing/loopback_http_server.h"
 #include "core/testing/run_queue_until.h"
 #include "core/testing/temp_folder.h"
@@ -80,7 +81,7 @@ protected:
     }
     // Lets the work queue finish whatever was asked, then the main queue take its answers.
     void settle() {
-        work.waitForQueuedTasks(std::chrono::seconds(10));
+        work.waitForQueuedTasks(korvane::testing::kEventDeadline);
         queue.runPending();
     }
 

@@ -76,8 +76,7 @@ TEST_F(IslandAppsJourney, TypedNamesPinAppsThatOpenComeForwardReorderAndStay) {
 
     // A click starts the terminal, and the island folds.
     ASSERT_TRUE(clickNamed("XTerm"));
-    ASSERT_TRUE(
-        waitFor([&] { return windowOfClassShows(*this, "XTerm"); }, 30s, "the terminal starts"));
+    ASSERT_TRUE(waitFor([&] { return windowOfClassShows(*this, "XTerm"); }, "the terminal starts"));
     const auto terminal = view().find([](const ShownWindow& w) { return w.className == "XTerm"; });
     ASSERT_TRUE(terminal);
 
@@ -87,15 +86,15 @@ TEST_F(IslandAppsJourney, TypedNamesPinAppsThatOpenComeForwardReorderAndStay) {
     ASSERT_TRUE(hoverIslandOpen());
     ASSERT_TRUE(clickNamed("Mousepad"));
     ASSERT_TRUE(
-        waitFor([&] { return windowOfClassShows(*this, "Mousepad"); }, 30s, "the editor starts"));
+        waitFor([&] { return windowOfClassShows(*this, "Mousepad"); }, "the editor starts"));
     const auto editor = view().find([](const ShownWindow& w) { return w.className == "Mousepad"; });
     ASSERT_TRUE(editor);
-    ASSERT_TRUE(waitFor([&] { return view().activeWindow() == editor->id; }, 15s,
+    ASSERT_TRUE(waitFor([&] { return view().activeWindow() == editor->id; },
                         "the editor comes to the front"));
     ASSERT_TRUE(leaveIslandFolded());
     ASSERT_TRUE(hoverIslandOpen());
     ASSERT_TRUE(clickNamed("XTerm"));
-    EXPECT_TRUE(waitFor([&] { return view().activeWindow() == terminal->id; }, 15s,
+    EXPECT_TRUE(waitFor([&] { return view().activeWindow() == terminal->id; },
                         "the running terminal comes to the front"));
     int terminals = 0;
     for (const ShownWindow& window : view().windows())
@@ -117,7 +116,7 @@ TEST_F(IslandAppsJourney, TypedNamesPinAppsThatOpenComeForwardReorderAndStay) {
             const auto editorTile = accessibleFrame(kProgram, "Mousepad");
             return terminalTile && editorTile && terminalTile->x < editorTile->x;
         },
-        10s, "the terminal's tile stands first"));
+        "the terminal's tile stands first"));
     ASSERT_TRUE(alive("the drag"));
 
     // The pins and their order survive a restart.
@@ -181,7 +180,7 @@ TEST_F(IslandAppsTerminalJourney, AnEntryThatRunsInATerminalStartsInTheUsersTerm
             terminal = view().find([](const ShownWindow& w) { return w.className == "XTerm"; });
             return terminal && terminal->pid > 0 && hasChildRunning(terminal->pid, "tail");
         },
-        30s, "the entry's command runs in a terminal of its own"));
+        "the entry's command runs in a terminal of its own"));
     EXPECT_EQ(terminal->title, "tail") << "the terminal names the command it runs";
     ASSERT_TRUE(alive("starting an entry in a terminal"));
     finish();

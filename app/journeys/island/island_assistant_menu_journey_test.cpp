@@ -32,8 +32,7 @@ TEST_F(IslandAssistantMenuJourney, TheFoldedIslandCarriesTheListeningAssistantsS
                 return true;
         return false;
     };
-    EXPECT_TRUE(waitFor(stripAtTheTop, std::chrono::seconds(20),
-                        "the folded island carries the assistant's strip"));
+    EXPECT_TRUE(waitFor(stripAtTheTop, "the folded island carries the assistant's strip"));
     ASSERT_TRUE(alive("the folded island with the assistant listening"));
     finish();
 }

@@ -26,15 +26,14 @@ TEST_F(IslandCalculatorJourney, TheCalculatorTabTakesTypedKeysAndTypesItsResultI
     ASSERT_TRUE(waitForText("Typing")) << "the Calculator page did not take the keyboard";
 
     input().typeOnTheDesktopKeyboard("2+3*4=");
-    EXPECT_TRUE(waitFor([] { return accessibleShows("Korvane", "2 + 3 \u00d7 4 = 14"); }, 10s,
+    EXPECT_TRUE(waitFor([] { return accessibleShows("Korvane", "2 + 3 \u00d7 4 = 14"); },
                         "the tape shows 2 + 3 \u00d7 4 = 14"));
     EXPECT_EQ(document.read().value_or("?"), "") << "typed keys reached mousepad";
     ASSERT_TRUE(alive("typing into the calculator"));
 
     // Ctrl+Return gives the keyboard back and types the answer where the user works.
     input().typeOnTheDesktopKeyboard("\n", {"Control_L"});
-    EXPECT_TRUE(
-        waitFor([&] { return document.read().value_or("") == "14"; }, 10s, "mousepad holds 14"))
+    EXPECT_TRUE(waitFor([&] { return document.read().value_or("") == "14"; }, "mousepad holds 14"))
         << "mousepad holds \"" << printable(document.read().value_or("")) << "\"";
     ASSERT_TRUE(alive("inserting the result"));
     finish();

@@ -70,7 +70,7 @@ protected:
                 shown = mirror();
                 return shown && cameraPixels(*shown) > shown->frame.width * shown->frame.height / 2;
             },
-            30s, "the mirror shows the camera's picture");
+            "the mirror shows the camera's picture");
         return pictured ? shown : std::nullopt;
     }
 };
@@ -95,9 +95,14 @@ TEST_F(IslandCameraMirrorJourney, TheMirrorShowsTheCameraAndKeepsThePlaceAndHeig
             return dropped && dropped->frame.x < opened->frame.x - 250 &&
                    dropped->frame.y > opened->frame.y + 150;
         },
-        10s, "the mirror follows the drag"));
-    // Wait out the snap's animation.
-    std::this_thread::sleep_for(500ms);
+        "the mirror follows the drag"));
+    // Wait out the snap's animation: the mirror stands still.
+    ASSERT_TRUE(stillFrameOf(
+        [&]() -> std::optional<ScreenRect> {
+            const auto shown = mirror();
+            return shown ? std::optional(shown->frame) : std::nullopt;
+        },
+        "the dropped mirror"));
     dropped = mirror();
     ASSERT_TRUE(dropped);
     ASSERT_TRUE(alive("the drag"));
@@ -116,7 +121,7 @@ TEST_F(IslandCameraMirrorJourney, TheMirrorShowsTheCameraAndKeepsThePlaceAndHeig
             resized = mirror();
             return resized && resized->frame.height >= before.height + 50;
         },
-        10s, "the mirror grows with its grip"));
+        "the mirror grows with its grip"));
     EXPECT_EQ(resized->frame.x, before.x);
     EXPECT_EQ(resized->frame.y, before.y);
     EXPECT_NEAR(double(resized->frame.width) / resized->frame.height, 16.0 / 9.0, 0.02);
@@ -137,7 +142,7 @@ TEST_F(IslandCameraMirrorJourney, TheMirrorShowsTheCameraAndKeepsThePlaceAndHeig
     input().clickAt(frame.x + frame.width / 2, frame.y + frame.height / 2, 3);
     std::optional<ShownWindow> shownOptions;
     ASSERT_TRUE(
-        waitFor([&] { return (shownOptions = options()).has_value(); }, 10s, "the options open"));
+        waitFor([&] { return (shownOptions = options()).has_value(); }, "the options open"));
     EXPECT_NEAR(shownOptions->frame.x + 140, frame.x + frame.width / 2, 2);
     EXPECT_NEAR(shownOptions->frame.y, frame.y + frame.height + 8, 2);
 
@@ -153,7 +158,7 @@ TEST_F(IslandCameraMirrorJourney, TheMirrorShowsTheCameraAndKeepsThePlaceAndHeig
             heightened = mirror();
             return heightened && heightened->frame.height >= frame.height + 40;
         },
-        10s, "the mirror grows by its top edge"));
+        "the mirror grows by its top edge"));
     EXPECT_EQ(heightened->frame.x, frame.x);
     EXPECT_NEAR(heightened->frame.y + heightened->frame.height, frame.y + frame.height, 1);
     EXPECT_NEAR(double(heightened->frame.width) / heightened->frame.height, 16.0 / 9.0, 0.02);
@@ -164,7 +169,7 @@ TEST_F(IslandCameraMirrorJourney, TheMirrorShowsTheCameraAndKeepsThePlaceAndHeig
             return shownOptions && std::abs(shownOptions->frame.x + 140 -
                                             (frame.x + frame.width / 2)) <= 2;
         },
-        10s, "the options move with the mirror's new size"));
+        "the options move with the mirror's new size"));
     EXPECT_NEAR(shownOptions->frame.y, frame.y + frame.height + 8, 2);
     ASSERT_TRUE(alive("the edge resize"));
 
@@ -177,7 +182,7 @@ TEST_F(IslandCameraMirrorJourney, TheMirrorShowsTheCameraAndKeepsThePlaceAndHeig
             const auto moved = options();
             return moved && moved->frame.x > shownOptions->frame.x + 150;
         },
-        10s, "the options follow the mirror"));
+        "the options follow the mirror"));
 
     // The Circle chip makes the mirror round, as wide as it is high.
     ASSERT_TRUE(clickNamed("Circle"));
@@ -186,7 +191,7 @@ TEST_F(IslandCameraMirrorJourney, TheMirrorShowsTheCameraAndKeepsThePlaceAndHeig
             const auto round = mirror();
             return round && round->frame.width == round->frame.height;
         },
-        10s, "the mirror turns into a circle"));
+        "the mirror turns into a circle"));
     ASSERT_TRUE(options());
     ASSERT_TRUE(clickNamed("Rectangle"));
     ASSERT_TRUE(waitFor(
@@ -194,18 +199,18 @@ TEST_F(IslandCameraMirrorJourney, TheMirrorShowsTheCameraAndKeepsThePlaceAndHeig
             const auto wide = mirror();
             return wide && wide->frame.width > wide->frame.height;
         },
-        10s, "the mirror is a rectangle again"));
+        "the mirror is a rectangle again"));
 
     // The bar's Options button puts the options away; its Close button, left of it at the
     // bottom in the middle, closes the mirror.
     ASSERT_TRUE(clickNamed("Options"));
-    EXPECT_TRUE(waitFor([&] { return !options().has_value(); }, 10s, "the options go"));
+    EXPECT_TRUE(waitFor([&] { return !options().has_value(); }, "the options go"));
     frame = mirror()->frame;
     // The bar shows while the pointer is over the mirror: its Close button is clicked once it
     // shows, however long the bar takes to come.
     input().glideTo(frame.x + frame.width / 2, frame.y + frame.height / 2);
     ASSERT_TRUE(clickNamed("Close"));
-    EXPECT_TRUE(waitFor([&] { return !mirror().has_value(); }, 10s, "the mirror goes"));
+    EXPECT_TRUE(waitFor([&] { return !mirror().has_value(); }, "the mirror goes"));
 
     // After another restart it opens as tall as its top edge made it.
     ASSERT_TRUE(restartProgram());
@@ -226,12 +231,12 @@ TEST_F(IslandCameraMirrorJourney, TheHomeWidgetShowsTheMirrorAndOffersItAgainOnc
             shown = mirror();
             return shown && cameraPixels(*shown) > shown->frame.width * shown->frame.height / 2;
         },
-        30s, "the widget's button shows the mirror with the camera's picture"));
+        "the widget's button shows the mirror with the camera's picture"));
     // The mirror's own Close button hides it; the widget then offers to show it again.
     const ScreenRect frame = shown->frame;
     input().glideTo(frame.x + frame.width / 2, frame.y + frame.height / 2);
     ASSERT_TRUE(clickNamed("Close"));
-    EXPECT_TRUE(waitFor([&] { return !mirror().has_value(); }, 10s, "the mirror goes"));
+    EXPECT_TRUE(waitFor([&] { return !mirror().has_value(); }, "the mirror goes"));
     ASSERT_TRUE(leaveIslandFolded());
     ASSERT_TRUE(hoverIslandOpen());
     ASSERT_TRUE(waitForShownNamed("Show Camera Mirror"));

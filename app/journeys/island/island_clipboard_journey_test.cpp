@@ -28,7 +28,8 @@ protected:
     // 0.75 s, and a busy machine takes longer to read and keep it: the next copy must not come
     // first, or the clips would be kept in another order or not at all.
     bool waitForTheCopyKept(const std::string& kind, std::size_t mark) {
-        if (program().waitForLine("Copy of a " + kind + ",", 30s, mark))
+        if (program().waitForLine("Copy of a " + kind + ",", korvane::testing::kEventDeadline,
+                                  mark))
             return true;
         fail("the program kept no copy of a " + kind);
         return false;
@@ -58,7 +59,7 @@ TEST_F(IslandClipboardJourney, CopiesInOtherProgramsBecomeClipsThatPasteBackAndS
     ASSERT_TRUE(mousepad);
     EditableText document("mousepad");
     input().type(kTyped);
-    ASSERT_TRUE(waitFor([&] { return document.read() == std::string(kTyped); }, 10s,
+    ASSERT_TRUE(waitFor([&] { return document.read() == std::string(kTyped); },
                         "mousepad shows the typed text"));
     input().chord({"Control_L", "a"});
     auto mark = program().outputMark();
@@ -105,7 +106,7 @@ TEST_F(IslandClipboardJourney, CopiesInOtherProgramsBecomeClipsThatPasteBackAndS
             return kindsOf(cards) ==
                    std::vector<std::string>{"Text", "Color", "Files", "Image", "Link"};
         },
-        10s, "the Clipboard page shows five clips, newest first"))
+        "the Clipboard page shows five clips, newest first"))
         << "cards: " << ::testing::PrintToString(cards);
     EXPECT_NE(cards[0].find(kTyped), std::string::npos) << cards[0];
     EXPECT_NE(cards[0].find("From Mousepad"), std::string::npos) << cards[0];
@@ -117,10 +118,10 @@ TEST_F(IslandClipboardJourney, CopiesInOtherProgramsBecomeClipsThatPasteBackAndS
     const auto linkCard = accessibleFrame("Korvane", cards[4]);
     ASSERT_TRUE(linkCard);
     input().clickAt(linkCard->centreX(), linkCard->centreY());
-    EXPECT_TRUE(waitFor([&] { return document.read() == std::string(kLink); }, 10s,
+    EXPECT_TRUE(waitFor([&] { return document.read() == std::string(kLink); },
                         "the clicked link is pasted into mousepad"))
         << "mousepad holds \"" << printable(document.read().value_or("")) << "\"";
-    EXPECT_TRUE(waitFor([&] { return !islandOpen(); }, 10s, "the island folds after the paste"));
+    EXPECT_TRUE(waitFor([&] { return !islandOpen(); }, "the island folds after the paste"));
 
     // The clips are kept on disk: after a restart they show again, the pasted link first.
     ASSERT_TRUE(restartProgram());
@@ -131,7 +132,7 @@ TEST_F(IslandClipboardJourney, CopiesInOtherProgramsBecomeClipsThatPasteBackAndS
             return kindsOf(cards) ==
                    std::vector<std::string>{"Link", "Text", "Color", "Files", "Image"};
         },
-        10s, "the Clipboard page shows the five clips again, the pasted link first"))
+        "the Clipboard page shows the five clips again, the pasted link first"))
         << "cards: " << ::testing::PrintToString(cards);
     finish();
 }

@@ -29,10 +29,10 @@ TEST_F(IslandColorPickerJourney, AColourPickedFromTheScreenIsKeptAndCopiedAsHex)
     ASSERT_TRUE(hoverIslandOpen());
     ASSERT_TRUE(clickNamed("Color Picker"));
     // The pick takes the pointer once the island has folded; the click then reaches the pick.
-    ASSERT_TRUE(waitFor([&] { return view().pointerGrabbed(); }, 30s,
-                        "the colour pick takes the pointer"));
+    ASSERT_TRUE(
+        waitFor([&] { return view().pointerGrabbed(); }, "the colour pick takes the pointer"));
     input().clickAt(x, y);
-    ASSERT_TRUE(waitFor([&] { return clipboardText() == "#336699"; }, 30s,
+    ASSERT_TRUE(waitFor([&] { return clipboardText() == "#336699"; },
                         "the picked colour is on the clipboard as hex"))
         << "the clipboard holds " << clipboardText().value_or("nothing");
     // The island peeks with the result for a few seconds.
@@ -51,10 +51,10 @@ TEST_F(IslandColorPickerJourney, AColourPickedFromTheScreenIsKeptAndCopiedAsHex)
     // A second pick ended with the right button keeps nothing new and leaves the clipboard as
     // it was.
     ASSERT_TRUE(clickNamed("Pick Color"));
-    ASSERT_TRUE(waitFor([&] { return view().pointerGrabbed(); }, 30s,
-                        "the second pick takes the pointer"));
+    ASSERT_TRUE(
+        waitFor([&] { return view().pointerGrabbed(); }, "the second pick takes the pointer"));
     input().clickAt(x, y, 3);
-    ASSERT_TRUE(waitFor([&] { return !view().pointerGrabbed(); }, 30s,
+    ASSERT_TRUE(waitFor([&] { return !view().pointerGrabbed(); },
                         "the right button ends the pick and lets the pointer go"));
     EXPECT_EQ(clipboardText(), "#336699");
     ASSERT_TRUE(alive("the cancelled pick"));

@@ -75,7 +75,7 @@ TEST_F(IslandDisplaysJourney, TheDisplaysPageDimsTheScreen) {
             const auto top = gammaTop(desktop().display());
             return top && *top > 0.30 && *top < 0.42;
         },
-        10s, "the screen dims to about a third of its light"));
+        "the screen dims to about a third of its light"));
     ASSERT_TRUE(alive("the dimmed screen"));
     finish();
     // The program puts the ramp it found back as it ends.
@@ -97,10 +97,10 @@ TEST_F(IslandDisplaysJourney, TheBrightnessKeysStepTheScreenUnderThePointer) {
             const auto top = gammaTop(desktop().display());
             return top && *top > 0.87 && *top < 0.92;
         },
-        10s, "brightness down dims the screen by one step"));
+        "brightness down dims the screen by one step"));
     keyboard.tap(XF86XK_MonBrightnessUp);
     // Full light again: the ramp the program found, which Xvfb keeps all black.
-    EXPECT_TRUE(waitFor([&] { return gammaTop(desktop().display()) == undimmed; }, 10s,
+    EXPECT_TRUE(waitFor([&] { return gammaTop(desktop().display()) == undimmed; },
                         "brightness up gives the screen its full light again"));
     ASSERT_TRUE(alive("the brightness keys"));
     finish();
@@ -139,7 +139,7 @@ TEST_F(IslandDisplaysJourney, TheOnlyDisplayStaysOnAndSleepingFoldsTheIsland) {
     ASSERT_TRUE(waitForShownNamed("Display Settings\u2026"));
     note("sleeping the displays from the side column");
     ASSERT_TRUE(clickNamed("Sleep Displays"));
-    EXPECT_TRUE(waitFor([&] { return !islandOpen(); }, 10s, "the island folds before the sleep"));
+    EXPECT_TRUE(waitFor([&] { return !islandOpen(); }, "the island folds before the sleep"));
     ASSERT_TRUE(alive("sleeping the displays"));
 
     note("opening the desktop's display settings from the side column");
@@ -148,7 +148,7 @@ TEST_F(IslandDisplaysJourney, TheOnlyDisplayStaysOnAndSleepingFoldsTheIsland) {
     ASSERT_TRUE(clickNamed("Display Settings\u2026"));
     EXPECT_TRUE(waitFor(
         [&] { return settingsPagesAsked(settingsFolder()) == std::vector<std::string>{"display"}; },
-        10s, "the settings application was started at its display page"));
+        "the settings application was started at its display page"));
     finish();
 }
 

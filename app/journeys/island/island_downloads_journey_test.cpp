@@ -52,7 +52,7 @@ TEST_F(IslandDownloadsJourney, AFileWrittenInPiecesGrowsArrivesOnceAndLeavesThro
             }
             return accessibleShows("Korvane", "notes.txt") && accessibleShows("Korvane", "KB/s");
         },
-        30s, "the file shows growing with its speed");
+        "the file shows growing with its speed");
     ASSERT_TRUE(grew);
     // The band's Downloads button turns into the ring of the running download.
     EXPECT_TRUE(waitFor(
@@ -62,11 +62,12 @@ TEST_F(IslandDownloadsJourney, AFileWrittenInPiecesGrowsArrivesOnceAndLeavesThro
                     return true;
             return false;
         },
-        10s, "the Downloads button tells of the running download"));
+        "the Downloads button tells of the running download"));
     EXPECT_EQ(arrivalsLogged(program()), 0) << "announced while it was still written";
     writer.close();
     std::filesystem::rename(partial, downloads / "notes.txt");
-    ASSERT_TRUE(program().waitForLine("A file arrived:", 15s)) << "the finished file never arrived";
+    ASSERT_TRUE(program().waitForLine("A file arrived:", korvane::testing::kEventDeadline))
+        << "the finished file never arrived";
     std::this_thread::sleep_for(4s);
     EXPECT_EQ(arrivalsLogged(program()), 1);
     ASSERT_TRUE(waitForText("KB/s", false));
@@ -88,7 +89,7 @@ TEST_F(IslandDownloadsJourney, AFileWrittenInPiecesGrowsArrivesOnceAndLeavesThro
                 })
                 .has_value();
         },
-        30s, "the text editor shows notes.txt"));
+        "the text editor shows notes.txt"));
 
     // Move to Trash takes it into the desktop's trash, and it leaves the page.
     ASSERT_TRUE(hoverIslandOpen());
@@ -96,7 +97,7 @@ TEST_F(IslandDownloadsJourney, AFileWrittenInPiecesGrowsArrivesOnceAndLeavesThro
     ASSERT_TRUE(clickNamed("Move to Trash"));
     EXPECT_TRUE(waitForText("Moved to Trash"));
     EXPECT_TRUE(waitFor(
-        [&] { return std::filesystem::exists(home() / ".local/share/Trash/files/notes.txt"); }, 10s,
+        [&] { return std::filesystem::exists(home() / ".local/share/Trash/files/notes.txt"); },
         "the file is in the trash"));
     EXPECT_FALSE(std::filesystem::exists(downloads / "notes.txt"));
     EXPECT_TRUE(waitForText("No Downloads Yet"));
@@ -104,7 +105,7 @@ TEST_F(IslandDownloadsJourney, AFileWrittenInPiecesGrowsArrivesOnceAndLeavesThro
 
     // The gear's link opens the Downloads settings with the watched folder.
     ASSERT_TRUE(clickNamed("Downloads Settings\u2026"));
-    EXPECT_TRUE(waitFor([&] { return windowTitled("Korvane Settings").has_value(); }, 20s,
+    EXPECT_TRUE(waitFor([&] { return windowTitled("Korvane Settings").has_value(); },
                         "the Downloads settings link opens the settings window"));
     EXPECT_TRUE(waitForText("~/Downloads"));
     EXPECT_TRUE(waitForText("Show Progress on the Island"));

@@ -27,14 +27,14 @@ TEST_F(IslandEmojiJourney, TheEmojiTabSearchesTypedWordsAndTypesTheEmojiIntoTheE
     EXPECT_TRUE(waitForText("Smileys & People")) << "the catalogue did not load";
 
     input().typeOnTheDesktopKeyboard("red heart");
-    EXPECT_TRUE(waitFor([] { return accessibleShows("Korvane", "Red heart"); }, 10s,
+    EXPECT_TRUE(waitFor([] { return accessibleShows("Korvane", "Red heart"); },
                         "the footer names the first match, the red heart"));
     EXPECT_EQ(document.read().value_or("?"), "") << "typed keys reached mousepad";
     ASSERT_TRUE(alive("searching for an emoji"));
 
     // Return gives the keyboard back and types the emoji where the user works.
     input().typeOnTheDesktopKeyboard("\n");
-    EXPECT_TRUE(waitFor([&] { return document.read().value_or("") == "\u2764\uFE0F"; }, 10s,
+    EXPECT_TRUE(waitFor([&] { return document.read().value_or("") == "\u2764\uFE0F"; },
                         "mousepad holds the red heart"))
         << "mousepad holds \"" << printable(document.read().value_or("")) << "\"";
     ASSERT_TRUE(alive("inserting the emoji"));

@@ -55,11 +55,11 @@ TEST_F(IslandHomeJourney, WidgetsAreAddedReorderedUsedAndKeptAcrossARestart) {
     ASSERT_TRUE(waitForShownNamed("Done")) << "the editor did not open";
 
     // A click on Chat's shelf tile puts it on Home, after the last widget.
-    ASSERT_TRUE(waitFor([] { return tileNamed("Chat", 30, 60).has_value(); }, 10s,
-                        "Chat stands on the shelf"));
+    ASSERT_TRUE(
+        waitFor([] { return tileNamed("Chat", 30, 60).has_value(); }, "Chat stands on the shelf"));
     const auto shelfChat = tileNamed("Chat", 30, 60);
     input().clickAt(shelfChat->centreX(), shelfChat->centreY());
-    ASSERT_TRUE(waitFor([] { return homeTile("Chat").has_value(); }, 10s, "Chat is on Home"));
+    ASSERT_TRUE(waitFor([] { return homeTile("Chat").has_value(); }, "Chat is on Home"));
     ASSERT_FALSE(chatStandsBeforeNowPlaying());
 
     // Dragged over Now Playing's first half, Chat takes the first place.
@@ -67,16 +67,16 @@ TEST_F(IslandHomeJourney, WidgetsAreAddedReorderedUsedAndKeptAcrossARestart) {
     const auto nowPlaying = homeTile("Now Playing");
     ASSERT_TRUE(chat && nowPlaying);
     input().dragFrom(chat->centreX(), chat->centreY(), nowPlaying->x + 40, nowPlaying->centreY());
-    ASSERT_TRUE(waitFor(chatStandsBeforeNowPlaying, 10s, "Chat stands before Now Playing"));
+    ASSERT_TRUE(waitFor(chatStandsBeforeNowPlaying, "Chat stands before Now Playing"));
     ASSERT_TRUE(alive("the drag"));
 
     ASSERT_TRUE(clickNamed("Done"));
     ASSERT_TRUE(waitForShownNamed("Edit Widgets"));
-    EXPECT_TRUE(waitFor(chatStandsBeforeNowPlaying, 10s, "the grid keeps the editor's order"));
+    EXPECT_TRUE(waitFor(chatStandsBeforeNowPlaying, "the grid keeps the editor's order"));
 
     // The Chat widget's round button asks: the ask bar comes up over the Chat page.
-    ASSERT_TRUE(waitFor([] { return chatAskButton().has_value(); }, 10s,
-                        "the Chat widget offers Ask Korvane"));
+    ASSERT_TRUE(
+        waitFor([] { return chatAskButton().has_value(); }, "the Chat widget offers Ask Korvane"));
     const auto ask = chatAskButton();
     const std::optional<ShownWindow> bar =
         waitForAskBarAfter([&] { input().clickAt(ask->centreX(), ask->centreY()); },
@@ -97,7 +97,7 @@ TEST_F(IslandHomeJourney, WidgetsAreAddedReorderedUsedAndKeptAcrossARestart) {
 
     ASSERT_TRUE(restartProgram());
     ASSERT_TRUE(hoverIslandOpen());
-    EXPECT_TRUE(waitFor(chatStandsBeforeNowPlaying, 20s, "Home keeps its order after a restart"));
+    EXPECT_TRUE(waitFor(chatStandsBeforeNowPlaying, "Home keeps its order after a restart"));
     finish();
 }
 
@@ -111,7 +111,7 @@ TEST_F(IslandHomeJourney, TheCalculatorWidgetShowsTheLastSumAndCopiesItsResult) 
     ASSERT_TRUE(clickNamed("Calculator"));
     ASSERT_TRUE(waitForText("Typing")) << "the Calculator page did not take the keyboard";
     input().typeOnTheDesktopKeyboard("6*7=");
-    ASSERT_TRUE(waitFor([] { return accessibleShows("Korvane", "6 \u00d7 7 = 42"); }, 10s,
+    ASSERT_TRUE(waitFor([] { return accessibleShows("Korvane", "6 \u00d7 7 = 42"); },
                         "the tape shows 6 \u00d7 7 = 42"));
 
     // Home, with the Calculator widget taken from the editor's shelf.
@@ -119,7 +119,7 @@ TEST_F(IslandHomeJourney, TheCalculatorWidgetShowsTheLastSumAndCopiesItsResult) 
     ASSERT_TRUE(waitForShownNamed("Edit Widgets"));
     ASSERT_TRUE(clickNamed("Edit Widgets"));
     ASSERT_TRUE(waitForShownNamed("Done")) << "the editor did not open";
-    ASSERT_TRUE(waitFor([] { return tileNamed("Calculator", 30, 60).has_value(); }, 10s,
+    ASSERT_TRUE(waitFor([] { return tileNamed("Calculator", 30, 60).has_value(); },
                         "Calculator stands on the shelf"));
     // The shelf's first row shows under the page; the wheel brings Calculator's row into it.
     const auto firstRow = tileNamed("Chat", 30, 60);
@@ -137,8 +137,8 @@ TEST_F(IslandHomeJourney, TheCalculatorWidgetShowsTheLastSumAndCopiesItsResult) 
     ASSERT_TRUE(inView()) << "the wheel did not bring Calculator into view";
     const auto shelfCalculator = tileNamed("Calculator", 30, 60);
     input().clickAt(shelfCalculator->centreX(), shelfCalculator->centreY());
-    ASSERT_TRUE(waitFor([] { return homeTile("Calculator").has_value(); }, 10s,
-                        "Calculator is on Home"));
+    ASSERT_TRUE(
+        waitFor([] { return homeTile("Calculator").has_value(); }, "Calculator is on Home"));
     ASSERT_TRUE(clickNamed("Done"));
     ASSERT_TRUE(waitForShownNamed("Edit Widgets"));
 
@@ -147,11 +147,10 @@ TEST_F(IslandHomeJourney, TheCalculatorWidgetShowsTheLastSumAndCopiesItsResult) 
     ASSERT_TRUE(clickNamed("Copy Result"));
     ASSERT_TRUE(alive("copying the result"));
     // Pasted once the copy has landed: a paste that comes first finds nothing to paste.
-    ASSERT_TRUE(waitFor([&] { return clipboardText() == "42"; }, 10s, "the clipboard holds 42"))
+    ASSERT_TRUE(waitFor([&] { return clipboardText() == "42"; }, "the clipboard holds 42"))
         << "the clipboard holds " << clipboardText().value_or("nothing");
     input().typeOnTheDesktopKeyboard("v", {"Control_L"});
-    EXPECT_TRUE(
-        waitFor([&] { return document.read().value_or("") == "42"; }, 10s, "mousepad holds 42"))
+    EXPECT_TRUE(waitFor([&] { return document.read().value_or("") == "42"; }, "mousepad holds 42"))
         << "mousepad holds \"" << printable(document.read().value_or("")) << "\"";
     finish();
 }

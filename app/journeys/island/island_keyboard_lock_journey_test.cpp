@@ -34,11 +34,11 @@ protected:
         // The tools row settles first: a tool that stops or starts changes its neighbours' places.
         std::this_thread::sleep_for(1s);
         std::optional<ScreenRect> tool;
-        if (!waitFor([&] { return (tool = accessibleFrame("Korvane", name)).has_value(); }, 20s,
+        if (!waitFor([&] { return (tool = accessibleFrame("Korvane", name)).has_value(); },
                      "the island shows its " + name + " tool"))
             return false;
         input().holdAt(tool->centreX(), tool->centreY(), 900ms);
-        return waitFor([&] { return accessibleShows("Korvane", menuSign); }, 10s,
+        return waitFor([&] { return accessibleShows("Korvane", menuSign); },
                        "holding " + name + " opens its menu");
     }
     // The tool `name` says `part` in its accessibility value within a few seconds.
@@ -50,7 +50,7 @@ protected:
                     return value.find(part) != std::string::npos;
                 });
             },
-            10s, name + " says \"" + part + "\"");
+            name + " says \"" + part + "\"");
     }
 
     // The text typed into mousepad shows there within a few seconds (or, with `shown` false,
@@ -67,7 +67,7 @@ protected:
                 const auto now = document.read();
                 return now && now->find(text) != std::string::npos;
             },
-            10s, "\"" + text + "\" reaches mousepad");
+            "\"" + text + "\" reaches mousepad");
     }
 };
 
@@ -100,7 +100,7 @@ TEST_F(IslandKeyboardLockJourney, LockedKeysReachNoWindowUntilUnlockedFromTheTra
     // keyboard are still taken, as they would be from a user typing that fast.
     const auto beforeUnlock = program().outputMark();
     ASSERT_TRUE(pickFromTray("Unlock Keyboard"));
-    ASSERT_TRUE(waitFor([&] { return program().printed("Keyboard unlocked", beforeUnlock); }, 10s,
+    ASSERT_TRUE(waitFor([&] { return program().printed("Keyboard unlocked", beforeUnlock); },
                         "the program lets go of the keyboard"));
     input().focusOn(target->window.id);
     EXPECT_TRUE(typedShows(document, "again"));
@@ -125,9 +125,9 @@ TEST_F(IslandKeyboardLockJourney, CleanScreenInTheLockMenuBlacksOutTheScreensUnt
 
     ASSERT_TRUE(hoverIslandOpen());
     std::optional<ScreenRect> tool;
-    ASSERT_TRUE(waitFor(
-        [&] { return (tool = accessibleFrame("Korvane", "Lock Keyboard")).has_value(); }, 20s,
-        "the island shows its Lock Keyboard tool"));
+    ASSERT_TRUE(
+        waitFor([&] { return (tool = accessibleFrame("Korvane", "Lock Keyboard")).has_value(); },
+                "the island shows its Lock Keyboard tool"));
     // Past the 0.4 s that make a hold, let go within the second after it, which swallows the
     // release's click (a later one would lock the keyboard for a minute).
     std::this_thread::sleep_for(1s);
@@ -175,7 +175,7 @@ TEST_F(IslandKeyboardLockJourney, KeepAwakeHoldsOffTheScreenSaver) {
 
     ASSERT_TRUE(clickNamed("Keep Awake"));
     ASSERT_TRUE(alive("stopping keep-awake"));
-    EXPECT_TRUE(waitFor([&] { return screenSaverOn(display); }, 15s,
+    EXPECT_TRUE(waitFor([&] { return screenSaverOn(display); },
                         "the screen saver starts once keep-awake is stopped"));
     XResetScreenSaver(display);
     XCloseDisplay(display);
@@ -202,7 +202,7 @@ TEST_F(IslandKeyboardLockJourney, HeldToolsOpenMenusWhoseChoicesRunThemThatLongO
     std::this_thread::sleep_for(2500ms);
     input().release("Escape");
     EXPECT_TRUE(waitFor(
-        [&] { return program().printed("Keyboard unlocked by holding escape", beforeEscape); }, 10s,
+        [&] { return program().printed("Keyboard unlocked by holding escape", beforeEscape); },
         "holding Escape unlocks the keyboard locked from the menu"));
     ASSERT_TRUE(alive("the keyboard-lock menu"));
 

@@ -39,7 +39,7 @@ protected:
 
     bool loginManagerRuns() {
         if (!loginManager_ || loginManager_->pid() <= 0 ||
-            !loginManager_->waitForLine("ready", 20s)) {
+            !loginManager_->waitForLine("ready", korvane::testing::kEventDeadline)) {
             fail("the login manager did not start: " +
                  (loginManager_ ? loginManager_->outputTail(10) : std::string("no bus")));
             return false;
@@ -56,26 +56,29 @@ TEST_F(IslandLockScreenJourney, LockingKeepsTheProgramWorkingAndHomeWidgetsArran
     const std::size_t mark = program().outputMark();
     ASSERT_TRUE(hoverIslandOpen());
     ASSERT_TRUE(clickNamed("Lock Screen"));
-    ASSERT_TRUE(loginManager_->waitForLine("now locked", 20s)) << "the session was not locked";
-    EXPECT_TRUE(waitFor([&] { return !islandOpen(); }, 10s, "the island folds once locked"));
+    ASSERT_TRUE(loginManager_->waitForLine("now locked", korvane::testing::kEventDeadline))
+        << "the session was not locked";
+    EXPECT_TRUE(waitFor([&] { return !islandOpen(); }, "the island folds once locked"));
     // The program hears the lock and finds no place for its widgets above the screen locker.
     const std::string notAvailable = "Widgets over the lock screen are not available";
-    EXPECT_TRUE(program().waitForLine(notAvailable, 20s, mark)) << program().outputTail(20);
+    EXPECT_TRUE(program().waitForLine(notAvailable, korvane::testing::kEventDeadline, mark))
+        << program().outputTail(20);
     ASSERT_TRUE(alive("the screen lock"));
     EXPECT_FALSE(program().printed("Couldn't lock", mark));
     loginManager_->sendSignal(SIGUSR2);
-    ASSERT_TRUE(loginManager_->waitForLine("now unlocked", 20s));
+    ASSERT_TRUE(loginManager_->waitForLine("now unlocked", korvane::testing::kEventDeadline));
 
     // A second lock and unlock: the log told it once, and the program carries on.
     const std::size_t again = loginManager_->outputMark();
     ASSERT_TRUE(hoverIslandOpen());
     ASSERT_TRUE(clickNamed("Lock Screen"));
-    ASSERT_TRUE(loginManager_->waitForLine("now locked", 20s, again));
+    ASSERT_TRUE(loginManager_->waitForLine("now locked", korvane::testing::kEventDeadline, again));
     // The island folds when the lock is confirmed, which can come after the login manager's
     // line: the pointer has to reach the resting island after that, as a user's would.
-    EXPECT_TRUE(waitFor([&] { return !islandOpen(); }, 10s, "the island folds once locked again"));
+    EXPECT_TRUE(waitFor([&] { return !islandOpen(); }, "the island folds once locked again"));
     loginManager_->sendSignal(SIGUSR2);
-    ASSERT_TRUE(loginManager_->waitForLine("now unlocked", 20s, again));
+    ASSERT_TRUE(
+        loginManager_->waitForLine("now unlocked", korvane::testing::kEventDeadline, again));
     ASSERT_TRUE(alive("a second lock"));
     std::size_t told = 0;
     for (const auto& [at, line] : program().linesAfter(mark))

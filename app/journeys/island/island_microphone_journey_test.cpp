@@ -55,7 +55,7 @@ protected:
                         tool = shown.frame;
                 return tool.has_value();
             },
-            20s, "the island shows its Microphone tool");
+            "the island shows its Microphone tool");
         return tool;
     }
     bool clickTheMicrophoneTool() {
@@ -88,13 +88,13 @@ TEST_F(IslandMicrophoneJourney, TheMuteReachesEveryMicrophoneAndOnePluggedInLate
     std::this_thread::sleep_for(500ms);
     ASSERT_TRUE(hoverIslandOpen());
     ASSERT_TRUE(clickNamed("Microphone"));
-    EXPECT_TRUE(waitFor([&] { return sourceMuted("journey_usb_mic"); }, 10s,
-                        "the USB microphone is muted"));
-    EXPECT_TRUE(waitFor([&] { return sourceMuted(PulseAudioServer::kMicrophone); }, 10s,
+    EXPECT_TRUE(
+        waitFor([&] { return sourceMuted("journey_usb_mic"); }, "the USB microphone is muted"));
+    EXPECT_TRUE(waitFor([&] { return sourceMuted(PulseAudioServer::kMicrophone); },
                         "the desktop's default input, a virtual microphone, is muted"));
 
     ASSERT_TRUE(plugUsbMicrophone("journey_usb_mic_2"));
-    EXPECT_TRUE(waitFor([&] { return sourceMuted("journey_usb_mic_2"); }, 10s,
+    EXPECT_TRUE(waitFor([&] { return sourceMuted("journey_usb_mic_2"); },
                         "a microphone plugged in while muted is muted at once"));
 
     ASSERT_TRUE(hoverIslandOpen());
@@ -104,11 +104,11 @@ TEST_F(IslandMicrophoneJourney, TheMuteReachesEveryMicrophoneAndOnePluggedInLate
             return !sourceMuted("journey_usb_mic") && !sourceMuted("journey_usb_mic_2") &&
                    !sourceMuted(PulseAudioServer::kMicrophone);
         },
-        10s, "pressing the tool again unmutes them all"));
+        "pressing the tool again unmutes them all"));
 
     // Muted once more, the folded island says so in its strip.
     ASSERT_TRUE(clickTheMicrophoneTool());
-    EXPECT_TRUE(waitFor([&] { return sourceMuted("journey_usb_mic"); }, 10s,
+    EXPECT_TRUE(waitFor([&] { return sourceMuted("journey_usb_mic"); },
                         "the USB microphone is muted again"));
     ASSERT_TRUE(leaveIslandFolded());
     EXPECT_TRUE(waitFor(
@@ -116,7 +116,7 @@ TEST_F(IslandMicrophoneJourney, TheMuteReachesEveryMicrophoneAndOnePluggedInLate
             const auto values = accessibleDescriptions("Korvane", "Microphone");
             return std::find(values.begin(), values.end(), "Muted") != values.end();
         },
-        10s, "the folded island's strip says the microphone is muted"));
+        "the folded island's strip says the microphone is muted"));
     finish();
 }
 
@@ -133,20 +133,19 @@ TEST_F(IslandMicrophoneJourney, HoldingTheToolOpensThePageThatPicksTheDictationM
     EXPECT_FALSE(sourceMuted("journey_usb_mic")) << "the hold opened the page, it did not mute";
 
     ASSERT_TRUE(clickNamed("journey_usb_mic"));
-    EXPECT_TRUE(waitFor([&] { return storedText("inputDeviceUID") == "journey_usb_mic"; }, 10s,
+    EXPECT_TRUE(waitFor([&] { return storedText("inputDeviceUID") == "journey_usb_mic"; },
                         "the USB microphone is stored as the dictation's input"));
     ASSERT_TRUE(clickNamed("Mute"));
     EXPECT_TRUE(waitFor(
         [&] {
             return sourceMuted("journey_usb_mic") && sourceMuted(PulseAudioServer::kMicrophone);
         },
-        10s, "the page's button mutes the microphone and the default input"));
+        "the page's button mutes the microphone and the default input"));
     EXPECT_TRUE(waitForText("Microphone Muted"));
     ASSERT_TRUE(clickNamed("Unmute"));
-    EXPECT_TRUE(
-        waitFor([&] { return !sourceMuted("journey_usb_mic"); }, 10s, "and unmutes it again"));
+    EXPECT_TRUE(waitFor([&] { return !sourceMuted("journey_usb_mic"); }, "and unmutes it again"));
     ASSERT_TRUE(clickNamed("System Default"));
-    EXPECT_TRUE(waitFor([&] { return storedText("inputDeviceUID").empty(); }, 10s,
+    EXPECT_TRUE(waitFor([&] { return storedText("inputDeviceUID").empty(); },
                         "System Default stores the empty UID"));
     finish();
 }
@@ -159,11 +158,11 @@ TEST_F(IslandMicrophoneJourney, WhereTheOnlyInputIsVirtualThePageMutesItAndSaysS
     input().holdAt(tool->centreX(), tool->centreY(), 900ms);
     ASSERT_TRUE(waitForText("Microphone On"));
     ASSERT_TRUE(clickNamed("Mute"));
-    EXPECT_TRUE(waitFor([&] { return sourceMuted(PulseAudioServer::kMicrophone); }, 10s,
+    EXPECT_TRUE(waitFor([&] { return sourceMuted(PulseAudioServer::kMicrophone); },
                         "the page's button mutes the virtual microphone"));
     EXPECT_TRUE(waitForText("Microphone Muted")) << "the page still says the microphone is on";
     ASSERT_TRUE(clickNamed("Unmute"));
-    EXPECT_TRUE(waitFor([&] { return !sourceMuted(PulseAudioServer::kMicrophone); }, 10s,
+    EXPECT_TRUE(waitFor([&] { return !sourceMuted(PulseAudioServer::kMicrophone); },
                         "and unmutes it again"));
     EXPECT_TRUE(waitForText("Microphone On"));
     finish();

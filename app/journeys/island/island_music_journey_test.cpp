@@ -99,26 +99,26 @@ TEST_F(IslandMusicJourney, APlayingSongShowsWithItsArtworkAndItsLyricsFollowIt) 
             [&] {
                 return sinkReads({"get-sink-volume", "@DEFAULT_SINK@"}, " 56%");
             },
-            std::chrono::seconds(10), "volume up raises the output to 56%"));
+            "volume up raises the output to 56%"));
         keyboard.tap(XF86XK_AudioLowerVolume);
         keyboard.tap(XF86XK_AudioLowerVolume);
         ASSERT_TRUE(waitFor(
             [&] {
                 return sinkReads({"get-sink-volume", "@DEFAULT_SINK@"}, " 44%");
             },
-            std::chrono::seconds(10), "volume down twice lowers it to 44%"));
+            "volume down twice lowers it to 44%"));
         keyboard.tap(XF86XK_AudioMute);
         ASSERT_TRUE(waitFor(
             [&] {
                 return sinkReads({"get-sink-mute", "@DEFAULT_SINK@"}, "yes");
             },
-            std::chrono::seconds(10), "the mute key mutes the output"));
+            "the mute key mutes the output"));
         keyboard.tap(XF86XK_AudioMute);
         ASSERT_TRUE(waitFor(
             [&] {
                 return sinkReads({"get-sink-mute", "@DEFAULT_SINK@"}, "no");
             },
-            std::chrono::seconds(10), "the mute key unmutes it again"));
+            "the mute key unmutes it again"));
         note("the volume keys stepped the output's volume and the mute key muted it");
     }
 
@@ -174,7 +174,7 @@ TEST_F(IslandMusicJourney, APlayingSongShowsWithItsArtworkAndItsLyricsFollowIt) 
             return listing.find(" 40%") == std::string::npos &&
                    listing.find('%') != std::string::npos;
         },
-        std::chrono::seconds(10), "the mixer's System bar sets the output's volume"));
+        "the mixer's System bar sets the output's volume"));
     ASSERT_TRUE(clickNamed("Sound Mixer"));
     ASSERT_TRUE(waitForShownNamed("System", false));
     note("the sound mixer set the desktop's output volume");

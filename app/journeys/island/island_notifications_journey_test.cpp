@@ -60,19 +60,21 @@ protected:
 
 TEST_F(IslandNotificationsJourney, ANotificationOfAnotherProgramIsMirroredWhileTheMirrorIsOn) {
     ASSERT_TRUE(desktop().startNotificationServer());
-    ASSERT_TRUE(program().waitForLine("Mirroring the desktop's notifications", 30s))
+    ASSERT_TRUE(program().waitForLine("Mirroring the desktop's notifications",
+                                      korvane::testing::kEventDeadline))
         << "the mirror did not start";
 
     platform::testing::ChildProcess sender(
         {"notify-send", "--app-name=Mail", "Lunch at noon?", "<b>Ana</b> &amp; Ben are coming"});
     ASSERT_NE(sender.pid(), 0);
-    ASSERT_TRUE(program().waitForLine("A notification was mirrored", 20s))
+    ASSERT_TRUE(
+        program().waitForLine("A notification was mirrored", korvane::testing::kEventDeadline))
         << "the notification never reached the mirror";
     for (const auto& [time, line] : program().linesAfter(0)) {
         EXPECT_EQ(line.find("Lunch at noon"), std::string::npos) << "a title was logged: " << line;
         EXPECT_EQ(line.find("Ben are coming"), std::string::npos) << "a body was logged: " << line;
     }
-    EXPECT_TRUE(waitFor([&] { return desktop().notificationsShown() >= 1; }, 10s,
+    EXPECT_TRUE(waitFor([&] { return desktop().notificationsShown() >= 1; },
                         "the desktop shows the notification as usual"));
     ASSERT_TRUE(alive("a mirrored notification"));
 
@@ -80,18 +82,18 @@ TEST_F(IslandNotificationsJourney, ANotificationOfAnotherProgramIsMirroredWhileT
     // place of the one before it, so Chat's must come last to be the one seen.
     platform::testing::ChildProcess second(
         {"notify-send", "--app-name=Mail", "Invoice for March", "Attached"});
-    ASSERT_TRUE(waitFor([&] { return mirroredCount() >= 2; }, 20s, "two notifications mirrored"));
+    ASSERT_TRUE(waitFor([&] { return mirroredCount() >= 2; }, "two notifications mirrored"));
     platform::testing::ChildProcess third({"notify-send", "--app-name=Chat", "Ana", "On my way"});
     // Chat's card is looked for at once, since on a loaded machine it may come and go while the
     // count is read.
     EXPECT_TRUE(waitForShownNamed("Notification from Chat"));
     EXPECT_TRUE(waitForShownNamed("Notification from Chat", false));
-    ASSERT_TRUE(waitFor([&] { return mirroredCount() >= 3; }, 20s, "three notifications mirrored"));
+    ASSERT_TRUE(waitFor([&] { return mirroredCount() >= 3; }, "three notifications mirrored"));
     // The island folds back to rest once the card has gone.
     std::this_thread::sleep_for(1500ms);
 
     ASSERT_TRUE(hoverIslandOpen());
-    const bool counted = waitFor([&] { return described("Notifications", "Unread: 3"); }, 10s,
+    const bool counted = waitFor([&] { return described("Notifications", "Unread: 3"); },
                                  "the band's bell counts three unread notifications");
     if (!counted)
         for (const std::string& shown : accessibleDescriptions("Korvane", "Notifications"))
@@ -99,12 +101,12 @@ TEST_F(IslandNotificationsJourney, ANotificationOfAnotherProgramIsMirroredWhileT
     ASSERT_TRUE(clickNamed("Notifications"));
     EXPECT_TRUE(waitForText("Invoice for March"));
     EXPECT_TRUE(waitForText("Chat, Ana"));
-    EXPECT_TRUE(waitFor([&] { return described("Mail", "Unread: 2"); }, 10s,
+    EXPECT_TRUE(waitFor([&] { return described("Mail", "Unread: 2"); },
                         "Mail is listed with two unread notifications"));
-    EXPECT_TRUE(waitFor([&] { return described("Chat", "Unread: 1"); }, 10s,
+    EXPECT_TRUE(waitFor([&] { return described("Chat", "Unread: 1"); },
                         "Chat is listed with one unread notification"));
     ASSERT_TRUE(clickNamed("Mark All as Read"));
-    EXPECT_TRUE(waitFor([&] { return !described("Notifications", "Unread: 3"); }, 10s,
+    EXPECT_TRUE(waitFor([&] { return !described("Notifications", "Unread: 3"); },
                         "the bell stops counting once all are read"));
     EXPECT_TRUE(waitForShownNamed("Mark All as Read", false));
     ASSERT_TRUE(alive("the Notifications page"));
@@ -117,12 +119,12 @@ TEST_F(IslandNotificationsJourney, DoNotDisturbTurnsTheDesktopsBannersOffAndOnAg
     ASSERT_TRUE(clickNamed("Focus"));
     EXPECT_TRUE(waitForText("Do Not Disturb is on"));
     EXPECT_TRUE(
-        waitFor([&] { return storedBanners() == "false"; }, 10s, "the desktop's banners are off"));
+        waitFor([&] { return storedBanners() == "false"; }, "the desktop's banners are off"));
     ASSERT_TRUE(hoverIslandOpen());
     ASSERT_TRUE(clickNamed("Focus"));
     EXPECT_TRUE(waitForText("Focus is off"));
-    EXPECT_TRUE(waitFor([&] { return storedBanners() == "true"; }, 10s,
-                        "the desktop's banners are on again"));
+    EXPECT_TRUE(
+        waitFor([&] { return storedBanners() == "true"; }, "the desktop's banners are on again"));
     ASSERT_TRUE(alive("Do Not Disturb"));
     finish();
 }
@@ -141,7 +143,8 @@ TEST_F(IslandNotificationsOffJourney, TheMirrorIsTurnedOnFromItsPageAndANotifica
     ASSERT_TRUE(clickNamed("Notifications"));
     EXPECT_TRUE(waitForText("Notifications at the Top of the Screen Are Off"));
     ASSERT_TRUE(clickNamed("Turn On"));
-    ASSERT_TRUE(program().waitForLine("Mirroring the desktop's notifications", 30s))
+    ASSERT_TRUE(program().waitForLine("Mirroring the desktop's notifications",
+                                      korvane::testing::kEventDeadline))
         << "the switch did not turn the mirror on";
     EXPECT_TRUE(waitForText("No Notifications"));
     ASSERT_TRUE(leaveIslandFolded());
@@ -151,9 +154,10 @@ TEST_F(IslandNotificationsOffJourney, TheMirrorIsTurnedOnFromItsPageAndANotifica
     ASSERT_NE(sender.pid(), 0);
     // The card is read while it shows: its button, then each of its lines.
     EXPECT_TRUE(waitForShownNamed("Notification from Mail"));
-    EXPECT_TRUE(waitFor([&] { return accessibleShows("Korvane", "Ana and Ben are coming"); }, 10s,
+    EXPECT_TRUE(waitFor([&] { return accessibleShows("Korvane", "Ana and Ben are coming"); },
                         "a screen reader reads the notice's body"));
-    ASSERT_TRUE(program().waitForLine("A notification was mirrored", 20s));
+    ASSERT_TRUE(
+        program().waitForLine("A notification was mirrored", korvane::testing::kEventDeadline));
     EXPECT_TRUE(waitForShownNamed("Notification from Mail", false));
     // The island takes the pointer again once the notice has folded away.
     ASSERT_TRUE(leaveIslandFolded());

@@ -83,13 +83,13 @@ TEST_F(IslandPowerJourney, TheBatteryButtonOpensThePageWithTheComputerAndItsMous
     ASSERT_TRUE(clickNamed("Battery"));
     // The mouse's row and the laptop's figures: the power it draws.
     ASSERT_TRUE(waitForShownNamed("Wireless Mouse"));
-    EXPECT_TRUE(waitFor([] { return batteryPageReadsAs("Power Draw", "9.0 W"); }, 10s,
+    EXPECT_TRUE(waitFor([] { return batteryPageReadsAs("Power Draw", "9.0 W"); },
                         "the page shows the power the laptop draws"));
-    EXPECT_TRUE(waitFor([] { return batteryPageReadsAs("Wireless Mouse", "64%"); }, 10s,
+    EXPECT_TRUE(waitFor([] { return batteryPageReadsAs("Wireless Mouse", "64%"); },
                         "the mouse's row reads its charge"));
     note("the mouse's battery running down");
     writeMouse(9);
-    EXPECT_TRUE(waitFor([] { return batteryPageReadsAs("Wireless Mouse", "9%"); }, 15s,
+    EXPECT_TRUE(waitFor([] { return batteryPageReadsAs("Wireless Mouse", "9%"); },
                         "the mouse's row follows its battery"));
     ASSERT_TRUE(alive("the Battery page"));
     finish();
@@ -100,16 +100,16 @@ TEST_F(IslandPowerJourney, ThePowerSaverProfileShowsAsLowPowerModeOnTheBatteryPa
     ASSERT_TRUE(daemon);
     ASSERT_TRUE(hoverIslandOpen());
     ASSERT_TRUE(clickNamed("Battery"));
-    ASSERT_TRUE(waitFor([] { return batteryPageReadsAs("Power Draw", "9.0 W"); }, 10s,
+    ASSERT_TRUE(waitFor([] { return batteryPageReadsAs("Power Draw", "9.0 W"); },
                         "the Battery page shows the laptop"));
     EXPECT_TRUE(waitForText("Low Power Mode", false));
     note("the power-saver profile switched on");
     daemon->sendSignal(SIGUSR1);
-    ASSERT_TRUE(daemon->waitForLine("profile power-saver", 10s));
+    ASSERT_TRUE(daemon->waitForLine("profile power-saver", korvane::testing::kEventDeadline));
     EXPECT_TRUE(waitForText("Low Power Mode"));
     note("the balanced profile back");
     daemon->sendSignal(SIGUSR2);
-    ASSERT_TRUE(daemon->waitForLine("profile balanced", 10s));
+    ASSERT_TRUE(daemon->waitForLine("profile balanced", korvane::testing::kEventDeadline));
     EXPECT_TRUE(waitForText("Low Power Mode", false));
     ASSERT_TRUE(alive("the Battery page after Low Power Mode"));
     finish();

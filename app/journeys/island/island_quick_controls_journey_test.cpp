@@ -38,7 +38,7 @@ TEST_F(IslandQuickControlsJourney, AChipPicksTheTranslationTargetAndTheListsClos
     ASSERT_TRUE(clickNamed("Translate to"));
     ASSERT_TRUE(waitForShownNamed("German"));
     ASSERT_TRUE(clickNamed("German"));
-    EXPECT_TRUE(waitFor([&] { return storedText("translationTargetLanguage") == "de"; }, 10s,
+    EXPECT_TRUE(waitFor([&] { return storedText("translationTargetLanguage") == "de"; },
                         "German is stored as the translation target"));
     EXPECT_TRUE(waitForShownNamed("German", false)) << "the pick closes the list";
 
@@ -50,7 +50,7 @@ TEST_F(IslandQuickControlsJourney, AChipPicksTheTranslationTargetAndTheListsClos
     EXPECT_TRUE(waitForText("Selected Text"));
 
     ASSERT_TRUE(toggleQuickControlsByShortcut());
-    EXPECT_TRUE(waitFor([&] { return !islandOpen(); }, 10s, "the shortcut folds the island"));
+    EXPECT_TRUE(waitFor([&] { return !islandOpen(); }, "the shortcut folds the island"));
     finish();
 }
 

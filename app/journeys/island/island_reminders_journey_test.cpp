@@ -94,7 +94,7 @@ TEST_F(IslandRemindersJourney, ATypedReminderIsKeptAcrossARestartCompletedAndBro
             return accessibleShows(kProgram, "omorrow") &&
                    (accessibleShows(kProgram, "5:00") || accessibleShows(kProgram, "17:00"));
         },
-        10s, "the field previews tomorrow at 17:00"));
+        "the field previews tomorrow at 17:00"));
     ASSERT_TRUE(pressReturn());
     ASSERT_TRUE(waitForShownNamed("Call Ann"));
     EXPECT_TRUE(waitForText("Tomorrow"));
@@ -111,7 +111,7 @@ TEST_F(IslandRemindersJourney, ATypedReminderIsKeptAcrossARestartCompletedAndBro
 
     std::optional<std::string> file;
     ASSERT_TRUE(waitFor([&] { return (file = reminderFileWith("SUMMARY:Call Ann")).has_value(); },
-                        10s, "the reminder is written as a .ics file"));
+                        "the reminder is written as a .ics file"));
     EXPECT_NE(file->find("BEGIN:VTODO"), std::string::npos) << *file;
     EXPECT_NE(file->find("T170000"), std::string::npos) << "due at 17:00: " << *file;
 
@@ -139,7 +139,7 @@ TEST_F(IslandRemindersJourney, ATypedReminderIsKeptAcrossARestartCompletedAndBro
             const auto text = reminderFileWith("SUMMARY:Call Ann");
             return text && text->find("STATUS:COMPLETED") != std::string::npos;
         },
-        10s, "the file says the reminder is completed"));
+        "the file says the reminder is completed"));
     ASSERT_TRUE(clickNamed("Undo"));
     ASSERT_TRUE(waitForShownNamed("Call Ann"));
     EXPECT_TRUE(waitFor(
@@ -147,7 +147,7 @@ TEST_F(IslandRemindersJourney, ATypedReminderIsKeptAcrossARestartCompletedAndBro
             const auto text = reminderFileWith("SUMMARY:Call Ann");
             return text && text->find("STATUS:COMPLETED") == std::string::npos;
         },
-        10s, "the file says the reminder is open again"));
+        "the file says the reminder is open again"));
     note("completed and brought back with Undo");
     finish();
 }
@@ -158,21 +158,21 @@ TEST_F(IslandRemindersJourney, ThePagesWindowTakesTheKeyboardAndEscapeClosesIt) 
     // Typed on the desktop's keyboard, which the island's own panel never takes: the keys reach
     // the field through the page's window, whose preview of the phrase shows its day.
     ASSERT_TRUE(typeIntoTheField("buy milk tomorrow"));
-    ASSERT_TRUE(waitFor([&] { return accessibleShows(kProgram, "omorrow"); }, 10s,
+    ASSERT_TRUE(waitFor([&] { return accessibleShows(kProgram, "omorrow"); },
                         "the typed phrase previews its day"));
     note("the page's window has the keyboard");
 
     // The first Escape clears the field and leaves the window; the second closes it, and the
     // island, which the window no longer holds open, folds.
     input().typeOnTheDesktopKeyboard("\x1b");
-    ASSERT_TRUE(waitFor([&] { return !accessibleShows(kProgram, "omorrow"); }, 10s,
+    ASSERT_TRUE(waitFor([&] { return !accessibleShows(kProgram, "omorrow"); },
                         "Escape clears what was typed"));
     EXPECT_TRUE(accessibleFrame(kProgram, "New Reminder").has_value())
         << "the window stays after the first Escape";
     ASSERT_TRUE(alive("Escape in the field"));
     input().typeOnTheDesktopKeyboard("\x1b");
     ASSERT_TRUE(waitForShownNamed("New Reminder", false));
-    EXPECT_TRUE(waitFor([&] { return !islandOpen(); }, 10s, "the island folds"));
+    EXPECT_TRUE(waitFor([&] { return !islandOpen(); }, "the island folds"));
     note("Escape closed the page's window and folded the island");
     EXPECT_TRUE(reminderFiles().empty()) << "nothing typed was added";
     finish();
@@ -194,14 +194,14 @@ TEST_F(IslandRemindersJourney, AReminderDueAMinuteAheadDropsTheDueCardAtItsMinut
                         "the due card drops at the reminder's minute"));
     EXPECT_TRUE(accessibleShows(kProgram, "Stretch"));
     note("the due card came down");
-    std::this_thread::sleep_for(800ms);  // the card has come down and stands still
+    // Clicked once the card has come down and stands still.
     ASSERT_TRUE(clickNamed("Done"));
     EXPECT_TRUE(waitFor(
         [&] {
             const auto text = reminderFileWith("SUMMARY:Stretch");
             return text && text->find("STATUS:COMPLETED") != std::string::npos;
         },
-        10s, "Done completes the reminder in its file"));
+        "Done completes the reminder in its file"));
     finish();
 }
 
@@ -221,7 +221,7 @@ TEST_F(IslandRemindersJourney, TheReminderShortcutAddsASpokenReminder) {
     ASSERT_TRUE(spoken) << "espeak-ng could not speak into the microphone";
     // What the recogniser made of the synthetic voice varies; a reminder of it is what counts.
     std::optional<std::string> file;
-    ASSERT_TRUE(waitFor([&] { return (file = reminderFileWith("SUMMARY:")).has_value(); }, 40s,
+    ASSERT_TRUE(waitFor([&] { return (file = reminderFileWith("SUMMARY:")).has_value(); },
                         "the spoken reminder is written as a .ics file"));
     const std::size_t summary = file->find("SUMMARY:");
     note("the spoken reminder was added: " +

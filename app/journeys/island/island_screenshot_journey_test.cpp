@@ -56,7 +56,7 @@ TEST_F(UserJourney, TheFirstScreenshotsCardOpensItInTheMarkupEditor) {
                 return window;
         return std::nullopt;
     };
-    ASSERT_TRUE(waitFor([&] { return markupWindow().has_value(); }, 20s,
+    ASSERT_TRUE(waitFor([&] { return markupWindow().has_value(); },
                         "the Markup editor opens with the screenshot"));
     note("the Markup editor shows \"" + markupWindow()->title + "\"");
     finish();

@@ -50,7 +50,7 @@ TEST_F(IslandScreenshotsPageJourney, AFoldedIslandCountsATimedScreenshotDown) {
             strip = accessibleFrame("Korvane", "Screenshot");
             return strip && strip->width > 100;
         },
-        8s, "the countdown's strip, not a lone symbol, at the top of the screen"));
+        "the countdown's strip, not a lone symbol, at the top of the screen"));
     ASSERT_TRUE(strip.has_value());
     EXPECT_LT(strip->y, 40);
     ASSERT_TRUE(alive("the countdown"));

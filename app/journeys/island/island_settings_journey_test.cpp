@@ -15,7 +15,7 @@ class IslandSettingsJourney : public Journey {
 protected:
     bool openIslandPane() {
         return pickFromTray("Settings\u2026") &&
-               waitFor([&] { return windowTitled("Korvane Settings").has_value(); }, 20s,
+               waitFor([&] { return windowTitled("Korvane Settings").has_value(); },
                        "Settings\u2026 in the tray menu opens the settings window") &&
                clickNamed("Island") && waitForShownNamed("Open Island");
     }

@@ -24,10 +24,10 @@ int buttonWidth() {
 
 TEST_F(IslandStopwatchJourney, ItsButtonStartsPausesAndHoldingItResets) {
     ASSERT_TRUE(hoverIslandOpen());
-    ASSERT_TRUE(waitFor([] { return buttonWidth() > 0; }, 20s, "the stopwatch button shows"));
+    ASSERT_TRUE(waitFor([] { return buttonWidth() > 0; }, "the stopwatch button shows"));
     const int offWidth = buttonWidth();
     ASSERT_TRUE(clickNamed("Stopwatch"));
-    EXPECT_TRUE(waitFor([&] { return buttonWidth() > offWidth + 10; }, 20s,
+    EXPECT_TRUE(waitFor([&] { return buttonWidth() > offWidth + 10; },
                         "the running stopwatch shows its time"));
     std::this_thread::sleep_for(1200ms);
     ASSERT_TRUE(clickNamed("Stopwatch"));
@@ -37,8 +37,8 @@ TEST_F(IslandStopwatchJourney, ItsButtonStartsPausesAndHoldingItResets) {
     const auto button = accessibleFrame("Korvane", "Stopwatch");
     ASSERT_TRUE(button);
     input().holdAt(button->centreX(), button->centreY(), 900ms);
-    EXPECT_TRUE(waitFor([&] { return buttonWidth() == offWidth; }, 20s,
-                        "held, the stopwatch is back to off"));
+    EXPECT_TRUE(
+        waitFor([&] { return buttonWidth() == offWidth; }, "held, the stopwatch is back to off"));
     std::this_thread::sleep_for(1500ms);
     EXPECT_EQ(buttonWidth(), offWidth) << "the release that ended the hold did not start it";
     finish();
@@ -46,7 +46,7 @@ TEST_F(IslandStopwatchJourney, ItsButtonStartsPausesAndHoldingItResets) {
 
 TEST_F(IslandStopwatchJourney, TheFoldedIslandCarriesTheRunningStopwatchsStrip) {
     ASSERT_TRUE(hoverIslandOpen());
-    ASSERT_TRUE(waitFor([] { return buttonWidth() > 0; }, 20s, "the stopwatch button shows"));
+    ASSERT_TRUE(waitFor([] { return buttonWidth() > 0; }, "the stopwatch button shows"));
     ASSERT_TRUE(clickNamed("Stopwatch"));
     ASSERT_TRUE(leaveIslandFolded());
     const auto readsItsTime = [] {
@@ -54,7 +54,7 @@ TEST_F(IslandStopwatchJourney, TheFoldedIslandCarriesTheRunningStopwatchsStrip) 
         return std::any_of(values.begin(), values.end(),
                            [](const std::string& value) { return !value.empty(); });
     };
-    EXPECT_TRUE(waitFor(readsItsTime, 10s, "the folded island reads the stopwatch's time"));
+    EXPECT_TRUE(waitFor(readsItsTime, "the folded island reads the stopwatch's time"));
     const auto strip = accessibleFrame("Korvane", "Stopwatch");
     ASSERT_TRUE(strip.has_value());
     EXPECT_LT(strip->y, 40) << "the strip lies at the top of the screen";

@@ -34,7 +34,7 @@ protected:
     bool holdTheTimerToolForItsPage() {
         std::optional<ScreenRect> tool;
         if (!waitFor([&] { return (tool = accessibleFrame(kTimerProgram, "Timer")).has_value(); },
-                     20s, "the island shows its Timer tool"))
+                     "the island shows its Timer tool"))
             return false;
         // Past the 0.4 s that make a hold, after the island's opening has settled; let go within
         // the second after it, which swallows the release's click.
@@ -63,7 +63,7 @@ TEST_F(IslandTimerJourney, ACountdownChimesNotifiesAndSurvivesARestart) {
     ASSERT_TRUE(clickNamed("Timer"));
     // ICU puts a narrow space of its own between the number and its unit.
     EXPECT_TRUE(waitForText("Timer set for 5"));
-    EXPECT_TRUE(waitFor([&] { return programPlays(); }, 15s, "the countdown chimes at its end"));
+    EXPECT_TRUE(waitFor([&] { return programPlays(); }, "the countdown chimes at its end"));
     ASSERT_TRUE(alive("the countdown's end"));
 
     // Stopped from the tool, started again, and the program quits before it ends.
@@ -72,10 +72,10 @@ TEST_F(IslandTimerJourney, ACountdownChimesNotifiesAndSurvivesARestart) {
     ASSERT_TRUE(clickNamed("Timer"));  // off: 5 seconds again
     const int shownBefore = desktop().notificationsShown();
     ASSERT_TRUE(restartProgram(7s));
-    EXPECT_TRUE(waitFor([&] { return desktop().notificationsShown() > shownBefore; }, 20s,
+    EXPECT_TRUE(waitFor([&] { return desktop().notificationsShown() > shownBefore; },
                         "the countdown that ended meanwhile is notified"));
-    EXPECT_TRUE(waitFor([&] { return programPlays(); }, 15s,
-                        "it chimes, having ended within the last minute"));
+    EXPECT_TRUE(
+        waitFor([&] { return programPlays(); }, "it chimes, having ended within the last minute"));
     finish();
 }
 
@@ -87,9 +87,9 @@ TEST_F(IslandTimerJourney, TheTimerPageStartsTheDialsLengthAndTheAlertAnswers) {
 
     // The dial shows the 3 seconds last started; the wheel under the pointer turns it to 5.
     std::optional<ScreenRect> seconds;
-    ASSERT_TRUE(waitFor(
-        [&] { return (seconds = accessibleFrame(kTimerProgram, "sec")).has_value(); }, 10s,
-        "the dial shows its seconds wheel"));
+    ASSERT_TRUE(
+        waitFor([&] { return (seconds = accessibleFrame(kTimerProgram, "sec")).has_value(); },
+                "the dial shows its seconds wheel"));
     EXPECT_EQ(accessibleDescriptions(kTimerProgram, "sec"), std::vector<std::string>{"3"});
     input().glideTo(seconds->centreX(), seconds->centreY());
     input().click(4);  // the wheel, one notch up
@@ -97,7 +97,7 @@ TEST_F(IslandTimerJourney, TheTimerPageStartsTheDialsLengthAndTheAlertAnswers) {
         [&] {
             return accessibleDescriptions(kTimerProgram, "sec") == std::vector<std::string>{"5"};
         },
-        10s, "the seconds wheel turns to 5"));
+        "the seconds wheel turns to 5"));
     // A click on the seconds' number takes what is typed next: 7, then Return.
     input().glideTo(seconds->centreX(), seconds->centreY());
     input().click(1);
@@ -107,7 +107,7 @@ TEST_F(IslandTimerJourney, TheTimerPageStartsTheDialsLengthAndTheAlertAnswers) {
         [&] {
             return accessibleDescriptions(kTimerProgram, "sec") == std::vector<std::string>{"7"};
         },
-        10s, "the seconds wheel takes the 7 typed into it"));
+        "the seconds wheel takes the 7 typed into it"));
     ASSERT_TRUE(clickNamed("Start"));
     EXPECT_TRUE(waitForText("Ends at"));
 
@@ -129,7 +129,7 @@ TEST_F(IslandTimerJourney, TheTimerPageStartsTheDialsLengthAndTheAlertAnswers) {
             const std::vector<std::string> values = accessibleDescriptions(kTimerProgram, "Timer");
             return std::find(values.begin(), values.end(), "Off") != values.end();
         },
-        10s, "the Timer tool says the timer is off"));
+        "the Timer tool says the timer is off"));
     finish();
 }
 
@@ -144,7 +144,7 @@ TEST_F(IslandTimerJourney, AScreenReaderReadsTheFoldedTimersTimeLeft) {
         const std::vector<std::string> values = accessibleDescriptions(kTimerProgram, "Timer");
         return std::find(values.begin(), values.end(), "5 min left") != values.end();
     };
-    EXPECT_TRUE(waitFor(readsTimeLeft, 10s, "the folded island reads the timer's time left"));
+    EXPECT_TRUE(waitFor(readsTimeLeft, "the folded island reads the timer's time left"));
     const std::optional<ScreenRect> strip = accessibleFrame(kTimerProgram, "Timer");
     ASSERT_TRUE(strip.has_value());
     EXPECT_LT(strip->y, 40) << "the strip lies at the top of the screen";

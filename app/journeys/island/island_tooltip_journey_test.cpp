@@ -51,14 +51,14 @@ TEST_F(IslandTooltipJourney, TheGearsTooltipAtTheIslandsEndShowsWhole) {
     ASSERT_TRUE(gear);
     input().glideTo(gear->x + gear->width / 2, gear->y + gear->height / 2);
     std::optional<ScreenRect> tip;
-    ASSERT_TRUE(waitFor([&] { return (tip = tooltipNamed(kGear)).has_value(); }, 10s,
+    ASSERT_TRUE(waitFor([&] { return (tip = tooltipNamed(kGear)).has_value(); },
                         "the gear's tooltip shows"));
     note("tooltip at " + std::to_string(tip->x) + "," + std::to_string(tip->y) + " " +
          std::to_string(tip->width) + "x" + std::to_string(tip->height));
     EXPECT_LT(tip->y, gear->y + gear->height) << "level with the band";
     // Every pixel of it is drawn once it has faded in: none shows the desktop through it.
-    EXPECT_TRUE(waitFor([&] { return pixelsOf(view(), *tip, background) == 0; }, 10s,
-                        "the whole tooltip shows"))
+    EXPECT_TRUE(
+        waitFor([&] { return pixelsOf(view(), *tip, background) == 0; }, "the whole tooltip shows"))
         << pixelsOf(view(), *tip, background) << " of its pixels show the desktop";
     ASSERT_TRUE(alive("the tooltip"));
     finish();
@@ -75,7 +75,7 @@ TEST_F(IslandTooltipJourney, TheWeatherTabsTooltipStandsLevelWithTheBandClearOfT
     ASSERT_TRUE(dictate && microphone);
     input().glideTo(tab->centreX(), tab->centreY());
     std::optional<ScreenRect> tip;
-    ASSERT_TRUE(waitFor([&] { return (tip = tooltipNamed("Weather")).has_value(); }, 10s,
+    ASSERT_TRUE(waitFor([&] { return (tip = tooltipNamed("Weather")).has_value(); },
                         "the Weather tab's tooltip shows"));
     note("tooltip at " + std::to_string(tip->x) + "," + std::to_string(tip->y) + " " +
          std::to_string(tip->width) + "x" + std::to_string(tip->height));

@@ -82,7 +82,7 @@ TEST_F(IslandUpNextJourney, JoinsTheNextMeetingThroughItsLink) {
     ASSERT_TRUE(clickNamed("Join"));
     // The opener records each address it is given on a line of its own.
     const std::string linkAlone = std::string(kMeetingLink).append("\n");
-    ASSERT_TRUE(waitFor([&] { return readAll(opened()) == linkAlone; }, 10s,
+    ASSERT_TRUE(waitFor([&] { return readAll(opened()) == linkAlone; },
                         "the desktop's opener was given the meeting link alone"))
         << readAll(opened());
     note("Join handed the link to the URL opener");
@@ -109,7 +109,7 @@ TEST_F(IslandMeetingSoonJourney, TheFoldedIslandCarriesTheMeetingSoonStrip) {
                 return true;
         return false;
     };
-    EXPECT_TRUE(waitFor(stripAtTheTop, 20s, "the folded island carries the meeting-soon strip"));
+    EXPECT_TRUE(waitFor(stripAtTheTop, "the folded island carries the meeting-soon strip"));
     ASSERT_TRUE(alive("the folded island announcing a meeting"));
     finish();
 }

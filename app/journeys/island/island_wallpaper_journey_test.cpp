@@ -33,7 +33,7 @@ protected:
 
 TEST_F(IslandWallpaperJourney, AnHourlyShuffleComesByItselfAndAgainAfterARestart) {
     std::optional<std::uint32_t> first;
-    ASSERT_TRUE(waitFor([&] { return (first = shownPicture()).has_value(); }, 30s,
+    ASSERT_TRUE(waitFor([&] { return (first = shownPicture()).has_value(); },
                         "a picture of the folder shows on the desktop"));
     note(*first == kRed ? "the red picture shows" : "the blue picture shows");
     ASSERT_TRUE(alive("the first shuffle"));
@@ -45,7 +45,7 @@ TEST_F(IslandWallpaperJourney, AnHourlyShuffleComesByItselfAndAgainAfterARestart
         storeLastShuffle(std::chrono::system_clock::now() - 1h + 15s);
     }));
     const std::uint32_t other = *first == kRed ? kBlue : kRed;
-    EXPECT_TRUE(waitFor([&] { return shownPicture() == other; }, 40s,
+    EXPECT_TRUE(waitFor([&] { return shownPicture() == other; },
                         "the other picture shows when the hour is up"));
     ASSERT_TRUE(alive("the shuffle after the restart"));
     finish();

@@ -79,7 +79,7 @@ TEST_F(IslandWallpaperPageJourney, APictureIsUsedUndoneShuffledAndFittedFromTheP
             const auto shown = shownPicture();
             return shown == kBlue || shown == kGreen;
         },
-        20s, "Shuffle puts another picture of the folder on"));
+        "Shuffle puts another picture of the folder on"));
     const std::uint32_t shuffled = *shownPicture();
 
     ASSERT_TRUE(clickNamed("How the Picture Fits")) << "the placement button";
@@ -91,7 +91,7 @@ TEST_F(IslandWallpaperPageJourney, APictureIsUsedUndoneShuffledAndFittedFromTheP
             const auto side = desktopColourAt(0.02);
             return shownPicture() == shuffled && side && !near(*side, shuffled);
         },
-        20s, "the fitted picture leaves the desktop's colour at its side"));
+        "the fitted picture leaves the desktop's colour at its side"));
     ASSERT_TRUE(alive("the wallpaper page"));
     finish();
 }
@@ -101,7 +101,7 @@ TEST_F(IslandWallpaperPageJourney, TheHomeWidgetShufflesTheFoldersPictures) {
     ASSERT_TRUE(addHomeWidgetFromTheShelf("Wallpaper"));
     ASSERT_TRUE(clickNamed("Shuffle")) << "the widget's Shuffle button";
     std::optional<std::uint32_t> first;
-    ASSERT_TRUE(waitFor([&] { return (first = shownPicture()).has_value(); }, 20s,
+    ASSERT_TRUE(waitFor([&] { return (first = shownPicture()).has_value(); },
                         "a picture of the folder shows on the desktop"));
     ASSERT_TRUE(clickNamed("Shuffle"));
     EXPECT_TRUE(waitFor(
@@ -109,7 +109,7 @@ TEST_F(IslandWallpaperPageJourney, TheHomeWidgetShufflesTheFoldersPictures) {
             const auto shown = shownPicture();
             return shown.has_value() && shown != first;
         },
-        20s, "Shuffle again puts another picture on"));
+        "Shuffle again puts another picture on"));
     ASSERT_TRUE(alive("the wallpaper widget"));
     finish();
 }

@@ -216,7 +216,7 @@ protected:
             arguments.emplace_back("refuse");
         auto daemon =
             std::make_unique<ObservedProcess>(KORVANE_GEOCLUE_DAEMON, environment, arguments);
-        if (daemon->pid() <= 0 || !daemon->waitForLine("ready", 20s))
+        if (daemon->pid() <= 0 || !daemon->waitForLine("ready", korvane::testing::kEventDeadline))
             return nullptr;
         return daemon;
     }
@@ -235,7 +235,7 @@ TEST_F(CurrentLocationWeatherJourney, TheWeatherPageShowsTheCurrentLocationNamed
     note("GeoClue's stand-in gives Porto's coordinate");
     ASSERT_TRUE(hoverIslandOpen());
     ASSERT_TRUE(clickNamed("Weather"));
-    ASSERT_TRUE(geoclue->waitForLine("started", 20s).has_value())
+    ASSERT_TRUE(geoclue->waitForLine("started", korvane::testing::kEventDeadline).has_value())
         << "the program asked GeoClue for no fix";
     ASSERT_TRUE(waitForText("Porto")) << "the current location was not named";
     ASSERT_TRUE(waitForText("Partly Cloudy"));
@@ -268,7 +268,7 @@ TEST_F(CurrentLocationWeatherJourney, GeoClueRefusingTheProgramSaysLocationIsOff
         [&] {
             return settingsPagesAsked(settingsFolder()) == std::vector<std::string>{"location"};
         },
-        10s, "the settings application was started at its location page"));
+        "the settings application was started at its location page"));
     ASSERT_TRUE(alive("the refused location"));
     finish();
 }
@@ -289,7 +289,7 @@ TEST_F(UndecidedLocationWeatherJourney, UseMyLocationOnTheEmptyPageBringsTheLoca
         << "the empty state did not ask for the location";
     note("the Weather page asks for the location and offers Use My Location");
     ASSERT_TRUE(clickNamed("Use My Location"));
-    ASSERT_TRUE(geoclue->waitForLine("started", 20s).has_value())
+    ASSERT_TRUE(geoclue->waitForLine("started", korvane::testing::kEventDeadline).has_value())
         << "Use My Location did not ask GeoClue for a fix";
     ASSERT_TRUE(waitForText("Porto")) << "the current location was not named";
     ASSERT_TRUE(waitForText("Partly Cloudy"));
@@ -374,7 +374,7 @@ TEST_F(TypedTownWeatherJourney, ChooseATownOpensTheTownFieldAndTheTypedTownsWeat
     std::optional<ShownWindow> settingsWindow;
     ASSERT_TRUE(
         waitFor([&] { return (settingsWindow = windowTitled("Korvane Settings")).has_value(); },
-                20s, "Choose a Town\u2026 opens the settings window"));
+                "Choose a Town\u2026 opens the settings window"));
     ASSERT_TRUE(waitForShownNamed("Town")) << "the settings open on the Weather page's Town field";
     note("Choose a Town\u2026 opens the Island pane's Weather page");
     ASSERT_TRUE(clickNamed("Town"));
@@ -387,7 +387,7 @@ TEST_F(TypedTownWeatherJourney, ChooseATownOpensTheTownFieldAndTheTypedTownsWeat
     note("Lisbon typed into the Town field is found and pinned");
     // Closed as through the task bar, so that what shows next is the island's alone.
     view().closeWindow(settingsWindow->id);
-    ASSERT_TRUE(waitFor([&] { return !windowTitled("Korvane Settings").has_value(); }, 20s,
+    ASSERT_TRUE(waitFor([&] { return !windowTitled("Korvane Settings").has_value(); },
                         "the settings window closes"));
 
     ASSERT_TRUE(hoverIslandOpen());
@@ -468,7 +468,7 @@ protected:
     }
     // Its dot is 7 points across inside a dark ring.
     bool waitForDotOnTheWeatherButton(std::uint32_t rgb) {
-        return waitFor([&] { return pixelsOnTheWeatherButton(rgb) >= 6; }, 20s,
+        return waitFor([&] { return pixelsOnTheWeatherButton(rgb) >= 6; },
                        "the Weather button's dot shows");
     }
 

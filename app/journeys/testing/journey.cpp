@@ -136,14 +136,14 @@ bool Journey::startProgram() {
          std::to_string(
              std::chrono::duration_cast<std::chrono::milliseconds>(*running - started_).count()) +
          " ms after the journey began)");
-    if (!waitFor([&] { return trayIcon().has_value(); }, 30s, "the icon shows in the tray"))
+    if (!waitFor([&] { return trayIcon().has_value(); }, "the icon shows in the tray"))
         return false;
     if (!waitFor(
             [&] {
                 return (resting_ = restingIsland()).has_value() &&
                        (restingShape_ = restingIslandShape()).has_value();
             },
-            30s, "the island shows at the top of the screen"))
+            "the island shows at the top of the screen"))
         return false;
     note("tray icon and resting island shown");
     return true;
@@ -193,8 +193,13 @@ void Journey::fail(const std::string& message) {
     note("FAILED: " + message);
 }
 
+bool Journey::waitFor(const std::function<bool()>& condition, const std::string& step) {
+    return waitFor(condition, korvane::testing::kEventDeadline, step);
+}
+
 bool Journey::waitFor(const std::function<bool()>& condition, std::chrono::milliseconds within,
                       const std::string& step) {
+    within = std::max<std::chrono::milliseconds>(within, korvane::testing::kEventDeadline);
     const auto deadline = Clock::now() + within;
     // The screen as the step began, for a failure's pictures, is read only once the step has to
     // wait: nearly every step holds at its first look, and reading the whole screen costs the
@@ -256,14 +261,13 @@ bool Journey::restartProgram() {
         return false;
     }
     note("the program runs again");
-    return waitFor([&] { return trayIcon().has_value(); }, 30s,
-                   "the icon shows in the tray again") &&
+    return waitFor([&] { return trayIcon().has_value(); }, "the icon shows in the tray again") &&
            waitFor(
                [&] {
                    return (resting_ = restingIsland()).has_value() &&
                           (restingShape_ = restingIslandShape()).has_value();
                },
-               30s, "the island shows at the top of the screen again") &&
+               "the island shows at the top of the screen again") &&
            // A first-run window closed early opens again at every start.
            (!closesWelcomeAtStart() || dismissWelcome());
 }

@@ -30,6 +30,7 @@
 
 #include "app/journeys/testing/desktop_view.h"
 #include "app/journeys/testing/observed_process.h"
+#include "core/testing/event_deadline.h"
 #include "core/testing/temp_folder.h"
 
 namespace korvane::journeys {
@@ -253,7 +254,12 @@ protected:
     // the desktop's place.
     virtual std::vector<std::string> programVariables() const { return {}; }
 
-    // Waits up to `within` for `condition`; otherwise a failure saying `step` did not happen.
+    // Waits for `condition` up to the event deadline (a minute: a step ends as soon as its
+    // condition holds, so only a failure waits it out); otherwise a failure saying `step` did
+    // not happen.
+    bool waitFor(const std::function<bool()>& condition, const std::string& step);
+    // The same for a step that takes longer than that by its nature (a time of day to come):
+    // up to `within`, and never less than the event deadline.
     bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds within,
                  const std::string& step);
 

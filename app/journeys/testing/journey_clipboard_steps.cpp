@@ -31,7 +31,7 @@ bool Journey::openTheClipboardPage(const std::string& sign) {
         return false;
     if (!clickNamed("Clipboard"))
         return false;
-    if (!waitFor([&] { return accessibleShows(kClipboardProgram, sign); }, 20s,
+    if (!waitFor([&] { return accessibleShows(kClipboardProgram, sign); },
                  "the Clipboard page shows \"" + sign + "\""))
         return false;
     return alive("the Clipboard page");
@@ -58,7 +58,8 @@ std::unique_ptr<ObservedProcess> Journey::copyInAnotherProgram(const std::string
 std::optional<std::string> Journey::clipboardText() {
     ObservedProcess xclip("/usr/bin/xclip", desktop().environmentFor(home()),
                           {"-o", "-selection", "clipboard"});
-    if (!xclip.waitForExit(5s))
+    // The program owns what it copied and answers for it, under the sanitizers and a busy machine.
+    if (!xclip.waitForExit(korvane::testing::kEventDeadline))
         return std::nullopt;
     std::string text = xclip.output();
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/journeys/testing/desktop_view.h"
+#include "core/testing/event_deadline.h"
 #include "platform/testing/accessibility_bus.h"
 #include "platform/testing/child_process.h"
 #include "platform/testing/command_output.h"
@@ -62,7 +63,7 @@ int countOf(const std::string& answer) {
 
 bool JourneyDesktop::startNotificationServer() {
     services_->notifications = ChildProcess({"dunst"});
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    const auto deadline = std::chrono::steady_clock::now() + korvane::testing::kEventDeadline;
     while (std::chrono::steady_clock::now() < deadline) {
         if (notificationsShown() >= 0)
             return true;
@@ -96,7 +97,7 @@ bool JourneyDesktop::startSecretService(const std::filesystem::path& folder) {
     ::close(pipe[0]);
     [[maybe_unused]] const auto written = ::write(pipe[1], "journey", 7);
     ::close(pipe[1]);
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    const auto deadline = std::chrono::steady_clock::now() + korvane::testing::kEventDeadline;
     while (std::chrono::steady_clock::now() < deadline) {
         if (commandOutput("dbus-send --session --print-reply --dest=org.freedesktop.DBus "
                           "/org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner "
@@ -138,7 +139,7 @@ JourneyDesktop::JourneyDesktop() : services_(std::make_unique<Services>()) {
                 return true;
         return false;
     };
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    const auto deadline = std::chrono::steady_clock::now() + korvane::testing::kEventDeadline;
     while (!trayShown() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(50ms);
     if (!trayShown()) {

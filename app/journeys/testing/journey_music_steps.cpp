@@ -39,7 +39,7 @@ bool Journey::waitForColourInside(const std::string& name, std::uint32_t rgb) {
                 matching += nearColour(pixel, rgb) ? 1 : 0;
             return matching >= 20;
         },
-        20s, "a picture of its colour shows inside \"" + name + "\"");
+        "a picture of its colour shows inside \"" + name + "\"");
 }
 
 std::unique_ptr<ObservedProcess> Journey::startMusicPlayer(const std::string& title,
@@ -52,7 +52,7 @@ std::unique_ptr<ObservedProcess> Journey::startMusicPlayer(const std::string& ti
         KORVANE_MPRIS_PLAYER, desktop().environmentFor(playerHome),
         artUrl.empty() ? std::vector<std::string>{"journeyplayer", title, artist, "240"}
                        : std::vector<std::string>{"journeyplayer", title, artist, "240", artUrl});
-    if (player->pid() <= 0 || !player->waitForLine("ready", 20s)) {
+    if (player->pid() <= 0 || !player->waitForLine("ready", korvane::testing::kEventDeadline)) {
         fail("the music player did not start: " + player->outputTail(10));
         return nullptr;
     }

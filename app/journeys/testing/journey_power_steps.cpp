@@ -24,7 +24,7 @@ std::unique_ptr<ObservedProcess> Journey::startPowerProfilesDaemon(const std::st
     environment.push_back(systemBusOnSessionBus());
     auto daemon = std::make_unique<ObservedProcess>(KORVANE_POWER_PROFILES_DAEMON, environment,
                                                     std::vector<std::string>{profile});
-    if (daemon->pid() <= 0 || !daemon->waitForLine("ready", 20s)) {
+    if (daemon->pid() <= 0 || !daemon->waitForLine("ready", korvane::testing::kEventDeadline)) {
         fail("the power profiles daemon did not start: " + daemon->outputTail(10));
         return nullptr;
     }

@@ -26,17 +26,20 @@ bool Journey::openAndCloseTheIslandRecordMenu() {
             [&] {
                 return (tool = accessibleFrame(kRecordMenuProgram, "Screen Recording")).has_value();
             },
-            20s, "the island shows its Screen Recording tool"))
+            "the island shows its Screen Recording tool"))
         return false;
     if (accessibleShows(kRecordMenuProgram, kRecordMenuLink)) {
         fail("The record menu shows before the Screen Recording tool is held");
         return false;
     }
-    // Past the 0.4 s that make a hold, after the island's opening has settled; let go within the
+    // Past the 0.4 s that make a hold, once the island's opening has settled; let go within the
     // second after it, which swallows the release's click (a later one would start a recording).
-    std::this_thread::sleep_for(1s);
+    tool = stillFrameOf([&] { return accessibleFrame(kRecordMenuProgram, "Screen Recording"); },
+                        "the Screen Recording tool");
+    if (!tool)
+        return false;
     input().holdAt(tool->centreX(), tool->centreY(), 900ms);
-    if (!waitFor([] { return accessibleShows(kRecordMenuProgram, kRecordMenuLink); }, 10s,
+    if (!waitFor([] { return accessibleShows(kRecordMenuProgram, kRecordMenuLink); },
                  "the Screen Recording tool's hold opens the record menu"))
         return false;
     note("the record menu shows");
@@ -50,7 +53,7 @@ bool Journey::openAndCloseTheIslandRecordMenu() {
     // The menu hangs under the tool; a click beside its card, just above the tool inside the
     // island, closes it.
     input().clickAt(tool->centreX(), tool->y - 20);
-    if (!waitFor([] { return !accessibleShows(kRecordMenuProgram, kRecordMenuLink); }, 10s,
+    if (!waitFor([] { return !accessibleShows(kRecordMenuProgram, kRecordMenuLink); },
                  "a click beside the record menu closes it"))
         return false;
     note("the record menu closed");

@@ -45,9 +45,13 @@ bool Journey::recordTheScreenFromTheIslandMenu() {
             [&] {
                 return (tool = accessibleFrame(kRecordingProgram, "Screen Recording")).has_value();
             },
-            20s, "the island shows its Screen Recording tool"))
+            "the island shows its Screen Recording tool"))
         return false;
-    std::this_thread::sleep_for(1s);
+    // Held once the island's opening has settled.
+    tool = stillFrameOf([&] { return accessibleFrame(kRecordingProgram, "Screen Recording"); },
+                        "the Screen Recording tool");
+    if (!tool)
+        return false;
     input().holdAt(tool->centreX(), tool->centreY(), 900ms);
     if (!clickNamed("Record the whole screen"))
         return false;
@@ -62,7 +66,7 @@ bool Journey::recordTheScreenFromTheIslandMenu() {
                    window.frame == screen;
         });
     };
-    if (!waitFor([&] { return frameWindow().has_value(); }, 10s,
+    if (!waitFor([&] { return frameWindow().has_value(); },
                  "the recording frame covers the screen"))
         return false;
     if (!waitFor(
@@ -70,7 +74,7 @@ bool Journey::recordTheScreenFromTheIslandMenu() {
                 const ScreenImage image = view().capture(spot);
                 return !image.empty() && dark(image.pixels.front());
             },
-            3s, "the countdown shows in a dark circle in the middle of the screen"))
+            "the countdown shows in a dark circle in the middle of the screen"))
         return false;
     note("the countdown shows");
     if (!waitFor(
@@ -78,7 +82,7 @@ bool Journey::recordTheScreenFromTheIslandMenu() {
                 const ScreenImage image = view().capture(spot);
                 return !image.empty() && !dark(image.pixels.front());
             },
-            10s, "the countdown leaves the screen as the recording begins"))
+            "the countdown leaves the screen as the recording begins"))
         return false;
     note("the countdown is gone: the screen is being recorded");
     std::this_thread::sleep_for(2s);
@@ -90,11 +94,11 @@ bool Journey::recordTheScreenFromTheIslandMenu() {
     // The open island shows the recording's card.
     if (!clickNamed("Stop and Save"))
         return false;
-    if (!waitFor([&] { return !frameWindow().has_value(); }, 10s,
+    if (!waitFor([&] { return !frameWindow().has_value(); },
                  "the recording frame goes when the recording stops"))
         return false;
     std::optional<std::filesystem::path> movie;
-    if (!waitFor([&] { return (movie = savedMovieIn(home())).has_value(); }, 30s,
+    if (!waitFor([&] { return (movie = savedMovieIn(home())).has_value(); },
                  "the recording is saved as a movie"))
         return false;
     note("the recording is saved as \"" + movie->filename().string() + "\"");

@@ -47,7 +47,8 @@ std::optional<std::filesystem::path> Journey::screenshotWindowWithTheIslandTool(
         return std::nullopt;
     // The selection tool takes the pointer once it runs; a click without a drag picks the window
     // under it.
-    std::this_thread::sleep_for(1500ms);
+    if (!waitFor([&] { return view().pointerGrabbed(); }, "the selection tool takes the pointer"))
+        return std::nullopt;
     input().clickAt(window.frame.centreX(), window.frame.centreY());
     note("clicked the " + window.className + " window in the selection tool");
     std::optional<std::filesystem::path> saved;
@@ -56,7 +57,7 @@ std::optional<std::filesystem::path> Journey::screenshotWindowWithTheIslandTool(
                 return (saved = journey_screenshot_steps::wholePngIn(home() / "Desktop"))
                     .has_value();
             },
-            20s, "the screenshot is saved on the Desktop"))
+            "the screenshot is saved on the Desktop"))
         return std::nullopt;
     note("the screenshot is saved as \"" + saved->filename().string() + "\"");
     if (!alive("a window's screenshot"))
@@ -74,13 +75,16 @@ bool Journey::holdTheScreenshotToolForItsPage() {
                 return (tool = accessibleFrame(kScreenshotProgram, kScreenshotToolName))
                     .has_value();
             },
-            20s, "the island shows its Screenshot tool"))
+            "the island shows its Screenshot tool"))
         return false;
-    // Past the 0.4 s that make a hold, after the island's opening has settled; let go within the
+    // Past the 0.4 s that make a hold, once the island's opening has settled; let go within the
     // second after it, which swallows the release's click (a later one would take a screenshot).
-    std::this_thread::sleep_for(1s);
+    tool = stillFrameOf([&] { return accessibleFrame(kScreenshotProgram, kScreenshotToolName); },
+                        "the Screenshot tool");
+    if (!tool)
+        return false;
     input().holdAt(tool->centreX(), tool->centreY(), 900ms);
-    return waitFor([] { return accessibleShows(kScreenshotProgram, kScreenshotsPageSign); }, 10s,
+    return waitFor([] { return accessibleShows(kScreenshotProgram, kScreenshotsPageSign); },
                    "the Screenshot tool's hold opens the screenshots page");
 }
 
@@ -90,7 +94,7 @@ bool Journey::openTheScreenshotsPageByHoldingTheScreenshotTool() {
         return false;
     if (!waitFor(
             [] { return accessibleFrame(kScreenshotProgram, kScreenshotToolName).has_value(); },
-            20s, "the island shows its Screenshot tool"))
+            "the island shows its Screenshot tool"))
         return false;
     if (accessibleShows(kScreenshotProgram, kScreenshotsPageSign)) {
         fail("The screenshots page shows before the Screenshot tool is held");

@@ -25,10 +25,6 @@ constexpr const char* kModelMissingShown =
     "Not answered: the on-device model isn't downloaded yet.";
 // The program's name on the accessibility bus.
 constexpr const char* kProgramName = "Korvane";
-// How long a step waits for what it expects to show or go: a passing step returns as soon as it
-// sees it, and a two-core machine running other tests beside the program can take many seconds
-// to lay out a page and publish it to the accessibility bus.
-constexpr auto kStepWithin = 20s;
 // The open island's band of tabs and tools lies above this line (in points from the screen's top).
 constexpr int kBandBottom = 30;
 
@@ -59,7 +55,7 @@ bool Journey::hoverIslandOpen() {
         return false;
     }
     input().glideTo(island->centreX(), island->centreY());
-    if (waitFor([&] { return islandOpen(); }, kStepWithin, "the island opens under the pointer"))
+    if (waitFor([&] { return islandOpen(); }, "the island opens under the pointer"))
         return true;
     // Whether the island's window is up but draws nothing, or never came.
     for (const ShownWindow& window : programWindows())
@@ -73,8 +69,7 @@ bool Journey::hoverIslandOpen() {
 bool Journey::leaveIslandFolded() {
     // Below and beside the open island, where the desktop shows.
     input().glideTo(view().screen().width / 10, view().screen().height * 9 / 10);
-    return waitFor([&] { return !islandOpen(); }, kStepWithin,
-                   "the island folds when the pointer leaves");
+    return waitFor([&] { return !islandOpen(); }, "the island folds when the pointer leaves");
 }
 
 std::optional<ShownWindow> Journey::openIslandWindow() {
@@ -134,7 +129,7 @@ std::optional<TargetApplication> Journey::startApplication(const std::vector<std
                 });
                 return window.has_value();
             },
-            30s, command.front() + " shows its window")) {
+            command.front() + " shows its window")) {
         note(command.front() + " printed:\n" + target.process->outputTail(20));
         return std::nullopt;
     }
@@ -142,7 +137,7 @@ std::optional<TargetApplication> Journey::startApplication(const std::vector<std
     // A click into the window, as the user starts to work in it: the window manager gives it the
     // focus, and the user's keyboard follows.
     input().clickAt(window->frame.centreX(), window->frame.centreY());
-    if (!waitFor([&] { return view().activeWindow() == window->id; }, kStepWithin,
+    if (!waitFor([&] { return view().activeWindow() == window->id; },
                  command.front() + " has the focus"))
         return std::nullopt;
     input().focusOn(window->id);
@@ -184,7 +179,7 @@ std::optional<Dictation> Journey::dictate(const std::string& phrase,
             }
             return Clock::now() - *landed > 500ms;
         },
-        30s, "the dictated text lands in the focused application");
+        "the dictated text lands in the focused application");
     if (!came)
         return std::nullopt;
     Dictation dictation;
@@ -222,7 +217,7 @@ bool Journey::holdInSilence(std::chrono::milliseconds held) {
     pause(held);
     input().release(kDictationKey);
     // The program's notice is logged and shown; the screen reader reads it in the program.
-    const bool logged = waitFor([&] { return program().printed(kNoSpeech, mark); }, 20s,
+    const bool logged = waitFor([&] { return program().printed(kNoSpeech, mark); },
                                 "\"No speech detected.\" after the key was held in silence");
     if (!logged)
         return false;
@@ -251,18 +246,21 @@ bool Journey::tapDictationKey(std::chrono::milliseconds held) {
 
 bool Journey::openAssistantPanel() {
     input().chord({"Control_L", "Alt_L", "h"});
-    return waitFor([&] { return windowTitled("AI Assistant").has_value(); }, 20s,
+    return waitFor([&] { return windowTitled("AI Assistant").has_value(); },
                    "the assistant panel opens on Ctrl+Alt+H");
 }
 
 std::optional<ScreenRect> Journey::stillFrameOf(
     const std::function<std::optional<ScreenRect>()>& read, const std::string& what) {
     std::optional<ScreenRect> frame;
-    if (!waitFor([&] { return (frame = read()).has_value(); }, kStepWithin, what + " shows"))
+    if (!waitFor([&] { return (frame = read()).has_value(); }, what + " shows"))
         return std::nullopt;
     // The island's content grows into place as the island opens, and a peek's card as the peek
     // does: a frame read then would put the click beside the control.
-    const auto deadline = Clock::now() + kStepWithin;
+    // A passing step returns as soon as it stands still; a two-core machine running other tests
+    // beside the program can take many seconds to lay out a page and publish it to the
+    // accessibility bus.
+    const auto deadline = Clock::now() + korvane::testing::kEventDeadline;
     int moves = 0;
     for (;;) {
         std::this_thread::sleep_for(60ms);
@@ -275,7 +273,7 @@ std::optional<ScreenRect> Journey::stillFrameOf(
         }
         if (Clock::now() > deadline) {
             fail(what + " did not stand still within " +
-                 std::to_string(kStepWithin.count() / 1000) + " s");
+                 std::to_string(korvane::testing::kEventDeadline.count()) + " s");
             return std::nullopt;
         }
     }
@@ -324,19 +322,18 @@ bool Journey::clickBandTab(const std::string& name) {
 }
 
 bool Journey::waitForText(const std::string& text, bool shown) {
-    return waitFor([&] { return accessibleShows(kProgramName, text) == shown; }, kStepWithin,
+    return waitFor([&] { return accessibleShows(kProgramName, text) == shown; },
                    "\"" + text + "\" " + (shown ? "shows" : "goes"));
 }
 
 bool Journey::waitForShownNamed(const std::string& name, bool shown) {
     return waitFor([&] { return accessibleFrame(kProgramName, name).has_value() == shown; },
-                   kStepWithin,
                    "\"" + name + "\" " + (shown ? "shows on screen" : "leaves the screen"));
 }
 
 bool Journey::closeAssistantPanel() {
     input().chord({"Control_L", "Alt_L", "h"});
-    return waitFor([&] { return !windowTitled("AI Assistant").has_value(); }, 20s,
+    return waitFor([&] { return !windowTitled("AI Assistant").has_value(); },
                    "the assistant panel closes on Ctrl+Alt+H");
 }
 
@@ -375,8 +372,7 @@ bool Journey::addHomeWidgetFromTheShelf(const std::string& name) {
     if (!shelf)
         return false;
     input().clickAt(shelf->centreX(), shelf->centreY());
-    if (!waitFor([&] { return homeTileNamed(name, 100, 160).has_value(); }, kStepWithin,
-                 name + " is on Home"))
+    if (!waitFor([&] { return homeTileNamed(name, 100, 160).has_value(); }, name + " is on Home"))
         return false;
     return clickNamed("Done") && waitForShownNamed("Edit Widgets");
 }
@@ -409,7 +405,7 @@ std::optional<ShownWindow> Journey::waitForAskBarAfter(const std::function<void(
                     bar = window;
             return bar.has_value();
         },
-        20s, what + " and takes the keyboard");
+        what + " and takes the keyboard");
     // The journey's keyboard follows the desktop's there, as a user's one keyboard does,
     // wherever the pointer is.
     if (bar)
@@ -426,7 +422,7 @@ bool Journey::closeAskBar(const ShownWindow& bar) {
                     return false;
             return true;
         },
-        kStepWithin, "the ask bar closes on Escape");
+        "the ask bar closes on Escape");
     // The journey's keyboard follows the pointer again, as it did before the bar opened.
     input().focusFollowsPointer();
     return closed;
@@ -437,7 +433,7 @@ bool Journey::ask(const std::string& question) {
     input().type(question + "\n");
     note("asked \"" + question + "\"");
     bool shown = false;
-    waitFor([&] { return shown = accessibleShows(kProgramName, kModelMissingShown); }, 20s,
+    waitFor([&] { return shown = accessibleShows(kProgramName, kModelMissingShown); },
             "the ask bar answers or shows why it cannot");
     // The text is looked for on the accessibility bus, where a screen reader reads it: a label
     // that only draws it is not found there.
@@ -491,7 +487,7 @@ std::optional<ShownWindow> Journey::openMeetingsFromTheIsland() {
         return false;
     };
     if (!clickBandTab("Meetings") ||
-        !waitFor(overIsland, kStepWithin, "the Meetings page opens over the island"))
+        !waitFor(overIsland, "the Meetings page opens over the island"))
         return std::nullopt;
     note("the Meetings page shows over the island");
     if (!alive("the Meetings page over the island"))
@@ -502,7 +498,7 @@ std::optional<ShownWindow> Journey::openMeetingsFromTheIsland() {
 bool Journey::foldIslandWithMeetings(const ShownWindow& page) {
     if (!leaveIslandFolded())
         return false;
-    return waitFor([&] { return !journeyWindowShown(programWindows(), page.id); }, kStepWithin,
+    return waitFor([&] { return !journeyWindowShown(programWindows(), page.id); },
                    "the Meetings page closes as the island folds") &&
            alive("the island folding over the Meetings page");
 }
@@ -527,8 +523,8 @@ bool Journey::toggleMeetingNotesFromTheIslandMenu(bool running) {
         return std::optional<ShownWindow>();
     };
     // The Chat page shows in a window of its own over the island.
-    if (!clickBandTab("Chat") || !waitFor([&] { return overIsland(0).has_value(); }, kStepWithin,
-                                          "the Chat page opens over the island"))
+    if (!clickBandTab("Chat") ||
+        !waitFor([&] { return overIsland(0).has_value(); }, "the Chat page opens over the island"))
         return false;
     std::optional<ShownWindow> menu;
     // Past the 0.4 s that make a hold, after the page's first drawing, so that a busy program
@@ -537,7 +533,7 @@ bool Journey::toggleMeetingNotesFromTheIslandMenu(bool running) {
     const auto openMenu = [&] {
         pause(1s);
         input().holdAt(left + kAssistantButtonX, kBandY, 900ms);
-        return waitFor([&] { return (menu = overIsland(kAssistantMenuWidth)).has_value(); }, 5s,
+        return waitFor([&] { return (menu = overIsland(kAssistantMenuWidth)).has_value(); },
                        "the AI Assistant button's hold opens its menu over the Chat page");
     };
     // The stopping button's title holds the starting one's, so "offers" tells them apart.
@@ -547,15 +543,15 @@ bool Journey::toggleMeetingNotesFromTheIslandMenu(bool running) {
     };
     const std::string shown = running ? "Stop Meeting Notes" : "Meeting Notes";
     const std::string offered = running ? "Meeting Notes" : "Stop Meeting Notes";
-    if (!openMenu() || !waitFor([&] { return offers(running); }, 5s, "the menu offers " + shown))
+    if (!openMenu() || !waitFor([&] { return offers(running); }, "the menu offers " + shown))
         return false;
     input().clickAt(menu->frame.x + kMeetingNotesX, menu->frame.y + kMeetingNotesY);
     note("clicked " + shown + " in the island's assistant menu");
     pause(1s);
     if (!alive("a click in the island's assistant menu") || !openMenu())
         return false;
-    const bool answered = waitFor([&] { return offers(!running); }, kStepWithin,
-                                  "the menu, opened again, offers " + offered);
+    const bool answered =
+        waitFor([&] { return offers(!running); }, "the menu, opened again, offers " + offered);
     // The menu closes on a click beside its card, inside the island.
     input().clickAt(left + island->frame.width / 2, kBandY + 60);
     return answered && alive("the island's assistant menu");
@@ -563,12 +559,12 @@ bool Journey::toggleMeetingNotesFromTheIslandMenu(bool running) {
 
 bool Journey::dismissWelcome() {
     constexpr const char* kTitle = "Welcome to Korvane";
-    if (!waitFor([&] { return windowTitled(kTitle).has_value(); }, 30s,
+    if (!waitFor([&] { return windowTitled(kTitle).has_value(); },
                  "the first-run window opens at the first start"))
         return false;
     // Closed with the window manager, as its close button does: it opens again at the next start.
     view().closeWindow(windowTitled(kTitle)->id);
-    return waitFor([&] { return !windowTitled(kTitle).has_value(); }, kStepWithin,
+    return waitFor([&] { return !windowTitled(kTitle).has_value(); },
                    "closing the first-run window closes it");
 }
 
@@ -606,7 +602,7 @@ bool Journey::pickFromTray(const std::string& entry) {
                         menu = window;
                 return menu.has_value();
             },
-            15s, "the tray icon's menu opens on a right click"))
+            "the tray icon's menu opens on a right click"))
         return false;
     // The entry is found by its name on the accessibility bus, as a screen reader finds it.
     std::optional<app::testing::ScreenPoint> item;
@@ -615,7 +611,7 @@ bool Journey::pickFromTray(const std::string& entry) {
                 item = app::testing::accessibleCentre(kProgramName, entry);
                 return item.has_value() && menu->frame.contains(item->x, item->y);
             },
-            10s, "the tray menu's \"" + entry + "\" is found by its name"))
+            "the tray menu's \"" + entry + "\" is found by its name"))
         return false;
     note("picking \"" + entry + "\" in the tray menu");
     input().clickAt(item->x, item->y);

@@ -59,7 +59,7 @@ std::optional<std::uint32_t> WallpaperJourney::shownPicture() {
 }
 
 bool WallpaperJourney::showsPicture(std::uint32_t rgb, const std::string& what) {
-    return waitFor([&] { return shownPicture() == rgb; }, 20s, what);
+    return waitFor([&] { return shownPicture() == rgb; }, what);
 }
 
 bool WallpaperJourney::near(std::uint32_t pixel, std::uint32_t rgb) {

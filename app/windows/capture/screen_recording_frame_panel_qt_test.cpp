@@ -120,9 +120,16 @@ protected:
         return other;
     }
 
-    // Waits until the X server has drawn what Qt was given.
-    void settle() {
-        processEventsUntil([] { return false; }, 150);
+    // Waits until `window` has drawn a frame of what it shows now and the X server has what Qt
+    // gave it.
+    static void settle(QQuickWindow& window) {
+        bool drawn = false;
+        const auto connection =
+            QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] { drawn = true; });
+        window.update();
+        EXPECT_TRUE(processEventsUntil([&] { return drawn; })) << "the window drew no frame";
+        QObject::disconnect(connection);
+        syncQtConnection();
     }
 
     // The presses the window below has had since the last call.
@@ -187,7 +194,7 @@ TEST_F(ScreenRecordingFramePanelQtTest, BordersTheAreaLetsClicksThroughAndClears
     frame.countdownEndsAt.set(std::nullopt);
     syncQtConnection();
     EXPECT_TRUE(allBelow(100, 80, 200, 160)) << "the circle left before the repaint";
-    settle();
+    settle(panel.windowForTest()->windowForTest());
     EXPECT_TRUE(allBelow(100, 80, 200, 160));
     EXPECT_TRUE(reddish(pixel(105, 78)));
     // The recorder crops the display to the area: the border around it is not in the picture.
@@ -202,7 +209,7 @@ TEST_F(ScreenRecordingFramePanelQtTest, BordersTheAreaLetsClicksThroughAndClears
     frame.show({ScreenRecordingTarget::Screen{0}}, std::nullopt);
     EXPECT_EQ(frame.windowNumber(), number);
     ASSERT_TRUE(processEventsUntil([&] { return isViewable(window); }));
-    settle();
+    settle(panel.windowForTest()->windowForTest());
     EXPECT_TRUE(allBelow(0, 0, 640, 480)) << "an empty frame shows nothing";
     frame.hide();
 }

@@ -123,7 +123,7 @@ TEST_F(MeetingCountdownPanelQtTest, ThePointerOverThePanelHoldsItsOutcome) {
     ASSERT_TRUE(processEventsUntil([&] { return !f.controller.isHovered(); }));
     f.mainQueue.advanceBy(seconds(1.6));
     // Gone after the fade, at full opacity again for the next showing.
-    ASSERT_TRUE(processEventsUntil([&] { return !isViewable(f.window()); }, 3000));
+    ASSERT_TRUE(processEventsUntil([&] { return !isViewable(f.window()); }));
     EXPECT_DOUBLE_EQ(f.panel()->viewForTest()->opacity(), 1.0);
 }
 

@@ -14,6 +14,7 @@
 #include "assistant/services/prompt_digest.h"
 #include "assistant/testing/answer_engines.h"
 #include "assistant/testing/assistant_coordinator_fixture.h"
+#include "core/testing/event_deadline.h"
 #include "core/testing/log_capture.h"
 #include "dictation/polish/polish_engine_error.h"
 #include "dictation/polish/testing/scripted_streaming_engine.h"
@@ -77,7 +78,7 @@ protected:
     Result<StreamedReply> answer(AssistantCoordinator::AnswerRun run) {
         std::optional<Result<StreamedReply>> result;
         chat->runAnswer(std::move(run), [&](Result<StreamedReply> reply) { result = reply; });
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto deadline = std::chrono::steady_clock::now() + korvane::testing::kEventDeadline;
         while (!result && std::chrono::steady_clock::now() < deadline) {
             if (mainQueue.runPending() == 0)
                 std::this_thread::sleep_for(milliseconds(2));

@@ -9,6 +9,7 @@
 #include "assistant/services/prompt_digest.h"
 #include "assistant/testing/answer_engines.h"
 #include "assistant/testing/assistant_coordinator_fixture.h"
+#include "core/testing/event_deadline.h"
 #include "core/testing/log_capture.h"
 #include "dictation/polish/polish_engine_error.h"
 #include "dictation/polish/testing/scripted_streaming_engine.h"
@@ -480,7 +481,7 @@ protected:
 
     // Waits (on real time, the server being real) until the chat is no longer answering.
     void waitForAnswer(AssistantCoordinator& chat) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto deadline = std::chrono::steady_clock::now() + korvane::testing::kEventDeadline;
         while (chat.answering.get().contains(AssistantMode::chat) &&
                std::chrono::steady_clock::now() < deadline) {
             if (mainQueue.runPending() == 0)

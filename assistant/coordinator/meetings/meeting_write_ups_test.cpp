@@ -13,6 +13,7 @@
 #include "assistant/testing/session_jobs_fixture.h"
 #include "core/http/http_client.h"
 #include "core/scheduling/serial_queue.h"
+#include "core/testing/event_deadline.h"
 #include "core/testing/log_capture.h"
 #include "core/testing/loopback_http_server.h"
 #include "dictation/engines/openai_compatible_engine.h"
@@ -548,7 +549,7 @@ protected:
 
     // Runs the main queue (on real time, the server being real) until the meeting mode is free.
     void waitForWriteUp(AssistantCoordinator& meetings) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto deadline = std::chrono::steady_clock::now() + korvane::testing::kEventDeadline;
         while (meetings.answering.get().contains(AssistantMode::meetingNotes) &&
                std::chrono::steady_clock::now() < deadline) {
             if (mainQueue.runPending() == 0)

@@ -15,6 +15,7 @@
 #include "assistant/views/panel/assistant_panel_view_model.h"
 #include "assistant/views/testing/assistant_panel_fixture.h"
 #include "core/scheduling/manual_scheduler.h"
+#include "core/testing/event_deadline.h"
 #include "ui/pictures/symbol_image_provider.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/shown_item.h"
@@ -169,7 +170,7 @@ TEST_F(AssistantAnswersPaneViewTest, AFollowUpsAnswerIsShownFromItsFirstLine) {
     };
     showAnswers({answerBy(longAnswer("Budget"))});
     scene.window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window, korvane::testing::kEventDeadlineMs));
     script.reply = StreamedReply{longAnswer("Next year"), std::nullopt};
     pane.setFollowUpText("And next year?");
     pane.submitFollowUp();
@@ -193,11 +194,13 @@ TEST_F(AssistantAnswersPaneViewTest, AFollowUpsAnswerIsShownFromItsFirstLine) {
         walk(thread);
         return lowest;
     };
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        const auto top = newAnswersTop();
-        return top && std::abs(*top) < 1;
-    })) << "the new answer starts "
-        << newAnswersTop().value_or(-1) << " below the pane's top";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto top = newAnswersTop();
+            return top && std::abs(*top) < 1;
+        },
+        korvane::testing::kEventDeadlineMs))
+        << "the new answer starts " << newAnswersTop().value_or(-1) << " below the pane's top";
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
     scene.root.reset();
 }

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "assistant/views/ask_bar/island_chat_field_model.h"
+#include "core/testing/event_deadline.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/test_application.h"
 
@@ -86,8 +87,10 @@ FocusScope {
                                         {300, 200});
         ASSERT_TRUE(problem.empty()) << problem;
         scene.window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&scene.window) ||
-                    QTest::qWaitForWindowExposed(&scene.window));
+        // Active where the platform activates windows; shown is enough where it does not.
+        ASSERT_TRUE(
+            QTest::qWaitForWindowActive(&scene.window) ||
+            QTest::qWaitForWindowExposed(&scene.window, korvane::testing::kEventDeadlineMs));
         field = scene.item<QQuickItem>("field");
         area = field->property("area").value<QQuickItem*>();
         ASSERT_NE(area, nullptr);
@@ -155,7 +158,8 @@ TEST_F(IslandChatFieldTest, AFocusRequestTakesTheKeyboardWithTheCaretAtTheEnd) {
     scene.item<QQuickItem>("after")->forceActiveFocus();
     scene.root->setProperty("draft", "some text");
     field->setProperty("focusRequest", 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return area->hasActiveFocus(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return area->hasActiveFocus(); },
+                                korvane::testing::kEventDeadlineMs));
     EXPECT_EQ(area->property("cursorPosition").toInt(), 9);
     area->setProperty("cursorPosition", 2);
     field->setProperty("focusRequest", 2);

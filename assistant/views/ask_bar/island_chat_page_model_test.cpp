@@ -13,6 +13,7 @@
 #include "assistant/views/ask_bar/island_chat_conversation_model.h"
 #include "assistant/views/ask_bar/island_chat_history_model.h"
 #include "assistant/views/ask_bar/island_chat_rows_model.h"
+#include "core/testing/event_deadline.h"
 #include "platform/sim/input/event_monitors_sim.h"
 #include "platform/sim/input/pasteboard_sim.h"
 #include "settings/app_settings.h"
@@ -365,7 +366,7 @@ TEST_F(IslandChatPageModelTest, TheDrawnConversationScrollsWhereTheStepsAndTheLa
                         {QStringLiteral("height"), 300}}),
         "");
     scene.window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window, korvane::testing::kEventDeadlineMs));
     QQuickItem* view = scene.root.get();
     auto* list = view->findChild<QObject*>(QStringLiteral("islandChatConversationList"));
     ASSERT_NE(list, nullptr);
@@ -373,19 +374,23 @@ TEST_F(IslandChatPageModelTest, TheDrawnConversationScrollsWhereTheStepsAndTheLa
     const auto end = [&] {
         return list->property("contentHeight").toDouble() - list->property("height").toDouble();
     };
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return bar->navigation.stepper.available.get().scrolls; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->navigation.stepper.available.get().scrolls; },
+                                korvane::testing::kEventDeadlineMs));
     EXPECT_NEAR(contentY(), end(), 1) << "it opens at the latest message";
     EXPECT_FALSE(page().conversation()->showsLatest());
 
     ASSERT_TRUE(bar->navigation.stepper.requestIfAvailable(IslandChatSteps::Direction::previous));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return contentY() < end() - 100; }, 3000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return page().conversation()->showsLatest(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return contentY() < end() - 100; },
+                                korvane::testing::kEventDeadlineMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page().conversation()->showsLatest(); },
+                                korvane::testing::kEventDeadlineMs));
 
     mainQueue.advanceBy(std::chrono::seconds(1));  // the step's animation is over
     page().conversation()->jumpToLatest();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(contentY() - end()) < 1; }, 3000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !page().conversation()->showsLatest(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(contentY() - end()) < 1; },
+                                korvane::testing::kEventDeadlineMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !page().conversation()->showsLatest(); },
+                                korvane::testing::kEventDeadlineMs));
 }
 
 TEST_F(IslandChatPageModelTest, TheDrawnTitleTakesTheWidthOfEachNewTitle) {
@@ -396,7 +401,7 @@ TEST_F(IslandChatPageModelTest, TheDrawnTitleTakesTheWidthOfEachNewTitle) {
                               {QStringLiteral("height"), 560}}),
               "");
     scene.window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window, korvane::testing::kEventDeadlineMs));
     QQuickItem* view = scene.root.get();
     auto* title = view->findChild<QQuickItem*>(QStringLiteral("islandChatTitle"));
     ASSERT_NE(title, nullptr);
@@ -406,7 +411,8 @@ TEST_F(IslandChatPageModelTest, TheDrawnTitleTakesTheWidthOfEachNewTitle) {
     const AssistantSessionRecord record = savedChat("Launch plan review", mainQueue.now());
     chat->activeSessionID.set(record.id);
     ASSERT_EQ(title->property("text").toString(), "Launch plan review");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !title->property("truncated").toBool(); }, 2000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !title->property("truncated").toBool(); },
+                                korvane::testing::kEventDeadlineMs))
         << "drawn " << title->width() << " wide for a title of " << title->implicitWidth();
 }
 

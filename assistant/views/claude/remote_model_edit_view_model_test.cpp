@@ -17,6 +17,7 @@
 #include "core/format/number_text.h"
 #include "core/http/http_client.h"
 #include "core/scheduling/manual_scheduler.h"
+#include "core/testing/event_deadline.h"
 #include "core/testing/loopback_http_server.h"
 #include "platform/linux/child_process_posix.h"
 #include "platform/sim/files/file_chooser_sim.h"
@@ -121,7 +122,7 @@ out linear: https://mcp.linear.app/mcp - ✓ Connected
     }
 
     void runMainQueueUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        const auto deadline = std::chrono::steady_clock::now() + korvane::testing::kEventDeadline;
         while (!done() && std::chrono::steady_clock::now() < deadline) {
             harness.mainQueue.runPending();
             std::this_thread::sleep_for(5ms);

@@ -21,6 +21,7 @@
 #include "assistant/views/diagrams/diagram_viewer_picture_item.h"
 #include "assistant/views/diagrams/diagram_viewer_view_model.h"
 #include "core/scheduling/manual_scheduler.h"
+#include "core/testing/event_deadline.h"
 #include "core/testing/temp_folder.h"
 #include "platform/sim/display/screens_sim.h"
 #include "platform/sim/files/defaults_store_sim.h"
@@ -202,7 +203,8 @@ struct ShownViewer {
             std::move(vectors), desktop);
         viewer->show(kFlowchart, picture);
         ASSERT_NE(viewer->window(), nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(viewer->window()));
+        ASSERT_TRUE(
+            QTest::qWaitForWindowActive(viewer->window(), korvane::testing::kEventDeadlineMs));
     }
 
     const bool started_ = (ui::testing::testApplication(), true);
@@ -232,7 +234,8 @@ TEST(DiagramViewerShortcutsTest, CtrlCCopiesTheDiagramAndCtrlOOpensItAndCloses) 
     QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier);
     ASSERT_EQ(shown.workspace.opened().size(), 1u);
     EXPECT_EQ(std::filesystem::path(shown.workspace.opened()[0]).filename(), "Diagram.png");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return viewer.window() == nullptr; }, 2000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return viewer.window() == nullptr; },
+                                korvane::testing::kEventDeadlineMs))
         << "opening closes the viewer";
     EXPECT_EQ(viewer.shownRequest(), std::nullopt);
 }
@@ -266,7 +269,8 @@ TEST_F(DiagramViewerControllerTest, ThePdfTakesThePngsPlaceInTheSameWindow) {
     // Resized, the picture follows and is drawn again at its new size.
     const QSize smaller(before.width() - 100, before.height() - 60);
     window->resize(smaller);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->size() == smaller; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->size() == smaller; },
+                                korvane::testing::kEventDeadlineMs));
     shown = window->grabWindow();
     ASSERT_EQ(shown.size(), smaller);
     EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::green));
@@ -371,7 +375,8 @@ bool zooming(QQuickItem* item) {
 
 // The picture's frame once its zoom has come to rest.
 QRectF settledPictureFrame(QQuickWindow* window) {
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !zooming(window->contentItem()); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !zooming(window->contentItem()); },
+                                korvane::testing::kEventDeadlineMs));
     return shownPictureFrame(window);
 }
 
@@ -379,7 +384,7 @@ TEST_F(DiagramViewerControllerTest, TheZoomKeysZoomThePictureAboutTheWindowsCent
     // A canvas of 248 x 188 fits the window of 496 x 376 at twice its size.
     viewer.show(kFlowchart, drawing({200, 100}));
     QQuickWindow* window = viewer.window();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, korvane::testing::kEventDeadlineMs));
     ASSERT_NE(viewer.zoom(), nullptr);
     ASSERT_EQ(window->size(), QSize(496, 376));
     EXPECT_DOUBLE_EQ(viewer.zoom()->magnification.get(), 2);
@@ -415,7 +420,8 @@ TEST_F(DiagramViewerControllerTest, TheZoomKeysZoomThePictureAboutTheWindowsCent
 
     QTest::keyClick(window, Qt::Key_Equal, Qt::ControlModifier);
     window->resize(600, 400);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->size() == QSize(600, 400); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->size() == QSize(600, 400); },
+                                korvane::testing::kEventDeadlineMs));
     EXPECT_DOUBLE_EQ(viewer.zoom()->magnification.get(), 1.25) << "zoomed, resizing keeps it";
 }
 
@@ -468,7 +474,8 @@ TEST(DiagramViewerToolbarTest, ItsButtonsZoomCopyAndOpen) {
     QTest::mouseClick(window, Qt::LeftButton, {},
                       centreOf(*toolbarButton(content, "Open in Default App")));
     EXPECT_EQ(shown.workspace.opened().size(), 1u);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shown.viewer->window() == nullptr; }, 2000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown.viewer->window() == nullptr; },
+                                korvane::testing::kEventDeadlineMs))
         << "opening closes the viewer";
 }
 
@@ -493,7 +500,8 @@ TEST(DiagramViewerToolbarTest, AClickOnTheDiagramClosesItADragPansIt) {
     ASSERT_NE(shown.viewer->window(), nullptr) << "a drag is no click";
 
     QTest::mouseClick(window, Qt::LeftButton, {}, from);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shown.viewer->window() == nullptr; }, 2000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown.viewer->window() == nullptr; },
+                                korvane::testing::kEventDeadlineMs))
         << "a click closes the viewer";
 }
 
@@ -527,7 +535,8 @@ TEST(DiagramViewerDesktopTest, HidingFromScreenSharingEndsInAWindowMadeAnewInIts
     EXPECT_EQ(shown.viewer->window(), first.data());
     QTest::keyClick(first, Qt::Key_Equal, Qt::ControlModifier);
     first->setGeometry(QRect(40, 60, 600, 400));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return first->geometry() == QRect(40, 60, 600, 400); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first->geometry() == QRect(40, 60, 600, 400); },
+                                korvane::testing::kEventDeadlineMs));
 
     hidden.set(false);
     EXPECT_EQ(shown.viewer->window(), first.data()) << "made anew on the next turn";
@@ -539,7 +548,8 @@ TEST(DiagramViewerDesktopTest, HidingFromScreenSharingEndsInAWindowMadeAnewInIts
     EXPECT_EQ(made->geometry(), QRect(40, 60, 600, 400)) << "in the old one's place and size";
     EXPECT_EQ(shown.viewer->sharingType(), platform::WindowSharingType::readOnly);
     EXPECT_TRUE(shown.viewer->zoom()->followsFit()) << "the zoom starts afresh";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }, 2000)) << "the old one goes";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }, korvane::testing::kEventDeadlineMs))
+        << "the old one goes";
     EXPECT_EQ(shown.viewer->shownRequest(), kFlowchart);
 
     hidden.set(false);

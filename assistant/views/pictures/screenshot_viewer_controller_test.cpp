@@ -14,6 +14,7 @@
 #include "assistant/views/pictures/screenshot_viewer_view_model.h"
 #include "capture/screenshots/assistant/image_zoom_controller.h"
 #include "core/scheduling/manual_scheduler.h"
+#include "core/testing/event_deadline.h"
 #include "platform/sim/display/screens_sim.h"
 #include "platform/sim/files/defaults_store_sim.h"
 #include "platform/sim/files/file_chooser_sim.h"
@@ -96,7 +97,7 @@ protected:
         settle();
         QQuickWindow* window = viewer.window();
         if (window) {
-            EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+            EXPECT_TRUE(QTest::qWaitForWindowActive(window, korvane::testing::kEventDeadlineMs));
         }
         return window;
     }
@@ -246,17 +247,20 @@ TEST_F(ScreenshotViewerControllerTest, ADoubleClickTogglesAboutThePointerAndResi
     const QPoint pointer(300, 200);
     const QPointF under = picture->mapFromScene(pointer);
     QTest::mouseDClick(window, Qt::LeftButton, {}, pointer);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return zoom.magnification.get() != fit; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return zoom.magnification.get() != fit; },
+                                korvane::testing::kEventDeadlineMs));
     EXPECT_DOUBLE_EQ(zoom.magnification.get(), std::max(2 * fit, 1.0));
     const QPointF now = picture->mapToScene(under);
     EXPECT_NEAR(now.x(), pointer.x(), 1) << "the clicked point stays under the pointer";
     EXPECT_NEAR(now.y(), pointer.y(), 1);
 
     QTest::mouseDClick(window, Qt::LeftButton, {}, pointer);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return zoom.isAtFit(); }, 2000)) << "and back to fit";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return zoom.isAtFit(); }, korvane::testing::kEventDeadlineMs))
+        << "and back to fit";
 
     window->resize(800, 500);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return zoom.fitMagnification.get() == 0.4; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return zoom.fitMagnification.get() == 0.4; },
+                                korvane::testing::kEventDeadlineMs));
     EXPECT_DOUBLE_EQ(zoom.magnification.get(), 0.4) << "at fit, it stays fitted";
     EXPECT_EQ(picture->mapRectToScene(QRectF(0, 0, picture->width(), picture->height())),
               QRectF(0, 50, 800, 400))
@@ -264,7 +268,8 @@ TEST_F(ScreenshotViewerControllerTest, ADoubleClickTogglesAboutThePointerAndResi
 
     QTest::keyClick(window, Qt::Key_Equal, Qt::ControlModifier);
     window->resize(600, 500);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return zoom.fitMagnification.get() == 0.3; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return zoom.fitMagnification.get() == 0.3; },
+                                korvane::testing::kEventDeadlineMs));
     EXPECT_DOUBLE_EQ(zoom.magnification.get(), 0.5) << "zoomed, only the fit changes";
     EXPECT_NE(itemWith(window->contentItem(), "label", QStringLiteral("Zoom to fit")), nullptr);
 }
@@ -307,7 +312,8 @@ TEST_F(ScreenshotViewerControllerTest, HiddenFromSharingAtOnceAndMadeAnewWhenSho
     EXPECT_EQ(viewer.sharingType(), platform::WindowSharingType::none);
     QTest::keyClick(first, Qt::Key_Equal, Qt::ControlModifier);
     first->setGeometry(QRect(40, 60, 600, 400));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return first->geometry() == QRect(40, 60, 600, 400); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first->geometry() == QRect(40, 60, 600, 400); },
+                                korvane::testing::kEventDeadlineMs));
 
     hidden.set(false);
     EXPECT_EQ(viewer.window(), first.data()) << "made anew on the next turn";
@@ -319,7 +325,8 @@ TEST_F(ScreenshotViewerControllerTest, HiddenFromSharingAtOnceAndMadeAnewWhenSho
     EXPECT_EQ(made->geometry(), QRect(40, 60, 600, 400));
     EXPECT_EQ(viewer.sharingType(), platform::WindowSharingType::readOnly);
     EXPECT_TRUE(viewer.zoom()->followsFit()) << "back at fit";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }, 2000)) << "the old one goes";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }, korvane::testing::kEventDeadlineMs))
+        << "the old one goes";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "assistant/testing/assistant_coordinator_fixture.h"
 #include "assistant/views/panel/state/assistant_panel_view_state.h"
 #include "assistant/views/transcript/assistant_transcript_rows_model.h"
+#include "core/testing/event_deadline.h"
 #include "platform/sim/display/screens_sim.h"
 #include "platform/sim/input/pasteboard_sim.h"
 #include "settings/app_settings.h"
@@ -349,7 +350,7 @@ TEST_F(AssistantTranscriptPaneModelTest, TheListKeepsToItsEndAnimatedForLinesAtO
                         {QStringLiteral("height"), 300}}),
         "");
     scene.window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window, korvane::testing::kEventDeadlineMs));
     QQuickItem* pane = scene.root.get();
     auto* list = pane->findChild<QObject*>(QStringLiteral("assistantTranscriptList"));
     ASSERT_NE(list, nullptr);
@@ -373,7 +374,7 @@ TEST_F(AssistantTranscriptPaneModelTest, TheListKeepsToItsEndAnimatedForLinesAtO
     list->setProperty("contentY", shownAt);
     addLine(AssistantUtteranceSpeaker::you, "A new final line");
     EXPECT_FALSE(atEnd()) << "a new line scrolls with an animation";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return atEnd(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return atEnd(); }, korvane::testing::kEventDeadlineMs));
 }
 
 // The listening button's tip shows the help of the face the button has when the tip opens, and
@@ -391,7 +392,7 @@ TEST_F(AssistantTranscriptPaneModelTest, TheListeningTipFollowsTheButtonsFace) {
                               {QStringLiteral("y"), 70}}),
               "");
     scene.window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window, korvane::testing::kEventDeadlineMs));
     QQuickItem* button = korvane::testing::shownItem(scene.root.get(), "IslandButton");
     ASSERT_NE(button, nullptr);
     // The text of the tip shown in the window, wherever its popup is placed; empty while none.
@@ -406,19 +407,24 @@ TEST_F(AssistantTranscriptPaneModelTest, TheListeningTipFollowsTheButtonsFace) {
     QTest::mouseMove(
         &scene.window,
         button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return button->property("hovered").toBool(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return button->property("hovered").toBool(); },
+                                korvane::testing::kEventDeadlineMs));
     ASSERT_EQ(shownTip(), "") << "the tip waits for its delay";
     // The face changes in place (a line heard turns it to Continue listening; a press that
     // starts a capture also shows the time beside it, which moves the button).
     addLine(AssistantUtteranceSpeaker::them, "Hello");
     const std::string continueHelp = model.listening().help.toStdString();
     ASSERT_NE(continueHelp, startHelp);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shownTip() != ""; }, 5000)) << "no tip opened";
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return shownTip() != ""; }, korvane::testing::kEventDeadlineMs))
+        << "no tip opened";
     EXPECT_EQ(shownTip(), continueHelp);
 
     // The transcript is cleared while the tip is open: it follows the face back.
     panel->utterances.set({});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shownTip() == startHelp; }, 5000)) << shownTip();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownTip() == startHelp; },
+                                korvane::testing::kEventDeadlineMs))
+        << shownTip();
 }
 
 }  // namespace

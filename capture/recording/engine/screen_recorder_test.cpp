@@ -37,7 +37,8 @@ struct ScreenRecorderSimRig {
 
     // Runs the main queue until `done` holds (real time: the recorder's threads run on their own).
     template <class Predicate>
-    bool runUntil(Predicate done, std::chrono::milliseconds limit = 5000ms) {
+    bool runUntil(Predicate done,
+                  std::chrono::milliseconds limit = korvane::testing::kEventDeadline) {
         return korvane::testing::runQueueUntil(main, done, limit);
     }
 
@@ -90,10 +91,10 @@ struct ScreenRecorderSimRig {
         playWhile([&] { return std::chrono::steady_clock::now() < end; }, system, microphone);
     }
 
-    // Plays until movie `movie` holds `frames` pictures (at most 10 s): a loaded machine grabs
-    // fewer pictures in a given time, and the sound follows the pictures.
+    // Plays until movie `movie` holds `frames` pictures (at most the event deadline): a loaded
+    // machine grabs fewer pictures in a given time, and the sound follows the pictures.
     void playUntilPictures(std::size_t movie, std::size_t frames, float system, float microphone) {
-        const auto limit = std::chrono::steady_clock::now() + 10s;
+        const auto limit = std::chrono::steady_clock::now() + korvane::testing::kEventDeadline;
         playWhile(
             [&] { return framesIn(movie) < frames && std::chrono::steady_clock::now() < limit; },
             system, microphone);
@@ -332,7 +333,8 @@ TEST(ScreenRecorderTest, DestructionWaitsAtMostTheFinishLimitForASegmentThatWill
         rig.recorder.reset();
         destroyed = true;
     });
-    const auto deadline = begin + ScreenRecorder::kFinishLimit + 3s;
+    // A destructor that waited for the held segment would not return before the release.
+    const auto deadline = begin + ScreenRecorder::kFinishLimit + korvane::testing::kEventDeadline;
     while (!destroyed && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(10ms);
     const auto took = std::chrono::steady_clock::now() - begin;

@@ -155,8 +155,8 @@ struct ScreenRecorderX11Rig {
 
     // Runs the main queue until `done` holds (real time: the recorder's threads run on their own).
     template <class Predicate>
-    bool runUntil(Predicate done, std::chrono::milliseconds limit = 10000ms) {
-        return korvane::testing::runQueueUntil(main, done, limit);
+    bool runUntil(Predicate done) {
+        return korvane::testing::runQueueUntil(main, done);
     }
 
     // Records `target` for `length` into "1.<extension>" and stops; `whileRecording` runs once

@@ -10,6 +10,7 @@
 
 #include "capture/screenshots/shelf/screenshot_store.h"
 #include "core/scheduling/manual_scheduler.h"
+#include "core/testing/event_deadline.h"
 #include "core/testing/temp_folder.h"
 #include "platform/sim/files/file_chooser_sim.h"
 #include "platform/sim/input/pasteboard_sim.h"
@@ -152,7 +153,7 @@ protected:
             shooter.answerDisplay();
             pictureWork.runAll();
             mainQueue.runPending();
-            ASSERT_TRUE(store.waitForQueuedWorkForTest(std::chrono::seconds(5)));
+            ASSERT_TRUE(store.waitForQueuedWorkForTest(korvane::testing::kEventDeadline));
             mainQueue.runPending();
         }
     }
@@ -607,7 +608,7 @@ TEST_F(ScreenshotShelfServiceTest, AnAnswerOfThePictureQueueAfterTheServiceIsGon
     preferences.savesToFolder = false;
     const ScreenshotRecord record = takeArea("kept");
     service->save(record.id);
-    ASSERT_TRUE(store.waitForQueuedWorkForTest(std::chrono::seconds(5)));
+    ASSERT_TRUE(store.waitForQueuedWorkForTest(korvane::testing::kEventDeadline));
     mainQueue.runPending();
     ASSERT_EQ(pictureWork.queuedCount(), 1u);
     service.reset();

@@ -11,6 +11,7 @@
 #include "capture/screenshots/shelf/screenshot_record_json.h"
 #include "core/files/atomic_file.h"
 #include "core/scheduling/manual_scheduler.h"
+#include "core/testing/event_deadline.h"
 #include "core/testing/temp_folder.h"
 
 namespace korvane {
@@ -36,7 +37,9 @@ unsigned modeOf(const fs::path& path) {
 class ScreenshotStoreTest : public ::testing::Test {
 protected:
     fs::path folder() const { return temp.path() / "Korvane" / ScreenshotStore::kFolderName; }
-    void drain(ScreenshotStore& store) { ASSERT_TRUE(store.waitForQueuedWorkForTest(5s)); }
+    void drain(ScreenshotStore& store) {
+        ASSERT_TRUE(store.waitForQueuedWorkForTest(korvane::testing::kEventDeadline));
+    }
 
     testing::TempFolder temp;
     ManualScheduler main;

@@ -12,6 +12,7 @@
 
 #include "assistant/testing/assistant_coordinator_sim.h"
 #include "core/scheduling/manual_scheduler.h"
+#include "core/testing/event_deadline.h"
 #include "island/island_model.h"
 #include "island/presentation/island_display.h"
 #include "island/strip/island_activity.h"
@@ -24,6 +25,7 @@
 #include "island/views/testing/island_view_scene.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/shown_item.h"
+#include "ui/testing/still_window.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -153,10 +155,11 @@ TEST_F(IslandAssistantViewsTest, TheIslandPeeksWithTheAssistantCardAndItsStopBut
         << "the card hangs below the strip at the top edge";
 
     // Let the peek settle in before clicking.
-    QTest::qWait(600);
+    ASSERT_TRUE(testing::waitUntilItemStill(scene.window, *stop));
     const QPointF centre = stop->mapToScene({stop->width() / 2, stop->height() / 2});
     QTest::mouseClick(&scene.window, Qt::LeftButton, {}, centre.toPoint());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !requests.assistant.actions.empty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !requests.assistant.actions.empty(); },
+                                korvane::testing::kEventDeadlineMs));
     EXPECT_EQ(requests.assistant.actions.back(), (IslandAssistantAction{Kind::stop, meetingNotes}));
 }
 
@@ -237,7 +240,7 @@ TEST_F(IslandAssistantViewsTest, HoldingTheBandButtonShowsTheMenuUnderIt) {
     ASSERT_TRUE(problem.empty()) << problem;
     QQuickItem* button = testing::waitForShownItem(scene, "IslandAssistantButton");
     ASSERT_NE(button, nullptr);
-    QTest::qWait(600);
+    ASSERT_TRUE(testing::waitUntilItemStill(scene.window, *button));
     const QPointF centre = button->mapToScene({button->width() / 2, button->height() / 2});
     QTest::mousePress(&scene.window, Qt::LeftButton, {}, centre.toPoint());
     scheduler.advanceBy(400ms);
@@ -245,20 +248,21 @@ TEST_F(IslandAssistantViewsTest, HoldingTheBandButtonShowsTheMenuUnderIt) {
     QQuickItem* card = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return (card = testing::shownItem(scene.root.get(), "IslandPanelCard")) != nullptr; },
-        3000));
+        korvane::testing::kEventDeadlineMs));
     EXPECT_GT(card->mapToScene({0, 0}).y(), centre.y()) << "below the button at the top edge";
     QTest::mouseRelease(&scene.window, Qt::LeftButton, {}, centre.toPoint());
     EXPECT_TRUE(requests.assistant.actions.empty()) << "the hold's release toggles nothing";
 
     // A mode button starts listening and closes the menu.
-    QTest::qWait(300);
     QQuickItem* live = testing::shownItem(scene.root.get(), "IslandButton", [](QQuickItem* item) {
         return item->property("modelData").value<IslandModeButtonRow>().title == "Assist";
     });
     ASSERT_NE(live, nullptr);
+    ASSERT_TRUE(testing::waitUntilItemStill(scene.window, *live));
     QTest::mouseClick(&scene.window, Qt::LeftButton, {},
                       live->mapToScene({live->width() / 2, live->height() / 2}).toPoint());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !requests.assistant.actions.empty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !requests.assistant.actions.empty(); },
+                                korvane::testing::kEventDeadlineMs));
     EXPECT_EQ(requests.assistant.actions.back(),
               (IslandAssistantAction{Kind::listen, liveAnswers}));
     EXPECT_FALSE(model.isAssistantMenuOpen.get());

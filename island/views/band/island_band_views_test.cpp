@@ -13,6 +13,7 @@
 
 #include "assistant/testing/assistant_coordinator_sim.h"
 #include "core/scheduling/manual_scheduler.h"
+#include "core/testing/event_deadline.h"
 #include "island/actions/settings/island_settings_link.h"
 #include "island/island_controller.h"
 #include "island/island_model.h"
@@ -363,7 +364,7 @@ TEST_F(IslandContentViewsTest, ToolRowsShowTheirGroupsToolsAndPressThem) {
                                      {"actions", QVariant::fromValue(&rig.actions)}});
     ASSERT_TRUE(problem.empty()) << problem;
     scene.window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window, korvane::testing::kEventDeadlineMs));
     EXPECT_DOUBLE_EQ(scene.root->height(), 34) << "28-point buttons inset by 3";
     QQuickItem* second = nullptr;
     std::function<void(QQuickItem*)> look = [&](QQuickItem* item) {
@@ -424,7 +425,7 @@ TEST_F(IslandContentViewsTest, TheChatTabShowsTheChatPlaceholder) {
                     texts << text.toString();
             return texts.contains("Ask Korvane…");
         },
-        5000))
+        korvane::testing::kEventDeadlineMs))
         << texts.join(", ").toStdString();
     EXPECT_TRUE(texts.contains("Chat"));
 }
@@ -450,7 +451,7 @@ Item {
     ASSERT_TRUE(problem.empty()) << problem;
     scene.root->setSize({120, 40});
     scene.window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window, korvane::testing::kEventDeadlineMs));
     QTest::mouseClick(&scene.window, Qt::LeftButton, {}, {60, 20});
     EXPECT_EQ(scene.root->property("log").toStringList(), QStringList({"began", "below"}));
     QTest::mouseClick(&scene.window, Qt::LeftButton, {}, {60, 20});

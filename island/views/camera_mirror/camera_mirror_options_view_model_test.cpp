@@ -5,6 +5,7 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include "core/testing/event_deadline.h"
 #include "platform/sim/media/camera_capture_sim.h"
 #include "settings/app_settings.h"
 #include "settings/testing/settings_fixture.h"
@@ -130,7 +131,7 @@ TEST_F(CameraMirrorOptionsViewModelTest, TheCardActsOnClicks) {
     ASSERT_TRUE(problem.empty()) << problem;
     scene.root->setSize({280, scene.root->implicitHeight()});
     scene.window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window, korvane::testing::kEventDeadlineMs));
 
     click(scene, "cameraMirrorShape-square");
     EXPECT_EQ(settings.cameraMirrorShape.get(), CameraMirrorShape::square);
@@ -150,7 +151,8 @@ TEST_F(CameraMirrorOptionsViewModelTest, TheCardActsOnClicks) {
     const double withCameras = scene.root->implicitHeight();
     camera.list.clear();
     service.refreshDevices();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return scene.root->implicitHeight() < withCameras; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return scene.root->implicitHeight() < withCameras; },
+                                korvane::testing::kEventDeadlineMs));
     EXPECT_GT(resized, 0);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include "core/testing/event_deadline.h"
 #include "platform/sim/media/camera_capture_sim.h"
 #include "settings/testing/settings_fixture.h"
 #include "tools/camera_mirror/camera_mirror_service.h"
@@ -142,14 +143,17 @@ TEST_F(CameraMirrorViewModelTest, TheBarShowsOnlyWhileThePointerIsOverTheMirror)
     ASSERT_TRUE(problem.empty()) << problem;
     scene.root->setSize({300, 200});
     scene.window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window, korvane::testing::kEventDeadlineMs));
     // The corner outside the rounded outline is not the mirror's.
     QTest::mouseMove(&scene.window, {1, 1});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !scene.root->property("controlsShown").toBool(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !scene.root->property("controlsShown").toBool(); },
+                                korvane::testing::kEventDeadlineMs));
     QTest::mouseMove(&scene.window, {150, 100});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return scene.root->property("controlsShown").toBool(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return scene.root->property("controlsShown").toBool(); },
+                                korvane::testing::kEventDeadlineMs));
     QTest::mouseMove(&scene.window, {1, 1});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !scene.root->property("controlsShown").toBool(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !scene.root->property("controlsShown").toBool(); },
+                                korvane::testing::kEventDeadlineMs));
 
     // A right click asks for the options; while they are open the bar stays without the pointer.
     int toggles = 0;

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "core/scheduling/manual_scheduler.h"
+#include "core/testing/event_deadline.h"
 #include "core/testing/temp_folder.h"
 #include "island/views/clipboard/island_clip_cards_model.h"
 #include "island/views/clipboard/island_clip_menu_items.h"
@@ -226,7 +227,7 @@ TEST_F(IslandClipboardPageModelTest, ACardDragsItsFilesOutOrSaysItCannot) {
 
     page.pressCard(lostId, true);
     EXPECT_EQ(page.dragOffer(lostId, 10, 10, 146, 77).kind(), IslandDragOfferKind::pending);
-    ASSERT_TRUE(stand.store.waitForQueuedWorkForTest(5s));
+    ASSERT_TRUE(stand.store.waitForQueuedWorkForTest(korvane::testing::kEventDeadline));
     main.runPending();
     EXPECT_EQ(page.dragOffer(lostId, 10, 10, 146, 77).kind(), IslandDragOfferKind::unavailable);
     page.dragRefused();

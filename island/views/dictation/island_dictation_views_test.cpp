@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "core/scheduling/manual_scheduler.h"
+#include "core/testing/event_deadline.h"
 #include "dictation/indicator/dictation_indicator.h"
 #include "dictation/indicator/hud_style.h"
 #include "island/island_model.h"
@@ -25,6 +26,7 @@
 #include "tools/system/testing/microphone_service_sim.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/shown_item.h"
+#include "ui/testing/still_window.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -244,7 +246,7 @@ TEST_F(IslandDictationViewsTest, ThePeekHangsFromItsEdgeAndItsButtonsStopAndCanc
         else
             EXPECT_GT(barsY, titleY) << "the strip touches the bottom edge";
 
-        QTest::qWait(600);
+        ASSERT_TRUE(testing::waitUntilItemStill(scene.window, *stop));
         requests.assistant.dictations.clear();
         clickDictationItem(scene.window, stop);
         QQuickItem* cancel = testing::shownItem(scene.root.get(), "IslandRoundButton");
@@ -258,7 +260,7 @@ TEST_F(IslandDictationViewsTest, ThePeekHangsFromItsEdgeAndItsButtonsStopAndCanc
             [&] {
                 return testing::shownItem(scene.root.get(), "IslandProminentCapsule") == nullptr;
             },
-            2000))
+            korvane::testing::kEventDeadlineMs))
             << "Stop and Cancel only while recording";
         indicator.showRecording({});
     }
@@ -275,14 +277,15 @@ TEST_F(IslandDictationViewsTest, TheDictateButtonInTheOpenIslandTogglesAndHoldsF
     ASSERT_TRUE(problem.empty()) << problem;
     QQuickItem* button = testing::waitForShownItem(scene, "IslandDictateButton");
     ASSERT_NE(button, nullptr);
-    QTest::qWait(600);
+    ASSERT_TRUE(testing::waitUntilItemStill(scene.window, *button));
     clickDictationItem(scene.window, button);
     EXPECT_EQ(requests.assistant.dictations, std::vector<Action>{Action::toggle});
 
     requests.assistant.dictations.clear();
     const QPoint centre = button->mapToScene({button->width() / 2, button->height() / 2}).toPoint();
     QTest::mousePress(&scene.window, Qt::LeftButton, {}, centre);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !requests.assistant.dictations.empty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !requests.assistant.dictations.empty(); },
+                                korvane::testing::kEventDeadlineMs));
     QTest::mouseRelease(&scene.window, Qt::LeftButton, {}, centre);
     QTest::qWait(50);
     EXPECT_EQ(requests.assistant.dictations, std::vector<Action>{Action::quickControls})

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <memory>
 
+#include "core/testing/event_deadline.h"
 #include "island/views/drag/island_drag_offer.h"
 #include "island/views/drag/island_drag_source_item.h"
 #include "ui/testing/qml_scene.h"
@@ -81,7 +82,7 @@ protected:
         const auto problem = scene.load(kDragScene, {300, 120});
         ASSERT_TRUE(problem.empty()) << problem;
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, korvane::testing::kEventDeadlineMs));
         for (auto* source : {scripted(), withMenu()}) {
             source->setDragSessionForTest(
                 [this](QMimeData* data, const IslandDragPicture& picture, Qt::DropActions) {

@@ -62,7 +62,7 @@ TEST(IslandDragXdndTest, AFileDraggedOutDropsInAnotherApplication) {
     const std::string problem = platform::testing::guiApplicationOnPrivateDisplay();
     ASSERT_TRUE(problem.empty()) << problem;
     DropWindow target;
-    ASSERT_TRUE(processEventsUntil([&] { return !target.first("ready").isEmpty(); }, 20000));
+    ASSERT_TRUE(processEventsUntil([&] { return !target.first("ready").isEmpty(); }));
 
     QQuickWindow window;
     window.setFlags(Qt::FramelessWindowHint);
@@ -78,7 +78,7 @@ TEST(IslandDragXdndTest, AFileDraggedOutDropsInAnotherApplication) {
     });
     QSignalSpy ended(&source, &IslandDragSourceItem::ended);
     window.show();
-    ASSERT_TRUE(processEventsUntil([&] { return window.isExposed(); }, 20000));
+    ASSERT_TRUE(processEventsUntil([&] { return window.isExposed(); }));
 
     Display* display = XOpenDisplay(nullptr);
     ASSERT_NE(display, nullptr);
@@ -116,13 +116,13 @@ TEST(IslandDragXdndTest, AFileDraggedOutDropsInAnotherApplication) {
         ++step;
     });
     pointer.start();
-    EXPECT_TRUE(processEventsUntil([&] { return ended.count() > 0; }, 30000));
+    EXPECT_TRUE(processEventsUntil([&] { return ended.count() > 0; }));
     pointer.stop();
     XCloseDisplay(display);
 
     ASSERT_EQ(ended.count(), 1);
     EXPECT_TRUE(ended.at(0).at(0).toBool()) << "the drop took the file";
-    ASSERT_TRUE(processEventsUntil([&] { return !target.first("drop").isEmpty(); }, 10000));
+    ASSERT_TRUE(processEventsUntil([&] { return !target.first("drop").isEmpty(); }));
     const QByteArray drop = target.first("drop");
     EXPECT_TRUE(drop.contains("text/uri-list")) << drop.constData();
     EXPECT_TRUE(drop.endsWith(" file:///tmp/report.pdf")) << drop.constData();

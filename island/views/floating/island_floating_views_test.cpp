@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/scheduling/manual_scheduler.h"
+#include "core/testing/event_deadline.h"
 #include "island/presentation/outline/island_floating_layer.h"
 #include "island/views/floating/island_floating_collector.h"
 #include "island/views/floating/island_floating_layer_object.h"
@@ -74,7 +75,8 @@ protected:
     // then runs the main queue.
     void showAndFlush() {
         window.show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return mainQueue.queuedCount() > 0; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return mainQueue.queuedCount() > 0; },
+                                    korvane::testing::kEventDeadlineMs));
         mainQueue.runAll();
     }
 
@@ -108,7 +110,8 @@ TEST_F(IslandFloatingViewsTest, CollectsVisibleMarkersInViewOrderInTheReadersSpa
 
 TEST_F(IslandFloatingViewsTest, TheSurfaceShowsTheFloatingElementsThroughItsHoles) {
     showAndFlush();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !layer.cutouts.get().empty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !layer.cutouts.get().empty(); },
+                                korvane::testing::kEventDeadlineMs));
     const QImage image = window.grabWindow();
     const QColor blue(Qt::blue), red(Qt::red), lime(Qt::green);
     struct Probe {
@@ -139,7 +142,8 @@ TEST_F(IslandFloatingViewsTest, AMovedElementMovesItsHoleAndAStillFrameChangesNo
     EXPECT_EQ(mainQueue.queuedCount(), 0u);
 
     scene.item<QQuickItem>("card")->setX(150);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return mainQueue.queuedCount() > 0; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mainQueue.queuedCount() > 0; },
+                                korvane::testing::kEventDeadlineMs));
     mainQueue.runAll();
     EXPECT_EQ(publications, 1);
     EXPECT_EQ(layer.cutouts.get().outlines.back().bounds, (Rect{130, 60, 200, 80}));

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "core/scheduling/manual_scheduler.h"
+#include "core/testing/event_deadline.h"
 #include "island/home/island_home_editor_layout.h"
 #include "island/island_model.h"
 #include "island/presentation/island_display.h"
@@ -72,7 +73,7 @@ bool goneSoon(const QPointer<QQuickItem>& place) {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             return place.isNull();
         },
-        2000);
+        korvane::testing::kEventDeadlineMs);
 }
 
 // Every position `place` passes through while `change` runs and the place settles; follow()
@@ -91,7 +92,7 @@ struct PathOfPlace {
                 return place->x() == place->property("targetX").toDouble() &&
                        place->y() == place->property("targetY").toDouble();
             },
-            2000);
+            korvane::testing::kEventDeadlineMs);
         QObject::disconnect(xs);
         QObject::disconnect(ys);
         return settled;
@@ -264,7 +265,8 @@ TEST_F(IslandHomeViewsTest, ATileThatLeftBeforeTheViewWasUpGoesOnceItIs) {
     ASSERT_TRUE(tiles.isLeaving("timer"));
     IslandHomeEditorModel& editor = loadEditor(700);
     ASSERT_EQ(loaded, "");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !tiles.keys().contains("timer"); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !tiles.keys().contains("timer"); },
+                                korvane::testing::kEventDeadlineMs));
     EXPECT_FALSE(tiles.isLeaving("timer"));
     EXPECT_EQ(placeOf(scene.root.get(), "timer", true), nullptr);
     EXPECT_FALSE(onPage(editor, "timer"));
@@ -299,7 +301,7 @@ TEST_P(IslandHomeAutoScrollTest, ADragHeldAtTheLowerEdgeScrollsTheBoard) {
             path.push_back(contentY());
             return path.back() == editor.scrollTarget();
         },
-        2000))
+        korvane::testing::kEventDeadlineMs))
         << "the content lands on the step's place";
     if (reduced) {
         EXPECT_DOUBLE_EQ(path[1], 64) << "it jumps there at the step";

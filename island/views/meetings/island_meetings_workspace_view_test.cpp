@@ -18,6 +18,7 @@
 #include "assistant/testing/assistant_coordinator_sim.h"
 #include "assistant/testing/capture_fixture.h"
 #include "assistant/views/labels/assistant_label_picker_model.h"
+#include "core/testing/event_deadline.h"
 #include "island/views/meetings/island_meeting_detail_model.h"
 #include "island/views/meetings/island_meetings_list_column_model.h"
 #include "island/views/meetings/island_meetings_workspace_model.h"
@@ -26,6 +27,7 @@
 #include "platform/sim/files/file_chooser_sim.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/shown_item.h"
+#include "ui/testing/still_window.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -99,7 +101,8 @@ TEST_F(IslandMeetingsWorkspaceViewTest, ThePickerLiesOverTheColumnsAndATapBeside
     ASSERT_EQ(shownPicker(), nullptr);
 
     navigation.labelPickerTarget.set(AssistantLabelTarget::session(meeting));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shownPicker() != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownPicker() != nullptr; },
+                                korvane::testing::kEventDeadlineMs));
     QQuickItem* card = shownPicker();
     const QPointF corner = card->mapToScene({0, 0});
     // Centred over the columns, 36 below their top edge (the header and padding stay bare).
@@ -110,7 +113,8 @@ TEST_F(IslandMeetingsWorkspaceViewTest, ThePickerLiesOverTheColumnsAndATapBeside
     QTest::mouseClick(&scene.window, Qt::LeftButton, {}, QPoint(40, 420));
     EXPECT_EQ(navigation.labelPickerTarget.get(), std::nullopt);
     EXPECT_EQ(model->labelPicker(), nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shownPicker() == nullptr; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownPicker() == nullptr; },
+                                korvane::testing::kEventDeadlineMs));
     EXPECT_EQ(sessions->session(meeting)->labels.value_or(std::vector<std::string>{}),
               std::vector<std::string>{});
 }
@@ -120,7 +124,8 @@ TEST_F(IslandMeetingsWorkspaceViewTest, ANewTargetReplacesTheCardWithoutClosingT
     const Uuid second = saveMeeting(11);
     showPage();
     navigation.labelPickerTarget.set(AssistantLabelTarget::session(first));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shownPicker() != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownPicker() != nullptr; },
+                                korvane::testing::kEventDeadlineMs));
     navigation.labelPickerTarget.set(AssistantLabelTarget::sessions({first, second}));
     QCoreApplication::processEvents();
     QQuickItem* card = shownPicker();
@@ -170,7 +175,8 @@ protected:
         ASSERT_TRUE(problem.empty()) << problem;
         scene.root->setSize({262, 360});
         scene.window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window));
+        ASSERT_TRUE(
+            QTest::qWaitForWindowExposed(&scene.window, korvane::testing::kEventDeadlineMs));
         list = korvane::testing::shownItem(scene.root.get(), "QQuickFlickable");
         ASSERT_NE(list, nullptr);
     }
@@ -200,7 +206,8 @@ protected:
         EXPECT_NEAR(read(), from, near) << "moved at once, not animated";
         QElapsedTimer timer;
         timer.start();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(read() - target) <= near; }, 3000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(read() - target) <= near; },
+                                    korvane::testing::kEventDeadlineMs));
         EXPECT_NEAR(read(), target, near);
         return timer.elapsed();
     }
@@ -226,13 +233,13 @@ TEST_F(IslandMeetingsListColumnMotionTest, AChosenRowScrollsIntoViewAtOnceFirstA
         << "the scroll to a newly chosen row takes about the scroll spring's 0.2 s";
 
     // Rebuilt with the same choice (the minute's refresh) or with none: the scroll stays where
-    // the user put it (once the slide's last steps have run out).
-    QTest::qWait(150);
+    // the user put it (once the slide's last steps have run out), and no slide takes it away.
+    ASSERT_TRUE(korvane::testing::waitUntilStill(scene.window));
     list->setProperty("contentY", rowTop(12));
     show("r2");
     EXPECT_NEAR(contentY(), rowTop(12), 0.5);
     show(std::nullopt);
-    QTest::qWait(300);
+    ASSERT_TRUE(korvane::testing::waitUntilStill(scene.window));
     EXPECT_NEAR(contentY(), rowTop(12), 0.5);
 }
 
@@ -253,7 +260,9 @@ TEST_F(IslandMeetingsListColumnMotionTest, TheChosenRowsFillSlidesToTheClickedRo
     EXPECT_NEAR(fill()->y(), chosen->y(), 0.5) << "the fill lies under the chosen row";
 
     show(std::nullopt);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return fill() == nullptr; }, 2000)) << "no choice, no fill";
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return fill() == nullptr; }, korvane::testing::kEventDeadlineMs))
+        << "no choice, no fill";
 }
 
 TEST_F(IslandMeetingsListColumnMotionTest, TheHistoryCrossFadesWithTheDaysList) {
@@ -266,11 +275,13 @@ TEST_F(IslandMeetingsListColumnMotionTest, TheHistoryCrossFadesWithTheDaysList) 
     // time is measured on the way back and in again.
     column->toggleHistory();
     slides([&] { return sidebar->opacity(); }, 0, 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !list->isVisible(); }, 2000))
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !list->isVisible(); }, korvane::testing::kEventDeadlineMs))
         << "the day's list is gone once the history shows";
     column->toggleHistory();
     slides([&] { return sidebar->opacity(); }, 1, 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !sidebar->isVisible() && list->isVisible(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !sidebar->isVisible() && list->isVisible(); },
+                                korvane::testing::kEventDeadlineMs));
     column->toggleHistory();
     EXPECT_GE(slides([&] { return sidebar->opacity(); }, 0, 1), 100)
         << "the history toggle's spring takes about 0.18 s";

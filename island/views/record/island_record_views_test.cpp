@@ -11,6 +11,7 @@
 
 #include "capture/recording/testing/screen_recording_service_sim.h"
 #include "core/scheduling/manual_scheduler.h"
+#include "core/testing/event_deadline.h"
 #include "island/island_model.h"
 #include "island/presentation/island_display.h"
 #include "island/testing/island_requests_fake.h"
@@ -25,6 +26,7 @@
 #include "ui/motion/spring_easing.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/shown_item.h"
+#include "ui/testing/still_window.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -301,7 +303,7 @@ TEST_F(IslandRecordViewsTest, HoldingTheRecordToolShowsTheMenuUnderItAndItsTiles
     ASSERT_TRUE(problem.empty()) << problem;
     QQuickItem* button = testing::waitForShownItem(scene, "IslandRecordButton");
     ASSERT_NE(button, nullptr) << "the record tool is the record button";
-    QTest::qWait(600);
+    ASSERT_TRUE(testing::waitUntilItemStill(scene.window, *button));
     const QPointF centre = button->mapToScene({button->width() / 2, button->height() / 2});
     QTest::mousePress(&scene.window, Qt::LeftButton, {}, centre.toPoint());
     scheduler.advanceBy(400ms);
@@ -309,22 +311,23 @@ TEST_F(IslandRecordViewsTest, HoldingTheRecordToolShowsTheMenuUnderItAndItsTiles
     QQuickItem* card = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return (card = testing::shownItem(scene.root.get(), "IslandPanelCard")) != nullptr; },
-        3000));
+        korvane::testing::kEventDeadlineMs));
     EXPECT_GT(card->mapToScene({0, 0}).y(), centre.y()) << "below the button at the top edge";
     QTest::mouseRelease(&scene.window, Qt::LeftButton, {}, centre.toPoint());
     EXPECT_TRUE(requests.calls.empty()) << "the hold's release starts nothing";
 
     // A toggle flips its setting; the menu stays open.
-    QTest::qWait(300);
     QQuickItem* microphone =
         testing::shownItem(scene.root.get(), "IslandRecordingToggle", [](QQuickItem* item) {
             return item->property("option").value<IslandToggleRow>().title == "Microphone";
         });
     ASSERT_NE(microphone, nullptr);
+    ASSERT_TRUE(testing::waitUntilItemStill(scene.window, *microphone));
     QTest::mouseClick(
         &scene.window, Qt::LeftButton, {},
         microphone->mapToScene({microphone->width() / 2, microphone->height() / 2}).toPoint());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return settings.screenRecordingMicrophone.get(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return settings.screenRecordingMicrophone.get(); },
+                                korvane::testing::kEventDeadlineMs));
     EXPECT_TRUE(model.isRecordMenuOpen.get());
 
     // A mode tile starts that recording and closes the menu.
@@ -334,7 +337,8 @@ TEST_F(IslandRecordViewsTest, HoldingTheRecordToolShowsTheMenuUnderItAndItsTiles
     ASSERT_NE(window, nullptr);
     QTest::mouseClick(&scene.window, Qt::LeftButton, {},
                       window->mapToScene({window->width() / 2, window->height() / 2}).toPoint());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !requests.calls.empty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !requests.calls.empty(); },
+                                korvane::testing::kEventDeadlineMs));
     EXPECT_EQ(requests.calls, std::vector<std::string>{"startRecording window"});
     EXPECT_FALSE(model.isRecordMenuOpen.get());
 
@@ -347,7 +351,7 @@ TEST_F(IslandRecordViewsTest, HoldingTheRecordToolShowsTheMenuUnderItAndItsTiles
                         return text->property("text").toString() == "0:00";
                     })) != nullptr;
         },
-        2000));
+        korvane::testing::kEventDeadlineMs));
 }
 
 }  // namespace

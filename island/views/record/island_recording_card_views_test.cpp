@@ -11,6 +11,7 @@
 
 #include "capture/recording/testing/screen_recording_service_sim.h"
 #include "core/scheduling/manual_scheduler.h"
+#include "core/testing/event_deadline.h"
 #include "core/testing/temp_folder.h"
 #include "island/island_model.h"
 #include "island/presentation/island_display.h"
@@ -341,7 +342,7 @@ TEST_F(IslandRecordingCardViewsTest, TheCardPopsOutOfTheButtonAndAsksBeforeDisca
             return (content = testing::shownItem(scene.root.get(), "IslandRecordingContent")) !=
                    nullptr;
         },
-        3000));
+        korvane::testing::kEventDeadlineMs));
     EXPECT_GT(content->mapToScene({0, 0}).y(), button->mapToScene({0, button->height()}).y())
         << "under the button at the top edge";
 
@@ -367,10 +368,11 @@ TEST_F(IslandRecordingCardViewsTest, TheCardPopsOutOfTheButtonAndAsksBeforeDisca
             });
             return confirm != nullptr;
         },
-        2000));
+        korvane::testing::kEventDeadlineMs));
     EXPECT_TRUE(requests.calls.empty()) << "the trash alone discards nothing";
     clickCentre(scene, confirm);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !requests.calls.empty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !requests.calls.empty(); },
+                                korvane::testing::kEventDeadlineMs));
     EXPECT_EQ(requests.calls, std::vector<std::string>{"discardRecording"});
 
     // With a saved recording shown, a click beside the card dismisses it.
@@ -381,9 +383,10 @@ TEST_F(IslandRecordingCardViewsTest, TheCardPopsOutOfTheButtonAndAsksBeforeDisca
         [&] {
             return testing::shownItem(scene.root.get(), "IslandRecordingResultView") != nullptr;
         },
-        3000));
+        korvane::testing::kEventDeadlineMs));
     QTest::mouseClick(&scene.window, Qt::LeftButton, {}, beside);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !requests.calls.empty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !requests.calls.empty(); },
+                                korvane::testing::kEventDeadlineMs));
     EXPECT_EQ(requests.calls, std::vector<std::string>{"dismissRecording"});
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/testing/event_deadline.h"
 #include "island/pages/island_reminders_navigation.h"
 #include "island/views/reminders/island_reminders_workspace_model.h"
 #include "tools/reminders/testing/reminders_service_harness.h"
@@ -79,9 +80,9 @@ TEST(IslandRemindersViewsTest, EachContentOfThePageBuildsAndShowsItsModel) {
     page.harness.service->standing.set(ReminderAccessStanding::notDetermined);
     ASSERT_EQ(page.load(), "");
     page.scene.window.show();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shows(page.scene.root.get(), "Connect to Reminders"); },
-                                5000));
-
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return shows(page.scene.root.get(), "Connect to Reminders"); },
+                        korvane::testing::kEventDeadlineMs));
 
     page.harness.load();
     const auto added = page.harness.service->add(
@@ -89,24 +90,27 @@ TEST(IslandRemindersViewsTest, EachContentOfThePageBuildsAndShowsItsModel) {
     ASSERT_TRUE(added);
     (void)page.harness.service->add(ReminderDraft{.title = "Buy milk"});
     page.navigation.expanded.set(added->id);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shows(page.scene.root.get(), "Call Ann"); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shows(page.scene.root.get(), "Call Ann"); },
+                                korvane::testing::kEventDeadlineMs));
     EXPECT_TRUE(shows(page.scene.root.get(), "Buy milk"));
     EXPECT_TRUE(shows(page.scene.root.get(), "No Date")) << "the open row's last chip";
     EXPECT_TRUE(shows(page.scene.root.get(), "Home"));
 
     page.navigation.renameText.set("Call Anna");
     page.navigation.renaming.set(added->id);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shows(page.scene.root.get(), "Call Anna"); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shows(page.scene.root.get(), "Call Anna"); },
+                                korvane::testing::kEventDeadlineMs));
 
     page.navigation.scope.set(ReminderScope::of(ReminderScope::Kind::completed));
     page.harness.queue.runPending();
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return shows(page.scene.root.get(), "Nothing completed in the last 30 days"); },
-        5000));
+        korvane::testing::kEventDeadlineMs));
 
     page.harness.service->standing.set(ReminderAccessStanding::denied);
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return shows(page.scene.root.get(), "Korvane can't see your reminders"); }, 5000));
+        [&] { return shows(page.scene.root.get(), "Korvane can't see your reminders"); },
+        korvane::testing::kEventDeadlineMs));
     // (The scene has no symbol pictures; every other warning is a fault of the views.)
     std::erase_if(page.warnings, [](const std::string& warning) {
         return warning.find("Invalid image provider") != std::string::npos;

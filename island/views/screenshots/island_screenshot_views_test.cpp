@@ -15,6 +15,7 @@
 
 #include "capture/screenshots/testing/screenshot_service_sim.h"
 #include "core/scheduling/manual_scheduler.h"
+#include "core/testing/event_deadline.h"
 #include "core/testing/temp_folder.h"
 #include "island/island_model.h"
 #include "island/presentation/island_display.h"
@@ -28,6 +29,7 @@
 #include "island/views/testing/island_view_scene.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/shown_item.h"
+#include "ui/testing/still_window.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -436,9 +438,10 @@ TEST_F(IslandScreenshotViewsTest, TheCardHangsFromTheButtonAndItsControlsAndBack
     ASSERT_TRUE(problem.empty()) << problem;
     QQuickItem* button = testing::waitForShownItem(scene, "IslandScreenshotButton");
     ASSERT_NE(button, nullptr) << "the screenshot tool is the screenshot button";
-    QTest::qWait(600);
+    ASSERT_TRUE(testing::waitUntilItemStill(scene.window, *button));
     clickCentreOf(scene, button);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !requests.calls.empty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !requests.calls.empty(); },
+                                korvane::testing::kEventDeadlineMs));
     EXPECT_EQ(requests.calls, std::vector<std::string>{"press screenshot"});
 
     requests.calls.clear();
@@ -454,7 +457,8 @@ TEST_F(IslandScreenshotViewsTest, TheCardHangsFromTheButtonAndItsControlsAndBack
     });
     ASSERT_NE(copy, nullptr);
     clickCentreOf(scene, copy);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !requests.calls.empty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !requests.calls.empty(); },
+                                korvane::testing::kEventDeadlineMs));
     EXPECT_EQ(requests.calls,
               std::vector<std::string>{"useScreenshot " + shotRecord().id.toString() + " 0"});
 
@@ -463,7 +467,8 @@ TEST_F(IslandScreenshotViewsTest, TheCardHangsFromTheButtonAndItsControlsAndBack
     QQuickItem* layer = testing::shownItem(scene.root.get(), "IslandScreenshotCard");
     ASSERT_NE(layer, nullptr);
     QTest::mouseClick(&scene.window, Qt::LeftButton, {}, layer->mapToScene({5, 5}).toPoint());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !requests.calls.empty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !requests.calls.empty(); },
+                                korvane::testing::kEventDeadlineMs));
     EXPECT_EQ(requests.calls, std::vector<std::string>{"dismissScreenshot"});
 
     // The close button of a failure dismisses it too.
@@ -477,9 +482,10 @@ TEST_F(IslandScreenshotViewsTest, TheCardHangsFromTheButtonAndItsControlsAndBack
             });
             return close != nullptr;
         },
-        3000));
+        korvane::testing::kEventDeadlineMs));
     clickCentreOf(scene, close);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !requests.calls.empty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !requests.calls.empty(); },
+                                korvane::testing::kEventDeadlineMs));
     EXPECT_EQ(requests.calls, std::vector<std::string>{"dismissScreenshot"});
 }
 

@@ -10,6 +10,7 @@
 
 #include "capture/screenshots/testing/screenshot_service_sim.h"
 #include "core/scheduling/manual_scheduler.h"
+#include "core/testing/event_deadline.h"
 #include "island/island_model.h"
 #include "island/presentation/island_display.h"
 #include "island/testing/island_requests_fake.h"
@@ -59,8 +60,10 @@ protected:
                        {{"viewModel", QVariant::fromValue(&content)}});
         ASSERT_EQ(problem, "");
         scene.window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return page().olderEdgeShown(); }, 5000));
+        ASSERT_TRUE(
+            QTest::qWaitForWindowExposed(&scene.window, korvane::testing::kEventDeadlineMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page().olderEdgeShown(); },
+                                    korvane::testing::kEventDeadlineMs));
     }
 
     IslandScreenshotsPageModel& page() { return *content.screenshots(); }
@@ -87,7 +90,7 @@ TEST_F(IslandScreenshotsPageViewsTest, AWheelTurnOverTheShelfMovesItSidewaysAndC
     page().toggleDetail(firstId());
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return korvane::testing::shownItem(scene.root.get(), "IslandScreenshotResult"); },
-        5000));
+        korvane::testing::kEventDeadlineMs));
     EXPECT_FALSE(page().newerEdgeShown());
 
     // Beside the strip, over the capture column: nothing moves.
@@ -98,7 +101,8 @@ TEST_F(IslandScreenshotsPageViewsTest, AWheelTurnOverTheShelfMovesItSidewaysAndC
 
     // Over the strip: 24 points towards the older screenshots, and the detail closes.
     turnWheel(scene.window, {500, 80});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return page().newerEdgeShown(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page().newerEdgeShown(); },
+                                korvane::testing::kEventDeadlineMs));
     EXPECT_EQ(page().detailShot(), "");
 }
 

@@ -10,12 +10,14 @@
 
 #include "assistant/testing/assistant_coordinator_sim.h"
 #include "core/scheduling/manual_scheduler.h"
+#include "core/testing/event_deadline.h"
 #include "island/island_model.h"
 #include "island/presentation/island_display.h"
 #include "island/testing/island_test_displays.h"
 #include "island/views/shell/island_view_model.h"
 #include "island/views/testing/island_view_scene.h"
 #include "tools/downloads/testing/downloads_service_sim.h"
+#include "ui/testing/still_window.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -40,7 +42,7 @@ TEST(IslandIdleFramesViewsTest, TheOpenIslandDrawsNothingWhileNothingChanges) {
     ASSERT_NE(testing::waitForShownItem(scene, "IslandAssistantButton"), nullptr);
     ASSERT_NE(testing::waitForShownItem(scene, "IslandDownloadsTabButton"), nullptr);
     // The opening's motion settles.
-    QTest::qWait(1500);
+    ASSERT_TRUE(testing::waitUntilStill(scene.window)) << "the open island never stopped drawing";
 
     QSignalSpy frames(&scene.window, &QQuickWindow::frameSwapped);
     for (int second = 0; second < 3; ++second) {
@@ -51,7 +53,8 @@ TEST(IslandIdleFramesViewsTest, TheOpenIslandDrawsNothingWhileNothingChanges) {
 
     // A download without a total shows the ring, which turns: the window draws again.
     downloads.activity.set({.count = 1, .completed = 5});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return frames.count() > 3; }, 2000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return frames.count() > 3; }, korvane::testing::kEventDeadlineMs));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <memory>
 
+#include "core/testing/event_deadline.h"
 #include "core/testing/temp_folder.h"
 #include "ui/testing/test_application.h"
 
@@ -43,7 +44,8 @@ TEST(IslandPageTypesTest, LoadsAViewsTypesInTheBackgroundOnceAndAheadOfItsUse) {
         << "the main thread waited for the page's types";
     types.prepare(page);
     EXPECT_EQ(types.prepared(page), prepared) << "a second dwell loads the page again";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !prepared->isLoading(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !prepared->isLoading(); },
+                                korvane::testing::kEventDeadlineMs));
     ASSERT_TRUE(prepared->isReady()) << prepared->errorString().toStdString();
 
     // The page's Loader makes it at once from the types loaded.

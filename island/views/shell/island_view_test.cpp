@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "core/scheduling/manual_scheduler.h"
+#include "core/testing/event_deadline.h"
 #include "island/island_model.h"
 #include "island/presentation/island_display.h"
 #include "island/presentation/outline/island_outline_frame.h"
@@ -56,7 +57,8 @@ protected:
 
 TEST_P(IslandViewTest, HandsTheModelsLayerTheOpenPagesBoundsOnlyWhileExpanded) {
     scene.window.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model.floating().pending().has_value(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.floating().pending().has_value(); },
+                                korvane::testing::kEventDeadlineMs));
     model.show(IslandTab::timer);
     for (const IslandPresentation shown :
          {IslandPresentation::expanded, IslandPresentation::compact, IslandPresentation::hidden}) {
@@ -76,7 +78,8 @@ TEST_P(IslandViewTest, HandsTheModelsLayerTheOpenPagesBoundsOnlyWhileExpanded) {
             const auto* marker = static_cast<const QQuickItem*>(values[0].anchor);
             return marker->mapRectToItem(scene.root.get(), marker->boundingRect());
         };
-        EXPECT_TRUE(QTest::qWaitFor([&] { return pageBounds() == expected; }, 3000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pageBounds() == expected; },
+                                    korvane::testing::kEventDeadlineMs))
             << static_cast<int>(shown) << ": " << pageBounds().x() << "," << pageBounds().y() << " "
             << pageBounds().width() << "x" << pageBounds().height();
     }
@@ -104,7 +107,7 @@ TEST_P(IslandViewTest, TheInlineNoticeStandsOnTheSideAwayFromTheEdge) {
         return GetParam() == IslandEdge::top ? shown.bottom() == bodyBottom - 8
                                              : shown.top() == bodyTop + 8;
     };
-    EXPECT_TRUE(QTest::qWaitFor(inPlace, 3000))
+    EXPECT_TRUE(QTest::qWaitFor(inPlace, korvane::testing::kEventDeadlineMs))
         << capsule().top() << ".." << capsule().bottom() << " in " << bodyTop << ".." << bodyBottom;
 }
 
@@ -124,10 +127,12 @@ TEST_P(IslandViewTest, TheDroppedNoticeShowsInTheSlotOfItsLayout) {
     EXPECT_EQ(viewModel.droppedNotice()->layout(), IslandRootNotice::Row);
     const QString line = viewModel.noticeView()->title();
     ASSERT_EQ(line, "Caps Lock On");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shownRow(line) != nullptr; }, 3000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownRow(line) != nullptr; },
+                                korvane::testing::kEventDeadlineMs))
         << line.toStdString();
     model.presentation.set(IslandPresentation::compact);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shownRow(line) == nullptr; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownRow(line) == nullptr; },
+                                korvane::testing::kEventDeadlineMs));
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, IslandViewTest,

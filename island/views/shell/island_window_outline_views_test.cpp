@@ -8,6 +8,7 @@
 #include <QRegion>
 #include <QTest>
 
+#include "core/testing/event_deadline.h"
 #include "platform/windows/window_drawn_shape.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/test_application.h"
@@ -51,28 +52,32 @@ TEST(IslandWindowOutlineViewsTest, APopupShownInTheWindowIsKeptWithTheOutlineWhi
     const auto problem = scene.load(kOutlineWithPopups, QSize(400, 300));
     ASSERT_TRUE(problem.empty()) << problem;
     scene.window.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !shapeKeptOn(scene.window).isEmpty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shapeKeptOn(scene.window).isEmpty(); },
+                                korvane::testing::kEventDeadlineMs));
     const QRegion outline = shapeKeptOn(scene.window);
     EXPECT_LE(outline.boundingRect().bottom(), 40);
 
     QObject* tip = scene.root->property("tip").value<QObject*>();
     QMetaObject::invokeMethod(tip, "open");
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        return shapeKeptOn(scene.window) == outline.united(popupArea(tip));
-    })) << "the tooltip was not kept on the window";
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return shapeKeptOn(scene.window) == outline.united(popupArea(tip)); },
+                        korvane::testing::kEventDeadlineMs))
+        << "the tooltip was not kept on the window";
     EXPECT_GT(popupArea(tip).top(), 100);
 
     QMetaObject::invokeMethod(tip, "close");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shapeKeptOn(scene.window) == outline; }))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shapeKeptOn(scene.window) == outline; },
+                                korvane::testing::kEventDeadlineMs))
         << "the tooltip stayed on the window once closed";
 
     // A modal popup is kept, the dimming over the rest of the window is not: it would lay the
     // window's unblended background over the desktop.
     QObject* dialog = scene.root->property("dialog").value<QObject*>();
     QMetaObject::invokeMethod(dialog, "open");
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        return shapeKeptOn(scene.window).contains(popupArea(dialog));
-    })) << "the modal popup was not kept on the window";
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return shapeKeptOn(scene.window).contains(popupArea(dialog)); },
+                        korvane::testing::kEventDeadlineMs))
+        << "the modal popup was not kept on the window";
     EXPECT_FALSE(shapeKeptOn(scene.window).contains(QPoint(390, 290)));
 }
 

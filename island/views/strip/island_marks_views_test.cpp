@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "core/observable.h"
+#include "core/testing/event_deadline.h"
 #include "island/views/strip/island_voice_level.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/test_application.h"
@@ -80,15 +82,21 @@ TEST_F(IslandMarksViewsTest, MovingBarsSampleTheLevelOnTheirOwnFrames) {
     ASSERT_TRUE(problem.empty()) << problem;
     scene.window.show();
     QSignalSpy frames(scene.root.get(), SIGNAL(frameTimeChanged()));
-    QTest::qWait(1000);
-    EXPECT_GE(frames.size(), 3) << "the bars wobble";
-    EXPECT_LE(frames.size(), 15) << "at most 15 frames a second";
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return frames.size() >= 10; }, korvane::testing::kEventDeadlineMs))
+        << "the bars wobble";
+    // Ten frames take at least 0.6 s at 15 a second (the first may come at once); a busy machine
+    // draws them later, never sooner.
+    EXPECT_LE(frames.size(), 2 + 15 * clock.elapsed() / 1000) << "at most 15 frames a second";
     const double before = scene.root->property("shownLevel").toDouble();
     level.set(0.9f);
     EXPECT_EQ(scene.root->property("shownLevel").toDouble(), before)
         << "a new level waits for the next frame";
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return scene.root->property("shownLevel").toDouble() > 0.89; }, 500));
+        QTest::qWaitFor([&] { return scene.root->property("shownLevel").toDouble() > 0.89; },
+                        korvane::testing::kEventDeadlineMs));
 }
 
 TEST_F(IslandMarksViewsTest, StillDotsStandOpaqueAtATenthAboveTheirSize) {
@@ -132,7 +140,7 @@ TEST_F(IslandMarksViewsTest, TheCapsuleIsTwentyEightHighAndRunsItsAction) {
         {120, 40});
     ASSERT_TRUE(problem.empty()) << problem;
     scene.window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window, korvane::testing::kEventDeadlineMs));
     EXPECT_EQ(scene.root->height(), 28);
     QSignalSpy clicked(scene.root.get(), SIGNAL(clicked()));
     QTest::mouseClick(&scene.window, Qt::LeftButton, {},
@@ -161,18 +169,24 @@ TEST_F(IslandMarksViewsTest, LoopingMarksLetTheirWindowRestWhileHidden) {
         const auto problem = scene.load(qml.c_str(), {120, 40});
         ASSERT_TRUE(problem.empty()) << problem;
         scene.window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window));
+        ASSERT_TRUE(
+            QTest::qWaitForWindowExposed(&scene.window, korvane::testing::kEventDeadlineMs));
         QSignalSpy frames(&scene.window, &QQuickWindow::frameSwapped);
         // A title rests before it scrolls.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return frames.size() >= 3; }, 3000))
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return frames.size() >= 3; }, korvane::testing::kEventDeadlineMs))
             << "the mark moves while it shows";
+        const qsizetype shownFrames = frames.size();
         scene.root->setVisible(false);
-        QTest::qWait(100);  // the frame that takes the mark away
+        ASSERT_TRUE(QTest::qWaitFor([&] { return frames.size() > shownFrames; },
+                                    korvane::testing::kEventDeadlineMs))
+            << "no frame took the mark away";
         frames.clear();
         QTest::qWait(500);
         EXPECT_EQ(frames.size(), 0) << "a hidden mark keeps its window drawing";
         scene.root->setVisible(true);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return frames.size() >= 3; }, 3000))
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return frames.size() >= 3; }, korvane::testing::kEventDeadlineMs))
             << "the mark moves again once it shows";
     }
 }

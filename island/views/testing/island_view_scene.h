@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <string>
 
+#include "core/testing/event_deadline.h"
 #include "island/views/shell/island_view_model.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/shown_item.h"
@@ -29,8 +30,9 @@ inline std::string showIslandView(QmlScene& scene, IslandViewModel& root) {
 // The first shown item of `type` under the scene's root within five seconds; none after that.
 inline QQuickItem* waitForShownItem(QmlScene& scene, const char* type) {
     QQuickItem* found = nullptr;
-    const bool shown = QTest::qWaitFor(
-        [&] { return (found = shownItem(scene.root.get(), type)) != nullptr; }, 5000);
+    const bool shown =
+        QTest::qWaitFor([&] { return (found = shownItem(scene.root.get(), type)) != nullptr; },
+                        korvane::testing::kEventDeadlineMs);
     return shown ? found : nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "core/scheduling/manual_scheduler.h"
+#include "core/testing/event_deadline.h"
 #include "platform/testing/pulse_audio_server.h"
 
 namespace korvane::platform {
@@ -29,9 +30,9 @@ std::optional<MicrophoneInput> inputNamed(MicrophoneInputsPulse& inputs, const s
     return std::nullopt;
 }
 
-// Runs the main queue until `done` holds or 5 s pass.
+// Runs the main queue until `done` holds or the event deadline passes.
 bool runUntil(ManualScheduler& main, const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    const auto deadline = std::chrono::steady_clock::now() + korvane::testing::kEventDeadline;
     while (!done() && std::chrono::steady_clock::now() < deadline) {
         main.runPending();
         std::this_thread::sleep_for(10ms);

@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "core/testing/event_deadline.h"
 #include "platform/testing/pulse_audio_server.h"
 
 namespace korvane::platform {
@@ -57,7 +58,8 @@ TEST(NamedSoundsPulseTest, ANamedSoundIsHeardAndAnUnknownOneIsNot) {
     sounds.play("Basso");
     EXPECT_FALSE(streamWithin(*server, 400ms)) << "a name without a sound plays nothing";
     sounds.play("Tink");
-    EXPECT_TRUE(streamWithin(*server, 3s)) << "the opening sound of the default theme";
+    EXPECT_TRUE(streamWithin(*server, korvane::testing::kEventDeadline))
+        << "the opening sound of the default theme";
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ struct SchemesSeen {
     std::vector<ColourScheme> schemes;
     bool reaches(ColourScheme scheme) {
         return testing::processEventsUntil(
-            [&] { return !schemes.empty() && schemes.back() == scheme; }, 20000);
+            [&] { return !schemes.empty() && schemes.back() == scheme; });
     }
 };
 

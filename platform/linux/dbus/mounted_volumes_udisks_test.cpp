@@ -35,9 +35,11 @@ protected:
             [this](const std::string& location) { mounts.push_back("-" + location); });
     }
 
-    // Lets a new client's signal subscriptions and first listing reach the bus.
-    static void letTheClientSettle() {
-        testing::processEventsUntil([] { return false; }, 300);
+    // Waits until a new client has listed what is mounted: it subscribes to the signals before
+    // it asks, and the bus keeps the order, so a change made afterwards reaches it as a signal.
+    static void letTheClientSettle(const testing::UdisksStandIn& udisks) {
+        ASSERT_TRUE(testing::processEventsUntil([&] { return udisks.listings > 0; }))
+            << "the client never listed the volumes";
     }
 
     testing::PrivateSessionBus bus;
@@ -52,7 +54,7 @@ TEST_F(MountedVolumesUdisksBusTest, ReportsLaterMountsAndUnmountsWithWhatTheBloc
     udisks.setMountPoints("sda1", {"/"});
     MountedVolumesUdisks volumes(bus.address());
     auto watch = follow(volumes);
-    letTheClientSettle();
+    letTheClientSettle(udisks);
     // A volume already mounted is neither a mount nor, later, a watched unmount of a new one.
     udisks.addBlock("sdb1", "Stick",
                     {{"HintSystem", false},
@@ -81,7 +83,7 @@ TEST_F(MountedVolumesUdisksBusTest, EjectUnmountsThenEjectsTheDriveAndSaysWhyItF
     ASSERT_TRUE(udisks.ready());
     MountedVolumesUdisks volumes(bus.address());
     auto watch = follow(volumes);
-    letTheClientSettle();
+    letTheClientSettle(udisks);
     udisks.addBlock("sdb1", "Stick", {{"HintSystem", false}},
                     {{"Removable", true}, {"Ejectable", true}});
     udisks.setMountPoints("sdb1", {"/media/ann/USB"});

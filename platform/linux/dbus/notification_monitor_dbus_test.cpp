@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "core/scheduling/manual_scheduler.h"
+#include "core/testing/event_deadline.h"
 #include "platform/testing/bus/notification_server.h"
 #include "platform/testing/gui_application.h"
 #include "platform/testing/private_session_bus.h"
@@ -52,7 +53,7 @@ protected:
             "org.freedesktop.Notifications", "Notify");
         call << app << replaces << QString() << title << body << QStringList() << hints << -1;
         QDBusPendingCall pending = sender.asyncCall(call);
-        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        const auto deadline = std::chrono::steady_clock::now() + korvane::testing::kEventDeadline;
         while (!pending.isFinished() && std::chrono::steady_clock::now() < deadline) {
             QCoreApplication::processEvents();
             std::this_thread::sleep_for(5ms);
@@ -77,8 +78,8 @@ protected:
         call << application << id << properties;
         sender.asyncCall(call);
     }
-    std::vector<SentNotification> waitForNotifications(std::size_t count,
-                                                       std::chrono::milliseconds within = 5s) {
+    std::vector<SentNotification> waitForNotifications(
+        std::size_t count, std::chrono::milliseconds within = korvane::testing::kEventDeadline) {
         const auto deadline = std::chrono::steady_clock::now() + within;
         while (seen_.size() < count && std::chrono::steady_clock::now() < deadline) {
             QCoreApplication::processEvents();

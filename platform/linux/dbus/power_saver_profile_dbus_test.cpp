@@ -88,8 +88,8 @@ TEST(PowerSaverProfileDbusTest, ThePowerSuppliesTellTheProfileAndItsChanges) {
     EXPECT_FALSE(supplies.isPowerSaverOn());
     told = false;
     daemon.setProfile("power-saver");
-    ASSERT_TRUE(testing::processEventsUntil([&] { return told; }));
-    EXPECT_TRUE(supplies.isPowerSaverOn());
+    // The first answer ("balanced") may still be on its way and tell a change of its own.
+    ASSERT_TRUE(testing::processEventsUntil([&] { return told && supplies.isPowerSaverOn(); }));
     EXPECT_FALSE(PowerSuppliesSysfs(tree.path()).isPowerSaverOn());
 }
 

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "core/scheduling/manual_scheduler.h"
+#include "core/testing/event_deadline.h"
 #include "core/testing/temp_folder.h"
 
 namespace korvane::platform {
@@ -37,9 +38,9 @@ protected:
             std::filesystem::create_symlink(*ddc, drm() / name / "ddc");
     }
 
-    // Runs the main queue until `done` holds or two seconds passed.
+    // Runs the main queue until `done` holds or the event deadline passed.
     bool waitUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + 2s;
+        const auto deadline = std::chrono::steady_clock::now() + korvane::testing::kEventDeadline;
         while (!done() && std::chrono::steady_clock::now() < deadline) {
             mainQueue.runPending();
             std::this_thread::sleep_for(5ms);

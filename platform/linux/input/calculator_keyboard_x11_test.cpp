@@ -65,8 +65,8 @@ protected:
     }
 
     template <class Condition>
-    bool waitFor(Condition condition, int milliseconds = 5000) {
-        return testing::processEventsUntil(condition, milliseconds);
+    bool waitFor(Condition condition) {
+        return testing::processEventsUntil(condition);
     }
     bool windowSaw(KeySym keysym, bool down) {
         const auto& keys = window->keys();

@@ -31,8 +31,8 @@ void ensureCapsLockTestApplication() {
 }
 
 template <class Condition>
-bool waitForCapsLock(Condition condition, int milliseconds = 5000) {
-    return testing::processEventsUntil(condition, milliseconds);
+bool waitForCapsLock(Condition condition) {
+    return testing::processEventsUntil(condition);
 }
 
 TEST(CapsLockIndicatorX11Test, ReadsAndFollowsTheCapsLockKey) {
@@ -54,9 +54,12 @@ TEST(CapsLockIndicatorX11Test, ReadsAndFollowsTheCapsLockKey) {
     keyboard.tap(XK_Shift_L);
     keyboard.tap(XK_Caps_Lock);
     ASSERT_TRUE(waitForCapsLock([&] { return heard.size() >= 2; }));
-    waitForCapsLock([] { return false; }, 300);
-    EXPECT_EQ(heard, (std::vector<bool>{true, false}));
     EXPECT_EQ(capsLock.isOn(), false);
+    // The server delivers keys in order: once a last Caps Lock is heard, a change that a, Shift
+    // or the second Caps Lock made twice would have been heard before it.
+    keyboard.tap(XK_Caps_Lock);
+    ASSERT_TRUE(waitForCapsLock([&] { return heard.size() >= 3; }));
+    EXPECT_EQ(heard, (std::vector<bool>{true, false, true}));
 }
 
 TEST(CapsLockIndicatorX11Test, WithoutAnXServerThereIsNothingToFollow) {

@@ -52,11 +52,15 @@ protected:
     }
 
     template <class Condition>
-    bool waitFor(Condition condition, int milliseconds = 5000) {
-        return testing::processEventsUntil(condition, milliseconds);
+    bool waitFor(Condition condition) {
+        return testing::processEventsUntil(condition);
     }
+    // Types a marker key and waits for its report: the server delivers keys in order, so a
+    // report that the keys before it made (or made twice) has come by then.
     void settle() {
-        waitFor([] { return false; }, 300);
+        const std::size_t before = reports.size();
+        user->tap(XK_z);
+        EXPECT_TRUE(waitFor([&] { return reports.size() > before; })) << "the marker went unheard";
     }
     bool windowSaw(KeySym keysym) {
         const auto& keys = window->keys();
@@ -85,15 +89,16 @@ TEST_P(KeyboardBlockX11Test, HeldKeysReachNoWindowAndEachPressIsReportedOnce) {
     settle();
     EXPECT_EQ(reports, (std::vector<KeyboardBlockEvent>{
                            KeyboardBlockEvent::keyPressed, KeyboardBlockEvent::keyPressed,
-                           KeyboardBlockEvent::escapeDown, KeyboardBlockEvent::escapeUp}))
-        << "a press each for a and b, none for Shift, Escape down and up";
+                           KeyboardBlockEvent::escapeDown, KeyboardBlockEvent::escapeUp,
+                           KeyboardBlockEvent::keyPressed}))
+        << "a press each for a and b, none for Shift, Escape down and up, then the marker";
     EXPECT_TRUE(window->keys().empty()) << "the focused window got keys under the block";
 
     block->remove();
     user->tap(XK_c);
     ASSERT_TRUE(waitFor([&] { return windowSaw(XK_c); })) << "keys reach the window again";
     EXPECT_FALSE(windowSaw(XK_a) || windowSaw(XK_b) || windowSaw(XK_Escape));
-    EXPECT_EQ(reports.size(), 4u) << "nothing is reported once removed";
+    EXPECT_EQ(reports.size(), 5u) << "nothing is reported once removed";
 }
 
 TEST_P(KeyboardBlockX11Test, AKeyDownBeforeTheBlockEndsWithoutAReport) {
@@ -104,8 +109,9 @@ TEST_P(KeyboardBlockX11Test, AKeyDownBeforeTheBlockEndsWithoutAReport) {
     user->tap(XK_x);
     ASSERT_TRUE(waitFor([&] { return !reports.empty(); }));
     settle();
-    EXPECT_EQ(reports, std::vector<KeyboardBlockEvent>{KeyboardBlockEvent::keyPressed})
-        << "Escape's release under the block has no press there";
+    EXPECT_EQ(reports, (std::vector<KeyboardBlockEvent>{KeyboardBlockEvent::keyPressed,
+                                                        KeyboardBlockEvent::keyPressed}))
+        << "Escape's release under the block has no press there: x, then the marker";
 }
 
 TEST_P(KeyboardBlockX11Test, AKeyboardAnotherClientHoldsCannotBeBlocked) {

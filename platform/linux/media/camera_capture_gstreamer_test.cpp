@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "core/scheduling/manual_scheduler.h"
+#include "core/testing/event_deadline.h"
 #include "platform/testing/temp_folder.h"
 
 namespace korvane::platform {
@@ -21,10 +22,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Runs the main queue until `done` or the limit passes.
+// Runs the main queue until `done` or the event deadline passes.
 template <class Done>
-bool pumpUntil(ManualScheduler& mainQueue, Done done, std::chrono::milliseconds limit = 10s) {
-    const auto end = std::chrono::steady_clock::now() + limit;
+bool pumpUntil(ManualScheduler& mainQueue, Done done) {
+    const auto end = std::chrono::steady_clock::now() + korvane::testing::kEventDeadline;
     while (!done()) {
         if (std::chrono::steady_clock::now() > end)
             return false;
@@ -36,9 +37,11 @@ bool pumpUntil(ManualScheduler& mainQueue, Done done, std::chrono::milliseconds 
 
 TEST(CameraCaptureGStreamerTest, TheTestSourceStartsShowsPicturesAndStops) {
     ManualScheduler mainQueue;
+    // Its first picture is waited for as long as a loaded machine may take.
     CameraCaptureGStreamer camera(
         mainQueue,
-        {.testSource = "videotestsrc is-live=true ! video/x-raw,width=640,height=480 ! identity"});
+        {.testSource = "videotestsrc is-live=true ! video/x-raw,width=640,height=480 ! identity",
+         .startLimit = korvane::testing::kEventDeadline});
     ASSERT_EQ(camera.devices().size(), 1u);
     const CameraDevice device = camera.devices().front();
     EXPECT_EQ(device.name, "Test Camera");
@@ -62,7 +65,7 @@ TEST(CameraCaptureGStreamerTest, TheTestSourceStartsShowsPicturesAndStops) {
     EXPECT_EQ(*again, *started);
 
     camera.stop();
-    ASSERT_TRUE(camera.waitForQueueForTest(5s));
+    ASSERT_TRUE(camera.waitForQueueForTest(korvane::testing::kEventDeadline));
     EXPECT_EQ(camera.frames().latest(), nullptr);
 }
 

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/testing/event_deadline.h"
 #include "platform/linux/media/screen_grabber_x11.h"
 #include "platform/testing/child_process.h"
 #include "platform/testing/gui_application.h"
@@ -30,7 +31,7 @@ constexpr unsigned long kFrontBlue = 0x0000ff;
 
 template <class Condition>
 bool frontWindowWaitFor(Condition condition,
-                        std::chrono::milliseconds within = std::chrono::seconds(5)) {
+                        std::chrono::milliseconds within = korvane::testing::kEventDeadline) {
     const auto deadline = std::chrono::steady_clock::now() + within;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline)

@@ -109,19 +109,21 @@ public:
             return fail("movie", "frame size differs from the movie's");
         if (index <= lastIndex_)
             return fail("movie", "frame numbers must grow");
-        int code = av_frame_make_writable(picture_);
+        // The numbers skipped hold the previous picture, encoded again for each: the movie keeps
+        // its constant rate, and its track ends with its last frame. (With frames missing, the
+        // encoders give the last packets the decoding times of earlier frames, and the
+        // container's track then ended the gap early, before the sound.)
+        for (std::int64_t held = lastIndex_ + 1; lastIndex_ >= 0 && held < index; ++held)
+            if (Result<void> sent = sendPicture(held); !sent)
+                return sent;
+        const int code = av_frame_make_writable(picture_);
         if (code < 0)
             return movieFailure("picture", code);
         const std::uint8_t* planes[] = {frame.bgrx.data()};
         const int strides[] = {frame.bytesPerRow};
         sws_scale(scaler_, planes, strides, 0, frame.height, picture_->data, picture_->linesize);
-        picture_->pts = index;
-        lastIndex_ = index;
-        code = avcodec_send_frame(encoder_, picture_);
-        if (code < 0)
-            return movieFailure("encode", code);
-        if (Result<void> drained = drain(encoder_, stream_); !drained)
-            return drained;
+        if (Result<void> sent = sendPicture(index); !sent)
+            return sent;
         // Sound held back until the pictures reached it.
         return encodeSound(picturesEnd());
     }
@@ -203,6 +205,16 @@ private:
             av_frame_get_buffer(soundFrame_, 0) < 0)
             return fail("movie", "no sound buffer");
         return {};
+    }
+
+    // Encodes the picture in `picture_` as frame number `index`.
+    Result<void> sendPicture(std::int64_t index) {
+        picture_->pts = index;
+        lastIndex_ = index;
+        const int code = avcodec_send_frame(encoder_, picture_);
+        if (code < 0)
+            return movieFailure("encode", code);
+        return drain(encoder_, stream_);
     }
 
     // The end of the pictures written so far, in samples of the sound track.

@@ -3,6 +3,6 @@
 #include "platform/linux/web/mermaid_drawer_webengine.h"
 
 extern "C" korvane::platform::MermaidDrawer* korvaneMakeMermaidDrawer(
-    korvane::Executor& mainQueue) {
+    korvane::Scheduler& mainQueue) {
     return new korvane::platform::MermaidDrawerWebEngine(mainQueue);
 }

@@ -4,7 +4,7 @@
 // name once it has loaded the module, and takes the drawer it makes. Linux adapter code only.
 
 namespace korvane {
-class Executor;
+class Scheduler;
 }
 
 namespace korvane::platform {
@@ -12,9 +12,10 @@ namespace korvane::platform {
 class MermaidDrawer;
 
 inline constexpr char kMakeMermaidDrawerEntry[] = "korvaneMakeMermaidDrawer";
-using MakeMermaidDrawer = MermaidDrawer* (*)(Executor& mainQueue);
+using MakeMermaidDrawer = MermaidDrawer* (*)(Scheduler& mainQueue);
 
 }  // namespace korvane::platform
 
 // A new WebEngine drawer reporting on `mainQueue`; the caller owns it.
-extern "C" korvane::platform::MermaidDrawer* korvaneMakeMermaidDrawer(korvane::Executor& mainQueue);
+extern "C" korvane::platform::MermaidDrawer* korvaneMakeMermaidDrawer(
+    korvane::Scheduler& mainQueue);

@@ -6,7 +6,7 @@
 
 #include "core/loading/program_module_paths.h"
 #include "core/logger.h"
-#include "core/scheduling/executor.h"
+#include "core/scheduling/scheduler.h"
 #include "platform/linux/web/mermaid_drawer_entry.h"
 
 // Qt's global shared context, exported by Qt Gui; Qt sets it itself only at start, when
@@ -32,7 +32,7 @@ void makeGlobalShareContext() {
 
 }  // namespace
 
-MermaidDrawerModule::MermaidDrawerModule(Executor& mainQueue) : mainQueue_(mainQueue) {}
+MermaidDrawerModule::MermaidDrawerModule(Scheduler& mainQueue) : mainQueue_(mainQueue) {}
 
 MermaidDrawerModule::~MermaidDrawerModule() = default;
 

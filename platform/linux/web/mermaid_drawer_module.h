@@ -16,14 +16,14 @@
 #include "platform/media/mermaid_drawer.h"
 
 namespace korvane {
-class Executor;
+class Scheduler;
 }
 
 namespace korvane::platform {
 
 class MermaidDrawerModule final : public MermaidDrawer {
 public:
-    explicit MermaidDrawerModule(Executor& mainQueue);
+    explicit MermaidDrawerModule(Scheduler& mainQueue);
     ~MermaidDrawerModule() override;
     MermaidDrawerModule(const MermaidDrawerModule&) = delete;
     MermaidDrawerModule& operator=(const MermaidDrawerModule&) = delete;
@@ -37,7 +37,7 @@ private:
     // Loads the module and makes its drawer, once; the failure's text when it could not.
     std::string load();
 
-    Executor& mainQueue_;
+    Scheduler& mainQueue_;
     std::unique_ptr<MermaidDrawer> drawer_;
     std::string failure_;
     bool tried_ = false;

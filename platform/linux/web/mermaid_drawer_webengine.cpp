@@ -22,8 +22,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/scheduling/executor.h"
 #include "core/logger.h"
+#include "core/scheduling/scheduler.h"
 #include "platform/linux/web/mermaid_pdf_picture.h"
 
 namespace korvane::platform {
@@ -31,9 +31,9 @@ namespace {
 
 constexpr int kPollMilliseconds = 15;
 // Page loads, page calls and PDFs each give up then.
-constexpr int kLimitMilliseconds = 10'000;
+constexpr auto kLimit = std::chrono::seconds(10);
 // The page gives its memory back after this long without a drawing.
-constexpr int kIdleMilliseconds = 60'000;
+constexpr auto kIdleTime = std::chrono::seconds(60);
 
 constexpr char kScriptsMissing[] = "The diagram renderer could not start.";
 constexpr char kTooLong[] = "Drawing the diagram took too long.";
@@ -164,33 +164,11 @@ bool makesImage(const QByteArray& png) {
 
 class MermaidDrawerWebEngine::Engine {
 public:
-    explicit Engine(Executor& mainQueue) : mainQueue_(mainQueue) {
-        for (QTimer* timer : {&loadLimit_, &callLimit_, &pdfLimit_}) {
-            timer->setSingleShot(true);
-            timer->setInterval(kLimitMilliseconds);
-        }
-        idle_.setSingleShot(true);
-        idle_.setInterval(kIdleMilliseconds);
+    // The poll reads the page's answer as soon as it is there, on Qt's own timer; the limits
+    // follow the main queue's clock.
+    explicit Engine(Scheduler& mainQueue) : mainQueue_(mainQueue) {
         poll_.setInterval(kPollMilliseconds);
         QObject::connect(&poll_, &QTimer::timeout, [this] { poll(); });
-        QObject::connect(&loadLimit_, &QTimer::timeout, [this] {
-            mermaidWebEngineLogger().error("The diagram page didn't load within {} s",
-                                           kLimitMilliseconds / 1000);
-            tearDown();
-            finish(fail(MermaidDrawFailure{kScriptsMissing, false}));
-        });
-        QObject::connect(&callLimit_, &QTimer::timeout, [this] {
-            mermaidWebEngineLogger().error(
-                "A diagram took longer than {} s; the renderer was reset",
-                kLimitMilliseconds / 1000);
-            tearDown();
-            finish(fail(MermaidDrawFailure{kTooLong, false}));
-        });
-        QObject::connect(&pdfLimit_, &QTimer::timeout, [this] { pdfMade({}); });
-        QObject::connect(&idle_, &QTimer::timeout, [this] {
-            if (!current_)
-                tearDown();
-        });
     }
 
     ~Engine() {
@@ -225,7 +203,7 @@ private:
             return;
         current_ = std::move(queue_.front());
         queue_.pop_front();
-        idle_.stop();
+        idle_.reset();
         if (!host_ && !startPage())
             return;
         if (loaded_)
@@ -276,13 +254,18 @@ private:
                              tearDown();
                              finish(fail(MermaidDrawFailure{kPageEnded, false}));
                          });
-        loadLimit_.start();
+        loadLimit_ = mainQueue_.after(kLimit, [this] {
+            mermaidWebEngineLogger().error("The diagram page didn't load within {} s",
+                                           kLimit.count());
+            tearDown();
+            finish(fail(MermaidDrawFailure{kScriptsMissing, false}));
+        });
         host->page.loadPageText();
         return true;
     }
 
     void pageLoaded(bool ok) {
-        loadLimit_.stop();
+        loadLimit_.reset();
         if (!ok) {
             mermaidWebEngineLogger().error("The diagram page failed to load");
             tearDown();
@@ -314,7 +297,12 @@ private:
                 .arg(QString::fromUtf8(QJsonDocument(arguments).toJson(QJsonDocument::Compact))));
         waitingForPoll_ = false;
         poll_.start();
-        callLimit_.start();
+        callLimit_ = mainQueue_.after(kLimit, [this] {
+            mermaidWebEngineLogger().error(
+                "A diagram took longer than {} s; the renderer was reset", kLimit.count());
+            tearDown();
+            finish(fail(MermaidDrawFailure{kTooLong, false}));
+        });
     }
 
     void poll() {
@@ -330,7 +318,7 @@ private:
                                       if (!current_ || value.isNull() || !value.isValid())
                                           return;
                                       poll_.stop();
-                                      callLimit_.stop();
+                                      callLimit_.reset();
                                       replied(value.toMap());
                                   });
     }
@@ -407,7 +395,7 @@ private:
         const QPageLayout layout(QPageSize(QSizeF(size.width, size.height), QPageSize::Point,
                                            QString(), QPageSize::ExactMatch),
                                  QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
-        pdfLimit_.start();
+        pdfLimit_ = mainQueue_.after(kLimit, [this] { pdfMade({}); });
         host_->page.printToPdf(
             [this, alive = alive_, id](const QByteArray& pdf) {
                 if (*alive && id == callId_)
@@ -417,7 +405,7 @@ private:
     }
 
     void pdfMade(const QByteArray& pdf) {
-        pdfLimit_.stop();
+        pdfLimit_.reset();
         if (!pendingPdf_)
             return;
         auto then = std::exchange(pendingPdf_, {});
@@ -434,10 +422,10 @@ private:
     // page is destroyed later, from the main queue.
     void tearDown() {
         poll_.stop();
-        callLimit_.stop();
-        loadLimit_.stop();
-        pdfLimit_.stop();
-        idle_.stop();
+        callLimit_.reset();
+        loadLimit_.reset();
+        pdfLimit_.reset();
+        idle_.reset();
         pendingPdf_ = {};
         ++callId_;
         loaded_ = false;
@@ -461,13 +449,16 @@ private:
         });
         if (queue_.empty()) {
             if (host_)
-                idle_.start();
+                idle_ = mainQueue_.after(kIdleTime, [this] {
+                    if (!current_)
+                        tearDown();
+                });
             return;
         }
         startNext();
     }
 
-    Executor& mainQueue_;
+    Scheduler& mainQueue_;
     // Before the pages, which hold it, so that it outlives them.
     LocalOnlyInterceptor interceptor_;
     std::size_t refusedNavigations_ = 0;
@@ -477,10 +468,10 @@ private:
     std::vector<std::unique_ptr<PageHost>> retired_;
     bool loaded_ = false;
     QTimer poll_;
-    QTimer loadLimit_;
-    QTimer callLimit_;
-    QTimer pdfLimit_;
-    QTimer idle_;
+    Subscription loadLimit_;
+    Subscription callLimit_;
+    Subscription pdfLimit_;
+    Subscription idle_;
     bool waitingForPoll_ = false;
     int callId_ = 0;
     std::function<void(std::string)> pendingPdf_;
@@ -489,7 +480,7 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
-MermaidDrawerWebEngine::MermaidDrawerWebEngine(Executor& mainQueue)
+MermaidDrawerWebEngine::MermaidDrawerWebEngine(Scheduler& mainQueue)
     : engine_(std::make_unique<Engine>(mainQueue)) {}
 
 MermaidDrawerWebEngine::~MermaidDrawerWebEngine() = default;

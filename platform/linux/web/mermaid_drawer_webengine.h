@@ -11,8 +11,10 @@
 // The bridge draws the diagram's SVG onto a canvas for the PNG and leaves it staged at the page's
 // top-left corner, where printToPdf (a page of the diagram's size, no margins) makes its PDF;
 // results are read back by polling, since a page script's promise cannot be awaited from here.
-// Page loads, page calls and PDFs each give up after 10 seconds; a page that timed out or whose
-// render process ended is dropped, and the next drawing starts a new one.
+// Page loads, page calls and PDFs each give up after 10 seconds on the main queue's clock (the
+// program's steady clock; a test's own clock in tests, so that a busy machine never ends a wait
+// the test did not mean to); a page that timed out or whose render process ended is dropped, and
+// the next drawing starts a new one.
 //
 // Drawings run one at a time, in the order asked. Needs a QGuiApplication made with
 // Qt::AA_ShareOpenGLContexts; as root Chromium's sandbox must be disabled by the environment
@@ -25,14 +27,15 @@
 #include "platform/media/mermaid_drawer.h"
 
 namespace korvane {
-class Executor;
+class Scheduler;
 }
 
 namespace korvane::platform {
 
 class MermaidDrawerWebEngine final : public MermaidDrawer {
 public:
-    explicit MermaidDrawerWebEngine(Executor& mainQueue);
+    // Answers and time limits come on `mainQueue`, which must run on Qt's event loop.
+    explicit MermaidDrawerWebEngine(Scheduler& mainQueue);
     ~MermaidDrawerWebEngine() override;
     MermaidDrawerWebEngine(const MermaidDrawerWebEngine&) = delete;
     MermaidDrawerWebEngine& operator=(const MermaidDrawerWebEngine&) = delete;

@@ -1,22 +1,25 @@
 // What is the WebEngine drawer's own: nothing a diagram names leaves the process, the page takes
 // no navigation after its own load, a crashed or stuck page is replaced by a new one, and the
-// scripts' fingerprint is the one the build computed.
+// scripts' fingerprint is the one the build computed. The drawer's time limits follow the test's
+// own clock, so that a page slow on a loaded machine is never given up on.
 
 #include "platform/linux/web/mermaid_drawer_webengine.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <optional>
 
 #include "core/sha256.h"
 #include "core/testing/loopback_http_server.h"
-#include "platform/linux/qt_scheduler.h"
 #include "platform/testing/gui_application.h"
+#include "platform/testing/qt_queue_on_test_clock.h"
 
 namespace korvane::platform {
 namespace {
@@ -36,11 +39,11 @@ protected:
     Drawn draw(const std::string& source) {
         std::optional<Drawn> answer;
         drawer->draw({source, true, 13, 0}, [&](Drawn drawn) { answer = std::move(drawn); });
-        EXPECT_TRUE(testing::processEventsUntil([&] { return answer.has_value(); }, 60'000));
+        EXPECT_TRUE(testing::processEventsUntil([&] { return answer.has_value(); }));
         return answer.value_or(fail(MermaidDrawFailure{"no answer", false}));
     }
 
-    QtMainScheduler mainQueue;
+    testing::QtQueueOnTestClock mainQueue;
     std::unique_ptr<MermaidDrawerWebEngine> drawer;
 };
 
@@ -87,17 +90,28 @@ TEST_F(MermaidDrawerWebEngineTest, EveryNavigationAfterThePagesOwnLoadIsRefused)
         return drawer->refusedNavigationsForTest() + drawer->refusedRequestsForTest();
     };
     drawer->runInPageForTest("location.href = '" + server.url("/away") + "'");
-    ASSERT_TRUE(testing::processEventsUntil([&] { return refused() >= 1; }, 10'000));
+    ASSERT_TRUE(testing::processEventsUntil([&] { return refused() >= 1; }));
     // A navigation that slips past both (to a blank page) costs the page: the next diagram
-    // draws on a new one, never on the document that replaced the page's own.
-    for (const char* target : {"about:blank", "data:text/html,<p>replaced</p>"}) {
+    // draws on a new one, never on the document that replaced the page's own. Chromium itself
+    // turns away a page's own move to a data: document, which leaves the page as it was.
+    struct Away {
+        const char* target;
+        bool dropsThePage;
+    };
+    for (const Away away :
+         {Away{.target = "about:blank", .dropsThePage = true},
+          Away{.target = "data:text/html,<p>replaced</p>", .dropsThePage = false}}) {
         const std::size_t pages = drawer->pagesStartedForTest();
-        drawer->runInPageForTest(std::string("location.href = '") + target + "'");
-        testing::processEventsUntil(
-            [&] { return drawer->renderProcessForTest() == 0 || refused() >= 2; }, 2'000);
+        drawer->runInPageForTest(std::string("location.href = '") + away.target + "'");
+        if (away.dropsThePage) {
+            EXPECT_TRUE(testing::processEventsUntil([&] {
+                return drawer->renderProcessForTest() == 0;
+            })) << away.target
+                << ": the page was kept";
+        }
         const Drawn again = draw(kFlowchart);
-        EXPECT_TRUE(again) << target << ": " << again.error().message;
-        EXPECT_LE(drawer->pagesStartedForTest(), pages + 1) << target;
+        EXPECT_TRUE(again) << away.target << ": " << again.error().message;
+        EXPECT_LE(drawer->pagesStartedForTest(), pages + 1) << away.target;
     }
 
     EXPECT_EQ(requests.load(), 0);
@@ -109,8 +123,7 @@ TEST_F(MermaidDrawerWebEngineTest, AfterThePagesProcessEndsTheNextDiagramDrawsOn
     ASSERT_GT(process, 0);
     ASSERT_EQ(::kill(static_cast<pid_t>(process), SIGKILL), 0);
     // The end of the process is noticed, and the page dropped.
-    ASSERT_TRUE(
-        testing::processEventsUntil([&] { return drawer->renderProcessForTest() == 0; }, 10'000));
+    ASSERT_TRUE(testing::processEventsUntil([&] { return drawer->renderProcessForTest() == 0; }));
 
     const Drawn drawn = draw(kFlowchart);
     ASSERT_TRUE(drawn) << drawn.error().message;
@@ -118,16 +131,23 @@ TEST_F(MermaidDrawerWebEngineTest, AfterThePagesProcessEndsTheNextDiagramDrawsOn
     EXPECT_EQ(drawer->pagesStartedForTest(), 2u);
 }
 
-// A page that never answers is given up after its time limit; the failure is not the source's,
-// and the next drawing gets a page that works.
+// A page that never answers is given up after its time limit of 10 seconds, and not before; the
+// failure is not the source's, and the next drawing gets a page that works.
 TEST_F(MermaidDrawerWebEngineTest, APageThatNeverAnswersIsReplacedAfterItsTimeLimit) {
     ASSERT_TRUE(draw(kFlowchart));
     drawer->runInPageForTest(
         "window.korvaneMermaid = {begin() { return true }, take() { return null }, clear() {}}");
-    const Drawn stuck = draw(kFlowchart);
-    ASSERT_FALSE(stuck);
-    EXPECT_EQ(stuck.error().message, "Drawing the diagram took too long.");
-    EXPECT_FALSE(stuck.error().lasting);
+    std::optional<Drawn> stuck;
+    drawer->draw({kFlowchart, true, 13, 0}, [&](Drawn drawn) { stuck = std::move(drawn); });
+    // The page is loaded: the call and its limit start at once.
+    mainQueue.advanceBy(std::chrono::milliseconds(9'999));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(stuck) << "given up before its limit";
+    mainQueue.advanceBy(std::chrono::milliseconds(1));
+    ASSERT_TRUE(testing::processEventsUntil([&] { return stuck.has_value(); }));
+    ASSERT_FALSE(*stuck);
+    EXPECT_EQ(stuck->error().message, "Drawing the diagram took too long.");
+    EXPECT_FALSE(stuck->error().lasting);
 
     const Drawn drawn = draw(kFlowchart);
     EXPECT_TRUE(drawn) << drawn.error().message;

@@ -39,7 +39,13 @@ FrameClockAnimationDriver::FrameClockAnimationDriver()
 }
 
 double FrameClockAnimationDriver::nowMs() const {
+    if (clockForTest_)
+        return clockForTest_();
     return static_cast<double>(clock_.nsecsElapsed()) / 1e6;
+}
+
+void FrameClockAnimationDriver::useClockForTest(std::function<double()> nowMs) {
+    clockForTest_ = std::move(nowMs);
 }
 
 qint64 FrameClockAnimationDriver::elapsed() const {

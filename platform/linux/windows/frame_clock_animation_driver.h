@@ -12,6 +12,7 @@
 #include <QAnimationDriver>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <functional>
 
 #include "platform/linux/windows/internal/frame_clock.h"
 
@@ -29,6 +30,12 @@ public:
     // How long the running animations have run, in ms.
     qint64 elapsed() const override;
 
+    // Reads the time (in ms, never going back) from `nowMs` in place of the driver's own steady
+    // clock, so that a test decides how long each frame and each wait took; none gives the
+    // driver its own clock back. The ticks still come on Qt's timer, at the times this clock
+    // says they are due.
+    void useClockForTest(std::function<double()> nowMs);
+
 protected:
     void start() override;
     void stop() override;
@@ -41,6 +48,7 @@ private:
     void waitForNextTick();
 
     QElapsedTimer clock_;
+    std::function<double()> clockForTest_;
     QTimer ticks_;
     FrameClock frameClock_;
 };

@@ -1,22 +1,20 @@
 // The animation clock of the software renderer: its grid of ticks (where it begins, how a late or
-// early tick moves the next), and, in a real window on a private X server, a motion whose first
-// step counts its time from the frame that drew the change that started it.
+// early tick moves the next), and, in a real window on a private X server with the driver's time
+// on the test's own clock, a motion whose first step counts its time from the frame that drew
+// the change that started it.
 
 #include "platform/linux/windows/frame_clock_animation_driver.h"
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -122,8 +120,16 @@ Item {
 TEST_F(FrameClockAnimationDriverTest, AMotionsFirstStepCountsFromTheFrameThatDrewItsChange) {
     QQuickWindow window;
     window.setGeometry(0, 0, 200, 40);
-    ASSERT_NE(FrameClockAnimationDriver::followFramesOf(window), nullptr)
-        << "the tests draw with the software renderer";
+    FrameClockAnimationDriver* const driver = FrameClockAnimationDriver::followFramesOf(window);
+    ASSERT_NE(driver, nullptr) << "the tests draw with the software renderer";
+    // The driver's time is the test's: it moves only where the test says, so that a busy
+    // machine stretches no frame and no wait.
+    double now = 1000;
+    driver->useClockForTest([&] { return now; });
+    struct OwnClockBack {
+        FrameClockAnimationDriver* driver;
+        ~OwnClockBack() { driver->useClockForTest(nullptr); }
+    } ownClockBack{driver};
     QQmlEngine engine;
     QQmlComponent component(&engine);
     component.setData(kMotion, QUrl());
@@ -133,37 +139,47 @@ TEST_F(FrameClockAnimationDriverTest, AMotionsFirstStepCountsFromTheFrameThatDre
     auto* bar = root->findChild<QQuickItem*>("bar");
     ASSERT_NE(bar, nullptr);
 
-    QElapsedTimer clock;
-    clock.start();
-    const auto ms = [&] { return static_cast<double>(clock.nsecsElapsed()) / 1e6; };
     int frames = 0;
     bool changed = false;
-    std::optional<double> changeDrawn;  // the change's frame on screen
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] {
-        ++frames;
-        if (changed && !changeDrawn)
-            changeDrawn = ms();
-    });
+    std::optional<double> changeBegan;  // the change's frame began
+    std::optional<double> changeDrawn;  // and was on screen
+    QObject::connect(
+        &window, &QQuickWindow::beforeSynchronizing, &window,
+        [&] {
+            if (changed && !changeBegan)
+                changeBegan = now;
+        },
+        Qt::DirectConnection);
     // The change's frame takes 4 ms to draw.
     QObject::connect(
         &window, &QQuickWindow::afterRendering, &window,
         [&] {
             if (changed && !changeDrawn)
-                std::this_thread::sleep_for(std::chrono::milliseconds(4));
+                now += 4;
         },
         Qt::DirectConnection);
-    struct Step {
-        double at;
-        double width;
-    };
-    std::optional<Step> firstStep;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] {
+        ++frames;
+        if (changed && !changeDrawn)
+            changeDrawn = now;
+    });
+    // The motion's clock starts once the change's frame is drawn; then the wait for the first
+    // tick passes, to the moment a display's frame clock would tick: an interval after the
+    // change's frame began.
+    QObject::connect(driver, &QAnimationDriver::started, driver, [&] {
+        if (changeDrawn && changeBegan && now < *changeBegan + kInterval)
+            now = *changeBegan + kInterval;
+    });
+    std::optional<double> firstStep;  // the bar's width at the motion's first step
     QObject::connect(bar, &QQuickItem::widthChanged, bar, [&] {
         if (!firstStep && bar->width() > 0)
-            firstStep = Step{ms(), bar->width()};
+            firstStep = bar->width();
     });
     window.show();
     ASSERT_TRUE(testing::processEventsUntil([&] { return frames > 0; }));
 
+    // Long after the first frames, the change comes as the window begins its next one.
+    now += 100;
     ChangeAtNextFrame changeAtNextFrame;
     window.installEventFilter(&changeAtNextFrame);
     changeAtNextFrame.change = [&] {
@@ -173,13 +189,11 @@ TEST_F(FrameClockAnimationDriverTest, AMotionsFirstStepCountsFromTheFrameThatDre
     window.requestUpdate();
     ASSERT_TRUE(testing::processEventsUntil([&] { return firstStep.has_value(); }));
     ASSERT_TRUE(changeDrawn.has_value()) << "the change drew no frame before the motion's step";
-    // The motion's time at its first step includes the 4 ms its change's frame took to draw:
-    // its clock began when that frame began, not once it was drawn.
-    EXPECT_GE(firstStep->width, firstStep->at - *changeDrawn + 4 - 1)
-        << "first step " << firstStep->width << " px, " << firstStep->at - *changeDrawn
-        << " ms after the change's frame";
-    EXPECT_GE(firstStep->width, kInterval - 1);
-    // The motion runs to its end.
+    // The first step shows a whole interval of the motion (1 px a ms): its clock began when the
+    // change's frame began, not once it was drawn 4 ms later (12 px) nor at the step (none).
+    EXPECT_NEAR(*firstStep, kInterval, 0.5) << "first step " << *firstStep << " px";
+    // The motion runs to its end as its time passes.
+    now += 500;
     ASSERT_TRUE(testing::processEventsUntil([&] { return bar->width() == 500; }));
 }
 

@@ -73,7 +73,7 @@ protected:
     void startCompositor() {
         compositor = testing::ChildProcess({"xcompmgr"});
         ASSERT_GT(compositor.pid(), 0);
-        ASSERT_TRUE(testing::processEventsUntil([&] { return compositorRuns(); }, 10000))
+        ASSERT_TRUE(testing::processEventsUntil([&] { return compositorRuns(); }))
             << "xcompmgr did not take the screen";
     }
     void stopCompositor() {

@@ -236,7 +236,12 @@ TEST_F(MeetingsPanelQtTest, OverTheIslandAClickElsewhereReportsTheLostKeyboardOn
                                              screenHeight - 100, 100, 100, 0, 0, 0);
     XMapWindow(display, other);
     XSync(display, False);
-    testing::processEventsUntil([] { return false; }, 300);
+    // Shown once openbox has taken it on: the click then reaches it.
+    ASSERT_TRUE(testing::processEventsUntil([&] {
+        XWindowAttributes attributes{};
+        return XGetWindowAttributes(display, other, &attributes) &&
+               attributes.map_state == IsViewable;
+    }));
     testing::X11TestInput input(testing::processDisplay().name(),
                                 testing::X11TestInput::Source::user);
     input.moveTo(50, screenHeight - 50);

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "core/testing/event_deadline.h"
 #include "core/testing/temp_folder.h"
 #include "platform/testing/gui_application.h"
 
@@ -57,7 +58,7 @@ TEST(DesktopApplicationsX11Test, TheMainThreadsLookUpsNeverReadTheEntries) {
         << "answered from the entries read so far: none";
     EXPECT_TRUE(applications.installed().empty());
     release();
-    ASSERT_TRUE(applications.waitForReaderForTest(10s));
+    ASSERT_TRUE(applications.waitForReaderForTest(korvane::testing::kEventDeadline));
     EXPECT_TRUE(testing::processEventsUntil([&] { return changes == 1; }))
         << "the watchers hear that the entries are in place";
     const auto notes = applications.entry("org.example.Notes");

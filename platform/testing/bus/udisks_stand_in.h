@@ -12,6 +12,7 @@
 #include <QDBusObjectPath>
 #include <QDBusVirtualObject>
 #include <QVariantMap>
+#include <atomic>
 #include <set>
 #include <string>
 #include <vector>
@@ -72,12 +73,14 @@ public:
 
     std::set<QString> busy;          // block names whose unmount fails
     std::vector<std::string> calls;  // "Unmount <block>", "Eject <drive>"
+    std::atomic<int> listings{0};    // GetManagedObjects answered
 
     QString introspect(const QString&) const override { return {}; }
 
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
         const QString member = message.member();
         if (member == "GetManagedObjects") {
+            ++listings;
             connection.send(message.createReply(QVariant::fromValue(objects_)));
             return true;
         }

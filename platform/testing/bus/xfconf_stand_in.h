@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "core/testing/event_deadline.h"
 #include "platform/testing/child_process.h"
 #include "platform/testing/private_session_bus.h"
 
@@ -29,7 +30,7 @@ public:
             return;
         daemon_ = ChildProcess({KORVANE_XFCONF_DAEMON}, pipe[1]);
         ::close(pipe[1]);
-        ready_ = readLine(pipe[0], std::chrono::seconds(20)) == "ready";
+        ready_ = readLine(pipe[0], korvane::testing::kEventDeadline) == "ready";
         ::close(pipe[0]);
     }
     ~XfconfStandIn() {

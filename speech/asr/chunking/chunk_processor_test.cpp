@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 
+#include "core/testing/event_deadline.h"
 #include "speech/asr/asr_error.h"
 #include "speech/asr/testing/chunk_speech.h"
 #include "speech/asr/testing/fake_chunk_recognizer.h"
@@ -97,8 +98,8 @@ TEST_F(ChunkProcessorTest, BlockedWorkerNeverGetsASecondChunkAndOrderIsRestored)
     shared->hook = [&](int workerId, const ChunkWindowRequest&) -> Result<void> {
         std::unique_lock lock(mutex);
         if (workerId == 0) {
-            timedOut =
-                !changed.wait_for(lock, std::chrono::seconds(20), [&] { return othersDone == 9; });
+            timedOut = !changed.wait_for(lock, korvane::testing::kEventDeadline,
+                                         [&] { return othersDone == 9; });
         } else {
             ++othersDone;
             changed.notify_all();

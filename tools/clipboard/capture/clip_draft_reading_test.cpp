@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "core/testing/event_deadline.h"
 #include "platform/sim/media/picture_codec_sim.h"
 #include "tools/clipboard/clips/clip_payload.h"
 #include "tools/clipboard/clips/clip_text.h"
@@ -141,6 +142,9 @@ TEST(ClipText, HtmlBecomesTextWithLineBreaks) {
               "a &lt; b\nc \"d\"'\n");
 }
 
+// Read in one pass, a bomb takes a small part of a second (BM_PlainTextFromHtmlBomb of
+// bench/tools/clipboard_history_bench.cpp); a pass per "<" or per entity would take many minutes
+// over these, so a bound of a minute tells the two apart on any machine, however busy.
 TEST(ClipText, HtmlBombsTakeOnePass) {
     const auto started = std::chrono::steady_clock::now();
     EXPECT_EQ(plainTextFromHtml(std::string(1'000'000, '<')), std::string(1'000'000, '<'));
@@ -149,7 +153,7 @@ TEST(ClipText, HtmlBombsTakeOnePass) {
         entities += "&amp;";
     EXPECT_EQ(plainTextFromHtml(entities), std::string(100'000, '&'));
     EXPECT_EQ(plainTextFromHtml("a<>b<br x=1>c</H6>d<i>e"), "a<>b\nc\nde");
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, korvane::testing::kEventDeadline);
 }
 
 TEST(ClipText, LinkDisplayPartsSplitHostAndPath) {

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "core/scheduling/manual_scheduler.h"
+#include "core/testing/event_deadline.h"
 #include "core/testing/temp_folder.h"
 #include "tools/clipboard/internal/clip_payload_plist.h"
 
@@ -40,13 +41,13 @@ class ClipboardStoreTest : public ::testing::Test {
 protected:
     fs::path folder() const { return temp.path() / "Korvane" / ClipboardStore::kFolderName; }
     void drain() {
-        ASSERT_TRUE(store.waitForQueuedWorkForTest(5s));
+        ASSERT_TRUE(store.waitForQueuedWorkForTest(korvane::testing::kEventDeadline));
         main.runPending();
     }
     LoadedClipList loadIndex(ClipboardStore& from) {
         std::optional<LoadedClipList> loaded;
         from.loadIndex([&](LoadedClipList list) { loaded = std::move(list); });
-        EXPECT_TRUE(from.waitForQueuedWorkForTest(5s));
+        EXPECT_TRUE(from.waitForQueuedWorkForTest(korvane::testing::kEventDeadline));
         EXPECT_FALSE(loaded) << "answered on the main queue";
         main.runPending();
         EXPECT_TRUE(loaded);

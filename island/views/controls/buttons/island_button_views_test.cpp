@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/testing/event_deadline.h"
 #include "island/views/controls/look/island_accessibility.h"
 #include "island/views/controls/look/island_button_style_object.h"
 #include "ui/testing/qml_scene.h"
@@ -116,7 +117,7 @@ protected:
         const auto problem = scene.load(kButtons, {200, 60});
         ASSERT_TRUE(problem.empty()) << problem;
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, korvane::testing::kEventDeadlineMs));
     }
 
     QColor colour(const char* tint) const {
@@ -131,13 +132,15 @@ protected:
 TEST_F(IslandButtonViewsTest, ThePointerLightsAnEnabledToolAndItsLabelColour) {
     EXPECT_EQ(colour("tint"), QColor("gray"));
     QTest::mouseMove(&window, QPoint(30, 30));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return colour("tint") == QColor("white"); }, 5000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return colour("tint") == QColor("white"); },
+                                korvane::testing::kEventDeadlineMs))
         << "the label fades to its hovered colour";
     EXPECT_TRUE(tool()->property("hovered").toBool());
 
     // Over the disabled one: the first fades back, the disabled label never lights.
     QTest::mouseMove(&window, QPoint(130, 30));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return colour("tint") == QColor("gray"); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return colour("tint") == QColor("gray"); },
+                                korvane::testing::kEventDeadlineMs));
     EXPECT_EQ(colour("disabledTint"), QColor("gray"));
 }
 
@@ -145,24 +148,27 @@ TEST_F(IslandButtonViewsTest, APressDimsTheToolAndShrinksItWithTheStiffSpring) {
     QTest::mouseMove(&window, QPoint(30, 30));
     QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(30, 30));
     EXPECT_DOUBLE_EQ(tool()->opacity(), 0.55);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tool()->scale() == 0.94; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tool()->scale() == 0.94; },
+                                korvane::testing::kEventDeadlineMs));
     QSignalSpy clicked(tool(), SIGNAL(clicked()));
     QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(30, 30));
     EXPECT_EQ(clicked.count(), 1);
     EXPECT_DOUBLE_EQ(tool()->opacity(), 1.0);
     // Released with the pointer inside, it springs back to its lit size.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return tool()->scale() == 1.08; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tool()->scale() == 1.08; },
+                                korvane::testing::kEventDeadlineMs));
 }
 
 // A click gives the tool the focus without a frame: once the pointer has gone it looks as it did
 // at rest. Tab gives it the keyboard with a frame around it.
 TEST_F(IslandButtonViewsTest, TabFramesTheFocusedToolAClickDoesNot) {
     window.requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, korvane::testing::kEventDeadlineMs));
     const QRect around(4, 4, 52, 52);
     const QImage resting = window.grabWindow().copy(around);
     const auto looksAtRest = [&] {
-        return QTest::qWaitFor([&] { return window.grabWindow().copy(around) == resting; }, 5000);
+        return QTest::qWaitFor([&] { return window.grabWindow().copy(around) == resting; },
+                               korvane::testing::kEventDeadlineMs);
     };
 
     QTest::mouseMove(&window, QPoint(30, 30));
@@ -238,7 +244,7 @@ TEST(IslandFocusFrameTest, TheFrameOnTheIslandIsAsClearAsTheAccentsOnALightWindo
     ASSERT_EQ(scene.load(kFramed, {200, 60}), "");
     scene.window.show();
     scene.window.requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&scene.window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&scene.window, korvane::testing::kEventDeadlineMs));
     const auto frameColour = [&](const char* framed) {
         QQuickItem* frame = testing::shownItem(scene.item<QQuickItem>(framed), "FocusFrame");
         EXPECT_NE(frame, nullptr) << framed << " shows no focus frame";

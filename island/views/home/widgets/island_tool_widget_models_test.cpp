@@ -21,6 +21,7 @@
 #include "capture/recording/testing/screen_recording_service_sim.h"
 #include "capture/screenshots/testing/screenshot_service_sim.h"
 #include "core/scheduling/manual_scheduler.h"
+#include "core/testing/event_deadline.h"
 #include "core/testing/temp_folder.h"
 #include "dictation/indicator/dictation_indicator.h"
 #include "dictation/polish_models/polish_model.h"
@@ -611,7 +612,7 @@ TEST_F(IslandButtonWidgetModelsTest, TheMediumTimerShowsThePresetsAndAChipStarts
     // Rows and columns place their items when a frame is drawn.
     QSignalSpy drawn(&scene.window, &QQuickWindow::frameSwapped);
     scene.window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window, korvane::testing::kEventDeadlineMs));
     ASSERT_TRUE(drawn.count() > 0 || drawn.wait());
     const auto chipNamed = [&](const char* label) {
         return korvane::testing::shownItem(scene.root.get(), "IslandButton", [&](QQuickItem* b) {

@@ -52,23 +52,23 @@ TEST(MediaPlayersMprisHostileTest, AHostileAndASilentPlayerCostOnlyThemselves) {
         return std::nullopt;
     };
     ASSERT_TRUE(testing::processEventsUntil(
-        [&] { return goodReport() && goodReport()->title == "First"; }, 20'000));
+        [&] { return goodReport() && goodReport()->title == "First"; }));
 
     // A flood of changes of that size, then one of the good player's.
     for (int i = 0; i < 3; ++i)
         hostile.change("Metadata", hostileMetadata());
     good.setSong("/good/2", "Second", "Artist", "Album", 200);
     EXPECT_TRUE(testing::processEventsUntil(
-        [&] { return goodReport() && goodReport()->title == "Second"; }, 20'000));
+        [&] { return goodReport() && goodReport()->title == "Second"; }));
     std::optional<Result<MediaPlayerReport>> read;
     players.read(good.busName(), [&](Result<MediaPlayerReport> r) { read.emplace(std::move(r)); });
-    ASSERT_TRUE(testing::processEventsUntil([&] { return read.has_value(); }, 20'000));
+    ASSERT_TRUE(testing::processEventsUntil([&] { return read.has_value(); }));
     ASSERT_TRUE(read->ok()) << read->error().message;
     EXPECT_EQ((*read)->title, "Second");
     std::optional<Result<void>> sent;
     players.send(good.busName(), {.kind = MediaPlayerCommand::Kind::next},
                  [&](Result<void> r) { sent.emplace(std::move(r)); });
-    ASSERT_TRUE(testing::processEventsUntil([&] { return sent.has_value(); }, 20'000));
+    ASSERT_TRUE(testing::processEventsUntil([&] { return sent.has_value(); }));
     EXPECT_TRUE(sent->ok());
 
     // The hostile player is left out; the silent one's calls wait on their own: a read of the
@@ -82,16 +82,16 @@ TEST(MediaPlayersMprisHostileTest, AHostileAndASilentPlayerCostOnlyThemselves) {
     for (const auto* player : {&silent, &good})
         players.read(player->busName(),
                      [&answered, name = player->busName()](auto) { answered.push_back(name); });
-    ASSERT_TRUE(testing::processEventsUntil([&] { return answered.size() == 2; }, 20'000));
+    ASSERT_TRUE(testing::processEventsUntil([&] { return answered.size() == 2; }));
     EXPECT_EQ(answered, (std::vector<std::string>{good.busName(), silent.busName()}));
 
     // The program's own use of the session bus goes on.
     ASSERT_TRUE(instance.join({.quitRequested = [] {}, .heldByOther = [](const auto&) {}}));
-    EXPECT_TRUE(testing::processEventsUntil([&] { return instance.holdsName(); }, 20'000));
+    EXPECT_TRUE(testing::processEventsUntil([&] { return instance.holdsName(); }));
     std::optional<Result<std::string>> posted;
     notifications.post({.title = "Still here"},
                        [&](Result<std::string> r) { posted.emplace(std::move(r)); });
-    ASSERT_TRUE(testing::processEventsUntil([&] { return posted.has_value(); }, 20'000));
+    ASSERT_TRUE(testing::processEventsUntil([&] { return posted.has_value(); }));
     EXPECT_TRUE(posted->ok());
     ASSERT_EQ(server.notifies.size(), 1u);
     EXPECT_EQ(server.notifies.front().summary, "Still here");

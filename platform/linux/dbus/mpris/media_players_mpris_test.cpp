@@ -130,7 +130,7 @@ TEST_F(MediaPlayersMprisTest, APlayerThatNeverAnswersFailsWithinTheLimit) {
     players->read(player->busName(), [&](Result<MediaPlayerReport> r) { answer.emplace(r); });
     // The call's own limit (2 s) ends it, long before the bus's (25 s), however loaded the
     // machine.
-    ASSERT_TRUE(testing::processEventsUntil([&] { return answer.has_value(); }, 15000));
+    ASSERT_TRUE(testing::processEventsUntil([&] { return answer.has_value(); }));
     EXPECT_FALSE(answer->ok());
 }
 

@@ -139,13 +139,15 @@ VdirCalendarSourceOptions programVdirCalendarOptions(const Paths& paths) {
 // parse count tests read.
 class VdirFileReader {
 public:
-    explicit VdirFileReader(const VdirCalendarSourceOptions& options) : options_(options) {}
+    // Time is counted on `clock`, read from the worker thread.
+    VdirFileReader(const VdirCalendarSourceOptions& options, const Clock& clock)
+        : options_(options), clock_(clock) {}
 
     // Every occurrence of every file for the fetch's range, within the limits; rounds that reach
     // the fetch's own bound go on where they stopped (the files read keep their answer).
     void read(VdirFetch& fetch) {
         for (;;) {
-            internal::IcsExpansionBudget budget(options_.limits, &stopping);
+            internal::IcsExpansionBudget budget(options_.limits, clock_, &stopping);
             auto found = readRound(fetch, budget);
             if (found || stopping.load()) {
                 fetch.occurrences = std::move(found).value_or(std::vector<CalendarSourceEvent>{});
@@ -261,7 +263,7 @@ private:
             return nullptr;
         }
         std::vector<std::string> problems;
-        cached.file = internal::IcsCalendarFile::parse(*text, problems);
+        cached.file = internal::IcsCalendarFile::parse(*text, problems, clock_);
         for (const std::string& problem : problems)
             vdirCalendarLogger().warning("calendar file {}: {}",
                                          privateValue(path.filename().string()), problem);
@@ -269,6 +271,7 @@ private:
     }
 
     const VdirCalendarSourceOptions& options_;
+    const Clock& clock_;
     std::map<std::string, VdirCachedFile> files_;
     std::uint64_t fetchNumber_ = 0;
 };
@@ -284,7 +287,8 @@ struct VdirCalendarSource::Impl {
     std::atomic<std::size_t> fetchesUnderWay{0};
     std::uint64_t fetchCount = 0;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
-    VdirFileReader reader{options};
+    // The main queue's clock: the program's steady clock, a test's own in tests.
+    VdirFileReader reader{options, mainQueue.clock()};
     // Last: destroyed first, once the reader is told to stop, so its tasks end quickly.
     SerialQueue worker{"app.korvane.calendar-reader"};
 

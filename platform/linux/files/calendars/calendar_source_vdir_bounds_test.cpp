@@ -1,7 +1,10 @@
 // The vdir calendar adapter over hostile files: rules and time zones that would expand without
 // end, long lines, deep nesting and many files are read within their bounds, skipped and logged
 // once, while the other files of the folder are read; and a slow fetch never holds the caller
-// longer than its wait, which keeps the last answer and tells the observers of the new one.
+// longer than its wait, which keeps the last answer and tells the observers of the new one. The
+// source's clock is the test's and stands still, so only the steps bound the work: the time each
+// file takes is measured in bench/meetings/calendar_source_vdir_bench.cpp, and here it is
+// bounded only at the event deadline, many times over, to catch a reader that would not stop.
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -9,12 +12,16 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <future>
+#include <thread>
 
-#include "core/time/iso8601.h"
 #include "core/scheduling/manual_scheduler.h"
+#include "core/testing/event_deadline.h"
 #include "core/testing/log_capture.h"
 #include "core/testing/pinned_time_zone.h"
+#include "core/time/iso8601.h"
 #include "platform/linux/files/calendars/calendar_source_vdir.h"
+#include "platform/testing/hostile_calendars.h"
 #include "platform/testing/temp_folder.h"
 
 namespace korvane::platform {
@@ -23,46 +30,10 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-std::string boundsCalendar(const std::string& body) {
-    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Korvane tests//EN\r\n" + body +
-           "END:VCALENDAR\r\n";
-}
-
-std::string boundsEvent(const std::string& uid, const std::string& lines,
-                        const std::string& start = "DTSTART:20260316T090000Z\r\n"
-                                                   "DTEND:20260316T093000Z\r\n") {
-    return "BEGIN:VEVENT\r\nUID:" + uid + "\r\n" + start + lines + "END:VEVENT\r\n";
-}
-
-struct HostileCalendar {
-    const char* name;
-    std::string text;
-};
-
-std::vector<HostileCalendar> hostileCalendars() {
-    std::string hundredRules;
-    for (int i = 1; i <= 100; ++i)
-        hundredRules += fmt::format("RRULE:FREQ=SECONDLY;INTERVAL={}\r\n", i);
-    std::string nested;
-    for (int i = 0; i < 10'000; ++i)
-        nested += "BEGIN:X-DEEP\r\n";
-    std::string exclusions;
-    for (int i = 0; i < 60'000; ++i)
-        exclusions += fmt::format("EXDATE:2026{:02}{:02}T090000Z\r\n", 1 + i % 12, 1 + i % 28);
-    return {
-        {"every second of 30 February",
-         boundsCalendar(boundsEvent("never", "RRULE:FREQ=SECONDLY;BYMONTH=2;BYMONTHDAY=30\r\n"))},
-        {"a hundred rules of every second", boundsCalendar(boundsEvent("many", hundredRules))},
-        {"every second, counted, since 1970",
-         boundsCalendar(boundsEvent("counted", "RRULE:FREQ=SECONDLY;COUNT=2000000000\r\n",
-                                    "DTSTART:19700101T000000Z\r\n"))},
-        {"every minute of a century-long event",
-         boundsCalendar(boundsEvent("long", "RRULE:FREQ=MINUTELY\r\n",
-                                    "DTSTART:20260101T000000Z\r\nDTEND:21260101T000000Z\r\n"))},
-        {"parts nested ten thousand deep", boundsCalendar(nested)},
-        {"sixty thousand exclusions", boundsCalendar(boundsEvent("excluded", exclusions))},
-    };
-}
+using testing::boundsCalendar;
+using testing::boundsEvent;
+using testing::HostileCalendar;
+using testing::hostileCalendars;
 
 class VdirCalendarBoundsTest : public ::testing::Test {
 protected:
@@ -114,7 +85,8 @@ TEST_F(VdirCalendarBoundsTest, EachHostileFileIsSkippedAndLoggedOnceWhileTheOthe
         auto calendars = source();
         const auto started = std::chrono::steady_clock::now();
         EXPECT_EQ(ids(fetchDay(*calendars)), std::vector<std::string>{"good"});
-        EXPECT_LT(std::chrono::steady_clock::now() - started, 30s) << "within its bounds";
+        EXPECT_LT(std::chrono::steady_clock::now() - started, korvane::testing::kEventDeadline)
+            << "within its bounds";
         EXPECT_EQ(ids(fetchDay(*calendars)), std::vector<std::string>{"good"});
         EXPECT_EQ(log.lines().size(), 1u) << "logged once, though fetched twice";
         for (const auto& line : log.lines())
@@ -159,7 +131,7 @@ TEST_F(VdirCalendarBoundsTest, AHundredFilesOfEverySecondAreSkippedQuickly) {
     auto calendars = source();
     const auto started = std::chrono::steady_clock::now();
     EXPECT_EQ(ids(fetchDay(*calendars)), std::vector<std::string>{"good"});
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 30s);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, korvane::testing::kEventDeadline);
 }
 
 TEST_F(VdirCalendarBoundsTest, ALongLineIsReadInOnePass) {
@@ -170,7 +142,7 @@ TEST_F(VdirCalendarBoundsTest, ALongLineIsReadInOnePass) {
     auto calendars = source();
     const auto started = std::chrono::steady_clock::now();
     const auto events = fetchDay(*calendars);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 20s);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, korvane::testing::kEventDeadline);
     ASSERT_EQ(ids(events), std::vector<std::string>{"long"});
     EXPECT_EQ(events[0].notes->size(), 12'000'000u);
 }
@@ -201,18 +173,28 @@ TEST_F(VdirCalendarBoundsTest, ALateAnswerKeepsTheLastOneAndTellsTheObservers) {
     EXPECT_EQ(ids(fetchDay(*calendars)), (std::vector<std::string>{"a", "b"}));
 }
 
+// A reader still busy when the wait is over leaves the caller with the last answer (none yet),
+// and gives the whole calendar once it is done: the reader's steps bound a valid calendar, never
+// the time a busy machine kept it waiting (the source's clock, the test's, stands still).
 TEST_F(VdirCalendarBoundsTest, ABusyReaderNeverHoldsTheCallerLongerThanItsWait) {
-    // Enough files that reading them all takes longer than the wait, even on a fast machine.
     for (int i = 0; i < 1'500; ++i)
         write(fmt::format("work/e{:04}.ics", i),
               boundsCalendar(boundsEvent(fmt::format("e{}", i),
                                          "RRULE:FREQ=HOURLY\r\n")));
     auto calendars = source(/*answerWait=*/20ms);
-    for (int call = 0; call < 3; ++call) {
-        const auto started = std::chrono::steady_clock::now();
-        (void)fetchDay(*calendars);
-        EXPECT_LT(std::chrono::steady_clock::now() - started, 2s) << "call " << call;
-    }
+    // The reader is held until the calls have returned: a call that waited for the reader
+    // beyond its wait would get it back only after the event deadline, and its events with it.
+    auto release = calendars->holdWorkerForTest();
+    std::promise<void> returned;
+    std::thread watchdog([&release, whenReturned = returned.get_future()] {
+        if (whenReturned.wait_for(korvane::testing::kEventDeadline) == std::future_status::timeout)
+            release();
+    });
+    for (int call = 0; call < 3; ++call)
+        EXPECT_TRUE(fetchDay(*calendars).empty()) << "call " << call << " waited for the reader";
+    returned.set_value();
+    watchdog.join();
+    release();
     ASSERT_TRUE(calendars->waitForWorkerForTest(120'000ms));
     scheduler.runPending();
     EXPECT_EQ(fetchDay(*calendars).size(), 1'500u * 15u) << "every hour from 9:00 to 23:00";

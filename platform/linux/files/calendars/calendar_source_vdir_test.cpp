@@ -11,9 +11,10 @@
 #include <fstream>
 #include <thread>
 
-#include "core/time/iso8601.h"
 #include "core/scheduling/manual_scheduler.h"
+#include "core/testing/event_deadline.h"
 #include "core/testing/pinned_time_zone.h"
+#include "core/time/iso8601.h"
 #include "platform/testing/temp_folder.h"
 
 namespace korvane::platform {
@@ -52,8 +53,8 @@ protected:
     }
 
     // The worker's answer is waited for long enough for a loaded machine.
-    std::unique_ptr<VdirCalendarSource> source(bool consented = true,
-                                               Duration answerWait = 20s) {
+    std::unique_ptr<VdirCalendarSource> source(
+        bool consented = true, Duration answerWait = korvane::testing::kEventDeadline) {
         auto made = std::make_unique<VdirCalendarSource>(
             scheduler, VdirCalendarSourceOptions{
                            .root = root(),

@@ -5,6 +5,8 @@
 // and keeps the rest of the file as written, its properties before its alarms; the modes of the
 // files it makes and of those it changes; ids that point outside the reminders folder.
 
+#include "platform/linux/files/calendars/reminder_store_vdir.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -14,8 +16,8 @@
 
 #include "core/files/atomic_file.h"
 #include "core/scheduling/manual_scheduler.h"
+#include "core/testing/event_deadline.h"
 #include "core/testing/log_capture.h"
-#include "platform/linux/files/calendars/reminder_store_vdir.h"
 #include "platform/testing/temp_folder.h"
 
 namespace korvane::platform {
@@ -25,7 +27,8 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 std::string todoFile(const std::string& lines) {
-    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Other tool//EN\r\nBEGIN:VTODO\r\nUID:u\r\n" +
+    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Other "
+           "tool//EN\r\nBEGIN:VTODO\r\nUID:u\r\n" +
            lines + "END:VTODO\r\nEND:VCALENDAR\r\n";
 }
 
@@ -88,14 +91,14 @@ struct VdirReminders {
     std::vector<ReminderStoreItem> incomplete() {
         std::vector<ReminderStoreItem> found;
         store.fetchIncomplete([&](std::vector<ReminderStoreItem> items) { found = items; });
-        store.waitForWorkerForTest(60'000ms);
+        store.waitForWorkerForTest(korvane::testing::kEventDeadline);
         queue.runPending();
         return found;
     }
     std::vector<ReminderStoreItem> completedSince(WallTime since) {
         std::vector<ReminderStoreItem> found;
         store.fetchCompleted(since, [&](std::vector<ReminderStoreItem> items) { found = items; });
-        store.waitForWorkerForTest(60'000ms);
+        store.waitForWorkerForTest(korvane::testing::kEventDeadline);
         queue.runPending();
         return found;
     }
@@ -118,11 +121,11 @@ TEST(VdirReminderStoreTest, ReadsListsWithTheirNamesColoursAndAccounts) {
     reminders.write("office/work/color", "#FF8000\n");
     reminders.write("home/color", "blue\n");
     reminders.write("home/a.ics", todoFile("SUMMARY:x\r\n"));
-    EXPECT_EQ(reminders.store.lists(),
-              (std::vector<ReminderStoreList>{
-                  {"home", "home", std::nullopt, std::nullopt, true},
-                  {"office/work", "Work", ReminderStoreColor{1.0, 128 / 255.0, 0.0}, "office",
-                   true}}));
+    EXPECT_EQ(
+        reminders.store.lists(),
+        (std::vector<ReminderStoreList>{
+            {"home", "home", std::nullopt, std::nullopt, true},
+            {"office/work", "Work", ReminderStoreColor{1.0, 128 / 255.0, 0.0}, "office", true}}));
     EXPECT_EQ(reminders.store.defaultListID(), "home");
 }
 
@@ -161,8 +164,8 @@ TEST(VdirReminderStoreTest, ReadsRemindersAsOtherProgramsWriteThem) {
     const auto* utc = reminders.byId(items, "home/utc.ics");
     ASSERT_TRUE(utc);
     EXPECT_EQ(utc->title, "") << "a reminder without a SUMMARY";
-    EXPECT_EQ(utc->due, (ReminderStoreDate{.year = 2026, .month = 6, .day = 11, .hour = 15,
-                                           .timeZone = "UTC"}));
+    EXPECT_EQ(utc->due, (ReminderStoreDate{
+                            .year = 2026, .month = 6, .day = 11, .hour = 15, .timeZone = "UTC"}));
     ASSERT_EQ(utc->alarms.size(), 2u);
     EXPECT_EQ(utc->alarms[0].kind, ReminderStoreAlarm::Kind::relative);
     EXPECT_EQ(utc->alarms[0].offsetSeconds, -900);
@@ -208,8 +211,8 @@ TEST(VdirReminderStoreTest, ASaveChangesWhatChangedAndKeepsTheRestAsWritten) {
     EXPECT_EQ(renamed.find("Old title"), std::string::npos);
 
     item = reminders.store.item("home/r.ics");
-    item->due = ReminderStoreDate{.year = 2026, .month = 6, .day = 12, .hour = 9,
-                                  .timeZone = "Europe/Berlin"};
+    item->due = ReminderStoreDate{
+        .year = 2026, .month = 6, .day = 12, .hour = 9, .timeZone = "Europe/Berlin"};
     ASSERT_TRUE(reminders.store.save(*item));
     item = reminders.store.item("home/r.ics");
     item->due->hour = 10;
@@ -421,7 +424,8 @@ TEST(VdirReminderStoreTest, TheFilesAndFoldersItMakesArePrivateAndOthersKeepThei
 
 TEST(VdirReminderStoreTest, LeavesOutTooLargeFilesAndRemindersPastTheCount) {
     VdirReminders reminders(3);
-    reminders.write("home/huge.ics", todoFile("DESCRIPTION:" + std::string(17 << 20, 'x') + "\r\n"));
+    reminders.write("home/huge.ics",
+                    todoFile("DESCRIPTION:" + std::string(17 << 20, 'x') + "\r\n"));
     for (int i = 0; i < 5; ++i)
         reminders.write("work/" + std::to_string(i) + ".ics", todoFile("SUMMARY:n\r\n"));
     korvane::testing::LogCapture log("Reminders");

@@ -342,7 +342,7 @@ TEST_F(ForeignDomainTest, HostileDomainFilesReadAsEmptyAtOnceAndAreLeftAsTheyAre
 
         auto store = openWithForeignFolder();
         const auto keys = korvane::testing::callWithin(
-            10s, [&] { return store->foreignDomain("org.example.Other")->keys(); });
+            [&] { return store->foreignDomain("org.example.Other")->keys(); });
         EXPECT_TRUE(keys.empty());
         store->standard().set("a", 1);
         ASSERT_TRUE(store->flushNow().ok());

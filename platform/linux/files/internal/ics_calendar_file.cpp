@@ -271,7 +271,8 @@ IcsCalendarFile::IcsCalendarFile() : root_(std::make_unique<Root>()) {}
 IcsCalendarFile::~IcsCalendarFile() = default;
 
 std::unique_ptr<IcsCalendarFile> IcsCalendarFile::parse(std::string_view text,
-                                                        std::vector<std::string>& problems) {
+                                                        std::vector<std::string>& problems,
+                                                        const Clock& clock) {
     // libical reports through its error state; it must never end the process.
     static const bool quiet = [] {
         icalerror_set_errors_are_fatal(0);
@@ -315,7 +316,7 @@ std::unique_ptr<IcsCalendarFile> IcsCalendarFile::parse(std::string_view text,
         return time;
     };
     // Reading the file's own times counts against a budget too: its zones are the file's.
-    IcsExpansionBudget budget{IcsExpansionLimits{}};
+    IcsExpansionBudget budget{IcsExpansionLimits{}, clock};
     budget.beginFile();
 
     std::size_t withoutUid = 0;

@@ -28,9 +28,11 @@ class IcsCalendarFile {
 public:
     // The parsed file, or none when the text is no complete calendar (not iCalendar, or cut off
     // before its end). `problems` gets one line for the file or for each event left out (an
-    // event without a start), without names or content.
+    // event without a start), without names or content. Reading the events' own times counts
+    // against a budget of the default limits on `clock`.
     static std::unique_ptr<IcsCalendarFile> parse(std::string_view text,
-                                                  std::vector<std::string>& problems);
+                                                  std::vector<std::string>& problems,
+                                                  const Clock& clock);
     ~IcsCalendarFile();
 
     // The occurrences overlapping [from, to) (a zero-length one when it starts inside), without

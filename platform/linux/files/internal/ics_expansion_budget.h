@@ -5,13 +5,15 @@
 // and per fetch; a level past one of its limits stops the work. A rule, an event or a file over
 // its limits makes its file one to skip; a fetch over its limits ends early, and the files it did
 // not reach are read by the next round. A stop flag (the reader going away) ends the work too.
+// Time is read on the caller's clock (the program's steady clock; a test's own in tests).
 //
-// Not thread-safe: one fetch on one thread.
+// Not thread-safe: one fetch on one thread (the clock is read from it).
 
 #include <atomic>
 #include <chrono>
 #include <cstddef>
 
+#include "core/time/clock.h"
 #include "platform/linux/files/calendars/calendar_read_limits.h"
 
 namespace korvane::platform::internal {
@@ -23,9 +25,10 @@ public:
     // The level whose limit was reached first; none while there is budget left.
     enum class Bound { none, rule, event, file, fetch, stopped };
 
-    explicit IcsExpansionBudget(const IcsExpansionLimits& limits,
-                                const std::atomic<bool>* stop = nullptr)
+    IcsExpansionBudget(const IcsExpansionLimits& limits, const Clock& clock,
+                       const std::atomic<bool>* stop = nullptr)
         : limits_(limits),
+          clock_(clock),
           stop_(stop),
           fetchStart_(now()),
           fileStart_(fetchStart_),
@@ -98,7 +101,7 @@ public:
     }
 
 private:
-    static std::chrono::steady_clock::time_point now() { return std::chrono::steady_clock::now(); }
+    MonotonicTime now() const { return clock_.monotonicNow(); }
 
     bool reach(Bound bound) {
         bound_ = bound;
@@ -118,11 +121,12 @@ private:
     }
 
     IcsExpansionLimits limits_;
+    const Clock& clock_;
     const std::atomic<bool>* stop_;
     Bound bound_ = Bound::none;
     std::size_t ruleSteps_ = 0, eventSteps_ = 0, fileSteps_ = 0, fetchSteps_ = 0;
     std::size_t eventOccurrences_ = 0, fileOccurrences_ = 0, fetchOccurrences_ = 0;
-    std::chrono::steady_clock::time_point fetchStart_, fileStart_, eventStart_;
+    MonotonicTime fetchStart_, fileStart_, eventStart_;
 };
 
 }  // namespace korvane::platform::internal

@@ -2,7 +2,8 @@
 // offsets libical's own expansion of them gives at every instant of four decades (changes
 // included); a wall-clock reading maps to its instant, across the hour a change skips and the one
 // it repeats; and a zone that changes every second answers within the budget, which then runs out
-// instead of the reader hanging.
+// instead of the reader hanging. The budgets count time on a clock the test never moves: their
+// steps decide, however busy the machine.
 
 #include "platform/linux/files/internal/ics_time_zone.h"
 
@@ -11,6 +12,7 @@
 
 #include <ctime>
 
+#include "core/scheduling/manual_scheduler.h"
 #include "platform/linux/files/internal/ics_expansion_budget.h"
 
 namespace korvane::platform::internal {
@@ -37,7 +39,8 @@ TEST(IcsTimeZoneTest, TheSystemsZonesGiveTheOffsetsLibicalGives) {
         SCOPED_TRACE(name);
         const auto zone = systemZone(name);
         ASSERT_TRUE(zone);
-        IcsExpansionBudget budget{CalendarReadLimits{}};
+        ManualScheduler clock;
+        IcsExpansionBudget budget{CalendarReadLimits{}, clock};
         // 1990 to 2030 every 3 days and 17 minutes, and an hour either side of each change.
         int mismatches = 0;
         for (std::int64_t at = 631'152'000; at < 1'893'456'000; at += 3 * 86'400 + 17 * 60) {
@@ -57,7 +60,8 @@ TEST(IcsTimeZoneTest, TheSystemsZonesGiveTheOffsetsLibicalGives) {
 TEST(IcsTimeZoneTest, AWallClockReadingMapsToItsInstantAcrossChanges) {
     const auto berlin = systemZone("Europe/Berlin");
     ASSERT_TRUE(berlin);
-    IcsExpansionBudget budget{CalendarReadLimits{}};
+    ManualScheduler clock;
+    IcsExpansionBudget budget{CalendarReadLimits{}, clock};
     // Seconds of a reading counted as if it were UTC: for an instant, its UTC seconds.
     const auto wall = [](const char* text) { return icsWallSeconds(icaltime_from_string(text)); };
     struct Case {
@@ -99,9 +103,8 @@ TEST(IcsTimeZoneTest, AZoneCountedFromLongAgoRunsOutOfBudgetInsteadOfHanging) {
     ASSERT_TRUE(description);
     const auto zone = IcsTimeZone::fromComponent(description);
     ASSERT_TRUE(zone);
-    CalendarReadLimits limits;
-    limits.timePerEvent = std::chrono::seconds(60);
-    IcsExpansionBudget budget{limits};
+    ManualScheduler clock;
+    IcsExpansionBudget budget{CalendarReadLimits{}, clock};
     budget.beginFile();
     (void)zone->offsetAt(1'773'651'600, budget);
     EXPECT_TRUE(budget.exhausted()) << "the counted rule is walked from 1970, past the budget";

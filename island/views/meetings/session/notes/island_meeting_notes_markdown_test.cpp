@@ -15,6 +15,7 @@
 #include "assistant/testing/answer_engines.h"
 #include "assistant/testing/assistant_coordinator_fixture.h"
 #include "core/format/clock_time_text.h"
+#include "core/testing/event_deadline.h"
 #include "core/testing/icu_defaults.h"
 #include "core/testing/temp_folder.h"
 #include "island/meetings/session/island_meeting_notes_writer.h"
@@ -41,7 +42,7 @@ protected:
 
     // Runs the main queue on real time, the server being real, until meeting notes are free.
     void waitForWriteUp() {
-        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        const auto deadline = std::chrono::steady_clock::now() + korvane::testing::kEventDeadline;
         while (meetings->answering.get().contains(AssistantMode::meetingNotes) &&
                std::chrono::steady_clock::now() < deadline) {
             if (mainQueue.runPending() == 0)
