@@ -117,21 +117,26 @@ protected:
 TEST_F(HoverToolTipTest, ATipBesideItsControlStandsLevelWithItAtItsSide) {
     QQuickItem* beside = scene_.item<QQuickItem>("beside");
     pointAt(beside);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shownTip() == "Weather"; }, 5000)) << "no tip opened";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownTip() == "Weather"; },
+                                korvane::testing::kEventDeadlineMs))
+        << "no tip opened";
     const QRectF control = frameOf(beside);
     QRectF tip;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !(tip = shownTipFrame()).isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !(tip = shownTipFrame()).isEmpty(); },
+                                korvane::testing::kEventDeadlineMs));
     EXPECT_GE(tip.left(), control.right()) << "at the control's trailing side";
     EXPECT_NEAR(tip.center().y(), control.center().y(), 1) << "level with it";
 
     QQuickItem* atEdge = scene_.item<QQuickItem>("atEdge");
     pointAt(atEdge);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shownTip() == "Home Settings"; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownTip() == "Home Settings"; },
+                                korvane::testing::kEventDeadlineMs));
     const QRectF edge = frameOf(atEdge);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return (tip = shownTipFrame()).isValid() && tip.right() <= edge.left(); }, 5000))
-        << "no room at the trailing side: the tip stands at the leading side, not at "
-        << tip.left() << " to " << tip.right();
+        [&] { return (tip = shownTipFrame()).isValid() && tip.right() <= edge.left(); },
+        korvane::testing::kEventDeadlineMs))
+        << "no room at the trailing side: the tip stands at the leading side, not at " << tip.left()
+        << " to " << tip.right();
     EXPECT_NEAR(tip.center().y(), edge.center().y(), 1);
 }
 

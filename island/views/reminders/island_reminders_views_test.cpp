@@ -63,8 +63,8 @@ struct WorkspaceScene {
                                      .settings = harness.settings,
                                      .actions = {}},
             harness.queue);
-        return scene.loadFile("qrc:/qt/qml/Korvane/Island/IslandRemindersWorkspace.qml",
-                              {804, 268}, {{"viewModel", QVariant::fromValue(model.get())}});
+        return scene.loadFile("qrc:/qt/qml/Korvane/Island/IslandRemindersWorkspace.qml", {804, 268},
+                              {{"viewModel", QVariant::fromValue(model.get())}});
     }
 
     RemindersServiceHarness harness;
@@ -145,7 +145,7 @@ TEST(IslandRemindersViewsTest, TheFirstReminderAddedStandsBelowTheField) {
             return page.model->list() &&
                    shows(root, page.model->list()->emptyTitle().toStdString());
         },
-        5000))
+        korvane::testing::kEventDeadlineMs))
         << "the empty list's state";
 
     page.model->list()->setDraft(QStringLiteral("call Ann tomorrow at 5"));
@@ -159,7 +159,8 @@ TEST(IslandRemindersViewsTest, TheFirstReminderAddedStandsBelowTheField) {
         QQuickItem* shown = itemWith(root, "text", text);
         return shown ? shown->mapToScene(QPointF(0, 0)).y() : -1.0;
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return topOf(QStringLiteral("Call Ann")) >= 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return topOf(QStringLiteral("Call Ann")) >= 0; },
+                                korvane::testing::kEventDeadlineMs));
     ASSERT_GT(fieldBottom(), 0);
     // The agenda glides to the new row: once it has its height and the glide is over, heading
     // and row stand where the list begins.
@@ -173,7 +174,8 @@ TEST(IslandRemindersViewsTest, TheFirstReminderAddedStandsBelowTheField) {
             glide = child;
     ASSERT_NE(glide, nullptr);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return agenda->height() > 0 && !glide->property("running").toBool(); }, 5000));
+        [&] { return agenda->height() > 0 && !glide->property("running").toBool(); },
+        korvane::testing::kEventDeadlineMs));
     EXPECT_GE(topOf(QStringLiteral("Tomorrow")), fieldBottom()) << "the heading under the field";
     EXPECT_GE(topOf(QStringLiteral("Call Ann")), fieldBottom()) << "the row under the field";
 }
@@ -211,7 +213,8 @@ TEST(IslandRemindersViewsTest, AnOpenRowsChipsComeIntoViewWholeOnceTheRowHasGrow
         page.scene.root->setSize({560, 268});
         page.scene.window.show();
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return shows(page.scene.root.get(), "Send the invoice to Lena"); }, 60000));
+            [&] { return shows(page.scene.root.get(), "Send the invoice to Lena"); },
+            korvane::testing::kEventDeadlineMs));
         if (!openFirst)
             page.model->list()->toggleQuickTimes(QString::fromStdString(last));
 
@@ -226,7 +229,7 @@ TEST(IslandRemindersViewsTest, AnOpenRowsChipsComeIntoViewWholeOnceTheRowHasGrow
             const QRectF drawn(chips->mapToScene({0, 0}), chips->size());
             return shown.contains(drawn);
         };
-        EXPECT_TRUE(QTest::qWaitFor(inView, 60000))
+        EXPECT_TRUE(QTest::qWaitFor(inView, korvane::testing::kEventDeadlineMs))
             << "chips " << (chips ? chips->mapToScene({0, 0}).y() : -1) << " + "
             << (chips ? chips->height() : -1) << " in a list from "
             << (list ? list->mapToScene({0, 0}).y() : -1) << " + " << (list ? list->height() : -1);
