@@ -236,7 +236,7 @@ TEST_F(RecordingSettingsTest, EverySwitchOfThePageStaysWithinItsRow) {
     std::function<void(QQuickItem*)> check = [&](QQuickItem* item) {
         for (QQuickItem* child : item->childItems()) {
             const QString type = child->metaObject()->className();
-            if (type.startsWith("Switch_") &&
+            if (type.startsWith("SettingsSwitch_") &&
                 QString(item->metaObject()->className()).startsWith("SwitchRow")) {
                 ++rows;
                 SCOPED_TRACE(item->property("title").toString().toStdString());

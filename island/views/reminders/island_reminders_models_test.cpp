@@ -406,12 +406,19 @@ TEST(IslandRemindersListModelTest, TheMicrophoneFocusesTheFieldBeforeDictating) 
     EXPECT_EQ(steps.size(), 2u);
 }
 
-// The island of the band's tab and the alert card: a pill on a 1440 x 900 display.
-IslandMetrics pillMetrics() {
+// The display of the band's tab and the alert card: 1440 x 900, the island at its top unless
+// `edge` says otherwise.
+IslandDisplay pillDisplay(IslandEdge edge = IslandEdge::top) {
     IslandDisplay display;
     display.frame = {0, 0, 1440, 900};
     display.menuBarHeight = 24;
-    return IslandMetrics::make(display, IslandShapeStyle::pill, 720, 0, true);
+    display.edge = edge;
+    return display;
+}
+
+// The island of the band's tab and the alert card: a pill on that display.
+IslandMetrics pillMetrics(IslandEdge edge = IslandEdge::top) {
+    return IslandMetrics::make(pillDisplay(edge), IslandShapeStyle::pill, 720, 0, true);
 }
 
 TEST(IslandRemindersTabTest, TheTabCountsWhatIsDueTodayOnlyWhileTheRemindersMayBeRead) {
@@ -661,8 +668,7 @@ TEST(IslandRemindersAlertModelTest, TheCardShowsBesideTheButtonOnlyWhileReminder
     EXPECT_FALSE(place.showsPointer);
     // At the bottom edge the band is at the bottom and the tools row over it: the card ends 8
     // points above the row.
-    display.edge = IslandEdge::bottom;
-    model.metrics.set(IslandMetrics::make(display, IslandShapeStyle::pill, 720, 0, true));
+    model.metrics.set(pillMetrics(IslandEdge::bottom));
     const IslandContentLayout content =
         IslandContentLayout::make(model.metrics.get(), model.tab.get());
     alert.setAnchor(700, 400 - 36, 40, 30);
