@@ -249,6 +249,7 @@ Item {
                 }
                 // The settings window's own switch, as its General pane shows the same setting.
                 SettingsSwitch {
+                    offTrack: OnboardingTheme.switchTrack
                     Accessible.name: qsTr("Launch at Login")
                     checked: page.viewModel.launchAtLogin
                     onToggled: page.viewModel.launchAtLogin = checked

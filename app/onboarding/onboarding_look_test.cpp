@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -67,6 +68,34 @@ TEST_F(OnboardingLookTest, ItsSwitchesAndDropDownsAreTheSettingsWindowsOwn) {
     const auto pickers = shownItems(practice->window().contentItem(), "QQuickComboBox");
     ASSERT_EQ(pickers.size(), 1u) << "the translation's language is not offered";
     EXPECT_TRUE(isOfType(pickers.front(), "SettingsPicker"));
+}
+
+// On the dark window the switch's track stands out from the row behind it: the settings' own
+// track, a faint dark tint, vanished there and left the knob alone on the row.
+TEST_F(OnboardingLookTest, TheSwitchsTrackShowsOnTheDarkWindow) {
+    auto ready = load("OnboardingView-ready-dark");
+    ASSERT_NE(ready, nullptr);
+    const auto switches = shownItems(ready->window().contentItem(), "QQuickSwitch");
+    ASSERT_EQ(switches.size(), 1u);
+    ASSERT_FALSE(switches.front()->property("checked").toBool());
+    auto* track = switches.front()->property("indicator").value<QQuickItem*>();
+    ASSERT_NE(track, nullptr);
+    // The row's card: the nearest opaque face behind the switch.
+    QColor card;
+    for (QQuickItem* above = switches.front()->parentItem(); above && !card.isValid();
+         above = above->parentItem())
+        if (isOfType(above, "QQuickRectangle"))
+            if (const QColor face = above->property("color").value<QColor>(); face.alpha() == 255)
+                card = face;
+    ASSERT_TRUE(card.isValid()) << "no row behind the switch";
+    // The track as drawn over the card.
+    const QColor tint = track->property("color").value<QColor>();
+    const double alpha = tint.alphaF();
+    const QColor drawn = QColor::fromRgbF(tint.redF() * alpha + card.redF() * (1 - alpha),
+                                          tint.greenF() * alpha + card.greenF() * (1 - alpha),
+                                          tint.blueF() * alpha + card.blueF() * (1 - alpha));
+    EXPECT_GT(drawn.lightness() - card.lightness(), 20)
+        << drawn.name().toStdString() << " on " << card.name().toStdString();
 }
 
 }  // namespace
