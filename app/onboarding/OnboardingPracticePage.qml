@@ -222,7 +222,9 @@ Item {
                         font.pixelSize: ThemeType.fontCallout
                         color: OnboardingTheme.textSecondary
                     }
-                    ComboBox {
+                    // The settings window's own drop-down, as the Translation page offers the
+                    // same choice.
+                    SettingsPicker {
                         Layout.preferredWidth: OnboardingTheme.languageWidth
                         model: page.practice.languages
                         currentIndex: page.practice.languageIndex

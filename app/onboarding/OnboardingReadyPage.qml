@@ -247,15 +247,10 @@ Item {
                         color: OnboardingTheme.textSecondary
                     }
                 }
-                Switch {
-                    id: launchToggle
-
+                // The settings window's own switch, as its General pane shows the same setting.
+                SettingsSwitch {
+                    offTrack: OnboardingTheme.switchTrack
                     Accessible.name: qsTr("Launch at Login")
-                    // Assistive tools flip it as a click does.
-                    Accessible.onToggleAction: {
-                        launchToggle.toggle()
-                        launchToggle.toggled()
-                    }
                     checked: page.viewModel.launchAtLogin
                     onToggled: page.viewModel.launchAtLogin = checked
                 }

@@ -49,26 +49,6 @@ std::optional<PermissionStatus> setupStatusOf(const PermissionStatuses& statuses
     return found->second;
 }
 
-// Why a permission reads as refused where the desktop has no settings page to change it: the
-// desktop asks nobody, so a refusal means something the permission needs is missing.
-std::string setupMissingNote(AppPermission permission) {
-    switch (permission) {
-        case AppPermission::microphone:
-            return localized(kSetupContext, "No microphone found.");
-        case AppPermission::systemAudio:
-            return localized(kSetupContext, "No sound output to listen to.");
-        case AppPermission::calendar:
-            return localized(kSetupContext, "No calendar folder found.");
-        case AppPermission::notifications:
-            return localized(kSetupContext, "No notification service running.");
-        case AppPermission::accessibility:
-        case AppPermission::pasteboard:
-        case AppPermission::screenRecording:
-            break;
-    }
-    return localized(kSetupContext, "Not available on this computer.");
-}
-
 OnboardingSetupItem::Action setupOpenSettingsAction() {
     return {localized(kSetupContext, "Open Settings…"), false,
             OnboardingSetupItem::Effect::openSettings};
@@ -151,7 +131,7 @@ OnboardingSetupItem permissionSetupItem(AppPermission permission,
         if (hasSettingsPage)
             item.action = setupOpenSettingsAction();
         else
-            item.note = setupMissingNote(permission);
+            item.note = appPermissionMissingNote(permission);
         return item;
     }
     item.state = OnboardingSetupItem::State::needed;

@@ -58,6 +58,21 @@ std::string appPermissionExplanation(AppPermission permission) {
     return localized("AppPermission", reason);
 }
 
+std::string appPermissionMissingNote(AppPermission permission) {
+    const char* note = "Not available on this computer.";
+    switch (permission) {
+        case AppPermission::microphone: note = "No microphone found."; break;
+        case AppPermission::systemAudio: note = "No sound output to listen to."; break;
+        case AppPermission::calendar: note = "No calendar folder found."; break;
+        case AppPermission::notifications: note = "No notification service running."; break;
+        case AppPermission::accessibility:
+        case AppPermission::pasteboard:
+        case AppPermission::screenRecording:
+            break;
+    }
+    return localized("AppPermission", note);
+}
+
 std::vector<AppPermission> listedAppPermissions() {
     std::vector<AppPermission> listed;
     for (const AppPermission permission : kAppPermissions)

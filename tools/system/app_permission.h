@@ -57,6 +57,10 @@ std::optional<AppPermission> appPermissionNamed(std::string_view rawValue);
 // Why the program needs it ("To hear you."), in the interface language.
 std::string appPermissionExplanation(AppPermission permission);
 
+// Why `permission` reads refused on this desktop, which asks the user for none of them: what it
+// needs is missing ("No calendar folder found."), in the interface language.
+std::string appPermissionMissingNote(AppPermission permission);
+
 // The permissions shown in lists, in order: every one but the pasteboard, which this desktop
 // never asks about.
 std::vector<AppPermission> listedAppPermissions();

@@ -8,6 +8,9 @@ import QtQuick.Controls
 Switch {
     id: control
 
+    // The track while off; a surface of other colours than the settings window's gives its own.
+    property color offTrack: ThemeColours.controlTrack
+
     implicitWidth: Math.max(implicitContentWidth + leftPadding + rightPadding,
                             implicitIndicatorWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitContentHeight + topPadding + bottomPadding,
@@ -30,7 +33,7 @@ Switch {
         implicitHeight: ThemeMetrics.switchHeight
         radius: height / 2
         color: control.checked ? (control.down ? ThemeColours.activeFillPressed : ThemeColours.activeFill)
-                               : ThemeColours.controlTrack
+                               : control.offTrack
 
         Rectangle {
             x: control.checked ? parent.width - width - ThemeMetrics.switchKnobInset

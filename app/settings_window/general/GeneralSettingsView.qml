@@ -163,6 +163,15 @@ SettingsForm {
                             font.pixelSize: ThemeType.fontCaption
                             color: ThemeColours.textSecondary
                         }
+                        Text {
+                            Layout.fillWidth: true
+                            visible: text !== ""
+                            text: permissionRow.modelData.note
+                            textFormat: Text.PlainText
+                            wrapMode: Text.WordWrap
+                            font.pixelSize: ThemeType.fontCaption
+                            color: ThemeColours.failure
+                        }
                     }
                     RowLayout {
                         spacing: ThemeMetrics.spacingXs

@@ -124,6 +124,7 @@ QList<PermissionRowData> GeneralSettingsViewModel::permissions() const {
             case PermissionStatus::denied:
                 row.statusLabel = ui::qtString(localized("GeneralSettings", "Denied"));
                 row.statusLook = Denied;
+                row.note = ui::qtString(appPermissionMissingNote(permission));
                 break;
             case PermissionStatus::notDetermined:
                 row.statusLabel = ui::qtString(localized("GeneralSettings", "Not granted"));

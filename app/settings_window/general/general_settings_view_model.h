@@ -37,7 +37,8 @@ class Workspace;
 }  // namespace platform
 
 // One permission row: its case name, title and detail, the state's label and look
-// (GeneralSettingsViewModel.Granted, ...), and whether "Grant" is offered.
+// (GeneralSettingsViewModel.Granted, ...), whether "Grant" is offered, and for a denied one why
+// (nothing on this desktop asks the user, so a refusal means something it needs is missing).
 struct PermissionRowData {
     Q_GADGET
     QML_ANONYMOUS
@@ -47,6 +48,7 @@ struct PermissionRowData {
     Q_PROPERTY(QString statusLabel MEMBER statusLabel)
     Q_PROPERTY(int statusLook MEMBER statusLook)
     Q_PROPERTY(bool offersGrant MEMBER offersGrant)
+    Q_PROPERTY(QString note MEMBER note)
 
 public:
     QString permission;
@@ -55,6 +57,7 @@ public:
     QString statusLabel;
     int statusLook = 0;
     bool offersGrant = false;
+    QString note;
 
     bool operator==(const PermissionRowData&) const = default;
 };

@@ -101,11 +101,13 @@ TEST_F(GeneralSettingsViewModelTest, RowsShowEachStateAndOfferGrantOnlyWhileNotD
         const char* label;
         int look;
         bool grant;
+        // Why a refusal: the row said "Denied" and nothing more.
+        const char* note = "";
     };
     const Case cases[] = {
         {"microphone", "Granted", GeneralSettingsViewModel::Granted, false},
         {"accessibility", "Not granted", GeneralSettingsViewModel::NotGranted, true},
-        {"calendar", "Denied", GeneralSettingsViewModel::Denied, false},
+        {"calendar", "Denied", GeneralSettingsViewModel::Denied, false, "No calendar folder found."},
         {"screenRecording", "Granted", GeneralSettingsViewModel::Granted, false},
         {"notifications", "Granted", GeneralSettingsViewModel::Granted, false},
         {"systemAudio", "Not granted", GeneralSettingsViewModel::NotGranted, true},
@@ -116,6 +118,7 @@ TEST_F(GeneralSettingsViewModelTest, RowsShowEachStateAndOfferGrantOnlyWhileNotD
         EXPECT_EQ(shown.statusLabel, c.label);
         EXPECT_EQ(shown.statusLook, c.look);
         EXPECT_EQ(shown.offersGrant, c.grant);
+        EXPECT_EQ(shown.note, c.note);
         EXPECT_FALSE(shown.title.isEmpty());
         EXPECT_FALSE(shown.detail.isEmpty());
     }

@@ -145,7 +145,7 @@ TEST(IslandSettingsPagesTest, IgnoredAppsHideDefaultsNotInstalledAndKeepThemStor
     EXPECT_EQ(rowOf(page, "app:org.xfce.mousepad").title, "Mousepad");
     EXPECT_FALSE(hasRow(page, "app:com.bitwarden.desktop"));
     // One the user added keeps its row once it is gone.
-    EXPECT_EQ(rowOf(page, "app:com.example.Gone").text, "Not on this Computer");
+    EXPECT_EQ(rowOf(page, "app:com.example.Gone").text, "Not on this computer");
     page.remove("app:org.xfce.mousepad");
     EXPECT_EQ(rig.settings.clipboardExcludedApps.get().size(), stored.size() - 1);
     EXPECT_NE(std::find(rig.settings.clipboardExcludedApps.get().begin(),

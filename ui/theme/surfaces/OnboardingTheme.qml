@@ -17,6 +17,10 @@ QtObject {
     readonly property color darkControlLight: "#48484a"
     readonly property color darkControlShade: "#1c1c1e"
     readonly property color darkField: "#1c1c1e"
+    // The track of a switch that is off: the settings' own, or its light counterpart on the dark
+    // window, where the settings' dark tint of the page would not show.
+    readonly property color switchTrack: dark ? Qt.rgba(textPrimary.r, textPrimary.g, textPrimary.b, 0.22)
+                                              : ThemeColours.controlTrack
 
     // The window's fixed size.
     readonly property int windowWidth: 720

@@ -69,7 +69,7 @@ void IslandAppsSettingsPage::build(SettingsForm& form) {
         form.entry("app:" + app.key(), launcher->name(app), {},
                    icon.empty() ? "app.dashed" : std::string(), icon,
                    location ? std::string()
-                            : localized(kIslandAppsSettingsContext, "Not on this Computer"),
+                            : localized(kIslandAppsSettingsContext, "Not on this computer"),
                    [launcher, key = app.key()] {
                        launcher->setApps(removingLauncherApp(key, launcher->apps.get()));
                    });

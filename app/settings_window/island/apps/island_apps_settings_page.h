@@ -1,7 +1,7 @@
 #pragma once
 
 // The Apps page of the island pane: the applications pinned to the island's Apps page, in their
-// order, each with its icon and name (or the dashed symbol and "Not on this Computer" once it is
+// order, each with its icon and name (or the dashed symbol and "Not on this computer" once it is
 // gone), removed one by one and added from the in-app chooser. Every change goes through the
 // launcher, which stores the list; the order is changed on the Apps page itself. Main thread.
 

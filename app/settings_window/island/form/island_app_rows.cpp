@@ -21,7 +21,7 @@ void buildIslandAppRows(SettingsForm& form, const std::vector<std::string>& ids,
         const std::string icon = installed ? application->icon : std::string();
         form.entry("app:" + id, installed ? application->name : id, {},
                    icon.empty() ? "app.dashed" : std::string(), icon,
-                   installed ? std::string() : localized("IslandAppRows", "Not on this Computer"),
+                   installed ? std::string() : localized("IslandAppRows", "Not on this computer"),
                    [remove, id] { remove(id); });
     }
 }

@@ -2,7 +2,7 @@
 
 // The rows of a list of applications a page edits (ignored apps, apps that keep their banners):
 // each desktop-file id in stored order with its entry's icon and Name=, or the id itself, the
-// dashed symbol and "Not on this Computer" when no installed entry has it; a remove button each.
+// dashed symbol and "Not on this computer" when no installed entry has it; a remove button each.
 // Main thread.
 
 #include <functional>

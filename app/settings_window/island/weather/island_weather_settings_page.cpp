@@ -116,7 +116,7 @@ void IslandWeatherSettingsPage::build(SettingsForm& form) {
 
     form.field(
         "town", localized(kIslandWeatherSettingsContext, "Town"), placeDraft_,
-        localized(kIslandWeatherSettingsContext, "Follow this Computer"),
+        localized(kIslandWeatherSettingsContext, "Follow this computer"),
         [this](const std::string& text) { commitPlace(text); }, on,
         pinned ? localized(kIslandWeatherSettingsContext, "Use My Location") : std::string(),
         [this, weather] {

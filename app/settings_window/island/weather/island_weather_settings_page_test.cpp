@@ -65,6 +65,8 @@ TEST(IslandWeatherSettingsPageTest, ATypedTownIsTrimmedPinnedAndShownByItsFoundN
     EXPECT_EQ(page.host->sections().front().alert, "");
     EXPECT_EQ(page.location->accessRequests, 0);
     EXPECT_EQ(rowOf(*page.host, "town").button, "");
+    // The empty field says so in the words the island's pages use ("Not on this computer").
+    EXPECT_EQ(rowOf(*page.host, "town").placeholder, "Follow this computer");
 }
 
 TEST(IslandWeatherSettingsPageTest, OnlyTheNewestCommitPinsAndShowsItsTown) {

@@ -1,0 +1,102 @@
+// The first-run window's controls as a new user sees them, each step loaded as the program draws
+// it over the sims: the switches and drop-downs it shows are the settings window's own, which
+// show the same settings. The views' QML modules are those the test binary imports for every view
+// test (app/previews/views_smoke_test.cpp).
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <memory>
+
+#include "app/onboarding/onboarding_view_model.h"
+#include "app/previews/all_views.h"
+#include "app/root/sim_program_platform.h"
+#include "app/view_registry/view_loader.h"
+#include "ui/testing/shown_item.h"
+#include "ui/testing/test_application.h"
+
+namespace korvane::app {
+namespace {
+
+using korvane::testing::isOfType;
+using korvane::testing::shownItems;
+
+class OnboardingLookTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ui::testing::testApplication(); }
+    void SetUp() override { configureQmlEngine(engine); }
+
+    std::unique_ptr<LoadedView> load(const char* name) {
+        const ViewEntry* entry = registry.find(name);
+        if (!entry) {
+            ADD_FAILURE() << "no view is registered as " << name;
+            return nullptr;
+        }
+        auto loaded = loadView(engine, *entry, sim.ports());
+        if (!loaded) {
+            ADD_FAILURE() << loaded.error().message;
+            return nullptr;
+        }
+        return std::move(*loaded);
+    }
+
+    SimProgramPlatform sim;
+    QQmlEngine engine;
+    ViewRegistry registry = allViews();
+};
+
+// The last step's "Launch at Login" is the capsule the General pane shows for it, and the practice
+// step's "Translate to" the settings' drop-down: both were the desktop style's square switch and
+// box, beside the window's own rounded buttons.
+TEST_F(OnboardingLookTest, ItsSwitchesAndDropDownsAreTheSettingsWindowsOwn) {
+    auto ready = load("OnboardingView-ready");
+    ASSERT_NE(ready, nullptr);
+    const auto switches = shownItems(ready->window().contentItem(), "QQuickSwitch");
+    ASSERT_EQ(switches.size(), 1u) << "the launch-at-login switch is not shown";
+    EXPECT_TRUE(isOfType(switches.front(), "SettingsSwitch"));
+
+    auto practice = load("OnboardingView-practice");
+    ASSERT_NE(practice, nullptr);
+    auto* onboarding = qobject_cast<OnboardingViewModel*>(practice->viewModel());
+    ASSERT_NE(onboarding, nullptr);
+    onboarding->practice()->choose(QStringLiteral("translate"));
+    QCoreApplication::processEvents();
+    const auto pickers = shownItems(practice->window().contentItem(), "QQuickComboBox");
+    ASSERT_EQ(pickers.size(), 1u) << "the translation's language is not offered";
+    EXPECT_TRUE(isOfType(pickers.front(), "SettingsPicker"));
+}
+
+// On the dark window the switch's track stands out from the row behind it: the settings' own
+// track, a faint dark tint, vanished there and left the knob alone on the row.
+TEST_F(OnboardingLookTest, TheSwitchsTrackShowsOnTheDarkWindow) {
+    auto ready = load("OnboardingView-ready-dark");
+    ASSERT_NE(ready, nullptr);
+    const auto switches = shownItems(ready->window().contentItem(), "QQuickSwitch");
+    ASSERT_EQ(switches.size(), 1u);
+    ASSERT_FALSE(switches.front()->property("checked").toBool());
+    auto* track = switches.front()->property("indicator").value<QQuickItem*>();
+    ASSERT_NE(track, nullptr);
+    // The row's card: the nearest opaque face behind the switch.
+    QColor card;
+    for (QQuickItem* above = switches.front()->parentItem(); above && !card.isValid();
+         above = above->parentItem())
+        if (isOfType(above, "QQuickRectangle"))
+            if (const QColor face = above->property("color").value<QColor>(); face.alpha() == 255)
+                card = face;
+    ASSERT_TRUE(card.isValid()) << "no row behind the switch";
+    // The track as drawn over the card.
+    const QColor tint = track->property("color").value<QColor>();
+    const double alpha = tint.alphaF();
+    const QColor drawn = QColor::fromRgbF(tint.redF() * alpha + card.redF() * (1 - alpha),
+                                          tint.greenF() * alpha + card.greenF() * (1 - alpha),
+                                          tint.blueF() * alpha + card.blueF() * (1 - alpha));
+    EXPECT_GT(drawn.lightness() - card.lightness(), 20)
+        << drawn.name().toStdString() << " on " << card.name().toStdString();
+}
+
+}  // namespace
+}  // namespace korvane::app
