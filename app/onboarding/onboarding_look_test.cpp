@@ -13,9 +13,7 @@
 #include <memory>
 
 #include "app/onboarding/onboarding_view_model.h"
-#include "app/previews/all_views.h"
-#include "app/root/sim_program_platform.h"
-#include "app/view_registry/view_loader.h"
+#include "app/testing/registered_view_test.h"
 #include "ui/testing/shown_item.h"
 #include "ui/testing/test_application.h"
 
@@ -25,29 +23,7 @@ namespace {
 using korvane::testing::isOfType;
 using korvane::testing::shownItems;
 
-class OnboardingLookTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { ui::testing::testApplication(); }
-    void SetUp() override { configureQmlEngine(engine); }
-
-    std::unique_ptr<LoadedView> load(const char* name) {
-        const ViewEntry* entry = registry.find(name);
-        if (!entry) {
-            ADD_FAILURE() << "no view is registered as " << name;
-            return nullptr;
-        }
-        auto loaded = loadView(engine, *entry, sim.ports());
-        if (!loaded) {
-            ADD_FAILURE() << loaded.error().message;
-            return nullptr;
-        }
-        return std::move(*loaded);
-    }
-
-    SimProgramPlatform sim;
-    QQmlEngine engine;
-    ViewRegistry registry = allViews();
-};
+class OnboardingLookTest : public RegisteredViewTest {};
 
 // The last step's "Launch at Login" is the capsule the General pane shows for it, and the practice
 // step's "Translate to" the settings' drop-down: both were the desktop style's square switch and

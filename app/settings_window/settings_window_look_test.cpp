@@ -17,9 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "app/previews/all_views.h"
-#include "app/root/sim_program_platform.h"
-#include "app/view_registry/view_loader.h"
+#include "app/testing/registered_view_test.h"
 #include "ui/testing/shown_item.h"
 #include "ui/testing/test_application.h"
 
@@ -66,30 +64,9 @@ QString accessibleName(QQuickItem* item) {
         .toString();
 }
 
-class SettingsWindowLookTest : public ::testing::Test {
+class SettingsWindowLookTest : public RegisteredViewTest {
 protected:
-    static void SetUpTestSuite() { ui::testing::testApplication(); }
-    void SetUp() override { configureQmlEngine(engine); }
-
-    std::unique_ptr<LoadedView> load(const char* name) {
-        const ViewEntry* entry = registry.find(name);
-        if (!entry) {
-            ADD_FAILURE() << "no view is registered as " << name;
-            return nullptr;
-        }
-        auto loaded = loadView(engine, *entry, sim.ports());
-        if (!loaded) {
-            ADD_FAILURE() << loaded.error().message;
-            return nullptr;
-        }
-        return std::move(*loaded);
-    }
-
     static QQuickItem* content(const LoadedView& view) { return view.window().contentItem(); }
-
-    SimProgramPlatform sim;
-    QQmlEngine engine;
-    ViewRegistry registry = allViews();
 };
 
 // Every pane and page shows its settings in grouped sections standing 20 in from the window's
@@ -142,8 +119,8 @@ TEST_F(SettingsWindowLookTest, DropDownsShowTheirChoiceWholeOrEndItInAnEllipsis)
                 EXPECT_NE(shown->property("elide").toInt(), Qt::ElideNone) << choice;
             if (choice.starts_with("MP4")) {
                 formatSeen = true;
-                EXPECT_FALSE(shown->property("truncated").toBool()) << "a picker with room cuts "
-                                                                    << choice;
+                EXPECT_FALSE(shown->property("truncated").toBool())
+                    << "a picker with room cuts " << choice;
             }
         }
     }
@@ -156,7 +133,8 @@ TEST_F(SettingsWindowLookTest, DropDownsShowTheirChoiceWholeOrEndItInAnEllipsis)
 TEST_F(SettingsWindowLookTest, QuestionsDimThePageBehindThem) {
     const QColor page(0xf5, 0xf5, 0xf7);
     for (const char* name :
-         {"IslandSettingsPage-clipboard-confirmClear", "IslandSettingsPage-screenshots-confirmClear",
+         {"IslandSettingsPage-clipboard-confirmClear",
+          "IslandSettingsPage-screenshots-confirmClear",
           "IslandSettingsPage-colorPicker-confirmClear", "HistorySettingsView-retentionQuestion"}) {
         SCOPED_TRACE(name);
         auto view = load(name);
