@@ -199,6 +199,21 @@ private:
     std::uint32_t window_, atom_;
 };
 
+// Returns once Qt has handled every event X sent it before now: X sends events in order, so a
+// property changed on `window` comes back last.
+void handleEverythingXSent(unsigned long window) {
+    Display* qt = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->display();
+    const Atom mark = XInternAtom(qt, "KORVANE_TEST_MARK", False);
+    PropertyNotifySeen marked(static_cast<std::uint32_t>(window), static_cast<std::uint32_t>(mark));
+    qGuiApp->installNativeEventFilter(&marked);
+    const unsigned char one = 1;
+    XChangeProperty(qt, window, mark, XA_CARDINAL, 8, PropModeReplace, &one, 1);
+    XFlush(qt);
+    EXPECT_TRUE(testing::processEventsUntil([&] { return marked.seen; }));
+    QCoreApplication::processEvents();
+    qGuiApp->removeNativeEventFilter(&marked);
+}
+
 TEST_F(IslandPanelWindowShapeTest, AShapeGrownInTheFrameThatDrawsItIsDrawnOnce) {
     ASSERT_FALSE(compositorRuns());
     QQmlEngine engine;
@@ -243,6 +258,9 @@ TEST_F(IslandPanelWindowShapeTest, AShapeGrownInTheFrameThatDrawsItIsDrawnOnce) 
             return QObject::eventFilter(watched, event);
         }
     } exposes;
+    // Showing the window made events of its own (Qt draws on the map, and X's expose of it may
+    // still be on its way): they are handled before counting starts.
+    handleEverythingXSent(panel.windowId());
     window.installEventFilter(&exposes);
     frames = 0;
     nextShape = QRegion(0, 0, 200, 60);
@@ -252,17 +270,7 @@ TEST_F(IslandPanelWindowShapeTest, AShapeGrownInTheFrameThatDrawsItIsDrawnOnce) 
     EXPECT_TRUE(shows(290, 95, 0x00FF00)) << std::hex << screenPixel(290, 95);
 
     // Once every event X made for the change has come, the window has drawn that one frame only.
-    Display* qt = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->display();
-    const Atom mark = XInternAtom(qt, "KORVANE_TEST_MARK", False);
-    PropertyNotifySeen marked(static_cast<std::uint32_t>(panel.windowId()),
-                              static_cast<std::uint32_t>(mark));
-    qGuiApp->installNativeEventFilter(&marked);
-    const unsigned char one = 1;
-    XChangeProperty(qt, panel.windowId(), mark, XA_CARDINAL, 8, PropModeReplace, &one, 1);
-    XFlush(qt);
-    EXPECT_TRUE(testing::processEventsUntil([&] { return marked.seen; }));
-    QCoreApplication::processEvents();
-    qGuiApp->removeNativeEventFilter(&marked);
+    handleEverythingXSent(panel.windowId());
     window.removeEventFilter(&exposes);
     EXPECT_EQ(exposes.count, 0);
     EXPECT_EQ(frames, 1);
