@@ -688,6 +688,7 @@ BENCHMARK(BM_IslandOpenAndFold)->Iterations(1)->Unit(benchmark::kMillisecond)->U
 void BM_IslandOpenAndFoldOnEachPage(benchmark::State& state) {
     constexpr int kCyclesPerPage = 3;
     constexpr double kFramesPerStepGoal = 1.05;
+    constexpr double kFramesPerSecondLimit = 70;
     if (!desktopProblem().empty()) {
         state.SkipWithError(desktopProblem().c_str());
         return;
@@ -741,7 +742,9 @@ void BM_IslandOpenAndFoldOnEachPage(benchmark::State& state) {
                         name.c_str(), openPerStep, rate(opens), foldPerStep, rate(folds));
             state.counters[name + "_open_frames_per_step"] = openPerStep;
             state.counters[name + "_fold_frames_per_step"] = foldPerStep;
-            if (openPerStep > kFramesPerStepGoal || foldPerStep > kFramesPerStepGoal)
+            // A page drawing far faster than the frame clock ticks draws frames of no step at all.
+            if (openPerStep > kFramesPerStepGoal || foldPerStep > kFramesPerStepGoal ||
+                rate(opens) > kFramesPerSecondLimit || rate(folds) > kFramesPerSecondLimit)
                 over.push_back(name);
         }
     }

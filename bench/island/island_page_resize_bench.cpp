@@ -263,7 +263,7 @@ void BM_EachPageResized(benchmark::State& state) {
                     page.framesPerStep, page.framesPerSecond,
                     page.movesAtRest ? " (it draws frames at rest too)" : "");
         state.counters[page.name + "_frames_per_step"] = page.framesPerStep;
-        if (page.framesPerStep > kFramesPerStepGoal)
+        if (page.framesPerStep > kFramesPerStepGoal || page.movesAtRest)
             over.push_back(page.name);
     }
     std::string names;
