@@ -1,7 +1,8 @@
 // The keyed list: each change brings the rows to the new list by removing, moving and inserting
 // rows, so that a row whose key stays is the same row afterwards (a persistent index still finds
 // it), never by a reset; a repeated key keeps its first row. A model that keeps leaving rows holds
-// a removed row, marked, until its delegate says it has played its way out.
+// a removed row, marked, until its delegate says it has played its way out. Rows handed as keys
+// with a maker are made as they are read, and made again on a change only once read.
 
 #include "ui/keyed_list_model.h"
 
@@ -152,6 +153,77 @@ TEST(KeyedListModel, DropsARowFinishedWhileTheRowsChangeOnceTheyHave) {
     EXPECT_EQ(model.keys(), (QStringList{"c", "x"}));
     EXPECT_FALSE(model.isLeaving("a"));
     EXPECT_FALSE(model.isLeaving("b"));
+}
+
+// Makes rows of a list of keys, counting the rows it made by key; `changed` keys carry
+// `version`, the others 0.
+struct CountingMaker {
+    KeyedListModel::RowMaker over(QStringList keys, int version = 0, QStringList changed = {}) {
+        return [this, keys, version, changed](int index) {
+            const QString& key = keys[index];
+            ++made[key];
+            return QVariantMap{{"kind", key}, {"version", changed.contains(key) ? version : 0}};
+        };
+    }
+    std::map<QString, int> made;
+};
+
+int versionAt(const KeyedListModel& model, int row) {
+    return model.data(model.index(row), Qt::UserRole + 1).toMap()["version"].toInt();
+}
+
+TEST(KeyedListModel, RowsOfAMakerAreMadeAsTheyAreReadAndMadeAgainOnlyOnceRead) {
+    ui::testing::testApplication();
+    KeyedListModel model(QStringLiteral("kind"));
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    CountingMaker maker;
+    QSignalSpy insertions(&model, &QAbstractItemModel::rowsInserted);
+    const QStringList first{"a", "b", "c", "d", "e"};
+    model.setKeyedRows(first, maker.over(first));
+    EXPECT_EQ(model.keys(), first);
+    EXPECT_EQ(insertions.count(), 1) << "a first list arrives in one insertion";
+    EXPECT_TRUE(maker.made.empty()) << "no row is made before it is read";
+
+    EXPECT_EQ(rowOf(model, "b")["kind"].toString(), "b");
+    EXPECT_EQ(rowOf(model, "d")["kind"].toString(), "d");
+    (void)rowOf(model, "b");
+    EXPECT_EQ(maker.made, (std::map<QString, int>{{"b", 1}, {"d", 1}})) << "a row is made once";
+
+    const QPersistentModelIndex b(model.index(1));
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    const QStringList second{"e", "d", "a", "b", "x"};
+    model.setKeyedRows(second, maker.over(second, 1, {"b", "e"}));
+    EXPECT_EQ(model.keys(), second);
+    EXPECT_EQ(maker.made, (std::map<QString, int>{{"b", 2}, {"d", 2}}))
+        << "only the rows read before are made again";
+    ASSERT_EQ(changes.count(), 1) << "only the read row whose data changed is reported";
+    EXPECT_EQ(changes[0][0].value<QModelIndex>().row(), 3);
+    ASSERT_TRUE(b.isValid());
+    EXPECT_EQ(b.row(), 3);
+    EXPECT_EQ(versionAt(model, 3), 1);
+    EXPECT_EQ(versionAt(model, 0), 1) << "a row read for the first time is made as it is now";
+    EXPECT_EQ(versionAt(model, 2), 0);
+}
+
+TEST(KeyedListModel, AReadRowOfAMakerLeavesMarkedAndARowNeverReadGoesAtOnce) {
+    ui::testing::testApplication();
+    KeyedListModel model(QStringLiteral("kind"), KeyedListModel::LeavingRows::kept);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    CountingMaker maker;
+    const QStringList first{"a", "b", "c"};
+    model.setKeyedRows(first, maker.over(first));
+    (void)rowOf(model, "a");
+
+    const QStringList second{"c"};
+    model.setKeyedRows(second, maker.over(second), {{"response", 0.25}});
+    EXPECT_EQ(model.keys(), (QStringList{"c", "a"}));
+    EXPECT_TRUE(model.isLeaving("a"));
+    const QVariantMap leaving = rowOf(model, "a");
+    EXPECT_TRUE(leaving["leaving"].toBool());
+    EXPECT_DOUBLE_EQ(leaving["response"].toDouble(), 0.25);
+    EXPECT_EQ(maker.made["a"], 1) << "a leaving row keeps the data it was read with";
+    model.finishLeaving("a");
+    EXPECT_EQ(model.keys(), second);
 }
 
 }  // namespace

@@ -14,14 +14,20 @@
 //   kernel counts processor time in 10 ms ticks, 0.03 % of a core over that time) after a settle
 //   of 10 s, with the main thread's wake-ups over the same time.
 //
-// Then it ends the program with SIGTERM and checks that it exits with 0. A first start shows the
-// first-run window, whose controls bring Qt Quick Controls' libraries; so the program is started
-// once more as a user who has been through it (folders of its own with the first run marked
-// done), and its memory, threads and libraries at rest are read again after the same settle.
+// A first start shows the first-run window: the memory, threads, libraries and wake-ups at rest
+// are read while it shows. Then the window is closed as a user closes it (the window manager's
+// close, asked as a task bar asks it), and after the same settle the memory, threads and
+// libraries at rest are read again: what a new user's program holds from then on. The processor
+// at rest and with the song follow. Then it ends the program with SIGTERM and checks that it
+// exits with 0. The program is started once more as a user who has been through the first-run
+// window (folders of its own with the first run marked done), and its memory, threads and
+// libraries at rest are read again after the same settle.
 // Usage:
 //   idle_cost_bench [program] [settle seconds, default 40] [song seconds, default 30]
 // Prints one line per figure and, last, whether each goal is met. With
-// KORVANE_BENCH_LIST_LIBRARIES=1 it prints the libraries mapped at rest, one a line.
+// KORVANE_BENCH_LIST_LIBRARIES=1 it prints the libraries mapped at rest, one a line; with
+// KORVANE_BENCH_SMAPS_FOLDER set it writes the program's mappings at each reading of its memory
+// there (smaps-1.txt, ...).
 
 #include <signal.h>
 #include <sys/stat.h>
@@ -49,6 +55,7 @@
 #include "platform/testing/private_session_bus.h"
 #include "platform/testing/pulse_audio_server.h"
 #include "platform/testing/temp_folder.h"
+#include "platform/testing/x11_client_windows.h"
 
 namespace {
 
@@ -109,6 +116,22 @@ std::map<int, ThreadSample> threads(pid_t pid) {
         found[std::stoi(task.path().filename().string())] = sample;
     }
     return found;
+}
+
+// How the resident memory divides: the anonymous pages (the heaps, the script heap) and the
+// pages of files (the program, its libraries, fonts), in MB.
+std::string residentParts(pid_t pid) {
+    const std::string status = readFile(fs::path("/proc") / std::to_string(pid) / "status");
+    char text[96];
+    std::snprintf(text, sizeof text, "anonymous %.1f MB, files %.1f MB",
+                  std::atof(statusField(status, "RssAnon:").c_str()) / 1024,
+                  std::atof(statusField(status, "RssFile:").c_str()) / 1024);
+    if (const char* folder = std::getenv("KORVANE_BENCH_SMAPS_FOLDER")) {
+        static int reading = 0;
+        std::ofstream(fs::path(folder) / ("smaps-" + std::to_string(++reading) + ".txt"))
+            << readFile(fs::path("/proc") / std::to_string(pid) / "smaps");
+    }
+    return text;
 }
 
 bool maps(pid_t pid, const std::string& library) {
@@ -294,8 +317,9 @@ int main(int argc, char** argv) {
             wakeUpsByName[sample.name] += woke;
     }
     std::printf(
-        "after %d s at rest: resident %.1f MB, %zu threads, %d without a name of their own\n",
-        settleSeconds, residentMb, after.size(), unnamed);
+        "after %d s at rest: resident %.1f MB (%s), %zu threads, %d without a name of their "
+        "own\n",
+        settleSeconds, residentMb, residentParts(pid).c_str(), after.size(), unnamed);
     printThreadNames(after);
     std::printf("wake-ups (context switches) over 10 s at rest: %ld", wakeUps);
     for (const auto& [name, count] : wakeUpsByName)
@@ -316,6 +340,33 @@ int main(int argc, char** argv) {
     }
     std::printf("\n");
     listLibraries(libraries);
+
+    // The first-run window closed, as a new user closes it.
+    const bool welcomeClosed = korvane::platform::testing::closeClientWindowTitled(
+        "Welcome to Korvane", std::chrono::seconds(60));
+    double closedMb = 0;
+    std::size_t closedThreads = 0;
+    std::set<std::string> closedLibraries;
+    if (welcomeClosed) {
+        std::this_thread::sleep_for(std::chrono::seconds(settleSeconds));
+        closedMb = std::atof(statusField(readFile(fs::path("/proc") / std::to_string(pid) /
+                                                  "status"),
+                                         "VmRSS:")
+                                 .c_str()) /
+                   1024;
+        const auto closedThreadSamples = threads(pid);
+        closedThreads = closedThreadSamples.size();
+        closedLibraries = mappedLibraries(pid);
+        std::printf(
+            "first start, %d s at rest after the first-run window closed: resident %.1f MB (%s), "
+            "%zu threads, %zu shared libraries\n",
+            settleSeconds, closedMb, residentParts(pid).c_str(), closedThreads,
+            closedLibraries.size());
+        printThreadNames(closedThreadSamples);
+        listLibraries(closedLibraries);
+    } else {
+        std::fprintf(stderr, "the first-run window did not show or did not close\n");
+    }
 
     // The processor at rest, then with a song playing while the island stays folded.
     const double restPercent = corePercentOver(pid, 20);
@@ -387,9 +438,10 @@ int main(int argc, char** argv) {
         returningThreads = returningThreadSamples.size();
         returningLibraries = mappedLibraries(returning);
         std::printf(
-            "returning user, after %d s at rest: resident %.1f MB, %zu threads, %zu shared "
+            "returning user, after %d s at rest: resident %.1f MB (%s), %zu threads, %zu shared "
             "libraries\n",
-            settleSeconds, returningMb, returningThreads, returningLibraries.size());
+            settleSeconds, returningMb, residentParts(returning).c_str(), returningThreads,
+            returningLibraries.size());
         printThreadNames(returningThreadSamples);
         listLibraries(returningLibraries);
     } else {
@@ -407,6 +459,10 @@ int main(int argc, char** argv) {
     goal("every thread named", unnamed == 0);
     goal("WebEngine not mapped at rest", !webEngine);
     goal("shared libraries < 120 at rest", static_cast<int>(libraries.size()) < kLibraryGoal);
+    goal("first-run window closed: resident <= 80 MB",
+         welcomeClosed && closedMb <= kResidentGoalMb);
+    goal("first-run window closed: shared libraries < 120",
+         welcomeClosed && static_cast<int>(closedLibraries.size()) < kLibraryGoal);
     goal("returning user: resident <= 80 MB", returningRan && returningMb <= kResidentGoalMb);
     goal("returning user: shared libraries < 120",
          returningRan && static_cast<int>(returningLibraries.size()) < kLibraryGoal);

@@ -30,7 +30,9 @@
 // busy the other cores were, and the load.
 // Goals: 60 frames a second and no gap over 25 ms between the frames of an open or of a fold: the
 // run fails (an error in place of its figures, which it prints first) when one is longer, and
-// says when every such gap was a wait for a processor.
+// says when every such gap was a wait for a processor. Then the island opens on each of its pages
+// in turn and folds again, three times a page, and the frames drawn per step of each page's
+// motion are printed by page (goal: one frame per step on every page).
 
 #include <benchmark/benchmark.h>
 
@@ -364,6 +366,8 @@ public:
         return platform::desktopRectOfIslandFrame(*zone).center();
     }
     bool windowShown() const { return panel_ && panel_->isVisible(); }
+    // The page the island opens on, set while it rests.
+    void showPage(IslandTab tab) { model_.show(tab); }
 
     // The frames and changes from now on.
     void forget() {
@@ -554,7 +558,8 @@ Verdict report(benchmark::State& state, const char* name, const std::vector<Moti
     return verdict;
 }
 
-void BM_IslandOpenAndFold(benchmark::State& state) {
+// The private desktop and the application on it, made once; the reason when they cannot be.
+const std::string& desktopProblem() {
     static const std::string problem = [] {
         platform::testing::processDisplay("1920x1080x24");
         // As the program runs on the journeys' desktop: software drawing, no GL.
@@ -562,8 +567,55 @@ void BM_IslandOpenAndFold(benchmark::State& state) {
         ::setenv("QT_XCB_GL_INTEGRATION", "none", 1);
         return platform::testing::guiApplicationOnPrivateDisplay();
     }();
-    if (!problem.empty()) {
-        state.SkipWithError(problem.c_str());
+    return problem;
+}
+
+// The pointer that opens and folds the island, and where it goes for each.
+struct Pointer {
+    platform::testing::X11TestInput input{std::getenv("DISPLAY"),
+                                          platform::testing::X11TestInput::Source::program};
+    QPoint onIsland;
+    QPoint away{192, 972};
+};
+
+// One open under the pointer and the fold as it leaves, added to `opens` and `folds`; the reason
+// when either did not happen.
+std::string openAndFold(IslandOnScreen& island, Pointer& pointer, std::vector<Motion>& opens,
+                        std::vector<Motion>& folds, const char* census = nullptr) {
+    island.forget();
+    pointer.input.moveTo(pointer.onIsland.x(), pointer.onIsland.y());
+    const auto arrived = Clock::now();
+    runUntil([&] {
+        const auto opened = island.changedTo(IslandPresentation::expanded);
+        return opened && stillSince(island, opened->at);
+    });
+    const auto opened = island.changedTo(IslandPresentation::expanded);
+    if (!opened)
+        return "the island did not open under the pointer";
+    opens.push_back(motionOf(arrived, opened->at, opened->collections, island.frames()));
+    // A view that could not be made draws nothing, and would meet every goal.
+    if (opens.back().frames < 2)
+        return "the open island drew no motion: is its view made?";
+    if (census)
+        island.census().print(census);
+
+    island.forget();
+    pointer.input.moveTo(pointer.away.x(), pointer.away.y());
+    const auto left = Clock::now();
+    runUntil([&] {
+        const auto folded = island.changedTo(IslandPresentation::hidden);
+        return folded && !island.windowShown() && stillSince(island, folded->at);
+    });
+    const auto folded = island.changedTo(IslandPresentation::hidden);
+    if (!folded || island.windowShown())
+        return "the island did not fold when the pointer left";
+    folds.push_back(motionOf(left, folded->at, folded->collections, island.frames()));
+    return {};
+}
+
+void BM_IslandOpenAndFold(benchmark::State& state) {
+    if (!desktopProblem().empty()) {
+        state.SkipWithError(desktopProblem().c_str());
         return;
     }
     auto connection = platform::X11InputConnection::open();
@@ -581,47 +633,21 @@ void BM_IslandOpenAndFold(benchmark::State& state) {
         state.SkipWithError("the island rests nowhere or hears no pointer");
         return;
     }
-    platform::testing::X11TestInput input(std::getenv("DISPLAY"),
-                                          platform::testing::X11TestInput::Source::program);
-    input.moveTo(192, 972);
+    Pointer pointer;
+    pointer.onIsland = *centre;
+    pointer.input.moveTo(pointer.away.x(), pointer.away.y());
     std::vector<Motion> opens;
     std::vector<Motion> folds;
     for (auto _ : state) {
         for (int cycle = 0; cycle < kCycles; ++cycle) {
-            island.forget();
-            input.moveTo(centre->x(), centre->y());
-            const auto arrived = Clock::now();
-            runUntil([&] {
-                const auto opened = island.changedTo(IslandPresentation::expanded);
-                return opened && stillSince(island, opened->at);
-            });
-            const auto opened = island.changedTo(IslandPresentation::expanded);
-            if (!opened) {
-                state.SkipWithError("the island did not open under the pointer");
+            const char* census = cycle == 0              ? "first open"
+                                 : cycle == kCycles - 1 ? "last open"
+                                                        : nullptr;
+            const std::string problem = openAndFold(island, pointer, opens, folds, census);
+            if (!problem.empty()) {
+                state.SkipWithError(problem.c_str());
                 return;
             }
-            opens.push_back(motionOf(arrived, opened->at, opened->collections, island.frames()));
-            // A view that could not be made draws nothing, and would meet every goal.
-            if (opens.back().frames < 2) {
-                state.SkipWithError("the open island drew no motion: is its view made?");
-                return;
-            }
-            if (cycle == 0 || cycle == kCycles - 1)
-                island.census().print(cycle == 0 ? "first open" : "last open");
-
-            island.forget();
-            input.moveTo(192, 972);
-            const auto left = Clock::now();
-            runUntil([&] {
-                const auto folded = island.changedTo(IslandPresentation::hidden);
-                return folded && !island.windowShown() && stillSince(island, folded->at);
-            });
-            const auto folded = island.changedTo(IslandPresentation::hidden);
-            if (!folded || island.windowShown()) {
-                state.SkipWithError("the island did not fold when the pointer left");
-                return;
-            }
-            folds.push_back(motionOf(left, folded->at, folded->collections, island.frames()));
         }
     }
     share.print();
@@ -655,6 +681,83 @@ void BM_IslandOpenAndFold(benchmark::State& state) {
         state.SkipWithError(failure.c_str());
 }
 BENCHMARK(BM_IslandOpenAndFold)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Every page's resize: the island opened on each page in turn and folded again, three times, with
+// the frames drawn per step of each motion (goal: one on every page; a frame within 4 ms of the
+// one before draws no new step).
+void BM_IslandOpenAndFoldOnEachPage(benchmark::State& state) {
+    constexpr int kCyclesPerPage = 3;
+    constexpr double kFramesPerStepGoal = 1.05;
+    constexpr double kFramesPerSecondLimit = 70;
+    if (!desktopProblem().empty()) {
+        state.SkipWithError(desktopProblem().c_str());
+        return;
+    }
+    auto connection = platform::X11InputConnection::open();
+    if (!connection) {
+        state.SkipWithError("no XInput2 connection to the private X server");
+        return;
+    }
+    testing::IslandControllerHarness world;
+    const IslandServices services =
+        world.services(world.settings, world.dictation, world.appNotifications, world.sessions);
+    IslandOnScreen island(*connection, world.settings, services);
+    const auto centre = island.restingIslandCentre();
+    if (!island.monitoring() || !centre) {
+        state.SkipWithError("the island rests nowhere or hears no pointer");
+        return;
+    }
+    Pointer pointer;
+    pointer.onIsland = *centre;
+    pointer.input.moveTo(pointer.away.x(), pointer.away.y());
+    std::vector<std::string> over;
+    for (auto _ : state) {
+        for (const IslandTab tab : kAllIslandTabs) {
+            island.showPage(tab);
+            std::vector<Motion> opens;
+            std::vector<Motion> folds;
+            for (int cycle = 0; cycle < kCyclesPerPage; ++cycle) {
+                const std::string problem = openAndFold(island, pointer, opens, folds);
+                if (!problem.empty()) {
+                    state.SkipWithError((std::string(islandTabRawValue(tab)) + ": " + problem).c_str());
+                    return;
+                }
+            }
+            const auto perStep = [](const std::vector<Motion>& motions) {
+                std::vector<double> values;
+                for (const Motion& motion : motions)
+                    values.push_back(motion.framesPerStep);
+                return median(values);
+            };
+            const auto rate = [](const std::vector<Motion>& motions) {
+                std::vector<double> values;
+                for (const Motion& motion : motions)
+                    values.push_back(motion.framesPerSecond);
+                return median(values);
+            };
+            const std::string name(islandTabRawValue(tab));
+            const double openPerStep = perStep(opens);
+            const double foldPerStep = perStep(folds);
+            std::printf("%-14s open %.2f frames per step (%.1f a second), fold %.2f (%.1f a second)\n",
+                        name.c_str(), openPerStep, rate(opens), foldPerStep, rate(folds));
+            state.counters[name + "_open_frames_per_step"] = openPerStep;
+            state.counters[name + "_fold_frames_per_step"] = foldPerStep;
+            // A page drawing far faster than the frame clock ticks draws frames of no step at all.
+            if (openPerStep > kFramesPerStepGoal || foldPerStep > kFramesPerStepGoal ||
+                rate(opens) > kFramesPerSecondLimit || rate(folds) > kFramesPerSecondLimit)
+                over.push_back(name);
+        }
+    }
+    std::string pages;
+    for (const std::string& name : over)
+        pages += (pages.empty() ? "" : ", ") + name;
+    std::printf("goal, one frame per step of the motion on every page: %s%s\n",
+                over.empty() ? "met" : "NOT met, on ", pages.c_str());
+}
+BENCHMARK(BM_IslandOpenAndFoldOnEachPage)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace korvane

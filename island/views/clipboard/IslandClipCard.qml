@@ -4,6 +4,8 @@
 // press that moves drags it out into another application.
 // From one card map of an IslandClipboardPageModel.
 // qmllint disable deferred-property-id
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -19,6 +21,10 @@ IslandButton {
     readonly property real cardRadius: compact ? IslandClipboardLook.compactRadius : IslandClipboardLook.regularRadius
     readonly property real inset: compact ? IslandClipboardLook.compactPadding : IslandClipboardLook.regularPadding
     readonly property bool isImage: entry.kind === "image"
+    // The corner buttons exist from the first hover or menu on.
+    property bool buttonsMade: false
+    readonly property bool wantsButtons: hovered || entry.menuOpen
+    onWantsButtonsChanged: if (wantsButtons) buttonsMade = true
     // Asks the page to open this card's menu beside it.
     signal menuAsked()
 
@@ -47,25 +53,28 @@ IslandButton {
             cornerRadius: card.cardRadius
         }
 
-        // A compact picture fills the card behind a dark fade at its foot.
-        Item {
+        // A compact picture fills the card behind a dark fade at its foot; made only for one.
+        Loader {
             anchors.fill: parent
-            visible: card.compact && card.isImage
-            clip: true
+            active: card.compact && card.isImage
 
-            IslandClipPicture {
-                anchors.fill: parent
-                entry: card.entry
-                fills: true
-            }
-            Rectangle {
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                height: 30
-                gradient: Gradient {
-                    GradientStop { position: 0; color: ThemeColours.withAlpha(ThemeColours.islandFill, 0) }
-                    GradientStop { position: 1; color: ThemeColours.withAlpha(ThemeColours.islandFill, 0.75) }
+            sourceComponent: Item {
+                clip: true
+
+                IslandClipPicture {
+                    anchors.fill: parent
+                    entry: card.entry
+                    fills: true
+                }
+                Rectangle {
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    height: 30
+                    gradient: Gradient {
+                        GradientStop { position: 0; color: ThemeColours.withAlpha(ThemeColours.islandFill, 0) }
+                        GradientStop { position: 1; color: ThemeColours.withAlpha(ThemeColours.islandFill, 0.75) }
+                    }
                 }
             }
         }
@@ -199,11 +208,12 @@ IslandButton {
             border.color: ThemeColours.withAlpha(ThemeColours.islandHighlight, 0.35)
         }
 
-        Row {
+        // The Pin and More buttons, made as the pointer first comes or the menu opens, and kept.
+        Loader {
             anchors.top: parent.top
             anchors.right: parent.right
             anchors.margins: card.compact ? IslandClipboardLook.smallGap : IslandClipboardLook.regularGap
-            spacing: IslandClipboardLook.compactGap
+            active: card.buttonsMade || card.wantsButtons
             opacity: card.hovered || card.entry.menuOpen ? 1 : 0
             visible: opacity > 0
 
@@ -214,19 +224,23 @@ IslandButton {
                 }
             }
 
-            IslandClipHoverButton {
-                title: card.entry.pinned ? qsTr("Unpin") : qsTr("Pin")
-                symbol: card.entry.pinned ? "pin.fill" : "pin"
-                active: card.entry.pinned
-                diameter: card.compact ? 20 : 22
-                onClicked: card.clipboard.togglePin(card.entry.id)
-            }
-            IslandClipHoverButton {
-                title: qsTr("More")
-                symbol: "ellipsis"
-                active: card.entry.menuOpen
-                diameter: card.compact ? 20 : 22
-                onClicked: card.menuAsked()
+            sourceComponent: Row {
+                spacing: IslandClipboardLook.compactGap
+
+                IslandClipHoverButton {
+                    title: card.entry.pinned ? qsTr("Unpin") : qsTr("Pin")
+                    symbol: card.entry.pinned ? "pin.fill" : "pin"
+                    active: card.entry.pinned
+                    diameter: card.compact ? 20 : 22
+                    onClicked: card.clipboard.togglePin(card.entry.id)
+                }
+                IslandClipHoverButton {
+                    title: qsTr("More")
+                    symbol: "ellipsis"
+                    active: card.entry.menuOpen
+                    diameter: card.compact ? 20 : 22
+                    onClicked: card.menuAsked()
+                }
             }
         }
     }

@@ -22,39 +22,44 @@ Item {
 
     onClipboardChanged: if (clipboard) clipboard.appeared()
 
-    IslandCard {
+    // Each face is made only while it shows.
+    Loader {
         anchors.fill: parent
-        visible: page.clipboard !== null && page.clipboard.face === "intro"
+        active: page.clipboard !== null && page.clipboard.face === "intro"
 
-        IslandClipboardMessage {
-            anchors.fill: parent
-            symbol: "list.clipboard"
-            title: qsTr("Keep a history of what you copy")
-            message: qsTr("Text, links, pictures, files and colors you copy wait here, on this computer, to be pasted again with a click. Passwords are never kept.")
+        sourceComponent: IslandCard {
+            IslandClipboardMessage {
+                anchors.fill: parent
+                symbol: "list.clipboard"
+                title: qsTr("Keep a history of what you copy")
+                message: qsTr("Text, links, pictures, files and colors you copy wait here, on this computer, to be pasted again with a click. Passwords are never kept.")
 
-            IslandClipboardCapsule {
-                title: qsTr("Turn On Clipboard History")
-                prominent: true
-                onClicked: page.clipboard.turnOn()
+                IslandClipboardCapsule {
+                    title: qsTr("Turn On Clipboard History")
+                    prominent: true
+                    onClicked: page.clipboard.turnOn()
+                }
             }
         }
     }
 
-    IslandCard {
+    Loader {
         anchors.fill: parent
-        visible: page.clipboard !== null && page.clipboard.face === "permission"
+        active: page.clipboard !== null && page.clipboard.face === "permission"
 
-        IslandClipboardMessage {
-            anchors.fill: parent
-            symbol: "hand.raised.fill"
-            title: qsTr("Allow Korvane to read the clipboard")
-            message: page.clipboard ? page.clipboard.permissionMessage : ""
+        sourceComponent: IslandCard {
+            IslandClipboardMessage {
+                anchors.fill: parent
+                symbol: "hand.raised.fill"
+                title: qsTr("Allow Korvane to read the clipboard")
+                message: page.clipboard ? page.clipboard.permissionMessage : ""
 
-            IslandClipboardCapsule {
-                visible: page.clipboard !== null && page.clipboard.permissionOffersSettings
-                title: qsTr("Open Privacy Settings…")
-                prominent: true
-                onClicked: page.clipboard.openPrivacySettings()
+                IslandClipboardCapsule {
+                    visible: page.clipboard !== null && page.clipboard.permissionOffersSettings
+                    title: qsTr("Open Privacy Settings…")
+                    prominent: true
+                    onClicked: page.clipboard.openPrivacySettings()
+                }
             }
         }
     }

@@ -140,9 +140,6 @@ void IslandClipboardPageModel::refresh() {
     minuteTick_ =
         timers_.after(std::chrono::duration_cast<Duration>(std::chrono::minutes(1) - sinceMinute),
                       [this] { refresh(); });
-    for (const Clip& clip : shownClips())
-        if (clip.kind == ClipKind::image)
-            clipboard_.loadThumbnail(clip.id);
     redraw();
 }
 
@@ -264,7 +261,12 @@ QVariantMap IslandClipboardPageModel::cardOf(const Clip& clip) const {
         card.insert("rest", clipPageQt(rest.value_or("")));
     }
     if (clip.kind == ClipKind::image) {
+        // Asked for as its card is read: the service keeps the thumbnails of the cards in sight,
+        // where asking for every picture of the history pushed out those it had just read, and
+        // each that came back asked for them again.
         const std::string* png = clipboard_.cachedThumbnail(clip.id);
+        if (!png)
+            clipboard_.loadThumbnail(clip.id);
         card.insert("thumbnail", png ? clipPageBase64Png(*png) : QString());
         card.insert("readingText", clipboard_.readingText.get().contains(clip.id));
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <QVariantMap>
 #include <fstream>
 
@@ -199,6 +200,47 @@ TEST_F(IslandClipboardPageModelTest, CardsShowTheSourcesIconAndTheFilesIconsOnce
     main.runPending();
     EXPECT_EQ(card(0).value("sourceIcon").toString(), base64("mousepad 24"));
     EXPECT_EQ(card(2).value("fileIcons").toStringList().at(0), base64("text 56"));
+}
+
+// A history of more pictures than the service keeps thumbnails of: the page asks for the
+// thumbnails of the cards the strip reads, and those stay; asking for every picture pushed out
+// the ones just read, and each answer asked for them again, without end.
+TEST_F(IslandClipboardPageModelTest, AsksForThePicturesOfTheCardsReadAndKeepsThem) {
+    constexpr int kPictures = 100;
+    constexpr int kRead = 12;
+    static_assert(kPictures > static_cast<int>(ClipboardHistoryService::kMaxCachedThumbnails));
+    std::vector<Clip> pictures;
+    for (int i = 0; i < kPictures; ++i) {
+        Clip picture = makeClip(ClipKind::image, "", main.now() - i * 1min, true);
+        stand.store.save(ClipPayload{}, "png of " + std::to_string(i), picture.id);
+        pictures.push_back(std::move(picture));
+    }
+    setClips(pictures);
+    const auto thumbnailOf = [&](int clip) {
+        return card(clip).value("thumbnail").toString();
+    };
+    for (int clip = 0; clip < kRead; ++clip)
+        EXPECT_EQ(thumbnailOf(clip), "") << "none is read yet";
+
+    // Each answer comes from the store's queue onto the main queue.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            main.runPending();
+            for (int clip = 0; clip < kRead; ++clip)
+                if (!stand.service.cachedThumbnail(pictures[clip].id))
+                    return false;
+            return true;
+        },
+        60000))
+        << "the cards read got their pictures";
+    for (int clip = 0; clip < kRead; ++clip)
+        EXPECT_EQ(thumbnailOf(clip),
+                  "data:image/png;base64," +
+                      QByteArray::fromStdString("png of " + std::to_string(clip)).toBase64())
+            << clip;
+    for (int clip = kRead; clip < kPictures; ++clip)
+        EXPECT_EQ(stand.service.cachedThumbnail(pictures[clip].id), nullptr)
+            << "the picture of card " << clip << ", never read, was asked for";
 }
 
 TEST_F(IslandClipboardPageModelTest, ACardDragsItsFilesOutOrSaysItCannot) {

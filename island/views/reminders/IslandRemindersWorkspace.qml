@@ -16,6 +16,13 @@ Item {
     implicitWidth: 804
     implicitHeight: IslandRemindersLook.pageHeight
 
+    // Following a new size, its rows, list and layouts are placed before the frame, not as it is
+    // drawn (a second frame at every step otherwise).
+    PolishBeforeFrame {
+        target: page
+        wholeView: true
+    }
+
     IslandFloatingCutouts {
         anchors.fill: parent
         floatingLayer: page.viewModel.floatingLayer

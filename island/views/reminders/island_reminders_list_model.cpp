@@ -191,16 +191,46 @@ std::vector<ReminderQuickTime> IslandRemindersListModel::chipsFor(const Reminder
     return chips;
 }
 
+// The agenda of one build with its entries (each group's heading, then its rows) and the page
+// state its rows' texts were made against.
+struct IslandRemindersListModel::Shown {
+    struct Entry {
+        const ReminderAgenda::Group* group = nullptr;
+        const ReminderItem* item = nullptr;  // none for the group's heading
+    };
+
+    ReminderAgenda agenda;
+    ReminderCalendar calendar;
+    WallTime now{};
+    std::vector<ReminderList> lists;
+    bool showsList = false;
+    std::optional<std::string> expanded;
+    std::optional<std::string> renaming;
+    std::optional<std::string> highlighted;
+    std::set<std::string> completing;
+    std::vector<Entry> entries;
+};
+
 void IslandRemindersListModel::rebuild() {
     now_ = service_.now();
     const ReminderCalendar calendar = service_.calendar();
     const ReminderScope scope = navigation_.scope.get();
     const bool completedScope = scope.kind == ReminderScope::Kind::completed;
     items_ = completedScope ? service_.visibleCompleted() : service_.visibleReminders();
-    const ReminderAgenda agenda(items_, scope, now_, calendar);
     const std::vector<ReminderList>& lists = service_.lists.get();
-    const std::vector<ReminderList> visibleLists = service_.visibleLists();
-    const bool showsList = scope.kind != ReminderScope::Kind::list && visibleLists.size() > 1;
+    auto shown = std::make_unique<Shown>(Shown{
+        .agenda = ReminderAgenda(items_, scope, now_, calendar),
+        .calendar = calendar,
+        .now = now_,
+        .lists = lists,
+        .showsList = scope.kind != ReminderScope::Kind::list && service_.visibleLists().size() > 1,
+        .expanded = navigation_.expanded.get(),
+        .renaming = navigation_.renaming.get(),
+        .highlighted = navigation_.highlighted.get(),
+        .completing = completing_,
+        .entries = {},
+    });
+    const ReminderAgenda& agenda = shown->agenda;
 
     // The header.
     const ReminderList* scopeList =
@@ -217,60 +247,19 @@ void IslandRemindersListModel::rebuild() {
     }
     countText_ = reminderCountText(static_cast<long long>(agenda.itemCount()));
 
-    // The agenda.
-    const std::optional<std::string>& expanded = navigation_.expanded.get();
-    const std::optional<std::string>& renaming = navigation_.renaming.get();
-    const std::optional<std::string>& highlighted = navigation_.highlighted.get();
-    QVariantList rows;
+    // The agenda's entries, keyed; their texts are made as the list reads them.
+    QStringList keys;
+    keys.reserve(static_cast<qsizetype>(agenda.itemCount() + agenda.groups.size()));
     for (const ReminderAgenda::Group& group : agenda.groups) {
-        rows.push_back(QVariantMap{
-            {"kind", "heading"},
-            {"key", qText(sectionKey(group.section))},
-            {"title", qText(group.section.title(now_, calendar))},
-            {"countText", reminderCountText(static_cast<long long>(group.items.size()))},
-            {"overdue", group.section.kind == SectionKind::overdue},
-        });
+        keys.append(qText(sectionKey(group.section)));
+        shown->entries.push_back({&group, nullptr});
         for (const ReminderItem& item : group.items) {
-            const ReminderList* list = findList(lists, item.listID);
-            const bool completing = completing_.count(item.id) > 0;
-            const bool isExpanded = expanded == item.id;
-            const auto date = reminderRowDate(item, group.section, now_, calendar);
-            QVariantList chips;
-            if (isExpanded && !item.isCompleted) {
-                for (const ReminderQuickTime& time : chipsFor(item))
-                    chips.push_back(QVariantMap{{"title", qText(reminderQuickTimeTitle(time))},
-                                                {"symbol", qText(reminderQuickTimeSymbol(time))}});
-            }
-            rows.push_back(QVariantMap{
-                {"kind", "row"},
-                {"key", qText("row:" + item.id)},
-                {"id", qText(item.id)},
-                {"title", qText(item.title)},
-                {"notes", qText(item.notes.value_or(std::string()))},
-                {"priorityMark", qText(priorityMark(item.priority))},
-                {"completed", item.isCompleted},
-                {"completing", completing},
-                // Shown as done: a completed reminder, or an open one whose circle was clicked,
-                // and the other way round.
-                {"done", item.isCompleted != completing},
-                {"completionLabel", completionLabel(item.isCompleted)},
-                {"tint", list ? reminderQColor(list->color) : reminderQColor(kReminderAccent)},
-                {"hasDate", date.has_value()},
-                {"dateText", date ? qText(date->text) : QString()},
-                {"dateOverdue", date && date->overdue},
-                {"repeatTitle", !item.isCompleted && item.repeats
-                                    ? qText(reminderRepeatTitle(*item.repeats))
-                                    : QString()},
-                {"listName", showsList && list ? qText(list->displayName(lists)) : QString()},
-                {"listColor", list ? reminderQColor(list->color) : QColor()},
-                {"expanded", isExpanded},
-                {"renaming", renaming == item.id},
-                {"highlighted", highlighted == item.id},
-                {"chips", chips},
-            });
+            keys.append(QStringLiteral("row:") + qText(item.id));
+            shown->entries.push_back({&group, &item});
         }
     }
-    entries_->setRows(rows);
+    shown_ = std::move(shown);
+    entries_->setKeyedRows(keys, [this](int index) { return entryAt(index); });
     empty_ = agenda.groups.empty();
 
     // The empty state.
@@ -315,6 +304,61 @@ void IslandRemindersListModel::rebuild() {
         undoMessage_.clear();
     }
     emit changed();
+}
+
+QVariantMap IslandRemindersListModel::entryAt(int index) const {
+    if (!shown_ || index < 0 || index >= static_cast<int>(shown_->entries.size()))
+        return {};
+    const Shown& shown = *shown_;
+    const Shown::Entry& entry = shown.entries[static_cast<std::size_t>(index)];
+    const ReminderAgenda::Group& group = *entry.group;
+    if (!entry.item) {
+        return QVariantMap{
+            {"kind", "heading"},
+            {"key", qText(sectionKey(group.section))},
+            {"title", qText(group.section.title(shown.now, shown.calendar))},
+            {"countText", reminderCountText(static_cast<long long>(group.items.size()))},
+            {"overdue", group.section.kind == SectionKind::overdue},
+        };
+    }
+    const ReminderItem& item = *entry.item;
+    const ReminderList* list = findList(shown.lists, item.listID);
+    const bool completing = shown.completing.count(item.id) > 0;
+    const bool isExpanded = shown.expanded == item.id;
+    const auto date = reminderRowDate(item, group.section, shown.now, shown.calendar);
+    QVariantList chips;
+    if (isExpanded && !item.isCompleted) {
+        for (const ReminderQuickTime& time : chipsFor(item))
+            chips.push_back(QVariantMap{{"title", qText(reminderQuickTimeTitle(time))},
+                                        {"symbol", qText(reminderQuickTimeSymbol(time))}});
+    }
+    return QVariantMap{
+        {"kind", "row"},
+        {"key", qText("row:" + item.id)},
+        {"id", qText(item.id)},
+        {"title", qText(item.title)},
+        {"notes", qText(item.notes.value_or(std::string()))},
+        {"priorityMark", qText(priorityMark(item.priority))},
+        {"completed", item.isCompleted},
+        {"completing", completing},
+        // Shown as done: a completed reminder, or an open one whose circle was clicked, and the
+        // other way round.
+        {"done", item.isCompleted != completing},
+        {"completionLabel", completionLabel(item.isCompleted)},
+        {"tint", list ? reminderQColor(list->color) : reminderQColor(kReminderAccent)},
+        {"hasDate", date.has_value()},
+        {"dateText", date ? qText(date->text) : QString()},
+        {"dateOverdue", date && date->overdue},
+        {"repeatTitle", !item.isCompleted && item.repeats
+                            ? qText(reminderRepeatTitle(*item.repeats))
+                            : QString()},
+        {"listName", shown.showsList && list ? qText(list->displayName(shown.lists)) : QString()},
+        {"listColor", list ? reminderQColor(list->color) : QColor()},
+        {"expanded", isExpanded},
+        {"renaming", shown.renaming == item.id},
+        {"highlighted", shown.highlighted == item.id},
+        {"chips", chips},
+    };
 }
 
 void IslandRemindersListModel::rebuildField() {

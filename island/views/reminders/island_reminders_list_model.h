@@ -8,8 +8,11 @@
 // hint, and the undo bar of the last change. Every row action goes to the reminders service.
 //
 // It is built afresh on every published change of the service, the page state and the settings it
-// reads, and at the start of every minute while the model lives. While it lives, completed
-// reminders are loaded exactly when the Completed scope shows; when it goes they are dropped.
+// reads, and at the start of every minute while the model lives: the agenda and the keys of its
+// entries at once, each entry's texts only when the list reads it, so that a page of 500
+// reminders makes the dozen rows in sight (and those the list keeps ready beside them), not 500.
+// While it lives, completed reminders are loaded exactly when the Completed scope shows; when it
+// goes they are dropped.
 //
 // Main thread; the service, the page state, the settings and the scheduler outlive the model.
 
@@ -18,7 +21,9 @@
 #include <QColor>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -148,7 +153,12 @@ signals:
     void scrollRequested(const QString& id, bool centred);
 
 private:
+    // The agenda of the last build and what its entries' texts are made from.
+    struct Shown;
+
     void rebuild();
+    // The entry at `index` of the last build, as the list reads it.
+    QVariantMap entryAt(int index) const;
     void rebuildField();
     std::optional<ReminderItem> shown(const std::string& id) const;
     void finishCompletion(const std::string& id, bool wasCompleted);
@@ -161,6 +171,7 @@ private:
     KeyedListModel* entries_;
     WallTime now_{};
     std::vector<ReminderItem> items_;  // the reminders the agenda was built from
+    std::unique_ptr<const Shown> shown_;
     QString title_;
     QColor tint_;
     QString countText_;

@@ -3,6 +3,7 @@
 // itself, so that a page on its way out keeps its own view.
 import QtQuick
 import Korvane.Island
+import Korvane.Ui
 
 Item {
     id: slot
@@ -15,6 +16,13 @@ Item {
 
         anchors.fill: parent
         source: slot.pageSource
+    }
+
+    // A page following a new size places its rows, lists and layouts before the frame, not as it
+    // is drawn (a second frame at every step otherwise).
+    PolishBeforeFrame {
+        target: page
+        wholeView: true
     }
 
     Binding {

@@ -24,23 +24,17 @@ Shape {
 
     width: w + 2 * ear
     height: h
-    // Qt Quick's software renderer draws a second frame when a shape works out its path as the
-    // frame is polished: the path is worked out once a step's numbers are all in, before it.
-    // Qt 6.4's qmllint does not find Qt.callLater.
-    // A shape out of any window (a view being torn down) has no renderer to work its path for.
-    function workOutPath() {
-        if (island.Window.window !== null)
-            island.ensurePolished();
+    // The path is worked out once a step's numbers are all in, before the frame (a second frame
+    // otherwise, ui/motion/polish_before_frame.h).
+    property PolishBeforeFrame pathAhead: PolishBeforeFrame {
+        target: island
     }
-    function numbersMoved() {
-        Qt.callLater(workOutPath); // qmllint disable type
-    }
-    onEarChanged: numbersMoved()
-    onTopRadiusChanged: numbersMoved()
-    onBottomRadiusChanged: numbersMoved()
-    onFlippedChanged: numbersMoved()
-    onBodyWidthChanged: numbersMoved()
-    onBodyHeightChanged: numbersMoved()
+    onEarChanged: pathAhead.moved()
+    onTopRadiusChanged: pathAhead.moved()
+    onBottomRadiusChanged: pathAhead.moved()
+    onFlippedChanged: pathAhead.moved()
+    onBodyWidthChanged: pathAhead.moved()
+    onBodyHeightChanged: pathAhead.moved()
     transform: Scale {
         origin.y: island.height / 2
         yScale: island.flipped ? -1 : 1

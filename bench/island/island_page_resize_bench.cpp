@@ -1,0 +1,280 @@
+// Each of the island's pages resized, frame by frame: on a private X server of 1920 x 1080 (no
+// compositor, as the journeys' desktop) under Qt Quick's software renderer, with the program's
+// frame clock driving the animations (16 ms a step), each page's view, as the island's page slot
+// makes it over the island's content view model (IslandPageSlot.qml; the services are the
+// stand-ins of the island's tests), stands in a window of its own at the island's page size; an
+// animation then narrows it from the island's page width to 424 points over 400 ms and widens it
+// back, three times. The Reminders window's view (IslandRemindersWorkspace.qml over the same
+// services, with 40 reminders) is resized the same way. Every frame the window draws is counted
+// by its frameSwapped, every step of the motion by a new width; a frame that draws no new step
+// repaints what the step before drew.
+//
+// Per page it prints the frames drawn per step of the motion and their rate. Goal: one frame per
+// step on every page. KORVANE_BENCH_PAGE=<page> (a tab's stored name, or "reminders window")
+// resizes that page alone.
+
+#include <benchmark/benchmark.h>
+
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QPropertyAnimation>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "island/island_model.h"
+#include "island/presentation/island_display.h"
+#include "island/testing/island_controller_harness.h"
+#include "island/views/reminders/island_reminders_workspace_model.h"
+#include "island/views/shell/island_content_view_model.h"
+#include "island/views/shell/island_incubation_controller.h"
+#include "island/views/shell/island_view_loader.h"
+#include "island/views/shell/island_view_model.h"
+#include "tools/reminders/reminders_service.h"
+#include "ui/pictures/symbol_image_provider.h"
+
+// clang-format off
+#include "platform/linux/windows/frame_clock_animation_driver.h"
+#include "platform/linux/windows/quick_renderer_choice.h"
+#include "platform/testing/gui_application.h"
+// clang-format on
+
+Q_IMPORT_QML_PLUGIN(Korvane_AssistantPlugin)
+Q_IMPORT_QML_PLUGIN(Korvane_IslandPlugin)
+Q_IMPORT_QML_PLUGIN(Korvane_UiPlugin)
+
+namespace korvane {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr double kNarrow = 424;
+constexpr int kMotionMs = 400;
+constexpr int kMotions = 6;  // three times narrowed and widened back
+constexpr double kFramesPerStepGoal = 1.05;
+
+// Runs the event loop until `done` holds, for at most `limit`; whether it held.
+template <class Done>
+bool runUntil(Done done, std::chrono::milliseconds limit = 10s) {
+    const auto deadline = Clock::now() + limit;
+    QEventLoop loop;
+    QTimer check;
+    check.setInterval(5);
+    QObject::connect(&check, &QTimer::timeout, [&] {
+        if (done() || Clock::now() > deadline)
+            loop.quit();
+    });
+    check.start();
+    loop.exec();
+    return done();
+}
+
+// Runs the event loop for `time`.
+void runFor(std::chrono::milliseconds time) {
+    const auto until = Clock::now() + time;
+    runUntil([&] { return Clock::now() >= until; }, time + 1s);
+}
+
+struct Resize {
+    int frames = 0;
+    int steps = 0;
+    double seconds = 0;
+};
+
+// A view in a window of its own on the private desktop, resized by animations.
+class ShownView {
+public:
+    ShownView(QQmlEngine& engine, const QByteArray& qml, const QVariantMap& properties, QSize size)
+        : component_(&engine) {
+        window_.resize(size);
+        window_.setFlags(Qt::FramelessWindowHint);
+        component_.setData(qml, QUrl());
+        view_.reset(qobject_cast<QQuickItem*>(component_.createWithInitialProperties(properties)));
+        if (!view_)
+            return;
+        view_->setParentItem(window_.contentItem());
+        view_->setSize(QSizeF(size));
+        platform::FrameClockAnimationDriver::followFramesOf(window_);
+        QObject::connect(&window_, &QQuickWindow::frameSwapped, [this] {
+            ++frames_;
+            lastFrame_ = Clock::now();
+        });
+        QObject::connect(view_.get(), &QQuickItem::widthChanged, [this] { ++steps_; });
+        window_.show();
+    }
+
+    std::string problem() const { return view_ ? std::string() : component_.errorString().toStdString(); }
+
+    // Waits until the window has drawn and then nothing for 300 ms.
+    bool settle() {
+        lastFrame_ = Clock::now();
+        return runUntil([&] { return frames_ > 0 && Clock::now() - lastFrame_ > 300ms; }, 20s);
+    }
+
+    Resize resize(double to) {
+        QPropertyAnimation animation(view_.get(), "width");
+        animation.setStartValue(view_->width());
+        animation.setEndValue(to);
+        animation.setDuration(kMotionMs);
+        animation.setEasingCurve(QEasingCurve::OutCubic);
+        frames_ = 0;
+        steps_ = 0;
+        const auto start = Clock::now();
+        animation.start();
+        runUntil([&] { return animation.state() == QAbstractAnimation::Stopped; });
+        // The last step's frames.
+        runFor(100ms);
+        return {frames_, steps_, std::chrono::duration<double>(Clock::now() - start).count()};
+    }
+
+    double width() const { return view_ ? view_->width() : 0; }
+
+private:
+    QQuickWindow window_;
+    QQmlComponent component_;
+    std::unique_ptr<QQuickItem> view_;
+    int frames_ = 0;
+    int steps_ = 0;
+    Clock::time_point lastFrame_;
+};
+
+struct PageFigures {
+    std::string name;
+    double framesPerStep = 0;
+    double framesPerSecond = 0;
+    bool movesAtRest = false;
+    std::string problem;
+};
+
+PageFigures resizeThrough(const std::string& name, ShownView& view) {
+    PageFigures figures{.name = name};
+    if (!(figures.problem = view.problem()).empty())
+        return figures;
+    // A page that moves at rest (a spinner) is measured all the same, and marked.
+    figures.movesAtRest = !view.settle();
+    const double wide = view.width();
+    int frames = 0;
+    int steps = 0;
+    double seconds = 0;
+    for (int motion = 0; motion < kMotions; ++motion) {
+        const Resize resize = view.resize(motion % 2 == 0 ? kNarrow : wide);
+        frames += resize.frames;
+        steps += resize.steps;
+        seconds += resize.seconds;
+    }
+    figures.framesPerStep = steps > 0 ? static_cast<double>(frames) / steps : 0;
+    figures.framesPerSecond = seconds > 0 ? frames / seconds : 0;
+    return figures;
+}
+
+void BM_EachPageResized(benchmark::State& state) {
+    static const std::string problem = [] {
+        platform::testing::processDisplay("1920x1080x24");
+        // As the program runs on the journeys' desktop: software drawing, no GL.
+        platform::useSoftwareRenderer();
+        ::setenv("QT_XCB_GL_INTEGRATION", "none", 1);
+        return platform::testing::guiApplicationOnPrivateDisplay();
+    }();
+    if (!problem.empty()) {
+        state.SkipWithError(problem.c_str());
+        return;
+    }
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.addImageProvider(
+        QStringLiteral("symbol"),
+        new ui::SymbolImageProvider(ui::SymbolImageProvider::programSymbolMap(),
+                                    ui::SymbolImageProvider::kProgramIconFolder));
+    engine.setIncubationController(new IslandIncubationController(&engine));
+    testing::IslandControllerHarness world;
+    const IslandServices services =
+        world.services(world.settings, world.dictation, world.appNotifications, world.sessions);
+    IslandDisplay display;
+    display.frame = {0, 0, 1920, 1080};
+    display.menuBarHeight = 24;
+    IslandModel model{IslandMetrics::make(display, IslandShapeStyle::ridud, 0, 0, true),
+                      world.harness.mainQueue};
+    // The island's view, not shown, for the content view model the pages are made over.
+    QQuickWindow islandWindow;
+    if (!loadIslandView(engine, islandWindow, model, IslandActions{}, services)) {
+        state.SkipWithError("the island's view could not be made");
+        return;
+    }
+    auto* root = islandWindow.contentItem()->childItems().value(0);
+    auto* islandView = root ? root->property("viewModel").value<IslandViewModel*>() : nullptr;
+    if (!islandView || !islandView->content()) {
+        state.SkipWithError("the island's view has no content view model");
+        return;
+    }
+    IslandContentViewModel& content = *islandView->content();
+    world.remindersHarness.load();
+    for (int i = 0; i < 40; ++i)
+        (void)services.reminders.add(ReminderDraft{.title = "Reminder " + std::to_string(i)});
+    world.remindersHarness.queue.runPending();
+    const char* only = std::getenv("KORVANE_BENCH_PAGE");
+    const auto measured = [only](const std::string& name) { return !only || name == only; };
+
+    std::vector<PageFigures> pages;
+    for (auto _ : state) {
+        for (const IslandTab tab : kAllIslandTabs) {
+            if (!measured(std::string(islandTabRawValue(tab))))
+                continue;
+            model.show(tab);
+            const QRectF frame = content.pageFrame();
+            ShownView view(engine,
+                           "import QtQuick\nimport Korvane.Island\nIslandPageSlot {}\n",
+                           {{"viewModel", QVariant::fromValue<QObject*>(&content)}},
+                           QSize(static_cast<int>(frame.width()), static_cast<int>(frame.height())));
+            pages.push_back(resizeThrough(std::string(islandTabRawValue(tab)), view));
+        }
+        if (!measured("reminders window"))
+            continue;
+        IslandRemindersWorkspaceModel workspace(
+            IslandRemindersWorkspace{.service = services.reminders,
+                                     .navigation = model.reminders(),
+                                     .settings = world.settings,
+                                     .actions = {}},
+            world.harness.mainQueue);
+        ShownView window(engine,
+                         "import QtQuick\nimport Korvane.Island\nIslandRemindersWorkspace {}\n",
+                         {{"viewModel", QVariant::fromValue<QObject*>(&workspace)}},
+                         QSize(804, 268));
+        pages.push_back(resizeThrough("reminders window", window));
+    }
+    std::vector<std::string> over;
+    for (const PageFigures& page : pages) {
+        if (!page.problem.empty()) {
+            std::printf("%-17s not measured: %s\n", page.name.c_str(), page.problem.c_str());
+            continue;
+        }
+        std::printf("%-17s %.2f frames per step, %.1f frames a second%s\n", page.name.c_str(),
+                    page.framesPerStep, page.framesPerSecond,
+                    page.movesAtRest ? " (it draws frames at rest too)" : "");
+        state.counters[page.name + "_frames_per_step"] = page.framesPerStep;
+        if (page.framesPerStep > kFramesPerStepGoal || page.movesAtRest)
+            over.push_back(page.name);
+    }
+    std::string names;
+    for (const std::string& name : over)
+        names += (names.empty() ? "" : ", ") + name;
+    std::printf("goal, one frame per step of the motion on every page: %s%s\n",
+                over.empty() ? "met" : "NOT met, on ", names.c_str());
+}
+BENCHMARK(BM_EachPageResized)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace korvane
+
+BENCHMARK_MAIN();

@@ -1,0 +1,112 @@
+// The island's pages follow a moving width one frame a step: Home in the island's page slot (its
+// Edit Widgets tile's dashed outline, its rows) and the Reminders page in its window (its list)
+// drew every step twice under Qt Quick's software renderer, which draws a second frame for what
+// changes as a frame is polished.
+
+#include <gtest/gtest.h>
+
+#include <QPropertyAnimation>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+#include <string>
+
+#include "core/scheduling/manual_scheduler.h"
+#include "island/island_model.h"
+#include "island/pages/island_reminders_navigation.h"
+#include "island/presentation/island_display.h"
+#include "island/views/reminders/island_reminders_workspace_model.h"
+#include "island/views/shell/island_content_view_model.h"
+#include "island/views/shell/island_view_model.h"
+#include "settings/testing/settings_fixture.h"
+#include "tools/reminders/testing/reminders_service_harness.h"
+#include "ui/testing/qml_scene.h"
+#include "ui/testing/test_application.h"
+
+namespace korvane {
+namespace {
+
+struct Motion {
+    int steps = 0;
+    int frames = 0;
+};
+
+// The scene's view narrowed by 300 points over half a second, as a spring moves a page: the
+// steps of the motion and the frames drawn meanwhile.
+Motion narrowed(testing::QmlScene& scene) {
+    scene.window.show();
+    QSignalSpy frames(&scene.window, &QQuickWindow::frameSwapped);
+    EXPECT_TRUE(frames.wait(5000)) << "the window drew nothing";
+    // The first frames settle.
+    while (frames.wait(200)) {
+    }
+    Motion motion;
+    QObject::connect(scene.root.get(), &QQuickItem::widthChanged, [&] { ++motion.steps; });
+    frames.clear();
+    QPropertyAnimation animation(scene.root.get(), "width");
+    animation.setEndValue(scene.root->width() - 300);
+    animation.setDuration(500);
+    animation.start();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return animation.state() == QAbstractAnimation::Stopped; }, 60000));
+    // The last step's frames.
+    (void)frames.wait(200);
+    motion.frames = static_cast<int>(frames.count());
+    return motion;
+}
+
+IslandMetrics metrics() {
+    IslandDisplay display;
+    display.frame = {0, 0, 1440, 900};
+    display.menuBarHeight = 24;
+    return IslandMetrics::make(display, IslandShapeStyle::ridud, 0, 0, true);
+}
+
+// As the open island holds its pages: in its page slot, over the content's view model.
+TEST(IslandPageMotionFramesViewsTest, HomeDrawsEachStepOfANarrowingInOneFrame) {
+    ui::testing::testApplication();
+    ManualScheduler scheduler;
+    IslandModel model{metrics(), scheduler};
+    testing::SettingsHarness harness;
+    AppSettings& settings = harness.load();
+    IslandViewModel root(model, IslandViewParts{.settings = &settings,
+                                                .home = IslandWidgetContext{.settings = &settings}});
+    ASSERT_NE(root.content(), nullptr);
+    testing::QmlScene scene;
+    ASSERT_EQ(scene.load("import Korvane.Island\nIslandPageSlot {}\n", {800, 300},
+                         {{"viewModel", QVariant::fromValue(root.content())},
+                          {"width", 784},
+                          {"height", 264}}),
+              "");
+    const Motion motion = narrowed(scene);
+    ASSERT_GT(motion.steps, 10);
+    EXPECT_LE(motion.frames, motion.steps) << "frames drawn for " << motion.steps << " steps";
+}
+
+TEST(IslandPageMotionFramesViewsTest, TheRemindersPageDrawsEachStepOfANarrowingInOneFrame) {
+    ui::testing::testApplication();
+    testing::RemindersServiceHarness harness;
+    harness.load();
+    for (int i = 0; i < 20; ++i)
+        ASSERT_TRUE(harness.service->add(ReminderDraft{.title = "Reminder " + std::to_string(i)}));
+    IslandRemindersNavigation navigation;
+    IslandRemindersWorkspaceModel workspace(IslandRemindersWorkspace{.service = *harness.service,
+                                                                     .navigation = navigation,
+                                                                     .settings = harness.settings,
+                                                                     .actions = {}},
+                                            harness.queue);
+    testing::QmlScene scene;
+    ASSERT_EQ(scene.loadFile("qrc:/qt/qml/Korvane/Island/IslandRemindersWorkspace.qml",
+                             {820, 300},
+                             {{"viewModel", QVariant::fromValue(&workspace)},
+                              {"width", 804},
+                              {"height", 268}}),
+              "");
+    const Motion motion = narrowed(scene);
+    ASSERT_GT(motion.steps, 10);
+    EXPECT_LE(motion.frames, motion.steps) << "frames drawn for " << motion.steps << " steps";
+}
+
+}  // namespace
+}  // namespace korvane
