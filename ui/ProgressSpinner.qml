@@ -9,6 +9,9 @@ BusyIndicator {
 
     property color color: palette.text
 
+    // Spins only while it shows: the style keeps a spinner that runs turning even where it is
+    // hidden, which has its window drawn again at every frame.
+    running: spinner.visible
     padding: 0
     palette.dark: spinner.color
     palette.text: spinner.color

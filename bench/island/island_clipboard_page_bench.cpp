@@ -14,8 +14,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QColor>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlComponent>
@@ -36,9 +36,11 @@
 #include <thread>
 #include <vector>
 
+#include "bench/island/island_warm_up.h"
+#include "bench/testing/median.h"
+#include "bench/testing/offscreen_gui_application.h"
 #include "island/views/clipboard/island_clip_cards_model.h"
 #include "island/views/clipboard/island_clipboard_page_model.h"
-#include "bench/island/island_warm_up.h"
 #include "island/views/shell/island_incubation_controller.h"
 #include "island/views/testing/island_clipboard_rig.h"
 #include "ui/pictures/symbol_image_provider.h"
@@ -50,6 +52,8 @@ Q_IMPORT_QML_PLUGIN(Korvane_UiPlugin)
 namespace korvane {
 namespace {
 
+using bench::median;
+
 using namespace std::chrono_literals;
 
 using Clock = std::chrono::steady_clock;
@@ -59,24 +63,6 @@ constexpr double kGoalMs = 50;
 
 double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-// The card texts need a Qt application; the page's view draws offscreen.
-void guiApplication() {
-    if (QGuiApplication::instance())
-        return;
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    static int argc = 1;
-    static char name[] = "island_clipboard_page_bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication application(argc, argv);
 }
 
 // A picture of a copied image's thumbnail, as the store keeps it: a PNG of 160 x 120.
@@ -104,8 +90,8 @@ struct ClipboardPageBench : korvane::testing::IslandClipboardRig {
         for (int i = 0; i < clips; ++i) {
             Clip clip;
             clip.id = Uuid::random();
-            clip.kind = std::array{ClipKind::text, ClipKind::link, ClipKind::image,
-                                   ClipKind::files, ClipKind::color}[i % 5];
+            clip.kind = std::array{ClipKind::text, ClipKind::link, ClipKind::image, ClipKind::files,
+                                   ClipKind::color}[i % 5];
             clip.firstCopiedAt = clip.lastCopiedAt = main.now() - std::chrono::minutes(i);
             clip.isPinned = i % 2 == 1;
             clip.preview = "Copied text number " + std::to_string(i) + ", with a few more words";
@@ -139,7 +125,7 @@ struct ClipboardPageBench : korvane::testing::IslandClipboardRig {
 
 // The page opened: its model made and the cards in sight read.
 void clipboardPageOpen(benchmark::State& state) {
-    guiApplication();
+    bench::offscreenGuiApplication("island_clipboard_page_bench");
     ClipboardPageBench bench(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         IslandClipboardPageModel page(bench.stand.service, bench.settings, bench.actions,
@@ -152,7 +138,7 @@ BENCHMARK(clipboardPageOpen)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMil
 
 // The same page with a card read for every clip.
 void clipboardPageOpenEveryCard(benchmark::State& state) {
-    guiApplication();
+    bench::offscreenGuiApplication("island_clipboard_page_bench");
     ClipboardPageBench bench(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         IslandClipboardPageModel page(bench.stand.service, bench.settings, bench.actions,
@@ -190,8 +176,9 @@ double openView(ClipboardPageBench& bench, IslandClipboardPageModel& page, std::
     window.resize(784, 196);
     QQmlComponent component(
         &engine, QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandClipboardPage.qml")));
-    std::unique_ptr<QQuickItem> view(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
-        {{"viewModel", QVariantMap{{"clipboard", QVariant::fromValue<QObject*>(&page)}}}})));
+    std::unique_ptr<QQuickItem> view(
+        qobject_cast<QQuickItem*>(component.createWithInitialProperties(
+            {{"viewModel", QVariantMap{{"clipboard", QVariant::fromValue<QObject*>(&page)}}}})));
     if (!view) {
         problem = component.errorString().toStdString();
         return -1;
@@ -213,7 +200,7 @@ double openView(ClipboardPageBench& bench, IslandClipboardPageModel& page, std::
 
 // The run's first open of the page's view, over 1,000 clips: it compiles the page's types.
 void clipboardPageViewFirstOpen(benchmark::State& state) {
-    guiApplication();
+    bench::offscreenGuiApplication("island_clipboard_page_bench");
     ClipboardPageBench bench(1000);
     IslandClipboardPageModel page(bench.stand.service, bench.settings, bench.actions, bench.main);
     for (auto _ : state) {
@@ -224,15 +211,16 @@ void clipboardPageViewFirstOpen(benchmark::State& state) {
             return;
         }
         state.counters["open_ms"] = ms;
-        std::printf("first open of the page's view over 1,000 clips: %.1f ms; goal under %.0f ms: "
-                    "%s\n",
-                    ms, kGoalMs, ms < kGoalMs ? "met" : "NOT met");
+        std::printf(
+            "first open of the page's view over 1,000 clips: %.1f ms; goal under %.0f ms: "
+            "%s\n",
+            ms, kGoalMs, ms < kGoalMs ? "met" : "NOT met");
     }
 }
 BENCHMARK(clipboardPageViewFirstOpen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void clipboardPageViewOpen(benchmark::State& state) {
-    guiApplication();
+    bench::offscreenGuiApplication("island_clipboard_page_bench");
     const int clips = static_cast<int>(state.range(0));
     ClipboardPageBench bench(clips);
     IslandClipboardPageModel page(bench.stand.service, bench.settings, bench.actions, bench.main);
@@ -250,10 +238,11 @@ void clipboardPageViewOpen(benchmark::State& state) {
     }
     state.counters["open_median_ms"] = median(opens);
     state.counters["open_worst_ms"] = *std::max_element(opens.begin(), opens.end());
-    std::printf("open of the page's view over %d clips: %.1f ms median, worst %.1f ms; goal under "
-                "%.0f ms: %s\n",
-                clips, median(opens), *std::max_element(opens.begin(), opens.end()), kGoalMs,
-                median(opens) < kGoalMs ? "met" : "NOT met");
+    std::printf(
+        "open of the page's view over %d clips: %.1f ms median, worst %.1f ms; goal under "
+        "%.0f ms: %s\n",
+        clips, median(opens), *std::max_element(opens.begin(), opens.end()), kGoalMs,
+        median(opens) < kGoalMs ? "met" : "NOT met");
 }
 BENCHMARK(clipboardPageViewOpen)
     ->Arg(10)

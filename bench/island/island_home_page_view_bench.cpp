@@ -41,6 +41,8 @@
 #include <vector>
 
 #include "bench/testing/island_home_services.h"
+#include "bench/testing/median.h"
+#include "bench/testing/offscreen_gui_application.h"
 #include "island/views/home/island_home_page_model.h"
 #include "tools/weather/testing/weather_readings.h"
 #include "ui/pictures/symbol_image_provider.h"
@@ -51,6 +53,8 @@ Q_IMPORT_QML_PLUGIN(Korvane_UiPlugin)
 
 namespace korvane {
 namespace {
+
+using bench::median;
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
@@ -68,23 +72,6 @@ double threadCpuMs() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-void guiApplication() {
-    if (QGuiApplication::instance())
-        return;
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    static int argc = 1;
-    static char name[] = "island_home_page_view_bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication application(argc, argv);
 }
 
 // Every widget's service as its tests make it, at rest, every widget shown with something to show.
@@ -178,7 +165,7 @@ struct Bench {
 
     // The application comes before the engine and the services' objects.
     struct Application {
-        Application() { guiApplication(); }
+        Application() { bench::offscreenGuiApplication("island_home_page_view_bench"); }
     } application;
     QQmlEngine engine;
     HomeServices services;

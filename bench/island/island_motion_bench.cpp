@@ -50,6 +50,7 @@
 #include "bench/island/core_share.h"
 #include "bench/island/frame_trace.h"
 #include "bench/island/scene_census.h"
+#include "bench/testing/median.h"
 #include "core/spring_motion.h"
 #include "island/island_model.h"
 #include "island/presentation/island_desktop.h"
@@ -85,6 +86,8 @@ Q_IMPORT_QML_PLUGIN(Korvane_UiPlugin)
 namespace korvane {
 namespace {
 
+using bench::median;
+
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
@@ -96,14 +99,6 @@ constexpr double kGapGoalMs = 25;
 
 double msBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
-}
-
-double median(std::vector<double> values) {
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 using Frame = bench::FrameTrace::Frame;
@@ -640,7 +635,7 @@ void BM_IslandOpenAndFold(benchmark::State& state) {
     std::vector<Motion> folds;
     for (auto _ : state) {
         for (int cycle = 0; cycle < kCycles; ++cycle) {
-            const char* census = cycle == 0              ? "first open"
+            const char* census = cycle == 0             ? "first open"
                                  : cycle == kCycles - 1 ? "last open"
                                                         : nullptr;
             const std::string problem = openAndFold(island, pointer, opens, folds, census);
@@ -719,7 +714,8 @@ void BM_IslandOpenAndFoldOnEachPage(benchmark::State& state) {
             for (int cycle = 0; cycle < kCyclesPerPage; ++cycle) {
                 const std::string problem = openAndFold(island, pointer, opens, folds);
                 if (!problem.empty()) {
-                    state.SkipWithError((std::string(islandTabRawValue(tab)) + ": " + problem).c_str());
+                    state.SkipWithError(
+                        (std::string(islandTabRawValue(tab)) + ": " + problem).c_str());
                     return;
                 }
             }
@@ -738,8 +734,9 @@ void BM_IslandOpenAndFoldOnEachPage(benchmark::State& state) {
             const std::string name(islandTabRawValue(tab));
             const double openPerStep = perStep(opens);
             const double foldPerStep = perStep(folds);
-            std::printf("%-14s open %.2f frames per step (%.1f a second), fold %.2f (%.1f a second)\n",
-                        name.c_str(), openPerStep, rate(opens), foldPerStep, rate(folds));
+            std::printf(
+                "%-14s open %.2f frames per step (%.1f a second), fold %.2f (%.1f a second)\n",
+                name.c_str(), openPerStep, rate(opens), foldPerStep, rate(folds));
             state.counters[name + "_open_frames_per_step"] = openPerStep;
             state.counters[name + "_fold_frames_per_step"] = foldPerStep;
             // A page drawing far faster than the frame clock ticks draws frames of no step at all.

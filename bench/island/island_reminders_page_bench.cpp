@@ -29,9 +29,11 @@
 #include <string>
 #include <vector>
 
+#include "bench/island/island_warm_up.h"
+#include "bench/testing/median.h"
+#include "bench/testing/offscreen_gui_application.h"
 #include "island/pages/island_reminders_navigation.h"
 #include "island/views/reminders/island_reminders_workspace_model.h"
-#include "bench/island/island_warm_up.h"
 #include "island/views/shell/island_incubation_controller.h"
 #include "tools/reminders/testing/reminders_service_harness.h"
 #include "ui/pictures/symbol_image_provider.h"
@@ -43,6 +45,8 @@ Q_IMPORT_QML_PLUGIN(Korvane_UiPlugin)
 namespace korvane {
 namespace {
 
+using bench::median;
+
 using Clock = std::chrono::steady_clock;
 
 constexpr double kGoalMs = 50;
@@ -50,23 +54,6 @@ constexpr int kOpens = 7;
 
 double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-void guiApplication() {
-    if (QGuiApplication::instance())
-        return;
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    static int argc = 1;
-    static char name[] = "island_reminders_page_bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication application(argc, argv);
 }
 
 // The reminders service over `count` reminders in two lists, loaded.
@@ -80,8 +67,8 @@ struct Reminders {
             const std::string list = i % 3 == 0 ? "work" : "home";
             const auto day = [&](int days, int hour) {
                 return calendar
-                    .atTime(calendar.addingDays(calendar.startOfDay(now), days).value_or(now),
-                            hour, 0)
+                    .atTime(calendar.addingDays(calendar.startOfDay(now), days).value_or(now), hour,
+                            0)
                     .value_or(now);
             };
             switch (i % 4) {
@@ -129,7 +116,7 @@ struct Bench {
     }
 
     struct Application {
-        Application() { guiApplication(); }
+        Application() { bench::offscreenGuiApplication("island_reminders_page_bench"); }
     } application;
     QQmlEngine engine;
     // The island open on Home, as the program has it when the user opens the Reminders page.
@@ -160,8 +147,9 @@ Open openPage(Bench& bench, Reminders& reminders) {
     QQmlComponent component(
         &bench.engine,
         QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandRemindersWorkspace.qml")));
-    std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
-        {{"viewModel", QVariant::fromValue<QObject*>(model.get())}})));
+    std::unique_ptr<QQuickItem> page(
+        qobject_cast<QQuickItem*>(component.createWithInitialProperties(
+            {{"viewModel", QVariant::fromValue<QObject*>(model.get())}})));
     if (!page) {
         open.problem = component.errorString().toStdString();
         return open;
@@ -221,10 +209,11 @@ void BM_RemindersPageOpen(benchmark::State& state) {
     state.counters["open_median_ms"] = median(opens);
     state.counters["open_worst_ms"] = *std::max_element(opens.begin(), opens.end());
     state.counters["all_made_median_ms"] = median(made);
-    std::printf("open over %d reminders: %.1f ms median (the models %.1f ms), worst %.1f ms; "
-                "rows kept ready made by %.1f ms; goal at most %.0f ms: %s\n",
-                count, median(opens), median(models), *std::max_element(opens.begin(), opens.end()),
-                median(made), kGoalMs, median(opens) <= kGoalMs ? "met" : "NOT met");
+    std::printf(
+        "open over %d reminders: %.1f ms median (the models %.1f ms), worst %.1f ms; "
+        "rows kept ready made by %.1f ms; goal at most %.0f ms: %s\n",
+        count, median(opens), median(models), *std::max_element(opens.begin(), opens.end()),
+        median(made), kGoalMs, median(opens) <= kGoalMs ? "met" : "NOT met");
 }
 BENCHMARK(BM_RemindersPageOpen)
     ->Arg(10)

@@ -115,14 +115,6 @@ std::string selfPath() {
     return std::filesystem::read_symlink("/proc/self/exe", error).string();
 }
 
-double median(std::vector<double> values) {
-    if (values.empty())
-        return 0.0;
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
-}
-
 std::string loadAverageText() {
     double load[3] = {};
     if (::getloadavg(load, 3) != 3)

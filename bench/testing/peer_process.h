@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/testing/median.h"
+
 namespace korvane::bench {
 
 struct ProcessRun {
@@ -41,9 +43,6 @@ int runBenchmarksThenPeers(int argc, char** argv, const std::function<void()>& a
 
 // The path of the running benchmark, for running itself in a child mode.
 std::string selfPath();
-
-// The median of `values` (the mean of the two middle ones for an even count); 0 when empty.
-double median(std::vector<double> values);
 
 // "load average 3.10 2.95 2.80", the machine's load while a benchmark measures.
 std::string loadAverageText();
