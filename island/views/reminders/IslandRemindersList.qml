@@ -71,6 +71,9 @@ IslandCardBackground {
             visible: !column.list.empty
             clip: true
             boundsBehavior: Flickable.StopAtBounds
+            // No row is the view's current one: the view would follow a current row's every
+            // change of size, and draw a second frame at each step while the page's width moves.
+            currentIndex: -1
             model: column.list.entries
             ScrollBar.vertical: ScrollBar {
                 policy: agenda.contentHeight > agenda.height ? ScrollBar.AsNeeded
