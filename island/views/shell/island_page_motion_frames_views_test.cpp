@@ -5,10 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QPropertyAnimation>
 #include <QQuickItem>
-#include <QSignalSpy>
-#include <QTest>
 #include <memory>
 #include <string>
 
@@ -23,38 +20,10 @@
 #include "tools/reminders/testing/reminders_service_harness.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/test_application.h"
+#include "ui/testing/width_motion.h"
 
 namespace korvane {
 namespace {
-
-struct Motion {
-    int steps = 0;
-    int frames = 0;
-};
-
-// The scene's view narrowed by 300 points over half a second, as a spring moves a page: the
-// steps of the motion and the frames drawn meanwhile.
-Motion narrowed(testing::QmlScene& scene) {
-    scene.window.show();
-    QSignalSpy frames(&scene.window, &QQuickWindow::frameSwapped);
-    EXPECT_TRUE(frames.wait(5000)) << "the window drew nothing";
-    // The first frames settle.
-    while (frames.wait(200)) {
-    }
-    Motion motion;
-    QObject::connect(scene.root.get(), &QQuickItem::widthChanged, [&] { ++motion.steps; });
-    frames.clear();
-    QPropertyAnimation animation(scene.root.get(), "width");
-    animation.setEndValue(scene.root->width() - 300);
-    animation.setDuration(500);
-    animation.start();
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return animation.state() == QAbstractAnimation::Stopped; }, 60000));
-    // The last step's frames.
-    (void)frames.wait(200);
-    motion.frames = static_cast<int>(frames.count());
-    return motion;
-}
 
 IslandMetrics metrics() {
     IslandDisplay display;
@@ -70,16 +39,17 @@ TEST(IslandPageMotionFramesViewsTest, HomeDrawsEachStepOfANarrowingInOneFrame) {
     IslandModel model{metrics(), scheduler};
     testing::SettingsHarness harness;
     AppSettings& settings = harness.load();
-    IslandViewModel root(model, IslandViewParts{.settings = &settings,
-                                                .home = IslandWidgetContext{.settings = &settings}});
+    IslandViewModel root(
+        model,
+        IslandViewParts{.settings = &settings, .home = IslandWidgetContext{.settings = &settings}});
     ASSERT_NE(root.content(), nullptr);
     testing::QmlScene scene;
-    ASSERT_EQ(scene.load("import Korvane.Island\nIslandPageSlot {}\n", {800, 300},
-                         {{"viewModel", QVariant::fromValue(root.content())},
-                          {"width", 784},
-                          {"height", 264}}),
-              "");
-    const Motion motion = narrowed(scene);
+    ASSERT_EQ(
+        scene.load(
+            "import Korvane.Island\nIslandPageSlot {}\n", {800, 300},
+            {{"viewModel", QVariant::fromValue(root.content())}, {"width", 784}, {"height", 264}}),
+        "");
+    const testing::WidthMotion motion = testing::moveWidth(scene, scene.root->width() - 300);
     ASSERT_GT(motion.steps, 10);
     EXPECT_LE(motion.frames, motion.steps) << "frames drawn for " << motion.steps << " steps";
 }
@@ -97,13 +67,12 @@ TEST(IslandPageMotionFramesViewsTest, TheRemindersPageDrawsEachStepOfANarrowingI
                                                                      .actions = {}},
                                             harness.queue);
     testing::QmlScene scene;
-    ASSERT_EQ(scene.loadFile("qrc:/qt/qml/Korvane/Island/IslandRemindersWorkspace.qml",
-                             {820, 300},
-                             {{"viewModel", QVariant::fromValue(&workspace)},
-                              {"width", 804},
-                              {"height", 268}}),
-              "");
-    const Motion motion = narrowed(scene);
+    ASSERT_EQ(
+        scene.loadFile(
+            "qrc:/qt/qml/Korvane/Island/IslandRemindersWorkspace.qml", {820, 300},
+            {{"viewModel", QVariant::fromValue(&workspace)}, {"width", 804}, {"height", 268}}),
+        "");
+    const testing::WidthMotion motion = testing::moveWidth(scene, scene.root->width() - 300);
     ASSERT_GT(motion.steps, 10);
     EXPECT_LE(motion.frames, motion.steps) << "frames drawn for " << motion.steps << " steps";
 }
