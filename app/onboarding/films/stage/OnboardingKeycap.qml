@@ -1,6 +1,7 @@
 // One drawn key: its label (and, for a key of one side, the side word under it) on a key cap
 // whose depth runs from 0 at rest to 1 fully pressed: a pressed key fills with the tint, turns its
-// label white, sits 1.5 points lower and shrinks by 4 %. Every measure scales with `size`.
+// label white, sits 1.5 points lower and shrinks by 4 %. Every measure scales with `size`; the side
+// word is never under 7 pixels, and a small key of one side grows to hold its two lines.
 import QtQuick
 import Korvane.Ui
 
@@ -20,7 +21,9 @@ Item {
 
     implicitWidth: Math.max(key.side !== "" ? 1.3 * key.size : key.size,
                             column.implicitWidth + 0.32 * key.size)
-    implicitHeight: key.size
+    // A key of one side stands as tall as its two lines need, where the cap of a small key would
+    // cut them.
+    implicitHeight: Math.max(key.size, column.implicitHeight + 0.1 * key.size)
     Accessible.ignored: true
 
     Item {
@@ -91,7 +94,8 @@ Item {
                 visible: key.side !== ""
                 text: key.side
                 textFormat: Text.PlainText
-                font.pixelSize: Math.ceil(0.23 * key.size)
+                // Never smaller than can be read.
+                font.pixelSize: Math.max(7, Math.ceil(0.23 * key.size))
                 font.weight: Font.DemiBold
                 color: key.ink
             }
