@@ -207,6 +207,8 @@ IslandCardBackground {
         ColumnLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
+            // A layout is no wider than its widest child, so it is centred as they are.
+            Layout.alignment: Qt.AlignHCenter
             visible: column.list.empty
             spacing: IslandRemindersLook.emptySpacing
 

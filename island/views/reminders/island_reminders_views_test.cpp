@@ -133,7 +133,8 @@ QQuickItem* itemWith(QQuickItem* item, const char* property, const QString& valu
 // The list, empty until then, shows from the moment the first reminder is added, and at once
 // scrolls to the new row: the agenda had no height yet, so it scrolled its rows up under the
 // field and stayed so.
-TEST(IslandRemindersViewsTest, TheFirstReminderAddedStandsBelowTheField) {
+TEST(IslandRemindersViewsTest,
+     TheEmptyStateStandsInTheListsMiddleAndTheFirstReminderBelowTheField) {
     ui::testing::testApplication();
     WorkspaceScene page;
     page.harness.load();
@@ -147,6 +148,18 @@ TEST(IslandRemindersViewsTest, TheFirstReminderAddedStandsBelowTheField) {
         },
         korvane::testing::kEventDeadlineMs))
         << "the empty list's state";
+    // The empty state stands in the middle of the list, as wide as the field above it.
+    QQuickItem* emptyTitle = itemWith(root, "text", page.model->list()->emptyTitle());
+    QQuickItem* prompt = itemWith(root, "placeholderText", page.model->list()->prompt());
+    ASSERT_NE(emptyTitle, nullptr);
+    ASSERT_NE(prompt, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return emptyTitle->width() > 0; },
+                                korvane::testing::kEventDeadlineMs));
+    const auto middle = [](QQuickItem* item) {
+        return item->mapToScene(QPointF(item->width() / 2, 0)).x();
+    };
+    QQuickItem* fieldRow = prompt->parentItem();
+    EXPECT_NEAR(middle(emptyTitle), middle(fieldRow), 2.0) << "the empty state's middle";
 
     page.model->list()->setDraft(QStringLiteral("call Ann tomorrow at 5"));
     page.model->list()->submit();
