@@ -94,8 +94,8 @@ Item {
                 visible: key.side !== ""
                 text: key.side
                 textFormat: Text.PlainText
-                // Never smaller than can be read.
-                font.pixelSize: Math.max(7, Math.ceil(0.23 * key.size))
+                font.pixelSize: Math.max(OnboardingFilmTheme.keycapSideFontMinimum,
+                                         Math.ceil(0.23 * key.size))
                 font.weight: Font.DemiBold
                 color: key.ink
             }
