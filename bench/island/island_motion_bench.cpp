@@ -50,6 +50,7 @@
 #include "bench/island/core_share.h"
 #include "bench/island/frame_trace.h"
 #include "bench/island/scene_census.h"
+#include "bench/testing/event_loop_until.h"
 #include "bench/testing/median.h"
 #include "core/spring_motion.h"
 #include "island/island_model.h"
@@ -411,17 +412,7 @@ private:
 // Runs the event loop until `done` holds, for at most kMotionLimit; whether it held.
 template <class Done>
 bool runUntil(Done done) {
-    const auto deadline = Clock::now() + kMotionLimit;
-    QEventLoop loop;
-    QTimer check;
-    check.setInterval(5);
-    QObject::connect(&check, &QTimer::timeout, [&] {
-        if (done() || Clock::now() > deadline)
-            loop.quit();
-    });
-    check.start();
-    loop.exec();
-    return done();
+    return bench::runEventLoopUntil(done, kMotionLimit);
 }
 
 // Whether the window has drawn nothing for kQuietAfterMotion since `since` or its last frame.

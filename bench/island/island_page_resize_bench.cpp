@@ -33,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/testing/event_loop_until.h"
 #include "island/island_model.h"
 #include "island/presentation/island_display.h"
 #include "island/testing/island_controller_harness.h"
@@ -68,17 +69,7 @@ constexpr double kFramesPerStepGoal = 1.05;
 // Runs the event loop until `done` holds, for at most `limit`; whether it held.
 template <class Done>
 bool runUntil(Done done, std::chrono::milliseconds limit = 10s) {
-    const auto deadline = Clock::now() + limit;
-    QEventLoop loop;
-    QTimer check;
-    check.setInterval(5);
-    QObject::connect(&check, &QTimer::timeout, [&] {
-        if (done() || Clock::now() > deadline)
-            loop.quit();
-    });
-    check.start();
-    loop.exec();
-    return done();
+    return bench::runEventLoopUntil(done, limit);
 }
 
 // Runs the event loop for `time`.
