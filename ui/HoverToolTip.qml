@@ -9,9 +9,11 @@
 // `popupOpen`: its tip hides as that opens, so that it never lies over what the click showed, and
 // stays hidden until the pointer has left the control. A control in a row whose neighbours below
 // must stay in sight (the island's band over its tool row) sets `beside`: its tip stands at its
-// trailing side, level with it, or at its leading side where the window has no room.
+// trailing side, level with it, or at its leading side where the window has no room. The tip is
+// drawn here on Qt Quick's templates alone (the desktop's tooltip colours, a faint shadow), so
+// that a window of such controls loads no control style.
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 
 QtObject {
     id: hoverTip
@@ -34,7 +36,42 @@ QtObject {
     property QtObject tip: null
 
     readonly property Component tipMaker: Component {
-        ToolTip {}
+        T.ToolTip {
+            id: tipItem
+
+            x: parent ? (parent.width - implicitWidth) / 2 : 0
+            y: -implicitHeight - ThemeMetrics.toolTipGap
+            implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                                    contentWidth + leftPadding + rightPadding)
+            implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                                     contentHeight + topPadding + bottomPadding)
+            margins: ThemeMetrics.spacingS
+            padding: ThemeMetrics.spacingS
+            closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent
+                         | T.Popup.CloseOnReleaseOutsideParent
+
+            contentItem: Text {
+                text: tipItem.text
+                textFormat: Text.PlainText
+                font: tipItem.font
+                wrapMode: Text.Wrap
+                color: tipItem.palette.toolTipText
+            }
+            background: Rectangle {
+                color: tipItem.palette.toolTipBase
+                border.color: tipItem.palette.toolTipText
+
+                Rectangle {
+                    z: -1
+                    x: ThemeMetrics.spacingHairline
+                    y: ThemeMetrics.spacingHairline
+                    width: parent.width
+                    height: parent.height
+                    color: tipItem.palette.shadow
+                    opacity: ThemeMetrics.toolTipShadowOpacity
+                }
+            }
+        }
     }
 
     function makeTipOnHover() {

@@ -1,18 +1,27 @@
 // A push button with text, in the look of the desktop windows' own controls: a white face on a
 // faint edge with corners of 6, a step darker under the pointer and while pressed, the accent's
 // face for the prominent (highlighted) button, no face for a flat one until it is pressed, and
-// room between its label and its edge: the style's own padding of 4 pixels lets a longer label
-// ("Reclaim 482.3 MB") touch it. The label and icon stay the style's own, so that a page's text
-// colour (palette.buttonText, a destructive button's red) and icons still apply. Assistive tools
-// see a button named by its text, and pressing it there clicks it (Qt Quick's buttons take no
-// press from assistive tools of their own), while it is enabled.
+// room between its label and its edge: a padding of 4 pixels above and below lets a longer label
+// ("Reclaim 482.3 MB") touch it. Its label follows the page's text colour (palette.buttonText, a
+// destructive button's red) and shows the icon it is given before the text. Built on Qt Quick's
+// templates alone, so that a window of such buttons (the first-run window) loads no control style.
+// Assistive tools see a button named by its text, and pressing it there clicks it (Qt Quick's
+// buttons take no press from assistive tools of their own), while it is enabled.
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 
-Button {
+T.Button {
     id: button
 
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding)
+    padding: ThemeMetrics.spacingXs
     horizontalPadding: ThemeMetrics.spacingL
+    spacing: ThemeMetrics.spacingS
+    icon.width: ThemeMetrics.buttonIconSize
+    icon.height: ThemeMetrics.buttonIconSize
     font.pixelSize: ThemeType.fontBody
     // White on the accent's face; a page may give its own colour (a destructive button's red).
     palette.buttonText: button.highlighted ? ThemeColours.onAccent : ThemeColours.textPrimary
@@ -25,6 +34,31 @@ Button {
             button.clicked()
     }
 
+    // The text, centred, with the icon (when there is one) standing before it.
+    contentItem: Text {
+        readonly property bool hasIcon: String(button.icon.source) !== ""
+
+        leftPadding: hasIcon ? button.icon.width + (button.text !== "" ? button.spacing : 0) : 0
+        text: button.text
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        font: button.font
+        color: button.palette.buttonText
+
+        Image {
+            x: Math.max(0, (parent.width - parent.leftPadding - parent.contentWidth) / 2)
+            y: (parent.height - height) / 2
+            width: button.icon.width
+            height: button.icon.height
+            visible: parent.hasIcon
+            source: button.icon.source
+            sourceSize.width: button.icon.width
+            sourceSize.height: button.icon.height
+            fillMode: Image.PreserveAspectFit
+        }
+    }
     background: Rectangle {
         implicitWidth: ThemeMetrics.controlHeight * 2
         implicitHeight: ThemeMetrics.controlHeight

@@ -340,7 +340,10 @@ std::vector<std::string> unnamedControls(const std::vector<QmlObject>& objects,
         // A component's own root is checked where the component is used.
         if (i == 0 || !object.componentName.empty())
             continue;
-        const std::string qtType = components.qtTypeOf(object.type);
+        // Qt's templates (imported as T) are the controls themselves, without a style's look.
+        std::string qtType = components.qtTypeOf(object.type);
+        if (qtType.starts_with("T."))
+            qtType.erase(0, 2);
         const bool named = sets(object, "Accessible.name") || ignoredForAssistiveTools(object) ||
                            components.named(object.type);
         std::string problem;
@@ -361,7 +364,7 @@ std::vector<std::string> unnamedControls(const std::vector<QmlObject>& objects,
                 problem = "a control without text or an accessible name";
             else if (!presses(object))
                 problem = "a control that assistive tools cannot press (Accessible.onPressAction)";
-        } else if (qtType == "AbstractButton" || qtType == "T.AbstractButton") {
+        } else if (qtType == "AbstractButton") {
             if (!named)
                 problem = "a control without an accessible name";
             else if (!presses(object))

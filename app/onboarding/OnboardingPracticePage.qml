@@ -7,7 +7,7 @@
 // Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
 // qmllint disable unqualified
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import Korvane.App
 import Korvane.Island
@@ -24,7 +24,7 @@ Item {
     // The page is made before the stack places it in the window, where a focus asked for then
     // does not reach the window; once the page is in place the editor takes the keyboard, so a
     // dictation started straight away lands in it.
-    StackView.onActivated: editor.forceActiveFocus()
+    T.StackView.onActivated: editor.forceActiveFocus()
 
     Connections {
         target: page.practice
@@ -243,30 +243,32 @@ Item {
                                   : OnboardingTheme.separator
                     border.width: page.practice.done ? OnboardingTheme.editorDoneEdge : ThemeMetrics.spacingHairline
 
-                    ScrollView {
+                    ScrollArea {
                         anchors.fill: parent
                         anchors.margins: ThemeMetrics.spacingL
 
-                        TextArea {
+                        T.TextArea {
                             id: editor
 
+                            implicitWidth: contentWidth + leftPadding + rightPadding
+                            implicitHeight: contentHeight + topPadding + bottomPadding
+                            padding: ThemeMetrics.spacingS
+                            leftPadding: ThemeMetrics.spacingL
                             wrapMode: TextEdit.Wrap
                             font.pixelSize: OnboardingTheme.rowTitleFont
                             color: OnboardingTheme.textPrimary
-                            background: Item {}
+                            selectionColor: editor.palette.highlight
+                            selectedTextColor: editor.palette.highlightedText
                             Accessible.name: qsTr("Practice editor")
                             onTextChanged: page.practice.text = editor.text
                         }
                     }
-                    ToolButton {
+                    SymbolToolButton {
                         id: tryAgain
 
                         anchors.top: parent.top
                         anchors.right: parent.right
                         visible: page.practice.tryAgainShown
-                        flat: true
-                        ToolTip.visible: hovered
-                        ToolTip.text: qsTr("Try Again")
                         Accessible.name: qsTr("Try Again")
                         Accessible.onPressAction: tryAgain.clicked()
                         onClicked: page.practice.tryAgain()
@@ -275,6 +277,12 @@ Item {
                             symbol: "arrow.counterclockwise"
                             size: ThemeType.fontBody
                             color: OnboardingTheme.textSecondary
+                        }
+
+                        HoverToolTip {
+                            control: tryAgain
+                            hovering: tryAgain.hovered
+                            text: qsTr("Try Again")
                         }
                     }
                 }
@@ -317,7 +325,7 @@ Item {
                                 font.pixelSize: ThemeType.fontCallout
                                 color: OnboardingTheme.textSecondary
                             }
-                            ProgressBar {
+                            ProgressLine {
                                 visible: page.practice.aiWorking
                                 Layout.preferredWidth: OnboardingTheme.rowProgressWidth
                                 value: page.practice.aiFraction
@@ -363,14 +371,14 @@ Item {
                 onActivated: shortcutPopup.open()
 
                 // The current exercise's shortcut row, above the link.
-                Popup {
+                SettingsPopover {
                     id: shortcutPopup
 
                     x: changeShortcut.width - width
                     y: -height - ThemeMetrics.spacingS
                     width: OnboardingTheme.shortcutEditorWidth
                     padding: OnboardingTheme.shortcutEditorPadding
-                    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+                    closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
                     // The editor takes the keyboard back, so the next dictation lands in it.
                     onClosed: editor.forceActiveFocus()
 

@@ -5,7 +5,6 @@
 // Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
 // qmllint disable unqualified
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Korvane.App
 import Korvane.Ui

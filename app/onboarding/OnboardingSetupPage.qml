@@ -4,12 +4,12 @@
 // Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
 // qmllint disable unqualified
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import Korvane.App
 import Korvane.Ui
 
-ScrollView {
+ScrollArea {
     id: page
 
     required property OnboardingViewModel viewModel
@@ -268,7 +268,7 @@ ScrollView {
         id: scrollDown
 
         interval: 80
-        onTriggered: page.ScrollBar.vertical.position = Math.max(
-                         0, 1 - page.ScrollBar.vertical.size)
+        onTriggered: page.T.ScrollBar.vertical.position = Math.max(
+                         0, 1 - page.T.ScrollBar.vertical.size)
     }
 }

@@ -2,7 +2,6 @@
 // and, for a failure, why it failed; on the trailing side the check mark, the progress, or the
 // note and the row's button.
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Korvane.App
 import Korvane.Ui
@@ -122,7 +121,7 @@ RowLayout {
         font.pixelSize: ThemeType.fontCallout
         color: OnboardingTheme.textSecondary
     }
-    ProgressBar {
+    ProgressLine {
         visible: setupRow.row.state === OnboardingViewModel.Working
         Layout.preferredWidth: OnboardingTheme.rowProgressWidth
         indeterminate: !setupRow.row.determinate

@@ -6,7 +6,7 @@
 // Qt 6.4's qmllint takes ids used inside this file's components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Korvane.App
 import Korvane.Ui
 
@@ -160,7 +160,7 @@ Rectangle {
         }
     }
 
-    StackView {
+    T.StackView {
         id: pages
 
         anchors.left: parent.left

@@ -8,6 +8,7 @@
 
 #include "core/localized.h"
 #include "ui/text/qt_string.h"
+#include "ui/windows/closed_view_memory.h"
 
 namespace korvane::app {
 
@@ -18,7 +19,7 @@ constexpr QSize kOnboardingWindowSize(720, 580);
 }  // namespace
 
 OnboardingWindow::OnboardingWindow(QQmlEngine& engine, MakeEnvironment makeEnvironment)
-    : makeEnvironment_(std::move(makeEnvironment)), sheet_(engine) {}
+    : makeEnvironment_(std::move(makeEnvironment)), sheet_(engine), engine_(engine) {}
 
 void OnboardingWindow::show() {
     sheet_.show(
@@ -54,6 +55,10 @@ void OnboardingWindow::show() {
             });
     });
     // In the middle of the screen's free area, where a new user looks first.
+    // A new user opens it once: once it has gone, what its pages held goes back to the system.
+    QObject::connect(shown, &QObject::destroyed, &closings_, [this] {
+        QTimer::singleShot(0, &closings_, [this] { ui::releaseClosedViewMemory(engine_); });
+    });
     QScreen* screen = shown->screen() ? shown->screen() : QGuiApplication::primaryScreen();
     if (screen) {
         const QRect area = screen->availableGeometry();

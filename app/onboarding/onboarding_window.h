@@ -5,7 +5,8 @@
 // which the windows opened after it come in front of. show() replaces a window that is open with
 // a fresh one, which starts at the stored step; closing the window drops its view model (and its
 // once-a-second reads) and stores nothing, so the next start opens it again at the same step.
-// Finishing the onboarding closes it. Main thread.
+// Finishing the onboarding closes it. Once a window has gone, the memory its pages held goes
+// back to the system. Main thread.
 
 #include <functional>
 
@@ -33,6 +34,8 @@ public:
 private:
     MakeEnvironment makeEnvironment_;
     EditSheetWindow sheet_;
+    // The engine the window's views were made with, whose caches are trimmed once it has gone.
+    QQmlEngine& engine_;
     QObject closings_;
 };
 

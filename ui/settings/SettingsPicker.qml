@@ -5,9 +5,9 @@
 // Qt 6.4's qmllint takes ids used inside this file's delegate for unqualified names.
 // qmllint disable unqualified
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 
-ComboBox {
+T.ComboBox {
     id: control
 
     // The widest of its items and the text it shows: Qt's own measure of the widest item needs a
@@ -21,6 +21,9 @@ ComboBox {
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             widestText + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding,
+                             implicitIndicatorHeight + topPadding + bottomPadding)
     leftPadding: ThemeMetrics.spacingM
     rightPadding: ThemeMetrics.spacingM + ThemeType.fontCaption + ThemeMetrics.spacingS
     font.pixelSize: ThemeType.fontBody
@@ -59,12 +62,16 @@ ComboBox {
         border.width: ThemeMetrics.spacingHairline
         border.color: control.visualFocus ? ThemeColours.focusFrame : ThemeColours.controlEdge
     }
-    delegate: ItemDelegate {
+    delegate: T.ItemDelegate {
         id: item
 
         required property int index
 
         width: ListView.view ? ListView.view.width : implicitWidth
+        implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                                implicitContentWidth + leftPadding + rightPadding)
+        implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                                 implicitContentHeight + topPadding + bottomPadding)
         leftPadding: ThemeMetrics.spacingS
         rightPadding: ThemeMetrics.spacingM
         topPadding: ThemeMetrics.spacingXs
@@ -97,7 +104,7 @@ ComboBox {
             }
         }
     }
-    popup: Popup {
+    popup: T.Popup {
         y: control.height + ThemeMetrics.spacingXxs
         // As wide as the widest item with its tick, so that no item is cut in the open list.
         width: Math.max(control.width, control.widestText + ThemeType.fontCaption
@@ -114,7 +121,7 @@ ComboBox {
             currentIndex: control.highlightedIndex
             boundsBehavior: Flickable.StopAtBounds
 
-            ScrollIndicator.vertical: ScrollIndicator {}
+            T.ScrollIndicator.vertical: FadingScrollIndicator {}
         }
         background: Rectangle {
             radius: ThemeMetrics.radiusMedium

@@ -4,7 +4,7 @@
 // Qt 6.4's qmllint takes ids used inside this file's delegate for unqualified names.
 // qmllint disable unqualified
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import QtQuick.Layouts
 
 Rectangle {
@@ -35,7 +35,7 @@ Rectangle {
         Repeater {
             model: segments.choices
 
-            AbstractButton {
+            T.AbstractButton {
                 id: segment
 
                 required property string modelData

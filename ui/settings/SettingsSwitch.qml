@@ -3,9 +3,9 @@
 // tools flip it as a click does (Qt Quick's switch takes no toggle of theirs); while disabled it
 // is drawn faint and left out of their tree, as a click cannot reach it.
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 
-Switch {
+T.Switch {
     id: control
 
     // The track while off; a surface of other colours than the settings window's gives its own.

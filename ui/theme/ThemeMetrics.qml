@@ -142,9 +142,20 @@ QtObject {
 
     // The desktop windows' own controls: 26 high with corners of 6 (buttons, pickers, fields,
     // segments); a switch's capsule 38 by 22 with its knob 2 in; a slider's groove 4 high under a
-    // knob of 18; a picker at most 280 wide; a control out of reach drawn at 45 %.
+    // knob of 18; a picker at most 280 wide; a control out of reach drawn at 45 %; a button's icon
+    // 16 square; a scroll bar's handle 6 wide (2 where it only shows the place); a progress bar
+    // 120 by 6, its ends round.
     readonly property int controlHeight: 26
     readonly property int controlRadius: 6
+    readonly property int buttonIconSize: 16
+    // A borderless symbol button is at least 20 square, its face under the pointer.
+    readonly property int symbolButtonMinimum: 20
+    readonly property int scrollHandle: 6
+    readonly property int scrollIndicator: 2
+    readonly property int progressWidth: 120
+    readonly property int progressHeight: 6
+    // The share of the track a progress bar of unknown share fills as it slides.
+    readonly property real progressSlideShare: 0.3
     readonly property int switchWidth: 38
     readonly property int switchHeight: 22
     readonly property int switchKnobInset: 2
@@ -152,6 +163,11 @@ QtObject {
     readonly property int sliderKnob: 18
     readonly property int pickerMaxWidth: 280
     readonly property real disabledOpacity: 0.45
+    // A tooltip stands 3 above its control, its shadow at half strength.
+    readonly property int toolTipGap: 3
+    readonly property real toolTipShadowOpacity: 0.5
+    // A scroll bar's handle while it shows.
+    readonly property real scrollHandleOpacity: 0.75
 
     // Corner radii.
     readonly property int radiusSmall: 7

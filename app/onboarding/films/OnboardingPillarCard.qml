@@ -1,7 +1,6 @@
 // A pillar of the welcome page: its symbol on a tinted tile, its title and line, and at the card's
 // foot a strip of its features' symbols (their titles in tooltips and for assistive tools).
 import QtQuick
-import QtQuick.Controls
 import Korvane.App
 import Korvane.Ui
 
@@ -95,6 +94,8 @@ Rectangle {
             model: card.pillar.features
 
             SymbolIcon {
+                id: feature
+
                 required property var modelData
 
                 symbol: modelData.symbol
@@ -102,12 +103,15 @@ Rectangle {
                 color: OnboardingTheme.textSecondary
                 Accessible.role: Accessible.StaticText
                 Accessible.name: modelData.title
-                ToolTip.text: modelData.title
-                ToolTip.visible: featureHover.hovered
-                ToolTip.delay: 500
 
                 HoverHandler {
                     id: featureHover
+                }
+                HoverToolTip {
+                    control: feature
+                    hovering: featureHover.hovered
+                    text: feature.modelData.title
+                    delay: 500
                 }
             }
         }

@@ -2,10 +2,10 @@
 // captures the prompt to press keys, its edge in the accent colour. `toggled` starts or stops the
 // capture.
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Korvane.Ui
 
-Button {
+T.Button {
     id: recorder
 
     property bool capturing
@@ -18,6 +18,7 @@ Button {
 
     implicitWidth: Math.max(SettingsWindowTheme.recorderMinWidth, contentItem.implicitWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(SettingsWindowTheme.recorderHeight, contentItem.implicitHeight + topPadding + bottomPadding)
+    padding: ThemeMetrics.spacingXs
     Accessible.name: recorder.capturing ? recorder.prompt : qsTr("Record Shortcut")
     Accessible.onPressAction: recorder.toggled()
     onClicked: recorder.toggled()

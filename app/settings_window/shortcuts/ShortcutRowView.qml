@@ -3,7 +3,6 @@
 // row offers to put the action's default back while its shortcut differs from it.
 // qmllint disable unqualified
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Korvane.App
 import Korvane.Ui
@@ -31,11 +30,10 @@ RowLayout {
                 font.pixelSize: ThemeType.fontBody
                 color: ThemeColours.textPrimary
             }
-            ToolButton {
+            SymbolToolButton {
                 id: infoButton
 
                 visible: row.model.info !== ""
-                flat: true
                 padding: 0
                 Accessible.name: qsTr("About") + " " + row.model.label
                 Accessible.onPressAction: infoPopup.open()
@@ -74,11 +72,10 @@ RowLayout {
             color: ThemeColours.textSecondary
         }
     }
-    ToolButton {
+    SymbolToolButton {
+        id: restoreButton
+
         visible: row.model.restorable
-        flat: true
-        ToolTip.visible: hovered
-        ToolTip.text: qsTr("Restore the default shortcut")
         Accessible.name: qsTr("Restore the default shortcut")
         Accessible.onPressAction: row.model.restore()
         onClicked: row.model.restore()
@@ -87,6 +84,12 @@ RowLayout {
             symbol: "arrow.uturn.backward"
             size: ThemeType.fontCaption
             color: ThemeColours.textSecondary
+        }
+
+        HoverToolTip {
+            control: restoreButton
+            hovering: restoreButton.hovered
+            text: qsTr("Restore the default shortcut")
         }
     }
     ShortcutWell {

@@ -3,12 +3,12 @@
 // and the availability badge. Every change is stored at once; closing the editor keeps it.
 // qmllint disable unqualified
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import Korvane.App
 import Korvane.Ui
 
-AbstractButton {
+T.AbstractButton {
     id: well
 
     required property ShortcutWellModel model
@@ -77,7 +77,7 @@ AbstractButton {
         // The editor takes the keyboard while open, so that Tab walks its controls; closed, it
         // gives the keyboard back to the well unless another control has taken it.
         focus: true
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
         onClosed: {
             well.model.editing = false
             // After the popup has let go of the keyboard, and a press outside has reached its
