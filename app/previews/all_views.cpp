@@ -9,6 +9,7 @@
 #include "app/previews/assistant/claude_code_views.h"
 #include "app/previews/assistant/diagram_viewer_views.h"
 #include "app/previews/assistant/screenshot_viewer_views.h"
+#include "app/previews/desktop_controls_views.h"
 #include "app/previews/dictation_views.h"
 #include "app/previews/island/apps/island_apps_views.h"
 #include "app/previews/island/assistant/island_assistant_views.h"
@@ -134,6 +135,7 @@ ViewRegistry allViews() {
     registerIslandWeatherViews(registry);
     registerIslandWallpaperViews(registry);
     registerPlatformViews(registry);
+    registerDesktopControlsViews(registry);
     registerScreenCleaningViews(registry);
     registerOnboardingViews(registry);
     return registry;
