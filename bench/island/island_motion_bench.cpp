@@ -45,6 +45,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "bench/island/core_share.h"
@@ -599,29 +600,48 @@ std::string openAndFold(IslandOnScreen& island, Pointer& pointer, std::vector<Mo
     return {};
 }
 
-void BM_IslandOpenAndFold(benchmark::State& state) {
-    if (!desktopProblem().empty()) {
-        state.SkipWithError(desktopProblem().c_str());
-        return;
-    }
-    auto connection = platform::X11InputConnection::open();
-    if (!connection) {
-        state.SkipWithError("no XInput2 connection to the private X server");
-        return;
-    }
-    const bench::CoreShare share({platform::testing::processDisplay().serverPid()});
-    testing::IslandControllerHarness world;  // the settings and the services' sims
-    const IslandServices services =
-        world.services(world.settings, world.dictation, world.appNotifications, world.sessions);
-    IslandOnScreen island(*connection, world.settings, services);
-    const auto centre = island.restingIslandCentre();
-    if (!island.monitoring() || !centre) {
-        state.SkipWithError("the island rests nowhere or hears no pointer");
-        return;
-    }
+// The island on the private desktop over a harness's settings and services' sims, heard through
+// XInput2, with the pointer away from it: what each benchmark opens and folds.
+struct IslandStage {
+    explicit IslandStage(std::unique_ptr<platform::X11InputConnection> opened)
+        : connection(std::move(opened)),
+          services(world.services(world.settings, world.dictation, world.appNotifications,
+                                  world.sessions)),
+          island(*connection, world.settings, services) {}
+
+    std::unique_ptr<platform::X11InputConnection> connection;
+    testing::IslandControllerHarness world;
+    IslandServices services;
+    IslandOnScreen island;
     Pointer pointer;
-    pointer.onIsland = *centre;
-    pointer.input.moveTo(pointer.away.x(), pointer.away.y());
+};
+
+// The stage, or why there is none.
+std::variant<std::unique_ptr<IslandStage>, std::string> islandStage() {
+    if (!desktopProblem().empty())
+        return desktopProblem();
+    auto connection = platform::X11InputConnection::open();
+    if (!connection)
+        return std::string("no XInput2 connection to the private X server");
+    auto stage = std::make_unique<IslandStage>(std::move(connection));
+    const auto centre = stage->island.restingIslandCentre();
+    if (!stage->island.monitoring() || !centre)
+        return std::string("the island rests nowhere or hears no pointer");
+    stage->pointer.onIsland = *centre;
+    stage->pointer.input.moveTo(stage->pointer.away.x(), stage->pointer.away.y());
+    return stage;
+}
+
+void BM_IslandOpenAndFold(benchmark::State& state) {
+    auto made = islandStage();
+    if (const auto* problem = std::get_if<std::string>(&made)) {
+        state.SkipWithError(problem->c_str());
+        return;
+    }
+    IslandStage& stage = *std::get<std::unique_ptr<IslandStage>>(made);
+    IslandOnScreen& island = stage.island;
+    Pointer& pointer = stage.pointer;
+    const bench::CoreShare share({platform::testing::processDisplay().serverPid()});
     std::vector<Motion> opens;
     std::vector<Motion> folds;
     for (auto _ : state) {
@@ -675,27 +695,14 @@ void BM_IslandOpenAndFoldOnEachPage(benchmark::State& state) {
     constexpr int kCyclesPerPage = 3;
     constexpr double kFramesPerStepGoal = 1.05;
     constexpr double kFramesPerSecondLimit = 70;
-    if (!desktopProblem().empty()) {
-        state.SkipWithError(desktopProblem().c_str());
+    auto made = islandStage();
+    if (const auto* problem = std::get_if<std::string>(&made)) {
+        state.SkipWithError(problem->c_str());
         return;
     }
-    auto connection = platform::X11InputConnection::open();
-    if (!connection) {
-        state.SkipWithError("no XInput2 connection to the private X server");
-        return;
-    }
-    testing::IslandControllerHarness world;
-    const IslandServices services =
-        world.services(world.settings, world.dictation, world.appNotifications, world.sessions);
-    IslandOnScreen island(*connection, world.settings, services);
-    const auto centre = island.restingIslandCentre();
-    if (!island.monitoring() || !centre) {
-        state.SkipWithError("the island rests nowhere or hears no pointer");
-        return;
-    }
-    Pointer pointer;
-    pointer.onIsland = *centre;
-    pointer.input.moveTo(pointer.away.x(), pointer.away.y());
+    IslandStage& stage = *std::get<std::unique_ptr<IslandStage>>(made);
+    IslandOnScreen& island = stage.island;
+    Pointer& pointer = stage.pointer;
     std::vector<std::string> over;
     for (auto _ : state) {
         for (const IslandTab tab : kAllIslandTabs) {

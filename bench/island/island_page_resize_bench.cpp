@@ -13,9 +13,8 @@
 // step on every page. KORVANE_BENCH_PAGE=<page> (a tab's stored name, or "reminders window")
 // resizes that page alone.
 
-#include <benchmark/benchmark.h>
-
 #include <QtQml/qqmlextensionplugin.h>
+#include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -106,7 +105,9 @@ public:
         window_.show();
     }
 
-    std::string problem() const { return view_ ? std::string() : component_.errorString().toStdString(); }
+    std::string problem() const {
+        return view_ ? std::string() : component_.errorString().toStdString();
+    }
 
     // Waits until the window has drawn and then nothing for 300 ms.
     bool settle() {
@@ -224,10 +225,10 @@ void BM_EachPageResized(benchmark::State& state) {
                 continue;
             model.show(tab);
             const QRectF frame = content.pageFrame();
-            ShownView view(engine,
-                           "import QtQuick\nimport Korvane.Island\nIslandPageSlot {}\n",
-                           {{"viewModel", QVariant::fromValue<QObject*>(&content)}},
-                           QSize(static_cast<int>(frame.width()), static_cast<int>(frame.height())));
+            ShownView view(
+                engine, "import QtQuick\nimport Korvane.Island\nIslandPageSlot {}\n",
+                {{"viewModel", QVariant::fromValue<QObject*>(&content)}},
+                QSize(static_cast<int>(frame.width()), static_cast<int>(frame.height())));
             pages.push_back(resizeThrough(std::string(islandTabRawValue(tab)), view));
         }
         if (!measured("reminders window"))
@@ -238,10 +239,9 @@ void BM_EachPageResized(benchmark::State& state) {
                                      .settings = world.settings,
                                      .actions = {}},
             world.harness.mainQueue);
-        ShownView window(engine,
-                         "import QtQuick\nimport Korvane.Island\nIslandRemindersWorkspace {}\n",
-                         {{"viewModel", QVariant::fromValue<QObject*>(&workspace)}},
-                         QSize(804, 268));
+        ShownView window(
+            engine, "import QtQuick\nimport Korvane.Island\nIslandRemindersWorkspace {}\n",
+            {{"viewModel", QVariant::fromValue<QObject*>(&workspace)}}, QSize(804, 268));
         pages.push_back(resizeThrough("reminders window", window));
     }
     std::vector<std::string> over;

@@ -8,9 +8,9 @@
 // seconds) over the strip of clip cards, newest first, through the filter, with the empty state
 // where none passes it, and the context menu of one card. The cards' texts (kind, body, age
 // against a minute clock, source, help and accessibility label) and picture thumbnails (from the
-// service's cache, asked for as a card is read) come from here; a click pastes or copies the clip through the
-// island's actions (or only closes an open menu). The menu closes when the list of clips
-// changes. Main thread.
+// service's cache, asked for as a card is read) come from here; a click pastes or copies the clip
+// through the island's actions (or only closes an open menu). The menu closes when the list of
+// clips changes. Main thread.
 
 #include <QtQml/qqmlregistration.h>
 
