@@ -36,8 +36,28 @@ void PolishBeforeFrame::setTarget(QQuickItem* target) {
     if (target_) {
         connect(target_, &QQuickItem::widthChanged, this, &PolishBeforeFrame::moved);
         connect(target_, &QQuickItem::heightChanged, this, &PolishBeforeFrame::moved);
+        connect(target_, &QQuickItem::visibleChanged, this, &PolishBeforeFrame::moved);
+        connect(target_, &QQuickItem::windowChanged, this, &PolishBeforeFrame::watchWindow);
     }
+    watchWindow();
     emit targetChanged();
+}
+
+void PolishBeforeFrame::watchWindow() {
+    QQuickWindow* window = target_ ? target_->window() : nullptr;
+    if (window == window_)
+        return;
+    if (window_)
+        window_->removeEventFilter(this);
+    window_ = window;
+    if (window_)
+        window_->installEventFilter(this);
+}
+
+bool PolishBeforeFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose || event->type() == QEvent::UpdateRequest)
+        polish();
+    return QObject::eventFilter(watched, event);
 }
 
 void PolishBeforeFrame::setWholeView(bool wholeView) {
@@ -64,6 +84,9 @@ void PolishBeforeFrame::moved() {
 }
 
 void PolishBeforeFrame::polish() {
+    // Already run, ahead of an expose.
+    if (!scheduled_)
+        return;
     scheduled_ = false;
     if (!target_ || !target_->window())
         return;
