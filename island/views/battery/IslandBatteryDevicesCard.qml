@@ -13,8 +13,10 @@ Item {
 
     // The page model's `devices`.
     required property var devices
-    // The rows outgrow the card: they scroll, with the bar in sight beside them.
-    readonly property bool scrolls: list.implicitHeight > room.height
+    // The rows outgrow the card: they scroll, with the bar in sight beside them. Not before the
+    // card has its height: the bar would show as the card is made and fade out, unseen, half a
+    // second later, drawing a frame at each step of its fade.
+    readonly property bool scrolls: room.height > 0 && list.implicitHeight > room.height
 
     IslandPanelTitle {
         id: title

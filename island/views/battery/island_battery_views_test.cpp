@@ -1,11 +1,13 @@
 // The Battery page's devices card keeps its rows inside it: with more devices than fit, the rows
-// below the card's end, and those scrolled past either edge, are drawn nowhere outside the card.
+// below the card's end, and those scrolled past either edge, are drawn nowhere outside the card;
+// made before it has its size, as the page makes it, it lights no scroll bar.
 
 #include <gtest/gtest.h>
 
 #include <QColor>
 #include <QImage>
 #include <QQuickItem>
+#include <QString>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -69,6 +71,39 @@ TEST(IslandBatteryDevicesCardTest, RowsOutsideTheCardAreDrawnNowhereAtRestOrScro
         EXPECT_EQ(drawnOnRows(scrolled, kCardHeight, scrolled.height()), 0)
             << "scrolled to " << contentY;
     }
+}
+
+// The first scroll bar under `item`, shown or not, that runs up and down.
+QQuickItem* verticalScrollBar(QQuickItem* item) {
+    if (QString::fromLatin1(item->metaObject()->className())
+            .startsWith(QLatin1String("ScrollBar")) &&
+        item->property("orientation").toInt() == Qt::Vertical)
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = verticalScrollBar(child))
+            return found;
+    return nullptr;
+}
+
+// The page lays the card out only once it has made it. Made without a height, the card took its
+// rows for more than it could hold and lit its scroll bar, which then faded out half a second
+// later, unseen (the card shows no scroll view without devices), a frame at every step of the
+// fade: the island drew frames of nothing after its page had opened.
+TEST(IslandBatteryDevicesCardTest, ACardMadeBeforeItsSizeLightsNoScrollBar) {
+    ui::testing::testApplication();
+    testing::QmlScene scene;
+    ASSERT_EQ(
+        scene.load("import QtQuick\nimport Korvane.Island\n"
+                   "Item { IslandBatteryDevicesCard { anchors.fill: parent; devices: [] } }\n",
+                   {kCardWidth, kCardHeight}, {{"width", kCardWidth}, {"height", kCardHeight}}),
+        "");
+    scene.window.show();
+    (void)scene.window.grabWindow();
+    QQuickItem* bar = verticalScrollBar(scene.root.get());
+    ASSERT_NE(bar, nullptr);
+    auto* handle = bar->property("contentItem").value<QQuickItem*>();
+    ASSERT_NE(handle, nullptr);
+    EXPECT_EQ(handle->opacity(), 0) << "the bar is lit, and fades out unseen";
 }
 
 }  // namespace

@@ -15,6 +15,11 @@ ListView {
     clip: true
     spacing: 0
     boundsBehavior: Flickable.StopAtBounds
+    // The view's highlight (an empty item of its own, as none is given) does not follow the
+    // current row: a new model makes the first row current, and the highlight followed that row's
+    // every change of width on an animation, drawing frames after each step while the page's
+    // width moved.
+    highlightFollowsCurrentItem: false
     // Only the shown arrangement holds cells, so that one cell alone stands for a download.
     model: visible && downloads ? downloads.cells : []
 

@@ -1,13 +1,15 @@
 // The island's pages follow a moving width one frame a step: Home in the island's page slot (its
 // Edit Widgets tile's dashed outline, its rows) and the Reminders page in its window (its list)
 // drew every step twice under Qt Quick's software renderer, which draws a second frame for what
-// changes as a frame is polished.
+// changes as a frame is polished; the Downloads page as a list went on drawing after each step,
+// its list's highlight following the first row's width on an animation of its own.
 
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/scheduling/manual_scheduler.h"
 #include "island/island_model.h"
@@ -17,6 +19,7 @@
 #include "island/views/shell/island_content_view_model.h"
 #include "island/views/shell/island_view_model.h"
 #include "settings/testing/settings_fixture.h"
+#include "tools/downloads/testing/downloads_service_sim.h"
 #include "tools/reminders/testing/reminders_service_harness.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/test_application.h"
@@ -48,6 +51,44 @@ TEST(IslandPageMotionFramesViewsTest, HomeDrawsEachStepOfANarrowingInOneFrame) {
         scene.load(
             "import Korvane.Island\nIslandPageSlot {}\n", {800, 300},
             {{"viewModel", QVariant::fromValue(root.content())}, {"width", 784}, {"height", 264}}),
+        "");
+    const testing::WidthMotion motion = testing::moveWidth(scene, scene.root->width() - 300);
+    ASSERT_GT(motion.steps, 10);
+    EXPECT_LE(motion.frames, motion.steps) << "frames drawn for " << motion.steps << " steps";
+}
+
+TEST(IslandPageMotionFramesViewsTest, TheDownloadsListDrawsEachStepOfANarrowingInOneFrame) {
+    ui::testing::testApplication();
+    ManualScheduler scheduler;
+    IslandModel model{metrics(), scheduler};
+    model.show(IslandTab::downloads);
+    testing::SettingsHarness harness;
+    AppSettings& settings = harness.load();
+    settings.islandDownloadsEnabled.set(true);
+    settings.islandDownloadsViewStyle.set(DownloadsViewStyle::list);
+    testing::DownloadsServiceSim downloads;
+    const std::string folder = "/home/user/Downloads";
+    downloads.folders.set({folder});
+    downloads.access.set({{folder, DownloadsService::FolderAccess::allowed}});
+    downloads.hasLooked.set(true);
+    std::vector<DownloadItem> items;
+    for (const char* name : {"report.pdf", "notes.odt", "song.flac", "plan.png"}) {
+        DownloadItem item;
+        item.id = folder + "/" + name;
+        item.name = name;
+        item.url = item.finalURL = "file://" + item.id;
+        item.folder = "file://" + folder;
+        item.size = 40'000;
+        items.push_back(std::move(item));
+    }
+    downloads.items.set(items);
+    IslandViewModel root(model, IslandViewParts{.settings = &settings, .downloads = &downloads});
+    ASSERT_NE(root.content(), nullptr);
+    testing::QmlScene scene;
+    ASSERT_EQ(
+        scene.load(
+            "import Korvane.Island\nIslandPageSlot {}\n", {800, 300},
+            {{"viewModel", QVariant::fromValue(root.content())}, {"width", 784}, {"height", 212}}),
         "");
     const testing::WidthMotion motion = testing::moveWidth(scene, scene.root->width() - 300);
     ASSERT_GT(motion.steps, 10);
