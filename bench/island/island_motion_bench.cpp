@@ -32,7 +32,8 @@
 // run fails (an error in place of its figures, which it prints first) when one is longer, and
 // says when every such gap was a wait for a processor. Then the island opens on each of its pages
 // in turn and folds again, three times a page, and the frames drawn per step of each page's
-// motion are printed by page (goal: one frame per step on every page).
+// motion are printed by page (goal: one frame per step on every page); KORVANE_BENCH_PAGE=<page>
+// (a tab's stored name) opens that page alone.
 
 #include <benchmark/benchmark.h>
 
@@ -706,6 +707,9 @@ void BM_IslandOpenAndFoldOnEachPage(benchmark::State& state) {
     std::vector<std::string> over;
     for (auto _ : state) {
         for (const IslandTab tab : kAllIslandTabs) {
+            if (const char* only = std::getenv("KORVANE_BENCH_PAGE");
+                only && islandTabRawValue(tab) != std::string_view(only))
+                continue;
             island.showPage(tab);
             std::vector<Motion> opens;
             std::vector<Motion> folds;

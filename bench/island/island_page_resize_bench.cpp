@@ -2,16 +2,20 @@
 // compositor, as the journeys' desktop) under Qt Quick's software renderer, with the program's
 // frame clock driving the animations (16 ms a step), each page's view, as the island's page slot
 // makes it over the island's content view model (IslandPageSlot.qml; the services are the
-// stand-ins of the island's tests), stands in a window of its own at the island's page size; an
+// stand-ins of the island's tests, with content on the pages that show a user's things: Home's
+// first-run widgets, eight downloads, as icons and again as a list, a machine's figures on System
+// Monitor, the Quick Controls' tiles), stands in a window of its own at the island's page size; an
 // animation then narrows it from the island's page width to 424 points over 400 ms and widens it
 // back, three times. The Reminders window's view (IslandRemindersWorkspace.qml over the same
-// services, with 40 reminders) is resized the same way. Every frame the window draws is counted
-// by its frameSwapped, every step of the motion by a new width; a frame that draws no new step
-// repaints what the step before drew.
+// services, with 40 reminders) is resized the same way. Each is resized twice: in a window that
+// keeps its size, the view's width moving, and in a window that follows the width, the window's
+// width moving and the view filling it (as a window the user resizes: X resizes it and exposes
+// it). Every frame the window draws is counted by its frameSwapped, every step of the motion by a
+// new width of the view; a frame that draws no new step repaints what the step before drew.
 //
-// Per page it prints the frames drawn per step of the motion and their rate. Goal: one frame per
-// step on every page. KORVANE_BENCH_PAGE=<page> (a tab's stored name, or "reminders window")
-// resizes that page alone.
+// Per page and window it prints the frames drawn per step of the motion and their rate. Goal: one
+// frame per step on every page, in both windows. KORVANE_BENCH_PAGE=<page> (a tab's stored name,
+// "downloads list" or "reminders window") resizes that page alone.
 
 #include <QtQml/qqmlextensionplugin.h>
 #include <benchmark/benchmark.h>
@@ -28,14 +32,18 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "bench/testing/event_loop_until.h"
+#include "dictation/model_download_state.h"
 #include "island/island_model.h"
 #include "island/presentation/island_display.h"
 #include "island/testing/island_controller_harness.h"
+#include "island/views/quick_controls/island_quick_controls_page_model.h"
 #include "island/views/reminders/island_reminders_workspace_model.h"
 #include "island/views/shell/island_content_view_model.h"
 #include "island/views/shell/island_incubation_controller.h"
@@ -83,11 +91,16 @@ struct Resize {
     double seconds = 0;
 };
 
+// How the motion moves the view's width: inside a window that keeps its size, or with the window's
+// width, which the view fills.
+enum class WindowKind { keepsItsSize, followsTheWidth };
+
 // A view in a window of its own on the private desktop, resized by animations.
 class ShownView {
 public:
-    ShownView(QQmlEngine& engine, const QByteArray& qml, const QVariantMap& properties, QSize size)
-        : component_(&engine) {
+    ShownView(QQmlEngine& engine, const QByteArray& qml, const QVariantMap& properties, QSize size,
+              WindowKind kind)
+        : component_(&engine), kind_(kind) {
         window_.resize(size);
         window_.setFlags(Qt::FramelessWindowHint);
         component_.setData(qml, QUrl());
@@ -96,6 +109,9 @@ public:
             return;
         view_->setParentItem(window_.contentItem());
         view_->setSize(QSizeF(size));
+        if (kind_ == WindowKind::followsTheWidth)
+            QObject::connect(&window_, &QWindow::widthChanged, view_.get(),
+                             [this](int width) { view_->setWidth(width); });
         platform::FrameClockAnimationDriver::followFramesOf(window_);
         QObject::connect(&window_, &QQuickWindow::frameSwapped, [this] {
             ++frames_;
@@ -116,9 +132,11 @@ public:
     }
 
     Resize resize(double to) {
-        QPropertyAnimation animation(view_.get(), "width");
-        animation.setStartValue(view_->width());
-        animation.setEndValue(to);
+        const bool window = kind_ == WindowKind::followsTheWidth;
+        QPropertyAnimation animation(window ? static_cast<QObject*>(&window_) : view_.get(),
+                                     "width");
+        animation.setStartValue(window ? QVariant(window_.width()) : QVariant(view_->width()));
+        animation.setEndValue(window ? QVariant(static_cast<int>(to)) : QVariant(to));
         animation.setDuration(kMotionMs);
         animation.setEasingCurve(QEasingCurve::OutCubic);
         frames_ = 0;
@@ -137,6 +155,7 @@ private:
     QQuickWindow window_;
     QQmlComponent component_;
     std::unique_ptr<QQuickItem> view_;
+    WindowKind kind_;
     int frames_ = 0;
     int steps_ = 0;
     Clock::time_point lastFrame_;
@@ -144,14 +163,15 @@ private:
 
 struct PageFigures {
     std::string name;
+    WindowKind window = WindowKind::keepsItsSize;
     double framesPerStep = 0;
     double framesPerSecond = 0;
     bool movesAtRest = false;
     std::string problem;
 };
 
-PageFigures resizeThrough(const std::string& name, ShownView& view) {
-    PageFigures figures{.name = name};
+PageFigures resizeThrough(const std::string& name, WindowKind window, ShownView& view) {
+    PageFigures figures{.name = name, .window = window};
     if (!(figures.problem = view.problem()).empty())
         return figures;
     // A page that moves at rest (a spinner) is measured all the same, and marked.
@@ -169,6 +189,88 @@ PageFigures resizeThrough(const std::string& name, ShownView& view) {
     figures.framesPerStep = steps > 0 ? static_cast<double>(frames) / steps : 0;
     figures.framesPerSecond = seconds > 0 ? frames / seconds : 0;
     return figures;
+}
+
+// Downloads in one watched folder: files of several kinds and a folder, newest first.
+std::vector<DownloadItem> benchDownloads(WallTime now) {
+    const std::string folder = "/home/user/Downloads";
+    std::vector<DownloadItem> items;
+    const char* names[] = {
+        "quarterly-report.pdf", "kitchen plan.png", "meeting notes 12.odt", "fonts", "song.flac",
+        "debian-12.8.0.iso",    "budget.ods",       "holiday.zip"};
+    for (int i = 0; i < 8; ++i) {
+        DownloadItem item;
+        item.id = folder + "/" + names[i];
+        item.name = names[i];
+        item.url = item.finalURL = "file://" + item.id;
+        item.folder = "file://" + folder;
+        item.added = now - std::chrono::hours(5 * i + 1);
+        item.isFolder = i == 3;
+        if (!item.isFolder)
+            item.size = 40'000 + 900'000 * i;
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+// A machine of eight cores at work, with a minute and a half of history.
+void showMachine(SystemMonitorService& monitor, WallTime now) {
+    SystemSnapshot snapshot;
+    CPULoad load;
+    for (int i = 0; i < 8; ++i) {
+        load.cores.push_back(0.1 + 0.1 * i);
+        load.kinds.push_back(CPUCoreKind::unknown);
+    }
+    load.total = 0.34;
+    load.user = 0.24;
+    load.system = 0.10;
+    snapshot.cpu = load;
+    snapshot.memory = MemoryUsage{.physical = 16ull << 30,
+                                  .app = 6ull << 30,
+                                  .wired = 2ull << 30,
+                                  .compressed = 1ull << 29,
+                                  .cached = 5ull << 30,
+                                  .swapUsed = 300ull << 20,
+                                  .pressure = platform::MemoryPressure::normal};
+    snapshot.network = TransferRate{1'234'567, 84'000};
+    snapshot.disk = TransferRate{2'400'000, 640'000};
+    snapshot.storage = StorageSpace{512'000'000'000, 201'000'000'000};
+    snapshot.apps = {AppUsage{.id = "2210-88",
+                              .name = "Firefox",
+                              .kind = AppUsage::Kind::app,
+                              .cpu = 48.2,
+                              .memory = 1900ull << 20,
+                              .processCount = 9},
+                     AppUsage{.id = "process:python3",
+                              .name = "python3",
+                              .cpu = 22.6,
+                              .memory = 640ull << 20,
+                              .processCount = 3,
+                              .instances = 3}};
+    snapshot.bootTime = now - std::chrono::hours(27);
+    monitor.snapshot.set(snapshot);
+    SystemHistory history;
+    for (int i = 0; i <= 45; ++i) {
+        SystemHistory::Point point{.time = 1000.0 + i * 2};
+        point.cpu = 0.25 + 0.01 * (i % 15);
+        point.received = 600'000 + 10'000 * (i % 7);
+        point.sent = 70'000 + 5'000 * (i % 5);
+        history.append(point);
+    }
+    monitor.history.set(history);
+}
+
+// What the Quick Controls page reads beside the settings: a downloaded speech model.
+struct QuickControlsSources {
+    Observable<std::map<std::string, ModelDownloadState>> speech{
+        {{"parakeet-ultra-0.6b-int8", ModelDownloadState::downloaded()}}};
+    Observable<std::map<std::string, ModelDownloadState>> polishStates;
+    Observable<std::set<std::string>> polishUpdates;
+    Observable<std::set<std::string>> polishUpdating;
+};
+
+const char* nameOf(WindowKind window) {
+    return window == WindowKind::keepsItsSize ? "window of fixed size" : "window following";
 }
 
 void BM_EachPageResized(benchmark::State& state) {
@@ -191,8 +293,22 @@ void BM_EachPageResized(benchmark::State& state) {
                                     ui::SymbolImageProvider::kProgramIconFolder));
     engine.setIncubationController(new IslandIncubationController(&engine));
     testing::IslandControllerHarness world;
-    const IslandServices services =
+    IslandServices services =
         world.services(world.settings, world.dictation, world.appNotifications, world.sessions);
+    QuickControlsSources quick;
+    services.quickControls = std::make_shared<const IslandQuickControlsSources>(
+        IslandQuickControlsSources{.speechStates = quick.speech,
+                                   .polishStates = quick.polishStates,
+                                   .polishUpdates = quick.polishUpdates,
+                                   .polishUpdating = quick.polishUpdating,
+                                   .engineReady = {}});
+    const WallTime now = world.harness.mainQueue.clock().now();
+    world.settings.islandDownloadsEnabled.set(true);
+    world.downloads.folders.set({"/home/user/Downloads"});
+    world.downloads.access.set({{"/home/user/Downloads", DownloadsService::FolderAccess::allowed}});
+    world.downloads.hasLooked.set(true);
+    world.downloads.items.set(benchDownloads(now));
+    showMachine(world.systemMonitor, now);
     IslandDisplay display;
     display.frame = {0, 0, 1920, 1080};
     display.menuBarHeight = 24;
@@ -219,48 +335,67 @@ void BM_EachPageResized(benchmark::State& state) {
     const auto measured = [only](const std::string& name) { return !only || name == only; };
 
     std::vector<PageFigures> pages;
+    const auto resizePage = [&](const std::string& name, WindowKind window) {
+        const QRectF frame = content.pageFrame();
+        ShownView view(engine, "import QtQuick\nimport Korvane.Island\nIslandPageSlot {}\n",
+                       {{"viewModel", QVariant::fromValue<QObject*>(&content)}},
+                       QSize(static_cast<int>(frame.width()), static_cast<int>(frame.height())),
+                       window);
+        pages.push_back(resizeThrough(name, window, view));
+    };
     for (auto _ : state) {
-        for (const IslandTab tab : kAllIslandTabs) {
-            if (!measured(std::string(islandTabRawValue(tab))))
+        for (const WindowKind window : {WindowKind::keepsItsSize, WindowKind::followsTheWidth}) {
+            for (const IslandTab tab : kAllIslandTabs) {
+                const std::string name(islandTabRawValue(tab));
+                if (!measured(name) && !(tab == IslandTab::downloads && measured("downloads list")))
+                    continue;
+                model.show(tab);
+                if (tab == IslandTab::downloads) {
+                    world.settings.islandDownloadsViewStyle.set(DownloadsViewStyle::icons);
+                    if (measured(name))
+                        resizePage(name, window);
+                    world.settings.islandDownloadsViewStyle.set(DownloadsViewStyle::list);
+                    if (measured("downloads list"))
+                        resizePage("downloads list", window);
+                    continue;
+                }
+                resizePage(name, window);
+            }
+            if (!measured("reminders window"))
                 continue;
-            model.show(tab);
-            const QRectF frame = content.pageFrame();
-            ShownView view(
-                engine, "import QtQuick\nimport Korvane.Island\nIslandPageSlot {}\n",
-                {{"viewModel", QVariant::fromValue<QObject*>(&content)}},
-                QSize(static_cast<int>(frame.width()), static_cast<int>(frame.height())));
-            pages.push_back(resizeThrough(std::string(islandTabRawValue(tab)), view));
+            IslandRemindersWorkspaceModel workspace(
+                IslandRemindersWorkspace{.service = services.reminders,
+                                         .navigation = model.reminders(),
+                                         .settings = world.settings,
+                                         .actions = {}},
+                world.harness.mainQueue);
+            ShownView shown(engine,
+                            "import QtQuick\nimport Korvane.Island\nIslandRemindersWorkspace {}\n",
+                            {{"viewModel", QVariant::fromValue<QObject*>(&workspace)}},
+                            QSize(804, 268), window);
+            pages.push_back(resizeThrough("reminders window", window, shown));
         }
-        if (!measured("reminders window"))
-            continue;
-        IslandRemindersWorkspaceModel workspace(
-            IslandRemindersWorkspace{.service = services.reminders,
-                                     .navigation = model.reminders(),
-                                     .settings = world.settings,
-                                     .actions = {}},
-            world.harness.mainQueue);
-        ShownView window(
-            engine, "import QtQuick\nimport Korvane.Island\nIslandRemindersWorkspace {}\n",
-            {{"viewModel", QVariant::fromValue<QObject*>(&workspace)}}, QSize(804, 268));
-        pages.push_back(resizeThrough("reminders window", window));
     }
     std::vector<std::string> over;
     for (const PageFigures& page : pages) {
+        const std::string named = page.name + ", " + nameOf(page.window);
         if (!page.problem.empty()) {
-            std::printf("%-17s not measured: %s\n", page.name.c_str(), page.problem.c_str());
+            std::printf("%-40s not measured: %s\n", named.c_str(), page.problem.c_str());
             continue;
         }
-        std::printf("%-17s %.2f frames per step, %.1f frames a second%s\n", page.name.c_str(),
+        std::printf("%-40s %.2f frames per step, %.1f frames a second%s\n", named.c_str(),
                     page.framesPerStep, page.framesPerSecond,
                     page.movesAtRest ? " (it draws frames at rest too)" : "");
-        state.counters[page.name + "_frames_per_step"] = page.framesPerStep;
+        state.counters[page.name +
+                       (page.window == WindowKind::keepsItsSize ? "_fixed" : "_following") +
+                       "_frames_per_step"] = page.framesPerStep;
         if (page.framesPerStep > kFramesPerStepGoal || page.movesAtRest)
-            over.push_back(page.name);
+            over.push_back(named);
     }
     std::string names;
     for (const std::string& name : over)
-        names += (names.empty() ? "" : ", ") + name;
-    std::printf("goal, one frame per step of the motion on every page: %s%s\n",
+        names += (names.empty() ? "" : "; ") + name;
+    std::printf("goal, one frame per step of the motion on every page in both windows: %s%s\n",
                 over.empty() ? "met" : "NOT met, on ", names.c_str());
 }
 BENCHMARK(BM_EachPageResized)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
