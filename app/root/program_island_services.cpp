@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <QGuiApplication>
 #include <QIcon>
+#include <QScreen>
 #include <cstdlib>
 
 #include "app/process/bundle_info.h"
@@ -21,6 +23,7 @@
 #include "dictation/coordinator/recording_coordinator.h"
 #include "island/island_services_from.h"
 #include "island/tools/texts/duration_text.h"
+#include "island/views/emoji/island_emoji_cell_pictures.h"
 #include "meetings/calendar/calendar_store.h"
 #include "meetings/up_next/up_next_service.h"
 #include "platform/files/paths.h"
@@ -141,8 +144,13 @@ EmojiEnvironment programEmojiEnvironment(const platform::PlatformPorts& ports,
         .loadCatalog =
             [&work, &main = ports.mainQueue](
                 std::function<void(std::shared_ptr<const EmojiCatalog>)> loaded) {
-                work.post([&main, loaded = std::move(loaded)] {
+                const QScreen* screen = QGuiApplication::primaryScreen();
+                const double density = screen ? screen->devicePixelRatio() : 1.0;
+                work.post([&main, density, loaded = std::move(loaded)] {
                     std::shared_ptr<const EmojiCatalog> catalogue = loadProgramEmojiCatalogue();
+                    // The page's first rows are drawn here, not as it opens.
+                    if (catalogue)
+                        drawFirstEmojiCellPictures(*catalogue, density);
                     main.post([loaded, catalogue] { loaded(catalogue); });
                 });
             },

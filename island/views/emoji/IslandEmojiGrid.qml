@@ -103,13 +103,13 @@ Item {
                             border.width: cell.selected ? 1 : 0
                             border.color: ThemeColours.withAlpha(IslandEmojiLook.accent, 0.6)
 
-                            Text {
+                            // Drawn from its picture, kept from the page's last open: a Text
+                            // read the font's PNG picture of the emoji again at every layout
+                            // and every frame.
+                            EmojiGlyph {
                                 anchors.centerIn: parent
                                 text: cell.modelData.text
-                                textFormat: Text.PlainText
                                 font: IslandEmojiLook.cellFont
-                                color: ThemeColours.islandText
-                                Accessible.ignored: true
                             }
                         }
                     }
