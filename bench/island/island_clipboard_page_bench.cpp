@@ -159,8 +159,10 @@ QQmlEngine& islandEngine() {
             new ui::SymbolImageProvider(ui::SymbolImageProvider::programSymbolMap(),
                                         ui::SymbolImageProvider::kProgramIconFolder));
         made->setIncubationController(new IslandIncubationController(made));
-        // The island open on Home, as the program has it when the user opens the page.
-        static bench::IslandOpenedBefore island(*made);
+        // The island open on Home, as the program has it when the user opens the page; kept,
+        // with the engine, for the process (destroyed among the exit handlers, after Qt's own
+        // statics, its window crashed the run at its end).
+        new bench::IslandOpenedBefore(*made);
         return made;
     }();
     return *engine;

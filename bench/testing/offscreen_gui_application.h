@@ -20,7 +20,10 @@ inline void offscreenGuiApplication(const char* name) {
     static std::string programName = name;
     static int argc = 1;
     static char* argv[] = {programName.data(), nullptr};
-    static QGuiApplication application(argc, argv);
+    // Never destroyed, like the application of a program ending by exit(): destroyed among the
+    // exit handlers, it cleaned up after Qt Quick's statics, gone before it, and the run crashed
+    // at its end.
+    new QGuiApplication(argc, argv);
 }
 
 }  // namespace korvane::bench

@@ -1,0 +1,314 @@
+// The Emoji page's open and fade, on a private X server of 1920 x 1080 (no compositor, as the
+// journeys' desktop) under Qt Quick's software renderer, in the program's font and over the
+// program's own emoji catalogue (the emoji its colour font draws), with the island's view made
+// and opened on Home before, as the program has it when the user opens the page. The page's model
+// (which the island's content keeps from its start) shows the categories, or the results of a
+// search for "heart"; its view (IslandEmojiPage.qml) is made in a window of 784 points and its
+// first frame drawn: the run's first open of the categories (which loads the page's types and
+// draws every emoji in sight for the first time) apart from the median of 7, and the search's
+// median beside them. Then the page fades in as the island's pages cross-fade (its opacity on the
+// island's spring, the frames timed by the program's frame clock), 5 times: the frames drawn a
+// second and the main thread's processor time a frame.
+//
+// Goals: an open of the categories in at most 50 ms, the first included; the fade at the frame
+// clock's rate (62.5 frames a second, 60 at least) with at most 16 ms of processor a frame.
+
+#include <QtQml/qqmlextensionplugin.h>
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QPropertyAnimation>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlIncubationController>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QVariantMap>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/root/program_emoji_catalogue.h"
+#include "bench/island/island_warm_up.h"
+#include "bench/testing/event_loop_until.h"
+#include "bench/testing/median.h"
+#include "core/scheduling/manual_scheduler.h"
+#include "island/views/emoji/island_emoji_cell_pictures.h"
+#include "island/views/emoji/island_emoji_page_model.h"
+#include "island/views/shell/island_incubation_controller.h"
+#include "platform/sim/files/defaults_store_sim.h"
+#include "platform/sim/input/calculator_keyboard_capturing_sim.h"
+#include "tools/emoji/emoji_catalog.h"
+#include "tools/emoji/emoji_store.h"
+#include "tools/emoji/picking_emoji_service.h"
+#include "ui/motion/theme_motion.h"
+#include "ui/pictures/symbol_image_provider.h"
+#include "ui/text/program_font.h"
+
+// clang-format off
+#include "platform/linux/windows/frame_clock_animation_driver.h"
+#include "platform/linux/windows/quick_renderer_choice.h"
+#include "platform/testing/gui_application.h"
+// clang-format on
+
+Q_IMPORT_QML_PLUGIN(Korvane_AssistantPlugin)
+Q_IMPORT_QML_PLUGIN(Korvane_IslandPlugin)
+Q_IMPORT_QML_PLUGIN(Korvane_UiPlugin)
+
+namespace korvane {
+namespace {
+
+using bench::median;
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr double kOpenGoalMs = 50;
+constexpr double kFadeRateGoal = 60;
+constexpr double kFrameProcessorGoalMs = 16;
+constexpr int kWidth = 784;
+
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The main thread's processor time so far, in ms.
+double threadProcessorMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Empty when the application runs on the private X server; else why not.
+const std::string& application() {
+    static const std::string problem = [] {
+        platform::testing::processDisplay("1920x1080x24");
+        // As the program runs on the journeys' desktop: software drawing, no GL.
+        platform::useSoftwareRenderer();
+        ::setenv("QT_XCB_GL_INTEGRATION", "none", 1);
+        std::string made = platform::testing::guiApplicationOnPrivateDisplay();
+        if (made.empty())
+            ui::installProgramFont("en-US");
+        return made;
+    }();
+    return problem;
+}
+
+// The island's engine, with its modules imported and its content made between frames, and the
+// island opened on Home.
+QQmlEngine& islandEngine() {
+    static QQmlEngine* engine = [] {
+        auto* made = new QQmlEngine;
+        made->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        made->addImageProvider(
+            QStringLiteral("symbol"),
+            new ui::SymbolImageProvider(ui::SymbolImageProvider::programSymbolMap(),
+                                        ui::SymbolImageProvider::kProgramIconFolder));
+        made->setIncubationController(new IslandIncubationController(made));
+        // The island open on Home, as the program has it when the user opens the page; kept,
+        // with the engine, for the process (destroyed among the exit handlers, after Qt's own
+        // statics, its window crashed the run at its end).
+        new bench::IslandOpenedBefore(*made);
+        return made;
+    }();
+    return *engine;
+}
+
+// The picker over the program's catalogue, loaded once, with its page model, as the island's
+// content keeps them; nothing is typed into another application.
+struct EmojiPage {
+    explicit EmojiPage(bool search)
+        : store(defaults.standard()),
+          picker(EmojiEnvironment{
+              .keyboard = &keyboard,
+              .store = &store,
+              .keyboardIsTaken = [] { return false; },
+              .canPostKeys = [] { return false; },
+              .type = [](const std::string&, std::function<void()>) {},
+              .writeClipboard = [](const std::string&) {},
+              .frontApp = [] { return std::optional<CalculatorTarget>(); },
+              // Loaded, with the pictures of the page's first rows, as the program loads it
+              // on a worker thread before the page's first open shows it.
+              .loadCatalog =
+                  [](std::function<void(std::shared_ptr<const EmojiCatalog>)> loaded) {
+                      static const std::shared_ptr<const EmojiCatalog> catalogue = [] {
+                          std::shared_ptr<const EmojiCatalog> made =
+                              app::loadProgramEmojiCatalogue();
+                          if (made)
+                              drawFirstEmojiCellPictures(*made, 1.0);
+                          return made;
+                      }();
+                      loaded(catalogue);
+                  },
+              .now = [this] { return clock.now(); },
+          }),
+          page(picker) {
+        page.setGridWidth(kWidth);
+        page.appeared();
+        if (search) {
+            picker.startTyping();
+            picker.setQuery("heart");
+        }
+    }
+
+    ManualScheduler clock;
+    platform::CalculatorKeyboardCapturingSim keyboard;
+    platform::DefaultsStoreSim defaults;
+    DefaultsEmojiStore store;
+    PickingEmojiService picker;
+    IslandEmojiPageModel page;
+};
+
+// The page's view over `page` in `window`, as the island's page slot makes it.
+std::unique_ptr<QQuickItem> makeView(QQmlComponent& component, EmojiPage& page,
+                                     QQuickWindow& window, std::string& problem) {
+    std::unique_ptr<QQuickItem> view(
+        qobject_cast<QQuickItem*>(component.createWithInitialProperties(
+            {{"viewModel", QVariantMap{{"emoji", QVariant::fromValue<QObject*>(&page.page)}}}})));
+    if (!view) {
+        problem = component.errorString().toStdString();
+        return nullptr;
+    }
+    view->setParentItem(window.contentItem());
+    view->setSize(QSizeF(kWidth, view->implicitHeight()));
+    return view;
+}
+
+// The page's view made and drawn once; its time in ms, or a negative one with the reason in
+// `problem`. Then what it made between frames is finished, as the program's event loop does.
+double openView(EmojiPage& page, std::string& problem) {
+    QQmlEngine& engine = islandEngine();
+    const auto start = Clock::now();
+    QQuickWindow window;
+    QQmlComponent component(&engine,
+                            QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandEmojiPage.qml")));
+    const std::unique_ptr<QQuickItem> view = makeView(component, page, window, problem);
+    if (!view)
+        return -1;
+    window.resize(kWidth, static_cast<int>(view->height()));
+    (void)window.grabWindow();
+    const double ms = msSince(start);
+    QQmlIncubationController* controller = engine.incubationController();
+    while (controller && controller->incubatingObjectCount() > 0)
+        controller->incubateFor(1000);
+    return ms;
+}
+
+std::vector<double> opens(EmojiPage& page, int count, std::string& problem) {
+    std::vector<double> times;
+    for (int i = 0; i < count; ++i) {
+        const double ms = openView(page, problem);
+        if (ms < 0)
+            return {};
+        times.push_back(ms);
+    }
+    return times;
+}
+
+void emojiPageOpen(benchmark::State& state) {
+    if (!application().empty()) {
+        state.SkipWithError(application().c_str());
+        return;
+    }
+    EmojiPage categories(false);
+    EmojiPage search(true);
+    for (auto _ : state) {
+        std::string problem;
+        const std::vector<double> first = opens(categories, 1, problem);
+        const std::vector<double> more = opens(categories, 7, problem);
+        const std::vector<double> searched = opens(search, 7, problem);
+        if (first.empty() || more.empty() || searched.empty()) {
+            state.SkipWithError(problem.c_str());
+            return;
+        }
+        const double worst = std::max(first.front(), median(more));
+        state.counters["first_open_ms"] = first.front();
+        state.counters["open_median_ms"] = median(more);
+        state.counters["search_open_median_ms"] = median(searched);
+        std::printf(
+            "categories: first open %.1f ms, then %.1f ms median (worst %.1f ms); the search for "
+            "\"heart\": %.1f ms median; goal, at most %.0f ms an open, the first included: %s\n",
+            first.front(), median(more), *std::max_element(more.begin(), more.end()),
+            median(searched), kOpenGoalMs, worst <= kOpenGoalMs ? "met" : "NOT met");
+    }
+}
+BENCHMARK(emojiPageOpen)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The page fading in on the island's spring, shown on the private desktop.
+void emojiPageFade(benchmark::State& state) {
+    if (!application().empty()) {
+        state.SkipWithError(application().c_str());
+        return;
+    }
+    EmojiPage categories(false);
+    QQmlEngine& engine = islandEngine();
+    QQuickWindow window;
+    window.setFlags(Qt::FramelessWindowHint);
+    window.setColor(Qt::black);
+    QQmlComponent component(&engine,
+                            QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandEmojiPage.qml")));
+    std::string problem;
+    const std::unique_ptr<QQuickItem> view = makeView(component, categories, window, problem);
+    if (!view) {
+        state.SkipWithError(problem.c_str());
+        return;
+    }
+    window.resize(kWidth, static_cast<int>(view->height()));
+    platform::FrameClockAnimationDriver::followFramesOf(window);
+    int frames = 0;
+    auto firstFrame = Clock::now();
+    auto lastFrame = Clock::now();
+    QObject::connect(&window, &QQuickWindow::frameSwapped, [&] {
+        if (frames++ == 0)
+            firstFrame = Clock::now();
+        lastFrame = Clock::now();
+    });
+    window.show();
+    const auto settled = [&] { return frames > 0 && Clock::now() - lastFrame > 300ms; };
+    bench::runEventLoopUntil(settled, 20s);
+    const ThemeMotion motion;
+    const SpringObject* spring = motion.islandSpring();
+    std::vector<double> rates;
+    std::vector<double> processor;
+    for (auto _ : state) {
+        for (int fade = 0; fade < 5; ++fade) {
+            view->setOpacity(0);
+            bench::runEventLoopUntil(settled, 20s);
+            QPropertyAnimation animation(view.get(), "opacity");
+            animation.setStartValue(0.0);
+            animation.setEndValue(1.0);
+            animation.setDuration(spring->duration());
+            animation.setEasingCurve(spring->easing());
+            frames = 0;
+            const double processorBefore = threadProcessorMs();
+            animation.start();
+            bench::runEventLoopUntil(
+                [&] { return animation.state() == QAbstractAnimation::Stopped; }, 20s);
+            // From the frame of the fade's first step to its last: the spring's overshoot and
+            // settling, above full opacity, draw nothing.
+            const double seconds = std::chrono::duration<double>(lastFrame - firstFrame).count();
+            rates.push_back(seconds > 0 ? (frames - 1) / seconds : 0);
+            processor.push_back((threadProcessorMs() - processorBefore) / std::max(frames, 1));
+        }
+    }
+    state.counters["fade_frames_per_second"] = median(rates);
+    state.counters["fade_processor_ms_per_frame"] = median(processor);
+    const bool met = median(rates) >= kFadeRateGoal && median(processor) <= kFrameProcessorGoalMs;
+    std::printf(
+        "the categories fading in over %d ms: %.1f frames a second, %.1f ms of the main thread's "
+        "processor a frame (median of 5); goal, at least %.0f frames a second with at most %.0f "
+        "ms a frame: %s\n",
+        spring->duration(), median(rates), median(processor), kFadeRateGoal, kFrameProcessorGoalMs,
+        met ? "met" : "NOT met");
+}
+BENCHMARK(emojiPageFade)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace korvane
+
+BENCHMARK_MAIN();
