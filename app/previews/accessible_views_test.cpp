@@ -230,5 +230,42 @@ TEST(AccessibleHomeTest, EachTileThatOpensAndEachWidgetControlCanBePressed) {
     }
 }
 
+// What a sighted user reads a screen reader reads too: the Add Model editor's API Key field, which
+// a cloud provider requires, is on the bus by its label, and Save waits for a key, so it is not
+// offered while the field is empty; the empty Reminders list says that nothing is there, and how
+// to add something.
+TEST(AccessibleFormsTest, TheKeyFieldAndAnEmptyListsTextsReachAScreenReader) {
+    auto& desktop = platform::testing::AccessibilityDesktop::shared();
+    ASSERT_TRUE(desktop.ready()) << "needs Xvfb, dbus-daemon and at-spi-bus-launcher";
+    ::setenv("QT_XCB_GL_INTEGRATION", "none", 1);
+    ::setenv("QT_QUICK_BACKEND", "software", 1);
+    platform::testing::TestApplication views(std::vector<std::string>{
+        KORVANE_VIEW_WINDOW, "RemoteModelEditView-NewOpenAI", "IslandRemindersPage-all-empty"});
+    ASSERT_TRUE(views.ready()) << "the views did not show";
+    std::vector<AccessibleObject> objects;
+    const auto shown = [&](const std::string& window, const std::string& role,
+                           const std::string& name) {
+        return std::any_of(objects.begin(), objects.end(), [&](const AccessibleObject& o) {
+            return o.showing && o.window == window && o.role == role && o.name == name;
+        });
+    };
+    const auto shownText = [&](const std::string& window, const std::string& start) {
+        return std::any_of(objects.begin(), objects.end(), [&](const AccessibleObject& o) {
+            return o.showing && o.window == window && o.name.starts_with(start);
+        });
+    };
+    const std::string editor = "RemoteModelEditView-NewOpenAI";
+    const std::string reminders = "IslandRemindersPage-all-empty";
+    ASSERT_TRUE(platform::testing::eventually([&] {
+        objects = testing::accessibleObjects(kApplication);
+        return shown(editor, "push button", "Cancel") && shownText(reminders, "New Reminder");
+    })) << "the views never reached the accessibility bus";
+    EXPECT_TRUE(shown(editor, "password text", "API Key")) << "the key field is not on the bus";
+    EXPECT_FALSE(shown(editor, "push button", "Save")) << "Save is offered without the key";
+    EXPECT_TRUE(shownText(reminders, "Nothing to remember"));
+    EXPECT_TRUE(shownText(reminders, "Type one above"))
+        << "the empty list's hint is not on the bus";
+}
+
 }  // namespace
 }  // namespace korvane::app

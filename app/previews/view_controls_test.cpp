@@ -276,6 +276,10 @@ constexpr PreviewOnly kPreviewOnly[] = {
     {"AskBarBusy", "Capture front window", "a picture is still being read; the press waits for it"},
     {"AskBarPictureRefused", "Capture screen", "the refusal it would show is shown already"},
     {"AskBarPictureRefused", "Capture front window", "the refusal it would show is shown already"},
+    {"AskBarModelMissing", "Capture front window",
+     "the on-device model's refusal of pictures, which Capture screen showed, is shown already"},
+    {"ModelSettingsViewFresh", "Look Again for PocketSphinx",
+     "reads the installed language models again, which the preview's system has none of"},
     {"IslandRemindersWindow", "Mark as Completed",
      "the row's completion comes back through the reminders service, whose answer can reach the "
      "card after the press has settled on a busy machine"},

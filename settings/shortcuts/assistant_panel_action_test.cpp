@@ -89,8 +89,9 @@ TEST(ShortcutKeyboardShortcut, KeyFromSpecialKeyTableOrOneAsciiCharacter) {
         std::string_view label;
     };
     const Case cases[] = {
-        {"keypad Enter is Return whatever its display", comboShownAs(76, "Enter", {kCommand}),
-         KeyboardShortcut{SpecialKey::returnKey, {kCommand}}, "Ctrl+Enter"},
+        {"keypad Enter is Return whatever its display, named for the keypad",
+         comboShownAs(76, "Enter", {kCommand}), KeyboardShortcut{SpecialKey::returnKey, {kCommand}},
+         "Ctrl+KP Enter"},
         {"a letter is its lower case, the label keeps the display",
          comboShownAs(40, "K", {kCommand, kShift}), KeyboardShortcut{'k', {kCommand, kShift}},
          "Shift+Ctrl+K"},

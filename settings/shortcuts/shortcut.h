@@ -115,8 +115,11 @@ struct Shortcut {
     std::string modifierKeycap() const;
 
     // The display text of a key: its name in the special-key table; else `characters` upper-cased
-    // when present, not empty and not a single space; else "Key " and the code.
-    static std::string keyName(std::int64_t keyCode, std::optional<std::string_view> characters);
+    // when present, not empty and not a single space; else the name the desktop gives the key
+    // (`desktopName`: "Print", "Scroll Lock" for a key with no place on the ANSI keyboard) when
+    // not empty; else "Key " and the code.
+    static std::string keyName(std::int64_t keyCode, std::optional<std::string_view> characters,
+                               std::string_view desktopName = {});
 
     // Double tap of Command on either side with no key: the placeholder a live binding starts
     // with.

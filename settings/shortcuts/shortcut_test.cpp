@@ -125,6 +125,9 @@ TEST(Shortcut, KeycapsPerMode) {
          {"Ctrl", "Enter"}},
         {Shortcut{ShortcutMode::keyCombo, 105, {command}, "Key 105", command, ModifierSide::either},
          {"Ctrl", "F13"}},
+        // The keypad's Enter names the keypad, as its other keys do.
+        {Shortcut{ShortcutMode::keyCombo, 76, {command}, "Enter", command, ModifierSide::either},
+         {"Ctrl", "KP Enter"}},
         {Shortcut{ShortcutMode::keyCombo, -1, {}, "", command, ModifierSide::either}, {}},
         {DefaultShortcuts::translate(), {"Right Ctrl", "\u00D72"}},
         {Shortcut{ShortcutMode::hold, -1, {}, "", option, ModifierSide::either},
@@ -176,6 +179,17 @@ TEST(Shortcut, KeyNames) {
     EXPECT_EQ(Shortcut::keyName(7, " "), "Key 7");
 }
 
+// A key without a place on the ANSI keyboard (its code made by the keyboard adapter) reads as the
+// desktop names it; only a key the desktop has no name for shows its number.
+TEST(Shortcut, KeysOutsideTheTableTakeTheDesktopsName) {
+    EXPECT_EQ(Shortcut::keyName(65643, std::nullopt, "Print"), "Print");
+    EXPECT_EQ(Shortcut::keyName(65614, "", "Scroll Lock"), "Scroll Lock");
+    EXPECT_EQ(Shortcut::keyName(65671, std::nullopt, ""), "Key 65671");
+    // The key's table name and its character come first.
+    EXPECT_EQ(Shortcut::keyName(76, std::nullopt, "KP Enter"), "KP Enter");
+    EXPECT_EQ(Shortcut::keyName(65560, "\u00fc", "udiaeresis"), "\u00dc");
+}
+
 // Every key that is no character is named as GTK labels it, whatever characters it came with.
 TEST(Shortcut, KeysWithoutCharactersTakeTheirLinuxNames) {
     const struct {
@@ -186,8 +200,8 @@ TEST(Shortcut, KeysWithoutCharactersTakeTheirLinuxNames) {
         {79, "F18"},     {80, "F19"},     {90, "F20"},     {114, "Insert"},    {71, "Clear"},
         {57, "Caps Lock"},                {82, "KP 0"},    {87, "KP 5"},       {92, "KP 9"},
         {65, "KP ."},    {67, "KP *"},    {69, "KP +"},    {75, "KP /"},       {78, "KP -"},
-        {81, "KP ="},    {72, "AudioRaiseVolume"},         {73, "AudioLowerVolume"},
-        {74, "AudioMute"},
+        {81, "KP ="},    {76, "KP Enter"},                 {72, "AudioRaiseVolume"},
+        {73, "AudioLowerVolume"},                          {74, "AudioMute"},
     };
     for (const auto& key : keys) {
         EXPECT_EQ(Shortcut::keyName(key.keyCode, std::nullopt), key.name) << key.keyCode;

@@ -1,11 +1,11 @@
 // The Reminders page as a user meets it: the Reminders tab opens the page over the island, which
-// asks for access first; a typed phrase shows its due while it is typed and, added, lands under
-// Tomorrow, in the list below the new-reminder field, as a .ics file in the reminders folder that
-// is still there after a restart; its check circle completes it and Undo brings it back. The page's
-// window takes the keyboard over the island: Escape there first clears what was typed, then closes
-// the window and folds the island. A reminder due a minute ahead drops the due card from the folded
-// island at its minute, and Done there completes it. The reminder shortcut, held while speaking,
-// adds a spoken reminder.
+// asks for access first and then says its list is empty; a typed phrase shows its due while it is
+// typed and, added, lands under Tomorrow, in the list below the new-reminder field, as a .ics file
+// in the reminders folder that is still there after a restart; its check circle completes it and
+// Undo brings it back. The page's window takes the keyboard over the island: Escape there first
+// clears what was typed, then closes the window and folds the island. A reminder due a minute
+// ahead drops the due card from the folded island at its minute, and Done there completes it. The
+// reminder shortcut, held while speaking, adds a spoken reminder.
 
 #include <filesystem>
 #include <fstream>
@@ -86,6 +86,8 @@ TEST_F(IslandRemindersJourney, ATypedReminderIsKeptAcrossARestartCompletedAndBro
     ASSERT_TRUE(openTheRemindersPage("Connect to Reminders"));
     note("the Reminders page asks for access first");
     ASSERT_TRUE(connectToReminders());
+    // The empty list says so, to a screen reader as well.
+    EXPECT_TRUE(waitForShownNamed("Nothing to remember"));
 
     ASSERT_TRUE(typeIntoTheField("call Ann tomorrow at 5"));
     // While it is typed, the when chip shows the due the phrase gives: tomorrow at 17:00.

@@ -155,9 +155,12 @@ public:
     bool openTheScreenshotsPageByHoldingTheScreenshotTool();
     // Holds the open island's Screenshot tool until the screenshots page shows; true once it does.
     bool holdTheScreenshotToolForItsPage();
-    // Holds the island's Screen Recording tool and picks "Record the whole screen" in its menu;
-    // waits for the recording frame's countdown in the middle of the screen and for it to go,
-    // lets the recording run, stops it from the island and waits for the movie file.
+    // Opens the island, holds its Screen Recording tool and picks "Record the whole screen" in
+    // its menu; true once picked.
+    bool pickRecordTheWholeScreen();
+    // Picks "Record the whole screen" (pickRecordTheWholeScreen); waits for the recording frame's
+    // countdown in the middle of the screen and for it to go, lets the recording run, stops it
+    // from the island and waits for the movie file.
     bool recordTheScreenFromTheIslandMenu();
 
     // Clicks the program's object named exactly `name` (as a screen reader reads it) once it

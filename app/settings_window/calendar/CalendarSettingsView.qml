@@ -151,11 +151,13 @@ SettingsForm {
         Text {
             Layout.fillWidth: true
             visible: page.viewModel.calendars.length === 0
-            text: qsTr("No calendars found. Add an account in your calendar program and they'll appear here.")
+            text: page.viewModel.noCalendarsText
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             font.pixelSize: ThemeType.fontBody
             color: ThemeColours.textSecondary
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
         Repeater {
             model: page.viewModel.calendars

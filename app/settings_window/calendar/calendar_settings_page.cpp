@@ -74,7 +74,10 @@ std::string accessFooter(const std::string& folder) {
 }
 
 bool offersLookingAgain(CalendarAccess::Authorization authorization, const std::string& folder) {
-    return authorization == CalendarAccess::Authorization::denied && !folder.empty();
+    // A folder read as it is has no other way to be refused than by not being there to read.
+    return (authorization == CalendarAccess::Authorization::denied ||
+            authorization == CalendarAccess::Authorization::restricted) &&
+           !folder.empty();
 }
 
 std::string refusedAccessText(CalendarAccess::Authorization authorization,
@@ -85,6 +88,19 @@ std::string refusedAccessText(CalendarAccess::Authorization authorization,
         fmt::runtime(localized("CalendarSettings",
                                "No calendar folder was found in {}. Set up a sync tool such as "
                                "vdirsyncer to keep your calendars there, then look again.")),
+        folder);
+}
+
+std::string noCalendarsText(const std::string& folder) {
+    if (folder.empty())
+        return localized("CalendarSettings",
+                         "No calendars found. Add an account in your calendar program and they'll "
+                         "appear here.");
+    return fmt::format(
+        fmt::runtime(localized("CalendarSettings",
+                               "No calendars found in {}. Keep your calendars there with a sync "
+                               "tool such as vdirsyncer, one folder per calendar, and they'll "
+                               "appear here.")),
         folder);
 }
 

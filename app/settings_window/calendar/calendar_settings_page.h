@@ -40,12 +40,17 @@ AccessRows accessRowsFor(CalendarAccess::Authorization authorization);
 std::string accessFooter(const std::string& folder);
 // The warning of the refused access. A source that reads a folder is refused only while that
 // folder is missing or unreadable: the warning says so and names it, and the page keeps the way
-// to try again. Any other refusal says access is turned off. In the interface language.
+// to try again. A source without a folder is refused by its desktop: access is turned off. In
+// the interface language.
 std::string refusedAccessText(CalendarAccess::Authorization authorization,
                               const std::string& folder);
 // Whether the refused access offers to look again: a folder that is missing now may be made by
 // a sync tool later.
 bool offersLookingAgain(CalendarAccess::Authorization authorization, const std::string& folder);
+// The calendars section's text while it lists none: for a source that reads a folder, that none
+// was found there and how calendars come to be there; else that an account adds them. In the
+// interface language.
+std::string noCalendarsText(const std::string& folder);
 
 // The sections and rows shown besides Access and the long-session picker, which always show.
 struct Visibility {

@@ -83,8 +83,9 @@ class CalendarSettingsViewModel : public QObject {
     Q_PROPERTY(bool showsIndividualMeetings READ showsIndividualMeetings NOTIFY changed)
     Q_PROPERTY(bool showsMeetings READ showsMeetings NOTIFY changed)
     Q_PROPERTY(bool showsPrivacy READ showsPrivacy NOTIFY changed)
-    // In the store's order.
+    // In the store's order; the text that stands in their place while there are none.
     Q_PROPERTY(QList<korvane::CalendarChoiceRow> calendars READ calendars NOTIFY changed)
+    Q_PROPERTY(QString noCalendarsText READ noCalendarsText NOTIFY changed)
     // The pickers: their labels, and the index of the stored value (-1: a value not offered).
     Q_PROPERTY(QStringList nudgeModeLabels READ nudgeModeLabels CONSTANT)
     Q_PROPERTY(int nudgeModeIndex READ nudgeModeIndex WRITE setNudgeModeIndex NOTIFY changed)
@@ -132,6 +133,7 @@ public:
     bool showsMeetings() const;
     bool showsPrivacy() const;
     QList<CalendarChoiceRow> calendars() const;
+    QString noCalendarsText() const;
     QStringList nudgeModeLabels() const;
     int nudgeModeIndex() const;
     void setNudgeModeIndex(int index);

@@ -230,11 +230,42 @@ TEST(CalendarSettingsViewModel, aMissingCalendarFolderIsNamedAndCanBeLookedForAg
     page.lookAgain();
     EXPECT_EQ(fixture.store->requests, 2) << "nothing to look for once access is granted";
 
-    // Access turned off by something else has no folder to look in again.
+    // A folder is refused only by not being there to read, however the source words it: the
+    // page names it and keeps the way on.
     CalendarSettingsPageFixture restricted(CalendarAuthorization::restricted);
-    EXPECT_FALSE(restricted.page->offersLookingAgain());
+    restricted.source.folder = "/home/ada/.local/share/calendars";
+    EXPECT_TRUE(restricted.page->offersLookingAgain());
     EXPECT_EQ(restricted.page->refusedText().toStdString(),
+              "No calendar folder was found in /home/ada/.local/share/calendars. Set up a sync "
+              "tool such as vdirsyncer to keep your calendars there, then look again.");
+
+    // A source without a folder is turned off by its desktop, where no way on is the page's.
+    CalendarSettingsPageFixture elsewhere(CalendarAuthorization::restricted);
+    elsewhere.source.folder.clear();
+    EXPECT_FALSE(elsewhere.page->offersLookingAgain());
+    EXPECT_EQ(elsewhere.page->refusedText().toStdString(),
               "Calendar access is turned off for Korvane.");
+}
+
+// Calendars are folders here: a connected page that finds none says where it looked and how
+// calendars come to be there, not to add an account in a calendar program.
+TEST(CalendarSettingsViewModel, noCalendarsSaysWhereTheyAreLookedFor) {
+    CalendarSettingsPageFixture fixture(CalendarAuthorization::granted,
+                                        {{"calendarEnabled", PlistValue(true)}});
+    fixture.source.calendarList.clear();
+    fixture.source.folder = "/home/ada/.local/share/calendars";
+    CalendarSettingsViewModel& page = *fixture.page;
+    ASSERT_TRUE(page.showsCalendars());
+    ASSERT_TRUE(page.calendars().isEmpty());
+    EXPECT_EQ(page.noCalendarsText().toStdString(),
+              "No calendars found in /home/ada/.local/share/calendars. Keep your calendars there "
+              "with a sync tool such as vdirsyncer, one folder per calendar, and they'll appear "
+              "here.");
+
+    fixture.source.folder.clear();
+    EXPECT_EQ(page.noCalendarsText().toStdString(),
+              "No calendars found. Add an account in your calendar program and they'll appear "
+              "here.");
 }
 
 TEST(CalendarSettingsViewModel, everyChoiceIsStoredUnderItsKeyAndReadBack) {

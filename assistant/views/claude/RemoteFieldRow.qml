@@ -25,12 +25,22 @@ RowLayout {
     }
     SettingsTextField {
         Layout.fillWidth: true
+        visible: !row.masked
         Accessible.name: row.label
         placeholderText: row.prompt
         text: row.value
-        echoMode: row.masked ? TextInput.Password : TextInput.Normal
         inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
         font.pixelSize: ThemeType.fontBody
         onTextEdited: row.edited(text)
+    }
+    // A masked row has no prompt: a secret field shows none.
+    SettingsSecretField {
+        id: secret
+
+        Layout.fillWidth: true
+        visible: row.masked
+        label: row.label
+        text: row.value
+        onTextEdited: row.edited(secret.text)
     }
 }

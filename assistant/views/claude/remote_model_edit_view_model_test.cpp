@@ -256,6 +256,31 @@ TEST_F(RemoteModelEditViewModelTest, TheKeyFieldIsOptionalOnlyWhereTheProviderNe
     EXPECT_EQ(edit->keyLabel(), QStringLiteral("API Key (optional)"));
 }
 
+// A provider that requires a key cannot be saved without one: Save waits for a key that is not
+// blank, and says so to the view as the key is typed.
+TEST_F(RemoteModelEditViewModelTest, AProviderThatRequiresAKeyIsSavedOnlyWithOne) {
+    RemoteModel fresh;
+    fresh.id = Uuid::random();
+    auto edit = sheet({}, fresh, true);
+    edit->chooseProvider(edit->providers().indexOf(QStringLiteral("OpenAI")));
+    edit->setName(QStringLiteral("gpt-4o"));
+    ASSERT_TRUE(edit->keyRequired());
+    EXPECT_FALSE(edit->canSave()) << "no key yet";
+    int formChanges = 0;
+    QObject::connect(edit.get(), &RemoteModelEditViewModel::formChanged, [&] { ++formChanges; });
+    edit->setApiKey(QStringLiteral("   "));
+    EXPECT_FALSE(edit->canSave()) << "a blank key is none";
+    edit->setApiKey(QStringLiteral("sk-proj-1"));
+    EXPECT_TRUE(edit->canSave());
+    EXPECT_EQ(formChanges, 2) << "each typed key tells the Save button";
+
+    // A local server needs none.
+    edit->setApiKey(QString());
+    edit->chooseProvider(edit->providers().indexOf(QStringLiteral("Ollama")));
+    edit->setName(QStringLiteral("llama3.1"));
+    EXPECT_TRUE(edit->canSave());
+}
+
 TEST_F(RemoteModelEditViewModelTest, TestResultsSayWhatTheServerAnswered) {
     serveModels({"Llama3.1"}, std::nullopt);
     auto edit = sheet({}, server_model());

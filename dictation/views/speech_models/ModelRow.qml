@@ -22,7 +22,7 @@ Rectangle {
     radius: ThemeMetrics.radiusSmall
     color: modelRow.row.active ? ThemeColours.activeRowFill : "transparent"
 
-    // Download, Cancel and Retry take each other's place under the keyboard.
+    // Download, Cancel and Retry (and Look Again) take each other's place under the keyboard.
     FocusHandover {
         group: modelControls
     }
@@ -198,6 +198,13 @@ Rectangle {
                     onClicked: modelRow.viewModel.download(modelRow.row.id)
                 }
                 PushButton {
+                    visible: modelRow.row.showLookAgain
+                    text: qsTr("Look Again")
+                    Accessible.name: qsTr("Look Again for %1").arg(modelRow.row.name)
+                    font.pixelSize: ThemeType.fontCallout
+                    onClicked: modelRow.viewModel.lookAgain()
+                }
+                PushButton {
                     visible: modelRow.row.showCancel
                     text: qsTr("Cancel")
                     Accessible.name: qsTr("Cancel %1").arg(modelRow.row.name)
@@ -243,6 +250,19 @@ Rectangle {
                     }
                 }
             }
+        }
+        // How the system's packages bring a model that is not downloaded, under the text column.
+        Text {
+            Layout.fillWidth: true
+            Layout.leftMargin: tile.width + ThemeMetrics.spacingXl
+            visible: modelRow.row.installNote !== ""
+            text: modelRow.row.installNote
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            font.pixelSize: ThemeType.fontCaption
+            color: ThemeColours.textPrimary
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
         // The download's progress, under the text column.
         ColumnLayout {

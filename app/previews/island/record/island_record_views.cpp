@@ -95,8 +95,9 @@ std::unique_ptr<QObject> recordIsland(const platform::PlatformPorts& ports,
             break;
         }
         case RecordPreviewShown::failure:
-            picture->recorder.preview.set(ScreenRecordingPreview{
-                ScreenRecordingFailure{ScreenRecordingFailure::Kind::permission, {}}});
+            // The failure a start meets here: a folder the user's account may not write.
+            picture->recorder.preview.set(ScreenRecordingPreview{ScreenRecordingFailure{
+                ScreenRecordingFailure::Kind::folder, "Recordings", "/srv/team/Recordings"}});
             break;
         case RecordPreviewShown::gif:
             picture->recorder.preview.set(ScreenRecordingPreview{ScreenRecordingPreview::Gif{
