@@ -54,11 +54,11 @@ const std::vector<Rule>& rules() {
     return list;
 }
 
-// Words of the other platform's systems and machine-learning hardware, which no message of the
-// program names: the model runs on this computer's processor.
+// Words of the other platform's vendor, systems and machine-learning hardware, which no message of
+// the program names: the model runs on this computer's processor, the recognizer is PocketSphinx.
 const std::regex& otherPlatformWords() {
     static const std::regex words(
-        R"(\b(ANE|BNNS|MLState|macOS|iOS|iPadOS|AirPods)\b|Neural Engine|\bCore ?ML\b)");
+        R"(\b(Apple|ANE|BNNS|MLState|macOS|iOS|iPadOS|AirPods)\b|Neural Engine|\bCore ?ML\b)");
     return words;
 }
 
@@ -77,8 +77,8 @@ std::vector<std::string> proseLiterals(const std::string& source) {
         const auto holds = [&line](std::string_view part) {
             return line.find(part) != std::string::npos;
         };
-        if (!holds("\"") || !(holds("ANE") || holds("BNNS") || holds("ML") || holds("OS") ||
-                              holds("Neural") || holds("AirPods")))
+        if (!holds("\"") || !(holds("Apple") || holds("ANE") || holds("BNNS") || holds("ML") ||
+                              holds("OS") || holds("Neural") || holds("AirPods")))
             continue;
         if (!std::regex_search(line, otherPlatformWords()))
             continue;
@@ -178,9 +178,13 @@ TEST(UserTextConventionsTest, ProseLiteralsLeaveOutNamesAndComments) {
         // "a comment on the Neural Engine"
         constexpr std::string_view kRepo = "kokoro-82m-coreml/ANE";
         return "Encoder ANE program failed: " + message;
+        log_.debug("Apple live session started: locale {}", locale);
+        const char* usage = "-AppleLanguages (CODE)  the interface language";
     )";
-    EXPECT_EQ(proseLiterals(source), (std::vector<std::string>{"Loading CoreML models from {}",
-                                                               "Encoder ANE program failed: "}));
+    const std::vector<std::string> prose{
+        "Loading CoreML models from {}",
+        "Encoder ANE program failed: ", "Apple live session started: locale {}"};
+    EXPECT_EQ(proseLiterals(source), prose);
 }
 
 TEST(UserTextConventionsTest, FindsTheTextsOfEveryForm) {

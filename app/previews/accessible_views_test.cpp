@@ -91,7 +91,7 @@ TEST_F(AccessibleViewsTest, AScreenReaderFindsEachControlByItsNameAndRole) {
         {"AssistantPanel", "push button", "Model for this mode"},
         {"AssistantPanel", "push button", "Conversation language"},
         {"AssistantPanel", "push button", "More"},
-        {"AssistantPanel", "list item", "Session 4"},
+        {"AssistantPanel", "list item", "Northwind customer interview"},
         {"AssistantPanel", "push button", "Start listening"},
         {"AssistantPanel", "text", "Follow-up question"},
     };
@@ -105,7 +105,8 @@ TEST_F(AccessibleViewsTest, AScreenReaderFindsEachControlByItsNameAndRole) {
                 << e.name << " cannot be pressed";
         }
     }
-    EXPECT_EQ(find("AssistantPanel", "list item", "Session 4")->description, "Customer interviews")
+    EXPECT_EQ(find("AssistantPanel", "list item", "Northwind customer interview")->description,
+              "Customer interviews")
         << "a session's series are its description";
     // Ask, dimmed while nothing is typed, and Answer, dimmed while nothing was said, are not
     // offered as buttons that would do nothing.
@@ -129,12 +130,13 @@ TEST_F(AccessibleViewsTest, EveryControlShownHasAName) {
 // A screen reader's press does what a click does: the panel's sidebar button hides the list of
 // sessions.
 TEST_F(AccessibleViewsTest, PressingAControlOverTheBusRunsIt) {
-    ASSERT_TRUE(find("AssistantPanel", "list item", "Session 4")->showing);
+    ASSERT_TRUE(find("AssistantPanel", "list item", "Northwind customer interview")->showing);
     ASSERT_TRUE(testing::runAccessibleAction(kApplication, "push button",
                                              "Show or hide the session list", "Press"));
     EXPECT_TRUE(platform::testing::eventually([&] {
         objects = testing::accessibleObjects(kApplication);
-        const AccessibleObject* session = find("AssistantPanel", "list item", "Session 4");
+        const AccessibleObject* session =
+            find("AssistantPanel", "list item", "Northwind customer interview");
         return session == nullptr || !session->showing;
     })) << "the sessions are still shown";
 }

@@ -89,7 +89,12 @@ public:
               },
               .home = "/home/ana",
               .locale = "en_US",
-          } {}
+          } {
+        // The user's own folders, where the recording pictures keep their files, not the folder
+        // the preview's files stand in.
+        settings.screenshotFolder.set("/home/ana/Pictures/Screenshots");
+        settings.screenRecordingFolder.set("/home/ana/Videos");
+    }
 
     // Reminders allowed, over a store of `lists` (id, title, account, writable) of the
     // preview's own.

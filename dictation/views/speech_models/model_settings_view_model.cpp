@@ -164,7 +164,7 @@ void ModelSettingsViewModel::showLanguages(const QString& id) {
     const int generation = ++*popoverGeneration_;
     popoverNames_ = languagesPopoverNames(*model, std::nullopt);
     emit popoverChanged();
-    if (model->engine != ModelEngine::appleSpeech || !systemLocales_)
+    if (model->engine != ModelEngine::pocketSphinx || !systemLocales_)
         return;
     std::weak_ptr<int> current = popoverGeneration_;
     systemLocales_([this, current, generation](std::vector<std::string> identifiers) {
@@ -191,7 +191,7 @@ QString ModelSettingsViewModel::popoverCount() const {
 
 bool ModelSettingsViewModel::popoverLoading() const {
     const auto model = ASRModel::find(popoverModel_.toStdString());
-    return model && model->engine == ModelEngine::appleSpeech && !popoverNames_;
+    return model && model->engine == ModelEngine::pocketSphinx && !popoverNames_;
 }
 
 QString ModelSettingsViewModel::popoverText() const {
