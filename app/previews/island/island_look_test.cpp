@@ -1,10 +1,12 @@
 // The island's pages as a user sees them, each loaded as the program draws it over the sims:
-// texts that fit their place, or that end in an ellipsis where they cannot: the Quick Controls
-// page's chooser entries and tile feet. The views' QML modules are those the test binary imports
-// for every view test (app/previews/views_smoke_test.cpp).
+// texts that fit their place, or that end in an ellipsis, a fade or a smaller size where they
+// cannot: the Quick Controls page's chooser entries and tile feet, Home's widgets and the Colours
+// page's codes. The views' QML modules are those the test binary imports for every view test
+// (app/previews/views_smoke_test.cpp).
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRectF>
@@ -25,6 +27,12 @@ protected:
 
     static QRectF sceneRect(QQuickItem* item) {
         return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    }
+
+    // The shown text under `root` that reads `text`; null when there is none.
+    static QQuickItem* shownText(QQuickItem* root, const QString& text) {
+        return korvane::testing::shownItem(
+            root, "QQuickText", [&](QQuickItem* item) { return item->property("text") == text; });
     }
 };
 
@@ -93,6 +101,54 @@ TEST_F(IslandLookTest, ATilesChipAndKeyCapStayInsideTheTile) {
                         EXPECT_NE(caps->property("elide").toInt(), Qt::ElideNone);
         }
     }
+}
+
+// A caption with more lines than its widget gives it shrinks before it is cut, and the System
+// Monitor's application names take the room its meters leave: "Recent Screenshots Are…" and
+// "System P…" stood cut with room to spare.
+TEST_F(IslandLookTest, HomeWidgetsTextsFitTheRoomTheirTilesHave) {
+    const struct {
+        const char* view;
+        const char* text;
+    } cases[] = {
+        {"IslandHomeToolWidgets-resting", "Recent Screenshots Are Off"},
+        {"IslandHomeToolWidgets-medium", "System Processes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.view);
+        auto view = load(c.view);
+        ASSERT_NE(view, nullptr);
+        QQuickItem* text = shownText(content(*view), QString::fromUtf8(c.text));
+        ASSERT_NE(text, nullptr) << c.text << " is not shown";
+        EXPECT_FALSE(text->property("truncated").toBool()) << c.text << " is cut";
+    }
+}
+
+// A song title too long for its Home tile scrolls with its ends fading into the tile: with no
+// colour to fade into, "The Quiet H" stood cut mid-letter at the tile's button.
+TEST_F(IslandLookTest, AHomeTilesScrollingTitleFadesIntoTheTile) {
+    auto view = load("IslandHomePage-everything");
+    ASSERT_NE(view, nullptr);
+    const auto scrolling = shownItems(content(*view), "IslandMarqueeText", [](QQuickItem* text) {
+        return text->property("scrolling").toBool();
+    });
+    ASSERT_FALSE(scrolling.empty()) << "no title scrolls";
+    for (QQuickItem* text : scrolling)
+        EXPECT_EQ(text->property("fadeColor").value<QColor>().alpha(), 255)
+            << text->property("text").toString().toStdString() << " does not fade";
+}
+
+// A colour's code that is a little wider than its row shrinks to be read whole: the SwiftUI code
+// of the colour in hand ended in "blue: …", its value cut off.
+TEST_F(IslandLookTest, AColoursCodeShrinksToBeReadWhole) {
+    auto view = load("IslandColorsPage-history");
+    ASSERT_NE(view, nullptr);
+    const auto codes = shownItems(content(*view), "QQuickText", [](QQuickItem* text) {
+        return text->property("text").toString().startsWith(QLatin1String("Color(red:"));
+    });
+    ASSERT_EQ(codes.size(), 1u) << "the SwiftUI code is not shown";
+    EXPECT_FALSE(codes.front()->property("truncated").toBool())
+        << codes.front()->property("text").toString().toStdString() << " is cut";
 }
 
 }  // namespace
