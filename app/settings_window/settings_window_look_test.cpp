@@ -1,8 +1,9 @@
 // The settings window's panes as a new user sees them, each loaded as the program draws it over
 // the sims: one layout for every pane and page, drop-downs that end a cut text in an ellipsis,
-// questions that dim what they are asked over, an editor and warnings that keep their row's
-// texts in sight, and nothing offered that cannot happen here. The views' QML modules are those
-// the test binary imports for every view test (app/previews/views_smoke_test.cpp).
+// fields as tall as their text, questions that dim what they are asked over, an editor and
+// warnings that keep their row's texts in sight, and nothing offered that cannot happen here. The
+// views' QML modules are those the test binary imports for every view test
+// (app/previews/views_smoke_test.cpp).
 
 #include <gtest/gtest.h>
 
@@ -171,6 +172,28 @@ TEST_F(SettingsWindowLookTest, TheShortcutEditorLeavesItsRowsDescriptionInSight)
         EXPECT_FALSE(sceneRect(*text).intersects(editor)) << "the editor covers the description";
     }
     EXPECT_EQ(descriptions, 1);
+}
+
+// A labelled field is as tall as its text and stands within its row: the Assistant pane's "Who
+// you are", one line of text, stood two lines tall beside its label, over the "Background" label
+// of the row below.
+TEST_F(SettingsWindowLookTest, ALabelledFieldIsAsTallAsItsTextAndStaysInItsRow) {
+    auto view = load("AssistantSettingsView-ready");
+    ASSERT_NE(view, nullptr);
+    int fields = 0;
+    for (QQuickItem* field : shownItems(content(*view), "FormTextArea", [](QQuickItem* item) {
+             return isOfType(item->parentItem(), "FieldRow");
+         })) {
+        ++fields;
+        const std::string name = accessibleName(field).toStdString();
+        ASSERT_EQ(field->property("lineCount").toInt(), 1) << name;
+        EXPECT_LE(field->height(), field->implicitHeight() + 0.5) << name;
+        const QRectF row = sceneRect(*field->parentItem());
+        const QRectF shown = sceneRect(*field);
+        EXPECT_GE(shown.top(), row.top() - 0.5) << name;
+        EXPECT_LE(shown.bottom(), row.bottom() + 0.5) << name;
+    }
+    EXPECT_EQ(fields, 2) << "the Recurring series and Who you are fields are not shown";
 }
 
 // A warning that says what to do stands under its title across the row, read from the left: the

@@ -121,8 +121,11 @@ SettingsForm {
         }
     }
 
-    // A labelled one-line text field that writes its setting as it is typed.
-    component FieldRow: RowLayout {
+    // A labelled text field that writes its setting as it is typed: one line, or up to
+    // `maximumLines` as its text wraps, the label centred beside it. Laid out by hand: in a row
+    // layout the field kept the height its text had at an earlier, narrower width (two lines for
+    // a text that fits one), standing over the row below it.
+    component FieldRow: Item {
         id: fieldRow
 
         property string label
@@ -132,8 +135,13 @@ SettingsForm {
         signal edited(string text)
 
         Layout.fillWidth: true
+        implicitWidth: fieldLabel.implicitWidth + ThemeMetrics.spacingS + field.implicitWidth
+        implicitHeight: Math.max(fieldLabel.implicitHeight, field.height)
 
         Text {
+            id: fieldLabel
+
+            anchors.verticalCenter: parent.verticalCenter
             text: fieldRow.label
             textFormat: Text.PlainText
             font.pixelSize: ThemeType.fontBody
@@ -142,9 +150,12 @@ SettingsForm {
         FormTextArea {
             id: field
 
-            Layout.fillWidth: true
-            Layout.preferredHeight: Math.min(contentHeight, fieldRow.maximumLines * metrics.lineSpacing)
-                                    + topPadding + bottomPadding
+            anchors.left: fieldLabel.right
+            anchors.leftMargin: ThemeMetrics.spacingS
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            height: Math.min(contentHeight, fieldRow.maximumLines * metrics.lineSpacing)
+                    + topPadding + bottomPadding
             Accessible.name: fieldRow.label
             placeholderText: fieldRow.placeholder
             placeholderTextColor: ThemeColours.textSecondary

@@ -73,6 +73,9 @@ QtObject {
     readonly property real optionalIconRadius: 7
     readonly property real optionalSymbol: 11
     readonly property int optionalVertical: 11
+    // The opened optional section scrolls into view 80 ms after it opens, over 300 ms.
+    readonly property int optionalScrollDelay: 80
+    readonly property int optionalScrollDuration: 300
 
     // The ready page: its check mark and title, the key sheet's caps, badges and rows.
     readonly property real readyCheck: 50
