@@ -459,6 +459,11 @@ SettingsForm {
                 color: ThemeColours.textSecondary
             }
         }
+        SettingsAttention {
+            Layout.fillWidth: true
+            visible: page.viewModel.meetingSetupError !== ""
+            text: page.viewModel.meetingSetupError
+        }
     }
 
     SettingsSection {
