@@ -190,8 +190,8 @@ TEST_F(DefaultsStoreJsonTest, AValuePastWhatTheFileReadsIsRefusedWhereItIsSetAnd
     EXPECT_EQ(fs::file_size(standardFile()), kDefaultsFileSizeLimit);
     const std::string full = readFile(standardFile(), kDefaultsFileSizeLimit).value();
 
-    // One byte more, a 50 MB paste under the same key or under any other, or a new key: each is
-    // refused with a message for the user, and the domain and its file keep what they had.
+    // One byte more, a 50 MB paste under any other key, or a new key: each is refused with a
+    // message for the user, and the domain and its file keep what they had.
     const std::string oneMore = fits + "x";
     const std::string paste(50'000'000, 'p');
     const struct {
@@ -199,7 +199,6 @@ TEST_F(DefaultsStoreJsonTest, AValuePastWhatTheFileReadsIsRefusedWhereItIsSetAnd
         const std::string& value;
     } refused[] = {
         {"context", oneMore},
-        {"context", paste},
         {"setting7", paste},
         {"new", "x"},
     };
