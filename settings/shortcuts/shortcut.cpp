@@ -8,6 +8,7 @@
 
 #include "core/json/json.h"
 #include "core/localized.h"
+#include "core/text/text_characters.h"
 #include "core/text/unicode_text.h"
 #include "settings/storage/json_codec.h"
 
@@ -223,6 +224,11 @@ Result<Shortcut> shortcutFromJson(const nlohmann::json& json) {
             return jsonDecodeError("a shortcut names a modifier twice");
         modifiers.push_back(*modifier);
     }
+    // The key caps show the key display as it stands: one that no key is named, a megabyte of
+    // text or one holding ESC, CR or BEL, would draw as it was written.
+    if (keyDisplay->size() > Shortcut::kKeyDisplayLimit ||
+        containsCharacterOf(*keyDisplay, CharacterClass::Controls))
+        return jsonDecodeError("a shortcut's key display is no key's name");
     return Shortcut{*mode,       *keyCode,           std::move(modifiers),
                     *keyDisplay, *doubleTapModifier, *doubleTapSide};
 }

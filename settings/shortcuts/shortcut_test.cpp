@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,46 @@ TEST(ShortcutJson, RejectsARecordThatLacksOrMistypesAnyField) {
         EXPECT_FALSE(shortcutFromJson(json).ok()) << json.dump();
     }
     EXPECT_FALSE(shortcutFromJson(nlohmann::json::array()).ok());
+}
+
+TEST(ShortcutJson, AKeyDisplayIsReadOnlyWhenItCanBeAKeysName) {
+    const nlohmann::json complete = toJson(optionCommandH());
+    // Every name the recorder gives a key reads back, the longest among them.
+    std::vector<std::string> names = {
+        Shortcut::keyName(std::numeric_limits<std::int64_t>::min(), std::nullopt),
+        Shortcut::keyName(72, std::nullopt),
+        Shortcut::keyName(50, "\u00DF"),
+        Shortcut::keyName(0, "\u00FF"),
+        Shortcut::keyName(41, ";"),
+        std::string(Shortcut::kKeyDisplayLimit, 'K'),
+        "",
+    };
+    for (const auto& name : names) {
+        auto json = complete;
+        json["keyDisplay"] = name;
+        const auto read = shortcutFromJson(json);
+        ASSERT_TRUE(read.ok()) << name;
+        EXPECT_EQ(read->keycaps().back(), name.empty() ? "Alt" : name);
+    }
+    // A megabyte of text, one byte past the limit, or a control character (ESC, CR, LF, BEL,
+    // DEL, NUL, a C1 control, a bidirectional mark) is no key's name: the record fails.
+    const std::string refused[] = {
+        std::string(1 << 20, 'K'),
+        std::string(Shortcut::kKeyDisplayLimit + 1, 'K'),
+        "\x1b",
+        "A\r",
+        "\n",
+        "\a",
+        "\x7f",
+        std::string("A\0", 2),
+        "\u0085",
+        "\u202EA",
+    };
+    for (const auto& display : refused) {
+        auto json = complete;
+        json["keyDisplay"] = display;
+        EXPECT_FALSE(shortcutFromJson(json).ok()) << json.dump();
+    }
 }
 
 TEST(ShortcutJson, IgnoresAnExtraKey) {

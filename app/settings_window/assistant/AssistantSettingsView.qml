@@ -470,6 +470,11 @@ SettingsForm {
                 color: ThemeColours.textSecondary
             }
         }
+        SettingsAttention {
+            Layout.fillWidth: true
+            visible: page.viewModel.meetingSetupError !== ""
+            text: page.viewModel.meetingSetupError
+        }
     }
 
     SettingsSection {

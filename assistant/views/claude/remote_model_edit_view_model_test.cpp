@@ -73,7 +73,9 @@ out linear: https://mcp.linear.app/mcp - ✓ Connected
         services.probeWorker = &probeWorker;
         services.listingTimeout = 2s;
         services.contextTimeout = 2s;
-        services.onSave = [this](const RemoteModel& model) { saveRemoteModel(settings, model); };
+        services.onSave = [this](const RemoteModel& model) {
+            return trySaveRemoteModel(settings, model);
+        };
         services.onDelete = [this](const Uuid& id) { forgetRemoteModel(settings, id); };
         auto edit = std::make_unique<RemoteModelEditViewModel>(shown.value_or(engine), isNew,
                                                                std::move(services));
@@ -436,6 +438,28 @@ TEST_F(RemoteModelEditViewModelTest, AKeyThatCouldNotBeReadIsKeptAndAFailedStore
     EXPECT_FALSE(remoteModel(settings, model.id));
     EXPECT_EQ(settings.cleanupEngineID.get(), "builtin");
     EXPECT_EQ(secrets.read(kRemoteModelKeyService, model.id.toString()).value(), std::nullopt);
+}
+
+TEST_F(RemoteModelEditViewModelTest, AnEngineTheSettingsCannotHoldKeepsTheSheetOpenWithTheReason) {
+    RemoteModel model = server_model();
+    saveRemoteModel(settings, model);
+    harness.store.standard().setSizeLimit(64'000);
+    auto edit = sheet({}, model);
+    edit->setName(QString(100'000, QLatin1Char('n')));
+    edit->save();
+    keyWorker.runAll();
+    harness.mainQueue.runPending();
+    EXPECT_EQ(closes, 0);
+    EXPECT_FALSE(edit->busy());
+    EXPECT_NE(edit->saveError().indexOf("too large"), -1) << edit->saveError().toStdString();
+    EXPECT_EQ(remoteModel(settings, model.id)->name, "llama3.1");
+
+    edit->setName(QStringLiteral("qwen"));
+    edit->save();
+    keyWorker.runAll();
+    harness.mainQueue.runPending();
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(remoteModel(settings, model.id)->name, "qwen");
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // started from it are filed under, who the user is, the other participants and extra context for
 // the assistant, in a grouped form; below a line, Cancel (Escape) and Save (Return in a one-line
 // field), Save only while the name is not blank. The sheet stores nothing: Save hands the
-// template to the view model.
+// template to the view model; when the settings refuse it, the reason shows above the buttons and
+// the sheet stays open.
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -275,6 +276,14 @@ Rectangle {
             Layout.fillWidth: true
             implicitHeight: 1
             color: ThemeColours.separator
+        }
+        SettingsAttention {
+            Layout.fillWidth: true
+            Layout.leftMargin: ThemeMetrics.spacingXl
+            Layout.rightMargin: ThemeMetrics.spacingXl
+            Layout.topMargin: ThemeMetrics.spacingM
+            visible: sheet.viewModel.saveError !== ""
+            text: sheet.viewModel.saveError
         }
         RowLayout {
             Layout.fillWidth: true

@@ -355,6 +355,11 @@ ScrollView {
                 text: tab.viewModel.seriesLabel
                 onTextEdited: tab.viewModel.seriesLabel = text
             }
+            IslandWarning {
+                Layout.fillWidth: true
+                visible: tab.viewModel.seriesLabelError !== ""
+                message: tab.viewModel.seriesLabelError
+            }
             HelpText {
                 text: qsTr("New meetings are filed under this label automatically, so a year of dailies stays findable as one series. Clear it for a one-off.")
             }
