@@ -48,16 +48,21 @@ const std::vector<Rule>& rules() {
              R"re("#[0-9A-Fa-f]{3,8}"|Qt\.(rgba|hsla|hsva|lighter|darker|tint)\(|[cC]olor\s*:\s*"(?!transparent")[a-z]+")re"),
          {"\"#", "Qt.", "olor"}},
         {"a font size written in the view instead of a theme size",
-         std::regex(R"re(font\.(pixelSize|pointSize)\s*:[^/]*[^\w.][1-9])re"), {"font."}},
+         std::regex(R"re(font\.(pixelSize|pointSize)\s*:[^/]*[^\w.][1-9])re"),
+         {"font."}},
         {"a spacing, margin or padding written in the view instead of a step of the theme's scale",
          std::regex(R"re(\b(\w*[sS]pacing|\w*[mM]argins?|\w*[pP]adding)\s*:[^/]*[^\w.][1-9])re"),
          {"pacing", "argin", "adding"}},
         {"a corner radius written in the view instead of a theme radius",
-         std::regex(R"re(\bradius\s*:[^/]*[^\w.][1-9])re"), {"radius"}},
+         std::regex(R"re(\bradius\s*:[^/]*[^\w.][1-9])re"),
+         {"radius"}},
         {"a user-facing text not passed through qsTr",
          std::regex(
              R"re(\b(text|title|placeholderText|ToolTip\.text|Accessible\.name|Accessible\.description)\s*:\s*"([^"\\]|\\.)*[A-Za-z]([^"\\]|\\.)*")re"),
          {"text", "Text", "title", "Accessible."}},
+        {"Qt's attached tooltip, drawn in the palette's yellow, instead of HoverToolTip",
+         std::regex(R"re(\bToolTip\.(text|visible|delay|timeout)\s*:)re"),
+         {"ToolTip."}},
     };
     return list;
 }
@@ -141,6 +146,8 @@ TEST(QmlConventionsTest, RulesTellLiteralsFromThemeValues) {
         {R"(    radius: ThemeMetrics.radiusMedium)", false},
         {R"(    text: "Privacy Policy")", true},
         {R"(    ToolTip.text: "Copied")", true},
+        {R"(    ToolTip.visible: hovered)", true},
+        {R"(    HoverToolTip { control: button; hovering: button.hovered })", false},
         {R"(    text: qsTr("Privacy Policy"))", false},
         {R"(    text: "\u00b7")", false},
         {R"(    text: root.viewModel.tagline)", false},

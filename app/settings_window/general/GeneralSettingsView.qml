@@ -115,8 +115,6 @@ SettingsForm {
                 id: refreshButton
 
                 flat: true
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Refresh status")
                 Accessible.name: qsTr("Refresh status")
                 Accessible.onPressAction: refreshButton.clicked()
                 onClicked: page.viewModel.refresh()
@@ -125,6 +123,12 @@ SettingsForm {
                     symbol: "arrow.clockwise"
                     size: ThemeType.fontBody
                     color: ThemeColours.textSecondary
+                }
+
+                HoverToolTip {
+                    control: refreshButton
+                    hovering: refreshButton.hovered
+                    text: qsTr("Refresh status")
                 }
             }
         }

@@ -114,14 +114,20 @@ SettingsSection {
                                 opacity: seriesBlock.modelData.recoloring ? 1 : 0
                             }
                             MouseArea {
+                                id: recolorArea
+
                                 anchors.centerIn: parent
                                 width: 10
                                 height: 10
-                                ToolTip.visible: containsMouse
-                                ToolTip.text: qsTr("Change color")
                                 hoverEnabled: true
                                 onClicked: section.model.toggleRecolor(seriesBlock.modelData.mode,
                                                                        seriesBlock.modelData.name)
+
+                                HoverToolTip {
+                                    control: recolorArea
+                                    hovering: recolorArea.containsMouse
+                                    text: qsTr("Change color")
+                                }
                             }
                         }
                         // Renaming: the field with Save and Cancel.

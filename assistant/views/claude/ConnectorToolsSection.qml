@@ -123,15 +123,21 @@ SettingsSection {
                             onToggled: section.model.setTool(tool.modelData.id, checked)
                         }
                         SymbolIcon {
+                            id: pencilMark
+
                             visible: tool.modelData.mayWrite
                             symbol: "pencil.circle.fill"
                             size: ThemeType.fontBody
                             color: ThemeColours.warning
-                            ToolTip.text: qsTr("This tool can change things, not just read them.")
-                            ToolTip.visible: pencilHover.hovered
 
                             HoverHandler {
                                 id: pencilHover
+                            }
+
+                            HoverToolTip {
+                                control: pencilMark
+                                hovering: pencilHover.hovered
+                                text: qsTr("This tool can change things, not just read them.")
                             }
                         }
                         Text {

@@ -194,16 +194,22 @@ SettingsForm {
                 onActivated: index => page.viewModel.soundThemeIndex = index
             }
             ToolButton {
+                id: previewButton
+
                 flat: true
                 Accessible.name: qsTr("Preview")
                 Accessible.onPressAction: page.viewModel.playPreview()
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Preview")
                 onClicked: page.viewModel.playPreview()
                 contentItem: SymbolIcon {
                     symbol: "play.circle"
                     size: ThemeType.fontBody
                     color: ThemeColours.textSecondary
+                }
+
+                HoverToolTip {
+                    control: previewButton
+                    hovering: previewButton.hovered
+                    text: qsTr("Preview")
                 }
             }
         }

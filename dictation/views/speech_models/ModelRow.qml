@@ -219,19 +219,25 @@ Rectangle {
                     onClicked: modelRow.viewModel.select(modelRow.row.id)
                 }
                 PushButton {
+                    id: reinstallButton
+
                     visible: modelRow.row.showReinstall
                     text: qsTr("Reinstall")
                     Accessible.name: qsTr("Reinstall %1").arg(modelRow.row.name)
                     font.pixelSize: ThemeType.fontCallout
-                    ToolTip.visible: hovered
-                    ToolTip.text: qsTr("Download this model's files again")
                     onClicked: reinstallConfirmation.open()
+
+                    HoverToolTip {
+                        control: reinstallButton
+                        hovering: reinstallButton.hovered
+                        text: qsTr("Download this model's files again")
+                    }
                 }
                 ToolButton {
+                    id: deleteButton
+
                     visible: modelRow.row.showDelete
                     flat: true
-                    ToolTip.visible: hovered
-                    ToolTip.text: qsTr("Delete downloaded model")
                     Accessible.name: qsTr("Delete %1").arg(modelRow.row.name)
                     Accessible.onPressAction: deleteConfirmation.open()
                     onClicked: deleteConfirmation.open()
@@ -240,6 +246,12 @@ Rectangle {
                         symbol: "trash"
                         size: ThemeType.fontCaption + ThemeMetrics.spacingXxs
                         color: ThemeColours.failure
+                    }
+
+                    HoverToolTip {
+                        control: deleteButton
+                        hovering: deleteButton.hovered
+                        text: qsTr("Delete downloaded model")
                     }
                 }
             }

@@ -161,10 +161,10 @@ Item {
                     onClicked: polishRow.viewModel.use(polishRow.row.id)
                 }
                 ToolButton {
+                    id: deleteButton
+
                     visible: polishRow.row.showDelete
                     flat: true
-                    ToolTip.visible: hovered
-                    ToolTip.text: qsTr("Delete downloaded model")
                     Accessible.name: qsTr("Delete %1").arg(polishRow.row.name)
                     Accessible.onPressAction: deleteConfirmation.open()
                     onClicked: deleteConfirmation.open()
@@ -173,6 +173,12 @@ Item {
                         symbol: "trash"
                         size: ThemeType.fontCaption + ThemeMetrics.spacingXxs
                         color: ThemeColours.failure
+                    }
+
+                    HoverToolTip {
+                        control: deleteButton
+                        hovering: deleteButton.hovered
+                        text: qsTr("Delete downloaded model")
                     }
                 }
             }

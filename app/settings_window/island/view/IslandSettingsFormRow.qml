@@ -553,12 +553,18 @@ Loader {
                 spacing: ThemeMetrics.spacingL
 
                 SymbolIcon {
+                    id: dragHandle
+
                     symbol: "line.3.horizontal"
                     size: 11
                     weight: Font.DemiBold
                     color: ThemeColours.textTertiary
-                    ToolTip.visible: dragArea.containsMouse && !dragArea.pressed
-                    ToolTip.text: qsTr("Drag to reorder")
+
+                    HoverToolTip {
+                        control: dragHandle
+                        hovering: dragArea.containsMouse && !dragArea.pressed
+                        text: qsTr("Drag to reorder")
+                    }
                 }
                 Tile {
                     symbol: rowLoader.row.symbol
