@@ -248,6 +248,7 @@ QList<OnboardingComboData> OnboardingViewModel::combos() const {
         OnboardingComboData combo;
         for (const auto& cap : action.shortcut.keycaps())
             combo.keycaps.append(ui::qtString(cap));
+        combo.text = ui::qtString(action.shortcut.text());
         combo.title = ui::qtString(action.title);
         combos.append(combo);
     }

@@ -13,6 +13,7 @@
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -171,6 +172,32 @@ TEST_F(SettingsWindowLookTest, TheShortcutEditorLeavesItsRowsDescriptionInSight)
         EXPECT_FALSE(sceneRect(*text).intersects(editor)) << "the editor covers the description";
     }
     EXPECT_EQ(descriptions, 1);
+}
+
+// Every shortcut's key caps stand at the end of its row, in one column down the pane (before the
+// switch of a row that has one): the assistant panel's rows, which have no caption, drew their
+// caps right after their labels.
+TEST_F(SettingsWindowLookTest, ShortcutCapsStandInOneColumnAtTheRowsEnd) {
+    auto view = load("ShortcutSettingsView-panelGroup");
+    ASSERT_NE(view, nullptr);
+    const auto wells = shownItems(content(*view), "ShortcutWell");
+    ASSERT_GT(wells.size(), 20u) << "the panel's rows are not shown";
+    double end = 0;
+    for (QQuickItem* well : wells)
+        end = std::max(end, sceneRect(*well).right());
+    int ending = 0;
+    for (QQuickItem* well : wells) {
+        bool switched = false;
+        for (QQuickItem* sibling : well->parentItem()->childItems())
+            switched = switched || (sibling->isVisible() && isOfType(sibling, "SettingsSwitch"));
+        if (switched)
+            continue;
+        ++ending;
+        EXPECT_NEAR(sceneRect(*well).right(), end, 1)
+            << "the caps of " << well->property("name").toString().toStdString()
+            << " stand short of the row's end";
+    }
+    EXPECT_GT(ending, 15);
 }
 
 // A warning that says what to do stands under its title across the row, read from the left: the

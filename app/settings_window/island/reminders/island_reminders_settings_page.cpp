@@ -131,17 +131,11 @@ void IslandRemindersSettingsPage::build(SettingsForm& form) {
                  localized(kIslandRemindersSettingsContext,
                            "Press the key, say what to remember and when, and press it again — "
                            "or hold it while you speak. It works in every language Korvane "
-                           "speaks, and the island shows what it understood, with Undo."));
-    std::string keys;
-    if (const auto& shortcut = settings.reminderShortcut.get())
-        keys = shortcut->text();
-    form.valueButton("addReminder", localized(kIslandRemindersSettingsContext, "Add a Reminder"),
-                     localized(kIslandRemindersSettingsContext, "Change…"),
-                     [open = services_.openPane] {
-                         if (open)
-                             open(SettingsPane::shortcut);
-                     })
-        .text = keys.empty() ? localized(kIslandRemindersSettingsContext, "Off") : keys;
+                           "speaks, and the Island shows what it understood, with Undo."));
+    const auto& shortcut = settings.reminderShortcut.get();
+    form.shortcut("addReminder", localized(kIslandRemindersSettingsContext, "Add a Reminder"),
+                  ShortcutOwner::Kind::reminder,
+                  shortcut ? shortcut->text() : localized(kIslandRemindersSettingsContext, "Off"));
     static const char* const kPhrases[] = {
         localizable(kIslandRemindersSettingsContext, "Call Mia tomorrow at 5"),
         localizable(kIslandRemindersSettingsContext, "In 20 minutes take the laundry out"),

@@ -1,7 +1,8 @@
 // One row of an island settings page, drawn by its kind: a switch with its caption, a pop-up or
 // segments, a labelled value or button, a trailing button (asking first when it destroys), a
-// list entry, a text field, a note, a row that opens a page, or the pane's head. Every act goes
-// back to the page's view model by the row's id.
+// list entry, a text field, a note, a row that opens a page, the pane's head, or a shortcut as the
+// Shortcut pane shows it (its own row, recorder and all). Every act goes back to the page's view
+// model by the row's id.
 // Qt 6.4's qmllint takes ids used inside this file's components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -28,6 +29,7 @@ Loader {
         case "pageLink": return pageLinkRow
         case "hero": return heroRow
         case "widget": return widgetRow
+        case "shortcut": return rowLoader.row.shortcutRow ? shortcutRow : valueRow
         }
         return rowLoader.row.detail !== "" ? linkRow : noteRow
     }
@@ -223,6 +225,14 @@ Loader {
                 visible: rowLoader.row.text !== "" && rowLoader.row.attention
                 text: rowLoader.row.text
             }
+        }
+    }
+
+    Component {
+        id: shortcutRow
+
+        ShortcutRowView {
+            model: rowLoader.row.shortcutRow
         }
     }
 
