@@ -63,6 +63,10 @@ const std::vector<Rule>& rules() {
         {"Qt's attached tooltip, drawn in the palette's yellow, instead of HoverToolTip",
          std::regex(R"re(\bToolTip\.(text|visible|delay|timeout)\s*:)re"),
          {"ToolTip."}},
+        {"a dialog or button box of Qt's controls instead of QuestionDialog, whose buttons stand "
+         "with the main action last",
+         std::regex(R"re(^\s*(footer\s*:\s*)?(Dialog|DialogButtonBox)\s*\{)re"),
+         {"Dialog"}},
     };
     return list;
 }
@@ -148,6 +152,10 @@ TEST(QmlConventionsTest, RulesTellLiteralsFromThemeValues) {
         {R"(    ToolTip.text: "Copied")", true},
         {R"(    ToolTip.visible: hovered)", true},
         {R"(    HoverToolTip { control: button; hovering: button.hovered })", false},
+        {R"(    Dialog {)", true},
+        {R"(        footer: DialogButtonBox {)", true},
+        {R"(    QuestionDialog {)", false},
+        {R"(        buttons: QuestionDialogButtons {)", false},
         {R"(    text: qsTr("Privacy Policy"))", false},
         {R"(    text: "\u00b7")", false},
         {R"(    text: root.viewModel.tagline)", false},

@@ -149,6 +149,48 @@ TEST_F(SettingsWindowLookTest, QuestionsDimThePageBehindThem) {
     }
 }
 
+// Every question the program asks is its one dialog, with the main action last, at the right, as
+// the desktop's dialogs have it, its other buttons before it on the same line: the clipboard's
+// stood "Clear History | Cancel", the markup editor's "Keep Changes | Don't Keep | Cancel", and
+// the calendar's explainer was a panel of its own.
+TEST_F(SettingsWindowLookTest, QuestionsAreOneDialogWithTheMainActionLastAtTheRight) {
+    const struct {
+        const char* view;
+        std::vector<std::string> buttons;  // left to right
+    } cases[] = {
+        {"IslandSettingsPage-clipboard-confirmClear", {"Cancel", "Clear History"}},
+        {"HistorySettingsView-retentionQuestion", {"Cancel", "Delete Sessions"}},
+        {"CalendarSettingsView-explainer", {"Not Now", "Continue"}},
+        {"MarkupEditorWindowKeepChanges", {"Don’t Keep", "Cancel", "Keep Changes"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.view);
+        auto view = load(c.view);
+        if (!view)
+            continue;
+        const auto popups = shownItems(content(*view), "QQuickPopupItem", [](QQuickItem* item) {
+            return item->parent() && isOfType(item->parent(), "QuestionDialog");
+        });
+        ASSERT_EQ(popups.size(), 1u) << "the question is not the program's dialog";
+        auto buttons = shownItems(popups.front(), "PushButton");
+        std::sort(buttons.begin(), buttons.end(), [](QQuickItem* a, QQuickItem* b) {
+            return sceneRect(*a).left() < sceneRect(*b).left();
+        });
+        std::vector<std::string> texts;
+        for (QQuickItem* button : buttons) {
+            texts.push_back(shownText(*button).toStdString());
+            EXPECT_NEAR(sceneRect(*button).center().y(), sceneRect(*buttons.front()).center().y(),
+                        1)
+                << texts.back() << " stands off the buttons' line";
+        }
+        EXPECT_EQ(texts, c.buttons);
+        ASSERT_FALSE(buttons.empty());
+        const QRectF dialog = sceneRect(*popups.front());
+        EXPECT_GT(sceneRect(*buttons.back()).right(), dialog.right() - 30)
+            << "the main action stands short of the dialog's right edge";
+    }
+}
+
 // The shortcut editor opens under its row, leaving the row's description in sight: it opened under
 // the well and covered the description beside it.
 TEST_F(SettingsWindowLookTest, TheShortcutEditorLeavesItsRowsDescriptionInSight) {

@@ -323,72 +323,37 @@ SettingsForm {
         }
     }
 
-    // The connect explainer, over the page while the view model says so; Escape or a click
-    // outside closes it as "Not now" does.
-    Popup {
+    // The connect explainer, over the page while the view model says so; Escape closes it as
+    // "Not Now" does, and Return presses Continue.
+    QuestionDialog {
         id: explainer
 
-        parent: Overlay.overlay
-        anchors.centerIn: parent
         // As wide as the explainer, not as its unwrapped texts (which fill the window).
         width: ThemeMetrics.calendarExplainerWidth
-        modal: true
-        // Takes the keys while it shows: Escape closes it, Return presses Continue.
-        focus: true
         visible: page.viewModel.showingExplainer
-        padding: ThemeMetrics.spacingXxxl
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        title: qsTr("Connect Your Calendar")
+        message: qsTr("Korvane reads your meetings so a recording knows which one it belongs to, and so the notes can say who took part. It never writes to your calendar, and the names of the people in a meeting only reach models running on this computer unless you allow remote engines to have them.")
         onClosed: page.viewModel.closeExplainer()
 
-        ColumnLayout {
+        Text {
             width: explainer.availableWidth
-            spacing: SettingsWindowTheme.calendarExplainerSpacing
-            focus: true
+            text: qsTr("Before a meeting starts, Korvane asks whether to record it. If you don't answer, nothing is recorded. You can change this here at any time.")
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            font.pixelSize: ThemeType.fontBody
+            color: ThemeColours.textPrimary
+        }
 
-            // Return presses the default button.
-            Keys.onReturnPressed: continueButton.clicked()
-            Keys.onEnterPressed: continueButton.clicked()
-
-            Text {
-                text: qsTr("Connect your calendar")
-                textFormat: Text.PlainText
-                font.pixelSize: SettingsWindowTheme.calendarExplainerTitleFont
-                font.weight: Font.DemiBold
-                color: ThemeColours.textPrimary
+        buttons: QuestionDialogButtons {
+            PushButton {
+                text: qsTr("Not Now")
+                onClicked: page.viewModel.closeExplainer()
             }
-            Text {
-                Layout.fillWidth: true
-                text: qsTr("Korvane reads your meetings so a recording knows which one it belongs to, and so the notes can say who took part. It never writes to your calendar, and the names of the people in a meeting only reach models running on this computer unless you allow remote engines to have them.")
-                textFormat: Text.PlainText
-                wrapMode: Text.WordWrap
-                font.pixelSize: ThemeType.fontBody
-                color: ThemeColours.textPrimary
-            }
-            Text {
-                Layout.fillWidth: true
-                text: qsTr("Before a meeting starts, Korvane asks whether to record it. If you don't answer, nothing is recorded. You can change this here at any time.")
-                textFormat: Text.PlainText
-                wrapMode: Text.WordWrap
-                font.pixelSize: ThemeType.fontBody
-                color: ThemeColours.textPrimary
-            }
-            RowLayout {
-                Layout.fillWidth: true
 
-                Item {
-                    Layout.fillWidth: true
-                }
-                PushButton {
-                    text: qsTr("Not now")
-                    onClicked: page.viewModel.closeExplainer()
-                }
-                PushButton {
-                    id: continueButton
-
-                    text: qsTr("Continue")
-                    highlighted: true
-                    onClicked: page.viewModel.continueConnecting()
-                }
+            PushButton {
+                text: qsTr("Continue")
+                highlighted: true
+                onClicked: page.viewModel.continueConnecting()
             }
         }
     }

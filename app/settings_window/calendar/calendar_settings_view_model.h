@@ -154,9 +154,9 @@ public:
 
     // The page came on screen: the authorization is read again, so a change made outside shows.
     Q_INVOKABLE void pageShown();
-    // "Connect my calendar…": opens the explainer (not while a request runs).
+    // "Connect My Calendar…": opens the explainer (not while a request runs).
     Q_INVOKABLE void askToConnect();
-    // "Not now", or the explainer dismissed: closes it, nothing else changes.
+    // "Not Now", or the explainer dismissed: closes it, nothing else changes.
     Q_INVOKABLE void closeExplainer();
     // "Continue": closes the explainer and asks for access; `isRequesting` holds until the answer.
     Q_INVOKABLE void continueConnecting();

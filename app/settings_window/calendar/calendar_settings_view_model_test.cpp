@@ -119,7 +119,7 @@ TEST(CalendarSettingsViewModel, connectingGoesThroughTheExplainerAndOneRequest) 
     fixture.source.answer = CalendarAuthorization::granted;
     fixture.store->hold = true;
 
-    // "Not now" changes nothing but the sheet.
+    // "Not Now" changes nothing but the sheet.
     page.askToConnect();
     EXPECT_TRUE(page.showingExplainer());
     page.closeExplainer();

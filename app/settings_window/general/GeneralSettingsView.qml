@@ -212,22 +212,21 @@ SettingsForm {
     }
 
     // Asked once a new language is stored: relaunch now, or let it take effect at the next start.
-    SettingsQuestion {
+    QuestionDialog {
         visible: page.viewModel.confirmingRelaunch
         title: qsTr("Relaunch Korvane to change the language?")
         message: page.viewModel.relaunchMessage
         closePolicy: Popup.NoAutoClose
 
-        footer: SettingsQuestionButtons {
+        buttons: QuestionDialogButtons {
             PushButton {
                 text: qsTr("Later")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole // qmllint disable type
                 onClicked: page.viewModel.relaunchLater()
             }
+
             PushButton {
                 text: qsTr("Relaunch Now")
                 highlighted: true
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole // qmllint disable type
                 onClicked: page.viewModel.relaunchNow()
             }
         }

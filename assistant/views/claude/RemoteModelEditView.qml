@@ -317,24 +317,24 @@ Rectangle {
         enabled: sheet.viewModel.canSave && !sheet.viewModel.busy && !deleteConfirmation.visible
         onActivated: sheet.viewModel.save()
     }
-    SettingsQuestion {
+    QuestionDialog {
         id: deleteConfirmation
 
         title: qsTr("Delete this model?")
 
-        footer: SettingsQuestionButtons {
+        buttons: QuestionDialogButtons {
+            PushButton {
+                text: qsTr("Cancel")
+                onClicked: deleteConfirmation.close()
+            }
+
             PushButton {
                 text: qsTr("Delete Model")
-                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole // qmllint disable type
+                destructive: true
                 onClicked: {
                     deleteConfirmation.close()
                     sheet.viewModel.deleteModel()
                 }
-            }
-            PushButton {
-                text: qsTr("Cancel")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole // qmllint disable type
-                onClicked: deleteConfirmation.close()
             }
         }
     }

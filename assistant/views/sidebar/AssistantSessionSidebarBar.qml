@@ -103,18 +103,19 @@ Item {
             visible: bar.sidebar.bottomBar === 2
             spacing: AssistantSidebarLook.barSpacing
 
+            // Cancel, then the main action last, at the right, as the desktop's dialogs have it.
+            AssistantSidebarActionButton {
+                Layout.fillWidth: true
+                text: qsTr("Cancel")
+                symbol: "xmark"
+                onClicked: bar.sidebar.cancelDeleteSelected()
+            }
             AssistantSidebarActionButton {
                 Layout.fillWidth: true
                 text: qsTr("Delete")
                 symbol: "trash"
                 tint: ThemeColours.stopRed
                 onClicked: bar.sidebar.deleteSelected()
-            }
-            AssistantSidebarActionButton {
-                Layout.fillWidth: true
-                text: qsTr("Cancel")
-                symbol: "xmark"
-                onClicked: bar.sidebar.cancelDeleteSelected()
             }
         }
 

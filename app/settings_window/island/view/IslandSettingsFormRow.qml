@@ -248,21 +248,23 @@ Loader {
                 enabled: rowLoader.row.enabled
                 onClicked: rowLoader.viewModel.ask(rowLoader.row.id)
             }
-            SettingsQuestion {
+            QuestionDialog {
+                id: confirmation
+
                 visible: rowLoader.viewModel.confirming === rowLoader.row.id
                 title: rowLoader.row.confirmTitle
                 message: rowLoader.row.confirmMessage
                 onClosed: rowLoader.viewModel.answer(false)
 
-                footer: SettingsQuestionButtons {
+                buttons: QuestionDialogButtons {
                     PushButton {
                         text: qsTr("Cancel")
-                        DialogButtonBox.buttonRole: DialogButtonBox.RejectRole // qmllint disable type
+                        onClicked: confirmation.close()
                     }
+
                     PushButton {
                         text: rowLoader.row.confirmAction
-                        palette.buttonText: ThemeColours.failure
-                        DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole // qmllint disable type
+                        destructive: true
                         onClicked: rowLoader.viewModel.answer(true)
                     }
                 }

@@ -1,5 +1,6 @@
 // The island pane's form as its view shows it: a button that asks first opens its question and
-// acts only on the destructive answer; Cancel leaves everything as it was.
+// acts only on the destructive answer; Cancel leaves everything as it was. A page's shortcut is
+// shown and changed through the Shortcut pane's own row, which outlives the form's rebuilds.
 
 #include "app/settings_window/island/view/island_settings_form_view_model.h"
 
