@@ -159,6 +159,9 @@ QtObject {
     readonly property int switchWidth: 38
     readonly property int switchHeight: 22
     readonly property int switchKnobInset: 2
+    // A check box's square and its corners.
+    readonly property int checkBoxSize: 16
+    readonly property int checkBoxRadius: 4
     readonly property int sliderGroove: 4
     readonly property int sliderKnob: 18
     readonly property int pickerMaxWidth: 280
