@@ -112,7 +112,7 @@ SettingsForm {
         PushButton {
             visible: page.viewModel.accessRows === CalendarSettingsViewModel.ConnectButton
             enabled: !page.viewModel.isRequesting
-            text: qsTr("Connect my calendar…")
+            text: qsTr("Connect My Calendar…")
             onClicked: page.viewModel.askToConnect()
         }
         StatusLine {
@@ -136,7 +136,7 @@ SettingsForm {
         }
         SwitchRow {
             visible: page.viewModel.accessRows === CalendarSettingsViewModel.ConnectionToggle
-            label: qsTr("Connect my calendar")
+            label: qsTr("Connect My Calendar")
             on: page.viewModel.calendarEnabled
             onFlipped: on => page.viewModel.calendarEnabled = on
         }
@@ -145,7 +145,7 @@ SettingsForm {
     SettingsSection {
         Layout.fillWidth: true
         visible: page.viewModel.showsCalendars
-        header: qsTr("Calendars to watch")
+        header: qsTr("Calendars to Watch")
         footer: qsTr("Unchecking a calendar is how a personal block stops looking like a meeting. Korvane never guesses from a meeting's name — that would only work in one language.")
 
         Text {
@@ -203,18 +203,18 @@ SettingsForm {
     SettingsSection {
         Layout.fillWidth: true
         visible: page.viewModel.showsBeforeMeeting
-        header: qsTr("Before a meeting")
+        header: qsTr("Before a Meeting")
         footer: page.viewModel.beforeMeetingFooter
 
         PickerRow {
-            label: qsTr("Before a meeting starts")
+            label: qsTr("Before a Meeting Starts")
             choices: page.viewModel.nudgeModeLabels
             chosen: page.viewModel.nudgeModeIndex
             onPicked: index => page.viewModel.nudgeModeIndex = index
         }
         PickerRow {
             visible: page.viewModel.showsCountdown
-            label: qsTr("Give me")
+            label: qsTr("Give Me")
             choices: page.viewModel.countdownLabels
             chosen: page.viewModel.countdownIndex
             onPicked: index => page.viewModel.countdownIndex = index
@@ -223,18 +223,18 @@ SettingsForm {
 
     SettingsSection {
         Layout.fillWidth: true
-        header: qsTr("When a recording runs on")
+        header: qsTr("When a Recording Runs On")
         footer: qsTr("Korvane always asks first and gives you a minute to keep it running. Say keep recording and it waits another hour before asking again. Your notes are written either way.")
 
         PickerRow {
             visible: page.viewModel.showsMeetingEnd
-            label: qsTr("When the meeting ends")
+            label: qsTr("When the Meeting Ends")
             choices: page.viewModel.stopModeLabels
             chosen: page.viewModel.stopModeIndex
             onPicked: index => page.viewModel.stopModeIndex = index
         }
         PickerRow {
-            label: qsTr("With no meeting scheduled")
+            label: qsTr("With No Meeting Scheduled")
             choices: page.viewModel.longSessionLabels
             chosen: page.viewModel.longSessionIndex
             onPicked: index => page.viewModel.longSessionIndex = index
@@ -244,7 +244,7 @@ SettingsForm {
     SettingsSection {
         Layout.fillWidth: true
         visible: page.viewModel.showsIndividualMeetings
-        header: qsTr("Individual meetings")
+        header: qsTr("Individual Meetings")
         footer: qsTr("Skip a meeting twice and Korvane stops asking about that one — everything else carries on as before.")
 
         Repeater {
@@ -292,7 +292,7 @@ SettingsForm {
             }
         }
         PushButton {
-            text: qsTr("Forget what I've taught it")
+            text: qsTr("Forget What I've Taught It")
             onClicked: page.viewModel.forgetTaughtSeries()
         }
     }
@@ -304,7 +304,7 @@ SettingsForm {
         footer: qsTr("Only when it's clear which meeting it was. Two meetings back to back usually aren't, so nothing is attached and you pick — a session with no meeting is one click to fix, one attached to the wrong meeting is never noticed. Changing or deleting an event later never changes a recording you already made.")
 
         SwitchRow {
-            label: qsTr("Attach the meeting when a recording stops")
+            label: qsTr("Attach the Meeting When a Recording Stops")
             on: page.viewModel.attachOnStop
             onFlipped: on => page.viewModel.attachOnStop = on
         }
@@ -317,7 +317,7 @@ SettingsForm {
         footer: qsTr("Off means names from your calendar only ever reach models running on this computer. Email addresses are never stored at all, so there's nothing else to send.")
 
         SwitchRow {
-            label: qsTr("Send attendee names to remote engines")
+            label: qsTr("Send Attendee Names to Remote Engines")
             on: page.viewModel.sendNamesToRemote
             onFlipped: on => page.viewModel.sendNamesToRemote = on
         }

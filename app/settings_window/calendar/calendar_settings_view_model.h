@@ -166,7 +166,7 @@ public:
     Q_INVOKABLE void setWatched(const QString& calendarID, bool watched);
     // Stores the picked mode for a learned meeting, clearing its counts.
     Q_INVOKABLE void chooseSeriesMode(const QString& seriesKey, int index);
-    // "Forget what I've taught it": every series entry goes, listed or not.
+    // "Forget What I've Taught It": every series entry goes, listed or not.
     Q_INVOKABLE void forgetTaughtSeries();
 
 signals:

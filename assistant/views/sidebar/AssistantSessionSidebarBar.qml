@@ -41,7 +41,7 @@ Item {
             Item { Layout.fillWidth: true }
             AssistantSidebarTextButton {
                 text: qsTr("All")
-                help: qsTr("Tick every session the list is showing")
+                help: qsTr("Check every session the list is showing")
                 onClicked: bar.sidebar.tickAllVisible()
             }
             Text {
@@ -51,7 +51,7 @@ Item {
             }
             AssistantSidebarTextButton {
                 text: qsTr("None")
-                help: qsTr("Clear every tick")
+                help: qsTr("Uncheck every session")
                 enabled: bar.sidebar.hasTicks
                 onClicked: bar.sidebar.clearTicks()
             }

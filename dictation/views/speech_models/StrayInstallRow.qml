@@ -39,7 +39,7 @@ RowLayout {
         spacing: ThemeMetrics.spacingXxs
 
         Text {
-            text: qsTr("Older model files")
+            text: qsTr("Older Model Files")
             font.pixelSize: ThemeType.fontBody
             font.weight: Font.Medium
             color: ThemeColours.textPrimary

@@ -80,7 +80,7 @@ void IslandRemindersSettingsPage::build(SettingsForm& form) {
         const std::vector<ReminderList>& lists = reminders->lists.get();
         form.section(localized(kIslandRemindersSettingsContext, "Lists"),
                      localized(kIslandRemindersSettingsContext,
-                               "A list switched off stays in Reminders, but the island leaves it "
+                               "A list switched off stays in Reminders, but the Island leaves it "
                                "out: its page, its widget and the reminders it says when they're "
                                "due."));
         std::vector<std::string> names{
@@ -123,7 +123,7 @@ void IslandRemindersSettingsPage::build(SettingsForm& form) {
     form.toggle(
         "playSound", localized(kIslandRemindersSettingsContext, "Play a Sound"),
         localized(kIslandRemindersSettingsContext,
-                  "A short chime as the reminder drops out of the island."),
+                  "A short chime as the reminder drops out of the Island."),
         settings.remindersPlaysSound.get(),
         [&settings](bool on) { settings.remindersPlaysSound.set(on); }, onIsland);
 

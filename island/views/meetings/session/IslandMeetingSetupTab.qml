@@ -211,7 +211,7 @@ ScrollView {
             spacing: IslandMeetingsTheme.meetingSetupSectionSpacing
 
             IslandSectionTitle {
-                text: qsTr("Meeting output")
+                text: qsTr("Meeting Output")
             }
             IslandChipFlow {
                 Layout.fillWidth: true
@@ -248,7 +248,7 @@ ScrollView {
             spacing: IslandMeetingsTheme.meetingSetupSectionSpacing
 
             IslandSectionTitle {
-                text: qsTr("Notes shape")
+                text: qsTr("Notes Shape")
             }
             Loader {
                 Layout.fillWidth: true
@@ -268,7 +268,7 @@ ScrollView {
                 spacing: IslandMeetingsTheme.meetingSetupStateSpacing
 
                 IslandSectionTitle {
-                    text: qsTr("Who else is in the meeting")
+                    text: qsTr("Who Else Is in the Meeting")
                 }
                 Tag {
                     visible: tab.viewModel.guestsFromCalendar
@@ -329,11 +329,11 @@ ScrollView {
             spacing: IslandMeetingsTheme.meetingSetupSectionSpacing
 
             IslandSectionTitle {
-                text: qsTr("Who you are")
+                text: qsTr("Who You Are")
             }
             IslandTextField {
                 Layout.fillWidth: true
-                label: qsTr("Who you are")
+                label: qsTr("Who You Are")
                 prompt: qsTr("e.g. Product manager on the Payments team")
                 text: tab.viewModel.role
                 onTextEdited: tab.viewModel.role = text
@@ -376,11 +376,11 @@ ScrollView {
             spacing: IslandMeetingsTheme.meetingSetupSectionSpacing
 
             IslandSectionTitle {
-                text: qsTr("Recurring series")
+                text: qsTr("Recurring Series")
             }
             IslandTextField {
                 Layout.fillWidth: true
-                label: qsTr("Recurring series")
+                label: qsTr("Recurring Series")
                 prompt: qsTr("e.g. Daily standup")
                 text: tab.viewModel.seriesLabel
                 onTextEdited: tab.viewModel.seriesLabel = text
@@ -438,7 +438,7 @@ ScrollView {
             spacing: IslandMeetingsTheme.meetingSetupSectionSpacing
 
             IslandSectionTitle {
-                text: qsTr("Conversation language")
+                text: qsTr("Conversation Language")
             }
             PickerButton {
                 symbol: "globe"
