@@ -1,10 +1,11 @@
 // The words every user-facing text of the program keeps, checked over the texts the catalogue is
 // made of: qsTr in QML and korvane::localized / localizable in C++. The island stands where a
 // camera housing would on other machines, which Linux displays do not have, so no text names a
-// housing ("ridud", "notch"): a sentence says "the top of the screen", a name says "Island". The
-// English catalogue is US English ("Color", "recognizer"). No text, nor any log line or error text
-// of the program, names the other platform's devices, systems or machine-learning hardware: a
-// message says what happened on this computer. Tests and test fixtures (testing/ folders) are exempt.
+// housing ("ridud", "notch"): a sentence says "the top of the screen", a name says "Island", in
+// capitals wherever it stands. The English catalogue is US English ("Color", "recognizer",
+// "check it off", "percent"). No text, nor any log line or error text of the program, names the
+// other platform's devices, systems or machine-learning hardware: a message says what happened on
+// this computer. Tests and test fixtures (testing/ folders) are exempt.
 
 #include <gtest/gtest.h>
 
@@ -36,8 +37,11 @@ const std::vector<Rule>& rules() {
          std::regex(R"(\b(ridud|notch)(es)?\b)", std::regex::icase)},
         {"British spelling in the US English catalogue (\"Color\", \"recognizer\")",
          std::regex(R"(\bcolour|\brecognis)", std::regex::icase)},
-        {"British usage in the US English catalogue (\"check\" or \"uncheck\" a box)",
-         std::regex(R"(\bunticking\b|\bticked off\b)", std::regex::icase)},
+        {"British usage in the US English catalogue (\"check\" or \"uncheck\" a box, "
+         "\"percent\")",
+         std::regex(R"(\b(un)?tick(s|ed|ing)?\b|\bticked off\b|\bper cent\b)", std::regex::icase)},
+        {"names the Island in lower case (it is a name: \"the Island\", \"the Island's tools\")",
+         std::regex(R"(\bisland\b)")},
         {"names the other platform's file manager (say \"the file manager\")",
          std::regex(R"(\bFinder\b)")},
         {"names the other platform's Dock (say \"favorites\", as the desktop's launcher does)",

@@ -199,7 +199,7 @@ TEST_F(SettingsJourney, CalendarHistoryAndEngineModelsSayWhatIsThere) {
 
     // No sync tool keeps calendars on this desktop: the pane says where it looked.
     ASSERT_TRUE(clickNamed("Calendar"));
-    ASSERT_TRUE(clickNamed("Connect my calendar\u2026"));
+    ASSERT_TRUE(clickNamed("Connect My Calendar\u2026"));
     ASSERT_TRUE(clickNamed("Continue"));
     EXPECT_TRUE(waitForText("No calendar folder was found in"));
     EXPECT_TRUE(waitForShownNamed("Look Again")) << "the way to try again stays";
@@ -441,9 +441,9 @@ TEST_F(SettingsJourney, PanesAndLinksAreReachedFromTheKeyboardAlone) {
     input().tap("Down");
     input().tap("Down");
     input().tap("Down");
-    EXPECT_TRUE(waitForText("Translate selected text into")) << "Down three times: Selected Text";
+    EXPECT_TRUE(waitForText("Translate Selected Text Into")) << "Down three times: Selected Text";
     input().tap("Up");
-    EXPECT_TRUE(waitForText("Translate selected text into", false)) << "Up: Dictation";
+    EXPECT_TRUE(waitForText("Translate Selected Text Into", false)) << "Up: Dictation";
 
     input().chord({"Shift_L", "Tab"});  // back to the search field
     input().type("recording");

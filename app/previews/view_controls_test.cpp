@@ -306,7 +306,7 @@ constexpr PreviewOnly kPreviewOnly[] = {
     {"SettingsWindowView-searchRecording", "Refresh status",
      "reads the permissions again, which stay as they were on the preview's desktop; the page "
      "it signals on is the window's own, not one of the objects the walk counts"},
-    {"CalendarSettingsView-explainer", "Connect my calendar\u2026",
+    {"CalendarSettingsView-explainer", "Connect My Calendar\u2026",
      "lies under the open explainer, which takes every click"},
     {"DiagramViewer", "Diagram", "fits the picture to the window, which it already fills"},
     {"ScreenshotViewer", "", "fits the picture to the window, which it already fills"},

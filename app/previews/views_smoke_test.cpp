@@ -167,10 +167,10 @@ TEST_F(ViewsSmokeTest, TheCalendarExplainerWrapsItsTextsInsideItsOwnWidth) {
             ++buttons;
     }
     EXPECT_EQ(texts, 5) << "the title, the two paragraphs and the buttons' labels";
-    EXPECT_EQ(buttons, 2) << "Not now and Continue";
+    EXPECT_EQ(buttons, 2) << "Not Now and Continue";
 }
 
-// The explainer takes the keys while it shows: Escape closes it as "Not now" does, and Return
+// The explainer takes the keys while it shows: Escape closes it as "Not Now" does, and Return
 // presses "Continue", which asks for access. Without focus of its own it heard neither.
 TEST_F(ViewsSmokeTest, TheCalendarExplainerClosesOnEscapeAndContinuesOnReturn) {
     const auto registry = allViews();

@@ -267,8 +267,6 @@ Rectangle {
 
                     enabled: window.viewModel.canGoBack
                     flat: true
-                    ToolTip.visible: hovered
-                    ToolTip.text: qsTr("Back")
                     Accessible.name: qsTr("Back")
                     // At a pane's root there is nothing to go back to.
                     Accessible.ignored: !enabled
@@ -280,6 +278,12 @@ Rectangle {
                         size: ThemeType.fontBody
                         color: ThemeColours.textPrimary
                         opacity: parent.enabled ? 1 : 0.35
+                    }
+
+                    HoverToolTip {
+                        control: backButton
+                        hovering: backButton.hovered
+                        text: qsTr("Back")
                     }
                 }
                 Text {

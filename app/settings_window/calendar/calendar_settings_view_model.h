@@ -156,9 +156,9 @@ public:
 
     // The page came on screen: the authorization is read again, so a change made outside shows.
     Q_INVOKABLE void pageShown();
-    // "Connect my calendar…": opens the explainer (not while a request runs).
+    // "Connect My Calendar…": opens the explainer (not while a request runs).
     Q_INVOKABLE void askToConnect();
-    // "Not now", or the explainer dismissed: closes it, nothing else changes.
+    // "Not Now", or the explainer dismissed: closes it, nothing else changes.
     Q_INVOKABLE void closeExplainer();
     // "Continue": closes the explainer and asks for access; `isRequesting` holds until the answer.
     Q_INVOKABLE void continueConnecting();
@@ -168,7 +168,7 @@ public:
     Q_INVOKABLE void setWatched(const QString& calendarID, bool watched);
     // Stores the picked mode for a learned meeting, clearing its counts.
     Q_INVOKABLE void chooseSeriesMode(const QString& seriesKey, int index);
-    // "Forget what I've taught it": every series entry goes, listed or not.
+    // "Forget What I've Taught It": every series entry goes, listed or not.
     Q_INVOKABLE void forgetTaughtSeries();
 
 signals:

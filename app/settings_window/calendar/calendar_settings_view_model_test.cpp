@@ -70,12 +70,12 @@ struct CalendarSettingsPageFixture {
     std::vector<std::string> shownSections() const {
         std::vector<std::string> shown{"Access"};
         if (page->showsCalendars())
-            shown.push_back("Calendars to watch");
+            shown.push_back("Calendars to Watch");
         if (page->showsBeforeMeeting())
-            shown.push_back("Before a meeting");
-        shown.push_back("When a recording runs on");
+            shown.push_back("Before a Meeting");
+        shown.push_back("When a Recording Runs On");
         if (page->showsIndividualMeetings())
-            shown.push_back("Individual meetings");
+            shown.push_back("Individual Meetings");
         if (page->showsMeetings())
             shown.push_back("Meetings");
         if (page->showsPrivacy())
@@ -107,7 +107,7 @@ TEST(CalendarSettingsViewModel, notAskedShowsTheConnectButtonAndTheLongSessionPi
 
     EXPECT_EQ(page.accessRows(), CalendarSettingsViewModel::Access::ConnectButton);
     EXPECT_EQ(fixture.shownSections(),
-              (std::vector<std::string>{"Access", "When a recording runs on"}));
+              (std::vector<std::string>{"Access", "When a Recording Runs On"}));
     EXPECT_FALSE(page.showsMeetingEnd());
     EXPECT_FALSE(page.showingExplainer());
     EXPECT_FALSE(page.isRequesting());
@@ -119,7 +119,7 @@ TEST(CalendarSettingsViewModel, connectingGoesThroughTheExplainerAndOneRequest) 
     fixture.source.answer = CalendarAuthorization::granted;
     fixture.store->hold = true;
 
-    // "Not now" changes nothing but the sheet.
+    // "Not Now" changes nothing but the sheet.
     page.askToConnect();
     EXPECT_TRUE(page.showingExplainer());
     page.closeExplainer();
@@ -145,8 +145,8 @@ TEST(CalendarSettingsViewModel, connectingGoesThroughTheExplainerAndOneRequest) 
     EXPECT_TRUE(page.calendarEnabled());
     EXPECT_TRUE(page.showsReadsCalendarLine());
     EXPECT_EQ(fixture.shownSections(),
-              (std::vector<std::string>{"Access", "Calendars to watch", "Before a meeting",
-                                        "When a recording runs on", "Meetings", "Privacy"}));
+              (std::vector<std::string>{"Access", "Calendars to Watch", "Before a Meeting",
+                                        "When a Recording Runs On", "Meetings", "Privacy"}));
 }
 
 TEST(CalendarSettingsViewModel, aRefusedRequestReturnsToIdleAndARequestOutlivingThePageIsIgnored) {
@@ -174,7 +174,7 @@ TEST(CalendarSettingsViewModel, theSwitchHidesAndShowsTheConnectedSectionsAtOnce
     EXPECT_EQ(page.accessRows(), CalendarSettingsViewModel::Access::ConnectionToggle);
     EXPECT_FALSE(page.showsReadsCalendarLine());
     EXPECT_EQ(fixture.shownSections(),
-              (std::vector<std::string>{"Access", "When a recording runs on"}));
+              (std::vector<std::string>{"Access", "When a Recording Runs On"}));
 
     page.setCalendarEnabled(true);
     EXPECT_EQ(fixture.harness.stored("calendarEnabled"), PlistValue(true));
@@ -194,7 +194,7 @@ TEST(CalendarSettingsViewModel, refusedAccessShowsTheWarningAndKeepsLearnedMeeti
         fixture.settings.calendarSeriesPreferences.set({{"standup", {std::nullopt, 1, 0, false}}});
         EXPECT_EQ(fixture.page->accessRows(), CalendarSettingsViewModel::Access::RefusedWarning);
         EXPECT_EQ(fixture.shownSections(),
-                  (std::vector<std::string>{"Access", "When a recording runs on"}));
+                  (std::vector<std::string>{"Access", "When a Recording Runs On"}));
         EXPECT_EQ(fixture.settings.calendarSeriesPreferences.get().size(), 1u);
     }
 }

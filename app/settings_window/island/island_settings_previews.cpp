@@ -16,6 +16,7 @@
 #include "app/settings_window/island/island_settings_views.h"
 #include "app/settings_window/island/view/island_settings_form_view_model.h"
 #include "core/logger.h"
+#include "core/notification_center.h"
 #include "core/time/clock.h"
 #include "core/uuid.h"
 #include "platform/files/paths.h"
@@ -77,6 +78,7 @@ public:
               .wallpaper = &wallpaper,
               .colorPicker = &colorPicker,
               .camera = &camera,
+              .shortcutCapture = ShortcutCaptureEnvironment{ports.eventMonitors, notifications},
               .application =
                   [](const std::string& id) -> std::optional<platform::DesktopApplication> {
                   if (id == "org.keepassxc.KeePassXC")
@@ -167,6 +169,7 @@ public:
 
     Scheduler& mainQueue;
     const platform::Paths& paths;
+    NotificationCenter notifications;
     platform::DefaultsStoreSim defaults;
     AppSettings settings;
     Observable<IslandFeatures> features{IslandFeatures{.weather = true, .recognizeSong = false}};

@@ -2,8 +2,6 @@
 // and maker line with the languages chip, the controls its state allows, the download's progress
 // and the messages of a failed download or a refused reinstall. Everything it shows comes from
 // one row of the view model.
-// Qt 6.4's qmllint finds neither Qt.callLater nor the roles DialogButtonBox takes from its dialog
-// helper: the lines that use them turn its type check off.
 // The content items it gives its controls carry ids and so are made at once, not deferred.
 // qmllint disable deferred-property-id
 import QtQuick
@@ -226,19 +224,25 @@ Rectangle {
                     onClicked: modelRow.viewModel.select(modelRow.row.id)
                 }
                 PushButton {
+                    id: reinstallButton
+
                     visible: modelRow.row.showReinstall
                     text: qsTr("Reinstall")
                     Accessible.name: qsTr("Reinstall %1").arg(modelRow.row.name)
                     font.pixelSize: ThemeType.fontCallout
-                    ToolTip.visible: hovered
-                    ToolTip.text: qsTr("Download this model's files again")
                     onClicked: reinstallConfirmation.open()
+
+                    HoverToolTip {
+                        control: reinstallButton
+                        hovering: reinstallButton.hovered
+                        text: qsTr("Download this model's files again")
+                    }
                 }
                 ToolButton {
+                    id: deleteButton
+
                     visible: modelRow.row.showDelete
                     flat: true
-                    ToolTip.visible: hovered
-                    ToolTip.text: qsTr("Delete downloaded model")
                     Accessible.name: qsTr("Delete %1").arg(modelRow.row.name)
                     Accessible.onPressAction: deleteConfirmation.open()
                     onClicked: deleteConfirmation.open()
@@ -247,6 +251,12 @@ Rectangle {
                         symbol: "trash"
                         size: ThemeType.fontCaption + ThemeMetrics.spacingXxs
                         color: ThemeColours.failure
+                    }
+
+                    HoverToolTip {
+                        control: deleteButton
+                        hovering: deleteButton.hovered
+                        text: qsTr("Delete downloaded model")
                     }
                 }
             }
@@ -309,45 +319,45 @@ Rectangle {
         }
     }
 
-    SettingsQuestion {
+    QuestionDialog {
         id: deleteConfirmation
 
         title: modelRow.row.deleteTitle
         message: modelRow.row.deleteMessage
-        footer: SettingsQuestionButtons {
+        buttons: QuestionDialogButtons {
+            PushButton {
+                text: qsTr("Cancel")
+                onClicked: deleteConfirmation.close()
+            }
+
             PushButton {
                 text: qsTr("Delete Model")
-                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole // qmllint disable type
+                destructive: true
                 onClicked: {
                     deleteConfirmation.close()
                     modelRow.viewModel.deleteModel(modelRow.row.id)
                 }
             }
-            PushButton {
-                text: qsTr("Cancel")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole // qmllint disable type
-                onClicked: deleteConfirmation.close()
-            }
         }
     }
-    SettingsQuestion {
+    QuestionDialog {
         id: reinstallConfirmation
 
         title: modelRow.row.reinstallTitle
         message: modelRow.row.reinstallMessage
-        footer: SettingsQuestionButtons {
+        buttons: QuestionDialogButtons {
+            PushButton {
+                text: qsTr("Cancel")
+                onClicked: reinstallConfirmation.close()
+            }
+
             PushButton {
                 text: qsTr("Reinstall Model")
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole // qmllint disable type
+                highlighted: true
                 onClicked: {
                     reinstallConfirmation.close()
                     modelRow.viewModel.reinstall(modelRow.row.id)
                 }
-            }
-            PushButton {
-                text: qsTr("Cancel")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole // qmllint disable type
-                onClicked: reinstallConfirmation.close()
             }
         }
     }

@@ -26,6 +26,7 @@ IslandButton {
         hovering: button.hovered
         text: button.assistant.buttonHelp
         delay: 500
+        clearOf: button.tipClearOf
     }
     Accessible.name: qsTr("AI Assistant")
     Accessible.description: assistant.buttonValue

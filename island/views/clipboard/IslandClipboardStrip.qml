@@ -132,13 +132,13 @@ Item {
                 }
             }
             IslandButton {
+                id: stripButton
+
                 anchors.centerIn: parent
                 opacity: hover.hovered ? 1 : 0
                 visible: opacity > 0
                 kind: IslandButtonStyle.Tool
                 Accessible.name: edge.older ? qsTr("Older Clips") : qsTr("Newer Clips")
-                ToolTip.visible: hovered
-                ToolTip.text: Accessible.name
                 onClicked: {
                     strip.clipboard.closeMenu()
                     strip.glideTo(strip.clipboard.pageOffset(strip.offset, strip.overflow, grid.width,
@@ -165,6 +165,12 @@ Item {
                         weight: Font.Bold
                         color: ThemeColours.islandText
                     }
+                }
+
+                HoverToolTip {
+                    control: stripButton
+                    hovering: stripButton.hovered
+                    text: stripButton.Accessible.name
                 }
             }
         }

@@ -29,6 +29,7 @@ IslandButton {
         hovering: button.hovered
         text: button.record.buttonHelp
         delay: 500
+        clearOf: button.tipClearOf
     }
     Accessible.name: qsTr("Screen Recording")
     Accessible.description: record.buttonValue

@@ -131,13 +131,13 @@ Item {
                 }
             }
             IslandButton {
+                id: stripButton
+
                 anchors.centerIn: parent
                 opacity: hover.hovered ? 1 : 0
                 visible: opacity > 0
                 kind: IslandButtonStyle.Tool
                 Accessible.name: edge.older ? qsTr("Older Screenshots") : qsTr("Newer Screenshots")
-                ToolTip.visible: hovered
-                ToolTip.text: Accessible.name
                 onClicked: {
                     strip.glideTo(strip.shots.pageTarget(edge.older), ThemeMotion.spring035)
                 }
@@ -162,6 +162,12 @@ Item {
                         weight: Font.Bold
                         color: ThemeColours.islandText
                     }
+                }
+
+                HoverToolTip {
+                    control: stripButton
+                    hovering: stripButton.hovered
+                    text: stripButton.Accessible.name
                 }
             }
         }

@@ -24,6 +24,7 @@ IslandButton {
         hovering: button.hovered
         text: button.focusTool.help
         delay: 500
+        clearOf: button.tipClearOf
     }
     Accessible.name: qsTr("Focus")
     Accessible.description: focusTool.accessibilityValue

@@ -25,6 +25,7 @@ IslandButton {
         hovering: button.hovered
         text: button.keepAwake.help
         delay: 500
+        clearOf: button.tipClearOf
     }
     Accessible.name: qsTr("Keep Awake")
     Accessible.description: keepAwake.accessibilityValue

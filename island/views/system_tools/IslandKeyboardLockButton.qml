@@ -26,6 +26,7 @@ IslandButton {
         hovering: button.hovered
         text: button.keyboardLock.help
         delay: 500
+        clearOf: button.tipClearOf
     }
     Accessible.name: qsTr("Lock Keyboard")
     Accessible.description: keyboardLock.accessibilityValue

@@ -71,14 +71,14 @@ Item {
                 }
             }
             IslandButton {
+                id: scrollButton
+
                 anchors.centerIn: parent
                 kind: IslandButtonStyle.Tool
                 opacity: strip.pointerOver ? 1 : 0
                 enabled: strip.pointerOver
                 Behavior on opacity { NumberAnimation { duration: 150; easing.type: Easing.OutQuad } }
                 Accessible.name: edge.later ? qsTr("Later Hours") : qsTr("Earlier Hours")
-                ToolTip.visible: hovered
-                ToolTip.text: Accessible.name
                 onClicked: list.contentX = strip.weather.stripStep(list.contentX, strip.overflow,
                                                                    list.width, edge.later)
                 contentItem: Rectangle {
@@ -94,6 +94,12 @@ Item {
                         weight: Font.Bold
                         color: ThemeColours.islandText
                     }
+                }
+
+                HoverToolTip {
+                    control: scrollButton
+                    hovering: scrollButton.hovered
+                    text: scrollButton.Accessible.name
                 }
             }
         }

@@ -83,8 +83,6 @@ QtObject {
     readonly property real readyCheckBounce: 8
     readonly property int readyTitleFont: 28
     readonly property int readySheetTop: 22
-    readonly property real keycapHeight: 24
-    readonly property real keycapEdgeOpacity: 0.45
     readonly property real badgeMinWidth: 30
     readonly property real badgeHeight: 17
     readonly property int keyRowSpacing: 18
