@@ -287,6 +287,9 @@ public:
             widgets.setSize(IslandWidgetSize::small, IslandWidget::upNext);
             settings.islandHomeWidgets.set(widgets);
         }
+        // A first start has no location yet: the tile asks for it, as the program's does.
+        if (!liveServices)
+            weather_.status.set(WeatherStatus::needsLocation);
         if (liveServices) {
             weather_.status.set(WeatherStatus::ready);
             weather_.snapshot.set(sunnyLisbonAnHourBefore(clock_.now()));
