@@ -52,7 +52,7 @@ QList<SpeechModelRow> ModelSettingsViewModel::rows() const {
         const auto reinstallError = errors.find(model.id);
         const double progress = state.kind == Kind::downloading ? state.fraction : 0.0;
         // Installed with the system's packages, or not at all.
-        const bool fromPackages = model.engine == ModelEngine::appleSpeech;
+        const bool fromPackages = model.engine == ModelEngine::pocketSphinx;
         const bool missing = state.kind == Kind::notDownloaded || state.kind == Kind::failed;
         // Truncated: 99.9 % is not done yet.
         const int percent = static_cast<int>(std::floor(std::clamp(progress, 0.0, 1.0) * 100));
