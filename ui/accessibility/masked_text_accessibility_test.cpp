@@ -198,6 +198,9 @@ TEST_F(MaskedTextAccessibilityTest, AFieldReadsAsItsMaskExactlyWhileItHidesItsTe
         input->setProperty("echoMode", mode.echoMode);
         EXPECT_EQ(described()->text(QAccessible::Value),
                   mode.showsMasks ? maskOf(*input, text) : QString());
+        // Nor does the caret tell how many characters a field that echoes nothing holds.
+        EXPECT_EQ(described()->textInterface()->cursorPosition(),
+                  mode.showsMasks ? text.size() : 0);
         EXPECT_EQ(described()->text(QAccessible::Name), QStringLiteral("Password"));
         EXPECT_TRUE(described()->state().passwordEdit);
         EXPECT_EQ(described()->role(), QAccessible::EditableText);

@@ -120,20 +120,28 @@ void* MaskedTextAccessible::interface_cast(QAccessible::InterfaceType type) {
 void MaskedTextAccessible::selection(int index, int* start, int* end) const {
     *start = 0;
     *end = 0;
-    if (index != 0 || selectionCount() == 0)
+    if (index != 0)
         return;
-    *start = field()->property("selectionStart").toInt();
-    *end = field()->property("selectionEnd").toInt();
+    const int count = characterCount();
+    const int first = std::min(field()->property("selectionStart").toInt(), count);
+    const int last = std::min(field()->property("selectionEnd").toInt(), count);
+    if (first != last) {
+        *start = first;
+        *end = last;
+    }
 }
 
 int MaskedTextAccessible::selectionCount() const {
-    return field()->property("selectionStart").toInt() != field()->property("selectionEnd").toInt()
-               ? 1
-               : 0;
+    int start = 0;
+    int end = 0;
+    selection(0, &start, &end);
+    return start != end ? 1 : 0;
 }
 
+// Within the mask: a field that echoes nothing keeps its caret at the start, which would
+// otherwise tell how many characters were typed.
 int MaskedTextAccessible::cursorPosition() const {
-    return field()->property("cursorPosition").toInt();
+    return std::min(field()->property("cursorPosition").toInt(), characterCount());
 }
 
 void MaskedTextAccessible::setCursorPosition(int position) {
