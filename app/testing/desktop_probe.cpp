@@ -180,10 +180,7 @@ void walk(AtspiAccessible* root, Visit visit) {
     }
 }
 
-}  // namespace
-
-namespace {
-
+// `object`, in the frame named `window`, as accessibleObjects() reads it.
 AccessibleObject readObject(AtspiAccessible* object, const std::string& window) {
     AccessibleObject read;
     read.role = taken(atspi_accessible_get_role_name(object, nullptr));
