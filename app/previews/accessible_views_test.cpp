@@ -269,5 +269,70 @@ TEST(AccessibleFormsTest, TheKeyFieldAndAnEmptyListsTextsReachAScreenReader) {
         << "the empty list's hint is not on the bus";
 }
 
+// A key typed into the Add Model editor's API Key field stays in the field. Any program of the
+// session can read the accessibility bus; there it finds the field by its label, a "password
+// text" that reads one mask character for each character typed, and the key in no object's name,
+// description, attributes, text or value. The key reached the editor all the same: Save, which
+// waits for a key, is offered.
+TEST(AccessibleFormsTest, AKeyTypedIntoTheKeyFieldReadsOnlyAsItsMask) {
+    auto& desktop = platform::testing::AccessibilityDesktop::shared();
+    ASSERT_TRUE(desktop.ready()) << "needs Xvfb, dbus-daemon and at-spi-bus-launcher";
+    ::setenv("QT_XCB_GL_INTEGRATION", "none", 1);
+    ::setenv("QT_QUICK_BACKEND", "software", 1);
+    const std::string window = "RemoteModelEditView-NewOpenAI";
+    platform::testing::TestApplication editor(
+        std::vector<std::string>{KORVANE_VIEW_WINDOW, window});
+    ASSERT_TRUE(editor.ready()) << "the editor did not show";
+    std::vector<testing::AccessibleWords> objects;
+    const auto keyField = [&]() -> const testing::AccessibleWords* {
+        const auto found = std::find_if(objects.begin(), objects.end(), [&](const auto& o) {
+            return o.object.showing && o.object.window == window &&
+                   o.object.role == "password text" && o.object.name == "API Key";
+        });
+        return found == objects.end() ? nullptr : &*found;
+    };
+    ASSERT_TRUE(platform::testing::eventually([&] {
+        objects = testing::accessibleWords(kApplication);
+        return keyField() != nullptr;
+    })) << "the key field is not on the bus";
+    const AccessibleObject field = keyField()->object;
+    testing::clickAt(desktop.display(), {field.x + field.width / 2, field.y + field.height / 2});
+    const std::string key = "swordfish42";
+    for (const char typed : key)
+        testing::tapKey(desktop.display(), std::string(1, typed));
+
+    // UTF-8's characters, by the bytes that begin one.
+    const auto characters = [](const std::string& text) {
+        return std::count_if(text.begin(), text.end(),
+                             [](char byte) { return (byte & 0xC0) != 0x80; });
+    };
+    const auto saveOffered = [&] {
+        return std::any_of(objects.begin(), objects.end(), [&](const auto& o) {
+            return o.object.showing && o.object.role == "push button" && o.object.name == "Save";
+        });
+    };
+    ASSERT_TRUE(platform::testing::eventually([&] {
+        objects = testing::accessibleWords(kApplication);
+        const testing::AccessibleWords* typed = keyField();
+        return typed != nullptr && typed->text &&
+               characters(*typed->text) == static_cast<long>(key.size()) && saveOffered();
+    })) << "the typed key never reached the field";
+    const std::string mask = *keyField()->text;
+    EXPECT_EQ(mask.find_first_of(key), std::string::npos) << "the field reads " << mask;
+
+    for (const testing::AccessibleWords& object : objects) {
+        std::vector<std::string> words = object.more;
+        words.push_back(object.object.name);
+        words.push_back(object.object.description);
+        if (object.text)
+            words.push_back(*object.text);
+        for (const std::string& word : words) {
+            EXPECT_EQ(word.find(key), std::string::npos)
+                << "a " << object.object.role << " named \"" << object.object.name
+                << "\" reads the key: " << word;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace korvane::app

@@ -8,6 +8,7 @@
 
 #include "app/onboarding/films/stage/onboarding_wallpaper_provider.h"
 #include "app/view_registry/qml_warning_collector.h"
+#include "ui/accessibility/masked_text_accessibility.h"
 #include "ui/pictures/svg_picture_provider.h"
 #include "ui/pictures/symbol_image_provider.h"
 
@@ -44,6 +45,8 @@ QImage LoadedView::grab() const {
 }
 
 void configureQmlEngine(QQmlEngine& engine) {
+    // What is typed into a secret field never reaches the accessibility bus.
+    ui::installMaskedTextAccessibility();
     // Each folder's QML module is compiled into the program under this resource prefix.
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     // Views draw symbols as "image://symbol/<name>/<colour>".

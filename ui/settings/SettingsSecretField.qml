@@ -1,6 +1,9 @@
 // The settings' field for a secret such as an API key: SettingsTextField's face, with dots for
 // what is typed. It stands on a plain TextInput: Qt 6.4's TextField drops its accessible name
-// while it masks its text, which left a screen reader a field without a name.
+// while it masks its text, which left a screen reader a field without a name. On the
+// accessibility bus it is a "password text" under its label that reads as its dots, never as
+// what was typed (ui/accessibility/masked_text_accessibility.h). It sets no Accessible.role: Qt
+// Quick would then announce each new text whole, the secret in the clear, to every listener.
 import QtQuick
 
 Rectangle {

@@ -28,7 +28,9 @@ RowLayout {
         visible: !row.masked
         Accessible.name: row.label
         placeholderText: row.prompt
-        text: row.value
+        // Only the field the row shows holds its value: a hidden field is still read on the
+        // accessibility bus, and a key must never be there in the clear.
+        text: row.masked ? "" : row.value
         inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
         font.pixelSize: ThemeType.fontBody
         onTextEdited: row.edited(text)
@@ -40,7 +42,7 @@ RowLayout {
         Layout.fillWidth: true
         visible: row.masked
         label: row.label
-        text: row.value
+        text: row.masked ? row.value : ""
         onTextEdited: row.edited(secret.text)
     }
 }
