@@ -1,7 +1,7 @@
 // The conventions every view of the program keeps, checked over every QML file of the source tree:
 // colours, font sizes, spacing and radii come from the theme, user-facing texts go through qsTr,
-// and every interactive control has an accessible name. Test fixtures (files under a testing/ folder)
-// and the theme's own files (ui/theme/) are exempt.
+// and every interactive control has an accessible name. Test fixtures (files under a testing/
+// folder) and the theme's own files (ui/theme/) are exempt.
 
 #include <gtest/gtest.h>
 
@@ -58,6 +58,13 @@ const std::vector<Rule>& rules() {
          std::regex(
              R"re(\b(text|title|placeholderText|ToolTip\.text|Accessible\.name|Accessible\.description)\s*:\s*"([^"\\]|\\.)*[A-Za-z]([^"\\]|\\.)*")re"),
          {"text", "Text", "title", "Accessible."}},
+        // Under the software renderer an animator asks its window for the next frame as soon as
+        // one is drawn: hundreds a second, or without pause where frames are drawn at once. The
+        // styles' busy indicators turn on one; ProgressSpinner turns on the animation clock.
+        {"an animator, which draws faster than the display (animate the property instead)",
+         std::regex(R"re(\b(Opacity|Rotation|Scale|X|Y|Uniform)Animator\b)re"), {"Animator"}},
+        {"a style's busy indicator in place of ProgressSpinner",
+         std::regex(R"re((^|[^.\w])BusyIndicator\s*\{)re"), {"BusyIndicator"}},
     };
     return list;
 }
@@ -146,6 +153,12 @@ TEST(QmlConventionsTest, RulesTellLiteralsFromThemeValues) {
         {R"(    text: root.viewModel.tagline)", false},
         {R"(    title: "About")", true},
         {R"(    text: qsTr("Done") // "Done" closes the sheet)", false},
+        {R"(    RotationAnimator on rotation {)", true},
+        {R"(    OpacityAnimator { duration: 250 })", true},
+        {R"(    RotationAnimation on rotation {)", false},
+        {R"(    BusyIndicator {)", true},
+        {R"(T.BusyIndicator {)", false},
+        {R"(    ProgressSpinner {)", false},
     };
     for (const auto& testCase : cases) {
         bool flagged = false;
