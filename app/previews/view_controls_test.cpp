@@ -27,7 +27,6 @@
 
 #include "app/previews/all_views.h"
 #include "app/root/sim_program_platform.h"
-#include "app/testing/stepped_animation_clock.h"
 #include "app/testing/view_shards.h"
 #include "app/view_registry/view_loader.h"
 #include "island/testing/island_requests_counter.h"
@@ -37,6 +36,7 @@
 #include "platform/sim/input/pasteboard_sim.h"
 #include "platform/sim/system/user_notifications_sim.h"
 #include "platform/sim/windows/workspace_sim.h"
+#include "ui/testing/stepped_animation_clock.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane::app {

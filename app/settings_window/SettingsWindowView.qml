@@ -108,6 +108,9 @@ Rectangle {
             ListView {
                 id: paneList
 
+                // Qt's unseen highlight jumps: its glide kept the window drawing.
+                highlightMoveDuration: 0
+                highlightResizeDuration: 0
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 leftMargin: ThemeMetrics.spacingM

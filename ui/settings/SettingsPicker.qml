@@ -129,6 +129,9 @@ T.ComboBox {
         margins: ThemeMetrics.spacingS
 
         contentItem: ListView {
+            // Qt's unseen highlight jumps: its glide kept the window drawing.
+            highlightMoveDuration: 0
+            highlightResizeDuration: 0
             clip: true
             implicitHeight: contentHeight
             model: control.popup.visible ? control.delegateModel : null

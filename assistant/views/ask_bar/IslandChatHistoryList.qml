@@ -106,6 +106,9 @@ IslandCardBackground {
         ListView {
             id: rows
 
+            // Qt's unseen highlight jumps: its glide kept the window drawing.
+            highlightMoveDuration: 0
+            highlightResizeDuration: 0
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.leftMargin: ThemeMetrics.spacingS

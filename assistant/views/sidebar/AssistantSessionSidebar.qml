@@ -204,6 +204,9 @@ Item {
             ListView {
                 id: list
 
+                // Qt's unseen highlight jumps: its glide kept the window drawing.
+                highlightMoveDuration: 0
+                highlightResizeDuration: 0
                 visible: root.viewModel.listState === 1
                 anchors.fill: parent
                 anchors.leftMargin: AssistantSidebarLook.listPadding

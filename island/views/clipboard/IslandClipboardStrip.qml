@@ -53,6 +53,8 @@ Item {
     GridView {
         id: grid
 
+        // Qt's unseen highlight jumps: its glide kept the window drawing.
+        highlightMoveDuration: 0
         property real lastOffset: 0
 
         visible: strip.clipboard.clipCount > 0

@@ -15,6 +15,9 @@ ListView {
     clip: true
     spacing: 0
     boundsBehavior: Flickable.StopAtBounds
+    // Qt's unseen highlight jumps: its glide kept the window drawing.
+    highlightMoveDuration: 0
+    highlightResizeDuration: 0
     // Only the shown arrangement holds cells, so that one cell alone stands for a download.
     model: visible && downloads ? downloads.cells : []
 

@@ -241,11 +241,11 @@ Item {
         visible: content.card.content === IslandRecordingCardViewModel.Saving
         spacing: ThemeMetrics.spacingL
 
-        BusyIndicator {
+        ProgressSpinner {
             anchors.verticalCenter: parent.verticalCenter
             width: 16
             height: 16
-            running: parent.visible
+            color: ThemeColours.islandText
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter

@@ -66,6 +66,9 @@ IslandCardBackground {
         ListView {
             id: agenda
 
+            // Qt's unseen highlight jumps: its glide kept the window drawing.
+            highlightMoveDuration: 0
+            highlightResizeDuration: 0
             Layout.fillWidth: true
             Layout.fillHeight: true
             visible: !column.list.empty

@@ -48,6 +48,8 @@ Item {
     GridView {
         id: grid
 
+        // Qt's unseen highlight jumps: its glide kept the window drawing.
+        highlightMoveDuration: 0
         width: parent.width
         height: 2 * strip.shots.cardHeight + 2 * 8
         clip: true

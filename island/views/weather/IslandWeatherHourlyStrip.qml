@@ -26,6 +26,9 @@ Item {
     ListView {
         id: list
 
+        // Qt's unseen highlight jumps: its glide kept the window drawing.
+        highlightMoveDuration: 0
+        highlightResizeDuration: 0
         anchors.fill: parent
         orientation: ListView.Horizontal
         boundsBehavior: Flickable.StopAtBounds
