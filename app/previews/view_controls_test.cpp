@@ -410,6 +410,8 @@ constexpr PreviewOnly kPreviewOnly[] = {
     {"IslandSettingsView", "Open Island", "opens the island, which the preview has not"},
     {"IslandSettingsPage-reminders", "Connect to Reminders",
      "asks the reminders service, which the preview has not"},
+    {"IslandHomePage", "Use My Location",
+     "asks the desktop's location service, which the preview has not"},
 
     {"IslandCameraMirrorButton", "Camera Mirror",
      "presses the island's tool, which the preview has not"},
