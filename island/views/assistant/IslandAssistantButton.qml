@@ -25,6 +25,8 @@ IslandButton {
         control: button
         hovering: button.hovered
         text: button.assistant.buttonHelp
+        // Hidden while the button's menu shows, which opens over the tip's place.
+        popupOpen: button.assistant.menuOpen
         delay: 500
         clearOf: button.tipClearOf
     }

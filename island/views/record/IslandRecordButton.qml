@@ -28,6 +28,8 @@ IslandButton {
         control: button
         hovering: button.hovered
         text: button.record.buttonHelp
+        // Hidden while the button's menu shows, which opens over the tip's place.
+        popupOpen: button.record.menuOpen
         delay: 500
         clearOf: button.tipClearOf
     }

@@ -24,6 +24,8 @@ IslandButton {
         control: button
         hovering: button.hovered
         text: button.keepAwake.help
+        // Hidden while the button's menu shows, which opens over the tip's place.
+        popupOpen: button.keepAwake.menuOpen
         delay: 500
         clearOf: button.tipClearOf
     }
