@@ -159,8 +159,11 @@ QQmlEngine& islandEngine() {
             new ui::SymbolImageProvider(ui::SymbolImageProvider::programSymbolMap(),
                                         ui::SymbolImageProvider::kProgramIconFolder));
         made->setIncubationController(new IslandIncubationController(made));
-        // The island open on Home, as the program has it when the user opens the page.
-        static bench::IslandOpenedBefore island(*made);
+        // The island open on Home, as the program has it when the user opens the page. Kept
+        // until the process ends and never destroyed, like its engine: its window would go
+        // after Qt's own per-thread state, as the exit handlers run, and crash the benchmark.
+        static auto* island = new bench::IslandOpenedBefore(*made);
+        (void)island;
         return made;
     }();
     return *engine;
