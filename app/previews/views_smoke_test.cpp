@@ -1,4 +1,3 @@
-#include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -22,17 +21,10 @@
 #include "app/root/sim_program_platform.h"
 #include "app/settings_window/settings_window_view_model.h"
 #include "app/testing/view_shards.h"
+#include "app/view_registry/program_qml_modules.h"
 #include "app/view_registry/view_loader.h"
 #include "core/testing/event_deadline.h"
 #include "ui/testing/test_application.h"
-
-Q_IMPORT_QML_PLUGIN(Korvane_AppPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_UiPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_AssistantPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_DictationPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_IslandPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_PlatformPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_CapturePlugin)
 
 namespace korvane::app {
 namespace {

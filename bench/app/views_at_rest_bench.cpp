@@ -19,8 +19,6 @@
 // default) views are shown at once, each for KORVANE_BENCH_WATCH_SECONDS (2 by default). Exits
 // with 1 when a view misses its goal or does not load.
 
-#include <QtQml/qqmlextensionplugin.h>
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -47,18 +45,11 @@
 
 #include "app/previews/all_views.h"
 #include "app/root/sim_program_platform.h"
+#include "app/view_registry/program_qml_modules.h"
 #include "app/view_registry/view_loader.h"
 #include "platform/linux/windows/frame_clock_animation_driver.h"
 #include "platform/linux/windows/quick_renderer_choice.h"
 #include "ui/text/program_font.h"
-
-Q_IMPORT_QML_PLUGIN(Korvane_AppPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_UiPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_AssistantPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_DictationPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_IslandPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_PlatformPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_CapturePlugin)
 
 namespace korvane::app {
 namespace {
