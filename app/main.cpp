@@ -4,8 +4,6 @@
 // started with, has the composition root (ProgramRoot) build the program's object graph over the
 // ports, and hands everything to the app delegate.
 
-#include <QtQml/qqmlextensionplugin.h>
-
 #include <QApplication>
 #include <QIcon>
 #include <QTranslator>
@@ -23,6 +21,7 @@
 #include "app/root/program_platform.h"
 #include "app/root/program_root.h"
 #include "app/tray/popup_menu_accessibility.h"
+#include "app/view_registry/program_qml_modules.h"
 #include "app/windows/assistant/program_diagram_viewer.h"
 #include "app/windows/program_qml_engines.h"
 #include "app/windows/program_windows.h"
@@ -34,14 +33,6 @@
 #include "platform/linux/windows/quick_renderer_choice.h"
 #include "ui/text/program_font.h"
 #include "ui/text/qt_localizer.h"
-
-Q_IMPORT_QML_PLUGIN(Korvane_AppPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_UiPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_AssistantPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_DictationPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_IslandPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_PlatformPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_CapturePlugin)
 
 // SIGTERM and SIGINT are taken over before any shared library starts: loading the program's
 // libraries and running their initializers takes a good tenth of a second, and a signal then

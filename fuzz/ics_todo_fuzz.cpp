@@ -1,8 +1,8 @@
 // libFuzzer target for the reminder files: the bytes are one .ics file of a reminders list, read
 // as the vdir store reads it, then changed as the program changes a reminder (a new title, a
 // timed due with its alarm in place of the alarms not at a place) and written back. Nothing may
-// crash or hang; the title and notes handed on are UTF-8; a change is either refused or reads
-// back as asked. Build it with fuzz/CMakeLists.txt and run it with `make fuzz`.
+// crash or hang; the title and notes handed on are UTF-8, the priority 0 to 9; a change is either
+// refused or reads back as asked. Build it with fuzz/CMakeLists.txt and run it with `make fuzz`.
 
 #include <chrono>
 #include <cstddef>
@@ -37,6 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     check(isValidUtf8(item->title), "a title that is no UTF-8");
     check(!item->notes || isValidUtf8(*item->notes), "notes that are no UTF-8");
+    check(item->priority >= 0 && item->priority <= 9, "a priority outside 0 to 9");
 
     const WallTime now(std::chrono::seconds(1'781'085'640));  // 2026-06-10T10:00:00Z
     ReminderStoreItem changed = *item;

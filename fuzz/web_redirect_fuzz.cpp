@@ -1,8 +1,9 @@
 // libFuzzer target for where a web service's redirect may lead: the bytes are the Location header
 // of a redirect from a weather request (to the service's host on the internet, and to a stand-in
 // on this machine). For a service that keeps to its host, every address the redirect is allowed to
-// lead to has that host's scheme, name and port, whatever the header says. Build it with
-// fuzz/CMakeLists.txt and run it with `make fuzz`.
+// lead to has that host's scheme, name and port, whatever the header says; for any other service,
+// a redirect from the one on the internet leads only to https and only to a public host. Build it
+// with fuzz/CMakeLists.txt and run it with `make fuzz`.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/http/public_host.h"
 #include "core/http/url.h"
 #include "core/logger.h"
 #include "core/text/ascii_text.h"
@@ -60,6 +62,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             !isAllowedWebServiceAddress(*next)) {
             escaped(origin.from, *next);
         }
+    }
+    const std::string_view internet = kOrigins[0].from;
+    if (const auto next =
+            webServiceRedirect(internet, internet, location, WebServiceRedirects::secure)) {
+        const auto parts = urlParts(*next);
+        if (!parts || parts->scheme != "https" || !isPublicHost(parts->host))
+            escaped(internet, *next);
     }
     return 0;
 }

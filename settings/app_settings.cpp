@@ -139,8 +139,9 @@ std::optional<SettingPoint> AppSettings::islandFreeAnchor() const {
 }
 
 void AppSettings::setIslandFreeAnchor(SettingPoint anchor) {
-    internal::writeStoredForm(defaults_, kIslandFreeAnchorKey,
-                              SettingForm<std::optional<SettingPoint>>::encode(anchor));
+    // Two numbers the island makes: nobody to tell should the store refuse them.
+    (void)internal::writeStoredForm(defaults_, kIslandFreeAnchorKey,
+                                    SettingForm<std::optional<SettingPoint>>::encode(anchor));
 }
 
 namespace {

@@ -9,9 +9,9 @@
 // (a template, a speech model, a remote engine), which are stored at once.
 //
 // Each assignment is announced to the setting's subscribers and then stored under its key
-// (setting.h). AppSettings adds the values derived from several settings, and the one assignment
-// with further effects: a new polish model unloads the local polish engine (and reloads it when
-// the model is to be kept ready).
+// (setting.h); one the store would refuse is neither. AppSettings adds the values derived from
+// several settings, and the one assignment with further effects: a new polish model unloads the
+// local polish engine (and reloads it when the model is to be kept ready).
 //
 // Main thread only: created, read and assigned on the thread of `mainQueue`. Services of higher
 // subsystems that loading needs (the speech-model and polish-model catalogues, the local polish

@@ -67,9 +67,13 @@ std::optional<AssistantTemplate> selectedTemplate(const AppSettings& settings) {
     return std::nullopt;
 }
 
-void saveTemplate(AppSettings& settings, const AssistantTemplate& assistantTemplate) {
-    settings.assistantTemplates.set(
+Result<void> trySaveTemplate(AppSettings& settings, const AssistantTemplate& assistantTemplate) {
+    return settings.assistantTemplates.trySet(
         withSaved(settings.assistantTemplates.get(), assistantTemplate));
+}
+
+void saveTemplate(AppSettings& settings, const AssistantTemplate& assistantTemplate) {
+    (void)trySaveTemplate(settings, assistantTemplate);
 }
 
 void deleteTemplate(AppSettings& settings, const Uuid& listedId) {
@@ -88,8 +92,12 @@ std::optional<RemoteModel> remoteModel(const AppSettings& settings, const Uuid& 
     return std::nullopt;
 }
 
+Result<void> trySaveRemoteModel(AppSettings& settings, const RemoteModel& model) {
+    return settings.remoteModels.trySet(withSaved(settings.remoteModels.get(), model));
+}
+
 void saveRemoteModel(AppSettings& settings, const RemoteModel& model) {
-    settings.remoteModels.set(withSaved(settings.remoteModels.get(), model));
+    (void)trySaveRemoteModel(settings, model);
 }
 
 namespace {

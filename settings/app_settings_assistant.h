@@ -5,7 +5,9 @@
 // meeting defaults as a meeting setup and back, and the speech language of a mode.
 //
 // Every list or map change assigns the whole new value to its setting, which announces it and then
-// stores it; each step of an operation is announced before the next one runs. Main thread only,
+// stores it; each step of an operation is announced before the next one runs. A save the store
+// refuses (the settings would grow past what they read back) changes nothing: the try forms
+// return the store's error, for the sheet the user saved from to show. Main thread only,
 // like AppSettings. An identifier inside a settings text (assistantTemplateID, "remote:" engine
 // choices) is the canonical upper-case UUID text and is compared as exact text.
 
@@ -38,6 +40,7 @@ void moveLabelColor(AppSettings& settings, std::string_view from,
 // The first template whose id text equals assistantTemplateID exactly; none when empty or stale.
 std::optional<AssistantTemplate> selectedTemplate(const AppSettings& settings);
 // Replaces the first template with the same id in place, else appends it.
+Result<void> trySaveTemplate(AppSettings& settings, const AssistantTemplate& assistantTemplate);
 void saveTemplate(AppSettings& settings, const AssistantTemplate& assistantTemplate);
 // Removes every template with this id (the list is written even when none had it) and clears the
 // selection when it named this id.
@@ -46,6 +49,7 @@ void deleteTemplate(AppSettings& settings, const Uuid& id);
 // The first remote engine with this id, or none.
 std::optional<RemoteModel> remoteModel(const AppSettings& settings, const Uuid& id);
 // Replaces the first engine with the same id in place, else appends it.
+Result<void> trySaveRemoteModel(AppSettings& settings, const RemoteModel& model);
 void saveRemoteModel(AppSettings& settings, const RemoteModel& model);
 // Removes every engine with this id (the list is written even when none had it), deletes its API
 // key from `secrets`, and sets every engine choice that is exactly "remote:" and the id's text to

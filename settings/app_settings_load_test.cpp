@@ -521,6 +521,23 @@ TEST(AppSettingsLoad, UndecodableRequiredShortcutsGiveTheirDefault) {
     EXPECT_EQ(s.askBarShortcut.get(), DefaultShortcuts::askBar());
 }
 
+TEST(AppSettingsLoad, AStoredKeyDisplayThatIsNoKeysNameReadsAsNotSet) {
+    const auto stored = [](std::string display) {
+        Shortcut shortcut{ShortcutMode::keyCombo,    4,
+                          {HotKeyModifier::command}, std::move(display),
+                          HotKeyModifier::command,   ModifierSide::either};
+        return bytesForTest(toJson(shortcut).dump());
+    };
+    SettingsHarness harness({{"shortcutV2", stored(std::string(1 << 20, 'K'))},
+                             {"reminderShortcut", stored("\x1b[2J\r\n\a")},
+                             {"screenshotShortcut", stored("H")}});
+    AppSettings& s = harness.load();
+    EXPECT_EQ(s.shortcut.get(), DefaultShortcuts::recording());
+    EXPECT_FALSE(s.reminderShortcut.get());
+    ASSERT_TRUE(s.screenshotShortcut.get());
+    EXPECT_EQ(s.screenshotShortcut.get()->keycaps(), (std::vector<std::string>{"Ctrl", "H"}));
+}
+
 TEST(AppSettingsLoad, PanelShortcutsDropUnknownActions) {
     const std::string combo =
         R"({"mode":"keyCombo","keyCode":36,"modifiers":["command"],"keyDisplay":"↩","doubleTapModifier":"command","doubleTapSide":"either"})";

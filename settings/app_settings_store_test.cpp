@@ -4,6 +4,7 @@
 
 #include "core/json/json.h"
 #include "settings/app_settings.h"
+#include "settings/app_settings_assistant.h"
 #include "settings/shortcuts/default_shortcuts.h"
 #include "settings/testing/settings_fixture.h"
 
@@ -174,6 +175,45 @@ TEST(AppSettingsStore, SubscribersHearEveryAssignmentBeforeItIsStored) {
     EXPECT_FALSE(seen[0].second);  // not stored yet when announced
     EXPECT_EQ(seen[1].second, PlistValue(true));
     EXPECT_EQ(harness.stored("voiceThresholdEnabled"), PlistValue(true));
+}
+
+TEST(AppSettingsStore, AValueTheStoreWouldRefuseIsNeitherAnnouncedNorKept) {
+    const std::string unreadable(20'000, '[');
+    SettingsHarness harness({{"assistantMeetingContext", "Planning"},
+                             {"assistantTemplates", bytesForTest(unreadable)}});
+    AppSettings& s = harness.load();
+    harness.store.standard().setSizeLimit(32'000);
+    int announced = 0;
+    auto token = s.assistantMeetingContext.subscribe([&](const std::string&) { ++announced; });
+
+    // A paste past what the store holds: refused with the store's message, the old value kept.
+    const auto refused = s.assistantMeetingContext.trySet(std::string(40'000, 'p'));
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().code, "too-large");
+    s.assistantMeetingContext.set(std::string(40'000, 'p'));
+    EXPECT_EQ(s.assistantMeetingContext.get(), "Planning");
+    EXPECT_EQ(announced, 0);
+    EXPECT_TRUE(harness.writes().empty());
+
+    // A template list whose unreadable stored value would not fit beside its copy writes neither,
+    // and keeps the value it could not read for a later write.
+    AssistantTemplate added;
+    added.id = Uuid::random();
+    added.name = "Standups";
+    EXPECT_FALSE(trySaveTemplate(s, added));
+    EXPECT_TRUE(s.assistantTemplates.get().empty());
+    EXPECT_TRUE(s.assistantTemplates.holdsUnreadValue());
+    EXPECT_TRUE(harness.writes().empty());
+
+    // What fits goes through as before.
+    ASSERT_TRUE(s.assistantMeetingContext.trySet("Quarterly planning"));
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(harness.stored("assistantMeetingContext"), PlistValue("Quarterly planning"));
+    harness.store.standard().setSizeLimit(std::nullopt);
+    ASSERT_TRUE(trySaveTemplate(s, added));
+    EXPECT_EQ(harness.stored("assistantTemplates.unreadable"),
+              PlistValue(bytesForTest(unreadable)));
+    EXPECT_EQ(s.assistantTemplates.get(), std::vector<AssistantTemplate>{added});
 }
 
 TEST(AppSettingsStore, VoiceSensitivityMirrorsTheThreshold) {

@@ -1,6 +1,7 @@
 // A scroll bar of the desktop's kind: a thin rounded handle that shows while the view scrolls or
-// the pointer is on it, and fades a moment after (it stays 450 ms, then fades over 200 ms). Built
-// on Qt Quick's templates alone.
+// the pointer is on it, and fades a moment after (it stays 450 ms, then fades over 200 ms); a
+// scroll the program makes (which moves no flick) shows it through flash(). Built on Qt Quick's
+// templates alone.
 import QtQuick
 import QtQuick.Templates as T
 
@@ -15,6 +16,16 @@ T.ScrollBar {
     visible: control.policy !== T.ScrollBar.AlwaysOff
     minimumSize: orientation === Qt.Horizontal ? height / width : width / height
 
+    // Shows the handle as a scroll of `milliseconds` does, then lets it fade as after one.
+    function flash(milliseconds) {
+        flashing.interval = Math.max(1, milliseconds)
+        flashing.restart()
+    }
+
+    Timer {
+        id: flashing
+    }
+
     contentItem: Rectangle {
         implicitWidth: control.interactive ? ThemeMetrics.scrollHandle : ThemeMetrics.scrollIndicator
         implicitHeight: control.interactive ? ThemeMetrics.scrollHandle : ThemeMetrics.scrollIndicator
@@ -24,7 +35,8 @@ T.ScrollBar {
 
         states: State {
             name: "active"
-            when: control.policy === T.ScrollBar.AlwaysOn || (control.active && control.size < 1)
+            when: control.policy === T.ScrollBar.AlwaysOn
+                  || ((control.active || flashing.running) && control.size < 1)
             PropertyChanges { control.contentItem.opacity: ThemeMetrics.scrollHandleOpacity }
         }
         transitions: Transition {

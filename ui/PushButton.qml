@@ -2,8 +2,9 @@
 // faint edge with corners of 6, a step darker under the pointer and while pressed, the accent's
 // face for the prominent (highlighted) button, no face for a flat one until it is pressed, and
 // room between its label and its edge: a padding of 4 pixels above and below lets a longer label
-// ("Reclaim 482.3 MB") touch it. Its label follows the page's text colour (palette.buttonText, a
-// destructive button's red) and shows the icon it is given before the text. Built on Qt Quick's
+// ("Reclaim 482.3 MB") touch it. Its label follows the page's text colour (palette.buttonText), or
+// is red for a `destructive` one (a question's Delete), and shows the icon it is given before the
+// text. Built on Qt Quick's
 // templates alone, so that a window of such buttons (the first-run window) loads no control style.
 // Assistive tools see a button named by its text, and pressing it there clicks it (Qt Quick's
 // buttons take no press from assistive tools of their own), while it is enabled.
@@ -12,6 +13,9 @@ import QtQuick.Templates as T
 
 T.Button {
     id: button
+
+    // The button deletes or clears: its label in red.
+    property bool destructive: false
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)
@@ -23,8 +27,9 @@ T.Button {
     icon.width: ThemeMetrics.buttonIconSize
     icon.height: ThemeMetrics.buttonIconSize
     font.pixelSize: ThemeType.fontBody
-    // White on the accent's face; a page may give its own colour (a destructive button's red).
-    palette.buttonText: button.highlighted ? ThemeColours.onAccent : ThemeColours.textPrimary
+    // White on the accent's face, red on a destructive one; a page may give its own colour.
+    palette.buttonText: button.highlighted ? ThemeColours.onAccent
+                        : button.destructive ? ThemeColours.failure : ThemeColours.textPrimary
     opacity: enabled ? 1 : ThemeMetrics.disabledOpacity
     // Qt Quick 6.4 tells assistive tools nothing of a disabled button: while disabled it is left
     // out of their tree, as a click cannot reach it.

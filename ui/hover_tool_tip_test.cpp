@@ -1,8 +1,8 @@
 // The control's own tooltip: its words are those of the control's help when it opens, even if
 // the help changed within the delay, and they follow the help while it is open; it closes as the
 // pointer leaves. A control's click that opens a popover sends its tip away until the pointer
-// has left the control. A tip asked to stand beside its control stands level with it, at its
-// trailing side, or at its leading side where the window has no room.
+// has left the control. A tip asked to keep clear of an area (the island's band and tools row)
+// stands under that area, or over it where the window has no room under it.
 
 #include <gtest/gtest.h>
 
@@ -30,8 +30,10 @@ Item {
     property alias elsewhere: elsewhere
     property alias opener: opener
     property alias popover: popover
-    property alias beside: beside
-    property alias atEdge: atEdge
+    property alias inRows: inRows
+    property alias rows: rows
+    property alias atBottom: atBottom
+    property alias bottomRows: bottomRows
     property string help: "Copy"
     Button {
         id: button
@@ -49,18 +51,30 @@ Item {
             popupOpen: popover.visible
         }
     }
-    // Two controls of a row whose tips stand beside them, the second at the window's edge.
-    Button {
-        id: beside
-        x: 10; y: 60; width: 30; text: "W"; hoverEnabled: true
-        HoverToolTip { control: beside; hovering: beside.hovered; text: "Weather"; delay: 50; beside: true }
+    // A control of two rows whose tips keep clear of both, and one of two rows at the window's
+    // bottom edge, which have no room under them.
+    Item {
+        id: rows
+        x: 0; y: 20; width: 300; height: 50
+        Button {
+            id: inRows
+            x: 120; y: 4; width: 30; text: "W"; hoverEnabled: true
+            HoverToolTip {
+                control: inRows; hovering: inRows.hovered; text: "Weather"; delay: 50
+                clearOf: rows
+            }
+        }
     }
-    Button {
-        id: atEdge
-        x: 265; y: 60; width: 30; text: "G"; hoverEnabled: true
-        HoverToolTip {
-            control: atEdge; hovering: atEdge.hovered; text: "Home Settings"; delay: 50
-            beside: true
+    Item {
+        id: bottomRows
+        x: 0; y: 110; width: 300; height: 50
+        Button {
+            id: atBottom
+            x: 20; y: 20; width: 30; text: "T"; hoverEnabled: true
+            HoverToolTip {
+                control: atBottom; hovering: atBottom.hovered; text: "Timer"; delay: 50
+                clearOf: bottomRows
+            }
         }
     }
     // Drawn in the scene as the panel's cards are.
@@ -113,31 +127,38 @@ protected:
     korvane::testing::QmlScene scene_;
 };
 
-// The island's band keeps its tips level with its buttons, clear of the tool row under it.
-TEST_F(HoverToolTipTest, ATipBesideItsControlStandsLevelWithItAtItsSide) {
-    QQuickItem* beside = scene_.item<QQuickItem>("beside");
-    pointAt(beside);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shownTip() == "Weather"; },
-                                korvane::testing::kEventDeadlineMs))
-        << "no tip opened";
-    const QRectF control = frameOf(beside);
-    QRectF tip;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !(tip = shownTipFrame()).isEmpty(); },
-                                korvane::testing::kEventDeadlineMs));
-    EXPECT_GE(tip.left(), control.right()) << "at the control's trailing side";
-    EXPECT_NEAR(tip.center().y(), control.center().y(), 1) << "level with it";
-
-    QQuickItem* atEdge = scene_.item<QQuickItem>("atEdge");
-    pointAt(atEdge);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shownTip() == "Home Settings"; },
-                                korvane::testing::kEventDeadlineMs));
-    const QRectF edge = frameOf(atEdge);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return (tip = shownTipFrame()).isValid() && tip.right() <= edge.left(); },
-        korvane::testing::kEventDeadlineMs))
-        << "no room at the trailing side: the tip stands at the leading side, not at " << tip.left()
-        << " to " << tip.right();
-    EXPECT_NEAR(tip.center().y(), edge.center().y(), 1);
+// The island's band and tools row keep their tips clear of both rows, where the pointer moves
+// among their buttons: the tips had stood over the band's page tabs, and beside the band's own
+// buttons over their neighbours.
+TEST_F(HoverToolTipTest, ATipKeptClearOfAnAreaStandsUnderItOrOverItWhereThereIsNoRoom) {
+    struct Case {
+        const char* control;
+        const char* area;
+        const char* tip;
+        bool under;
+    };
+    const Case cases[] = {
+        {.control = "inRows", .area = "rows", .tip = "Weather", .under = true},
+        {.control = "atBottom", .area = "bottomRows", .tip = "Timer", .under = false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tip);
+        pointAt(scene_.item<QQuickItem>("elsewhere"));
+        pointAt(scene_.item<QQuickItem>(c.control));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shownTip() == c.tip; },
+                                    korvane::testing::kEventDeadlineMs))
+            << "no tip opened";
+        const QRectF area = frameOf(scene_.item<QQuickItem>(c.area));
+        const QRectF control = frameOf(scene_.item<QQuickItem>(c.control));
+        QRectF tip;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !(tip = shownTipFrame()).isEmpty(); },
+                                    korvane::testing::kEventDeadlineMs));
+        if (c.under)
+            EXPECT_GE(tip.top(), area.bottom()) << "under the area";
+        else
+            EXPECT_LE(tip.bottom(), area.top()) << "over the area";
+        EXPECT_NEAR(tip.center().x(), control.center().x(), 1) << "centred on its control";
+    }
 }
 
 TEST_F(HoverToolTipTest, AClickThatOpensAPopoverSendsTheTipAwayUntilThePointerLeaves) {

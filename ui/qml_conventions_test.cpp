@@ -1,7 +1,8 @@
 // The conventions every view of the program keeps, checked over every QML file of the source tree:
 // colours, font sizes, spacing and radii come from the theme, user-facing texts go through qsTr,
-// and every interactive control has an accessible name. Test fixtures (files under a testing/ folder)
-// and the theme's own files (ui/theme/) are exempt.
+// every interactive control has an accessible name, and a list without a highlight lets the
+// unseen one jump. Test fixtures (files under a testing/ folder) and the theme's own files
+// (ui/theme/) are exempt.
 
 #include <gtest/gtest.h>
 
@@ -48,16 +49,32 @@ const std::vector<Rule>& rules() {
              R"re("#[0-9A-Fa-f]{3,8}"|Qt\.(rgba|hsla|hsva|lighter|darker|tint)\(|[cC]olor\s*:\s*"(?!transparent")[a-z]+")re"),
          {"\"#", "Qt.", "olor"}},
         {"a font size written in the view instead of a theme size",
-         std::regex(R"re(font\.(pixelSize|pointSize)\s*:[^/]*[^\w.][1-9])re"), {"font."}},
+         std::regex(R"re(font\.(pixelSize|pointSize)\s*:[^/]*[^\w.][1-9])re"),
+         {"font."}},
         {"a spacing, margin or padding written in the view instead of a step of the theme's scale",
          std::regex(R"re(\b(\w*[sS]pacing|\w*[mM]argins?|\w*[pP]adding)\s*:[^/]*[^\w.][1-9])re"),
          {"pacing", "argin", "adding"}},
         {"a corner radius written in the view instead of a theme radius",
-         std::regex(R"re(\bradius\s*:[^/]*[^\w.][1-9])re"), {"radius"}},
+         std::regex(R"re(\bradius\s*:[^/]*[^\w.][1-9])re"),
+         {"radius"}},
         {"a user-facing text not passed through qsTr",
          std::regex(
              R"re(\b(text|title|placeholderText|ToolTip\.text|Accessible\.name|Accessible\.description)\s*:\s*"([^"\\]|\\.)*[A-Za-z]([^"\\]|\\.)*")re"),
          {"text", "Text", "title", "Accessible."}},
+        {"Qt's attached tooltip, drawn in the palette's yellow, instead of HoverToolTip",
+         std::regex(R"re(\bToolTip\.(text|visible|delay|timeout)\s*:)re"),
+         {"ToolTip."}},
+        {"a dialog or button box of Qt's controls instead of QuestionDialog, whose buttons stand "
+         "with the main action last",
+         std::regex(R"re(^\s*(footer\s*:\s*)?(Dialog|DialogButtonBox)\s*\{)re"),
+         {"Dialog"}},
+        // Under the software renderer an animator asks its window for the next frame as soon as
+        // one is drawn: hundreds a second, or without pause where frames are drawn at once. The
+        // styles' busy indicators turn on one; ProgressSpinner turns on the animation clock.
+        {"an animator, which draws faster than the display (animate the property instead)",
+         std::regex(R"re(\b(Opacity|Rotation|Scale|X|Y|Uniform)Animator\b)re"), {"Animator"}},
+        {"a style's busy indicator in place of ProgressSpinner",
+         std::regex(R"re((^|[^.\w])BusyIndicator\s*\{)re"), {"BusyIndicator"}},
     };
     return list;
 }
@@ -141,11 +158,23 @@ TEST(QmlConventionsTest, RulesTellLiteralsFromThemeValues) {
         {R"(    radius: ThemeMetrics.radiusMedium)", false},
         {R"(    text: "Privacy Policy")", true},
         {R"(    ToolTip.text: "Copied")", true},
+        {R"(    ToolTip.visible: hovered)", true},
+        {R"(    HoverToolTip { control: button; hovering: button.hovered })", false},
+        {R"(    Dialog {)", true},
+        {R"(        footer: DialogButtonBox {)", true},
+        {R"(    QuestionDialog {)", false},
+        {R"(        buttons: QuestionDialogButtons {)", false},
         {R"(    text: qsTr("Privacy Policy"))", false},
         {R"(    text: "\u00b7")", false},
         {R"(    text: root.viewModel.tagline)", false},
         {R"(    title: "About")", true},
         {R"(    text: qsTr("Done") // "Done" closes the sheet)", false},
+        {R"(    RotationAnimator on rotation {)", true},
+        {R"(    OpacityAnimator { duration: 250 })", true},
+        {R"(    RotationAnimation on rotation {)", false},
+        {R"(    BusyIndicator {)", true},
+        {R"(T.BusyIndicator {)", false},
+        {R"(    ProgressSpinner {)", false},
     };
     for (const auto& testCase : cases) {
         bool flagged = false;
@@ -452,6 +481,63 @@ TEST(QmlConventionsTest, AccessibleNamesAreFoundWhereverAControlGetsOne) {
         addComponents(withFile, "Case", objects);
         EXPECT_EQ(unnamedControls(objects, withFile).size(), c.unnamed) << c.name;
     }
+}
+
+// ---- Lists at rest: a ListView or GridView makes an unseen highlight that follows its current
+// item, by default gliding there at 400 pixels a second, and every change of the current row's
+// place or size (rows added, a row laid out) redrew the window for up to seconds while nothing
+// showed. A list or grid without a highlight of its own lets it jump instead (or stay put, where
+// the view need not keep its current item in sight).
+
+// The lists and grids of `objects` whose unseen highlight glides: "line: Type".
+std::vector<std::string> glidingHighlights(const std::vector<QmlObject>& objects) {
+    std::vector<std::string> found;
+    for (const QmlObject& object : objects) {
+        const bool list = object.type == "ListView";
+        // A highlight of its own, or one the view leaves where it is.
+        if ((!list && object.type != "GridView") || sets(object, "highlight") ||
+            sets(object, "highlightFollowsCurrentItem"))
+            continue;
+        if (!sets(object, "highlightMoveDuration") ||
+            (list && !sets(object, "highlightResizeDuration")))
+            found.push_back(std::to_string(object.line) + ": " + object.type +
+                            ": a list whose unseen highlight glides (highlightMoveDuration: 0" +
+                            (list ? ", highlightResizeDuration: 0)" : ")"));
+    }
+    return found;
+}
+
+TEST(QmlConventionsTest, ListsWithoutAHighlightLetTheUnseenOneJump) {
+    const fs::path root = KORVANE_SOURCE_DIR;
+    const auto files = testing::sourceFiles(root, {".qml"}, exempt);
+    ASSERT_FALSE(files.empty());
+    for (const auto& file : files) {
+        for (const std::string& list : glidingHighlights(qmlObjects(testing::fileContents(file))))
+            ADD_FAILURE() << fs::relative(file, root).string() << ":" << list;
+    }
+}
+
+TEST(QmlConventionsTest, GlidingHighlightsAreFoundInListsAndGrids) {
+    struct Case {
+        const char* name;
+        const char* qml;
+        std::size_t gliding;
+    };
+    const Case cases[] = {
+        {"a list as it comes", "Item {\n ListView { model: 3 }\n}", 1},
+        {"a list that jumps",
+         "Item {\n ListView {\n highlightMoveDuration: 0\n highlightResizeDuration: 0\n }\n}", 0},
+        {"a list whose highlight still resizes slowly",
+         "Item {\n ListView { highlightMoveDuration: 0 }\n}", 1},
+        {"a grid that jumps", "GridView {\n id: grid\n highlightMoveDuration: 0\n}", 0},
+        {"a grid as it comes", "GridView {\n cellWidth: 20\n}", 1},
+        {"a list with a highlight of its own", "ListView {\n highlight: Rectangle {}\n}", 0},
+        {"a list whose highlight stays put", "ListView {\n highlightFollowsCurrentItem: false\n}",
+         0},
+        {"a list in a popup", "Popup {\n contentItem: ListView {\n model: 2\n }\n}", 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(glidingHighlights(qmlObjects(c.qml)).size(), c.gliding) << c.name;
 }
 
 }  // namespace qml_conventions

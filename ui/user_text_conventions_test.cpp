@@ -1,10 +1,11 @@
 // The words every user-facing text of the program keeps, checked over the texts the catalogue is
 // made of: qsTr in QML and korvane::localized / localizable in C++. The island stands where a
 // camera housing would on other machines, which Linux displays do not have, so no text names a
-// housing ("ridud", "notch"): a sentence says "the top of the screen", a name says "Island". The
-// English catalogue is US English ("Color", "recognizer"). No text, nor any log line or error text
-// of the program, names the other platform's devices, systems or machine-learning hardware: a
-// message says what happened on this computer. Tests and test fixtures (testing/ folders) are exempt.
+// housing ("ridud", "notch"): a sentence says "the top of the screen", a name says "Island", in
+// capitals wherever it stands. The English catalogue is US English ("Color", "recognizer",
+// "check it off", "percent"). No text, nor any log line or error text of the program, names the
+// other platform's devices, systems or machine-learning hardware: a message says what happened on
+// this computer. Tests and test fixtures (testing/ folders) are exempt.
 
 #include <gtest/gtest.h>
 
@@ -36,8 +37,11 @@ const std::vector<Rule>& rules() {
          std::regex(R"(\b(ridud|notch)(es)?\b)", std::regex::icase)},
         {"British spelling in the US English catalogue (\"Color\", \"recognizer\")",
          std::regex(R"(\bcolour|\brecognis)", std::regex::icase)},
-        {"British usage in the US English catalogue (\"check\" or \"uncheck\" a box)",
-         std::regex(R"(\bunticking\b|\bticked off\b)", std::regex::icase)},
+        {"British usage in the US English catalogue (\"check\" or \"uncheck\" a box, "
+         "\"percent\")",
+         std::regex(R"(\b(un)?tick(s|ed|ing)?\b|\bticked off\b|\bper cent\b)", std::regex::icase)},
+        {"names the Island in lower case (it is a name: \"the Island\", \"the Island's tools\")",
+         std::regex(R"(\bisland\b)")},
         {"names the other platform's file manager (say \"the file manager\")",
          std::regex(R"(\bFinder\b)")},
         {"names the other platform's Dock (say \"favorites\", as the desktop's launcher does)",
@@ -54,11 +58,11 @@ const std::vector<Rule>& rules() {
     return list;
 }
 
-// Words of the other platform's systems and machine-learning hardware, which no message of the
-// program names: the model runs on this computer's processor.
+// Words of the other platform's vendor, systems and machine-learning hardware, which no message of
+// the program names: the model runs on this computer's processor, the recognizer is PocketSphinx.
 const std::regex& otherPlatformWords() {
     static const std::regex words(
-        R"(\b(ANE|BNNS|MLState|macOS|iOS|iPadOS|AirPods)\b|Neural Engine|\bCore ?ML\b)");
+        R"(\b(Apple|ANE|BNNS|MLState|macOS|iOS|iPadOS|AirPods)\b|Neural Engine|\bCore ?ML\b)");
     return words;
 }
 
@@ -77,8 +81,8 @@ std::vector<std::string> proseLiterals(const std::string& source) {
         const auto holds = [&line](std::string_view part) {
             return line.find(part) != std::string::npos;
         };
-        if (!holds("\"") || !(holds("ANE") || holds("BNNS") || holds("ML") || holds("OS") ||
-                              holds("Neural") || holds("AirPods")))
+        if (!holds("\"") || !(holds("Apple") || holds("ANE") || holds("BNNS") || holds("ML") ||
+                              holds("OS") || holds("Neural") || holds("AirPods")))
             continue;
         if (!std::regex_search(line, otherPlatformWords()))
             continue;
@@ -178,9 +182,13 @@ TEST(UserTextConventionsTest, ProseLiteralsLeaveOutNamesAndComments) {
         // "a comment on the Neural Engine"
         constexpr std::string_view kRepo = "kokoro-82m-coreml/ANE";
         return "Encoder ANE program failed: " + message;
+        log_.debug("Apple live session started: locale {}", locale);
+        const char* usage = "-AppleLanguages (CODE)  the interface language";
     )";
-    EXPECT_EQ(proseLiterals(source), (std::vector<std::string>{"Loading CoreML models from {}",
-                                                               "Encoder ANE program failed: "}));
+    const std::vector<std::string> prose{
+        "Loading CoreML models from {}",
+        "Encoder ANE program failed: ", "Apple live session started: locale {}"};
+    EXPECT_EQ(proseLiterals(source), prose);
 }
 
 TEST(UserTextConventionsTest, FindsTheTextsOfEveryForm) {

@@ -100,18 +100,24 @@ Rectangle {
                     model: row.pillar.features
 
                     SymbolIcon {
+                        id: featureSymbol
+
                         required property var modelData
 
                         symbol: modelData.symbol
                         size: 17
                         color: ThemeColours.textSecondary
                         Accessible.name: modelData.title
-                        ToolTip.text: modelData.title
-                        ToolTip.visible: featureHover.hovered
-                        ToolTip.delay: 500
 
                         HoverHandler {
                             id: featureHover
+                        }
+
+                        HoverToolTip {
+                            control: featureSymbol
+                            hovering: featureHover.hovered
+                            text: featureSymbol.modelData.title
+                            delay: 500
                         }
                     }
                 }

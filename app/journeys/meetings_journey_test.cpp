@@ -1,7 +1,7 @@
-// The Meetings page from the island: its Meetings tab lays the page's own window over the
-// island's page area, and folding the island closes it. A meeting recorded from the page shows in
-// the meeting session panel, whose Notes, Transcript and Setup tabs the user goes through before
-// stopping it.
+// The Meetings page from the island: its Meetings tab lays the page's own window over the island's
+// page area, where the screen shows what the page draws, and folding the island closes it. A
+// meeting recorded from the page shows in the meeting session panel, whose Notes, Transcript and
+// Setup tabs the user goes through before stopping it.
 
 #include "app/journeys/testing/journey.h"
 

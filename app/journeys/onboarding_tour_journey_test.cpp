@@ -60,7 +60,7 @@ TEST_F(OnboardingTourJourney, TheTourPlaysEachStepsFilm) {
     // The tour's first stop comes after the island has opened in the film.
     EXPECT_TRUE(seesBeat("island", 3, mark));
     ASSERT_TRUE(hoverIslandOpen());
-    EXPECT_TRUE(waitForText("You opened the island."));
+    EXPECT_TRUE(waitForText("You opened the Island."));
     EXPECT_TRUE(leaveIslandFolded());
     finish();
 }

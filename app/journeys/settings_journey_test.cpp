@@ -4,14 +4,16 @@
 // the first-run window and takes its clicks; the file chooser, which comes in front of the
 // first-run window and of the settings window it was asked from; the settings window's search,
 // which finds "recording" on four panes with a hint each and says when it finds nothing; its
-// Calendar pane, which says where it looks for calendars and that it found none there; the
-// History pane's export of a saved session, headed by the session's title, which the pane says it
-// saved; and the AI Assistant pane's way to Engine Models, which shows that pane; the Dictation
-// pane's microphone test, whose meter follows a loud tone played into the desktop's microphone; an
-// Ollama engine added from its provider, tested against a stand-in server on loopback that wants
-// its key, and saved with the key in the desktop's secret service, which a test after a restart
-// needs; and the weekly report, which shows on the desktop's notification server and whose click
-// opens the statistics; and the panes and About's links reached from the keyboard alone.
+// Calendar pane, which says where it looks for calendars, that it found no folder there and,
+// once the folder is made, no calendar in it; the History pane's export of a saved session,
+// headed by the session's title, which the pane says it saved; and the AI Assistant pane's way to
+// Engine Models, which shows that pane; the Dictation pane's microphone test, whose meter follows
+// a loud tone played into the desktop's microphone; an Ollama engine added from its provider,
+// tested against a stand-in server on loopback that wants its key, and saved with the key in the
+// desktop's secret service, which a test after a restart needs; a shortcut recorded with a key
+// beyond the letters, named as the desktop names it; and the weekly report, which shows on the
+// desktop's notification server and whose click opens the statistics; and the panes and About's
+// links reached from the keyboard alone.
 
 #include <sys/stat.h>
 
@@ -197,7 +199,7 @@ TEST_F(SettingsJourney, CalendarHistoryAndEngineModelsSayWhatIsThere) {
 
     // No sync tool keeps calendars on this desktop: the pane says where it looked.
     ASSERT_TRUE(clickNamed("Calendar"));
-    ASSERT_TRUE(clickNamed("Connect my calendar\u2026"));
+    ASSERT_TRUE(clickNamed("Connect My Calendar\u2026"));
     ASSERT_TRUE(clickNamed("Continue"));
     EXPECT_TRUE(waitForText("No calendar folder was found in"));
     EXPECT_TRUE(waitForShownNamed("Look Again")) << "the way to try again stays";
@@ -205,6 +207,13 @@ TEST_F(SettingsJourney, CalendarHistoryAndEngineModelsSayWhatIsThere) {
     struct stat status {};
     ASSERT_EQ(::stat(consent.c_str(), &status), 0) << "the consent was not recorded";
     EXPECT_EQ(status.st_mode & 0777, 0600u) << "the consent file is readable by others";
+    // The folder made, as a sync tool makes it, but with no calendar in it yet: Look Again finds
+    // it, and the pane says how calendars come to be there.
+    const fs::path calendars = home() / ".local/share/calendars";
+    fs::create_directories(calendars);
+    ASSERT_TRUE(clickNamed("Look Again"));
+    EXPECT_TRUE(waitForText("No calendars found in " + calendars.string()));
+    EXPECT_FALSE(accessibleShows("Korvane", "calendar program")) << "calendars are folders here";
 
     // The export holds the session under its title, and the pane says where it went.
     ASSERT_TRUE(clickNamed("History"));
@@ -395,6 +404,13 @@ TEST_F(SettingsJourney, AShortcutRecordedInItsWellFiresOverAnotherProgramAtOnce)
             "the wheel scrolls the Shortcut pane"));
     }
     ASSERT_TRUE(clickNamed("AI Assistant Shortcut"));
+    // A key beyond the letters reads as the desktop names it, whatever Alt makes of it (Sys Req).
+    ASSERT_TRUE(clickNamed("Record Shortcut"));
+    ASSERT_TRUE(waitForShownNamed("Press keys\u2026"));
+    input().chord({"Control_L", "Alt_L", "Print"});
+    EXPECT_TRUE(waitForShownNamed("Ctrl+Alt+Print")) << "the recorded keys read Ctrl+Alt+Print";
+    EXPECT_FALSE(accessibleShows("Korvane", "Key 6")) << "no key cap shows a number";
+    note("Ctrl+Alt+Print is recorded under the key's own name");
     ASSERT_TRUE(clickNamed("Record Shortcut"));
     ASSERT_TRUE(waitForShownNamed("Press keys\u2026"));
     input().chord({"Control_L", "Alt_L", "k"});
@@ -425,9 +441,9 @@ TEST_F(SettingsJourney, PanesAndLinksAreReachedFromTheKeyboardAlone) {
     input().tap("Down");
     input().tap("Down");
     input().tap("Down");
-    EXPECT_TRUE(waitForText("Translate selected text into")) << "Down three times: Selected Text";
+    EXPECT_TRUE(waitForText("Translate Selected Text Into")) << "Down three times: Selected Text";
     input().tap("Up");
-    EXPECT_TRUE(waitForText("Translate selected text into", false)) << "Up: Dictation";
+    EXPECT_TRUE(waitForText("Translate Selected Text Into", false)) << "Up: Dictation";
 
     input().chord({"Shift_L", "Tab"});  // back to the search field
     input().type("recording");

@@ -142,38 +142,10 @@ Item {
                     Layout.fillWidth: true
                     spacing: ThemeMetrics.spacingXl
 
-                    Row {
-                        spacing: ThemeMetrics.spacingXxs
-
-                        Repeater {
-                            model: page.practice.keycaps
-
-                            Rectangle {
-                                id: cap
-
-                                required property string modelData
-
-                                width: Math.max(capText.implicitWidth + 2 * ThemeMetrics.spacingM, height)
-                                height: OnboardingTheme.keycapHeight
-                                radius: ThemeMetrics.radiusSmall
-                                color: page.practice.status === OnboardingPracticeViewModel.Listening
-                                       ? ThemeColours.withAlpha(page.tint, OnboardingTheme.rowIconFillOpacity)
-                                       : OnboardingTheme.windowBackground
-                                border.color: page.tint
-                                border.width: ThemeMetrics.spacingHairline
-
-                                Text {
-                                    id: capText
-
-                                    anchors.centerIn: parent
-                                    text: cap.modelData
-                                    textFormat: Text.PlainText
-                                    font.pixelSize: ThemeType.fontCallout
-                                    font.weight: Font.DemiBold
-                                    color: page.tint
-                                }
-                            }
-                        }
+                    // The keys as the Shortcut pane draws them.
+                    KeycapView {
+                        caps: page.practice.keycaps
+                        spoken: page.practice.keysText
                     }
                     Text {
                         Layout.fillWidth: true

@@ -19,30 +19,6 @@ Item {
             checkBounce.bounce()
     }
 
-    component Keycap: Rectangle {
-        id: cap
-
-        property string label
-
-        implicitWidth: Math.max(capText.implicitWidth + 2 * ThemeMetrics.spacingM, implicitHeight)
-        implicitHeight: OnboardingTheme.keycapHeight
-        radius: ThemeMetrics.radiusSmall
-        color: OnboardingTheme.windowBackground
-        border.color: ThemeColours.withAlpha(ThemeColours.activeFill, OnboardingTheme.keycapEdgeOpacity)
-        border.width: ThemeMetrics.spacingHairline
-
-        Text {
-            id: capText
-
-            anchors.centerIn: parent
-            text: cap.label
-            textFormat: Text.PlainText
-            font.pixelSize: ThemeType.fontCallout
-            font.weight: Font.DemiBold
-            color: ThemeColours.activeFill
-        }
-    }
-
     component Badge: Rectangle {
         id: badge
 
@@ -132,8 +108,10 @@ Item {
 
                         spacing: OnboardingTheme.keyRowSpacing
 
-                        Keycap {
-                            label: keyRow.modelData.key
+                        // The key as the Shortcut pane draws it.
+                        KeycapView {
+                            caps: [keyRow.modelData.key]
+                            spoken: keyRow.modelData.key
                         }
                         Repeater {
                             model: keyRow.modelData.titles.length
@@ -183,18 +161,9 @@ Item {
                             Layout.fillWidth: true
                             spacing: ThemeMetrics.spacingM
 
-                            Row {
-                                spacing: ThemeMetrics.spacingXxs
-
-                                Repeater {
-                                    model: comboCell.modelData.keycaps
-
-                                    Keycap {
-                                        required property string modelData
-
-                                        label: modelData
-                                    }
-                                }
+                            KeycapView {
+                                caps: comboCell.modelData.keycaps
+                                spoken: comboCell.modelData.text
                             }
                             Text {
                                 Layout.fillWidth: true

@@ -263,12 +263,30 @@ ScrollArea {
         }
     }
 
-    // The opened section comes fully into view once it has been laid out.
+    // The opened section comes into view once it has been laid out: its bottom edge glides to the
+    // page's bottom edge, and the scroll bar shows meanwhile, so that the page says it scrolls.
+    // A page that opens with the section open does the same.
+    Component.onCompleted: if (page.viewModel.showsOptional) scrollDown.restart()
+
     Timer {
         id: scrollDown
 
-        interval: 80
-        onTriggered: page.T.ScrollBar.vertical.position = Math.max(
-                         0, 1 - page.T.ScrollBar.vertical.size)
+        interval: OnboardingTheme.optionalScrollDelay
+        onTriggered: {
+            const bottom = content.y + optional.y + optional.height
+            const top = Math.max(0, Math.min(page.contentHeight - page.availableHeight,
+                                             bottom - page.availableHeight))
+            toOptional.to = page.contentHeight > 0 ? top / page.contentHeight : 0
+            toOptional.restart()
+            page.flashScrollBars(OnboardingTheme.optionalScrollDuration)
+        }
+    }
+    NumberAnimation {
+        id: toOptional
+
+        target: page.T.ScrollBar.vertical
+        property: "position"
+        duration: OnboardingTheme.optionalScrollDuration
+        easing.type: Easing.InOutQuad
     }
 }

@@ -1,7 +1,7 @@
 // The first-run window's controls as a new user sees them, each step loaded as the program draws
 // it over the sims: the switches and drop-downs it shows are the settings window's own, which
-// show the same settings. The views' QML modules are those the test binary imports for every view
-// test (app/previews/views_smoke_test.cpp).
+// show the same settings, and an opened section scrolls into sight. The views' QML modules are
+// those the test binary imports for every view test (app/previews/views_smoke_test.cpp).
 
 #include <gtest/gtest.h>
 
@@ -14,12 +14,14 @@
 
 #include "app/onboarding/onboarding_view_model.h"
 #include "app/testing/registered_view_test.h"
+#include "platform/testing/event_wait.h"
 #include "ui/testing/shown_item.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane::app {
 namespace {
 
+using korvane::platform::testing::processEventsUntil;
 using korvane::testing::isOfType;
 using korvane::testing::shownItems;
 
@@ -72,6 +74,34 @@ TEST_F(OnboardingLookTest, TheSwitchsTrackShowsOnTheDarkWindow) {
                                           tint.blueF() * alpha + card.blueF() * (1 - alpha));
     EXPECT_GT(drawn.lightness() - card.lightness(), 20)
         << drawn.name().toStdString() << " on " << card.name().toStdString();
+}
+
+// The set-up step's Optional section, opened, scrolls until its last row stands above the footer,
+// and the scroll bar shows while it does: the opened list ran on under the footer, a sliver of
+// its next row showing, with nothing to say that the page scrolls.
+TEST_F(OnboardingLookTest, TheOpenedOptionalSectionScrollsIntoSightWithItsScrollBar) {
+    auto setup = load("OnboardingView-setup-optional");
+    ASSERT_NE(setup, nullptr);
+    QQuickItem* content = setup->window().contentItem();
+    const auto rows = shownItems(content, "OnboardingSetupRow");
+    ASSERT_GT(rows.size(), 4u) << "the optional rows are not shown";
+    QQuickItem* lastRow = rows.back();
+    QQuickItem* footer = korvane::testing::shownItem(content, "OnboardingFooter");
+    ASSERT_NE(footer, nullptr);
+    const auto bottomOf = [](QQuickItem* item) {
+        return item->mapToScene(QPointF(0, item->height())).y();
+    };
+    const auto topOf = [](QQuickItem* item) { return item->mapToScene(QPointF(0, 0)).y(); };
+    ASSERT_TRUE(processEventsUntil([&] { return bottomOf(lastRow) <= topOf(footer) + 0.5; }))
+        << "the last optional row ends at " << bottomOf(lastRow) << ", under the footer at "
+        << topOf(footer);
+    const auto bars = shownItems(content, "FadingScrollBar", [](QQuickItem* bar) {
+        return bar->property("orientation").toInt() == Qt::Vertical;
+    });
+    ASSERT_EQ(bars.size(), 1u);
+    auto* handle = bars.front()->property("contentItem").value<QQuickItem*>();
+    ASSERT_NE(handle, nullptr);
+    EXPECT_GT(handle->opacity(), 0) << "the page scrolled with its scroll bar hidden";
 }
 
 }  // namespace

@@ -75,6 +75,10 @@ QStringList OnboardingPracticeViewModel::keycaps() const {
     return caps;
 }
 
+QString OnboardingPracticeViewModel::keysText() const {
+    return ui::qtString(onboardingExerciseShortcut(env_.settings, exercise_).text());
+}
+
 QString OnboardingPracticeViewModel::instruction() const {
     return ui::qtString(onboardingExerciseInstruction(
         exercise_, onboardingExerciseShortcut(env_.settings, exercise_).mode));

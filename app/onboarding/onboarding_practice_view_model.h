@@ -85,6 +85,8 @@ class OnboardingPracticeViewModel : public QObject {
     Q_PROPERTY(QList<korvane::app::OnboardingExerciseChipData> chips READ chips NOTIFY changed)
     Q_PROPERTY(int tint READ tint NOTIFY changed)
     Q_PROPERTY(QStringList keycaps READ keycaps NOTIFY changed)
+    // The shortcut as running text ("Right Ctrl Hold"): what its caps read as.
+    Q_PROPERTY(QString keysText READ keysText NOTIFY changed)
     Q_PROPERTY(QString instruction READ instruction NOTIFY changed)
     Q_PROPERTY(int status READ status NOTIFY changed)
     // The level the voice bars follow while the status is Listening; none: silence.
@@ -118,6 +120,7 @@ public:
     QList<OnboardingExerciseChipData> chips() const;
     int tint() const;
     QStringList keycaps() const;
+    QString keysText() const;
     QString instruction() const;
     int status() const;
     IslandVoiceLevel* recorder() const { return recorder_.get(); }

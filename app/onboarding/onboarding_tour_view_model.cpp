@@ -105,7 +105,7 @@ QString OnboardingTourViewModel::islandHint() const {
     // The island hangs from the top edge of the screen: no display here has a camera housing to
     // point at.
     return ui::qtString(
-        islandOpened_ ? localized(kHintContext, "You opened the island.")
+        islandOpened_ ? localized(kHintContext, "You opened the Island.")
                       : localized(kHintContext, "Point at the top of the screen to open it."));
 }
 

@@ -84,7 +84,7 @@ TEST_F(OnboardingTourViewModelTest, TheIslandHintConfirmsAnOpeningOnTheIslandSte
     EXPECT_TRUE(tour->islandKeysShown());
     presentation.set(IslandPresentation::peek);
     EXPECT_TRUE(tour->islandOpened());
-    EXPECT_EQ(tour->islandHint(), QStringLiteral("You opened the island."));
+    EXPECT_EQ(tour->islandHint(), QStringLiteral("You opened the Island."));
     tour->showStep(OnboardingStep::setup);
     tour->showStep(OnboardingStep::island);
     EXPECT_TRUE(tour->islandOpened());

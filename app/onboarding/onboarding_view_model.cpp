@@ -45,7 +45,7 @@ OnboardingPageTexts onboardingPageTexts(OnboardingStep step) {
             return {"waveform", OnboardingColourRole::Blue,
                     localizable(kOnboardingContext, "Welcome to Korvane"),
                     localizable(kOnboardingContext,
-                                "Keep everyday tools in your island. Speak anywhere you can type. "
+                                "Keep everyday tools in your Island. Speak anywhere you can type. "
                                 "Get help on any call.")};
         case OnboardingStep::voice:
             return {"mic.fill", OnboardingColourRole::Blue,
@@ -80,7 +80,7 @@ OnboardingPageTexts onboardingPageTexts(OnboardingStep step) {
             return {"checkmark.circle.fill", OnboardingColourRole::Teal,
                     localizable(kOnboardingContext, "You're all set!"),
                     localizable(kOnboardingContext,
-                                "Korvane lives in your system tray and your island.")};
+                                "Korvane lives in your system tray and your Island.")};
     }
     return {"", OnboardingColourRole::Blue, "", ""};
 }
@@ -248,6 +248,7 @@ QList<OnboardingComboData> OnboardingViewModel::combos() const {
         OnboardingComboData combo;
         for (const auto& cap : action.shortcut.keycaps())
             combo.keycaps.append(ui::qtString(cap));
+        combo.text = ui::qtString(action.shortcut.text());
         combo.title = ui::qtString(action.title);
         combos.append(combo);
     }

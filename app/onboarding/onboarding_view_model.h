@@ -103,15 +103,18 @@ public:
     bool operator==(const OnboardingKeyRowData&) const = default;
 };
 
-// One key combination of the sheet: its key caps ("Ctrl", "Alt", "I") and the action's title.
+// One key combination of the sheet: its key caps ("Ctrl", "Alt", "I"), what they read as
+// ("Ctrl+Alt+I") and the action's title.
 struct OnboardingComboData {
     Q_GADGET
     QML_ANONYMOUS
     Q_PROPERTY(QStringList keycaps MEMBER keycaps)
+    Q_PROPERTY(QString text MEMBER text)
     Q_PROPERTY(QString title MEMBER title)
 
 public:
     QStringList keycaps;
+    QString text;
     QString title;
 
     bool operator==(const OnboardingComboData&) const = default;

@@ -45,6 +45,9 @@ Rectangle {
                 }
             }
             ListView {
+                // Qt's unseen highlight jumps: its glide kept the window drawing.
+                highlightMoveDuration: 0
+                highlightResizeDuration: 0
                 width: ThemeMetrics.progressWidth
                 height: ThemeMetrics.progressWidth
                 clip: true

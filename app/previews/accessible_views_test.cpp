@@ -91,7 +91,7 @@ TEST_F(AccessibleViewsTest, AScreenReaderFindsEachControlByItsNameAndRole) {
         {"AssistantPanel", "push button", "Model for this mode"},
         {"AssistantPanel", "push button", "Conversation language"},
         {"AssistantPanel", "push button", "More"},
-        {"AssistantPanel", "list item", "Session 4"},
+        {"AssistantPanel", "list item", "Northwind customer interview"},
         {"AssistantPanel", "push button", "Start listening"},
         {"AssistantPanel", "text", "Follow-up question"},
     };
@@ -105,7 +105,8 @@ TEST_F(AccessibleViewsTest, AScreenReaderFindsEachControlByItsNameAndRole) {
                 << e.name << " cannot be pressed";
         }
     }
-    EXPECT_EQ(find("AssistantPanel", "list item", "Session 4")->description, "Customer interviews")
+    EXPECT_EQ(find("AssistantPanel", "list item", "Northwind customer interview")->description,
+              "Customer interviews")
         << "a session's series are its description";
     // Ask, dimmed while nothing is typed, and Answer, dimmed while nothing was said, are not
     // offered as buttons that would do nothing.
@@ -129,12 +130,13 @@ TEST_F(AccessibleViewsTest, EveryControlShownHasAName) {
 // A screen reader's press does what a click does: the panel's sidebar button hides the list of
 // sessions.
 TEST_F(AccessibleViewsTest, PressingAControlOverTheBusRunsIt) {
-    ASSERT_TRUE(find("AssistantPanel", "list item", "Session 4")->showing);
+    ASSERT_TRUE(find("AssistantPanel", "list item", "Northwind customer interview")->showing);
     ASSERT_TRUE(testing::runAccessibleAction(kApplication, "push button",
                                              "Show or hide the session list", "Press"));
     EXPECT_TRUE(platform::testing::eventually([&] {
         objects = testing::accessibleObjects(kApplication);
-        const AccessibleObject* session = find("AssistantPanel", "list item", "Session 4");
+        const AccessibleObject* session =
+            find("AssistantPanel", "list item", "Northwind customer interview");
         return session == nullptr || !session->showing;
     })) << "the sessions are still shown";
 }
@@ -227,6 +229,108 @@ TEST(AccessibleHomeTest, EachTileThatOpensAndEachWidgetControlCanBePressed) {
                                            !o.actions.empty();
                                 }))
             << "no " << role << " named \"" << name << "\" to act on";
+    }
+}
+
+// What a sighted user reads a screen reader reads too: the Add Model editor's API Key field, which
+// a cloud provider requires, is on the bus by its label, and Save waits for a key, so it is not
+// offered while the field is empty; the empty Reminders list says that nothing is there, and how
+// to add something.
+TEST(AccessibleFormsTest, TheKeyFieldAndAnEmptyListsTextsReachAScreenReader) {
+    auto& desktop = platform::testing::AccessibilityDesktop::shared();
+    ASSERT_TRUE(desktop.ready()) << "needs Xvfb, dbus-daemon and at-spi-bus-launcher";
+    ::setenv("QT_XCB_GL_INTEGRATION", "none", 1);
+    ::setenv("QT_QUICK_BACKEND", "software", 1);
+    platform::testing::TestApplication views(std::vector<std::string>{
+        KORVANE_VIEW_WINDOW, "RemoteModelEditView-NewOpenAI", "IslandRemindersPage-all-empty"});
+    ASSERT_TRUE(views.ready()) << "the views did not show";
+    std::vector<AccessibleObject> objects;
+    const auto shown = [&](const std::string& window, const std::string& role,
+                           const std::string& name) {
+        return std::any_of(objects.begin(), objects.end(), [&](const AccessibleObject& o) {
+            return o.showing && o.window == window && o.role == role && o.name == name;
+        });
+    };
+    const auto shownText = [&](const std::string& window, const std::string& start) {
+        return std::any_of(objects.begin(), objects.end(), [&](const AccessibleObject& o) {
+            return o.showing && o.window == window && o.name.starts_with(start);
+        });
+    };
+    const std::string editor = "RemoteModelEditView-NewOpenAI";
+    const std::string reminders = "IslandRemindersPage-all-empty";
+    ASSERT_TRUE(platform::testing::eventually([&] {
+        objects = testing::accessibleObjects(kApplication);
+        return shown(editor, "push button", "Cancel") && shownText(reminders, "New Reminder");
+    })) << "the views never reached the accessibility bus";
+    EXPECT_TRUE(shown(editor, "password text", "API Key")) << "the key field is not on the bus";
+    EXPECT_FALSE(shown(editor, "push button", "Save")) << "Save is offered without the key";
+    EXPECT_TRUE(shownText(reminders, "Nothing to remember"));
+    EXPECT_TRUE(shownText(reminders, "Type one above"))
+        << "the empty list's hint is not on the bus";
+}
+
+// A key typed into the Add Model editor's API Key field stays in the field. Any program of the
+// session can read the accessibility bus; there it finds the field by its label, a "password
+// text" that reads one mask character for each character typed, and the key in no object's name,
+// description, attributes, text or value. The key reached the editor all the same: Save, which
+// waits for a key, is offered.
+TEST(AccessibleFormsTest, AKeyTypedIntoTheKeyFieldReadsOnlyAsItsMask) {
+    auto& desktop = platform::testing::AccessibilityDesktop::shared();
+    ASSERT_TRUE(desktop.ready()) << "needs Xvfb, dbus-daemon and at-spi-bus-launcher";
+    ::setenv("QT_XCB_GL_INTEGRATION", "none", 1);
+    ::setenv("QT_QUICK_BACKEND", "software", 1);
+    const std::string window = "RemoteModelEditView-NewOpenAI";
+    platform::testing::TestApplication editor(
+        std::vector<std::string>{KORVANE_VIEW_WINDOW, window});
+    ASSERT_TRUE(editor.ready()) << "the editor did not show";
+    std::vector<testing::AccessibleWords> objects;
+    const auto keyField = [&]() -> const testing::AccessibleWords* {
+        const auto found = std::find_if(objects.begin(), objects.end(), [&](const auto& o) {
+            return o.object.showing && o.object.window == window &&
+                   o.object.role == "password text" && o.object.name == "API Key";
+        });
+        return found == objects.end() ? nullptr : &*found;
+    };
+    ASSERT_TRUE(platform::testing::eventually([&] {
+        objects = testing::accessibleWords(kApplication);
+        return keyField() != nullptr;
+    })) << "the key field is not on the bus";
+    const AccessibleObject field = keyField()->object;
+    testing::clickAt(desktop.display(), {field.x + field.width / 2, field.y + field.height / 2});
+    const std::string key = "swordfish42";
+    for (const char typed : key)
+        testing::tapKey(desktop.display(), std::string(1, typed));
+
+    // UTF-8's characters, by the bytes that begin one.
+    const auto characters = [](const std::string& text) {
+        return std::count_if(text.begin(), text.end(),
+                             [](char byte) { return (byte & 0xC0) != 0x80; });
+    };
+    const auto saveOffered = [&] {
+        return std::any_of(objects.begin(), objects.end(), [&](const auto& o) {
+            return o.object.showing && o.object.role == "push button" && o.object.name == "Save";
+        });
+    };
+    ASSERT_TRUE(platform::testing::eventually([&] {
+        objects = testing::accessibleWords(kApplication);
+        const testing::AccessibleWords* typed = keyField();
+        return typed != nullptr && typed->text &&
+               characters(*typed->text) == static_cast<long>(key.size()) && saveOffered();
+    })) << "the typed key never reached the field";
+    const std::string mask = *keyField()->text;
+    EXPECT_EQ(mask.find_first_of(key), std::string::npos) << "the field reads " << mask;
+
+    for (const testing::AccessibleWords& object : objects) {
+        std::vector<std::string> words = object.more;
+        words.push_back(object.object.name);
+        words.push_back(object.object.description);
+        if (object.text)
+            words.push_back(*object.text);
+        for (const std::string& word : words) {
+            EXPECT_EQ(word.find(key), std::string::npos)
+                << "a " << object.object.role << " named \"" << object.object.name
+                << "\" reads the key: " << word;
+        }
     }
 }
 

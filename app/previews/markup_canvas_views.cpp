@@ -36,7 +36,7 @@ QImage previewScreenshotImage() {
     font.setPixelSize(30);
     painter.setFont(font);
     painter.setPen(QColor(0x30, 0x30, 0x36));
-    const char* lines[] = {"Quarterly report", "Revenue grew by 12 per cent in the third quarter.",
+    const char* lines[] = {"Quarterly report", "Revenue grew by 12 percent in the third quarter.",
                            "Account number 4411 2033 9182 7710", "Next steps: review the budget."};
     for (int i = 0; i < 4; ++i)
         painter.drawText(380, 150 + i * 90, QString::fromUtf8(lines[i]));

@@ -1,8 +1,6 @@
 // korvane_screenshots <folder>: renders every registered view to a PNG file in <folder>, over sim
 // services, on Qt's offscreen platform. Run by the `screenshots` build target.
 
-#include <QtQml/qqmlextensionplugin.h>
-
 #include <QApplication>
 #include <QPainter>
 #include <QQmlEngine>
@@ -12,19 +10,12 @@
 #include "app/previews/all_views.h"
 #include "app/previews/tray_menu_pictures.h"
 #include "app/root/sim_program_platform.h"
+#include "app/view_registry/program_qml_modules.h"
 #include "app/view_registry/screenshot_renderer.h"
 #include "app/view_registry/view_loader.h"
 #include "app/windows/capture/screen_recording_frame_panel_qt.h"
 #include "app/windows/capture/screen_recording_selector_panels_qt.h"
 #include "ui/text/program_font.h"
-
-Q_IMPORT_QML_PLUGIN(Korvane_AppPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_UiPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_AssistantPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_DictationPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_IslandPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_PlatformPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_CapturePlugin)
 
 namespace {
 

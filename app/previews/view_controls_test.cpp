@@ -27,7 +27,6 @@
 
 #include "app/previews/all_views.h"
 #include "app/root/sim_program_platform.h"
-#include "app/testing/stepped_animation_clock.h"
 #include "app/testing/view_shards.h"
 #include "app/view_registry/view_loader.h"
 #include "island/testing/island_requests_counter.h"
@@ -37,6 +36,7 @@
 #include "platform/sim/input/pasteboard_sim.h"
 #include "platform/sim/system/user_notifications_sim.h"
 #include "platform/sim/windows/workspace_sim.h"
+#include "ui/testing/stepped_animation_clock.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane::app {
@@ -276,6 +276,10 @@ constexpr PreviewOnly kPreviewOnly[] = {
     {"AskBarBusy", "Capture front window", "a picture is still being read; the press waits for it"},
     {"AskBarPictureRefused", "Capture screen", "the refusal it would show is shown already"},
     {"AskBarPictureRefused", "Capture front window", "the refusal it would show is shown already"},
+    {"AskBarModelMissing", "Capture front window",
+     "the on-device model's refusal of pictures, which Capture screen showed, is shown already"},
+    {"ModelSettingsViewFresh", "Look Again for PocketSphinx",
+     "reads the installed language models again, which the preview's system has none of"},
     {"IslandRemindersWindow", "Mark as Completed",
      "the row's completion comes back through the reminders service, whose answer can reach the "
      "card after the press has settled on a busy machine"},
@@ -302,7 +306,7 @@ constexpr PreviewOnly kPreviewOnly[] = {
     {"SettingsWindowView-searchRecording", "Refresh status",
      "reads the permissions again, which stay as they were on the preview's desktop; the page "
      "it signals on is the window's own, not one of the objects the walk counts"},
-    {"CalendarSettingsView-explainer", "Connect my calendar\u2026",
+    {"CalendarSettingsView-explainer", "Connect My Calendar\u2026",
      "lies under the open explainer, which takes every click"},
     {"DiagramViewer", "Diagram", "fits the picture to the window, which it already fills"},
     {"ScreenshotViewer", "", "fits the picture to the window, which it already fills"},
@@ -324,9 +328,9 @@ constexpr PreviewOnly kPreviewOnly[] = {
      "looks the lyrics up at the lyrics service, which the preview has not"},
     {"IslandMusicPage", "Try Again",
      "looks the lyrics up at the lyrics service, which the preview has not"},
-    {"IslandMeeting", "Today \u00b7 Jan 1", "the shown day is today already"},
-    {"IslandMeetingsListColumn", "Today \u00b7 Jan 1", "the shown day is today already"},
-    {"IslandMeetingsWorkspace", "Today \u00b7 Jan 1", "the shown day is today already"},
+    {"IslandMeeting", "Today \u00b7 Jun 10", "the shown day is today already"},
+    {"IslandMeetingsListColumn", "Today \u00b7 Jun 10", "the shown day is today already"},
+    {"IslandMeetingsWorkspace", "Today \u00b7 Jun 10", "the shown day is today already"},
     {"IslandMeetingCaptureControl", "Recording", "points the Meetings page at the recording"},
     {"IslandMeetingComingDetail", "Join", "opens the meeting's link through the coordinator"},
     {"IslandMeetingComingDetail", "Record", "records through the meetings coordinator"},
@@ -406,6 +410,8 @@ constexpr PreviewOnly kPreviewOnly[] = {
     {"IslandSettingsView", "Open Island", "opens the island, which the preview has not"},
     {"IslandSettingsPage-reminders", "Connect to Reminders",
      "asks the reminders service, which the preview has not"},
+    {"IslandHomePage", "Use My Location",
+     "asks the desktop's location service, which the preview has not"},
 
     {"IslandCameraMirrorButton", "Camera Mirror",
      "presses the island's tool, which the preview has not"},

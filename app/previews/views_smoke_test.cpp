@@ -1,4 +1,3 @@
-#include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -22,17 +21,10 @@
 #include "app/root/sim_program_platform.h"
 #include "app/settings_window/settings_window_view_model.h"
 #include "app/testing/view_shards.h"
+#include "app/view_registry/program_qml_modules.h"
 #include "app/view_registry/view_loader.h"
 #include "core/testing/event_deadline.h"
 #include "ui/testing/test_application.h"
-
-Q_IMPORT_QML_PLUGIN(Korvane_AppPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_UiPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_AssistantPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_DictationPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_IslandPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_PlatformPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_CapturePlugin)
 
 namespace korvane::app {
 namespace {
@@ -167,10 +159,10 @@ TEST_F(ViewsSmokeTest, TheCalendarExplainerWrapsItsTextsInsideItsOwnWidth) {
             ++buttons;
     }
     EXPECT_EQ(texts, 5) << "the title, the two paragraphs and the buttons' labels";
-    EXPECT_EQ(buttons, 2) << "Not now and Continue";
+    EXPECT_EQ(buttons, 2) << "Not Now and Continue";
 }
 
-// The explainer takes the keys while it shows: Escape closes it as "Not now" does, and Return
+// The explainer takes the keys while it shows: Escape closes it as "Not Now" does, and Return
 // presses "Continue", which asks for access. Without focus of its own it heard neither.
 TEST_F(ViewsSmokeTest, TheCalendarExplainerClosesOnEscapeAndContinuesOnReturn) {
     const auto registry = allViews();

@@ -65,7 +65,7 @@ TEST_F(InterfaceLanguageTest, TheEnglishCatalogueHoldsEveryKindOfText) {
         {"QuickControl", "Translate Selection"},
         {"ShortcutOwner", "{} (in panel)"},
         {"ShortcutOwner", "Show Camera Mirror"},
-        {"AssistantPanelAction", "Show or hide the conversation"},
+        {"AssistantPanelAction", "Show or Hide the Conversation"},
         {"TrayIcon", "Quit Korvane"},
     };
     for (const auto& [context, text] : texts) {

@@ -254,6 +254,7 @@ const IslandSettingsServices& ProgramRoot::islandSettings() {
         .reminders = &reminders(),
         .calendar = &calendar(),
         .fileChooser = &ports.fileChooser,
+        .shortcutCapture = ShortcutCaptureEnvironment{ports.eventMonitors, notifications()},
         .startShortcuts = [this] { (void)dictation().requestShortcutAccess(); },
         .openIsland = [&island] { island.controller.openIsland(); },
         .openUrl = [&ports](const std::string& url) { (void)ports.workspace.open(url); },

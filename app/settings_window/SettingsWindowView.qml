@@ -108,6 +108,9 @@ Rectangle {
             ListView {
                 id: paneList
 
+                // Qt's unseen highlight jumps: its glide kept the window drawing.
+                highlightMoveDuration: 0
+                highlightResizeDuration: 0
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 leftMargin: ThemeMetrics.spacingM
@@ -267,8 +270,6 @@ Rectangle {
 
                     enabled: window.viewModel.canGoBack
                     flat: true
-                    ToolTip.visible: hovered
-                    ToolTip.text: qsTr("Back")
                     Accessible.name: qsTr("Back")
                     // At a pane's root there is nothing to go back to.
                     Accessible.ignored: !enabled
@@ -280,6 +281,12 @@ Rectangle {
                         size: ThemeType.fontBody
                         color: ThemeColours.textPrimary
                         opacity: parent.enabled ? 1 : 0.35
+                    }
+
+                    HoverToolTip {
+                        control: backButton
+                        hovering: backButton.hovered
+                        text: qsTr("Back")
                     }
                 }
                 Text {

@@ -113,9 +113,9 @@ void registerCalendarSettingsViews(ViewRegistry& registry) {
                             {CalendarAuthorization::notDetermined, false, false}, 420);
     addCalendarSettingsView(registry, "explainer",
                             {CalendarAuthorization::notDetermined, false, false, true}, 420);
+    // The calendars are read from a folder, refused only while it is not there: one picture of
+    // a refusal, whatever the source calls it.
     addCalendarSettingsView(registry, "denied", {CalendarAuthorization::denied, true, true}, 420);
-    addCalendarSettingsView(registry, "restricted",
-                            {CalendarAuthorization::restricted, false, false}, 420);
     addCalendarSettingsView(registry, "grantedOff", {CalendarAuthorization::granted, false, true},
                             440);
     addCalendarSettingsView(registry, "connected", {CalendarAuthorization::granted, true, true},

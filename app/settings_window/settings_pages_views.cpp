@@ -175,7 +175,7 @@ void registerSettingsPagesViews(ViewRegistry& registry) {
                              trigger(ShortcutMode::hold, option, ModifierSide::either));
          }},
         {"capturing", "Open Settings", nullptr, true},
-        {"panel", "Copy answer", nullptr},
+        {"panel", "Copy Answer", nullptr},
     };
     for (const EditorCase& shown : editors)
         addEditor(registry, shown);

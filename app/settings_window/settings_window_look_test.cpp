@@ -1,8 +1,9 @@
 // The settings window's panes as a new user sees them, each loaded as the program draws it over
 // the sims: one layout for every pane and page, drop-downs that end a cut text in an ellipsis,
-// questions that dim what they are asked over, an editor and warnings that keep their row's
-// texts in sight, and nothing offered that cannot happen here. The views' QML modules are those
-// the test binary imports for every view test (app/previews/views_smoke_test.cpp).
+// fields as tall as their text, questions that dim what they are asked over, an editor and
+// warnings that keep their row's texts in sight, and nothing offered that cannot happen here. The
+// views' QML modules are those the test binary imports for every view test
+// (app/previews/views_smoke_test.cpp).
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -148,6 +150,48 @@ TEST_F(SettingsWindowLookTest, QuestionsDimThePageBehindThem) {
     }
 }
 
+// Every question the program asks is its one dialog, with the main action last, at the right, as
+// the desktop's dialogs have it, its other buttons before it on the same line: the clipboard's
+// stood "Clear History | Cancel", the markup editor's "Keep Changes | Don't Keep | Cancel", and
+// the calendar's explainer was a panel of its own.
+TEST_F(SettingsWindowLookTest, QuestionsAreOneDialogWithTheMainActionLastAtTheRight) {
+    const struct {
+        const char* view;
+        std::vector<std::string> buttons;  // left to right
+    } cases[] = {
+        {"IslandSettingsPage-clipboard-confirmClear", {"Cancel", "Clear History"}},
+        {"HistorySettingsView-retentionQuestion", {"Cancel", "Delete Sessions"}},
+        {"CalendarSettingsView-explainer", {"Not Now", "Continue"}},
+        {"MarkupEditorWindowKeepChanges", {"Don’t Keep", "Cancel", "Keep Changes"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.view);
+        auto view = load(c.view);
+        if (!view)
+            continue;
+        const auto popups = shownItems(content(*view), "QQuickPopupItem", [](QQuickItem* item) {
+            return item->parent() && isOfType(item->parent(), "QuestionDialog");
+        });
+        ASSERT_EQ(popups.size(), 1u) << "the question is not the program's dialog";
+        auto buttons = shownItems(popups.front(), "PushButton");
+        std::sort(buttons.begin(), buttons.end(), [](QQuickItem* a, QQuickItem* b) {
+            return sceneRect(*a).left() < sceneRect(*b).left();
+        });
+        std::vector<std::string> texts;
+        for (QQuickItem* button : buttons) {
+            texts.push_back(shownText(*button).toStdString());
+            EXPECT_NEAR(sceneRect(*button).center().y(), sceneRect(*buttons.front()).center().y(),
+                        1)
+                << texts.back() << " stands off the buttons' line";
+        }
+        EXPECT_EQ(texts, c.buttons);
+        ASSERT_FALSE(buttons.empty());
+        const QRectF dialog = sceneRect(*popups.front());
+        EXPECT_GT(sceneRect(*buttons.back()).right(), dialog.right() - 30)
+            << "the main action stands short of the dialog's right edge";
+    }
+}
+
 // The shortcut editor opens under its row, leaving the row's description in sight: it opened under
 // the well and covered the description beside it.
 TEST_F(SettingsWindowLookTest, TheShortcutEditorLeavesItsRowsDescriptionInSight) {
@@ -171,6 +215,54 @@ TEST_F(SettingsWindowLookTest, TheShortcutEditorLeavesItsRowsDescriptionInSight)
         EXPECT_FALSE(sceneRect(*text).intersects(editor)) << "the editor covers the description";
     }
     EXPECT_EQ(descriptions, 1);
+}
+
+// A labelled field is as tall as its text and stands within its row: the Assistant pane's "Who
+// you are", one line of text, stood two lines tall beside its label, over the "Background" label
+// of the row below.
+TEST_F(SettingsWindowLookTest, ALabelledFieldIsAsTallAsItsTextAndStaysInItsRow) {
+    auto view = load("AssistantSettingsView-ready");
+    ASSERT_NE(view, nullptr);
+    int fields = 0;
+    for (QQuickItem* field : shownItems(content(*view), "FormTextArea", [](QQuickItem* item) {
+             return isOfType(item->parentItem(), "FieldRow");
+         })) {
+        ++fields;
+        const std::string name = accessibleName(field).toStdString();
+        ASSERT_EQ(field->property("lineCount").toInt(), 1) << name;
+        EXPECT_LE(field->height(), field->implicitHeight() + 0.5) << name;
+        const QRectF row = sceneRect(*field->parentItem());
+        const QRectF shown = sceneRect(*field);
+        EXPECT_GE(shown.top(), row.top() - 0.5) << name;
+        EXPECT_LE(shown.bottom(), row.bottom() + 0.5) << name;
+    }
+    EXPECT_EQ(fields, 2) << "the Recurring series and Who you are fields are not shown";
+}
+
+// Every shortcut's key caps stand at the end of its row, in one column down the pane (before the
+// switch of a row that has one): the assistant panel's rows, which have no caption, drew their
+// caps right after their labels.
+TEST_F(SettingsWindowLookTest, ShortcutCapsStandInOneColumnAtTheRowsEnd) {
+    auto view = load("ShortcutSettingsView-panelGroup");
+    ASSERT_NE(view, nullptr);
+    const auto wells = shownItems(content(*view), "ShortcutWell");
+    ASSERT_GT(wells.size(), 20u) << "the panel's rows are not shown";
+    double end = 0;
+    for (QQuickItem* well : wells)
+        end = std::max(end, sceneRect(*well).right());
+    int ending = 0;
+    for (QQuickItem* well : wells) {
+        bool switched = false;
+        for (QQuickItem* sibling : well->parentItem()->childItems())
+            switched = switched || (sibling->isVisible() && isOfType(sibling, "SettingsSwitch"));
+        if (switched)
+            continue;
+        ++ending;
+        EXPECT_NEAR(sceneRect(*well).right(), end, 1)
+            << "the caps of " << well->property("name").toString().toStdString()
+            << " stand short of the row's end";
+    }
+    EXPECT_GT(ending, 15);
 }
 
 // A warning that says what to do stands under its title across the row, read from the left: the

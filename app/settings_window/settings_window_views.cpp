@@ -1,7 +1,6 @@
 #include "app/settings_window/settings_window_views.h"
 
 #include <QObject>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -16,10 +15,9 @@
 namespace korvane::app {
 namespace {
 
-// What a previewed settings window shows: the search text typed and where it was sent.
+// What a previewed settings window shows: the search text typed.
 struct SettingsWindowPreviewCase {
     const char* query = "";
-    std::optional<SettingsDestination> destination;
 };
 
 // The router of a previewed window, owned by its view model as its QObject child.
@@ -29,8 +27,7 @@ public:
 };
 
 // The panes and pages the previews show, each over a preview of its own: the General and
-// Calendar panes and the Dictation pane's Cleanup page. Any other pane shows the window's notice
-// that it is not there.
+// Calendar panes and the Dictation pane's Cleanup page. The pictures open and find no other.
 std::vector<SettingsWindowViewModel::Pane> previewPanes(const platform::PlatformPorts& ports) {
     std::vector<SettingsWindowViewModel::Pane> panes;
     panes.push_back({SettingsPane::general,
@@ -63,8 +60,6 @@ void addSettingsWindowView(ViewRegistry& registry, const char* name,
                  SettingsPageCatalogue{.speechModels = {{"Parakeet Ultra", "NVIDIA"}}},
                  [](const std::string& key) { return localized("SettingsWindow", key.c_str()); });
              preview.release()->setParent(viewModel.get());
-             if (shown.destination)
-                 router.open(*shown.destination);
              viewModel->setQuery(QString::fromUtf8(shown.query));
              return viewModel;
          },
@@ -77,9 +72,6 @@ void addSettingsWindowView(ViewRegistry& registry, const char* name,
 
 void registerSettingsWindowViews(ViewRegistry& registry) {
     addSettingsWindowView(registry, "SettingsWindowView", {});
-    addSettingsWindowView(
-        registry, "SettingsWindowView-paneNotThereYet",
-        {.destination = SettingsDestination{SettingsPane::shortcut, std::nullopt}});
     addSettingsWindowView(registry, "SettingsWindowView-searchRecording", {.query = "recording"});
     addSettingsWindowView(registry, "SettingsWindowView-searchPageTerm", {.query = "fillers"});
     addSettingsWindowView(registry, "SettingsWindowView-noResults", {.query = "xyzzy"});

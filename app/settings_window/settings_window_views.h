@@ -6,9 +6,7 @@
 
 namespace korvane::app {
 
-// Adds "SettingsWindowView", the settings window on its Calendar pane;
-// "SettingsWindowView-paneNotThereYet", the same after it was asked for a pane the window was not
-// given (the Shortcut pane), with the notice in its place; "-searchRecording" and
+// Adds "SettingsWindowView", the settings window on its Calendar pane; "-searchRecording" and
 // "-searchPageTerm", a search whose first result (the General pane, the Dictation pane's Cleanup
 // page) is shown; and "-noResults", a search that finds nothing.
 void registerSettingsWindowViews(ViewRegistry& registry);

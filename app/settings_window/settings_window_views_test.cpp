@@ -13,14 +13,14 @@ namespace korvane::app {
 namespace {
 
 // Each picture of the settings window shows the page its name promises: a search shows the page
-// of its first result as the program does, not the notice of a page the preview lacks; only the
-// picture made for that notice shows it.
+// of its first result as the program does. No picture shows the notice of a pane the window lacks,
+// which the program, given every pane, never shows.
 TEST(SettingsWindowViews, EachPictureShowsThePageOfWhatItSearchedOrOpened) {
     ui::testing::testApplication();
     struct Case {
         const char* view;
         const char* title;
-        const char* source;  // empty: the window's notice in place of a page
+        const char* source;
     };
     const Case cases[] = {
         {.view = "SettingsWindowView",
@@ -35,7 +35,6 @@ TEST(SettingsWindowViews, EachPictureShowsThePageOfWhatItSearchedOrOpened) {
         {.view = "SettingsWindowView-noResults",
          .title = "Calendar",
          .source = "qrc:/qt/qml/Korvane/App/CalendarSettingsView.qml"},
-        {.view = "SettingsWindowView-paneNotThereYet", .title = "Shortcut", .source = ""},
     };
     SimProgramPlatform sim;
     ViewRegistry registry;
@@ -49,13 +48,14 @@ TEST(SettingsWindowViews, EachPictureShowsThePageOfWhatItSearchedOrOpened) {
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->title().toStdString(), shown.title);
         EXPECT_EQ(window->pageSource().toStdString(), shown.source);
-        if (*shown.source) {
-            EXPECT_NE(window->page(), nullptr);
-            EXPECT_EQ(window->missingNotice().toStdString(), "");
-        } else {
-            EXPECT_EQ(window->missingNotice().toStdString(),
-                      "The Shortcut settings are not in this version of Korvane yet.");
-        }
+    }
+    for (const ViewEntry& entry : registry.entries()) {
+        SCOPED_TRACE(entry.name);
+        const std::unique_ptr<QObject> made = entry.makeViewModel(sim.ports());
+        auto* window = qobject_cast<SettingsWindowViewModel*>(made.get());
+        ASSERT_NE(window, nullptr);
+        EXPECT_NE(window->page(), nullptr);
+        EXPECT_EQ(window->missingNotice().toStdString(), "");
     }
 }
 

@@ -180,6 +180,50 @@ void walk(AtspiAccessible* root, Visit visit) {
     }
 }
 
+// `object`, in the frame named `window`, as accessibleObjects() reads it.
+AccessibleObject readObject(AtspiAccessible* object, const std::string& window) {
+    AccessibleObject read;
+    read.role = taken(atspi_accessible_get_role_name(object, nullptr));
+    read.name = taken(atspi_accessible_get_name(object, nullptr));
+    read.description = taken(atspi_accessible_get_description(object, nullptr));
+    read.window = window;
+    if (AtspiAction* action = atspi_accessible_get_action_iface(object)) {
+        for (int i = 0; i < atspi_action_get_n_actions(action, nullptr); ++i)
+            read.actions.push_back(taken(atspi_action_get_action_name(action, i, nullptr)));
+        g_object_unref(action);
+    }
+    if (AtspiStateSet* states = atspi_accessible_get_state_set(object)) {
+        read.showing = atspi_state_set_contains(states, ATSPI_STATE_SHOWING);
+        g_object_unref(states);
+    }
+    if (AtspiComponent* component = atspi_accessible_get_component_iface(object)) {
+        if (AtspiRect* extents =
+                atspi_component_get_extents(component, ATSPI_COORD_TYPE_SCREEN, nullptr)) {
+            read.x = extents->x;
+            read.y = extents->y;
+            read.width = extents->width;
+            read.height = extents->height;
+            g_free(extents);
+        }
+        g_object_unref(component);
+    }
+    return read;
+}
+
+// Each "name:value" of `attributes`, which it frees.
+void takeAttributes(GHashTable* attributes, std::vector<std::string>& into) {
+    if (!attributes)
+        return;
+    GHashTableIter entries;
+    gpointer key = nullptr;
+    gpointer value = nullptr;
+    g_hash_table_iter_init(&entries, attributes);
+    while (g_hash_table_iter_next(&entries, &key, &value))
+        into.push_back(std::string(static_cast<const char*>(key)) + ":" +
+                       static_cast<const char*>(value));
+    g_hash_table_unref(attributes);
+}
+
 }  // namespace
 
 std::vector<AccessibleObject> accessibleObjects(const std::string& application) {
@@ -188,28 +232,37 @@ std::vector<AccessibleObject> accessibleObjects(const std::string& application) 
     if (!app)
         return objects;
     walk(app, [&](AtspiAccessible* object, const std::string& window) {
-        AccessibleObject read;
-        read.role = taken(atspi_accessible_get_role_name(object, nullptr));
-        read.name = taken(atspi_accessible_get_name(object, nullptr));
-        read.description = taken(atspi_accessible_get_description(object, nullptr));
-        read.window = window;
-        if (AtspiAction* action = atspi_accessible_get_action_iface(object)) {
-            for (int i = 0; i < atspi_action_get_n_actions(action, nullptr); ++i)
-                read.actions.push_back(taken(atspi_action_get_action_name(action, i, nullptr)));
-            g_object_unref(action);
-        }
-        if (AtspiStateSet* states = atspi_accessible_get_state_set(object)) {
-            read.showing = atspi_state_set_contains(states, ATSPI_STATE_SHOWING);
-            g_object_unref(states);
-        }
-        if (AtspiComponent* component = atspi_accessible_get_component_iface(object)) {
-            if (AtspiRect* extents =
-                    atspi_component_get_extents(component, ATSPI_COORD_TYPE_SCREEN, nullptr)) {
-                read.width = extents->width;
-                read.height = extents->height;
-                g_free(extents);
+        objects.push_back(readObject(object, window));
+        return false;
+    });
+    g_object_unref(app);
+    return objects;
+}
+
+std::vector<AccessibleWords> accessibleWords(const std::string& application) {
+    std::vector<AccessibleWords> objects;
+    AtspiAccessible* app = applicationNamed(application);
+    if (!app)
+        return objects;
+    walk(app, [&](AtspiAccessible* object, const std::string& window) {
+        AccessibleWords read{.object = readObject(object, window)};
+        takeAttributes(atspi_accessible_get_attributes(object, nullptr), read.more);
+        if (AtspiText* text = atspi_accessible_get_text_iface(object)) {
+            read.text = taken(atspi_text_get_text(text, 0, -1, nullptr));
+            if (AtspiTextRange* line = atspi_text_get_text_at_offset(
+                    text, 0, ATSPI_TEXT_BOUNDARY_LINE_START, nullptr)) {
+                read.more.push_back(line->content ? line->content : "");
+                g_boxed_free(ATSPI_TYPE_TEXT_RANGE, line);
             }
-            g_object_unref(component);
+            gint start = 0;
+            gint end = 0;
+            takeAttributes(atspi_text_get_text_attributes(text, 0, &start, &end, nullptr),
+                           read.more);
+            g_object_unref(text);
+        }
+        if (AtspiValue* value = atspi_accessible_get_value_iface(object)) {
+            read.more.push_back(taken(atspi_value_get_text(value, nullptr)));
+            g_object_unref(value);
         }
         objects.push_back(std::move(read));
         return false;

@@ -56,7 +56,9 @@ struct AccessibleObject {
     // The names of the actions it offers ("Press", "SetFocus").
     std::vector<std::string> actions;
     bool showing = false;
-    // Its size on the screen, in pixels; 0 for an object that has none.
+    // Where it shows on the screen and its size there, in pixels; 0 for an object that has none.
+    int x = 0;
+    int y = 0;
     int width = 0;
     int height = 0;
 };
@@ -64,6 +66,21 @@ struct AccessibleObject {
 // Every object in the accessibility tree of the application named `application`, depth first;
 // empty while there is no such application.
 std::vector<AccessibleObject> accessibleObjects(const std::string& application);
+
+// An object of an application's accessibility tree with every word any program on the bus can
+// read of it.
+struct AccessibleWords {
+    AccessibleObject object;
+    // The whole text of its Text interface; none for an object without one.
+    std::optional<std::string> text;
+    // Its other words: its attributes ("name:value"), the line of its text at the start (as a
+    // screen reader reads a line), the attributes of that text, its Value interface's text.
+    std::vector<std::string> more;
+};
+
+// Every object in the accessibility tree of the application named `application` with its words,
+// depth first; empty while there is no such application.
+std::vector<AccessibleWords> accessibleWords(const std::string& application);
 
 // Hears, from its making to its end, the objects that take the keyboard focus, in order, as a
 // screen reader hears them through the accessibility bus's focus events (menus, which are no part

@@ -3,8 +3,6 @@
 // It prints "ready" once every window is on screen and runs until it is ended. Test code only;
 // accessibility is switched on through the environment, as the tests start it.
 
-#include <QtQml/qqmlextensionplugin.h>
-
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QTimer>
@@ -14,16 +12,9 @@
 
 #include "app/previews/all_views.h"
 #include "app/root/sim_program_platform.h"
+#include "app/view_registry/program_qml_modules.h"
 #include "app/view_registry/view_loader.h"
 #include "ui/text/program_font.h"
-
-Q_IMPORT_QML_PLUGIN(Korvane_AppPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_UiPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_AssistantPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_DictationPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_IslandPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_PlatformPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_CapturePlugin)
 
 int main(int argc, char* argv[]) {
     if (argc < 2) {

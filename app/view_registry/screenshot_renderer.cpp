@@ -9,6 +9,7 @@
 
 #include "app/view_registry/view_loader.h"
 #include "core/logger.h"
+#include "ui/qml_warnings/qml_warning_collector.h"
 
 namespace korvane::app {
 
@@ -32,13 +33,24 @@ Result<std::vector<std::filesystem::path>> renderScreenshots(QQmlEngine& engine,
             failures += view.error().message + "\n";
             continue;
         }
+        // A view writes no QML warning after its load either: while it settles, is drawn, or
+        // goes away.
+        ui::QmlWarningCollector collector(engine);
         // A view that animates as it appears is shown once its animation has run out.
         const QDeadlineTimer settled(entry.settle.count());
         while (!settled.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         // Registry names are plain file-name characters, so the path stays inside `folder`.
         const auto file = folder / (entry.name + ".png");
-        if (!(*view)->grab().save(QString::fromStdString(file.string()), "PNG")) {
+        const bool saved = (*view)->grab().save(QString::fromStdString(file.string()), "PNG");
+        view->reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        if (!collector.warnings().isEmpty()) {
+            failures += "The view " + entry.name + " wrote QML warnings once loaded:\n" +
+                        collector.warnings().join(QLatin1Char('\n')).toStdString() + "\n";
+        }
+        if (!saved) {
             failures += "Could not write " + file.string() + "\n";
             continue;
         }

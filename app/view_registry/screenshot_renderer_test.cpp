@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QQmlEngine>
 #include <QTemporaryDir>
+#include <chrono>
 
 #include "app/root/sim_program_platform.h"
 #include "app/view_registry/view_loader.h"
@@ -22,7 +24,8 @@ protected:
         ASSERT_TRUE(registry.add(ViewEntry{
             "Fixture",
             QUrl::fromLocalFile(QStringLiteral(KORVANE_APP_TESTING_DIR "/FixtureView.qml")),
-            [](const platform::PlatformPorts&) { return std::make_unique<QObject>(); }, QSize(200, 120)}));
+            [](const platform::PlatformPorts&) { return std::make_unique<QObject>(); },
+            QSize(200, 120)}));
         ASSERT_TRUE(folder.isValid());
         output = std::filesystem::path(folder.path().toStdString()) / "screenshots";
     }
@@ -53,6 +56,43 @@ TEST_F(ScreenshotRendererTest, ABrokenViewFailsTheRunButTheOthersAreStillDrawn) 
     ASSERT_FALSE(written);
     EXPECT_NE(written.error().message.find("Broken"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(output / "Fixture.png"));
+}
+
+// A view that writes a QML warning after its load, while it settles or as it goes away, fails the
+// run by its name and warning; the load's own check saw neither.
+TEST_F(ScreenshotRendererTest, AViewThatWarnsOnceLoadedFailsTheRun) {
+    struct Case {
+        const char* name;
+        const char* qml;
+        std::chrono::milliseconds settle;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"WarnsWhileSettling",
+         "Rectangle { width: 10; height: 10\n"
+         "  Timer { running: true; interval: 50; onTriggered: console.warn('late complaint') } }",
+         std::chrono::milliseconds(300), "late complaint"},
+        {"WarnsAsItGoes",
+         "Rectangle { width: 10; height: 10\n"
+         "  Component.onDestruction: console.warn('parting complaint') }",
+         std::chrono::milliseconds(0), "parting complaint"},
+    };
+    for (const Case& testCase : cases) {
+        const QString path = folder.filePath(QString::fromUtf8(testCase.name) + ".qml");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("import QtQuick\n") + testCase.qml + "\n");
+        file.close();
+        ViewRegistry one;
+        ViewEntry entry{testCase.name, QUrl::fromLocalFile(path), {}, {}};
+        entry.settle = testCase.settle;
+        ASSERT_TRUE(one.add(entry));
+        auto written = renderScreenshots(engine, one, sim.ports(), output);
+        ASSERT_FALSE(written) << testCase.name << " passed";
+        EXPECT_NE(written.error().message.find(testCase.name), std::string::npos);
+        EXPECT_NE(written.error().message.find(testCase.warning), std::string::npos)
+            << written.error().message;
+    }
 }
 
 }  // namespace

@@ -7,9 +7,10 @@
 #include <QVariantMap>
 
 #include "app/onboarding/films/stage/onboarding_wallpaper_provider.h"
-#include "app/view_registry/qml_warning_collector.h"
+#include "ui/accessibility/masked_text_accessibility.h"
 #include "ui/pictures/svg_picture_provider.h"
 #include "ui/pictures/symbol_image_provider.h"
+#include "ui/qml_warnings/qml_warning_collector.h"
 
 namespace korvane::app {
 
@@ -20,7 +21,7 @@ Unexpected<Error> loadFailure(const ViewEntry& entry, const QStringList& reasons
                                         reasons.join(QLatin1Char('\n')).toStdString());
 }
 
-void collectErrors(const QQmlComponent& component, QmlWarningCollector& collector) {
+void collectErrors(const QQmlComponent& component, ui::QmlWarningCollector& collector) {
     for (const auto& error : component.errors())
         collector.add(error.toString());
 }
@@ -44,6 +45,8 @@ QImage LoadedView::grab() const {
 }
 
 void configureQmlEngine(QQmlEngine& engine) {
+    // What is typed into a secret field never reaches the accessibility bus.
+    ui::installMaskedTextAccessibility();
     // Each folder's QML module is compiled into the program under this resource prefix.
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     // Views draw symbols as "image://symbol/<name>/<colour>".
@@ -61,7 +64,7 @@ void configureQmlEngine(QQmlEngine& engine) {
 
 Result<std::unique_ptr<LoadedView>> loadView(QQmlEngine& engine, const ViewEntry& entry,
                                              const platform::PlatformPorts& ports) {
-    QmlWarningCollector collector(engine);
+    ui::QmlWarningCollector collector(engine);
 
     std::unique_ptr<QObject> viewModel;
     if (entry.makeViewModel)

@@ -40,7 +40,8 @@ private:
     QQuickWindow* window_ = nullptr;
 };
 
-// Points `engine` at the program's QML modules.
+// Points `engine` at the program's QML modules, and keeps what is typed into masked fields off the
+// accessibility bus (ui/accessibility/masked_text_accessibility.h).
 void configureQmlEngine(QQmlEngine& engine);
 
 // Builds `entry`'s view model over `ports`, creates the view with it as `viewModel`, shows it

@@ -195,7 +195,7 @@ std::string label(ClaudeCodeEffort effort) {
 std::string label(ConnectorAccess access) {
     return access == ConnectorAccess::readOnly
                ? localized("ConnectorAccess", "All read-only tools")
-               : localized("ConnectorAccess", "Only the tools I tick");
+               : localized("ConnectorAccess", "Only the tools I check");
 }
 
 Result<ClaudeCodeConfig> ClaudeCodeConfig::fromJson(const json& object) {

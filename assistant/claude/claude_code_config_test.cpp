@@ -201,7 +201,7 @@ TEST(ClaudeCodeConfigTest, TheFolderCheckTrimsOnlyToTellBlankFolders) {
 
 TEST(ClaudeCodeConfigTest, LabelsReadAsTheSettingsShowThem) {
     EXPECT_EQ(label(ClaudeCodeEffort::xhigh), "Very High — best for code");
-    EXPECT_EQ(label(ConnectorAccess::ticked), "Only the tools I tick");
+    EXPECT_EQ(label(ConnectorAccess::ticked), "Only the tools I check");
     EXPECT_EQ(label(ConnectorAccess::readOnly), "All read-only tools");
     EXPECT_EQ(displayName(ClaudeCodeModel::sonnet5_5), "Claude Sonnet 5.5");
 }

@@ -3,7 +3,6 @@
 // film once, under Qt Quick's software renderer on the offscreen platform. Each benchmark steps
 // one film round its beats; its time is that of one beat, change and picture.
 
-#include <QtQml/qqmlextensionplugin.h>
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -18,16 +17,9 @@
 
 #include "app/onboarding/films/player/onboarding_demo.h"
 #include "app/onboarding/films/player/onboarding_film_player.h"
+#include "app/view_registry/program_qml_modules.h"
 #include "app/view_registry/view_loader.h"
 #include "core/scheduling/manual_scheduler.h"
-
-Q_IMPORT_QML_PLUGIN(Korvane_AppPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_UiPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_AssistantPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_DictationPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_IslandPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_PlatformPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_CapturePlugin)
 
 namespace korvane::app {
 namespace {

@@ -10,7 +10,6 @@
 // then polish, sync and draw) while the test's spinner turns (goal: every frame under 16 ms, so
 // the test never holds the window).
 
-#include <QtQml/qqmlextensionplugin.h>
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -28,6 +27,7 @@
 #include "app/settings_window/assistant/remote_model_edit_window.h"
 #include "app/settings_window/general/general_settings_views.h"
 #include "app/settings_window/settings_window.h"
+#include "app/view_registry/program_qml_modules.h"
 #include "app/view_registry/view_loader.h"
 #include "app/view_registry/view_registry.h"
 #include "assistant/views/claude/remote_model_edit_view_model.h"
@@ -37,14 +37,6 @@
 #include "platform/platform_ports.h"
 #include "settings/app_settings.h"
 #include "settings/testing/settings_fixture.h"
-
-Q_IMPORT_QML_PLUGIN(Korvane_AppPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_UiPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_AssistantPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_DictationPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_IslandPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_PlatformPlugin)
-Q_IMPORT_QML_PLUGIN(Korvane_CapturePlugin)
 
 namespace korvane {
 namespace {

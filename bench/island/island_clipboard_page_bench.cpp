@@ -159,10 +159,11 @@ QQmlEngine& islandEngine() {
             new ui::SymbolImageProvider(ui::SymbolImageProvider::programSymbolMap(),
                                         ui::SymbolImageProvider::kProgramIconFolder));
         made->setIncubationController(new IslandIncubationController(made));
-        // The island open on Home, as the program has it when the user opens the page; kept,
-        // with the engine, for the process (destroyed among the exit handlers, after Qt's own
-        // statics, its window crashed the run at its end).
-        new bench::IslandOpenedBefore(*made);
+        // The island open on Home, as the program has it when the user opens the page. Kept
+        // until the process ends and never destroyed, like its engine: its window would go
+        // after Qt's own per-thread state, as the exit handlers run, and crash the benchmark.
+        static auto* island = new bench::IslandOpenedBefore(*made);
+        (void)island;
         return made;
     }();
     return *engine;

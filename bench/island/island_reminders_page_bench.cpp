@@ -123,9 +123,11 @@ struct Bench {
     std::unique_ptr<bench::IslandOpenedBefore> island;
 };
 
+// Kept until the process ends and never destroyed: its windows would go after Qt's own
+// per-thread state, as the exit handlers run, and crash the benchmark as it ends.
 Bench& shared() {
-    static Bench bench;
-    return bench;
+    static Bench* bench = new Bench;
+    return *bench;
 }
 
 // One open of the page: its models, its view in a window, its first frame.

@@ -2,7 +2,8 @@
 
 // The one Qt application of a view benchmark: offscreen unless QT_QPA_PLATFORM names another
 // platform (a private X server), drawn by Qt Quick's software renderer as on a machine without a
-// GPU. Made at the first call; later calls keep it. Benchmark code only.
+// GPU. Made at the first call; later calls keep it; it lasts until the process ends. Benchmark
+// code only.
 
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -20,10 +21,10 @@ inline void offscreenGuiApplication(const char* name) {
     static std::string programName = name;
     static int argc = 1;
     static char* argv[] = {programName.data(), nullptr};
-    // Never destroyed, like the application of a program ending by exit(): destroyed among the
-    // exit handlers, it cleaned up after Qt Quick's statics, gone before it, and the run crashed
-    // at its end.
-    new QGuiApplication(argc, argv);
+    // Never destroyed: the windows a benchmark keeps for its run would otherwise outlive it, and
+    // Qt's teardown of an application whose windows remain crashes as the process ends.
+    static auto* application = new QGuiApplication(argc, argv);
+    (void)application;
 }
 
 }  // namespace korvane::bench

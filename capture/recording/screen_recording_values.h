@@ -94,12 +94,14 @@ struct ScreenRecordingResult {
     bool operator==(const ScreenRecordingResult&) const = default;
 };
 
-// Why no recording was made; `folder` names the unwritable folder for `Kind::folder`.
+// Why no recording was made; for `Kind::folder`, `folder` names the unwritable folder as the user
+// reads it and `location` is its path, so the folder itself can be shown.
 struct ScreenRecordingFailure {
     enum class Kind { folder, permission, microphone, failed };
 
     Kind kind = Kind::failed;
     std::string folder{};
+    std::filesystem::path location{};
 
     bool operator==(const ScreenRecordingFailure&) const = default;
 };

@@ -167,7 +167,8 @@ void SegmentedScreenRecordingService::start(const ScreenRecordingTarget& target,
                 return;
             checkingFolder_ = false;
             if (!usable)
-                return showFailure({ScreenRecordingFailure::Kind::folder, displayName(folder)});
+                return showFailure(
+                    {ScreenRecordingFailure::Kind::folder, displayName(folder), folder});
             writableFolders_.insert(folder);
             start(target, microphoneGranted);
         });

@@ -632,7 +632,11 @@ TEST(SegmentedScreenRecordingServiceTest, AFailedCheckShowsItsFailureAndRecordsN
         korvane::testing::LogCapture log("ScreenRecording");
         rig.record();
         EXPECT_EQ(rig.kind(), Kind::idle);
-        EXPECT_EQ(rig.failure(), c.failure);
+        // A folder failure carries where the folder is, so it can be shown.
+        ScreenRecordingFailure expected = c.failure;
+        if (expected.kind == Failure::folder)
+            expected.location = rig.options.folder;
+        EXPECT_EQ(rig.failure(), expected);
         EXPECT_EQ(rig.events, c.events);
         EXPECT_TRUE(rig.workFolders().empty());
         EXPECT_FALSE(rig.s().recordingOptions.get());
@@ -654,7 +658,10 @@ TEST(SegmentedScreenRecordingServiceTest, OnlyUsableFoldersAreRemembered) {
     EXPECT_EQ(rig.checkedFolders.size(), 1u);
     rig.pendingCheck(false);
     rig.settle();
-    EXPECT_EQ(rig.failure(), (ScreenRecordingFailure{Failure::folder, "Chosen"}));
+    // The folder by its name, and where it is, so the card can show it.
+    EXPECT_EQ(rig.failure(),
+              (ScreenRecordingFailure{Failure::folder, "Chosen", rig.checkedFolders.front()}));
+    EXPECT_EQ(rig.checkedFolders.front().filename(), "Chosen");
 
     rig.s().start(kScreen);
     ASSERT_EQ(rig.checkedFolders.size(), 2u);

@@ -266,22 +266,34 @@ Rectangle {
             spacing: ThemeMetrics.spacingM
 
             PushButton {
+                id: undoButton
+
                 objectName: "undo"
                 icon.source: root.symbolSource("arrow.uturn.backward")
                 enabled: root.viewModel !== null && root.viewModel.canUndo
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Undo (Ctrl+Z)")
                 Accessible.name: qsTr("Undo (Ctrl+Z)")
                 onClicked: root.viewModel.undo()
+
+                HoverToolTip {
+                    control: undoButton
+                    hovering: undoButton.hovered
+                    text: qsTr("Undo (Ctrl+Z)")
+                }
             }
             PushButton {
+                id: redoButton
+
                 objectName: "redo"
                 icon.source: root.symbolSource("arrow.uturn.forward")
                 enabled: root.viewModel !== null && root.viewModel.canRedo
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Redo (Shift+Ctrl+Z)")
                 Accessible.name: qsTr("Redo (Shift+Ctrl+Z)")
                 onClicked: root.viewModel.redo()
+
+                HoverToolTip {
+                    control: redoButton
+                    hovering: redoButton.hovered
+                    text: qsTr("Redo (Shift+Ctrl+Z)")
+                }
             }
             Item {
                 Layout.fillWidth: true

@@ -88,6 +88,12 @@ Result<void> StoreFile::setAsideIfDamaged() {
 }
 
 Result<void> StoreFile::save(std::string_view content) {
+    // Checked before a damaged file is set aside: a refused save leaves everything as it was.
+    if (content.size() > options_.sizeLimit) {
+        log().error("{}: not saved: {} bytes are more than the {} it reads back", options_.label,
+                    content.size(), options_.sizeLimit);
+        return fail("too-large", "The content is too large to save.");
+    }
     if (auto setAside = setAsideIfDamaged(); !setAside)
         return setAside;
     const fs::path target = symlinkTarget(path_).value_or(path_);

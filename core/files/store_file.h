@@ -12,7 +12,12 @@
 //    (".corrupt-<date>" beside it) before the next save, so what the user had is never replaced
 //    unseen; when it cannot be renamed, nothing is saved;
 //  - save() writes atomically, through a symlink to its regular file when there is one (settings
-//    kept in a dotfile repository stay there), a new file readable by its owner only.
+//    kept in a dotfile repository stay there), a new file readable by its owner only;
+//  - what save() writes, load() reads back: content larger than `sizeLimit` is refused
+//  ("too-large")
+//    and the file stays as it was, so a store never replaces its file with one it would then read
+//    as damage. A store that can refuse a change where it is made (see
+//    platform/linux/files/defaults/defaults_domain_json.h) does so before it comes to this.
 //
 // Usage, for a store of one file:
 //
@@ -90,7 +95,8 @@ public:
     // empty and set aside before the next save.
     void markDamaged(std::string_view reason);
 
-    // Writes `content` atomically, after setting a damaged file aside.
+    // Writes `content` atomically, after setting a damaged file aside. Content larger than the
+    // size limit is refused with "too-large" before anything is touched.
     Result<void> save(std::string_view content);
 
     State state() const { return state_; }

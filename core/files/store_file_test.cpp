@@ -112,6 +112,30 @@ TEST_F(StoreFileTest, AFileThatCannotBeSetAsideIsNotOverwritten) {
     EXPECT_EQ(readFile(path).value(), "{broken");
 }
 
+TEST_F(StoreFileTest, WhatIsSavedIsReadBackAndContentPastTheLimitIsRefusedLeavingTheFile) {
+    // A JSON object of exactly `size` bytes.
+    const auto objectOf = [](std::size_t size) {
+        return "{\"a\": \"" + std::string(size - 9, 'x') + "\"}";
+    };
+    auto store = open();
+    ASSERT_TRUE(store.save(objectOf(kLimit)).ok());
+    EXPECT_EQ(open().load(decodeObject).value()["a"].get<std::string>().size(), kLimit - 9);
+
+    const auto refused = store.save(objectOf(kLimit + 1));
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error().code, "too-large");
+    EXPECT_EQ(readFile(file()).value(), objectOf(kLimit));
+    EXPECT_EQ(names(), std::set<std::string>{"store.json"});
+
+    // A damaged file is not set aside for a save that is refused: it stays where the user has it.
+    ASSERT_TRUE(writeFileAtomically(file(), "{broken").ok());
+    auto damaged = open();
+    EXPECT_FALSE(damaged.load(decodeObject).has_value());
+    EXPECT_FALSE(damaged.save(objectOf(kLimit + 1)).ok());
+    EXPECT_EQ(readFile(file()).value(), "{broken");
+    EXPECT_EQ(names(), std::set<std::string>{"store.json"});
+}
+
 TEST_F(StoreFileTest, OpeningRemovesOnlyItsOwnStaleTemporaryFiles) {
     const auto make = [&](const std::string& name) {
         ASSERT_TRUE(writeFileAtomically(temp_.path() / name, "x").ok()) << name;

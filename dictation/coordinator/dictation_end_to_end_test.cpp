@@ -38,7 +38,7 @@
 #include "dictation/injection/injected_text_insertion.h"
 #include "dictation/injection/text_injector.h"
 #include "dictation/seam/insertion_seam.h"
-#include "dictation/transcription/apple_speech_transcriber.h"
+#include "dictation/transcription/pocketsphinx_transcriber.h"
 #include "dictation/transcription/transcription_service.h"
 #include "platform/linux/audio/audio_system_pulse.h"
 #include "platform/linux/audio/speech_analyzer_pocketsphinx.h"
@@ -75,8 +75,8 @@ struct DictationRoad {
           recorder(audio, mainQueue),
           transcription({transcriptionQueue, mainQueue,
                          [this](ModelEngine) {
-                             return std::make_shared<AppleSpeechTranscriber>(
-                                 AppleSpeechEnvironment{analyzer, [] { return "en-US"; }});
+                             return std::make_shared<PocketSphinxTranscriber>(
+                                 PocketSphinxEnvironment{analyzer, [] { return "en-US"; }});
                          },
                          [this](ModelEngine) -> Executor& { return transcriberQueue; }}),
           injector(keyboard, pasteboard, ownText, mainQueue),

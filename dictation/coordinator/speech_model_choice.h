@@ -9,7 +9,7 @@
 namespace korvane {
 
 struct SpeechModelChoice {
-    ModelEngine engine = ModelEngine::appleSpeech;
+    ModelEngine engine = ModelEngine::pocketSphinx;
     // Display name, also stored in the history.
     std::string name;
     bool downloaded = true;

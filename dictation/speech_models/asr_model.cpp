@@ -20,7 +20,7 @@ std::vector<ASRModel> makeSpeechModelCatalogue() {
     // value of earlier versions.
     models.push_back({
         .id = std::string(kSystemSpeechModelID),
-        .engine = ModelEngine::appleSpeech,
+        .engine = ModelEngine::pocketSphinx,
         .name = "PocketSphinx",
         .vendor = "CMU Sphinx",
         .detail = localizable("ASRModel",

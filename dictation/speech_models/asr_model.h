@@ -26,7 +26,7 @@ struct AppSettingsEnvironment;
 struct ASRModel {
     // Stable; the value stored in `selectedModelID`.
     std::string id;
-    ModelEngine engine = ModelEngine::appleSpeech;
+    ModelEngine engine = ModelEngine::pocketSphinx;
     std::string name;
     std::string vendor;
     // One sentence in English; shown through localized("ASRModel", detail).

@@ -16,11 +16,11 @@ TEST(ASRModelTest, StoredIdsResolveToTheirEntryOrTheSystemAnalyser) {
         std::string_view effective;
         ModelEngine engine;
     } cases[] = {
-        {"", "apple-speech-analyzer", ModelEngine::appleSpeech},
-        {"whisper-small", "apple-speech-analyzer", ModelEngine::appleSpeech},
+        {"", "apple-speech-analyzer", ModelEngine::pocketSphinx},
+        {"whisper-small", "apple-speech-analyzer", ModelEngine::pocketSphinx},
         // A retired id is not mapped by the lookup itself: only the start-up repair does that.
-        {"parakeet-tdt-0.6b-v3-int8", "apple-speech-analyzer", ModelEngine::appleSpeech},
-        {"Apple-Speech-Analyzer", "apple-speech-analyzer", ModelEngine::appleSpeech},
+        {"parakeet-tdt-0.6b-v3-int8", "apple-speech-analyzer", ModelEngine::pocketSphinx},
+        {"Apple-Speech-Analyzer", "apple-speech-analyzer", ModelEngine::pocketSphinx},
         {"parakeet-ultra-0.6b-int8", "parakeet-ultra-0.6b-int8", ModelEngine::parakeetUltra},
         {"nemotron-multilingual-0.6b-2240ms", "nemotron-multilingual-0.6b-2240ms",
          ModelEngine::nemotronMultilingual},
@@ -47,7 +47,7 @@ TEST(ASRModelTest, TheCatalogueListsItsFourModelsInOrderWithTheirFacts) {
         std::int64_t bytes;
         std::size_t codes;  // 0: no list
     } expected[] = {
-        {"apple-speech-analyzer", ModelEngine::appleSpeech, true, false, 0, 0},
+        {"apple-speech-analyzer", ModelEngine::pocketSphinx, true, false, 0, 0},
         {"parakeet-ultra-0.6b-int8", ModelEngine::parakeetUltra, false, true, 632300000, 25},
         {"nemotron-multilingual-0.6b-2240ms", ModelEngine::nemotronMultilingual, true, true,
          670000000, 0},

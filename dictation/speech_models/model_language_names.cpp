@@ -58,7 +58,7 @@ std::vector<std::string> sortedNames(std::vector<std::string> names, std::string
 std::string languagesChipLabel(const ASRModel& model, std::string_view locale) {
     if (model.engine == ModelEngine::nemotronMultilingual)
         return localized("LanguagesChip", "100+ languages");
-    if (model.engine == ModelEngine::appleSpeech)
+    if (model.engine == ModelEngine::pocketSphinx)
         return localized("LanguagesChip", "System languages");
     if (!model.languageCodes)
         return model.languages;
@@ -71,7 +71,7 @@ std::string languagesChipLabel(const ASRModel& model, std::string_view locale) {
 std::optional<std::vector<std::string>> languagesPopoverNames(
     const ASRModel& model, const std::optional<std::vector<std::string>>& systemLocaleNames,
     std::string_view locale) {
-    if (model.engine == ModelEngine::appleSpeech)
+    if (model.engine == ModelEngine::pocketSphinx)
         return systemLocaleNames;
     if (!model.languageCodes)
         return std::nullopt;
@@ -90,7 +90,7 @@ std::vector<std::string> systemLocaleNames(const std::vector<std::string>& ident
 }
 
 std::string languagesPopoverFootnote(const ASRModel& model) {
-    if (model.engine == ModelEngine::appleSpeech)
+    if (model.engine == ModelEngine::pocketSphinx)
         return localized("LanguagesPopover",
                          "Provided and updated by the system. Korvane transcribes using your "
                          "system language.");

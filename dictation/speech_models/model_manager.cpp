@@ -42,7 +42,7 @@ std::optional<fs::path> engineFolder(ModelEngine engine) {
             return fs::path("sensevoice-small");
         case ModelEngine::nemotronMultilingual:
             return fs::path("nemotron-multilingual");
-        case ModelEngine::appleSpeech:
+        case ModelEngine::pocketSphinx:
             return std::nullopt;
     }
     return std::nullopt;
@@ -62,7 +62,7 @@ bool modelFilesPresent(const fs::path& root, ModelEngine engine) {
         case ModelEngine::nemotronMultilingual:
             return isThere(root / "nemotron-multilingual" / "multilingual" / "2240ms" /
                            "metadata.json");
-        case ModelEngine::appleSpeech:
+        case ModelEngine::pocketSphinx:
             return false;
     }
     return false;
@@ -117,7 +117,7 @@ bool ModelManager::isActive(const ASRModel& model) const {
 }
 
 bool ModelManager::isInstalled(ModelEngine engine) const {
-    if (engine == ModelEngine::appleSpeech)
+    if (engine == ModelEngine::pocketSphinx)
         return environment_.systemSpeechInstalled && environment_.systemSpeechInstalled();
     return modelFilesPresent(environment_.modelsRoot, engine);
 }
@@ -153,14 +153,14 @@ std::uint64_t ModelManager::startTask(const std::string& id) {
 void ModelManager::refreshStates(std::function<void()> done) {
     // The system analyser is asked here, on the main thread: a worker could still be asking it
     // while the program shuts the platform down.
-    const bool systemInstalled = isInstalled(ModelEngine::appleSpeech);
+    const bool systemInstalled = isInstalled(ModelEngine::pocketSphinx);
     std::weak_ptr<bool> alive = alive_;
     Scheduler& mainQueue = environment_.mainQueue;
     environment_.fileQueue.post([this, alive, &mainQueue, root = environment_.modelsRoot,
                                  systemInstalled, done = std::move(done)]() mutable {
         std::map<std::string, bool> installed;
         for (const ASRModel& model : ASRModel::all()) {
-            installed[model.id] = model.engine == ModelEngine::appleSpeech
+            installed[model.id] = model.engine == ModelEngine::pocketSphinx
                                       ? systemInstalled
                                       : modelFilesPresent(root, model.engine);
         }

@@ -43,7 +43,7 @@ void installFiles(const fs::path& root, ModelEngine engine) {
         case ModelEngine::nemotronMultilingual:
             touch(root / "nemotron-multilingual" / "multilingual" / "2240ms" / "metadata.json");
             break;
-        case ModelEngine::appleSpeech:
+        case ModelEngine::pocketSphinx:
             break;
     }
 }
@@ -68,7 +68,7 @@ protected:
                 if (downloadError)
                     return fail(*downloadError);
                 installFiles(root_, engine);
-                systemInstalled = systemInstalled || engine == ModelEngine::appleSpeech;
+                systemInstalled = systemInstalled || engine == ModelEngine::pocketSphinx;
                 return {};
             },
             .systemSpeechInstalled = [this] { return systemInstalled; },

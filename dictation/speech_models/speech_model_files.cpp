@@ -94,7 +94,7 @@ Result<void> downloadSpeechModelFiles(ModelEngine engine, const SpeechModelFileS
                 root / speech::folderName(speech::Repo::nemotronMultilingual),
                 speech::DownloadConfig::defaults(), reportFraction(progress, 1.0), {},
                 sources.context));
-        case ModelEngine::appleSpeech:
+        case ModelEngine::pocketSphinx:
             if (!sources.analyzer)
                 return fail("speech.engineUnavailable", "No speech analyser is installed.");
             return installSpeechAssets(

@@ -110,7 +110,7 @@ TEST_F(SpeechModelFilesTest, MissingFilesAndCancellationEndInAnError) {
 }
 
 TEST_F(SpeechModelFilesTest, TheSystemAnalyserIsInstalledBySystemPackagesOnly) {
-    EXPECT_TRUE(download(ModelEngine::appleSpeech));
+    EXPECT_TRUE(download(ModelEngine::pocketSphinx));
     EXPECT_EQ(fractions_, std::vector<double>{1.0});
     EXPECT_TRUE(isSpeechLocaleInstalled(analyzer_, "en-US"));
 
@@ -119,7 +119,7 @@ TEST_F(SpeechModelFilesTest, TheSystemAnalyserIsInstalledBySystemPackagesOnly) {
     sources_.currentLocale = "de-DE";
     EXPECT_FALSE(isSpeechLocaleInstalled(german, "de-DE"));
     // The default speech locale falls back to an installed English recogniser.
-    EXPECT_TRUE(download(ModelEngine::appleSpeech));
+    EXPECT_TRUE(download(ModelEngine::pocketSphinx));
     auto refused = installSpeechAssets(german, "de-DE", {});
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error().code, "speech.assetsMissing");

@@ -5,9 +5,9 @@
 
 #include "core/program_instance.h"
 #include "core/scheduling/serial_queue.h"
-#include "dictation/transcription/apple_speech_transcriber.h"
 #include "dictation/transcription/nemotron_transcriber.h"
 #include "dictation/transcription/parakeet_transcriber.h"
+#include "dictation/transcription/pocketsphinx_transcriber.h"
 #include "dictation/transcription/sense_voice_transcriber.h"
 #include "dictation/transcription/speech_locale.h"
 #include "platform/files/paths.h"
@@ -41,11 +41,11 @@ TranscriptionServiceEnvironment TranscriptionService::programEnvironment(
             case ModelEngine::nemotronMultilingual:
                 return std::make_shared<NemotronTranscriber>(
                     NemotronEnvironment::standard(applicationSupport));
-            case ModelEngine::appleSpeech:
+            case ModelEngine::pocketSphinx:
                 break;
         }
-        return std::make_shared<AppleSpeechTranscriber>(
-            AppleSpeechEnvironment{analyzer, currentLocaleIdentifier});
+        return std::make_shared<PocketSphinxTranscriber>(
+            PocketSphinxEnvironment{analyzer, currentLocaleIdentifier});
     };
     return {*queue, ports.mainQueue, make,
             [engineQueues](ModelEngine engine) -> Executor& { return engineQueues->at(engine); }};

@@ -59,7 +59,7 @@ protected:
         : service_({queue_, queue_,
                     [this](ModelEngine engine) {
                         const bool streams = engine == ModelEngine::nemotronMultilingual ||
-                                             engine == ModelEngine::appleSpeech;
+                                             engine == ModelEngine::pocketSphinx;
                         auto made = std::make_shared<FakeTranscriber>(engine, streams);
                         if (configure_)
                             configure_(*made);
@@ -133,7 +133,7 @@ TEST_F(TranscriptionServiceTest, LiveSessionFeedsBlocksInOrderAndFinishesOnce) {
 
 TEST_F(TranscriptionServiceTest, FailedFinishEndsTheSessionAndReachesTheCaller) {
     configure_ = [](FakeTranscriber& t) { t.finishResult = fail("engine", "decode failed"); };
-    ASSERT_TRUE(start(ModelEngine::appleSpeech));
+    ASSERT_TRUE(start(ModelEngine::pocketSphinx));
     auto finished = finish();
     ASSERT_FALSE(finished);
     EXPECT_EQ(finished.error().message, "decode failed");
@@ -191,6 +191,14 @@ TEST_F(TranscriptionServiceTest, PrewarmKeepsOneTranscriberPerEngineAndLogsTheOu
                                     description(TranscriptionError::modelNotDownloaded));
 }
 
+TEST_F(TranscriptionServiceTest, TheSystemRecognizerIsLoggedByTheNameOfWhatRuns) {
+    testing::LogCapture log("ASR");
+    service_.prewarm(ModelEngine::pocketSphinx);
+    run();
+    EXPECT_EQ(log.messages(), (std::vector<std::string>{"Active transcriber: pocketSphinx",
+                                                        "Prewarmed pocketSphinx"}));
+}
+
 TEST_F(TranscriptionServiceTest, ResetReleasesTheTranscriberSoTheNextUseLoadsAgain) {
     service_.prewarm(ModelEngine::parakeetUltra);
     run();
@@ -210,10 +218,10 @@ TEST_F(TranscriptionServiceTest, ResetReleasesTheTranscriberSoTheNextUseLoadsAga
 }
 
 TEST_F(TranscriptionServiceTest, FailedStartLeavesTheRunningSessionAsItWas) {
-    ASSERT_TRUE(start(ModelEngine::appleSpeech));
+    ASSERT_TRUE(start(ModelEngine::pocketSphinx));
     last().startResult = fail("analyzer", "no analyser");
     testing::LogCapture log("ASR");
-    EXPECT_FALSE(start(ModelEngine::appleSpeech));
+    EXPECT_FALSE(start(ModelEngine::pocketSphinx));
     EXPECT_EQ(log.messages(),
               std::vector<std::string>{"Live session failed to start: no analyser"});
     auto finished = finish();
@@ -240,7 +248,7 @@ TEST_F(TranscriptionServiceTest, OneShotResultsAndErrorsPassUnchanged) {
 
 TEST_F(TranscriptionServiceTest, SessionStartedOnAReleasedTranscriberIsCancelledNotKept) {
     std::optional<bool> started;
-    service_.startLiveSession(ModelEngine::appleSpeech, {}, [&](bool value) { started = value; });
+    service_.startLiveSession(ModelEngine::pocketSphinx, {}, [&](bool value) { started = value; });
     // The start is queued on the transcriber's executor; the engine changes before it returns.
     service_.prewarm(ModelEngine::parakeetUltra);
     run();

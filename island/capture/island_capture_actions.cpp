@@ -27,6 +27,15 @@ std::filesystem::path capturedFilePath(const std::string& urlOrPath) {
     return urlOrPath;
 }
 
+// `folder`, or the nearest folder above it that exists: a folder that could not be made is
+// shown by the one it would have been made in.
+std::filesystem::path nearestExistingFolder(std::filesystem::path folder) {
+    std::error_code error;
+    while (!std::filesystem::exists(folder, error) && folder.has_relative_path())
+        folder = folder.parent_path();
+    return folder;
+}
+
 }  // namespace
 
 IslandCaptureActions::IslandCaptureActions(IslandModel& model, IslandCaptureStage& stage,
@@ -195,6 +204,13 @@ void IslandCaptureActions::useRecording(const std::string& fileUrl, IslandRecord
 void IslandCaptureActions::dismissRecording() {
     services_.recording.dismissPreview();
     foldFromPeek(stage_);
+}
+
+void IslandCaptureActions::showRecordingFolder(const std::filesystem::path& folder) {
+    if (!folder.empty())
+        services_.recording.reveal(nearestExistingFolder(folder.lexically_normal()));
+    services_.recording.dismissPreview();
+    foldUnlessPinned(model_, stage_);
 }
 
 // --- colour picker

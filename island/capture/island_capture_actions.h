@@ -84,6 +84,9 @@ public:
     // `fileUrl`: the recording's file URL (or its path).
     void useRecording(const std::string& fileUrl, IslandRecordingUse how) override;
     void dismissRecording() override;
+    // Shows the folder (or the nearest folder above it that is there) selected in its own
+    // folder, and folds unless pinned.
+    void showRecordingFolder(const std::filesystem::path& folder) override;
 
     // --- colour picker (the pick is the tool press)
     void dismissColor() override;

@@ -177,6 +177,32 @@ TEST(IslandCaptureActionsTest, DismissingAPreviewClearsItAndFoldsOnlyAPeek) {
     }
 }
 
+// The folder a recording could not be saved to shows in the file manager, or the folder above it
+// that is there when it could not be made; the failure goes and the island folds unless pinned.
+TEST(IslandCaptureActionsTest, AnUnwritableRecordingFolderShowsItselfOrTheFolderItWouldBeIn) {
+    testing::TempFolder temp;
+    std::filesystem::create_directories(temp.path() / "Locked");
+    const struct {
+        std::filesystem::path asked;
+        std::filesystem::path shown;
+        bool pinned;
+    } cases[] = {
+        {temp.path() / "Locked", temp.path() / "Locked", false},
+        {temp.path() / "Locked" / "", temp.path() / "Locked" / "", false},
+        {temp.path() / "Missing" / "Recordings", temp.path(), true},
+    };
+    for (const auto& c : cases) {
+        CaptureActionsHarness test;
+        test.islandIs(Presentation::expanded, c.pinned);
+        test.recording.preview.set(ScreenRecordingPreview{
+            ScreenRecordingFailure{ScreenRecordingFailure::Kind::folder, "x", c.asked}});
+        test.actions->showRecordingFolder(c.asked);
+        EXPECT_EQ(test.recording.calls, Log{"reveal " + c.shown.string()}) << c.asked;
+        EXPECT_FALSE(test.recording.preview.get().has_value());
+        EXPECT_EQ(test.stage.log, c.pinned ? Log{} : Log{"fold"}) << c.asked;
+    }
+}
+
 TEST(IslandCaptureActionsTest, TheScreenshotsPageShowsInSpringC) {
     CaptureActionsHarness test;
     IslandAnimation seen;

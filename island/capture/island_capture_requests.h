@@ -2,9 +2,11 @@
 
 // IslandCaptureRequests: what the screenshot, recording and colour cards and pages ask: take a
 // screenshot, use or dismiss it, show the Screenshots page; start, stop, pause, discard, use or
-// dismiss a recording; dismiss the picked colour, show the Colors page. IslandCaptureActions
-// carries them out; the views reach it through IslandActions::captures(). Main thread only.
+// dismiss a recording, show the folder it could not be saved to; dismiss the picked colour, show
+// the Colors page. IslandCaptureActions carries them out; the views reach it through
+// IslandActions::captures(). Main thread only.
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -30,6 +32,9 @@ public:
     virtual void discardRecording() = 0;
     virtual void useRecording(const std::string& fileUrl, IslandRecordingUse how) = 0;
     virtual void dismissRecording() = 0;
+    // Shows a folder a recording could not be saved to in the file manager, or the nearest folder
+    // above it that is there; the recording preview goes.
+    virtual void showRecordingFolder(const std::filesystem::path& folder) = 0;
 
     virtual void dismissColor() = 0;
     virtual void showColorsPage() = 0;

@@ -38,9 +38,17 @@ IslandRecordingActions islandRecordingActions(const IslandActions& actions) {
         if (IslandDragRequests* drag = actions.drag())
             drag->ended(accepted);
     };
-    recording.openPrivacySettings = [actions](const ScreenRecordingFailure& failure) {
+    recording.openPrivacySettings = [actions] {
         if (IslandSettingsRequests* settings = actions.settings())
-            settings->openRecordingPrivacy(failure);
+            settings->openRecordingPrivacy();
+    };
+    recording.openFolderSettings = [actions] {
+        if (IslandSettingsRequests* settings = actions.settings())
+            settings->openRecordingFolderSettings();
+    };
+    recording.showFolder = [actions](const std::filesystem::path& folder) {
+        if (IslandCaptureRequests* captures = actions.captures())
+            captures->showRecordingFolder(folder);
     };
     return recording;
 }

@@ -3,10 +3,12 @@
 // IslandRecordingActions: the callbacks through which the recording views (the record menu, the
 // recording card, peek, strip and result) report what the user chose. islandRecordingActions()
 // fills them from the island's actions: start, stop, pause, discard, use and dismiss go to the
-// capture requests (IslandCaptureActions), the drag to the island's drag requests, and the
-// privacy settings to the settings requests. Each callback looks its handler up when it runs, so
-// once the controller is gone it does nothing. Cheap to copy. Main thread.
+// capture requests (IslandCaptureActions), as does the folder a failure shows; the drag goes to
+// the island's drag requests, and the privacy page and the folder setting to the settings
+// requests. Each callback looks its handler up when it runs, so once the controller is gone it
+// does nothing. Cheap to copy. Main thread.
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -31,7 +33,11 @@ struct IslandRecordingActions {
     std::function<void()> dragBegan;
     // `accepted`: the drop was accepted.
     std::function<void(bool accepted)> dragEnded;
-    std::function<void(const ScreenRecordingFailure&)> openPrivacySettings;
+    // The failure's ways on: the screen-capture privacy page; the recordings' folder setting;
+    // the folder itself (`folder`: its path) in the file manager.
+    std::function<void()> openPrivacySettings;
+    std::function<void()> openFolderSettings;
+    std::function<void(const std::filesystem::path& folder)> showFolder;
 };
 
 IslandRecordingActions islandRecordingActions(const IslandActions& actions);

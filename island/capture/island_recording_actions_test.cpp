@@ -31,6 +31,7 @@ TEST(IslandRecordingActionsTest, EachCallbackReachesItsRequest) {
         {[&] { actions.dragBegan(); }, "dragBegan"},
         {[&] { actions.dragEnded(true); }, "dragEnded accepted"},
         {[&] { actions.dragEnded(false); }, "dragEnded refused"},
+        {[&] { actions.showFolder("/home/ada/Movies"); }, "showRecordingFolder /home/ada/Movies"},
     };
     for (const auto& item : cases) {
         requests.calls.clear();
@@ -38,9 +39,10 @@ TEST(IslandRecordingActionsTest, EachCallbackReachesItsRequest) {
         EXPECT_EQ(requests.calls, std::vector<std::string>{item.request}) << item.request;
     }
 
-    const ScreenRecordingFailure folder{ScreenRecordingFailure::Kind::folder, "/home/ada/Movies"};
-    actions.openPrivacySettings(folder);
-    EXPECT_EQ(requests.assistant.recordingPrivacy, std::vector<ScreenRecordingFailure>{folder});
+    actions.openPrivacySettings();
+    EXPECT_EQ(requests.assistant.recordingPrivacy, 1);
+    actions.openFolderSettings();
+    EXPECT_EQ(requests.assistant.recordingFolderSettings, 1);
 }
 
 TEST(IslandRecordingActionsTest, NothingHappensOnceTheControllerIsGone) {
@@ -55,9 +57,12 @@ TEST(IslandRecordingActionsTest, NothingHappensOnceTheControllerIsGone) {
     actions.dismiss();
     actions.dragBegan();
     actions.dragEnded(true);
-    actions.openPrivacySettings({});
+    actions.openPrivacySettings();
+    actions.openFolderSettings();
+    actions.showFolder("/home/ada/Movies");
     EXPECT_TRUE(requests.calls.empty());
-    EXPECT_TRUE(requests.assistant.recordingPrivacy.empty());
+    EXPECT_EQ(requests.assistant.recordingPrivacy, 0);
+    EXPECT_EQ(requests.assistant.recordingFolderSettings, 0);
 
     // A record made without a controller answers none either.
     const IslandRecordingActions empty = islandRecordingActions(IslandActions{});

@@ -193,7 +193,7 @@ const std::array<Entry, 29>& catalogue() {
          std::nullopt,
          {0.36, 0.82, 0.78}},
         {localizable("IslandWidget", "Reminders"),
-         localizable("IslandWidget", "What's due today, a tick away."),
+         localizable("IslandWidget", "What's due today, a click away."),
          "checklist",
          T::reminders,
          std::nullopt,

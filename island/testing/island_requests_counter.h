@@ -73,7 +73,8 @@ public:
     void openDisplaySettings() override { ++count_; }
     void openWallpaperSettings() override { ++count_; }
     void openScreenshotPrivacy() override { ++count_; }
-    void openRecordingPrivacy(const ScreenRecordingFailure&) override { ++count_; }
+    void openRecordingPrivacy() override { ++count_; }
+    void openRecordingFolderSettings() override { ++count_; }
     void openRemindersPrivacy() override { ++count_; }
     void openRemindersApp() override { ++count_; }
     bool hasRemindersApp() const override { return true; }
@@ -136,6 +137,7 @@ public:
     void discardRecording() override { ++count_; }
     void useRecording(const std::string&, IslandRecordingUse) override { ++count_; }
     void dismissRecording() override { ++count_; }
+    void showRecordingFolder(const std::filesystem::path&) override { ++count_; }
     void dismissColor() override { ++count_; }
     void showColorsPage() override { ++count_; }
     // Drags.

@@ -99,6 +99,9 @@ public:
         calls_.push_back("useRecording " + fileUrl + " " + std::to_string(static_cast<int>(how)));
     }
     void dismissRecording() override { calls_.push_back("dismissRecording"); }
+    void showRecordingFolder(const std::filesystem::path& folder) override {
+        calls_.push_back("showRecordingFolder " + folder.string());
+    }
     void dismissColor() override { calls_.push_back("dismissColor"); }
     void showColorsPage() override { calls_.push_back("showColorsPage"); }
 
@@ -132,9 +135,8 @@ public:
     void openDisplaySettings() override {}
     void openWallpaperSettings() override {}
     void openScreenshotPrivacy() override { ++screenshotPrivacy; }
-    void openRecordingPrivacy(const ScreenRecordingFailure& failure) override {
-        recordingPrivacy.push_back(failure);
-    }
+    void openRecordingPrivacy() override { ++recordingPrivacy; }
+    void openRecordingFolderSettings() override { ++recordingFolderSettings; }
     void openRemindersPrivacy() override {}
     void openRemindersApp() override {}
     bool hasRemindersApp() const override { return false; }
@@ -149,7 +151,8 @@ public:
     std::vector<IslandMicrophoneAction> microphones;
     std::vector<IslandMeetingAction> meetings;
     std::vector<SettingsDestination> settings;
-    std::vector<ScreenRecordingFailure> recordingPrivacy;
+    int recordingPrivacy = 0;
+    int recordingFolderSettings = 0;
     int screenshotPrivacy = 0;
 };
 

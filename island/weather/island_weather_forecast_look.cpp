@@ -181,7 +181,7 @@ IslandWeatherHeadlineLook islandWeatherHeadlineLook(const WeatherSnapshot& snaps
         look.symbol = weatherPrecipitationSymbol(likely->precipitation);
         look.text = weatherLikelyPrecipitationText(
             likely->precipitation,
-            weatherHourText(likely->date, weatherPlaceTimeZone(snapshot), locale));
+            weatherSentenceTimeText(likely->date, weatherPlaceTimeZone(snapshot), locale));
         return look;
     }
     look.kind = Kind::title;

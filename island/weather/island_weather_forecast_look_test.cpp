@@ -72,6 +72,9 @@ TEST(IslandWeatherForecastLookTest, TheHeadlineTellsAProblemThenAnAlertThenTheNe
     EXPECT_EQ(look.kind, Kind::likely);
     EXPECT_EQ(look.text, "Precipitation likely around 4\u202fPM");
     EXPECT_EQ(look.symbol, "cloud.sleet.fill");
+    // Where the clock counts 24 hours the sentence writes the time, not the bare hour.
+    look = islandWeatherHeadlineLook(reading, WeatherStatus::ready, kForecastNoon + 1h, "en_GB");
+    EXPECT_EQ(look.text, "Precipitation likely around 16:00");
 
     reading.hours.clear();
     look = islandWeatherHeadlineLook(reading, WeatherStatus::ready, kForecastNoon + 1h, "en_US");

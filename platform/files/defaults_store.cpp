@@ -1,5 +1,10 @@
 #include "platform/files/defaults_store.h"
 
+#include <fmt/core.h>
+
+#include "core/format/byte_count_format.h"
+#include "core/localized.h"
+
 namespace korvane::platform {
 namespace {
 
@@ -52,6 +57,19 @@ std::optional<PlistArray> DefaultsReader::arrayFor(std::string_view key) const {
 
 std::optional<PlistDictionary> DefaultsReader::dictionaryFor(std::string_view key) const {
     return typed<PlistDictionary>(*this, key);
+}
+
+void DefaultsDomain::set(std::string_view key, PlistValue value) {
+    (void)trySet(key, std::move(value));
+}
+
+Error defaultsTooLargeError(std::size_t sizeLimit) {
+    return Error{
+        "too-large",
+        fmt::format(fmt::runtime(localized("DefaultsStore",
+                                           "This is too large to save: all settings together can "
+                                           "take at most {}. Nothing was changed.")),
+                    formatFileSize(static_cast<std::int64_t>(sizeLimit)))};
 }
 
 }  // namespace korvane::platform

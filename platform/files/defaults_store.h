@@ -8,6 +8,7 @@
 // (set, remove, flush) belongs to the main queue, the thread of the scheduler the store was built
 // with.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -49,7 +50,16 @@ public:
 // the background; flush() saves them now and waits.
 class DefaultsDomain : public DefaultsReader {
 public:
-    virtual void set(std::string_view key, PlistValue value) = 0;
+    // Keeps `value` under `key`. What the domain saves it reads back: a value that would carry its
+    // file past the size it reads is refused with defaultsTooLargeError, and the domain (and so
+    // its file) keeps what it had. Callers where a user set the value show the error's message.
+    virtual Result<void> trySet(std::string_view key, PlistValue value) = 0;
+    // What trySet would answer for `value` under `key`, changing nothing: a caller that must tell
+    // others of a change before it stores it asks first.
+    virtual Result<void> canSet(std::string_view key, const PlistValue& value) const = 0;
+    // trySet for values the program makes itself, with no one to tell of a refusal (the domain
+    // logs it).
+    void set(std::string_view key, PlistValue value);
     virtual void remove(std::string_view key) = 0;
     // Writes pending changes now, blocking. Succeeds at once when nothing is pending.
     virtual Result<void> flush() = 0;
@@ -65,6 +75,10 @@ public:
     // domains are empty.
     virtual std::shared_ptr<const DefaultsReader> foreignDomain(std::string_view name) = 0;
 };
+
+// The refusal of a value that would carry a domain's file past `sizeLimit` bytes: the code
+// "too-large" and a message for the place where the user set it.
+Error defaultsTooLargeError(std::size_t sizeLimit);
 
 // The name of the program's own domain.
 inline constexpr std::string_view kStandardDefaultsDomain = "app.korvane.Korvane";

@@ -71,6 +71,10 @@ struct MonitoredEvent {
     // one). Always empty for global monitors.
     std::uint64_t modifierFlags = 0;
     std::string charactersIgnoringModifiers{};
+    // Key-down, local monitors: the desktop's name of a key that has no place on the ANSI
+    // keyboard and so no canonical code of its own ("Print", "Scroll Lock", "Menu"); empty for
+    // every other key, and always for global monitors.
+    std::string keyName{};
 
     bool operator==(const MonitoredEvent&) const = default;
 };

@@ -17,15 +17,20 @@ class PolishModelSetting : public Setting<std::string> {
 public:
     using Setting<std::string>::Setting;
 
-    void set(std::string id) {
-        const std::string previous = get();
+    Result<void> trySet(std::string id) {
+        if (id == get()) {
+            announce(std::move(id));
+            return {};
+        }
+        if (auto fits = canStore(id); !fits)
+            return fits;
         announce(std::move(id));
-        if (get() == previous)
-            return;
-        store();
+        auto stored = store();
         if (changed_)
             changed_();
+        return stored;
     }
+    void set(std::string id) { (void)trySet(std::move(id)); }
 
     // Runs after each assignment of a new id, once that id is stored.
     void onChange(std::function<void()> handler) { changed_ = std::move(handler); }

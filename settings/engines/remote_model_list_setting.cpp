@@ -55,14 +55,22 @@ RemoteModelListSetting::RemoteModelListSetting(platform::DefaultsDomain& default
 
 RemoteModelListSetting::~RemoteModelListSetting() = default;
 
-void RemoteModelListSetting::set(std::vector<RemoteModel> models) {
-    keepAside();
-    announce(std::move(models));
-    auto array = JsonCodec<std::vector<RemoteModel>>::encode(get());
+platform::PlistValue RemoteModelListSetting::storedForm(
+    const std::vector<RemoteModel>& models) const {
+    auto array = JsonCodec<std::vector<RemoteModel>>::encode(models);
     for (const auto& entry : unreadableEntries_)
         array.push_back(entry);
     const std::string text = dumpJson(array);
-    defaults_.set(key(), platform::PlistValue(platform::PlistData(text.begin(), text.end())));
+    return platform::PlistValue(platform::PlistData(text.begin(), text.end()));
+}
+
+Result<void> RemoteModelListSetting::trySet(std::vector<RemoteModel> models) {
+    if (auto kept = keepAside(); !kept)
+        return kept;
+    if (auto fits = defaults_.canSet(key(), storedForm(models)); !fits)
+        return fits;
+    announce(std::move(models));
+    return defaults_.trySet(key(), storedForm(get()));
 }
 
 }  // namespace korvane

@@ -13,6 +13,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "settings/engines/remote_model.h"
@@ -32,13 +33,18 @@ public:
     // Out of line, where the JSON type is complete.
     ~RemoteModelListSetting();
 
-    // Announces `models`, then stores them followed by the unreadable entries.
-    void set(std::vector<RemoteModel> models);
+    // Announces `models`, then stores them followed by the unreadable entries; a list the store
+    // would refuse is neither announced nor kept (KeptAsideSetting::trySet).
+    Result<void> trySet(std::vector<RemoteModel> models);
+    void set(std::vector<RemoteModel> models) { (void)trySet(std::move(models)); }
 
     // The stored entries that did not decode, as they were stored.
     const std::vector<nlohmann::json>& unreadableEntries() const { return unreadableEntries_; }
 
 private:
+    // The stored value of a list: its entries, then the unreadable ones.
+    platform::PlistValue storedForm(const std::vector<RemoteModel>& models) const;
+
     platform::DefaultsDomain& defaults_;
     std::vector<nlohmann::json> unreadableEntries_;
 };

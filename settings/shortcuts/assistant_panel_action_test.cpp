@@ -30,20 +30,20 @@ TEST(AssistantPanelAction, TitlesGroupsAndDefaultLabels) {
     };
     const Case cases[] = {
         {Action::answer, "Answer", Group::actions, "Ctrl+Enter"},
-        {Action::listen, "Start or stop listening", Group::actions, "Ctrl+L"},
-        {Action::captureScreen, "Capture screen", Group::actions, "Shift+Ctrl+K"},
-        {Action::newConversation, "New conversation", Group::actions, "Shift+Ctrl+N"},
-        {Action::labelSession, "Label session", Group::actions, "Shift+Ctrl+L"},
-        {Action::copyAnswer, "Copy answer", Group::actions, "Shift+Ctrl+C"},
-        {Action::previousAnswer, "Previous answer", Group::navigation, "Ctrl+["},
-        {Action::nextAnswer, "Next answer", Group::navigation, "Ctrl+]"},
-        {Action::compactMode, "Compact mode", Group::display, "Shift+Ctrl+F"},
-        {Action::toggleSidebar, "Show or hide sessions", Group::display, "Ctrl+Alt+S"},
-        {Action::toggleTranscript, "Show or hide the conversation", Group::display, "Ctrl+Alt+T"},
-        {Action::close, "Close panel", Group::navigation, "Ctrl+W"},
-        {Action::biggerText, "Bigger answer text", Group::display, "Ctrl+="},
-        {Action::smallerText, "Smaller answer text", Group::display, "Ctrl+-"},
-        {Action::resetTextSize, "Reset answer text size", Group::display, "Ctrl+0"},
+        {Action::listen, "Start or Stop Listening", Group::actions, "Ctrl+L"},
+        {Action::captureScreen, "Capture Screen", Group::actions, "Shift+Ctrl+K"},
+        {Action::newConversation, "New Conversation", Group::actions, "Shift+Ctrl+N"},
+        {Action::labelSession, "Label Session", Group::actions, "Shift+Ctrl+L"},
+        {Action::copyAnswer, "Copy Answer", Group::actions, "Shift+Ctrl+C"},
+        {Action::previousAnswer, "Previous Answer", Group::navigation, "Ctrl+["},
+        {Action::nextAnswer, "Next Answer", Group::navigation, "Ctrl+]"},
+        {Action::compactMode, "Compact Mode", Group::display, "Shift+Ctrl+F"},
+        {Action::toggleSidebar, "Show or Hide Sessions", Group::display, "Ctrl+Alt+S"},
+        {Action::toggleTranscript, "Show or Hide the Conversation", Group::display, "Ctrl+Alt+T"},
+        {Action::close, "Close Panel", Group::navigation, "Ctrl+W"},
+        {Action::biggerText, "Bigger Answer Text", Group::display, "Ctrl+="},
+        {Action::smallerText, "Smaller Answer Text", Group::display, "Ctrl+-"},
+        {Action::resetTextSize, "Reset Answer Text Size", Group::display, "Ctrl+0"},
     };
     ASSERT_EQ(std::size(cases), allAssistantPanelActions.size());
     for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -89,8 +89,9 @@ TEST(ShortcutKeyboardShortcut, KeyFromSpecialKeyTableOrOneAsciiCharacter) {
         std::string_view label;
     };
     const Case cases[] = {
-        {"keypad Enter is Return whatever its display", comboShownAs(76, "Enter", {kCommand}),
-         KeyboardShortcut{SpecialKey::returnKey, {kCommand}}, "Ctrl+Enter"},
+        {"keypad Enter is Return whatever its display, named for the keypad",
+         comboShownAs(76, "Enter", {kCommand}), KeyboardShortcut{SpecialKey::returnKey, {kCommand}},
+         "Ctrl+KP Enter"},
         {"a letter is its lower case, the label keeps the display",
          comboShownAs(40, "K", {kCommand, kShift}), KeyboardShortcut{'k', {kCommand, kShift}},
          "Shift+Ctrl+K"},

@@ -8,6 +8,7 @@
 
 #include "core/json/json.h"
 #include "core/localized.h"
+#include "core/text/text_characters.h"
 #include "core/text/unicode_text.h"
 #include "settings/storage/json_codec.h"
 
@@ -16,10 +17,10 @@ namespace {
 
 // The names of the keys that are not characters, as GTK labels them (with the short forms Esc,
 // Enter and Backspace): every such key the keyboard adapter gives a code. The keypad's keys name
-// the keypad ("KP 1"), so that they read apart from the main rows'.
+// the keypad ("KP 1", "KP Enter"), so that they read apart from the main rows'.
 constexpr auto kSpecialKeyNames = std::to_array<std::pair<std::int64_t, std::string_view>>({
     {49, "Space"},     {36, "Enter"},   {48, "Tab"},     {51, "Backspace"}, {117, "Delete"},
-    {53, "Esc"},       {76, "Enter"},   {123, "\u2190"}, {124, "\u2192"},   {126, "\u2191"},
+    {53, "Esc"},       {76, "KP Enter"}, {123, "\u2190"}, {124, "\u2192"},  {126, "\u2191"},
     {125, "\u2193"},   {115, "Home"},   {119, "End"},    {116, "Page Up"},  {121, "Page Down"},
     {114, "Insert"},   {71, "Clear"},   {57, "Caps Lock"},
     {122, "F1"},       {120, "F2"},     {99, "F3"},      {118, "F4"},       {96, "F5"},
@@ -165,7 +166,8 @@ std::string Shortcut::modifierKeycap() const {
     return std::string(key);
 }
 
-std::string Shortcut::keyName(std::int64_t keyCode, std::optional<std::string_view> characters) {
+std::string Shortcut::keyName(std::int64_t keyCode, std::optional<std::string_view> characters,
+                              std::string_view desktopName) {
     for (const auto& [code, name] : kSpecialKeyNames) {
         if (code == keyCode)
             return std::string(name);
@@ -173,6 +175,8 @@ std::string Shortcut::keyName(std::int64_t keyCode, std::optional<std::string_vi
     if (characters && !characters->empty() && *characters != " ") {
         return upperCased(*characters);
     }
+    if (!desktopName.empty())
+        return std::string(desktopName);
     return fmt::format(fmt::runtime(localized("Shortcut", "Key {}")), keyCode);
 }
 
@@ -220,6 +224,11 @@ Result<Shortcut> shortcutFromJson(const nlohmann::json& json) {
             return jsonDecodeError("a shortcut names a modifier twice");
         modifiers.push_back(*modifier);
     }
+    // The key caps show the key display as it stands: one that no key is named, a megabyte of
+    // text or one holding ESC, CR or BEL, would draw as it was written.
+    if (keyDisplay->size() > Shortcut::kKeyDisplayLimit ||
+        containsCharacterOf(*keyDisplay, CharacterClass::Controls))
+        return jsonDecodeError("a shortcut's key display is no key's name");
     return Shortcut{*mode,       *keyCode,           std::move(modifiers),
                     *keyDisplay, *doubleTapModifier, *doubleTapSide};
 }

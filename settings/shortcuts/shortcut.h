@@ -7,9 +7,11 @@
 //
 // JSON form: one object with exactly the keys "mode", "keyCode", "modifiers", "keyDisplay",
 // "doubleTapModifier" and "doubleTapSide", enumerations as their raw-value strings. Reading needs
-// all six; a missing key, a value of the wrong kind, an unknown text or a modifier named twice
+// all six; a missing key, a value of the wrong kind, an unknown text, a modifier named twice or a
+// key display that is no key's name (longer than kKeyDisplayLimit, or holding a control character)
 // fails the whole record, and extra keys are ignored. A plain value, safe to copy between threads.
 
+#include <cstddef>
 #include <cstdint>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -115,8 +117,16 @@ struct Shortcut {
     std::string modifierKeycap() const;
 
     // The display text of a key: its name in the special-key table; else `characters` upper-cased
-    // when present, not empty and not a single space; else "Key " and the code.
-    static std::string keyName(std::int64_t keyCode, std::optional<std::string_view> characters);
+    // when present, not empty and not a single space; else the name the desktop gives the key
+    // (`desktopName`: "Print", "Scroll Lock" for a key with no place on the ANSI keyboard) when
+    // not empty; else "Key " and the code.
+    static std::string keyName(std::int64_t keyCode, std::optional<std::string_view> characters,
+                               std::string_view desktopName = {});
+
+    // The longest key display a stored shortcut may hold, in bytes: above every name keyName
+    // gives (the longest, "Key -9223372036854775808", is 24 bytes, as many as a key's two
+    // characters take upper-cased at their widest), far below what would stretch a key cap.
+    static constexpr std::size_t kKeyDisplayLimit = 32;
 
     // Double tap of Command on either side with no key: the placeholder a live binding starts
     // with.

@@ -134,7 +134,7 @@ TEST(ShortcutConflict, UnsetAndSwitchedOffShortcutsTakeNoPart) {
 
 TEST(ShortcutOwner, TitlesAndEquality) {
     EXPECT_EQ(ShortcutOwner::assistantPanel(AssistantPanelAction::close).title(),
-              "Close panel (in panel)");
+              "Close Panel (in panel)");
     EXPECT_EQ(ShortcutOwner(ShortcutOwnerKind::island).title(), "Open Island");
     EXPECT_EQ(ShortcutOwner(ShortcutOwnerKind::recording).title(), "Start Recording");
     EXPECT_NE(ShortcutOwner::assistantPanel(AssistantPanelAction::close),

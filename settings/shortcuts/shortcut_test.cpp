@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,46 @@ TEST(ShortcutJson, RejectsARecordThatLacksOrMistypesAnyField) {
     EXPECT_FALSE(shortcutFromJson(nlohmann::json::array()).ok());
 }
 
+TEST(ShortcutJson, AKeyDisplayIsReadOnlyWhenItCanBeAKeysName) {
+    const nlohmann::json complete = toJson(optionCommandH());
+    // Every name the recorder gives a key reads back, the longest among them.
+    std::vector<std::string> names = {
+        Shortcut::keyName(std::numeric_limits<std::int64_t>::min(), std::nullopt),
+        Shortcut::keyName(72, std::nullopt),
+        Shortcut::keyName(50, "\u00DF"),
+        Shortcut::keyName(0, "\u00FF"),
+        Shortcut::keyName(41, ";"),
+        std::string(Shortcut::kKeyDisplayLimit, 'K'),
+        "",
+    };
+    for (const auto& name : names) {
+        auto json = complete;
+        json["keyDisplay"] = name;
+        const auto read = shortcutFromJson(json);
+        ASSERT_TRUE(read.ok()) << name;
+        EXPECT_EQ(read->keycaps().back(), name.empty() ? "Alt" : name);
+    }
+    // A megabyte of text, one byte past the limit, or a control character (ESC, CR, LF, BEL,
+    // DEL, NUL, a C1 control, a bidirectional mark) is no key's name: the record fails.
+    const std::string refused[] = {
+        std::string(1 << 20, 'K'),
+        std::string(Shortcut::kKeyDisplayLimit + 1, 'K'),
+        "\x1b",
+        "A\r",
+        "\n",
+        "\a",
+        "\x7f",
+        std::string("A\0", 2),
+        "\u0085",
+        "\u202EA",
+    };
+    for (const auto& display : refused) {
+        auto json = complete;
+        json["keyDisplay"] = display;
+        EXPECT_FALSE(shortcutFromJson(json).ok()) << json.dump();
+    }
+}
+
 TEST(ShortcutJson, IgnoresAnExtraKey) {
     const auto shortcut = shortcutFromJson(
         parsed(R"({"mode":"hold","keyCode":-1,"modifiers":[],"keyDisplay":"",)"
@@ -125,6 +166,9 @@ TEST(Shortcut, KeycapsPerMode) {
          {"Ctrl", "Enter"}},
         {Shortcut{ShortcutMode::keyCombo, 105, {command}, "Key 105", command, ModifierSide::either},
          {"Ctrl", "F13"}},
+        // The keypad's Enter names the keypad, as its other keys do.
+        {Shortcut{ShortcutMode::keyCombo, 76, {command}, "Enter", command, ModifierSide::either},
+         {"Ctrl", "KP Enter"}},
         {Shortcut{ShortcutMode::keyCombo, -1, {}, "", command, ModifierSide::either}, {}},
         {DefaultShortcuts::translate(), {"Right Ctrl", "\u00D72"}},
         {Shortcut{ShortcutMode::hold, -1, {}, "", option, ModifierSide::either},
@@ -176,6 +220,17 @@ TEST(Shortcut, KeyNames) {
     EXPECT_EQ(Shortcut::keyName(7, " "), "Key 7");
 }
 
+// A key without a place on the ANSI keyboard (its code made by the keyboard adapter) reads as the
+// desktop names it; only a key the desktop has no name for shows its number.
+TEST(Shortcut, KeysOutsideTheTableTakeTheDesktopsName) {
+    EXPECT_EQ(Shortcut::keyName(65643, std::nullopt, "Print"), "Print");
+    EXPECT_EQ(Shortcut::keyName(65614, "", "Scroll Lock"), "Scroll Lock");
+    EXPECT_EQ(Shortcut::keyName(65671, std::nullopt, ""), "Key 65671");
+    // The key's table name and its character come first.
+    EXPECT_EQ(Shortcut::keyName(76, std::nullopt, "KP Enter"), "KP Enter");
+    EXPECT_EQ(Shortcut::keyName(65560, "\u00fc", "udiaeresis"), "\u00dc");
+}
+
 // Every key that is no character is named as GTK labels it, whatever characters it came with.
 TEST(Shortcut, KeysWithoutCharactersTakeTheirLinuxNames) {
     const struct {
@@ -186,8 +241,8 @@ TEST(Shortcut, KeysWithoutCharactersTakeTheirLinuxNames) {
         {79, "F18"},     {80, "F19"},     {90, "F20"},     {114, "Insert"},    {71, "Clear"},
         {57, "Caps Lock"},                {82, "KP 0"},    {87, "KP 5"},       {92, "KP 9"},
         {65, "KP ."},    {67, "KP *"},    {69, "KP +"},    {75, "KP /"},       {78, "KP -"},
-        {81, "KP ="},    {72, "AudioRaiseVolume"},         {73, "AudioLowerVolume"},
-        {74, "AudioMute"},
+        {81, "KP ="},    {76, "KP Enter"},                 {72, "AudioRaiseVolume"},
+        {73, "AudioLowerVolume"},                          {74, "AudioMute"},
     };
     for (const auto& key : keys) {
         EXPECT_EQ(Shortcut::keyName(key.keyCode, std::nullopt), key.name) << key.keyCode;

@@ -7,19 +7,21 @@
 
 namespace korvane::internal {
 
-void keepUnreadValueAside(platform::DefaultsDomain& defaults, std::string_view key,
-                          std::optional<platform::PlistValue>& unread) {
+Result<void> keepUnreadValueAside(platform::DefaultsDomain& defaults, std::string_view key,
+                                  std::optional<platform::PlistValue>& unread) {
     if (!unread)
-        return;
+        return {};
     const std::string base = std::string(key) + ".unreadable";
     std::string sideKey = base;
     for (int n = 2; defaults.get(sideKey); ++n)
         sideKey = base + "." + std::to_string(n);
-    defaults.set(sideKey, std::move(*unread));
+    if (auto kept = defaults.trySet(sideKey, *unread); !kept)
+        return kept;
     unread.reset();
     static const Logger logger("app.korvane", "AppSettings");
     logger.notice("The stored value of {} that could not be read whole was kept under {}", key,
                   sideKey);
+    return {};
 }
 
 }  // namespace korvane::internal

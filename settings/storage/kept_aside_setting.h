@@ -5,8 +5,9 @@
 // on to the value as it was found; before its first write it copies that value, unchanged, to a
 // side key of the same defaults domain: the setting's key and ".unreadable", or ".unreadable.2",
 // ".unreadable.3" and so on when that key is taken, so that no earlier copy is replaced. Writing
-// the setting therefore never destroys what the program could not read. A setting read whole
-// keeps nothing aside and behaves as a JsonSetting.
+// the setting therefore never destroys what the program could not read: when the store refuses
+// the copy (it would carry the file past what it reads back), the setting is not written either.
+// A setting read whole keeps nothing aside and behaves as a JsonSetting.
 //
 // Main thread only, like every setting; the domain must outlive it.
 
@@ -21,10 +22,11 @@
 namespace korvane {
 
 namespace internal {
-// Copies `unread`, when there is one, to the first free side key of `key` and empties it
-// (kept_aside_setting.cpp: compiled once, not for every kept-aside type).
-void keepUnreadValueAside(platform::DefaultsDomain& defaults, std::string_view key,
-                          std::optional<platform::PlistValue>& unread);
+// Copies `unread`, when there is one, to the first free side key of `key` and empties it; a copy
+// the store refuses leaves it as it was (kept_aside_setting.cpp: compiled once, not for every
+// kept-aside type).
+Result<void> keepUnreadValueAside(platform::DefaultsDomain& defaults, std::string_view key,
+                                  std::optional<platform::PlistValue>& unread);
 }  // namespace internal
 
 template <class T>
@@ -37,16 +39,20 @@ public:
           unread_(std::move(unread)) {}
 
     // Keeps the unread stored value aside (once), then announces and stores `value`.
-    void set(T value) {
-        keepAside();
-        JsonSetting<T>::set(std::move(value));
+    Result<void> trySet(T value) {
+        if (auto kept = keepAside(); !kept)
+            return kept;
+        return JsonSetting<T>::trySet(std::move(value));
     }
+    void set(T value) { (void)trySet(std::move(value)); }
 
     // Whether a stored value is still waiting to be kept aside before the next write.
     bool holdsUnreadValue() const { return unread_.has_value(); }
 
 protected:
-    void keepAside() { internal::keepUnreadValueAside(defaults_, this->key(), unread_); }
+    Result<void> keepAside() {
+        return internal::keepUnreadValueAside(defaults_, this->key(), unread_);
+    }
 
 private:
     platform::DefaultsDomain& defaults_;

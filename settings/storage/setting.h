@@ -7,6 +7,11 @@
 // store always mirrors the last assignment. The value is never clamped or altered on the way in;
 // limits apply when the settings load.
 //
+// The store may refuse a value (one that would carry its file past what it reads back). trySet
+// asks the store before it announces anything: a value it would refuse is neither announced nor
+// kept, and trySet returns the store's error for the place where the user set the value to show.
+// set() is trySet for values the program makes itself; the store logs a refusal.
+//
 // PlainSetting<T> is the same without subscribers: an assignment is stored and announced to no
 // one (window geometry that changes on every drag).
 //
@@ -23,8 +28,12 @@
 namespace korvane {
 
 namespace internal {
+// Whether the store would keep the form under the key (a removal always goes through).
+Result<void> canStoreForm(const platform::DefaultsDomain& defaults, std::string_view key,
+                          const StoredForm& form);
 // Stores the form under the key, or removes the key for none (setting_form.cpp).
-void writeStoredForm(platform::DefaultsDomain& defaults, std::string_view key, StoredForm form);
+Result<void> writeStoredForm(platform::DefaultsDomain& defaults, std::string_view key,
+                             StoredForm form);
 }  // namespace internal
 
 template <class T, class Form = SettingForm<T>>
@@ -39,11 +48,15 @@ public:
 
     const T& get() const { return value_.get(); }
 
-    // Announces `value` to the subscribers, then stores it under the key.
-    void set(T value) {
+    // Announces `value` to the subscribers, then stores it under the key; a value the store
+    // would refuse is neither announced nor kept.
+    Result<void> trySet(T value) {
+        if (auto fits = canStore(value); !fits)
+            return fits;
         announce(std::move(value));
-        store();
+        return store();
     }
+    void set(T value) { (void)trySet(std::move(value)); }
 
     // Calls `callback` with the value of every later assignment (and once at once with `callNow`).
     [[nodiscard]] Subscription subscribe(typename Observable<T>::Callback callback,
@@ -55,7 +68,13 @@ public:
 
 protected:
     void announce(T value) { value_.assign(std::move(value)); }
-    void store() const { internal::writeStoredForm(defaults_, key_, Form::encode(get())); }
+    // The value as it is after the announcement: a subscriber may have assigned another.
+    Result<void> store() const {
+        return internal::writeStoredForm(defaults_, key_, Form::encode(get()));
+    }
+    Result<void> canStore(const T& value) const {
+        return internal::canStoreForm(defaults_, key_, Form::encode(value));
+    }
 
 private:
     platform::DefaultsDomain& defaults_;
@@ -75,11 +94,14 @@ public:
 
     const T& get() const { return value_; }
 
-    // Stores `value` under the key; nobody is told.
-    void set(T value) {
+    // Stores `value` under the key; nobody is told. A value the store refuses is not kept.
+    Result<void> trySet(T value) {
+        if (auto stored = internal::writeStoredForm(defaults_, key_, Form::encode(value)); !stored)
+            return stored;
         value_ = std::move(value);
-        internal::writeStoredForm(defaults_, key_, Form::encode(value_));
+        return {};
     }
+    void set(T value) { (void)trySet(std::move(value)); }
 
     std::string_view key() const { return key_; }
 

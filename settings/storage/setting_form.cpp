@@ -39,12 +39,19 @@ StoredForm RequiredShortcutForm::encode(const Shortcut& shortcut) {
 }
 
 namespace internal {
-void writeStoredForm(platform::DefaultsDomain& defaults, std::string_view key, StoredForm form) {
-    if (form) {
-        defaults.set(key, std::move(*form));
-    } else {
-        defaults.remove(key);
-    }
+Result<void> canStoreForm(const platform::DefaultsDomain& defaults, std::string_view key,
+                          const StoredForm& form) {
+    if (form)
+        return defaults.canSet(key, *form);
+    return {};
+}
+
+Result<void> writeStoredForm(platform::DefaultsDomain& defaults, std::string_view key,
+                             StoredForm form) {
+    if (form)
+        return defaults.trySet(key, std::move(*form));
+    defaults.remove(key);
+    return {};
 }
 }  // namespace internal
 

@@ -26,11 +26,11 @@ constexpr std::array kRecordingTerms{
     localizable("SettingsWindow", "Stop After"),
     localizable("SettingsWindow", "Fine-tune"),
     localizable("SettingsWindow", "Min Speech Duration"),
-    localizable("SettingsWindow", "Esc while recording"),
+    localizable("SettingsWindow", "Esc While Recording"),
     localizable("SettingsWindow", "Sound"),
     localizable("SettingsWindow", "Play Sound Effect"),
-    localizable("SettingsWindow", "Type text instead of pasting"),
-    localizable("SettingsWindow", "Keep dictated text on the clipboard"),
+    localizable("SettingsWindow", "Type Text Instead of Pasting"),
+    localizable("SettingsWindow", "Keep Dictated Text on the Clipboard"),
     localizable("SettingsWindow", "Voice Threshold"),
     localizable("SettingsWindow", "Silence Timeout"),
     localizable("SettingsWindow", "Stop with ESC Key"),
@@ -47,7 +47,7 @@ constexpr std::array kVocabularyTerms{
 };
 constexpr std::array kCleanupTerms{
     localizable("SettingsWindow", "Cleanup"),
-    localizable("SettingsWindow", "Polish transcriptions"),
+    localizable("SettingsWindow", "Polish Transcriptions"),
     localizable("SettingsWindow", "AI Cleanup"),
     localizable("SettingsWindow", "Clean"),
     localizable("SettingsWindow", "Fillers"),
@@ -59,7 +59,7 @@ constexpr std::array kCleanupTerms{
 constexpr std::array kTranslationTerms{
     localizable("SettingsWindow", "Translation"),
     localizable("SettingsWindow", "Translate Dictation"),
-    localizable("SettingsWindow", "Translate dictation into"),
+    localizable("SettingsWindow", "Translate Dictation Into"),
     localizable("SettingsWindow", "Translate"),
     localizable("SettingsWindow", "Translation Shortcut"),
     localizable("SettingsWindow", "Target Language"),

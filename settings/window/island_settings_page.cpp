@@ -45,7 +45,7 @@ constexpr std::array kWeatherIslandTerms{
 };
 constexpr std::array kWallpaperIslandTerms{
     localizable("SettingsWindow", "Wallpaper"),
-    "Show on all Workspaces",
+    "Show on All Workspaces",
     "Shuffle",
     "Collection",
     "Your Pictures",

@@ -4,6 +4,8 @@
 #include <unicode/measunit.h>
 #include <unicode/numberformatter.h>
 #include <unicode/timezone.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
 
 #include <chrono>
 #include <cmath>
@@ -68,6 +70,19 @@ std::string weatherHourText(WallTime moment, std::string_view timeZone, std::str
         return weatherTimeText(moment, timeZone, locale);
     // "j" is the locale's own hour: with its abbreviated day period where it counts 12 hours.
     return skeletonDateText(moment, "j", locale, timeZone);
+}
+
+std::string weatherSentenceTimeText(WallTime moment, std::string_view timeZone,
+                                    std::string_view locale) {
+    const std::string hour = weatherHourText(moment, timeZone, locale);
+    const icu::UnicodeString text = icu::UnicodeString::fromUTF8(hour);
+    bool bare = true;
+    for (std::int32_t at = 0; at < text.length() && bare;) {
+        const UChar32 c = text.char32At(at);
+        bare = u_isdigit(c) || u_isUWhiteSpace(c);
+        at += U16_LENGTH(c);
+    }
+    return bare ? weatherTimeText(moment, timeZone, locale) : hour;
 }
 
 std::string shortWeekdayText(WallTime moment, std::string_view timeZone, std::string_view locale) {

@@ -23,6 +23,13 @@ std::string weatherTimeText(WallTime moment, std::string_view timeZone, std::str
 // any other time as weatherTimeText().
 std::string weatherHourText(WallTime moment, std::string_view timeZone, std::string_view locale);
 
+// A time as a sentence writes it ("Rain likely around 3 PM", "… gegen 15 Uhr"): a whole hour as
+// weatherHourText() where the locale's hour alone says it is a time (by its day period or its
+// word for the hour); where it is a bare number ("06" in en_GB), and at any other time, as
+// weatherTimeText() ("06:00"), since a number alone reads as no time.
+std::string weatherSentenceTimeText(WallTime moment, std::string_view timeZone,
+                                    std::string_view locale);
+
 // The weekday alone, abbreviated ("Tue") and in full ("Tuesday").
 std::string shortWeekdayText(WallTime moment, std::string_view timeZone, std::string_view locale);
 std::string weekdayText(WallTime moment, std::string_view timeZone, std::string_view locale);

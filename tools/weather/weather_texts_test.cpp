@@ -37,6 +37,26 @@ TEST(WeatherTextsTest, AWholeHourShowsAsTheHourAlone) {
               "20:30");
 }
 
+// In a sentence a time reads as the locale writes a time: never as the bare hour number that a
+// 24-hour locale's hour column shows ("Rain likely around 06").
+TEST(WeatherTextsTest, ATimeInASentenceIsWrittenAsTheLocaleWritesATime) {
+    const WallTime six = onUtcClock("2026-03-20T06:00:00Z");
+    EXPECT_EQ(weatherHourText(six, "UTC", "en_GB"), "06") << "the hour column's own text";
+    const struct {
+        WallTime moment;
+        const char* locale;
+        const char* text;
+    } cases[] = {
+        {six, "en_GB", "06:00"},
+        {six, "en_US", "6 AM"},
+        {six, "de_DE", "06 Uhr"},
+        {six, "en_US@hours=h23", "06:00"},
+        {onUtcClock("2026-03-20T06:30:00Z"), "en_GB", "06:30"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(plain(weatherSentenceTimeText(c.moment, "UTC", c.locale)), c.text) << c.locale;
+}
+
 TEST(WeatherTextsTest, TimesAndWeekdaysAreThePlacesOwn) {
     const WallTime lateUtc = onUtcClock("2026-03-20T23:30:00Z");  // a Friday in UTC
     EXPECT_EQ(weatherTimeText(lateUtc, "UTC", "de_DE"), "23:30");

@@ -1,9 +1,11 @@
 #include "tools/web/web_service_request.h"
 
 #include <chrono>
+#include <initializer_list>
 #include <span>
 
 #include "core/http/http_client.h"
+#include "core/http/public_host.h"
 #include "core/http/url.h"
 #include "core/text/ascii_text.h"
 
@@ -23,6 +25,23 @@ std::optional<std::string> comparableOrigin(std::string_view url) {
     return asciiLowercased(*origin);
 }
 
+// Whether a secure redirect to `next` steps down from one of the addresses before it (the one
+// first asked, the one redirecting): from https to plain http, or from a public host to a local
+// one ("http://2130706433:631/" is this computer's printer service).
+bool stepsDown(const UrlParts& next, std::initializer_list<std::string_view> before) {
+    const bool toLocal = !isPublicHost(next.host);
+    for (const std::string_view address : before) {
+        const auto parts = urlParts(address);
+        if (!parts)
+            return true;
+        if (parts->scheme == "https" && next.scheme != "https")
+            return true;
+        if (toLocal && isPublicHost(parts->host))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 WebServiceLimits sameOriginOnly(WebServiceLimits limits) {
@@ -34,8 +53,14 @@ std::optional<std::string> webServiceRedirect(std::string_view origin, std::stri
                                               std::string_view location,
                                               WebServiceRedirects redirects) {
     auto next = resolvedUrl(from, location);
-    if (!next || redirects == WebServiceRedirects::secure)
+    if (!next)
+        return std::nullopt;
+    if (redirects == WebServiceRedirects::secure) {
+        const auto parts = urlParts(*next);
+        if (!parts || stepsDown(*parts, {origin, from}))
+            return std::nullopt;
         return next;
+    }
     const auto wanted = comparableOrigin(origin);
     if (!wanted || comparableOrigin(*next) != wanted)
         return std::nullopt;
@@ -75,6 +100,16 @@ std::string webQueryValue(std::string_view value) {
 Result<WebServiceAnswer> getWebService(const HttpClient& http, const std::string& url,
                                        const std::string& userAgent, const CancellationToken& token,
                                        WebServiceLimits limits) {
+    return getWebService(
+        [&http](const HttpRequest& request, const CancellationToken& cancellation) {
+            return http.perform(request, cancellation);
+        },
+        url, userAgent, token, limits);
+}
+
+Result<WebServiceAnswer> getWebService(const WebServiceTransport& transport, const std::string& url,
+                                       const std::string& userAgent, const CancellationToken& token,
+                                       WebServiceLimits limits) {
     const Clock& clock = limits.clock ? *limits.clock : systemClock();
     // One limit for the whole exchange: each hop is given only what the hops before it left, so
     // slow redirects cannot stretch a 20 s limit to four times that.
@@ -103,7 +138,7 @@ Result<WebServiceAnswer> getWebService(const HttpClient& http, const std::string
             body.append(reinterpret_cast<const char*>(chunk.data()), chunk.size());
             return true;
         };
-        auto response = http.perform(request, token);
+        auto response = transport(request, token);
         if (tooLarge)
             return fail("too-large", "The answer is too large.");
         if (!response.ok())

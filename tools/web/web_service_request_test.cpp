@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "core/http/http_client.h"
 #include "core/testing/loopback_http_server.h"
@@ -94,6 +96,105 @@ TEST_F(WebServiceRequestTest, ARedirectOffTheFirstOriginIsNotFollowedWhereTheSer
         auto home = get("/start", sameOriginOnly({}));
         ASSERT_TRUE(home) << within << ": " << home.error().message;
         EXPECT_EQ(home->body, "home");
+    }
+}
+
+TEST_F(WebServiceRequestTest, AnHttpsServiceNeverSendsTheRequestOnToThisComputerOrItsNetwork) {
+    // The stand-in is a service of this computer (a printer's page, a debugger port); it counts
+    // every request that reaches it.
+    elsewhere.server().Get("/.*", [this](const httplib::Request&, httplib::Response& response) {
+        ++elsewhereAsked;
+        response.set_content("this computer", "text/plain");
+    });
+    const std::string port = std::to_string(elsewhere.port());
+    // 127.0.0.1 as a loopback request may name it: these reach the stand-in.
+    const std::vector<std::string> loopbackForms = {
+        "http://127.0.0.1:" + port + "/admin",  "http://localhost:" + port + "/admin",
+        "http://LocalHost:" + port + "/admin",  "http://127.1:" + port + "/admin",
+        "http://2130706433:" + port + "/admin", "http://0177.0.0.1:" + port + "/admin",
+        "http://0x7f.0.0.1:" + port + "/admin", "http://%31%32%37.0.0.1:" + port + "/admin",
+    };
+    std::vector<std::string> refused = loopbackForms;
+    for (const std::string& form : std::vector<std::string>{
+             "http://0:" + port + "/",
+             "http://0.0.0.0:" + port + "/",
+             "http://127.0.0.2:" + port + "/",
+             "http://[::1]:" + port + "/",
+             "http://[::ffff:127.0.0.1]:" + port + "/",
+             "http://[::ffff:7f00:1]:" + port + "/",
+             "//127.0.0.1:" + port + "/",
+             "https://127.0.0.1:" + port + "/",
+             "https://localhost/",
+             "https://LOCALHOST./",
+             "https://[::1]/",
+             "https://2130706433/",
+             "https://0177.0.0.1/",
+             "https://0.0.0.0/",
+             "https://10.0.0.1/",
+             "https://192.168.1.1/",
+             "https://172.16.0.1/",
+             "https://169.254.169.254/latest/meta-data/",
+             "https://[fe80::1%25eth0]/",
+             "https://[fd00::1]/",
+             "https://[::ffff:192.168.1.1]/",
+             "http://lyrics.example/plain",
+         })
+        refused.push_back(form);
+
+    // The lyrics service on the internet answers with a redirect to `location`; any other address
+    // is asked for real.
+    std::string location;
+    std::vector<std::string> asked;
+    const WebServiceTransport transport =
+        [&](const HttpRequest& request, const CancellationToken& token) -> Result<HttpResponse> {
+        asked.push_back(request.url);
+        if (request.url.starts_with("https://lyrics.example/")) {
+            HttpResponse answer;
+            answer.status = 302;
+            answer.headers.set("Location", location);
+            answer.finalUrl = request.url;
+            return answer;
+        }
+        if (request.url.starts_with("https://other.example/")) {
+            const std::string body = "other service";
+            if (request.onData)
+                request.onData(std::as_bytes(std::span(body)));
+            HttpResponse answer;
+            answer.status = 200;
+            return answer;
+        }
+        return http.perform(request, token);
+    };
+    const std::string start = "https://lyrics.example/lyrics?artist=A&title=B";
+    for (const std::string& form : refused) {
+        SCOPED_TRACE(form);
+        location = form;
+        asked.clear();
+        auto answer = getWebService(transport, start, {}, {});
+        ASSERT_FALSE(answer);
+        EXPECT_EQ(answer.error().code, "redirect");
+        EXPECT_EQ(asked, std::vector<std::string>{start}) << "the redirect is never asked for";
+        EXPECT_EQ(elsewhereAsked.load(), 0);
+    }
+
+    // An https service may still send the request to another one on the internet.
+    location = "https://other.example/lyrics";
+    auto onward = getWebService(transport, start, {}, {});
+    ASSERT_TRUE(onward) << onward.error().message;
+    EXPECT_EQ(onward->body, "other service");
+
+    // The forms do reach the stand-in: a request that began on loopback follows them there.
+    service.server().Get("/start", [&](const httplib::Request&, httplib::Response& response) {
+        redirect(response, location);
+    });
+    for (const std::string& form : loopbackForms) {
+        SCOPED_TRACE(form);
+        location = form;
+        elsewhereAsked = 0;
+        auto followed = getWebService(transport, service.url("/start"), {}, {});
+        ASSERT_TRUE(followed) << followed.error().message;
+        EXPECT_EQ(followed->body, "this computer");
+        EXPECT_EQ(elsewhereAsked.load(), 1);
     }
 }
 

@@ -1,7 +1,9 @@
 // The settings' drop-down: the chosen item on a white face with the up-and-down chevron at its
 // end, cut short with an ellipsis where the face is narrower than the text; its list opens below
 // it, as wide as its widest item, the chosen one ticked. As wide as its widest item unless the
-// row gives it less. A page that draws its items its own way hands its own delegate.
+// row gives it less. Items that carry a symbol (`symbolRole`, for a list of records) show it
+// before their text in the open list. A page that draws its items its own way hands its own
+// delegate.
 // Qt 6.4's qmllint takes ids used inside this file's delegate for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -9,6 +11,9 @@ import QtQuick.Templates as T
 
 T.ComboBox {
     id: control
+
+    // The role of an item's symbol name, for a model of records; empty: items without symbols.
+    property string symbolRole: ""
 
     // The widest of its items and the text it shows: Qt's own measure of the widest item needs a
     // text input as the content, which cannot end in an ellipsis.
@@ -95,6 +100,14 @@ T.ComboBox {
                 color: ThemeColours.textPrimary
                 opacity: control.currentIndex === item.index ? 1 : 0
             }
+            SymbolIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: control.symbolRole !== ""
+                symbol: visible ? control.model[item.index][control.symbolRole] : ""
+                size: ThemeType.fontBody
+                color: ThemeColours.textSecondary
+                Accessible.ignored: true
+            }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: item.text
@@ -108,13 +121,17 @@ T.ComboBox {
         y: control.height + ThemeMetrics.spacingXxs
         // As wide as the widest item with its tick, so that no item is cut in the open list.
         width: Math.max(control.width, control.widestText + ThemeType.fontCaption
-                        + 2 * ThemeMetrics.spacingS + ThemeMetrics.spacingM + leftPadding + rightPadding)
+                        + 2 * ThemeMetrics.spacingS + ThemeMetrics.spacingM + leftPadding + rightPadding
+                        + (control.symbolRole !== "" ? ThemeType.fontBody + ThemeMetrics.spacingS : 0))
         implicitHeight: Math.min(implicitContentHeight + topPadding + bottomPadding,
                                  control.Window.height - topMargin - bottomMargin)
         padding: ThemeMetrics.spacingXs
         margins: ThemeMetrics.spacingS
 
         contentItem: ListView {
+            // Qt's unseen highlight jumps: its glide kept the window drawing.
+            highlightMoveDuration: 0
+            highlightResizeDuration: 0
             clip: true
             implicitHeight: contentHeight
             model: control.popup.visible ? control.delegateModel : null

@@ -10,8 +10,6 @@ ToolButton {
 
     flat: true
     padding: ThemeMetrics.spacingXxs
-    ToolTip.visible: hovered
-    ToolTip.text: qsTr("Remove")
     Accessible.name: qsTr("Remove")
     Accessible.onPressAction: button.removed()
     Accessible.ignored: !button.enabled
@@ -22,5 +20,11 @@ ToolButton {
         size: ThemeType.fontBody
         color: ThemeColours.textSecondary
         opacity: button.enabled ? 1 : 0.4
+    }
+
+    HoverToolTip {
+        control: button
+        hovering: button.hovered
+        text: qsTr("Remove")
     }
 }

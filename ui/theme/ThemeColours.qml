@@ -51,6 +51,12 @@ QtObject {
     readonly property color controlKnob: "#ffffff"
     readonly property color controlKnobEdge: Qt.rgba(textPrimary.r, textPrimary.g, textPrimary.b, 0.2)
     readonly property color activeFillPressed: Qt.darker(activeFill, 1.15)
+    // The program's tooltip, alike on the light windows and on the island's black: light text on
+    // a dark grey card whose faint light edge keeps it apart from the black.
+    readonly property color toolTipFill: "#2c2c2e"
+    readonly property color toolTipText: "#f5f5f7"
+    readonly property color toolTipEdge: Qt.rgba(1, 1, 1, 0.14)
+    readonly property color toolTipShadow: Qt.rgba(0, 0, 0, 0.35)
     // A question's dimming of the window behind it.
     readonly property color questionDim: Qt.rgba(textPrimary.r, textPrimary.g, textPrimary.b, 0.3)
     // States.

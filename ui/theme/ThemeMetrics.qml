@@ -159,13 +159,20 @@ QtObject {
     readonly property int switchWidth: 38
     readonly property int switchHeight: 22
     readonly property int switchKnobInset: 2
+    // A check box's square and its corners.
+    readonly property int checkBoxSize: 16
+    readonly property int checkBoxRadius: 4
     readonly property int sliderGroove: 4
     readonly property int sliderKnob: 18
     readonly property int pickerMaxWidth: 280
     readonly property real disabledOpacity: 0.45
-    // A tooltip stands 3 above its control, its shadow at half strength.
+    // A tooltip stands 3 from its control (or from the area it keeps clear of): a card with
+    // corners of 5, at least 22 tall, over a soft shadow of 6 dropped by 1.
     readonly property int toolTipGap: 3
-    readonly property real toolTipShadowOpacity: 0.5
+    readonly property int toolTipRadius: 5
+    readonly property int toolTipMinimumHeight: 22
+    readonly property real toolTipShadowRadius: 6
+    readonly property real toolTipShadowDrop: 1
     // A scroll bar's handle while it shows.
     readonly property real scrollHandleOpacity: 0.75
 

@@ -125,18 +125,18 @@ TEST_F(IslandMusicJourney, APlayingSongShowsWithItsArtworkAndItsLyricsFollowIt) 
     // A click on the strip shows the music peek, whose controls reach the player; a click on the
     // card beside its controls opens the island.
     ASSERT_TRUE(clickNamed(song));
-    ASSERT_TRUE(waitForShownNamed("Open the island"));
+    ASSERT_TRUE(waitForShownNamed("Open the Island"));
     ASSERT_TRUE(clickNamed("Shuffle"));
     ASSERT_TRUE(player->waitForLine("called Set Shuffle", std::chrono::seconds(10)))
         << player->outputTail(10);
     // The click lands on the card's free corner, away from its controls, once the card stands
     // still: it grows into place as the peek opens.
-    const auto card = stillFrameOf([] { return accessibleFrame("Korvane", "Open the island"); },
+    const auto card = stillFrameOf([] { return accessibleFrame("Korvane", "Open the Island"); },
                                    "the music peek's card");
     ASSERT_TRUE(card);
     input().clickAt(card->x + 4, card->y + card->height - 4);
     note("clicked the music peek's card");
-    ASSERT_TRUE(waitForShownNamed("Open the island", false));
+    ASSERT_TRUE(waitForShownNamed("Open the Island", false));
     note("the music peek turned shuffle on and opened the island");
 
     // The Music page asks before the lyrics are looked up, then lights the line playing.

@@ -1,11 +1,12 @@
-// The Reminders page as a user meets it: the Reminders tab opens the page over the island, which
-// asks for access first; a typed phrase shows its due while it is typed and, added, lands under
-// Tomorrow, in the list below the new-reminder field, as a .ics file in the reminders folder that
-// is still there after a restart; its check circle completes it and Undo brings it back. The page's
-// window takes the keyboard over the island: Escape there first clears what was typed, then closes
-// the window and folds the island. A reminder due a minute ahead drops the due card from the folded
-// island at its minute, and Done there completes it. The reminder shortcut, held while speaking,
-// adds a spoken reminder.
+// The Reminders page as a user meets it: the Reminders tab opens the page over the island, where
+// the screen shows what the page draws, and the page asks for access first and then says its list
+// is empty; a typed phrase shows its due while it is typed and, added, lands under Tomorrow, in the
+// list below the new-reminder field, as a .ics file in the reminders folder that is still there
+// after a restart; its check circle completes it and Undo brings it back. The page's window takes
+// the keyboard over the island: Escape there first clears what was typed, then closes the window
+// and folds the island. A reminder due a minute ahead drops the due card from the folded island at
+// its minute, and Done there completes it. The reminder shortcut, held while speaking, adds a
+// spoken reminder.
 
 #include <filesystem>
 #include <fstream>
@@ -28,6 +29,8 @@ using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 constexpr const char* kProgram = "Korvane";
+// The Reminders page's window over the island's page area is this high.
+constexpr int kRemindersPageHeight = 268;
 
 class IslandRemindersJourney : public Journey {
 protected:
@@ -55,13 +58,18 @@ protected:
         return std::nullopt;
     }
 
-    // Opens the island and its Reminders page from the band's tab; true once `sign` shows.
+    // Opens the island and its Reminders page from the band's tab; true once `sign` shows and
+    // the screen shows what the page's window over the island draws.
     bool openTheRemindersPage(const std::string& sign) {
         if (!islandOpen() && !hoverIslandOpen())
             return false;
-        if (!clickNamed("Reminders"))
+        if (!clickNamed("Reminders") || !waitForShownNamed(sign))
             return false;
-        return waitForShownNamed(sign);
+        std::optional<ShownWindow> page;
+        return waitFor(
+                   [&] { return (page = windowOverTheIsland(kRemindersPageHeight)).has_value(); },
+                   "the Reminders page lies over the island") &&
+               waitForDrawnOnScreen(*page, "the Reminders page");
     }
     // On the access card: connects; true once the new-reminder field shows.
     bool connectToReminders() {
@@ -86,6 +94,8 @@ TEST_F(IslandRemindersJourney, ATypedReminderIsKeptAcrossARestartCompletedAndBro
     ASSERT_TRUE(openTheRemindersPage("Connect to Reminders"));
     note("the Reminders page asks for access first");
     ASSERT_TRUE(connectToReminders());
+    // The empty list says so, to a screen reader as well.
+    EXPECT_TRUE(waitForShownNamed("Nothing to remember"));
 
     ASSERT_TRUE(typeIntoTheField("call Ann tomorrow at 5"));
     // While it is typed, the when chip shows the due the phrase gives: tomorrow at 17:00.

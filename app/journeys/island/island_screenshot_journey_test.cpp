@@ -86,7 +86,7 @@ TEST_F(NoFileManagerJourney, ShowInFileManagerSaysThatNoFileManagerIsInstalled) 
     auto target = startApplication({"mousepad"}, "Mousepad");
     ASSERT_TRUE(target);
     ASSERT_TRUE(screenshotWindowWithTheIslandTool(target->window));
-    ASSERT_TRUE(clickNamed("Show in file manager"));
+    ASSERT_TRUE(clickNamed("Show in File Manager"));
     ASSERT_TRUE(waitForText("Nothing opened: no file manager is installed"))
         << "nothing said why no folder opened";
     note("the island says that no file manager is installed");

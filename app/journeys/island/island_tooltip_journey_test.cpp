@@ -1,10 +1,15 @@
-// The band's tooltips as a user meets them: each stands level with its button, clear of the tool
-// row under the band (the Weather tab's hid the first tools); and the tooltip of the gear at the
-// island's right end, which has no room beyond it and stands at its left, shows whole on a desktop
-// without a compositor, where the island's window is clipped to what it draws.
+// The tooltips of the open island's band and tools row as a user meets them: each stands under
+// both rows, over the page, covering none of the buttons the pointer moves among (the tools' tips
+// had stood over the band's page tabs, and the band's beside their buttons over the next tabs);
+// and the tooltip of the gear at the island's right end, kept inside the window, shows whole on
+// a desktop without a compositor, where the island's window is clipped to what it draws.
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/journeys/testing/accessible_reader.h"
 #include "app/journeys/testing/journey.h"
@@ -24,6 +29,14 @@ std::optional<ScreenRect> tooltipNamed(const std::string& name) {
         if (tip.name == name)
             return tip.frame;
     return std::nullopt;
+}
+
+// The one tooltip shown, whatever its words; none while none is.
+std::optional<ScreenRect> shownTooltip() {
+    const auto tips = accessibleToolTips("Korvane");
+    if (tips.empty())
+        return std::nullopt;
+    return tips.front().frame;
 }
 
 bool overlap(const ScreenRect& a, const ScreenRect& b) {
@@ -48,14 +61,15 @@ TEST_F(IslandTooltipJourney, TheGearsTooltipAtTheIslandsEndShowsWhole) {
     ASSERT_TRUE(hoverIslandOpen());
     ASSERT_TRUE(waitForShownNamed(kGear));
     const auto gear = accessibleFrame("Korvane", kGear);
-    ASSERT_TRUE(gear);
+    const auto dictate = accessibleFrame("Korvane", "Dictate");
+    ASSERT_TRUE(gear && dictate);
     input().glideTo(gear->x + gear->width / 2, gear->y + gear->height / 2);
     std::optional<ScreenRect> tip;
     ASSERT_TRUE(waitFor([&] { return (tip = tooltipNamed(kGear)).has_value(); },
                         "the gear's tooltip shows"));
     note("tooltip at " + std::to_string(tip->x) + "," + std::to_string(tip->y) + " " +
          std::to_string(tip->width) + "x" + std::to_string(tip->height));
-    EXPECT_LT(tip->y, gear->y + gear->height) << "level with the band";
+    EXPECT_GE(tip->y, dictate->y + dictate->height) << "under the tools row";
     // Every pixel of it is drawn once it has faded in: none shows the desktop through it.
     EXPECT_TRUE(
         waitFor([&] { return pixelsOf(view(), *tip, background) == 0; }, "the whole tooltip shows"))
@@ -64,25 +78,40 @@ TEST_F(IslandTooltipJourney, TheGearsTooltipAtTheIslandsEndShowsWhole) {
     finish();
 }
 
-TEST_F(IslandTooltipJourney, TheWeatherTabsTooltipStandsLevelWithTheBandClearOfTheTools) {
+TEST_F(IslandTooltipJourney, BandAndToolTooltipsStandUnderBothRowsCoveringNoButton) {
     ASSERT_TRUE(hoverIslandOpen());
     ASSERT_TRUE(waitForShownNamed("Weather"));
-    const auto tab = accessibleFrame("Korvane", "Weather");
-    ASSERT_TRUE(tab);
-    // The tool row under the band: its first tools stand below the Weather tab.
-    const auto dictate = accessibleFrame("Korvane", "Dictate");
-    const auto microphone = accessibleFrame("Korvane", "Microphone");
-    ASSERT_TRUE(dictate && microphone);
-    input().glideTo(tab->centreX(), tab->centreY());
-    std::optional<ScreenRect> tip;
-    ASSERT_TRUE(waitFor([&] { return (tip = tooltipNamed("Weather")).has_value(); },
-                        "the Weather tab's tooltip shows"));
-    note("tooltip at " + std::to_string(tip->x) + "," + std::to_string(tip->y) + " " +
-         std::to_string(tip->width) + "x" + std::to_string(tip->height));
-    EXPECT_FALSE(overlap(*tip, *dictate)) << "the tooltip hides the Dictate tool";
-    EXPECT_FALSE(overlap(*tip, *microphone)) << "the tooltip hides the Microphone tool";
-    EXPECT_LT(tip->y, tab->y + tab->height) << "level with the band";
-    ASSERT_TRUE(alive("the Weather tab's tooltip"));
+    // The buttons the pointer moves among: the band's tabs and the tools under them.
+    std::vector<ScreenRect> buttons;
+    int toolsBottom = 0;
+    for (const char* name : {"Home", "Meetings", "Weather", "Wallpaper", "Dictate", "Microphone",
+                             "Stopwatch", "Timer", "Screenshot"}) {
+        if (const auto frame = accessibleFrame("Korvane", name)) {
+            buttons.push_back(*frame);
+            toolsBottom = std::max(toolsBottom, frame->y + frame->height);
+        }
+    }
+    ASSERT_GE(buttons.size(), 5u) << "the band's and the tools' buttons are not found";
+    for (const char* control : {"Weather", "Timer", "Microphone"}) {
+        SCOPED_TRACE(control);
+        const auto button = accessibleFrame("Korvane", control);
+        ASSERT_TRUE(button);
+        input().glideTo(button->centreX(), button->centreY());
+        std::optional<ScreenRect> tip;
+        ASSERT_TRUE(waitFor(
+            [&] {
+                tip = shownTooltip();
+                return tip && std::abs(tip->centreX() - button->centreX()) <= 2;
+            },
+            std::string("the ") + control + " button's tooltip shows"));
+        note(std::string(control) + "'s tooltip at " + std::to_string(tip->x) + "," +
+             std::to_string(tip->y) + " " + std::to_string(tip->width) + "x" +
+             std::to_string(tip->height));
+        EXPECT_GE(tip->y, toolsBottom) << "the tooltip stands over the band or the tools row";
+        for (const ScreenRect& other : buttons)
+            EXPECT_FALSE(overlap(*tip, other)) << "the tooltip covers a button";
+    }
+    ASSERT_TRUE(alive("the band's and the tools' tooltips"));
     finish();
 }
 

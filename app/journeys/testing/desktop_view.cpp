@@ -4,6 +4,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -209,6 +210,55 @@ ScreenImage DesktopView::capture(const std::optional<ScreenRect>& area) {
     }
     XDestroyImage(taken);
     return image;
+}
+
+std::optional<WindowOnScreen> DesktopView::windowOnScreen(unsigned long window) {
+    auto* display = display_;
+    if (!display)
+        return std::nullopt;
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable ||
+        attributes.depth != 32 || attributes.visual->red_mask != 0xff0000 ||
+        attributes.visual->green_mask != 0xff00 || attributes.visual->blue_mask != 0xff)
+        return std::nullopt;
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+    // The part of the window on screen.
+    const ScreenRect whole = screen();
+    const int left = std::max(x, 0);
+    const int top = std::max(y, 0);
+    const int right = std::min(x + attributes.width, whole.width);
+    const int bottom = std::min(y + attributes.height, whole.height);
+    if (right <= left || bottom <= top)
+        return std::nullopt;
+    const ScreenRect area{left, top, right - left, bottom - top};
+    XImage* own = XGetImage(display, window, left - x, top - y, static_cast<unsigned>(area.width),
+                            static_cast<unsigned>(area.height), AllPlanes, ZPixmap);
+    if (!own)
+        return std::nullopt;
+    const ScreenImage onScreen = capture(area);
+    if (onScreen.empty()) {
+        XDestroyImage(own);
+        return std::nullopt;
+    }
+    // The alpha channel is the byte above the colour masks.
+    WindowOnScreen seen;
+    for (int row = 0; row < area.height; ++row) {
+        for (int column = 0; column < area.width; ++column) {
+            const unsigned long pixel = XGetPixel(own, column, row);
+            if ((pixel >> 24 & 0xff) != 0xff)
+                continue;
+            ++seen.drawn;
+            const std::uint32_t shown =
+                onScreen
+                    .pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(area.width) +
+                            static_cast<std::size_t>(column)];
+            seen.shown += (shown & 0xffffff) == (pixel & 0xffffff) ? 1 : 0;
+        }
+    }
+    XDestroyImage(own);
+    return seen;
 }
 
 bool DesktopView::pointerGrabbed() {

@@ -51,6 +51,13 @@ struct ScreenImage {
     bool empty() const { return pixels.empty(); }
 };
 
+// How much of what a window draws the screen shows: the opaque pixels the window holds (over the
+// part of it on screen), and those of them that stand on screen as the window drew them.
+struct WindowOnScreen {
+    int drawn = 0;
+    int shown = 0;
+};
+
 class DesktopView {
 public:
     explicit DesktopView(const std::string& display);
@@ -77,6 +84,12 @@ public:
 
     // The pixels of `area` (the whole screen when none).
     ScreenImage capture(const std::optional<ScreenRect>& area = std::nullopt);
+    // `window`'s own pixels beside the screen's at its place, for a window with an alpha channel
+    // (32 bits deep, as the program's translucent windows are): such a window keeps its pixels
+    // apart from the screen (the X server lays them on it, or a compositing manager does), so what
+    // it drew is read even where the screen shows something else. None while the window is not
+    // shown, or for a window without an alpha channel, whose covered pixels are the screen's.
+    std::optional<WindowOnScreen> windowOnScreen(unsigned long window);
 
     // Whether another client holds the pointer grabbed now (as a colour pick or a selection tool
     // does), found by trying to grab it.

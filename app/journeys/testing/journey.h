@@ -155,9 +155,12 @@ public:
     bool openTheScreenshotsPageByHoldingTheScreenshotTool();
     // Holds the open island's Screenshot tool until the screenshots page shows; true once it does.
     bool holdTheScreenshotToolForItsPage();
-    // Holds the island's Screen Recording tool and picks "Record the whole screen" in its menu;
-    // waits for the recording frame's countdown in the middle of the screen and for it to go,
-    // lets the recording run, stops it from the island and waits for the movie file.
+    // Opens the island, holds its Screen Recording tool and picks "Record the whole screen" in
+    // its menu; true once picked.
+    bool pickRecordTheWholeScreen();
+    // Picks "Record the whole screen" (pickRecordTheWholeScreen); waits for the recording frame's
+    // countdown in the middle of the screen and for it to go, lets the recording run, stops it
+    // from the island and waits for the movie file.
     bool recordTheScreenFromTheIslandMenu();
 
     // Clicks the program's object named exactly `name` (as a screen reader reads it) once it
@@ -178,8 +181,16 @@ public:
     // `shown` false, until none is): unlike waitForText, it passes over objects that are made but
     // hidden.
     bool waitForShownNamed(const std::string& name, bool shown = true);
+    // The program's window `height` high laid over the open island (inside its frame, below its
+    // top edge), not the island's own; none while there is none.
+    std::optional<ShownWindow> windowOverTheIsland(int height);
+    // Waits until the screen shows what the program's `window` draws: every pixel it draws opaque
+    // stands on screen as it drew it (a window laid over the island or over another window shows
+    // over it, not hidden under it), a few hundred at least; otherwise a failure naming `what`
+    // and how much of it the screen showed.
+    bool waitForDrawnOnScreen(const ShownWindow& window, const std::string& what);
     // Opens the island and clicks its Meetings tab; the Meetings page's window laid over the
-    // island's page area, or none.
+    // island's page area, once the screen shows what it draws, or none.
     std::optional<ShownWindow> openMeetingsFromTheIsland();
     // Moves the pointer away and waits until the island folds and the Meetings page's window
     // `page` goes with it.

@@ -1,7 +1,9 @@
 // The journeys' record menu step: the island's Screen Recording tool held as a user holds it.
 
+#include <algorithm>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "app/journeys/testing/accessible_reader.h"
 #include "app/journeys/testing/journey.h"
@@ -38,9 +40,25 @@ bool Journey::openAndCloseTheIslandRecordMenu() {
                         "the Screen Recording tool");
     if (!tool)
         return false;
+    const std::vector<ShownWindow> before = programWindows();
     input().holdAt(tool->centreX(), tool->centreY(), 900ms);
     if (!waitFor([] { return accessibleShows(kRecordMenuProgram, kRecordMenuLink); },
                  "the Screen Recording tool's hold opens the record menu"))
+        return false;
+    // The menu shows in a window of its own over the island.
+    std::optional<ShownWindow> menu;
+    if (!waitFor(
+            [&] {
+                for (const ShownWindow& window : programWindows())
+                    if (window.overrideRedirect &&
+                        std::ranges::none_of(before, [&](const ShownWindow& earlier) {
+                            return earlier.id == window.id;
+                        }))
+                        return (menu = window).has_value();
+                return false;
+            },
+            "the record menu's window shows") ||
+        !waitForDrawnOnScreen(*menu, "the record menu"))
         return false;
     note("the record menu shows");
     if (!accessibleShows(kRecordMenuProgram, "System Audio") ||

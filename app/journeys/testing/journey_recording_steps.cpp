@@ -1,5 +1,6 @@
-// The journeys' screen recording step: a whole screen recorded from the island's record menu,
-// with the recording frame's countdown shown and gone, and the movie saved.
+// The journeys' screen recording steps: "Record the whole screen" picked from the island's record
+// menu, and a whole screen recorded so, with the recording frame's countdown shown and gone, and
+// the movie saved.
 
 #include <filesystem>
 #include <optional>
@@ -36,7 +37,7 @@ bool dark(std::uint32_t pixel) {
 
 }  // namespace journey_recording_steps
 
-bool Journey::recordTheScreenFromTheIslandMenu() {
+bool Journey::pickRecordTheWholeScreen() {
     using namespace journey_recording_steps;
     if (!islandOpen() && !hoverIslandOpen())
         return false;
@@ -53,7 +54,12 @@ bool Journey::recordTheScreenFromTheIslandMenu() {
     if (!tool)
         return false;
     input().holdAt(tool->centreX(), tool->centreY(), 900ms);
-    if (!clickNamed("Record the whole screen"))
+    return clickNamed("Record the whole screen");
+}
+
+bool Journey::recordTheScreenFromTheIslandMenu() {
+    using namespace journey_recording_steps;
+    if (!pickRecordTheWholeScreen())
         return false;
 
     // The countdown: the frame's window over the whole screen, the seconds in a dark circle in

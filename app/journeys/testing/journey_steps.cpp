@@ -468,26 +468,15 @@ bool journeyWindowShown(const std::vector<ShownWindow>& windows, unsigned long i
 std::optional<ShownWindow> Journey::openMeetingsFromTheIsland() {
     if (!islandOpen() && !hoverIslandOpen())
         return std::nullopt;
-    const std::optional<ShownWindow> island = openIslandWindow();
-    if (!island) {
+    if (!openIslandWindow()) {
         fail("The island opened, but its window is not found");
         return std::nullopt;
     }
-    const int left = island->frame.x;
     std::optional<ShownWindow> page;
-    const auto overIsland = [&] {
-        for (const ShownWindow& window : programWindows())
-            if (window.id != island->id && window.overrideRedirect && window.frame.x >= left &&
-                window.frame.y > 0 &&
-                window.frame.x + window.frame.width <= left + island->frame.width &&
-                window.frame.height == kMeetingsPageHeight) {
-                page = window;
-                return true;
-            }
-        return false;
-    };
     if (!clickBandTab("Meetings") ||
-        !waitFor(overIsland, "the Meetings page opens over the island"))
+        !waitFor([&] { return (page = windowOverTheIsland(kMeetingsPageHeight)).has_value(); },
+                 "the Meetings page opens over the island") ||
+        !waitForDrawnOnScreen(*page, "the Meetings page"))
         return std::nullopt;
     note("the Meetings page shows over the island");
     if (!alive("the Meetings page over the island"))
@@ -523,8 +512,11 @@ bool Journey::toggleMeetingNotesFromTheIslandMenu(bool running) {
         return std::optional<ShownWindow>();
     };
     // The Chat page shows in a window of its own over the island.
+    std::optional<ShownWindow> page;
     if (!clickBandTab("Chat") ||
-        !waitFor([&] { return overIsland(0).has_value(); }, "the Chat page opens over the island"))
+        !waitFor([&] { return (page = overIsland(0)).has_value(); },
+                 "the Chat page opens over the island") ||
+        !waitForDrawnOnScreen(*page, "the Chat page"))
         return false;
     std::optional<ShownWindow> menu;
     // Past the 0.4 s that make a hold, after the page's first drawing, so that a busy program
@@ -533,8 +525,10 @@ bool Journey::toggleMeetingNotesFromTheIslandMenu(bool running) {
     const auto openMenu = [&] {
         pause(1s);
         input().holdAt(left + kAssistantButtonX, kBandY, 900ms);
+        // The menu lies over the Chat page, which lies over the island.
         return waitFor([&] { return (menu = overIsland(kAssistantMenuWidth)).has_value(); },
-                       "the AI Assistant button's hold opens its menu over the Chat page");
+                       "the AI Assistant button's hold opens its menu over the Chat page") &&
+               waitForDrawnOnScreen(*menu, "the AI Assistant menu");
     };
     // The stopping button's title holds the starting one's, so "offers" tells them apart.
     const auto offers = [&](bool stop) {

@@ -7,9 +7,11 @@
 
 #include <QObject>
 #include <QTemporaryDir>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/view_registry/preview_links.h"
@@ -48,12 +50,25 @@ public:
             {"Bug bash"},
             {"Customer interviews"},
         };
+        const char* const titles[] = {"Acme onboarding call", "Candidate screen: backend",
+                                      "Acme weekly sync", "Bug bash: island panel",
+                                      "Northwind customer interview"};
+        // Meetings of the days before the preview's day, newest first, each 40 minutes long:
+        // one and two days back in the afternoon and the morning, then a week and more.
+        using std::chrono::hours;
+        using std::chrono::minutes;
+        const std::pair<int, hours> daysBackAt[] = {
+            {1, hours(14)}, {2, hours(9)}, {5, hours(11)}, {7, hours(16)}, {13, hours(10)}};
+        const WallTime today = std::chrono::floor<std::chrono::days>(ports.mainQueue.clock().now());
         for (std::size_t i = 0; i < filed.size(); ++i) {
             AssistantSessionRecord record;
             record.id = Uuid::random();
             record.mode = AssistantMode::meetingNotes;
-            record.title = i == 0 ? "Acme onboarding call" : "Session " + std::to_string(i);
+            record.title = titles[i];
             record.labels = filed[i];
+            const auto& [daysBack, at] = daysBackAt[i];
+            record.startedAt = today - std::chrono::days(daysBack) + at;
+            record.endedAt = record.startedAt + minutes(40);
             store_.upsert(record);
             ids_.push_back(record.id);
         }

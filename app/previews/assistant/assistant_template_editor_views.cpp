@@ -3,11 +3,18 @@
 #include "app/view_registry/preview_links.h"
 #include "assistant/views/templates/assistant_template_editor_model.h"
 #include "core/logger.h"
+#include "platform/files/defaults_store.h"
+#include "platform/linux/files/defaults/defaults_domain_json.h"
 
 namespace korvane::app {
 namespace {
 
-std::unique_ptr<QObject> templateEditorPreview(bool filled) {
+// How the sheet is shown: as it opens, empty or filled, or filled after a Save the settings
+// refused.
+enum class EditorPreview { empty, filled, refused };
+
+std::unique_ptr<QObject> templateEditorPreview(EditorPreview shown) {
+    const bool filled = shown != EditorPreview::empty;
     AssistantTemplate sample;
     sample.id = Uuid::random();
     if (filled) {
@@ -18,29 +25,41 @@ std::unique_ptr<QObject> templateEditorPreview(bool filled) {
         sample.attendees = "Maria (hiring manager), Dev (platform lead)";
         sample.context = "The position is on the billing team. Ask about migrations and on-call.";
     }
-    // The pictures show the sheet as it opens; Save and Cancel only follow their links here.
+    // Save and Cancel only follow their links here; in the refused picture Save is refused as the
+    // settings refuse a template too large for them.
     auto links = std::make_unique<PreviewLinks>();
+    const bool refused = shown == EditorPreview::refused;
     auto sheet = std::make_unique<AssistantTemplateEditorModel>(
         sample, !filled,
-        AssistantTemplateEditorModel::Callbacks{.onSave = links->link<const AssistantTemplate&>(),
-                                                .dismiss = links->link()});
+        AssistantTemplateEditorModel::Callbacks{
+            .onSave = [follow = links->link<const AssistantTemplate&>(),
+                       refused](const AssistantTemplate& saved) -> Result<void> {
+                follow(saved);
+                if (refused)
+                    return fail(platform::defaultsTooLargeError(platform::kDefaultsFileSizeLimit));
+                return {};
+            },
+            .dismiss = links->link()});
     links.release()->setParent(sheet.get());
+    if (refused)
+        sheet->save();
     return sheet;
 }
 
 }  // namespace
 
 void registerAssistantTemplateEditorViews(ViewRegistry& registry) {
-    const std::pair<const char*, bool> views[] = {
-        {"AssistantTemplateEditor", false},
-        {"AssistantTemplateEditorFilled", true},
+    const std::pair<const char*, EditorPreview> views[] = {
+        {"AssistantTemplateEditor", EditorPreview::empty},
+        {"AssistantTemplateEditorFilled", EditorPreview::filled},
+        {"AssistantTemplateEditorRefused", EditorPreview::refused},
     };
-    for (const auto& [name, filled] : views) {
+    for (const auto& [name, shown] : views) {
         auto added = registry.add(
             {name,
              QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Assistant/AssistantTemplateEditorView.qml")),
-             [filled = filled](const platform::PlatformPorts&) {
-                 return templateEditorPreview(filled);
+             [shown = shown](const platform::PlatformPorts&) {
+                 return templateEditorPreview(shown);
              },
              {}});
         if (!added)

@@ -1,7 +1,8 @@
 #pragma once
 
 // PictureMusic: the player of a picture: a song playing without artwork, "Blue Hour" by The Quiet
-// Hours; play/pause flips its state and the transport steps through a short playlist.
+// Hours; play/pause flips its state and the transport steps through a short playlist. Made
+// `playing` false, no music player runs on the picture's desktop.
 
 #include <optional>
 #include <string>
@@ -12,7 +13,9 @@ namespace korvane::app {
 
 class PictureMusic final : public NowPlayingService {
 public:
-    PictureMusic() {
+    explicit PictureMusic(bool playing = true) {
+        if (!playing)
+            return;
         isMusicRunning.set(true);
         track.set(NowPlayingTrack{.title = "Blue Hour", .artist = "The Quiet Hours"});
         state.set(PlaybackState::playing);

@@ -121,8 +121,11 @@ SettingsForm {
         }
     }
 
-    // A labelled one-line text field that writes its setting as it is typed.
-    component FieldRow: RowLayout {
+    // A labelled text field that writes its setting as it is typed: one line, or up to
+    // `maximumLines` as its text wraps, the label centred beside it. Laid out by hand: in a row
+    // layout the field kept the height its text had at an earlier, narrower width (two lines for
+    // a text that fits one), standing over the row below it.
+    component FieldRow: Item {
         id: fieldRow
 
         property string label
@@ -132,8 +135,13 @@ SettingsForm {
         signal edited(string text)
 
         Layout.fillWidth: true
+        implicitWidth: fieldLabel.implicitWidth + ThemeMetrics.spacingS + field.implicitWidth
+        implicitHeight: Math.max(fieldLabel.implicitHeight, field.height)
 
         Text {
+            id: fieldLabel
+
+            anchors.verticalCenter: parent.verticalCenter
             text: fieldRow.label
             textFormat: Text.PlainText
             font.pixelSize: ThemeType.fontBody
@@ -142,9 +150,12 @@ SettingsForm {
         FormTextArea {
             id: field
 
-            Layout.fillWidth: true
-            Layout.preferredHeight: Math.min(contentHeight, fieldRow.maximumLines * metrics.lineSpacing)
-                                    + topPadding + bottomPadding
+            anchors.left: fieldLabel.right
+            anchors.leftMargin: ThemeMetrics.spacingS
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            height: Math.min(contentHeight, fieldRow.maximumLines * metrics.lineSpacing)
+                    + topPadding + bottomPadding
             Accessible.name: fieldRow.label
             placeholderText: fieldRow.placeholder
             placeholderTextColor: ThemeColours.textSecondary
@@ -358,21 +369,21 @@ SettingsForm {
         footer: qsTr("Everyone but you is captured on one channel, so the transcript can't tell voices apart. Naming the participants is what lets an action item say who owns it — the notes use a name only when the meeting actually names that person, and write “Unassigned” otherwise. Each meeting then keeps its own copy of this setup: change it for one meeting on its Setup tab, on the Meetings page in the Island, and every other meeting stays as it was recorded.")
 
         PickerRow {
-            label: qsTr("Meeting output")
+            label: qsTr("Meeting Output")
             choices: page.viewModel.meetingOutputLabels
             symbols: page.viewModel.meetingOutputSymbols
             chosen: page.viewModel.meetingOutputIndex
             onPicked: index => page.viewModel.meetingOutputIndex = index
         }
         PickerRow {
-            label: qsTr("Notes shape")
+            label: qsTr("Notes Shape")
             choices: page.viewModel.notesFormatLabels
             symbols: page.viewModel.notesFormatSymbols
             chosen: page.viewModel.notesFormatIndex
             onPicked: index => page.viewModel.notesFormatIndex = index
         }
         FieldRow {
-            label: qsTr("Recurring series")
+            label: qsTr("Recurring Series")
             placeholder: qsTr("e.g. Daily standup")
             value: page.viewModel.seriesLabel
             onEdited: text => page.viewModel.seriesLabel = text
@@ -385,7 +396,7 @@ SettingsForm {
                 spacing: SettingsWindowTheme.assistantSettingsBadgeGap
 
                 Text {
-                    text: qsTr("Who else is in the meeting")
+                    text: qsTr("Who Else Is in the Meeting")
                     textFormat: Text.PlainText
                     font.pixelSize: ThemeType.fontBody
                     color: ThemeColours.textPrimary
@@ -420,7 +431,7 @@ SettingsForm {
             }
         }
         FieldRow {
-            label: qsTr("Who you are")
+            label: qsTr("Who You Are")
             placeholder: qsTr("e.g. Product manager on the Payments team")
             maximumLines: 2
             value: page.viewModel.meetingRole
@@ -459,6 +470,11 @@ SettingsForm {
                 color: ThemeColours.textSecondary
             }
         }
+        SettingsAttention {
+            Layout.fillWidth: true
+            visible: page.viewModel.meetingSetupError !== ""
+            text: page.viewModel.meetingSetupError
+        }
     }
 
     SettingsSection {
@@ -467,19 +483,19 @@ SettingsForm {
         footer: qsTr("Your voice is captured from the microphone above. The other participants are captured from this computer's audio output — pick the device you actually hear the call on (e.g. your headphones), or leave System Default to follow the current output. All three settings apply the next time you start listening.")
 
         PickerRow {
-            label: qsTr("Your voice (microphone)")
+            label: qsTr("Your Voice (Microphone)")
             choices: page.viewModel.inputDeviceNames
             chosen: page.viewModel.inputDeviceIndex
             onPicked: index => page.viewModel.inputDeviceIndex = index
         }
         PickerRow {
-            label: qsTr("Other people (system audio)")
+            label: qsTr("Other People (System Audio)")
             choices: page.viewModel.outputDeviceNames
             chosen: page.viewModel.outputDeviceIndex
             onPicked: index => page.viewModel.outputDeviceIndex = index
         }
         SwitchRow {
-            label: qsTr("Cancel speaker echo")
+            label: qsTr("Cancel Speaker Echo")
             detail: qsTr("Pauses the microphone while the other side is coming out of your speakers, so they aren't transcribed a second time. Talking over them isn't picked up while it's active; with headphones you don't need it.")
             on: page.viewModel.echoCancellation
             onFlipped: on => page.viewModel.echoCancellation = on
@@ -511,7 +527,7 @@ SettingsForm {
         footer: qsTr("Questions are detected from the transcript's punctuation. You can also toggle this from the panel with the Auto button. Every automatic answer runs the assistant engine, so this uses more battery or API credits.")
 
         SwitchRow {
-            label: qsTr("Answer questions automatically")
+            label: qsTr("Answer Questions Automatically")
             detail: qsTr("When the other person asks a question, the assistant suggests an answer on its own — no need to press Answer.")
             on: page.viewModel.autoAnswer
             onFlipped: on => page.viewModel.autoAnswer = on
@@ -543,14 +559,14 @@ SettingsForm {
             spacing: ThemeMetrics.spacingXs
 
             Text {
-                text: qsTr("Window opacity")
+                text: qsTr("Window Opacity")
                 textFormat: Text.PlainText
                 font.pixelSize: ThemeType.fontBody
                 color: ThemeColours.textPrimary
             }
             SettingsSlider {
                 Layout.fillWidth: true
-                Accessible.name: qsTr("Window opacity")
+                Accessible.name: qsTr("Window Opacity")
                 from: page.viewModel.panelOpacityMinimum
                 to: page.viewModel.panelOpacityMaximum
                 value: page.viewModel.panelOpacity

@@ -67,8 +67,8 @@ AssistantSettingsViewModel::AssistantSettingsViewModel(AssistantSettingsEnvironm
     AppSettings& settings = environment_.settings;
     attendees_ = std::make_unique<AttendeeNames>(
         [&settings] { return assistantMeetingAttendeeList(settings); },
-        [&settings](std::vector<std::string> names) {
-            settings.assistantMeetingAttendees.set(formatAttendeeList(names));
+        [this, &settings](std::vector<std::string> names) {
+            meetingTextStored(settings.assistantMeetingAttendees.trySet(formatAttendeeList(names)));
         });
     const auto redraw = [this](const auto&) { emit changed(); };
     const auto engineMoved = [this](const auto&) {
@@ -306,7 +306,7 @@ QString AssistantSettingsViewModel::seriesLabel() const {
 }
 
 void AssistantSettingsViewModel::setSeriesLabel(const QString& text) {
-    environment_.settings.assistantMeetingSeriesLabel.set(text.toStdString());
+    meetingTextStored(environment_.settings.assistantMeetingSeriesLabel.trySet(text.toStdString()));
 }
 
 QString AssistantSettingsViewModel::meetingRole() const {
@@ -314,7 +314,7 @@ QString AssistantSettingsViewModel::meetingRole() const {
 }
 
 void AssistantSettingsViewModel::setMeetingRole(const QString& text) {
-    environment_.settings.assistantMeetingRole.set(text.toStdString());
+    meetingTextStored(environment_.settings.assistantMeetingRole.trySet(text.toStdString()));
 }
 
 QString AssistantSettingsViewModel::meetingContext() const {
@@ -322,7 +322,20 @@ QString AssistantSettingsViewModel::meetingContext() const {
 }
 
 void AssistantSettingsViewModel::setMeetingContext(const QString& text) {
-    environment_.settings.assistantMeetingContext.set(text.toStdString());
+    meetingTextStored(environment_.settings.assistantMeetingContext.trySet(text.toStdString()));
+}
+
+void AssistantSettingsViewModel::meetingTextStored(const Result<void>& stored) {
+    const QString error = stored ? QString() : ui::qtString(stored.error().message);
+    if (error != meetingSetupError_) {
+        meetingSetupError_ = error;
+        emit meetingSetupErrorChanged();
+    }
+    // The field still holds what was refused: it shows the stored text again.
+    if (!stored) {
+        attendees_->changed();
+        emit changed();
+    }
 }
 
 int AssistantSettingsViewModel::guestCount() const {

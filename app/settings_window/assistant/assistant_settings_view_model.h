@@ -4,12 +4,14 @@
 // each assistant mode, the session templates (edited in the template editor, deleted at once),
 // the setup new meetings start from, the two audio sources, the speech languages, automatic
 // answers, the panel's opacity and whether sessions are saved. Every control writes its setting
-// at once. Each time the page is shown it refreshes the recorder's device lists and loads the
-// speech languages; until they arrive both language pickers are empty. Its properties notify in
-// three groups, so that a change redraws only what it moves: the choice lists (the engines, the
-// templates, the devices, the languages: choicesChanged), the engine hint (engineHintChanged, only
-// when the hint itself changes) and the chosen values (changed). A change of a list also
-// notifies the values, whose rows may have moved. Main thread.
+// at once; a text of the meeting setup that the settings refuse (too large for them to keep) is
+// not kept, its field goes back to the stored text and the section says why (meetingSetupError)
+// until a later change of the setup's texts is kept. Each time the page is shown it refreshes the
+// recorder's device lists and loads the speech languages; until they arrive both language pickers
+// are empty. Its properties notify in three groups, so that a change redraws only what it moves:
+// the choice lists (the engines, the templates, the devices, the languages: choicesChanged), the
+// engine hint (engineHintChanged, only when the hint itself changes) and the chosen values
+// (changed). A change of a list also notifies the values, whose rows may have moved. Main thread.
 
 #include <QtQml/qqmlregistration.h>
 
@@ -24,6 +26,7 @@
 #include "app/settings_window/assistant/assistant_settings_page.h"
 #include "assistant/views/meetings/attendee_chips_field_model.h"
 #include "core/observable.h"
+#include "core/result.h"
 #include "island/meetings/session/island_meeting_speech_languages.h"
 
 namespace korvane {
@@ -97,6 +100,9 @@ class AssistantSettingsViewModel : public QObject {
     Q_PROPERTY(QString meetingRole READ meetingRole WRITE setMeetingRole NOTIFY changed)
     Q_PROPERTY(QString meetingContext READ meetingContext WRITE setMeetingContext NOTIFY changed)
     Q_PROPERTY(korvane::AttendeeNames* attendees READ attendees CONSTANT)
+    // Why the last change to the series label, the participants, the role or the background was
+    // not kept; empty when it was.
+    Q_PROPERTY(QString meetingSetupError READ meetingSetupError NOTIFY meetingSetupErrorChanged)
     // The guest badge: the number of names (0 hides it), as shown and as read aloud.
     Q_PROPERTY(int guestCount READ guestCount NOTIFY changed)
     Q_PROPERTY(QString guestCountText READ guestCountText NOTIFY changed)
@@ -149,6 +155,7 @@ public:
     QString meetingContext() const;
     void setMeetingContext(const QString& text);
     AttendeeNames* attendees() const { return attendees_.get(); }
+    QString meetingSetupError() const { return meetingSetupError_; }
     int guestCount() const;
     QString guestCountText() const;
     QString guestBadgeName() const;
@@ -189,6 +196,7 @@ signals:
     void choicesChanged();
     void engineHintChanged();
     void changed();
+    void meetingSetupErrorChanged();
 
 private:
     // Whether some mode cannot run on its engine yet, and whether the hint speaks of a remote one.
@@ -202,11 +210,15 @@ private:
     void refreshEngineHint();
     // A list changed: the lists redraw, then the values chosen in them.
     void choicesMoved();
+    // After a text of the meeting setup was stored or refused: a refusal redraws the stored texts
+    // and tells why.
+    void meetingTextStored(const Result<void>& stored);
 
     AssistantSettingsEnvironment environment_;
     EngineHint engineHint_;
     std::vector<TranslationLanguage> languages_;
     std::unique_ptr<AttendeeNames> attendees_;
+    QString meetingSetupError_;
     std::vector<Subscription> subscriptions_;
     // Dropped with the page, so a load that finishes later changes nothing.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -335,6 +335,46 @@ TEST(AssistantSettingsViewModel, ControlsWriteTheirSettingsAndRedrawOnChanges) {
     EXPECT_EQ(fixture.historyOpened, 1);
 }
 
+TEST(AssistantSettingsViewModel, AMeetingTextTheSettingsCannotHoldIsRefusedInTheSection) {
+    AssistantSettingsPageFixture fixture;
+    fixture.page->setMeetingContext("Checkout flow");
+    const std::string role = fixture.settings.assistantMeetingRole.get();
+    const std::string series = fixture.settings.assistantMeetingSeriesLabel.get();
+    const std::string attendees = fixture.settings.assistantMeetingAttendees.get();
+    fixture.harness.store.standard().setSizeLimit(64'000);
+    int errorRedraws = 0;
+    QObject::connect(fixture.page.get(), &AssistantSettingsViewModel::meetingSetupErrorChanged,
+                     [&errorRedraws] { ++errorRedraws; });
+    const QString paste(100'000, QLatin1Char('p'));
+    const std::function<void()> edits[] = {
+        [&] { fixture.page->setMeetingContext(paste); },
+        [&] { fixture.page->setMeetingRole(paste); },
+        [&] { fixture.page->setSeriesLabel(paste); },
+        [&] {
+            fixture.page->attendees()->write({"Maya", paste.toStdString()});
+        },
+    };
+    for (const auto& edit : edits) {
+        const int redraws = fixture.redraws;
+        edit();
+        EXPECT_TRUE(fixture.page->meetingSetupError().contains(QStringLiteral("too large")));
+        // The field is told to show the stored text again.
+        EXPECT_EQ(fixture.redraws, redraws + 1);
+    }
+    EXPECT_EQ(errorRedraws, 1);
+    EXPECT_EQ(fixture.settings.assistantMeetingContext.get(), "Checkout flow");
+    EXPECT_EQ(fixture.page->meetingContext(), "Checkout flow");
+    EXPECT_EQ(fixture.settings.assistantMeetingRole.get(), role);
+    EXPECT_EQ(fixture.settings.assistantMeetingSeriesLabel.get(), series);
+    EXPECT_EQ(fixture.settings.assistantMeetingAttendees.get(), attendees);
+
+    // The next text that is kept takes the message away.
+    fixture.page->setMeetingRole("PM");
+    EXPECT_EQ(fixture.settings.assistantMeetingRole.get(), "PM");
+    EXPECT_EQ(fixture.page->meetingSetupError(), QString());
+    EXPECT_EQ(errorRedraws, 2);
+}
+
 TEST(AssistantSettingsViewModel, AChangeRedrawsOnlyThePropertiesItMoves) {
     // A keystroke in a text field must not hand the pickers new lists (which resets them) nor
     // rebuild the template rows; a new list redraws the rows chosen in it too.

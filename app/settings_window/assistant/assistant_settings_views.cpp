@@ -57,11 +57,14 @@ public:
     AudioRecorder recorder;
 };
 
-void addAssistantSettingsView(ViewRegistry& registry, const char* name, bool enginesReady) {
+// `refused`: the page after a background the settings could not hold was typed, the reason under
+// the meeting setup.
+void addAssistantSettingsView(ViewRegistry& registry, const char* name, bool enginesReady,
+                              bool refused = false) {
     auto added = registry.add(
         {std::string("AssistantSettingsView-") + name,
          QUrl(QStringLiteral("qrc:/qt/qml/Korvane/App/AssistantSettingsView.qml")),
-         [enginesReady](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+         [enginesReady, refused](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
              auto preview = std::make_unique<AssistantSettingsPreview>(ports, enginesReady);
              auto* links = new PreviewLinks(preview.get());
              auto viewModel =
@@ -83,6 +86,12 @@ void addAssistantSettingsView(ViewRegistry& registry, const char* name, bool eng
                      .openHistory = links->link(),
                      .editTemplate = links->link<const AssistantTemplate&, bool>(),
                  });
+             if (refused) {
+                 // A store of 64 KB refuses a paste of 100 KB as a full file's store does; the
+                 // page's other controls still store what they set.
+                 preview->defaults.standard().setSizeLimit(64'000);
+                 viewModel->setMeetingContext(QString(100'000, QLatin1Char('x')));
+             }
              preview.release()->setParent(viewModel.get());
              return viewModel;
          },
@@ -96,6 +105,7 @@ void addAssistantSettingsView(ViewRegistry& registry, const char* name, bool eng
 void registerAssistantSettingsViews(ViewRegistry& registry) {
     addAssistantSettingsView(registry, "ready", true);
     addAssistantSettingsView(registry, "needsSetup", false);
+    addAssistantSettingsView(registry, "refused", true, true);
 }
 
 }  // namespace korvane::app

@@ -15,7 +15,9 @@ void AssistantTemplateEditWindow::show(const AssistantTemplate& assistantTemplat
         [&](std::function<void()> dismiss) {
             AssistantTemplateEditorModel::Callbacks callbacks{
                 .onSave =
-                    [this](const AssistantTemplate& edited) { saveTemplate(settings_, edited); },
+                    [this](const AssistantTemplate& edited) {
+                        return trySaveTemplate(settings_, edited);
+                    },
                 .dismiss = std::move(dismiss)};
             return std::make_unique<AssistantTemplateEditorModel>(assistantTemplate, isNew,
                                                                   std::move(callbacks));

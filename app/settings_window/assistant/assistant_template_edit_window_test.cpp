@@ -111,5 +111,40 @@ TEST_F(AssistantTemplateEditWindowTest, AStoredTemplateIsEditedInPlaceAndCancelD
     EXPECT_EQ(stored[1], second);
 }
 
+TEST_F(AssistantTemplateEditWindowTest, ATemplateTheSettingsCannotHoldKeepsTheSheetOpenAndSaysWhy) {
+    pane.addTemplate();
+    ASSERT_NE(sheet.viewModel(), nullptr);
+    harness.store.standard().setSizeLimit(64'000);
+    AssistantTemplateEditorModel& draft = *sheet.viewModel();
+    draft.setName(QStringLiteral("Interviews"));
+    const QString paste(100'000, QLatin1Char('p'));
+    draft.setContext(paste);
+    EXPECT_EQ(draft.saveError(), QString());
+
+    draft.save();
+    QCoreApplication::processEvents();
+    ASSERT_NE(sheet.window(), nullptr) << "the sheet stays open";
+    EXPECT_TRUE(draft.saveError().contains(QStringLiteral("too large")));
+    EXPECT_EQ(sheet.window()
+                  ->rootObject()
+                  ->property("viewModel")
+                  .value<QObject*>()
+                  ->property("saveError")
+                  .toString(),
+              draft.saveError());
+    EXPECT_EQ(draft.context(), paste) << "the draft is kept to be shortened";
+    EXPECT_TRUE(settings.assistantTemplates.get().empty());
+    EXPECT_TRUE(harness.writes().empty());
+
+    // A shorter context is saved by the next press, which closes the sheet.
+    draft.setContext(QStringLiteral("The billing team"));
+    EXPECT_EQ(draft.saveError(), QString());
+    draft.save();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sheet.window(), nullptr);
+    ASSERT_EQ(settings.assistantTemplates.get().size(), 1u);
+    EXPECT_EQ(settings.assistantTemplates.get()[0].context, "The billing team");
+}
+
 }  // namespace
 }  // namespace korvane::app

@@ -53,7 +53,7 @@ void RemoteModelEditWindow::show(const RemoteModel& model, bool isNew) {
                     environment, ClaudeCodeRoute::settingsEnvironments(folder, home));
             };
             services.onSave = [&settings = settings_](const RemoteModel& saved) {
-                saveRemoteModel(settings, saved);
+                return trySaveRemoteModel(settings, saved);
             };
             services.onDelete = [&settings = settings_](const Uuid& id) {
                 forgetRemoteModel(settings, id);

@@ -112,7 +112,7 @@ SettingsForm {
         PushButton {
             visible: page.viewModel.accessRows === CalendarSettingsViewModel.ConnectButton
             enabled: !page.viewModel.isRequesting
-            text: qsTr("Connect my calendar…")
+            text: qsTr("Connect My Calendar…")
             onClicked: page.viewModel.askToConnect()
         }
         StatusLine {
@@ -136,7 +136,7 @@ SettingsForm {
         }
         SwitchRow {
             visible: page.viewModel.accessRows === CalendarSettingsViewModel.ConnectionToggle
-            label: qsTr("Connect my calendar")
+            label: qsTr("Connect My Calendar")
             on: page.viewModel.calendarEnabled
             onFlipped: on => page.viewModel.calendarEnabled = on
         }
@@ -145,17 +145,19 @@ SettingsForm {
     SettingsSection {
         Layout.fillWidth: true
         visible: page.viewModel.showsCalendars
-        header: qsTr("Calendars to watch")
+        header: qsTr("Calendars to Watch")
         footer: qsTr("Unchecking a calendar is how a personal block stops looking like a meeting. Korvane never guesses from a meeting's name — that would only work in one language.")
 
         Text {
             Layout.fillWidth: true
             visible: page.viewModel.calendars.length === 0
-            text: qsTr("No calendars found. Add an account in your calendar program and they'll appear here.")
+            text: page.viewModel.noCalendarsText
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             font.pixelSize: ThemeType.fontBody
             color: ThemeColours.textSecondary
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
         Repeater {
             model: page.viewModel.calendars
@@ -203,18 +205,18 @@ SettingsForm {
     SettingsSection {
         Layout.fillWidth: true
         visible: page.viewModel.showsBeforeMeeting
-        header: qsTr("Before a meeting")
+        header: qsTr("Before a Meeting")
         footer: page.viewModel.beforeMeetingFooter
 
         PickerRow {
-            label: qsTr("Before a meeting starts")
+            label: qsTr("Before a Meeting Starts")
             choices: page.viewModel.nudgeModeLabels
             chosen: page.viewModel.nudgeModeIndex
             onPicked: index => page.viewModel.nudgeModeIndex = index
         }
         PickerRow {
             visible: page.viewModel.showsCountdown
-            label: qsTr("Give me")
+            label: qsTr("Give Me")
             choices: page.viewModel.countdownLabels
             chosen: page.viewModel.countdownIndex
             onPicked: index => page.viewModel.countdownIndex = index
@@ -223,18 +225,18 @@ SettingsForm {
 
     SettingsSection {
         Layout.fillWidth: true
-        header: qsTr("When a recording runs on")
+        header: qsTr("When a Recording Runs On")
         footer: qsTr("Korvane always asks first and gives you a minute to keep it running. Say keep recording and it waits another hour before asking again. Your notes are written either way.")
 
         PickerRow {
             visible: page.viewModel.showsMeetingEnd
-            label: qsTr("When the meeting ends")
+            label: qsTr("When the Meeting Ends")
             choices: page.viewModel.stopModeLabels
             chosen: page.viewModel.stopModeIndex
             onPicked: index => page.viewModel.stopModeIndex = index
         }
         PickerRow {
-            label: qsTr("With no meeting scheduled")
+            label: qsTr("With No Meeting Scheduled")
             choices: page.viewModel.longSessionLabels
             chosen: page.viewModel.longSessionIndex
             onPicked: index => page.viewModel.longSessionIndex = index
@@ -244,7 +246,7 @@ SettingsForm {
     SettingsSection {
         Layout.fillWidth: true
         visible: page.viewModel.showsIndividualMeetings
-        header: qsTr("Individual meetings")
+        header: qsTr("Individual Meetings")
         footer: qsTr("Skip a meeting twice and Korvane stops asking about that one — everything else carries on as before.")
 
         Repeater {
@@ -292,7 +294,7 @@ SettingsForm {
             }
         }
         PushButton {
-            text: qsTr("Forget what I've taught it")
+            text: qsTr("Forget What I've Taught It")
             onClicked: page.viewModel.forgetTaughtSeries()
         }
     }
@@ -304,7 +306,7 @@ SettingsForm {
         footer: qsTr("Only when it's clear which meeting it was. Two meetings back to back usually aren't, so nothing is attached and you pick — a session with no meeting is one click to fix, one attached to the wrong meeting is never noticed. Changing or deleting an event later never changes a recording you already made.")
 
         SwitchRow {
-            label: qsTr("Attach the meeting when a recording stops")
+            label: qsTr("Attach the Meeting When a Recording Stops")
             on: page.viewModel.attachOnStop
             onFlipped: on => page.viewModel.attachOnStop = on
         }
@@ -317,78 +319,43 @@ SettingsForm {
         footer: qsTr("Off means names from your calendar only ever reach models running on this computer. Email addresses are never stored at all, so there's nothing else to send.")
 
         SwitchRow {
-            label: qsTr("Send attendee names to remote engines")
+            label: qsTr("Send Attendee Names to Remote Engines")
             on: page.viewModel.sendNamesToRemote
             onFlipped: on => page.viewModel.sendNamesToRemote = on
         }
     }
 
-    // The connect explainer, over the page while the view model says so; Escape or a click
-    // outside closes it as "Not now" does.
-    Popup {
+    // The connect explainer, over the page while the view model says so; Escape closes it as
+    // "Not Now" does, and Return presses Continue.
+    QuestionDialog {
         id: explainer
 
-        parent: Overlay.overlay
-        anchors.centerIn: parent
         // As wide as the explainer, not as its unwrapped texts (which fill the window).
         width: ThemeMetrics.calendarExplainerWidth
-        modal: true
-        // Takes the keys while it shows: Escape closes it, Return presses Continue.
-        focus: true
         visible: page.viewModel.showingExplainer
-        padding: ThemeMetrics.spacingXxxl
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        title: qsTr("Connect Your Calendar")
+        message: qsTr("Korvane reads your meetings so a recording knows which one it belongs to, and so the notes can say who took part. It never writes to your calendar, and the names of the people in a meeting only reach models running on this computer unless you allow remote engines to have them.")
         onClosed: page.viewModel.closeExplainer()
 
-        ColumnLayout {
+        Text {
             width: explainer.availableWidth
-            spacing: SettingsWindowTheme.calendarExplainerSpacing
-            focus: true
+            text: qsTr("Before a meeting starts, Korvane asks whether to record it. If you don't answer, nothing is recorded. You can change this here at any time.")
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            font.pixelSize: ThemeType.fontBody
+            color: ThemeColours.textPrimary
+        }
 
-            // Return presses the default button.
-            Keys.onReturnPressed: continueButton.clicked()
-            Keys.onEnterPressed: continueButton.clicked()
-
-            Text {
-                text: qsTr("Connect your calendar")
-                textFormat: Text.PlainText
-                font.pixelSize: SettingsWindowTheme.calendarExplainerTitleFont
-                font.weight: Font.DemiBold
-                color: ThemeColours.textPrimary
+        buttons: QuestionDialogButtons {
+            PushButton {
+                text: qsTr("Not Now")
+                onClicked: page.viewModel.closeExplainer()
             }
-            Text {
-                Layout.fillWidth: true
-                text: qsTr("Korvane reads your meetings so a recording knows which one it belongs to, and so the notes can say who took part. It never writes to your calendar, and the names of the people in a meeting only reach models running on this computer unless you allow remote engines to have them.")
-                textFormat: Text.PlainText
-                wrapMode: Text.WordWrap
-                font.pixelSize: ThemeType.fontBody
-                color: ThemeColours.textPrimary
-            }
-            Text {
-                Layout.fillWidth: true
-                text: qsTr("Before a meeting starts, Korvane asks whether to record it. If you don't answer, nothing is recorded. You can change this here at any time.")
-                textFormat: Text.PlainText
-                wrapMode: Text.WordWrap
-                font.pixelSize: ThemeType.fontBody
-                color: ThemeColours.textPrimary
-            }
-            RowLayout {
-                Layout.fillWidth: true
 
-                Item {
-                    Layout.fillWidth: true
-                }
-                PushButton {
-                    text: qsTr("Not now")
-                    onClicked: page.viewModel.closeExplainer()
-                }
-                PushButton {
-                    id: continueButton
-
-                    text: qsTr("Continue")
-                    highlighted: true
-                    onClicked: page.viewModel.continueConnecting()
-                }
+            PushButton {
+                text: qsTr("Continue")
+                highlighted: true
+                onClicked: page.viewModel.continueConnecting()
             }
         }
     }

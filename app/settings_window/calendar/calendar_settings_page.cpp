@@ -14,31 +14,31 @@ namespace korvane::calendar_settings {
 namespace {
 
 constexpr std::array<Choice<CalendarNudgeMode>, 3> kNudgeModeChoices{{
-    {localizable("CalendarSettings", "Do nothing"), CalendarNudgeMode::off},
-    {localizable("CalendarSettings", "Ask whether to record"), CalendarNudgeMode::ask},
-    {localizable("CalendarSettings", "Record automatically"), CalendarNudgeMode::automatic},
+    {localizable("CalendarSettings", "Do Nothing"), CalendarNudgeMode::off},
+    {localizable("CalendarSettings", "Ask Whether to Record"), CalendarNudgeMode::ask},
+    {localizable("CalendarSettings", "Record Automatically"), CalendarNudgeMode::automatic},
 }};
 
 constexpr std::array<Choice<double>, 3> kCountdownChoices{{
-    {localizable("CalendarSettings", "15 seconds"), 15},
-    {localizable("CalendarSettings", "30 seconds"), 30},
-    {localizable("CalendarSettings", "1 minute"), 60},
+    {localizable("CalendarSettings", "15 Seconds"), 15},
+    {localizable("CalendarSettings", "30 Seconds"), 30},
+    {localizable("CalendarSettings", "1 Minute"), 60},
 }};
 
 constexpr std::array<Choice<CalendarStopMode>, 2> kStopModeChoices{{
-    {localizable("CalendarSettings", "Do nothing"), CalendarStopMode::off},
-    {localizable("CalendarSettings", "Ask, then stop"), CalendarStopMode::ask},
+    {localizable("CalendarSettings", "Do Nothing"), CalendarStopMode::off},
+    {localizable("CalendarSettings", "Ask, Then Stop"), CalendarStopMode::ask},
 }};
 
 constexpr std::array<Choice<double>, 4> kLongSessionChoices{{
     {localizable("CalendarSettings", "Never"), 0},
-    {localizable("CalendarSettings", "Ask after 1 hour"), 3600},
-    {localizable("CalendarSettings", "Ask after 2 hours"), 7200},
-    {localizable("CalendarSettings", "Ask after 3 hours"), 10800},
+    {localizable("CalendarSettings", "Ask After 1 Hour"), 3600},
+    {localizable("CalendarSettings", "Ask After 2 Hours"), 7200},
+    {localizable("CalendarSettings", "Ask After 3 Hours"), 10800},
 }};
 
 constexpr std::array<Choice<CalendarNudgeMode>, 3> kSeriesModeChoices{{
-    {localizable("CalendarSettings", "Do nothing"), CalendarNudgeMode::off},
+    {localizable("CalendarSettings", "Do Nothing"), CalendarNudgeMode::off},
     {localizable("CalendarSettings", "Ask"), CalendarNudgeMode::ask},
     {localizable("CalendarSettings", "Record"), CalendarNudgeMode::automatic},
 }};
@@ -74,7 +74,10 @@ std::string accessFooter(const std::string& folder) {
 }
 
 bool offersLookingAgain(CalendarAccess::Authorization authorization, const std::string& folder) {
-    return authorization == CalendarAccess::Authorization::denied && !folder.empty();
+    // A folder read as it is has no other way to be refused than by not being there to read.
+    return (authorization == CalendarAccess::Authorization::denied ||
+            authorization == CalendarAccess::Authorization::restricted) &&
+           !folder.empty();
 }
 
 std::string refusedAccessText(CalendarAccess::Authorization authorization,
@@ -85,6 +88,19 @@ std::string refusedAccessText(CalendarAccess::Authorization authorization,
         fmt::runtime(localized("CalendarSettings",
                                "No calendar folder was found in {}. Set up a sync tool such as "
                                "vdirsyncer to keep your calendars there, then look again.")),
+        folder);
+}
+
+std::string noCalendarsText(const std::string& folder) {
+    if (folder.empty())
+        return localized("CalendarSettings",
+                         "No calendars found. Add an account in your calendar program and they'll "
+                         "appear here.");
+    return fmt::format(
+        fmt::runtime(localized("CalendarSettings",
+                               "No calendars found in {}. Keep your calendars there with a sync "
+                               "tool such as vdirsyncer, one folder per calendar, and they'll "
+                               "appear here.")),
         folder);
 }
 

@@ -28,7 +28,7 @@ inline constexpr const char* kTextContext = "CalendarSettings";
 
 // What the Access section offers for an authorization.
 enum class AccessRows {
-    connectButton,     // not determined: "Connect my calendar…"
+    connectButton,     // not determined: "Connect My Calendar…"
     refusedWarning,    // denied or restricted: the orange warning
     connectionToggle,  // granted: the switch, with the green line while it is on
 };
@@ -40,19 +40,24 @@ AccessRows accessRowsFor(CalendarAccess::Authorization authorization);
 std::string accessFooter(const std::string& folder);
 // The warning of the refused access. A source that reads a folder is refused only while that
 // folder is missing or unreadable: the warning says so and names it, and the page keeps the way
-// to try again. Any other refusal says access is turned off. In the interface language.
+// to try again. A source without a folder is refused by its desktop: access is turned off. In
+// the interface language.
 std::string refusedAccessText(CalendarAccess::Authorization authorization,
                               const std::string& folder);
 // Whether the refused access offers to look again: a folder that is missing now may be made by
 // a sync tool later.
 bool offersLookingAgain(CalendarAccess::Authorization authorization, const std::string& folder);
+// The calendars section's text while it lists none: for a source that reads a folder, that none
+// was found there and how calendars come to be there; else that an account adds them. In the
+// interface language.
+std::string noCalendarsText(const std::string& folder);
 
 // The sections and rows shown besides Access and the long-session picker, which always show.
 struct Visibility {
-    bool calendars = false;         // "Calendars to watch"
-    bool beforeMeeting = false;     // "Before a meeting"
-    bool countdownPicker = false;   // "Give me", inside "Before a meeting"
-    bool meetingEndPicker = false;  // "When the meeting ends", inside "When a recording runs on"
+    bool calendars = false;         // "Calendars to Watch"
+    bool beforeMeeting = false;     // "Before a Meeting"
+    bool countdownPicker = false;   // "Give Me", inside "Before a Meeting"
+    bool meetingEndPicker = false;  // "When the Meeting Ends", inside "When a Recording Runs On"
     bool individualMeetings = false;
     bool meetings = false;           // "Meetings"
     bool privacy = false;            // "Privacy"
@@ -75,7 +80,7 @@ std::span<const Choice<CalendarNudgeMode>> nudgeModeChoices();
 std::span<const Choice<double>> countdownChoices();
 std::span<const Choice<CalendarStopMode>> stopModeChoices();
 std::span<const Choice<double>> longSessionChoices();
-// The choices of one learned meeting's picker ("Do nothing", "Ask", "Record").
+// The choices of one learned meeting's picker ("Do Nothing", "Ask", "Record").
 std::span<const Choice<CalendarNudgeMode>> seriesModeChoices();
 
 // The position of the choice that stores exactly `value`, or -1: a stored value the page does not
@@ -88,7 +93,7 @@ int choiceIndex(std::span<const Choice<Value>> choices, const Value& value) {
     return -1;
 }
 
-// The note below "Before a meeting" for the mode, in English.
+// The note below "Before a Meeting" for the mode, in English.
 const char* beforeMeetingFooter(CalendarNudgeMode mode);
 
 // A preference the program has learned something about: an explicit mode, or at least one

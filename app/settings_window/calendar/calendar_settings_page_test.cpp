@@ -67,9 +67,9 @@ TEST(CalendarSettingsPage, choicesFindOnlyTheValuesTheyOffer) {
     EXPECT_EQ(choiceIndex(longSessionChoices(), -5.0), -1);
     EXPECT_EQ(choiceIndex(nudgeModeChoices(), CalendarNudgeMode::automatic), 2);
     EXPECT_EQ(choiceIndex(stopModeChoices(), CalendarStopMode::off), 0);
-    EXPECT_STREQ(nudgeModeChoices()[1].label, "Ask whether to record");
+    EXPECT_STREQ(nudgeModeChoices()[1].label, "Ask Whether to Record");
     EXPECT_STREQ(seriesModeChoices()[2].label, "Record");
-    EXPECT_STREQ(longSessionChoices()[2].label, "Ask after 2 hours");
+    EXPECT_STREQ(longSessionChoices()[2].label, "Ask After 2 Hours");
 }
 
 TEST(CalendarSettingsPage, beforeMeetingNoteFollowsTheMode) {

@@ -291,6 +291,10 @@ QString CalendarSettingsViewModel::refusedText() const {
     return ui::qtString(refusedAccessText(calendar_.authorization.get(), calendarFolder()));
 }
 
+QString CalendarSettingsViewModel::noCalendarsText() const {
+    return ui::qtString(calendar_settings::noCalendarsText(calendarFolder()));
+}
+
 bool CalendarSettingsViewModel::offersLookingAgain() const {
     return calendar_settings::offersLookingAgain(calendar_.authorization.get(), calendarFolder());
 }

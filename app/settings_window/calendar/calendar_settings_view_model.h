@@ -83,8 +83,9 @@ class CalendarSettingsViewModel : public QObject {
     Q_PROPERTY(bool showsIndividualMeetings READ showsIndividualMeetings NOTIFY changed)
     Q_PROPERTY(bool showsMeetings READ showsMeetings NOTIFY changed)
     Q_PROPERTY(bool showsPrivacy READ showsPrivacy NOTIFY changed)
-    // In the store's order.
+    // In the store's order; the text that stands in their place while there are none.
     Q_PROPERTY(QList<korvane::CalendarChoiceRow> calendars READ calendars NOTIFY changed)
+    Q_PROPERTY(QString noCalendarsText READ noCalendarsText NOTIFY changed)
     // The pickers: their labels, and the index of the stored value (-1: a value not offered).
     Q_PROPERTY(QStringList nudgeModeLabels READ nudgeModeLabels CONSTANT)
     Q_PROPERTY(int nudgeModeIndex READ nudgeModeIndex WRITE setNudgeModeIndex NOTIFY changed)
@@ -132,6 +133,7 @@ public:
     bool showsMeetings() const;
     bool showsPrivacy() const;
     QList<CalendarChoiceRow> calendars() const;
+    QString noCalendarsText() const;
     QStringList nudgeModeLabels() const;
     int nudgeModeIndex() const;
     void setNudgeModeIndex(int index);
@@ -154,9 +156,9 @@ public:
 
     // The page came on screen: the authorization is read again, so a change made outside shows.
     Q_INVOKABLE void pageShown();
-    // "Connect my calendar…": opens the explainer (not while a request runs).
+    // "Connect My Calendar…": opens the explainer (not while a request runs).
     Q_INVOKABLE void askToConnect();
-    // "Not now", or the explainer dismissed: closes it, nothing else changes.
+    // "Not Now", or the explainer dismissed: closes it, nothing else changes.
     Q_INVOKABLE void closeExplainer();
     // "Continue": closes the explainer and asks for access; `isRequesting` holds until the answer.
     Q_INVOKABLE void continueConnecting();
@@ -166,7 +168,7 @@ public:
     Q_INVOKABLE void setWatched(const QString& calendarID, bool watched);
     // Stores the picked mode for a learned meeting, clearing its counts.
     Q_INVOKABLE void chooseSeriesMode(const QString& seriesKey, int index);
-    // "Forget what I've taught it": every series entry goes, listed or not.
+    // "Forget What I've Taught It": every series entry goes, listed or not.
     Q_INVOKABLE void forgetTaughtSeries();
 
 signals:

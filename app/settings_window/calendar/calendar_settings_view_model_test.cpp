@@ -70,12 +70,12 @@ struct CalendarSettingsPageFixture {
     std::vector<std::string> shownSections() const {
         std::vector<std::string> shown{"Access"};
         if (page->showsCalendars())
-            shown.push_back("Calendars to watch");
+            shown.push_back("Calendars to Watch");
         if (page->showsBeforeMeeting())
-            shown.push_back("Before a meeting");
-        shown.push_back("When a recording runs on");
+            shown.push_back("Before a Meeting");
+        shown.push_back("When a Recording Runs On");
         if (page->showsIndividualMeetings())
-            shown.push_back("Individual meetings");
+            shown.push_back("Individual Meetings");
         if (page->showsMeetings())
             shown.push_back("Meetings");
         if (page->showsPrivacy())
@@ -107,7 +107,7 @@ TEST(CalendarSettingsViewModel, notAskedShowsTheConnectButtonAndTheLongSessionPi
 
     EXPECT_EQ(page.accessRows(), CalendarSettingsViewModel::Access::ConnectButton);
     EXPECT_EQ(fixture.shownSections(),
-              (std::vector<std::string>{"Access", "When a recording runs on"}));
+              (std::vector<std::string>{"Access", "When a Recording Runs On"}));
     EXPECT_FALSE(page.showsMeetingEnd());
     EXPECT_FALSE(page.showingExplainer());
     EXPECT_FALSE(page.isRequesting());
@@ -119,7 +119,7 @@ TEST(CalendarSettingsViewModel, connectingGoesThroughTheExplainerAndOneRequest) 
     fixture.source.answer = CalendarAuthorization::granted;
     fixture.store->hold = true;
 
-    // "Not now" changes nothing but the sheet.
+    // "Not Now" changes nothing but the sheet.
     page.askToConnect();
     EXPECT_TRUE(page.showingExplainer());
     page.closeExplainer();
@@ -145,8 +145,8 @@ TEST(CalendarSettingsViewModel, connectingGoesThroughTheExplainerAndOneRequest) 
     EXPECT_TRUE(page.calendarEnabled());
     EXPECT_TRUE(page.showsReadsCalendarLine());
     EXPECT_EQ(fixture.shownSections(),
-              (std::vector<std::string>{"Access", "Calendars to watch", "Before a meeting",
-                                        "When a recording runs on", "Meetings", "Privacy"}));
+              (std::vector<std::string>{"Access", "Calendars to Watch", "Before a Meeting",
+                                        "When a Recording Runs On", "Meetings", "Privacy"}));
 }
 
 TEST(CalendarSettingsViewModel, aRefusedRequestReturnsToIdleAndARequestOutlivingThePageIsIgnored) {
@@ -174,7 +174,7 @@ TEST(CalendarSettingsViewModel, theSwitchHidesAndShowsTheConnectedSectionsAtOnce
     EXPECT_EQ(page.accessRows(), CalendarSettingsViewModel::Access::ConnectionToggle);
     EXPECT_FALSE(page.showsReadsCalendarLine());
     EXPECT_EQ(fixture.shownSections(),
-              (std::vector<std::string>{"Access", "When a recording runs on"}));
+              (std::vector<std::string>{"Access", "When a Recording Runs On"}));
 
     page.setCalendarEnabled(true);
     EXPECT_EQ(fixture.harness.stored("calendarEnabled"), PlistValue(true));
@@ -194,7 +194,7 @@ TEST(CalendarSettingsViewModel, refusedAccessShowsTheWarningAndKeepsLearnedMeeti
         fixture.settings.calendarSeriesPreferences.set({{"standup", {std::nullopt, 1, 0, false}}});
         EXPECT_EQ(fixture.page->accessRows(), CalendarSettingsViewModel::Access::RefusedWarning);
         EXPECT_EQ(fixture.shownSections(),
-                  (std::vector<std::string>{"Access", "When a recording runs on"}));
+                  (std::vector<std::string>{"Access", "When a Recording Runs On"}));
         EXPECT_EQ(fixture.settings.calendarSeriesPreferences.get().size(), 1u);
     }
 }
@@ -230,11 +230,42 @@ TEST(CalendarSettingsViewModel, aMissingCalendarFolderIsNamedAndCanBeLookedForAg
     page.lookAgain();
     EXPECT_EQ(fixture.store->requests, 2) << "nothing to look for once access is granted";
 
-    // Access turned off by something else has no folder to look in again.
+    // A folder is refused only by not being there to read, however the source words it: the
+    // page names it and keeps the way on.
     CalendarSettingsPageFixture restricted(CalendarAuthorization::restricted);
-    EXPECT_FALSE(restricted.page->offersLookingAgain());
+    restricted.source.folder = "/home/ada/.local/share/calendars";
+    EXPECT_TRUE(restricted.page->offersLookingAgain());
     EXPECT_EQ(restricted.page->refusedText().toStdString(),
+              "No calendar folder was found in /home/ada/.local/share/calendars. Set up a sync "
+              "tool such as vdirsyncer to keep your calendars there, then look again.");
+
+    // A source without a folder is turned off by its desktop, where no way on is the page's.
+    CalendarSettingsPageFixture elsewhere(CalendarAuthorization::restricted);
+    elsewhere.source.folder.clear();
+    EXPECT_FALSE(elsewhere.page->offersLookingAgain());
+    EXPECT_EQ(elsewhere.page->refusedText().toStdString(),
               "Calendar access is turned off for Korvane.");
+}
+
+// Calendars are folders here: a connected page that finds none says where it looked and how
+// calendars come to be there, not to add an account in a calendar program.
+TEST(CalendarSettingsViewModel, noCalendarsSaysWhereTheyAreLookedFor) {
+    CalendarSettingsPageFixture fixture(CalendarAuthorization::granted,
+                                        {{"calendarEnabled", PlistValue(true)}});
+    fixture.source.calendarList.clear();
+    fixture.source.folder = "/home/ada/.local/share/calendars";
+    CalendarSettingsViewModel& page = *fixture.page;
+    ASSERT_TRUE(page.showsCalendars());
+    ASSERT_TRUE(page.calendars().isEmpty());
+    EXPECT_EQ(page.noCalendarsText().toStdString(),
+              "No calendars found in /home/ada/.local/share/calendars. Keep your calendars there "
+              "with a sync tool such as vdirsyncer, one folder per calendar, and they'll appear "
+              "here.");
+
+    fixture.source.folder.clear();
+    EXPECT_EQ(page.noCalendarsText().toStdString(),
+              "No calendars found. Add an account in your calendar program and they'll appear "
+              "here.");
 }
 
 TEST(CalendarSettingsViewModel, everyChoiceIsStoredUnderItsKeyAndReadBack) {

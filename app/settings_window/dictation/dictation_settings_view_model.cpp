@@ -133,7 +133,7 @@ void DictationSettingsViewModel::setLanguageIndex(int index) {
 
 QString DictationSettingsViewModel::fixedLanguage() const {
     switch (ASRModel::model(environment_.settings.selectedModelID.get()).engine) {
-        case ModelEngine::appleSpeech:
+        case ModelEngine::pocketSphinx:
             return paneText("System Language");
         case ModelEngine::senseVoiceInt8:
         case ModelEngine::nemotronMultilingual:
@@ -151,7 +151,7 @@ QString DictationSettingsViewModel::languageFooter() const {
                 "Pin the language you speak so the model doesn't mistranscribe it as another (for "
                 "example, English heard as Ukrainian). Choose Auto-detect only if you switch "
                 "languages between dictations.");
-        case ModelEngine::appleSpeech:
+        case ModelEngine::pocketSphinx:
             return paneText(
                 "Provided and updated by the desktop's speech recognizer. Korvane transcribes "
                 "using your system language.");

@@ -149,7 +149,7 @@ TEST_F(DictationPaneTest, TheSpokenLanguageIsPickedOnlyWhereTheModelCanBePinned)
     };
     const Case cases[] = {
         {ModelEngine::parakeetUltra, true, ""},
-        {ModelEngine::appleSpeech, false, "System Language"},
+        {ModelEngine::pocketSphinx, false, "System Language"},
         {ModelEngine::senseVoiceInt8, false, "Auto-detect"},
         {ModelEngine::nemotronMultilingual, false, "Auto-detect"},
     };

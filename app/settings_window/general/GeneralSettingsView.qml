@@ -115,8 +115,6 @@ SettingsForm {
                 id: refreshButton
 
                 flat: true
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Refresh status")
                 Accessible.name: qsTr("Refresh status")
                 Accessible.onPressAction: refreshButton.clicked()
                 onClicked: page.viewModel.refresh()
@@ -125,6 +123,12 @@ SettingsForm {
                     symbol: "arrow.clockwise"
                     size: ThemeType.fontBody
                     color: ThemeColours.textSecondary
+                }
+
+                HoverToolTip {
+                    control: refreshButton
+                    hovering: refreshButton.hovered
+                    text: qsTr("Refresh status")
                 }
             }
         }
@@ -208,22 +212,21 @@ SettingsForm {
     }
 
     // Asked once a new language is stored: relaunch now, or let it take effect at the next start.
-    SettingsQuestion {
+    QuestionDialog {
         visible: page.viewModel.confirmingRelaunch
         title: qsTr("Relaunch Korvane to change the language?")
         message: page.viewModel.relaunchMessage
         closePolicy: Popup.NoAutoClose
 
-        footer: SettingsQuestionButtons {
+        buttons: QuestionDialogButtons {
             PushButton {
                 text: qsTr("Later")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole // qmllint disable type
                 onClicked: page.viewModel.relaunchLater()
             }
+
             PushButton {
                 text: qsTr("Relaunch Now")
                 highlighted: true
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole // qmllint disable type
                 onClicked: page.viewModel.relaunchNow()
             }
         }

@@ -53,7 +53,7 @@ std::unique_ptr<QObject> makePreviewGeneralSettingsPage(const platform::Platform
             .probeSystemAudio = [] { return false; },
             .calendarAuthorization =
                 [setUp] {
-                    return setUp ? CalendarAccess::Authorization::denied
+                    return setUp ? CalendarAccess::Authorization::granted
                                  : CalendarAccess::Authorization::notDetermined;
                 },
             .requestCalendarAccess = [](std::function<void()> done) { done(); },

@@ -10,8 +10,8 @@
 namespace korvane::app {
 
 // Adds "GeneralSettingsView-<state>": a first start (nothing read or granted, not starting at
-// login) and a set-up desktop (starting at login, the microphone and shortcuts granted, the
-// calendar refused).
+// login) and a set-up desktop (starting at login, the microphone, shortcuts and calendar granted,
+// as the settings window's connected Calendar pane beside it has it).
 void registerGeneralSettingsViews(ViewRegistry& registry);
 
 // The General page's view model as those previews draw it, over settings and a desktop of its

@@ -3,8 +3,6 @@
 // what it still owes.
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
-// Qt 6.4's qmllint does not find the roles DialogButtonBox takes from its dialog helper: the lines
-// that use them turn its type check off.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -114,14 +112,20 @@ SettingsSection {
                                 opacity: seriesBlock.modelData.recoloring ? 1 : 0
                             }
                             MouseArea {
+                                id: recolorArea
+
                                 anchors.centerIn: parent
                                 width: 10
                                 height: 10
-                                ToolTip.visible: containsMouse
-                                ToolTip.text: qsTr("Change color")
                                 hoverEnabled: true
                                 onClicked: section.model.toggleRecolor(seriesBlock.modelData.mode,
                                                                        seriesBlock.modelData.name)
+
+                                HoverToolTip {
+                                    control: recolorArea
+                                    hovering: recolorArea.containsMouse
+                                    text: qsTr("Change color")
+                                }
                             }
                         }
                         // Renaming: the field with Save and Cancel.
@@ -141,15 +145,15 @@ SettingsSection {
                         }
                         PushButton {
                             visible: seriesBlock.modelData.renaming
-                            text: qsTr("Save")
-                            font.pixelSize: ThemeType.fontCallout
-                            onClicked: section.model.commitRename()
-                        }
-                        PushButton {
-                            visible: seriesBlock.modelData.renaming
                             text: qsTr("Cancel")
                             font.pixelSize: ThemeType.fontCallout
                             onClicked: section.model.cancelRename()
+                        }
+                        PushButton {
+                            visible: seriesBlock.modelData.renaming
+                            text: qsTr("Save")
+                            font.pixelSize: ThemeType.fontCallout
+                            onClicked: section.model.commitRename()
                         }
                         // Otherwise: the name, the count and the buttons.
                         Text {
@@ -293,7 +297,7 @@ SettingsSection {
         }
     }
 
-    SettingsQuestion {
+    QuestionDialog {
         id: deleteQuestion
 
         visible: section.model.confirmingDelete
@@ -301,16 +305,16 @@ SettingsSection {
         message: qsTr("The sessions themselves are kept — they just stop belonging to this series.")
         onClosed: section.model.dismissDelete()
 
-        footer: SettingsQuestionButtons {
-            PushButton {
-                text: qsTr("Delete")
-                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole // qmllint disable type
-                onClicked: section.model.confirmDelete()
-            }
+        buttons: QuestionDialogButtons {
             PushButton {
                 text: qsTr("Cancel")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole // qmllint disable type
                 onClicked: section.model.dismissDelete()
+            }
+
+            PushButton {
+                text: qsTr("Delete")
+                destructive: true
+                onClicked: section.model.confirmDelete()
             }
         }
     }

@@ -3,8 +3,6 @@
 // the reason when an export failed.
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
-// Qt 6.4's qmllint does not find the roles DialogButtonBox takes from its dialog helper: the lines
-// that use them turn its type check off.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -107,7 +105,7 @@ ColumnLayout {
         }
     }
 
-    SettingsQuestion {
+    QuestionDialog {
         id: clearQuestion
 
         visible: section.model.confirmingClear
@@ -115,20 +113,20 @@ ColumnLayout {
         message: qsTr("This permanently deletes all saved assistant sessions from this computer.")
         onClosed: section.model.dismissClear()
 
-        footer: SettingsQuestionButtons {
-            PushButton {
-                text: qsTr("Clear All")
-                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole // qmllint disable type
-                onClicked: section.model.clearAll()
-            }
+        buttons: QuestionDialogButtons {
             PushButton {
                 text: qsTr("Cancel")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole // qmllint disable type
                 onClicked: section.model.dismissClear()
+            }
+
+            PushButton {
+                text: qsTr("Clear All")
+                destructive: true
+                onClicked: section.model.clearAll()
             }
         }
     }
-    SettingsQuestion {
+    QuestionDialog {
         id: exportFailure
 
         visible: section.model.exportError !== ""
@@ -136,10 +134,9 @@ ColumnLayout {
         message: section.model.exportError
         onClosed: section.model.dismissExportError()
 
-        footer: SettingsQuestionButtons {
+        buttons: QuestionDialogButtons {
             PushButton {
                 text: qsTr("OK")
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole // qmllint disable type
                 onClicked: section.model.dismissExportError()
             }
         }

@@ -1,7 +1,5 @@
 // The History pane's first section: whether assistant sessions are saved, and the "Keep Sessions
 // For" picker, which asks "Delete older sessions now?" before a choice that deletes sessions.
-// Qt 6.4's qmllint does not find the roles DialogButtonBox takes from its dialog helper: the lines
-// that use them turn its type check off.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -73,7 +71,7 @@ SettingsSection {
         }
     }
 
-    SettingsQuestion {
+    QuestionDialog {
         id: deleteQuestion
 
         visible: section.model.asking
@@ -81,16 +79,16 @@ SettingsSection {
         message: qsTr("Saved sessions not used within the time you chose are deleted now, with their screenshots. This can't be undone.")
         onClosed: section.model.dismiss()
 
-        footer: SettingsQuestionButtons {
-            PushButton {
-                text: qsTr("Delete Sessions")
-                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole // qmllint disable type
-                onClicked: section.model.applyPending()
-            }
+        buttons: QuestionDialogButtons {
             PushButton {
                 text: qsTr("Cancel")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole // qmllint disable type
                 onClicked: section.model.dismiss()
+            }
+
+            PushButton {
+                text: qsTr("Delete Sessions")
+                destructive: true
+                onClicked: section.model.applyPending()
             }
         }
     }

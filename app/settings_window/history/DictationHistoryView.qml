@@ -3,8 +3,6 @@
 // and the reason when an export failed.
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
-// Qt 6.4's qmllint does not find the roles DialogButtonBox takes from its dialog helper: the lines
-// that use them turn its type check off.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -173,35 +171,34 @@ SettingsForm {
         }
     }
 
-    SettingsQuestion {
+    QuestionDialog {
         visible: page.viewModel.confirmingClear
         title: qsTr("Clear all transcriptions?")
         message: page.viewModel.clearMessage
         onClosed: page.viewModel.dismissClear()
 
-        footer: SettingsQuestionButtons {
-            PushButton {
-                text: qsTr("Clear All")
-                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole // qmllint disable type
-                onClicked: page.viewModel.clearAll()
-            }
+        buttons: QuestionDialogButtons {
             PushButton {
                 text: qsTr("Cancel")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole // qmllint disable type
                 onClicked: page.viewModel.dismissClear()
+            }
+
+            PushButton {
+                text: qsTr("Clear All")
+                destructive: true
+                onClicked: page.viewModel.clearAll()
             }
         }
     }
-    SettingsQuestion {
+    QuestionDialog {
         visible: page.viewModel.exportError !== ""
         title: qsTr("The history could not be exported")
         message: page.viewModel.exportError
         onClosed: page.viewModel.dismissExportError()
 
-        footer: SettingsQuestionButtons {
+        buttons: QuestionDialogButtons {
             PushButton {
                 text: qsTr("OK")
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole // qmllint disable type
                 onClicked: page.viewModel.dismissExportError()
             }
         }

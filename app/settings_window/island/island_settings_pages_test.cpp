@@ -252,8 +252,10 @@ TEST(IslandSettingsPagesTest, RemindersHiddenListsAreStoredSortedAndReadOnlyList
     // Without the service: "Connect to Reminders", no lists, the other sections working.
     EXPECT_EQ(rowOf(page, "access").button, "Connect to Reminders");
     EXPECT_FALSE(hasRow(page, "newRemindersGoTo"));
-    EXPECT_EQ(rowOf(page, "addReminder").button, "Change…");
-    // The shortcut in the form every running text writes it.
+    // The shortcut is set here as on the Shortcut pane, by its own row; it reads as every running
+    // text writes it.
+    EXPECT_EQ(rowOf(page, "addReminder").kind, SettingsFormRowKind::shortcut);
+    EXPECT_EQ(rowOf(page, "addReminder").shortcut, ShortcutOwner::Kind::reminder);
     EXPECT_EQ(rowOf(page, "addReminder").text, "Ctrl+Alt+Super+R");
     rig.settings.remindersAlertOnRidud.set(false);
     EXPECT_FALSE(rowOf(page, "playSound").enabled);

@@ -16,6 +16,7 @@
 #include "app/settings_window/island/island_settings_views.h"
 #include "app/settings_window/island/view/island_settings_form_view_model.h"
 #include "core/logger.h"
+#include "core/notification_center.h"
 #include "core/time/clock.h"
 #include "core/uuid.h"
 #include "platform/files/paths.h"
@@ -77,6 +78,7 @@ public:
               .wallpaper = &wallpaper,
               .colorPicker = &colorPicker,
               .camera = &camera,
+              .shortcutCapture = ShortcutCaptureEnvironment{ports.eventMonitors, notifications},
               .application =
                   [](const std::string& id) -> std::optional<platform::DesktopApplication> {
                   if (id == "org.keepassxc.KeePassXC")
@@ -89,7 +91,12 @@ public:
               },
               .home = "/home/ana",
               .locale = "en_US",
-          } {}
+          } {
+        // The user's own folders, where the recording pictures keep their files, not the folder
+        // the preview's files stand in.
+        settings.screenshotFolder.set("/home/ana/Pictures/Screenshots");
+        settings.screenRecordingFolder.set("/home/ana/Videos");
+    }
 
     // Reminders allowed, over a store of `lists` (id, title, account, writable) of the
     // preview's own.
@@ -162,6 +169,7 @@ public:
 
     Scheduler& mainQueue;
     const platform::Paths& paths;
+    NotificationCenter notifications;
     platform::DefaultsStoreSim defaults;
     AppSettings settings;
     Observable<IslandFeatures> features{IslandFeatures{.weather = true, .recognizeSong = false}};

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "app/settings_window/shortcuts/shortcut_capture.h"
 #include "core/observable.h"
 #include "island/island_features.h"
 #include "platform/system/desktop_applications.h"
@@ -56,6 +57,8 @@ struct IslandSettingsServices {
     CalendarStore* calendar = nullptr;
     ShazamService* shazam = nullptr;
     platform::FileChooser* fileChooser = nullptr;
+    // Where a page's shortcut is recorded; none: its shortcut row shows only how it reads.
+    std::optional<ShortcutCaptureEnvironment> shortcutCapture = std::nullopt;
     // The installed application of a desktop-file id; none when no shown entry has it.
     std::function<std::optional<platform::DesktopApplication>(const std::string& id)> application;
 

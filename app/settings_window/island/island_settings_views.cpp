@@ -6,6 +6,7 @@
 #include "app/settings_window/island/clipboard/island_clipboard_settings_page.h"
 #include "app/settings_window/island/color_picker/island_color_picker_settings_page.h"
 #include "app/settings_window/island/home/island_home_settings_page.h"
+#include "app/settings_window/island/island_settings_services.h"
 #include "app/settings_window/island/keep_awake/island_keep_awake_settings_page.h"
 #include "app/settings_window/island/live_activities/island_live_activities_settings_page.h"
 #include "app/settings_window/island/music/island_music_settings_page.h"
@@ -17,16 +18,30 @@
 #include "app/settings_window/island/view/island_settings_form_view_model.h"
 #include "app/settings_window/island/wallpaper/island_wallpaper_settings_page.h"
 #include "app/settings_window/island/weather/island_weather_settings_page.h"
+#include "app/settings_window/shortcuts/shortcut_row_maker.h"
 
 namespace korvane {
 namespace {
 
 template <class Page>
 std::unique_ptr<QObject> formOf(const IslandSettingsServices& services) {
-    return std::make_unique<IslandSettingsFormViewModel>(std::make_unique<Page>(services));
+    return std::make_unique<IslandSettingsFormViewModel>(std::make_unique<Page>(services),
+                                                         islandShortcutRows(services));
 }
 
 }  // namespace
+
+ShortcutRowMakerFunction islandShortcutRows(const IslandSettingsServices& services) {
+    if (!services.shortcutCapture)
+        return {};
+    return [&settings = services.settings, capture = *services.shortcutCapture](
+               ShortcutOwner::Kind owner) -> std::unique_ptr<ShortcutRowModel> {
+        ShortcutRowMaker make(settings, capture);
+        if (owner == ShortcutOwner::Kind::reminder)
+            return makeReminderRow(make, settings);
+        return nullptr;
+    };
+}
 
 QString islandSettingsFormSource() {
     return QStringLiteral("qrc:/qt/qml/Korvane/App/IslandSettingsFormView.qml");

@@ -8,6 +8,7 @@
 #include <QString>
 #include <memory>
 
+#include "app/settings_window/island/view/island_settings_form_view_model.h"
 #include "settings/window/island_settings_page.h"
 
 class QObject;
@@ -19,6 +20,9 @@ struct IslandSettingsServices;
 // The QML file of every view made here.
 QString islandSettingsFormSource();
 std::unique_ptr<QObject> makeIslandSettingsRoot(const IslandSettingsServices& services);
+// The Shortcut pane's rows of the shortcuts the pages show (Add a Reminder), recording through
+// the services' capture; none without one.
+ShortcutRowMakerFunction islandShortcutRows(const IslandSettingsServices& services);
 // The page's view; null for the Downloads page.
 std::unique_ptr<QObject> makeIslandSettingsPage(IslandSettingsPage page,
                                                 const IslandSettingsServices& services);

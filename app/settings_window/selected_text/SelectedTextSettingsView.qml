@@ -34,7 +34,7 @@ SettingsForm {
 
             Text {
                 Layout.fillWidth: true
-                text: qsTr("Translate selected text into")
+                text: qsTr("Translate Selected Text Into")
                 textFormat: Text.PlainText
                 font.pixelSize: ThemeType.fontBody
                 color: ThemeColours.textPrimary
@@ -43,7 +43,7 @@ SettingsForm {
                 Layout.preferredWidth: Math.min(implicitWidth, ThemeMetrics.pickerMaxWidth)
                 model: page.viewModel.languages
                 currentIndex: page.viewModel.languageIndex
-                Accessible.name: qsTr("Translate selected text into")
+                Accessible.name: qsTr("Translate Selected Text Into")
                 onActivated: index => page.viewModel.languageIndex = index
             }
         }

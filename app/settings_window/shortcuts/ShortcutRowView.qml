@@ -21,7 +21,11 @@ RowLayout {
         Layout.fillWidth: true
         spacing: SettingsWindowTheme.shortcutTitleSpacing
 
+        // As wide as the column, with room after the label to grow into: a layout grows no wider
+        // than some child of it can, and a row without a caption had none, which left its well
+        // right after its label.
         RowLayout {
+            Layout.fillWidth: true
             spacing: SettingsWindowTheme.shortcutLabelSpacing
 
             Text {
@@ -60,6 +64,9 @@ RowLayout {
                         color: ThemeColours.textPrimary
                     }
                 }
+            }
+            Item {
+                Layout.fillWidth: true
             }
         }
         Text {

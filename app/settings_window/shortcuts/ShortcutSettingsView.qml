@@ -42,7 +42,7 @@ SettingsForm {
                     Layout.fillWidth: true
                     implicitHeight: disclosure.implicitHeight
                     Accessible.role: Accessible.Button
-                    Accessible.name: qsTr("Panel shortcuts")
+                    Accessible.name: qsTr("Panel Shortcuts")
                     Accessible.checked: page.viewModel.panelExpanded
                     Accessible.onPressAction: page.viewModel.panelExpanded = !page.viewModel.panelExpanded
                     onClicked: page.viewModel.panelExpanded = !page.viewModel.panelExpanded
@@ -60,7 +60,7 @@ SettingsForm {
                         }
                         SettingsLabel {
                             Layout.fillWidth: true
-                            title: qsTr("Panel shortcuts")
+                            title: qsTr("Panel Shortcuts")
                             caption: qsTr("Work while the assistant panel is focused, and on the Meetings page in the Island.")
                         }
                     }

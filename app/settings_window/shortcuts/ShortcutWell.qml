@@ -150,9 +150,9 @@ T.AbstractButton {
                     }
                 }
                 SettingsSwitch {
-                    text: qsTr("Trigger on either side")
+                    text: qsTr("Trigger on Either Side")
                     checked: well.model.eitherSide
-                    Accessible.name: qsTr("Trigger on either side")
+                    Accessible.name: qsTr("Trigger on Either Side")
                     onToggled: well.model.eitherSide = checked
                 }
             }

@@ -37,10 +37,12 @@ ShortcutCaptureStep shortcutCaptureStep(ShortcutCaptureKind kind, const Shortcut
     captured.keyCode = event.keyCode;
     const std::set<HotKeyModifier> held = hotKeyModifiers(event.modifierFlags);
     captured.modifiers.assign(held.begin(), held.end());
-    captured.keyDisplay = Shortcut::keyName(
-        event.keyCode, event.charactersIgnoringModifiers.empty()
-                           ? std::nullopt
-                           : std::optional<std::string_view>(event.charactersIgnoringModifiers));
+    captured.keyDisplay =
+        Shortcut::keyName(event.keyCode,
+                          event.charactersIgnoringModifiers.empty()
+                              ? std::nullopt
+                              : std::optional<std::string_view>(event.charactersIgnoringModifiers),
+                          event.keyName);
     return {.ends = true, .captured = captured};
 }
 

@@ -123,6 +123,18 @@ TEST(ShortcutCapture, KeysWithoutModifiersAreTakenAsTheyAre) {
     }
 }
 
+// Print, Scroll Lock and the other keys beyond the ANSI rows have only a number for a code: they
+// are recorded under the name the desktop gives them, never as "Key 65643".
+TEST(ShortcutCapture, AKeyBeyondTheAnsiRowsIsRecordedUnderTheDesktopsName) {
+    MonitoredEvent print = key(0x10000 + 107, flag::command);
+    print.keyName = "Print";
+    const auto step = shortcutCaptureStep(ShortcutCaptureKind::keyCombo, Shortcut{}, print);
+    ASSERT_TRUE(step.captured);
+    EXPECT_EQ(step.captured->keyCode, 0x10000 + 107);
+    EXPECT_EQ(step.captured->keyDisplay, "Print");
+    EXPECT_EQ(step.captured->text(), "Ctrl+Print");
+}
+
 TEST(ShortcutCapture, WithoutAWayToWatchKeysNothingStartsAndTheHotKeysComeBack) {
     CaptureFixture f;
     f.monitors.refuseMonitors(true);

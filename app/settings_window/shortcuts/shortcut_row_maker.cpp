@@ -158,6 +158,47 @@ std::unique_ptr<ShortcutRowModel> makeStartRecordingRow(ShortcutRowMaker& make,
         });
 }
 
+std::unique_ptr<ShortcutRowModel> makeReminderRow(ShortcutRowMaker& make, AppSettings& settings) {
+    using Kind = ShortcutOwner::Kind;
+    using enum HotKeyModifier;
+    Shortcut suggested;
+    suggested.mode = ShortcutMode::keyCombo;
+    suggested.keyCode = 15;
+    suggested.modifiers = {control, option, command};
+    suggested.keyDisplay = "R";
+    suggested.doubleTapModifier = command;
+    suggested.doubleTapSide = ModifierSide::either;
+    const auto modeOf = [&settings] {
+        const auto current = settings.shortcutOf(Kind::reminder);
+        return current ? current->mode : ShortcutMode::keyCombo;
+    };
+    return make.optional(
+        Kind::reminder,
+        {localizable("ShortcutSettings", "Add a Reminder"), nullptr,
+         localizable("ShortcutSettings",
+                     "Say what to remember and when — “call Tolvi tomorrow at 5”, “in 20 minutes "
+                     "take the laundry out” — and it goes to your reminders. The Island shows what "
+                     "it understood, with Undo and a click to another time. It works once Korvane "
+                     "can reach your reminders: connect on the Reminders page in the Island.")},
+        [suggested] { return suggested; },
+        [modeOf] {
+            const ShortcutMode mode = modeOf();
+            if (mode == ShortcutMode::doubleTap)
+                return shortcutText(
+                    localizable("ShortcutSettings", "Double-tap, say it, double-tap again."));
+            if (mode == ShortcutMode::hold)
+                return shortcutText(
+                    localizable("ShortcutSettings", "Hold while you say it, and let go."));
+            return shortcutText(localizable(
+                "ShortcutSettings", "Press, say it, press again — or hold while you speak."));
+        },
+        [] {
+            return shortcutText(
+                localizable("ShortcutSettings",
+                            "Press to start, press again to set it — or hold while you speak."));
+        });
+}
+
 SelectionShortcutRows makeSelectionShortcutRows(ShortcutRowMaker& make, AppSettings& settings) {
     using Kind = ShortcutOwner::Kind;
     SelectionShortcutRows rows;

@@ -74,5 +74,8 @@ SelectionShortcutRows makeSelectionShortcutRows(ShortcutRowMaker& make, AppSetti
 // The dictation shortcut's row, which the Shortcut and Dictation panes both show.
 std::unique_ptr<ShortcutRowModel> makeStartRecordingRow(ShortcutRowMaker& make,
                                                         AppSettings& settings);
+// The switchable row of Add a Reminder, which the Shortcut pane and the Island's Reminders page
+// both show: switching it on suggests Ctrl+Alt+Super+R, and its caption follows the mode.
+std::unique_ptr<ShortcutRowModel> makeReminderRow(ShortcutRowMaker& make, AppSettings& settings);
 
 }  // namespace korvane

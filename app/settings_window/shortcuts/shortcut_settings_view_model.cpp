@@ -281,34 +281,7 @@ ShortcutSettingsViewModel::ShortcutSettingsViewModel(AppSettings& settings,
     // Selected text.
     section(localizable("ShortcutSettings", "Selected Text"), {correct, edit});
 
-    // Reminders: the caption follows the mode.
-    const Shortcut reminderSuggested = suggestedCombo(15, "R", {control, option, command});
-    ShortcutRowModel* reminder = keep(make.optional(
-        Kind::reminder,
-        {localizable("ShortcutSettings", "Add a Reminder"), nullptr,
-         localizable("ShortcutSettings",
-                     "Say what to remember and when — “call Tolvi tomorrow at 5”, “in 20 minutes "
-                     "take the laundry out” — and it goes to your reminders. The Island shows what "
-                     "it understood, with Undo and a click to another time. It works once Korvane "
-                     "can reach your reminders: connect on the Reminders page in the Island.")},
-        [reminderSuggested] { return reminderSuggested; },
-        [shortcutOf] {
-            const auto current = shortcutOf(Kind::reminder);
-            const ShortcutMode mode = current ? current->mode : ShortcutMode::keyCombo;
-            if (mode == ShortcutMode::doubleTap)
-                return shortcutText(
-                    localizable("ShortcutSettings", "Double-tap, say it, double-tap again."));
-            if (mode == ShortcutMode::hold)
-                return shortcutText(
-                    localizable("ShortcutSettings", "Hold while you say it, and let go."));
-            return shortcutText(localizable(
-                "ShortcutSettings", "Press, say it, press again — or hold while you speak."));
-        },
-        [] {
-            return shortcutText(
-                localizable("ShortcutSettings",
-                            "Press to start, press again to set it — or hold while you speak."));
-        }));
+    ShortcutRowModel* reminder = keep(makeReminderRow(make, settings));
     section(localizable("ShortcutSettings", "Reminders"), {reminder});
 
     // The feature sections: a switchable row's editor caption may gain the hold note; an

@@ -120,7 +120,7 @@ TEST_F(ShortcutPageTest, PanelShortcutsStoreOnlyOverridesAndComeBackByRowOrAll) 
     ASSERT_EQ(groups.size(), 3);
     EXPECT_FALSE(page.canRestorePanelDefaults());
     const QString answerTitle = QString::fromStdString(title(AssistantPanelAction::copyAnswer));
-    ASSERT_EQ(answerTitle, "Copy answer");
+    ASSERT_EQ(answerTitle, "Copy Answer");
     ShortcutRowModel& answer = *page.row(answerTitle);
     EXPECT_FALSE(answer.restorable());
     EXPECT_TRUE(answer.wellModel().modeTitles().isEmpty()) << "key combinations only";

@@ -284,23 +284,22 @@ SettingsForm {
         }
     }
 
-    SettingsQuestion {
+    QuestionDialog {
         visible: page.viewModel.confirmingReset
         title: qsTr("Reset all statistics?")
         message: qsTr("This permanently clears all usage counters. Your transcription history is not affected.")
         onClosed: page.viewModel.cancelReset()
 
-        footer: SettingsQuestionButtons {
-            PushButton {
-                text: qsTr("Reset")
-                palette.buttonText: ThemeColours.failure
-                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole // qmllint disable type
-                onClicked: page.viewModel.reset()
-            }
+        buttons: QuestionDialogButtons {
             PushButton {
                 text: qsTr("Cancel")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole // qmllint disable type
                 onClicked: page.viewModel.cancelReset()
+            }
+
+            PushButton {
+                text: qsTr("Reset")
+                destructive: true
+                onClicked: page.viewModel.reset()
             }
         }
     }

@@ -22,9 +22,13 @@ Item {
         title: qsTr("Stop")
         symbol: "stop.circle"
         tint: ThemeColours.stopRed
-        ToolTip.visible: hovered
-        ToolTip.text: qsTr("Stop generating — nothing is kept")
         onClicked: control.viewModel.stop()
+
+        HoverToolTip {
+            control: stop
+            hovering: stop.hovered
+            text: qsTr("Stop generating — nothing is kept")
+        }
     }
     IslandProminentCapsule {
         id: answer

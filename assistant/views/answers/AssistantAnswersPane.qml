@@ -168,15 +168,21 @@ ColumnLayout {
                     model: pane.viewModel.refinements
 
                     IslandChip {
+                        id: refinementChip
+
                         required property var modelData
                         required property int index
 
                         title: modelData.title
                         enabled: pane.viewModel.refinementsEnabled
                         opacity: enabled ? 1 : AssistantAnswersLook.dimmed
-                        ToolTip.visible: hovered
-                        ToolTip.text: modelData.help
                         onClicked: pane.viewModel.refine(index)
+
+                        HoverToolTip {
+                            control: refinementChip
+                            hovering: refinementChip.hovered
+                            text: refinementChip.modelData.help
+                        }
                     }
                 }
                 Item {
@@ -230,10 +236,10 @@ ColumnLayout {
                 background: IslandFieldBackground {}
             }
             IslandButton {
+                id: followUpSend
+
                 kind: IslandButtonStyle.Tool
                 enabled: pane.viewModel.canSendFollowUp
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Ask about this answer")
                 Accessible.name: qsTr("Ask about this answer")
                 onClicked: pane.viewModel.submitFollowUp()
 
@@ -252,6 +258,12 @@ ColumnLayout {
                         color: pane.viewModel.canSendFollowUp ? ThemeColours.islandFill
                                                               : ThemeColours.withAlpha(ThemeColours.islandText, 0.35)
                     }
+                }
+
+                HoverToolTip {
+                    control: followUpSend
+                    hovering: followUpSend.hovered
+                    text: qsTr("Ask about this answer")
                 }
             }
         }

@@ -30,10 +30,10 @@ Rectangle {
     color: ThemeColours.withAlpha(primary, 0.28 * 0.35)
 
     component CopyButton: IslandButton {
+        id: copyCode
+
         visible: root.viewModel && root.viewModel.canCopy
         kind: IslandButtonStyle.Text
-        ToolTip.visible: hovered
-        ToolTip.text: qsTr("Copy code")
         Accessible.name: qsTr("Copy code")
         onClicked: root.viewModel.copyCode()
         contentItem: Row {
@@ -59,6 +59,12 @@ Rectangle {
                 resting: root.secondary
                 hovered: root.primary
             }
+        }
+
+        HoverToolTip {
+            control: copyCode
+            hovering: copyCode.hovered
+            text: qsTr("Copy code")
         }
     }
 

@@ -40,12 +40,12 @@ Item {
         border.color: ThemeColours.withAlpha(ThemeColours.islandText, hover.hovered ? 0.35 : 0.14)
     }
     IslandButton {
+        id: removeButton
+
         anchors.top: parent.top
         anchors.right: parent.right
         kind: IslandButtonStyle.Text
         padding: ThemeMetrics.spacingXxs
-        ToolTip.visible: hovered
-        ToolTip.text: qsTr("Remove")
         Accessible.name: qsTr("Remove")
         onClicked: chip.removed()
 
@@ -53,6 +53,12 @@ Item {
             symbol: "xmark.circle.fill"
             size: ThemeType.fontCallout
             color: ThemeColours.islandText
+        }
+
+        HoverToolTip {
+            control: removeButton
+            hovering: removeButton.hovered
+            text: qsTr("Remove")
         }
     }
 }

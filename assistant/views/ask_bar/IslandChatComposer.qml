@@ -142,11 +142,11 @@ IslandCardBackground {
             }
 
             IslandButton {
+                id: askButton
+
                 Layout.alignment: Qt.AlignBottom
                 kind: IslandButtonStyle.Tool
                 enabled: composer.viewModel.canSubmit
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Ask")
                 Accessible.name: qsTr("Ask")
                 onClicked: composer.viewModel.submit()
 
@@ -165,6 +165,12 @@ IslandCardBackground {
                         color: composer.viewModel.canSubmit ? ThemeColours.islandFill
                                                             : ThemeColours.withAlpha(ThemeColours.islandText, 0.35)
                     }
+                }
+
+                HoverToolTip {
+                    control: askButton
+                    hovering: askButton.hovered
+                    text: qsTr("Ask")
                 }
             }
         }

@@ -56,10 +56,10 @@ IslandCardBackground {
                 Component.onCompleted: forceActiveFocus()
             }
             IslandButton {
+                id: clearButton
+
                 visible: list.viewModel.showsClear
                 kind: IslandButtonStyle.Text
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Clear the search")
                 Accessible.name: qsTr("Clear the search")
                 onClicked: list.viewModel.clear()
 
@@ -74,6 +74,12 @@ IslandCardBackground {
                         resting: ThemeColours.withAlpha(ThemeColours.islandText, 0.4)
                         hovered: ThemeColours.withAlpha(ThemeColours.islandText, 0.8)
                     }
+                }
+
+                HoverToolTip {
+                    control: clearButton
+                    hovering: clearButton.hovered
+                    text: qsTr("Clear the search")
                 }
             }
         }
@@ -100,6 +106,9 @@ IslandCardBackground {
         ListView {
             id: rows
 
+            // Qt's unseen highlight jumps: its glide kept the window drawing.
+            highlightMoveDuration: 0
+            highlightResizeDuration: 0
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.leftMargin: ThemeMetrics.spacingS

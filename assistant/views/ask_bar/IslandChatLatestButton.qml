@@ -9,8 +9,6 @@ IslandButton {
 
     kind: IslandButtonStyle.Rounded
     cornerRadius: ThemeMetrics.islandCardRadius
-    ToolTip.visible: hovered
-    ToolTip.text: qsTr("Jump to the latest message")
     Accessible.name: qsTr("Jump to the latest message")
 
     contentItem: Rectangle {
@@ -28,5 +26,11 @@ IslandButton {
             weight: Font.Bold
             color: ThemeColours.islandText
         }
+    }
+
+    HoverToolTip {
+        control: button
+        hovering: button.hovered
+        text: qsTr("Jump to the latest message")
     }
 }

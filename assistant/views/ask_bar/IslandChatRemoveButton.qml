@@ -9,13 +9,17 @@ IslandButton {
 
     kind: IslandButtonStyle.Text
     padding: AssistantAskBarTheme.removeInset
-    ToolTip.visible: hovered
-    ToolTip.text: qsTr("Remove Image")
     Accessible.name: qsTr("Remove Image")
 
     contentItem: SymbolIcon {
         symbol: "xmark.circle.fill"
         size: ThemeType.fontBody
         color: ThemeColours.islandText
+    }
+
+    HoverToolTip {
+        control: button
+        hovering: button.hovered
+        text: qsTr("Remove Image")
     }
 }

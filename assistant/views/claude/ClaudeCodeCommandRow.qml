@@ -64,14 +64,11 @@ Item {
                 elideWidth: Math.max(0, commandText.width - ThemeMetrics.spacingXs)
             }
         }
-        ToolButton {
+        SymbolToolButton {
             id: copyButton
 
-            flat: true
             Accessible.name: qsTr("Copy command")
             Accessible.onPressAction: copyButton.clicked()
-            ToolTip.text: qsTr("Copy")
-            ToolTip.visible: hovered
             contentItem: SymbolIcon {
                 symbol: row.copied ? "checkmark" : "doc.on.doc"
                 size: ThemeType.fontBody
@@ -81,6 +78,12 @@ Item {
                 row.copyRequested(row.command)
                 row.copied = true
                 reset.restart()
+            }
+
+            HoverToolTip {
+                control: copyButton
+                hovering: copyButton.hovered
+                text: qsTr("Copy")
             }
         }
     }

@@ -4,7 +4,6 @@
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Korvane.Assistant
 import Korvane.Dictation
@@ -23,14 +22,14 @@ SettingsSection {
 
         Text {
             Layout.fillWidth: true
-            text: qsTr("How connectors are allowed")
+            text: qsTr("How Connectors Are Allowed")
             textFormat: Text.PlainText
             font.pixelSize: ThemeType.fontBody
             color: ThemeColours.textPrimary
         }
         SettingsPicker {
             Layout.preferredWidth: 220
-            Accessible.name: qsTr("How connectors are allowed")
+            Accessible.name: qsTr("How Connectors Are Allowed")
             model: section.model.accessOptions
             currentIndex: section.model.accessIndex
             font.pixelSize: ThemeType.fontBody
@@ -53,23 +52,18 @@ SettingsSection {
                 Layout.fillWidth: true
                 spacing: ThemeMetrics.spacingS
 
-                CheckBox {
+                SettingsCheckBox {
                     id: serverSwitch
 
                     visible: section.model.readOnlyAccess
                     checked: server.modelData.enabled
                     Accessible.name: server.modelData.name
-                    Accessible.onPressAction: {
-                        serverSwitch.toggle()
-                        serverSwitch.toggled()
-                    }
                     onToggled: section.model.setServerEnabled(server.modelData.name, checked)
                 }
-                ToolButton {
+                SymbolToolButton {
                     id: disclosure
 
                     visible: !section.model.readOnlyAccess
-                    flat: true
                     Accessible.name: server.modelData.name
                     Accessible.onPressAction: disclosure.clicked()
                     contentItem: SymbolIcon {
@@ -111,27 +105,29 @@ SettingsSection {
 
                         spacing: ThemeMetrics.spacingXs
 
-                        CheckBox {
+                        SettingsCheckBox {
                             id: toolSwitch
 
                             checked: tool.modelData.allowed
                             Accessible.name: tool.modelData.action
-                            Accessible.onPressAction: {
-                                toolSwitch.toggle()
-                                toolSwitch.toggled()
-                            }
                             onToggled: section.model.setTool(tool.modelData.id, checked)
                         }
                         SymbolIcon {
+                            id: pencilMark
+
                             visible: tool.modelData.mayWrite
                             symbol: "pencil.circle.fill"
                             size: ThemeType.fontBody
                             color: ThemeColours.warning
-                            ToolTip.text: qsTr("This tool can change things, not just read them.")
-                            ToolTip.visible: pencilHover.hovered
 
                             HoverHandler {
                                 id: pencilHover
+                            }
+
+                            HoverToolTip {
+                                control: pencilMark
+                                hovering: pencilHover.hovered
+                                text: qsTr("This tool can change things, not just read them.")
                             }
                         }
                         Text {
@@ -143,7 +139,7 @@ SettingsSection {
                     }
                 }
                 LinkText {
-                    text: qsTr("Allow all read-only")
+                    text: qsTr("Allow All Read-Only")
                     font.pixelSize: ThemeType.fontCaption
                     onActivated: section.model.allowAllReadOnly(server.modelData.name)
                 }

@@ -25,12 +25,24 @@ RowLayout {
     }
     SettingsTextField {
         Layout.fillWidth: true
+        visible: !row.masked
         Accessible.name: row.label
         placeholderText: row.prompt
-        text: row.value
-        echoMode: row.masked ? TextInput.Password : TextInput.Normal
+        // Only the field the row shows holds its value: a hidden field is still read on the
+        // accessibility bus, and a key must never be there in the clear.
+        text: row.masked ? "" : row.value
         inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
         font.pixelSize: ThemeType.fontBody
         onTextEdited: row.edited(text)
+    }
+    // A masked row has no prompt: a secret field shows none.
+    SettingsSecretField {
+        id: secret
+
+        Layout.fillWidth: true
+        visible: row.masked
+        label: row.label
+        text: row.masked ? row.value : ""
+        onTextEdited: row.edited(secret.text)
     }
 }

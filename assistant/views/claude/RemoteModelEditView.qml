@@ -5,6 +5,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Korvane.Assistant
 import Korvane.Dictation
 import Korvane.Ui
@@ -22,7 +23,7 @@ Rectangle {
         anchors.fill: parent
         spacing: 0
 
-        ScrollView {
+        ScrollArea {
             id: scroll
 
             Layout.fillWidth: true
@@ -70,15 +71,31 @@ Rectangle {
                             currentIndex: sheet.viewModel.providerIndex
                             font.pixelSize: ThemeType.fontBody
                             onActivated: index => sheet.viewModel.chooseProvider(index)
-                            delegate: ItemDelegate {
+                            // The picker's own rows, each with its group's heading over the
+                            // first provider of the group.
+                            delegate: T.ItemDelegate {
+                                id: providerRow
+
                                 required property int index
                                 required property string modelData
 
                                 width: ListView.view ? ListView.view.width : implicitWidth
+                                implicitWidth: implicitContentWidth + leftPadding + rightPadding
+                                implicitHeight: implicitContentHeight + topPadding + bottomPadding
+                                leftPadding: ThemeMetrics.spacingM
+                                rightPadding: ThemeMetrics.spacingM
+                                topPadding: ThemeMetrics.spacingXs
+                                bottomPadding: ThemeMetrics.spacingXs
+                                highlighted: provider.highlightedIndex === index
                                 Accessible.name: modelData
                                 Accessible.onPressAction: {
                                     sheet.viewModel.chooseProvider(index)
                                     provider.popup.close()
+                                }
+                                background: Rectangle {
+                                    radius: ThemeMetrics.radiusSmall
+                                    color: providerRow.highlighted || providerRow.hovered
+                                           ? ThemeColours.activeRowFill : "transparent"
                                 }
                                 contentItem: ColumnLayout {
                                     spacing: ThemeMetrics.spacingXxs
@@ -317,24 +334,24 @@ Rectangle {
         enabled: sheet.viewModel.canSave && !sheet.viewModel.busy && !deleteConfirmation.visible
         onActivated: sheet.viewModel.save()
     }
-    SettingsQuestion {
+    QuestionDialog {
         id: deleteConfirmation
 
         title: qsTr("Delete this model?")
 
-        footer: SettingsQuestionButtons {
+        buttons: QuestionDialogButtons {
+            PushButton {
+                text: qsTr("Cancel")
+                onClicked: deleteConfirmation.close()
+            }
+
             PushButton {
                 text: qsTr("Delete Model")
-                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole // qmllint disable type
+                destructive: true
                 onClicked: {
                     deleteConfirmation.close()
                     sheet.viewModel.deleteModel()
                 }
-            }
-            PushButton {
-                text: qsTr("Cancel")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole // qmllint disable type
-                onClicked: deleteConfirmation.close()
             }
         }
     }

@@ -231,7 +231,7 @@ QString ClaudeCodeSetupModel::accessFooter() const {
             "adds in a later update. The assistant answers from what it hears on a call, so a "
             "sentence said out loud can decide what it looks up."));
     return qtString(localized("ConnectorToolsSection",
-                              "Claude can use only the connector tools you tick here. Everything "
+                              "Claude can use only the connector tools you check here. Everything "
                               "else is refused, including anything it decides it wants "
                               "mid-answer."));
 }

@@ -3,7 +3,7 @@
 // ClaudeCodeSetupModel: the set-up of one Claude Code engine in the engine's edit sheet: its
 // Claude model and effort, the project folder the tool reads (chosen in a folder-only chooser),
 // and its connector choices: how connector tools are allowed, which tools are ticked (per server,
-// with "Allow all read-only") or which servers are switched off, and, while no tool was found,
+// with "Allow All Read-Only") or which servers are switched off, and, while no tool was found,
 // which servers still wait for a sign-in or how to add a connected one to the tool.
 //
 // It reads and writes the configuration through `read` and `write` (the sheet's binding) and

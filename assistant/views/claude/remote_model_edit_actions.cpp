@@ -174,9 +174,13 @@ void RemoteModelEditViewModel::save() {
         return;
     const RemoteModel record = edited();
     const auto finish = [this](const RemoteModel& saved) {
+        if (services_.onSave) {
+            if (auto stored = services_.onSave(saved); !stored) {
+                setBusy(false, ui::qtString(stored.error().message));
+                return;
+            }
+        }
         tests_->cancel();
-        if (services_.onSave)
-            services_.onSave(saved);
         if (services_.onClose)
             services_.onClose();
     };

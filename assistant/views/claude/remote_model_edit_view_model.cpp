@@ -164,6 +164,8 @@ void RemoteModelEditViewModel::setApiKey(const QString& key) {
     apiKey_ = key;
     keyEdited_ = true;
     emit keyChanged();
+    // Whether the form can be saved follows a required key.
+    emit formChanged();
 }
 
 bool RemoteModelEditViewModel::keyRequired() const {
@@ -195,6 +197,9 @@ bool RemoteModelEditViewModel::canSave() const {
         const auto config = ClaudeCodeConfig::of(record);
         return config && config->hasValidFolder();
     }
+    // A provider that answers nothing without a key is not set up until one is typed.
+    if (keyRequired() && trimmedWhitespace(apiKey_.toStdString()).empty())
+        return false;
     return remoteModelIsComplete(record);
 }
 

@@ -31,6 +31,7 @@
 #include "assistant/privacy/claude_code_route.h"
 #include "assistant/views/claude/claude_code_setup_model.h"
 #include "assistant/views/claude/remote_model_form.h"
+#include "core/result.h"
 #include "core/scheduling/cancellation.h"
 #include "settings/engines/remote_model.h"
 
@@ -113,8 +114,9 @@ public:
         Executor* probeWorker = nullptr;           // runs the server's tests
         // Where a Claude Code engine with this project folder sends its runs.
         std::function<ClaudeCodeRoute(const std::string& folder)> claudeRoute = {};
-        // Stores the finished record (Save); removes the engine (Delete), for an existing one.
-        std::function<void(const RemoteModel&)> onSave = {};
+        // Stores the finished record (Save); removes the engine (Delete), for an existing one. A
+        // record the settings refuse keeps the sheet open with the refusal as its save error.
+        std::function<Result<void>(const RemoteModel&)> onSave = {};
         std::function<void(const Uuid&)> onDelete = {};
         // The time limits of the server's listing and of each context-window request.
         Duration listingTimeout = std::chrono::seconds(10);

@@ -73,7 +73,9 @@ out linear: https://mcp.linear.app/mcp - ✓ Connected
         services.probeWorker = &probeWorker;
         services.listingTimeout = 2s;
         services.contextTimeout = 2s;
-        services.onSave = [this](const RemoteModel& model) { saveRemoteModel(settings, model); };
+        services.onSave = [this](const RemoteModel& model) {
+            return trySaveRemoteModel(settings, model);
+        };
         services.onDelete = [this](const Uuid& id) { forgetRemoteModel(settings, id); };
         auto edit = std::make_unique<RemoteModelEditViewModel>(shown.value_or(engine), isNew,
                                                                std::move(services));
@@ -256,6 +258,31 @@ TEST_F(RemoteModelEditViewModelTest, TheKeyFieldIsOptionalOnlyWhereTheProviderNe
     EXPECT_EQ(edit->keyLabel(), QStringLiteral("API Key (optional)"));
 }
 
+// A provider that requires a key cannot be saved without one: Save waits for a key that is not
+// blank, and says so to the view as the key is typed.
+TEST_F(RemoteModelEditViewModelTest, AProviderThatRequiresAKeyIsSavedOnlyWithOne) {
+    RemoteModel fresh;
+    fresh.id = Uuid::random();
+    auto edit = sheet({}, fresh, true);
+    edit->chooseProvider(edit->providers().indexOf(QStringLiteral("OpenAI")));
+    edit->setName(QStringLiteral("gpt-4o"));
+    ASSERT_TRUE(edit->keyRequired());
+    EXPECT_FALSE(edit->canSave()) << "no key yet";
+    int formChanges = 0;
+    QObject::connect(edit.get(), &RemoteModelEditViewModel::formChanged, [&] { ++formChanges; });
+    edit->setApiKey(QStringLiteral("   "));
+    EXPECT_FALSE(edit->canSave()) << "a blank key is none";
+    edit->setApiKey(QStringLiteral("sk-proj-1"));
+    EXPECT_TRUE(edit->canSave());
+    EXPECT_EQ(formChanges, 2) << "each typed key tells the Save button";
+
+    // A local server needs none.
+    edit->setApiKey(QString());
+    edit->chooseProvider(edit->providers().indexOf(QStringLiteral("Ollama")));
+    edit->setName(QStringLiteral("llama3.1"));
+    EXPECT_TRUE(edit->canSave());
+}
+
 TEST_F(RemoteModelEditViewModelTest, TestResultsSayWhatTheServerAnswered) {
     serveModels({"Llama3.1"}, std::nullopt);
     auto edit = sheet({}, server_model());
@@ -411,6 +438,28 @@ TEST_F(RemoteModelEditViewModelTest, AKeyThatCouldNotBeReadIsKeptAndAFailedStore
     EXPECT_FALSE(remoteModel(settings, model.id));
     EXPECT_EQ(settings.cleanupEngineID.get(), "builtin");
     EXPECT_EQ(secrets.read(kRemoteModelKeyService, model.id.toString()).value(), std::nullopt);
+}
+
+TEST_F(RemoteModelEditViewModelTest, AnEngineTheSettingsCannotHoldKeepsTheSheetOpenWithTheReason) {
+    RemoteModel model = server_model();
+    saveRemoteModel(settings, model);
+    harness.store.standard().setSizeLimit(64'000);
+    auto edit = sheet({}, model);
+    edit->setName(QString(100'000, QLatin1Char('n')));
+    edit->save();
+    keyWorker.runAll();
+    harness.mainQueue.runPending();
+    EXPECT_EQ(closes, 0);
+    EXPECT_FALSE(edit->busy());
+    EXPECT_NE(edit->saveError().indexOf("too large"), -1) << edit->saveError().toStdString();
+    EXPECT_EQ(remoteModel(settings, model.id)->name, "llama3.1");
+
+    edit->setName(QStringLiteral("qwen"));
+    edit->save();
+    keyWorker.runAll();
+    harness.mainQueue.runPending();
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(remoteModel(settings, model.id)->name, "qwen");
 }
 
 }  // namespace

@@ -156,10 +156,10 @@ Rectangle {
                     onClicked: root.viewModel.copy()
                 }
                 IslandButton {
+                    id: openButton
+
                     visible: root.viewModel.canOpenFullSize
                     kind: IslandButtonStyle.Text
-                    ToolTip.visible: hovered
-                    ToolTip.text: qsTr("Open full size")
                     Accessible.name: qsTr("Open full size")
                     onClicked: root.viewModel.openFullSize()
                     contentItem: Item {
@@ -179,6 +179,12 @@ Rectangle {
                             resting: root.secondary
                             hovered: root.primary
                         }
+                    }
+
+                    HoverToolTip {
+                        control: openButton
+                        hovering: openButton.hovered
+                        text: qsTr("Open full size")
                     }
                 }
             }
@@ -208,8 +214,6 @@ Rectangle {
                 height: root.viewModel.pictureHeight
                 kind: IslandButtonStyle.Rounded
                 cornerRadius: 4
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Open full size")
                 Accessible.name: qsTr("Diagram")
                 Accessible.description: qsTr("Open full size")
                 onClicked: root.viewModel.openFullSize()
@@ -225,6 +229,12 @@ Rectangle {
                     color: "transparent"
                     border.width: 1
                     border.color: ThemeColours.withAlpha(root.primary, pictureButton.hovered ? 0.25 : 0)
+                }
+
+                HoverToolTip {
+                    control: pictureButton
+                    hovering: pictureButton.hovered
+                    text: qsTr("Open full size")
                 }
             }
         }

@@ -87,9 +87,9 @@ Item {
                     height: 1
                 }
                 IslandButton {
+                    id: closeButton
+
                     kind: IslandButtonStyle.Text
-                    ToolTip.visible: hovered
-                    ToolTip.text: qsTr("Close")
                     Accessible.name: qsTr("Close")
                     onClicked: root.viewModel.close()
                     contentItem: Item {
@@ -109,6 +109,12 @@ Item {
                                 hovered: ThemeColours.islandText
                             }
                         }
+                    }
+
+                    HoverToolTip {
+                        control: closeButton
+                        hovering: closeButton.hovered
+                        text: qsTr("Close")
                     }
                 }
             }

@@ -125,20 +125,26 @@ Item {
                             }
                         }
                         AbstractButton {
+                            id: chipRemoveButton
+
                             anchors.verticalCenter: parent.verticalCenter
                             implicitWidth: AssistantMeetingsTheme.attendeeRemoveBox
                             implicitHeight: AssistantMeetingsTheme.attendeeRemoveBox
                             Accessible.role: Accessible.Button
                             Accessible.name: editor.removeLabel(chip.modelData)
                             Accessible.onPressAction: editor.removeChip(chip.index)
-                            ToolTip.visible: hovered
-                            ToolTip.text: editor.removeLabel(chip.modelData)
                             onClicked: editor.removeChip(chip.index)
                             contentItem: SymbolIcon {
                                 symbol: "xmark"
                                 size: AssistantMeetingsTheme.attendeeRemoveGlyph
                                 weight: Font.Bold
                                 color: ThemeColours.withAlpha(field.textColour, 0.55)
+                            }
+
+                            HoverToolTip {
+                                control: chipRemoveButton
+                                hovering: chipRemoveButton.hovered
+                                text: editor.removeLabel(chip.modelData)
                             }
                         }
                     }

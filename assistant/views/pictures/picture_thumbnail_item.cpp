@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 
 namespace korvane {
 
@@ -24,6 +25,17 @@ void PictureThumbnailItem::setCornerRadius(qreal radius) {
     update();
 }
 
+const QImage& PictureThumbnailItem::reduced(const QRect& source, QSize pixels) {
+    const QImage& image = image_.image();
+    if (reducedFrom_ != image.cacheKey() || reducedPart_ != source || reduced_.size() != pixels) {
+        reduced_ =
+            image.copy(source).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        reducedFrom_ = image.cacheKey();
+        reducedPart_ = source;
+    }
+    return reduced_;
+}
+
 void PictureThumbnailItem::paint(QPainter* painter) {
     const QImage& image = image_.image();
     if (image.isNull() || width() <= 0 || height() <= 0)
@@ -36,7 +48,15 @@ void PictureThumbnailItem::paint(QPainter* painter) {
     clip.addRoundedRect(boundingRect(), cornerRadius_, cornerRadius_);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->setClipPath(clip);
-    painter->drawImage(boundingRect(), image, source);
+    // Drawn straight, a smooth transform reads only a few of the pixels of a picture shown at a
+    // third of its size, and a line two pixels thick falls between them and is gone.
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+    const QSize pixels(static_cast<int>(std::ceil(width() * ratio)),
+                       static_cast<int>(std::ceil(height() * ratio)));
+    if (source.width() > pixels.width() || source.height() > pixels.height())
+        painter->drawImage(boundingRect(), reduced(source.toAlignedRect(), pixels));
+    else
+        painter->drawImage(boundingRect(), image, source);
 }
 
 }  // namespace korvane

@@ -1,8 +1,10 @@
 #pragma once
 
 // PictureThumbnailItem: draws a picture's preview filling the item, cropped to keep its
-// proportions, with rounded corners. The preview comes as a Picture (a view model decodes the PNG
-// it holds). Main thread.
+// proportions, with rounded corners. A picture larger than the item's pixels is reduced by
+// averaging its pixels, so that thin lines (a diagram's edges) keep showing at a fraction of its
+// size. The preview comes as a Picture (a view model decodes the PNG it holds). Main thread; the
+// painting runs where Qt Quick paints the item, the GUI thread held meanwhile.
 
 #include <QtQml/qqmlregistration.h>
 
@@ -34,8 +36,14 @@ signals:
     void cornerRadiusChanged();
 
 private:
+    // The shown part of the picture at `pixels`, reduced once for each picture and size.
+    const QImage& reduced(const QRect& source, QSize pixels);
+
     Picture image_;
     qreal cornerRadius_ = 0;
+    QImage reduced_;
+    qint64 reducedFrom_ = 0;
+    QRect reducedPart_;
 };
 
 }  // namespace korvane

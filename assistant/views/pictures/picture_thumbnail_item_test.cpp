@@ -4,8 +4,10 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <algorithm>
 #include <memory>
 
 #include "ui/testing/test_application.h"
@@ -56,6 +58,35 @@ TEST(PictureThumbnailItemImage, TakesAPictureOrAnUntypedQImageFromQml) {
     for (const Case& test : cases) {
         item->setProperty("source", test.source);
         EXPECT_EQ(thumbnail->image().image(), test.image) << test.what;
+    }
+}
+
+// A diagram's picture is drawn at twice its size and shown at a fraction of it: its edges, two
+// pixels thick, vanished between the pixels a smooth transform reads, and left their arrowheads
+// alone. Each line here lies at another offset from the pixels of a quarter-size thumbnail.
+TEST(PictureThumbnailItemImage, KeepsThinLinesOfAPictureShownAtAQuarterOfItsSize) {
+    ui::testing::testApplication();
+    QImage picture = filled({400, 160}, Qt::black);
+    const int lines[] = {8, 49, 90, 131};
+    for (int top : lines)
+        for (int y = top; y < top + 2; ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixelColor(x, y, Qt::white);
+    PictureThumbnailItem thumbnail;
+    thumbnail.setSize({100, 40});
+    thumbnail.setImage(Picture(picture));
+
+    QImage drawn = filled({100, 40}, Qt::black);
+    QPainter painter(&drawn);
+    thumbnail.paint(&painter);
+    painter.end();
+
+    for (int top : lines) {
+        // The brightest of the rows the line falls on, in the middle of the thumbnail.
+        int brightest = 0;
+        for (int y = top / 4 - 1; y <= (top + 1) / 4 + 1; ++y)
+            brightest = std::max(brightest, qGray(drawn.pixel(50, y)));
+        EXPECT_GT(brightest, 40) << "the line at row " << top << " is gone";
     }
 }
 

@@ -68,14 +68,14 @@ Item {
             }
 
             IslandButton {
+                id: newSessionButton
+
                 width: parent.width - 2 * parent.padding
                 kind: IslandButtonStyle.Rounded
                 cornerRadius: AssistantSidebarLook.newSessionRadius
                 enabled: root.viewModel.canStartNewSession
                 opacity: enabled ? 1 : 0.45
                 Accessible.name: qsTr("New session")
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Save the current conversation and start a fresh one")
                 onClicked: root.viewModel.startNewSession()
                 contentItem: Rectangle {
                     implicitHeight: AssistantSidebarLook.newSessionHeight
@@ -101,6 +101,12 @@ Item {
                             font.weight: Font.DemiBold
                         }
                     }
+                }
+
+                HoverToolTip {
+                    control: newSessionButton
+                    hovering: newSessionButton.hovered
+                    text: qsTr("Save the current conversation and start a fresh one")
                 }
             }
 
@@ -137,11 +143,11 @@ Item {
                         onTextEdited: root.viewModel.query = text
                     }
                     IslandButton {
+                        id: clearSearchButton
+
                         visible: root.viewModel.query.length > 0
                         kind: IslandButtonStyle.Text
                         Accessible.name: qsTr("Clear the search")
-                        ToolTip.visible: hovered
-                        ToolTip.text: qsTr("Clear the search")
                         onClicked: root.viewModel.clearQuery()
                         contentItem: SymbolIcon {
                             symbol: "xmark.circle.fill"
@@ -154,6 +160,12 @@ Item {
                                 resting: ThemeColours.withAlpha(ThemeColours.islandText, 0.4)
                                 hovered: ThemeColours.withAlpha(ThemeColours.islandText, 0.8)
                             }
+                        }
+
+                        HoverToolTip {
+                            control: clearSearchButton
+                            hovering: clearSearchButton.hovered
+                            text: qsTr("Clear the search")
                         }
                     }
                 }
@@ -192,6 +204,9 @@ Item {
             ListView {
                 id: list
 
+                // Qt's unseen highlight jumps: its glide kept the window drawing.
+                highlightMoveDuration: 0
+                highlightResizeDuration: 0
                 visible: root.viewModel.listState === 1
                 anchors.fill: parent
                 anchors.leftMargin: AssistantSidebarLook.listPadding

@@ -41,7 +41,7 @@ Item {
             Item { Layout.fillWidth: true }
             AssistantSidebarTextButton {
                 text: qsTr("All")
-                help: qsTr("Tick every session the list is showing")
+                help: qsTr("Check every session the list is showing")
                 onClicked: bar.sidebar.tickAllVisible()
             }
             Text {
@@ -51,7 +51,7 @@ Item {
             }
             AssistantSidebarTextButton {
                 text: qsTr("None")
-                help: qsTr("Clear every tick")
+                help: qsTr("Uncheck every session")
                 enabled: bar.sidebar.hasTicks
                 onClicked: bar.sidebar.clearTicks()
             }
@@ -103,18 +103,19 @@ Item {
             visible: bar.sidebar.bottomBar === 2
             spacing: AssistantSidebarLook.barSpacing
 
+            // Cancel, then the main action last, at the right, as the desktop's dialogs have it.
+            AssistantSidebarActionButton {
+                Layout.fillWidth: true
+                text: qsTr("Cancel")
+                symbol: "xmark"
+                onClicked: bar.sidebar.cancelDeleteSelected()
+            }
             AssistantSidebarActionButton {
                 Layout.fillWidth: true
                 text: qsTr("Delete")
                 symbol: "trash"
                 tint: ThemeColours.stopRed
                 onClicked: bar.sidebar.deleteSelected()
-            }
-            AssistantSidebarActionButton {
-                Layout.fillWidth: true
-                text: qsTr("Cancel")
-                symbol: "xmark"
-                onClicked: bar.sidebar.cancelDeleteSelected()
             }
         }
 

@@ -2,7 +2,8 @@
 // started from it are filed under, who the user is, the other participants and extra context for
 // the assistant, in a grouped form; below a line, Cancel (Escape) and Save (Return in a one-line
 // field), Save only while the name is not blank. The sheet stores nothing: Save hands the
-// template to the view model.
+// template to the view model; when the settings refuse it, the reason shows above the buttons and
+// the sheet stays open.
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -80,7 +81,7 @@ Rectangle {
         anchors.fill: parent
         spacing: 0
 
-        ScrollView {
+        ScrollArea {
             id: scroll
 
             Layout.fillWidth: true
@@ -134,74 +135,22 @@ Rectangle {
                         Item {
                             Layout.fillWidth: true
                         }
-                        ComboBox {
+                        SettingsPicker {
                             id: scenario
 
                             Layout.preferredWidth: ThemeMetrics.templateScenarioWidth
                             model: sheet.viewModel.scenarios
                             textRole: "title"
+                            symbolRole: "symbol"
                             currentIndex: sheet.viewModel.scenarioIndex
                             Accessible.name: qsTr("Scenario")
                             onActivated: (index) => sheet.viewModel.scenarioIndex = index
-                            contentItem: Row {
-                                leftPadding: ThemeMetrics.spacingM
-                                spacing: ThemeMetrics.spacingS
-
-                                SymbolIcon {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    symbol: scenario.currentIndex >= 0
-                                            ? sheet.viewModel.scenarios[scenario.currentIndex].symbol
-                                            : ""
-                                    size: ThemeType.fontBody
-                                    color: ThemeColours.textSecondary
-                                    Accessible.ignored: true
-                                }
-                                Text {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    text: scenario.displayText
-                                    textFormat: Text.PlainText
-                                    font.pixelSize: ThemeType.fontBody
-                                    color: ThemeColours.textPrimary
-                                }
-                            }
-                            delegate: ItemDelegate {
-                                id: choice
-
-                                required property var modelData
-                                required property int index
-
-                                width: scenario.width
-                                highlighted: scenario.highlightedIndex === choice.index
-                                Accessible.name: choice.modelData.title
-                                Accessible.onPressAction: {
-                                    sheet.viewModel.scenarioIndex = choice.index
-                                    scenario.popup.close()
-                                }
-                                contentItem: Row {
-                                    spacing: ThemeMetrics.spacingS
-
-                                    SymbolIcon {
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        symbol: choice.modelData.symbol
-                                        size: ThemeType.fontBody
-                                        color: ThemeColours.textSecondary
-                                        Accessible.ignored: true
-                                    }
-                                    Text {
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        text: choice.modelData.title
-                                        textFormat: Text.PlainText
-                                        font.pixelSize: ThemeType.fontBody
-                                        color: ThemeColours.textPrimary
-                                    }
-                                }
-                            }
                         }
                     }
                 }
                 SettingsSection {
                     Layout.fillWidth: true
-                    header: qsTr("Recurring series")
+                    header: qsTr("Recurring Series")
                     footer: qsTr("Sessions started from this template are filed under this label automatically, so a year of them stays findable as one series. Leave empty for a one-off.")
 
                     RowLayout {
@@ -221,35 +170,35 @@ Rectangle {
                 }
                 SettingsSection {
                     Layout.fillWidth: true
-                    header: qsTr("Who you are")
+                    header: qsTr("Who You Are")
                     footer: qsTr("The assistant answers from this background — experience, skills, and perspective.")
 
                     FormField {
                         minimumLines: 2
                         maximumLines: 4
                         placeholderText: qsTr("e.g. Senior Java developer, 8 years of backend work")
-                        Accessible.name: qsTr("Who you are")
+                        Accessible.name: qsTr("Who You Are")
                         text: sheet.viewModel.role
                         onTextChanged: if (text !== sheet.viewModel.role) sheet.viewModel.role = text
                     }
                 }
                 SettingsSection {
                     Layout.fillWidth: true
-                    header: qsTr("Other participants")
+                    header: qsTr("Other Participants")
                     footer: qsTr("Everyone but you is captured on one channel, so the transcript can't tell voices apart. Naming people here is what lets the assistant tell them apart in what it writes.")
 
                     FormField {
                         minimumLines: 1
                         maximumLines: 3
                         placeholderText: qsTr("e.g. Priya (PM), Tom (backend), Lena (design)")
-                        Accessible.name: qsTr("Other participants")
+                        Accessible.name: qsTr("Other Participants")
                         text: sheet.viewModel.attendees
                         onTextChanged: if (text !== sheet.viewModel.attendees) sheet.viewModel.attendees = text
                     }
                 }
                 SettingsSection {
                     Layout.fillWidth: true
-                    header: qsTr("Extra context")
+                    header: qsTr("Extra Context")
                     footer: qsTr("Anything else the assistant should know or do — the company, the position, topics to emphasize or avoid. Becomes part of the assistant's instructions.")
 
                     FormTextArea {
@@ -261,7 +210,7 @@ Rectangle {
                         textFormat: TextEdit.PlainText
                         font.pixelSize: ThemeType.fontCallout
                         color: ThemeColours.textPrimary
-                        Accessible.name: qsTr("Extra context")
+                        Accessible.name: qsTr("Extra Context")
                         text: sheet.viewModel.context
                         onTextChanged: if (text !== sheet.viewModel.context) sheet.viewModel.context = text
                     }
@@ -275,6 +224,14 @@ Rectangle {
             Layout.fillWidth: true
             implicitHeight: 1
             color: ThemeColours.separator
+        }
+        SettingsAttention {
+            Layout.fillWidth: true
+            Layout.leftMargin: ThemeMetrics.spacingXl
+            Layout.rightMargin: ThemeMetrics.spacingXl
+            Layout.topMargin: ThemeMetrics.spacingM
+            visible: sheet.viewModel.saveError !== ""
+            text: sheet.viewModel.saveError
         }
         RowLayout {
             Layout.fillWidth: true

@@ -42,7 +42,7 @@ void AssistantTemplateEditorModel::setScenarioIndex(int index) {
     if (scenario == draft_.scenario)
         return;
     draft_.scenario = scenario;
-    emit draftChanged();
+    changed();
 }
 
 QString AssistantTemplateEditorModel::defaultLabel() const {
@@ -94,8 +94,15 @@ void AssistantTemplateEditorModel::save() {
         return;
     // Handed back once: a second press before the sheet has gone stores nothing more.
     auto onSave = std::exchange(callbacks_.onSave, nullptr);
-    if (onSave)
-        onSave(assistantTemplateToSave(draft_));
+    if (onSave) {
+        if (auto saved = onSave(assistantTemplateToSave(draft_)); !saved) {
+            // Nothing was stored: the user can shorten the draft and save again.
+            callbacks_.onSave = std::move(onSave);
+            setSaveError(qtString(saved.error().message));
+            return;
+        }
+    }
+    setSaveError({});
     if (callbacks_.dismiss)
         callbacks_.dismiss();
 }
@@ -112,7 +119,19 @@ void AssistantTemplateEditorModel::edit(std::string AssistantTemplate::*field,
     if (draft_.*field == value)
         return;
     draft_.*field = std::move(value);
+    changed();
+}
+
+void AssistantTemplateEditorModel::changed() {
+    setSaveError({});
     emit draftChanged();
+}
+
+void AssistantTemplateEditorModel::setSaveError(QString error) {
+    if (saveError_ == error)
+        return;
+    saveError_ = std::move(error);
+    emit saveErrorChanged();
 }
 
 }  // namespace korvane

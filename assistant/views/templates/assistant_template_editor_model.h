@@ -5,7 +5,9 @@
 // other participants and extra context, each control writing straight into the draft, and Save
 // (only while the trimmed name is not empty) and Cancel. The sheet stores nothing: Save hands the
 // edited template, its id unchanged and its name trimmed, to `onSave` once and then closes the
-// sheet; Cancel only closes it. Main thread.
+// sheet; Cancel only closes it. When `onSave` refuses the template (the settings cannot take one
+// that large), the sheet stays open with the draft as it was and shows why (saveError) until the
+// draft changes or a later Save goes through. Main thread.
 
 #include <QtQml/qqmlregistration.h>
 
@@ -14,6 +16,7 @@
 #include <QString>
 #include <functional>
 
+#include "core/result.h"
 #include "settings/assistant/assistant_template.h"
 
 namespace korvane {
@@ -44,12 +47,15 @@ class AssistantTemplateEditorModel : public QObject {
     Q_PROPERTY(QString attendees READ attendees WRITE setAttendees NOTIFY draftChanged)
     Q_PROPERTY(QString context READ context WRITE setContext NOTIFY draftChanged)
     Q_PROPERTY(bool canSave READ canSave NOTIFY draftChanged)
+    // Why the last Save did not store the template; empty when it did or nothing was saved yet.
+    Q_PROPERTY(QString saveError READ saveError NOTIFY saveErrorChanged)
     // Every scenario, in declaration order.
     Q_PROPERTY(QList<korvane::AssistantScenarioRow> scenarios READ scenarios CONSTANT)
 
 public:
     struct Callbacks {
-        std::function<void(const AssistantTemplate&)> onSave;
+        // Stores the template; a refusal keeps the sheet open with its message.
+        std::function<Result<void>(const AssistantTemplate&)> onSave;
         // Closes the sheet.
         std::function<void()> dismiss;
     };
@@ -72,6 +78,7 @@ public:
     QString context() const;
     void setContext(const QString& context);
     bool canSave() const;
+    QString saveError() const { return saveError_; }
     QList<AssistantScenarioRow> scenarios() const;
 
     // Save hands the draft back and closes; it does nothing while the name is blank, as the
@@ -81,13 +88,17 @@ public:
 
 signals:
     void draftChanged();
+    void saveErrorChanged();
 
 private:
     void edit(std::string AssistantTemplate::*field, const QString& text);
+    void changed();
+    void setSaveError(QString error);
 
     AssistantTemplate draft_;
     bool isNew_;
     Callbacks callbacks_;
+    QString saveError_;
 };
 
 }  // namespace korvane

@@ -61,6 +61,9 @@ Item {
         ListView {
             id: list
 
+            // Qt's unseen highlight jumps: its glide kept the window drawing.
+            highlightMoveDuration: 0
+            highlightResizeDuration: 0
             objectName: "assistantTranscriptList"
 
             Layout.fillWidth: true

@@ -91,9 +91,6 @@ Item {
             height: width * row.thumbnailAspect
             kind: IslandButtonStyle.Rounded
             cornerRadius: row.thumbnailRadius
-            ToolTip.visible: hovered
-            ToolTip.text: qsTr("Open Full Size")
-            ToolTip.delay: 600
             Accessible.name: row.caption
             Accessible.description: qsTr("Open Full Size")
             onClicked: row.open()
@@ -136,6 +133,13 @@ Item {
                         color: ThemeColours.islandText
                     }
                 }
+            }
+
+            HoverToolTip {
+                control: thumbnailButton
+                hovering: thumbnailButton.hovered
+                text: qsTr("Open Full Size")
+                delay: 600
             }
         }
     }

@@ -164,7 +164,7 @@ protected:
     VocabularyStore& vocabulary_ = world_.vocabulary;
     DictationIndicator& indicator_ = world_.indicator;
     NotificationCenter& notifications_ = world_.notifications;
-    SpeechModelChoice model_{ModelEngine::appleSpeech, "PocketSphinx", true, true};
+    SpeechModelChoice model_{ModelEngine::pocketSphinx, "PocketSphinx", true, true};
     std::vector<std::string> sounds_;
     std::set<std::string> readyEngines_;
     bool modelInstalled_ = true;

@@ -34,7 +34,7 @@ RecordingCoordinatorEnvironment CoordinatorTestEnvironment::environment() {
         .notifications = notifications,
         .speechModel =
             [](std::string_view) {
-                return SpeechModelChoice{ModelEngine::appleSpeech, "PocketSphinx", true, true};
+                return SpeechModelChoice{ModelEngine::pocketSphinx, "PocketSphinx", true, true};
             },
         .frontmostApplication = [&accessibility]() -> std::optional<std::string> {
             if (auto application = accessibility.frontmostApplication())

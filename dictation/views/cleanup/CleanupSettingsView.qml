@@ -22,7 +22,7 @@ SettingsForm {
         SwitchRow {
             // Greyed out, still showing its position, while the engine cannot run.
             enabled: page.viewModel.switchEnabled
-            title: qsTr("Polish transcriptions")
+            title: qsTr("Polish Transcriptions")
             caption: qsTr("Remove fillers and false starts, fix punctuation and capitalization. Your wording stays untouched.")
             checked: page.viewModel.cleanupEnabled
             onToggled: on => page.viewModel.cleanupEnabled = on
@@ -54,12 +54,12 @@ SettingsForm {
 
             ExampleBlock {
                 Layout.fillWidth: true
-                label: qsTr("You say")
+                label: qsTr("You Say")
                 sentence: "um so basically I think we should uh move the the meeting to thursday because friday is really packed"
             }
             ExampleBlock {
                 Layout.fillWidth: true
-                label: qsTr("Korvane inserts")
+                label: qsTr("Korvane Inserts")
                 sentence: "I think we should move the meeting to Thursday because Friday is really packed."
                 isResult: true
             }

@@ -150,14 +150,14 @@ SettingsForm {
 
             Text {
                 Layout.fillWidth: true
-                text: qsTr("Esc while recording")
+                text: qsTr("Esc While Recording")
                 textFormat: Text.PlainText
                 font.pixelSize: ThemeType.fontBody
                 color: ThemeColours.textPrimary
             }
             SettingsPicker {
                 Layout.preferredWidth: 200
-                Accessible.name: qsTr("Esc while recording")
+                Accessible.name: qsTr("Esc While Recording")
                 model: page.viewModel.escapeChoices
                 currentIndex: page.viewModel.escapeIndex
                 font.pixelSize: ThemeType.fontBody
@@ -194,16 +194,22 @@ SettingsForm {
                 onActivated: index => page.viewModel.soundThemeIndex = index
             }
             ToolButton {
+                id: previewButton
+
                 flat: true
                 Accessible.name: qsTr("Preview")
                 Accessible.onPressAction: page.viewModel.playPreview()
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Preview")
                 onClicked: page.viewModel.playPreview()
                 contentItem: SymbolIcon {
                     symbol: "play.circle"
                     size: ThemeType.fontBody
                     color: ThemeColours.textSecondary
+                }
+
+                HoverToolTip {
+                    control: previewButton
+                    hovering: previewButton.hovered
+                    text: qsTr("Preview")
                 }
             }
         }
@@ -213,13 +219,13 @@ SettingsForm {
         header: qsTr("Inserting Text")
 
         SwitchRow {
-            title: qsTr("Type text instead of pasting")
+            title: qsTr("Type Text Instead of Pasting")
             caption: qsTr("Slower; for apps that block pasting.")
             checked: page.viewModel.directInput
             onToggled: on => page.viewModel.directInput = on
         }
         SwitchRow {
-            title: qsTr("Keep dictated text on the clipboard")
+            title: qsTr("Keep Dictated Text on the Clipboard")
             caption: qsTr("When this is off, what you'd copied comes back after Korvane pastes.")
             checked: page.viewModel.keepOnClipboard
             onToggled: on => page.viewModel.keepOnClipboard = on

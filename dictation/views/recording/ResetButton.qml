@@ -12,11 +12,15 @@ ToolButton {
     Accessible.name: qsTr("Reset to default")
     Accessible.ignored: !reset.enabled
     Accessible.onPressAction: reset.clicked()
-    ToolTip.visible: hovered
-    ToolTip.text: qsTr("Reset to default")
     contentItem: SymbolIcon {
         symbol: "arrow.counterclockwise"
         size: ThemeType.fontCaption
         color: reset.enabled ? ThemeColours.textSecondary : ThemeColours.textTertiary
+    }
+
+    HoverToolTip {
+        control: reset
+        hovering: reset.hovered
+        text: qsTr("Reset to default")
     }
 }

@@ -75,12 +75,11 @@ Popup {
                 }
             }
         }
-        BusyIndicator {
+        ProgressSpinner {
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: ThemeMetrics.spacingM
             Layout.bottomMargin: ThemeMetrics.spacingM
             visible: popover.viewModel.popoverLoading
-            running: visible
         }
         Text {
             Layout.fillWidth: true

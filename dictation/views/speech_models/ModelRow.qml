@@ -2,8 +2,6 @@
 // and maker line with the languages chip, the controls its state allows, the download's progress
 // and the messages of a failed download or a refused reinstall. Everything it shows comes from
 // one row of the view model.
-// Qt 6.4's qmllint finds neither Qt.callLater nor the roles DialogButtonBox takes from its dialog
-// helper: the lines that use them turn its type check off.
 // The content items it gives its controls carry ids and so are made at once, not deferred.
 // qmllint disable deferred-property-id
 import QtQuick
@@ -22,7 +20,7 @@ Rectangle {
     radius: ThemeMetrics.radiusSmall
     color: modelRow.row.active ? ThemeColours.activeRowFill : "transparent"
 
-    // Download, Cancel and Retry take each other's place under the keyboard.
+    // Download, Cancel and Retry (and Look Again) take each other's place under the keyboard.
     FocusHandover {
         group: modelControls
     }
@@ -198,6 +196,13 @@ Rectangle {
                     onClicked: modelRow.viewModel.download(modelRow.row.id)
                 }
                 PushButton {
+                    visible: modelRow.row.showLookAgain
+                    text: qsTr("Look Again")
+                    Accessible.name: qsTr("Look Again for %1").arg(modelRow.row.name)
+                    font.pixelSize: ThemeType.fontCallout
+                    onClicked: modelRow.viewModel.lookAgain()
+                }
+                PushButton {
                     visible: modelRow.row.showCancel
                     text: qsTr("Cancel")
                     Accessible.name: qsTr("Cancel %1").arg(modelRow.row.name)
@@ -219,19 +224,25 @@ Rectangle {
                     onClicked: modelRow.viewModel.select(modelRow.row.id)
                 }
                 PushButton {
+                    id: reinstallButton
+
                     visible: modelRow.row.showReinstall
                     text: qsTr("Reinstall")
                     Accessible.name: qsTr("Reinstall %1").arg(modelRow.row.name)
                     font.pixelSize: ThemeType.fontCallout
-                    ToolTip.visible: hovered
-                    ToolTip.text: qsTr("Download this model's files again")
                     onClicked: reinstallConfirmation.open()
+
+                    HoverToolTip {
+                        control: reinstallButton
+                        hovering: reinstallButton.hovered
+                        text: qsTr("Download this model's files again")
+                    }
                 }
                 ToolButton {
+                    id: deleteButton
+
                     visible: modelRow.row.showDelete
                     flat: true
-                    ToolTip.visible: hovered
-                    ToolTip.text: qsTr("Delete downloaded model")
                     Accessible.name: qsTr("Delete %1").arg(modelRow.row.name)
                     Accessible.onPressAction: deleteConfirmation.open()
                     onClicked: deleteConfirmation.open()
@@ -241,8 +252,27 @@ Rectangle {
                         size: ThemeType.fontCaption + ThemeMetrics.spacingXxs
                         color: ThemeColours.failure
                     }
+
+                    HoverToolTip {
+                        control: deleteButton
+                        hovering: deleteButton.hovered
+                        text: qsTr("Delete downloaded model")
+                    }
                 }
             }
+        }
+        // How the system's packages bring a model that is not downloaded, under the text column.
+        Text {
+            Layout.fillWidth: true
+            Layout.leftMargin: tile.width + ThemeMetrics.spacingXl
+            visible: modelRow.row.installNote !== ""
+            text: modelRow.row.installNote
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            font.pixelSize: ThemeType.fontCaption
+            color: ThemeColours.textPrimary
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
         // The download's progress, under the text column.
         ColumnLayout {
@@ -289,45 +319,45 @@ Rectangle {
         }
     }
 
-    SettingsQuestion {
+    QuestionDialog {
         id: deleteConfirmation
 
         title: modelRow.row.deleteTitle
         message: modelRow.row.deleteMessage
-        footer: SettingsQuestionButtons {
+        buttons: QuestionDialogButtons {
+            PushButton {
+                text: qsTr("Cancel")
+                onClicked: deleteConfirmation.close()
+            }
+
             PushButton {
                 text: qsTr("Delete Model")
-                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole // qmllint disable type
+                destructive: true
                 onClicked: {
                     deleteConfirmation.close()
                     modelRow.viewModel.deleteModel(modelRow.row.id)
                 }
             }
-            PushButton {
-                text: qsTr("Cancel")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole // qmllint disable type
-                onClicked: deleteConfirmation.close()
-            }
         }
     }
-    SettingsQuestion {
+    QuestionDialog {
         id: reinstallConfirmation
 
         title: modelRow.row.reinstallTitle
         message: modelRow.row.reinstallMessage
-        footer: SettingsQuestionButtons {
+        buttons: QuestionDialogButtons {
+            PushButton {
+                text: qsTr("Cancel")
+                onClicked: reinstallConfirmation.close()
+            }
+
             PushButton {
                 text: qsTr("Reinstall Model")
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole // qmllint disable type
+                highlighted: true
                 onClicked: {
                     reinstallConfirmation.close()
                     modelRow.viewModel.reinstall(modelRow.row.id)
                 }
-            }
-            PushButton {
-                text: qsTr("Cancel")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole // qmllint disable type
-                onClicked: reinstallConfirmation.close()
             }
         }
     }

@@ -3,8 +3,6 @@
 // allows, the download's progress, the messages of a failed download or update and the release
 // note of an offered update. Update and delete ask first. Everything it shows comes from one row
 // of the view model.
-// Qt 6.4's qmllint finds neither Qt.callLater nor the roles DialogButtonBox takes from its dialog
-// helper: the lines that use them turn its type check off.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -161,10 +159,10 @@ Item {
                     onClicked: polishRow.viewModel.use(polishRow.row.id)
                 }
                 ToolButton {
+                    id: deleteButton
+
                     visible: polishRow.row.showDelete
                     flat: true
-                    ToolTip.visible: hovered
-                    ToolTip.text: qsTr("Delete downloaded model")
                     Accessible.name: qsTr("Delete %1").arg(polishRow.row.name)
                     Accessible.onPressAction: deleteConfirmation.open()
                     onClicked: deleteConfirmation.open()
@@ -173,6 +171,12 @@ Item {
                         symbol: "trash"
                         size: ThemeType.fontCaption + ThemeMetrics.spacingXxs
                         color: ThemeColours.failure
+                    }
+
+                    HoverToolTip {
+                        control: deleteButton
+                        hovering: deleteButton.hovered
+                        text: qsTr("Delete downloaded model")
                     }
                 }
             }
@@ -242,46 +246,46 @@ Item {
         }
     }
 
-    SettingsQuestion {
+    QuestionDialog {
         id: deleteConfirmation
 
         title: polishRow.row.deleteTitle
         message: polishRow.row.deleteMessage
-        footer: SettingsQuestionButtons {
+        buttons: QuestionDialogButtons {
+            PushButton {
+                text: qsTr("Cancel")
+                onClicked: deleteConfirmation.close()
+            }
+
             PushButton {
                 text: qsTr("Delete Model")
-                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole // qmllint disable type
+                destructive: true
                 onClicked: {
                     deleteConfirmation.close()
                     polishRow.viewModel.deleteModel(polishRow.row.id)
                 }
             }
-            PushButton {
-                text: qsTr("Cancel")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole // qmllint disable type
-                onClicked: deleteConfirmation.close()
-            }
         }
     }
-    SettingsQuestion {
+    QuestionDialog {
         id: updateConfirmation
 
         title: polishRow.row.updateTitle
         message: polishRow.row.meteredNote === "" ? polishRow.row.updateMessage
                  : polishRow.row.updateMessage + "\n\n" + polishRow.row.meteredNote
-        footer: SettingsQuestionButtons {
+        buttons: QuestionDialogButtons {
+            PushButton {
+                text: qsTr("Cancel")
+                onClicked: updateConfirmation.close()
+            }
+
             PushButton {
                 text: qsTr("Update Model")
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole // qmllint disable type
+                highlighted: true
                 onClicked: {
                     updateConfirmation.close()
                     polishRow.viewModel.update(polishRow.row.id)
                 }
-            }
-            PushButton {
-                text: qsTr("Cancel")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole // qmllint disable type
-                onClicked: updateConfirmation.close()
             }
         }
     }

@@ -1,8 +1,6 @@
-// A leftover model folder in the settings' storage list: "Older model files" with what it held
+// A leftover model folder in the settings' storage list: "Older Model Files" with what it held
 // (so that two leftovers tell apart) and a detail line, and a button that reclaims the space after
 // a confirmation.
-// Qt 6.4's qmllint finds neither Qt.callLater nor the roles DialogButtonBox takes from its dialog
-// helper: the lines that use them turn its type check off.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -41,7 +39,7 @@ RowLayout {
         spacing: ThemeMetrics.spacingXxs
 
         Text {
-            text: qsTr("Older model files")
+            text: qsTr("Older Model Files")
             font.pixelSize: ThemeType.fontBody
             font.weight: Font.Medium
             color: ThemeColours.textPrimary
@@ -68,24 +66,24 @@ RowLayout {
         font.pixelSize: ThemeType.fontCallout
         onClicked: confirmation.open()
     }
-    SettingsQuestion {
+    QuestionDialog {
         id: confirmation
 
         title: qsTr("Delete older model files?")
         message: row.confirmMessage
-        footer: SettingsQuestionButtons {
+        buttons: QuestionDialogButtons {
+            PushButton {
+                text: qsTr("Cancel")
+                onClicked: confirmation.close()
+            }
+
             PushButton {
                 text: qsTr("Delete Files")
-                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole // qmllint disable type
+                destructive: true
                 onClicked: {
                     confirmation.close()
                     row.deleteRequested()
                 }
-            }
-            PushButton {
-                text: qsTr("Cancel")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole // qmllint disable type
-                onClicked: confirmation.close()
             }
         }
     }

@@ -51,6 +51,9 @@ QList<SpeechModelRow> ModelSettingsViewModel::rows() const {
         const bool downloaded = state.kind == Kind::downloaded;
         const auto reinstallError = errors.find(model.id);
         const double progress = state.kind == Kind::downloading ? state.fraction : 0.0;
+        // Installed with the system's packages, or not at all.
+        const bool fromPackages = model.engine == ModelEngine::pocketSphinx;
+        const bool missing = state.kind == Kind::notDownloaded || state.kind == Kind::failed;
         // Truncated: 99.9 % is not done yet.
         const int percent = static_cast<int>(std::floor(std::clamp(progress, 0.0, 1.0) * 100));
         list.append({
@@ -64,12 +67,21 @@ QList<SpeechModelRow> ModelSettingsViewModel::rows() const {
             .downloading = state.kind == Kind::downloading,
             .progress = progress,
             .percent = QString::number(percent) + QStringLiteral("%"),
-            .failure = state.kind == Kind::failed ? qtString(state.message) : QString(),
+            .failure =
+                state.kind == Kind::failed && !fromPackages ? qtString(state.message) : QString(),
             .reinstallError =
                 reinstallError == errors.end() ? QString() : qtString(reinstallError->second),
-            .showDownload = state.kind == Kind::notDownloaded,
+            .installNote =
+                fromPackages && missing
+                    ? qtString(localized("ModelRow",
+                                         "Its language models come with the system's packages: "
+                                         "install pocketsphinx-en-us (or the package of your "
+                                         "language) with the package manager, then look again."))
+                    : QString(),
+            .showDownload = state.kind == Kind::notDownloaded && !fromPackages,
+            .showLookAgain = fromPackages && missing,
             .showCancel = state.kind == Kind::downloading,
-            .showRetry = state.kind == Kind::failed,
+            .showRetry = state.kind == Kind::failed && !fromPackages,
             .showSelect = downloaded && !active,
             .showReinstall = downloaded && model.canDelete,
             .showDelete = downloaded && model.canDelete,
@@ -116,6 +128,10 @@ void ModelSettingsViewModel::download(const QString& id) {
         models_.download(*model, true);
 }
 
+void ModelSettingsViewModel::lookAgain() {
+    models_.refreshStates();
+}
+
 void ModelSettingsViewModel::cancelDownload(const QString& id) {
     if (auto model = ASRModel::find(id.toStdString()))
         models_.cancelDownload(*model);
@@ -148,7 +164,7 @@ void ModelSettingsViewModel::showLanguages(const QString& id) {
     const int generation = ++*popoverGeneration_;
     popoverNames_ = languagesPopoverNames(*model, std::nullopt);
     emit popoverChanged();
-    if (model->engine != ModelEngine::appleSpeech || !systemLocales_)
+    if (model->engine != ModelEngine::pocketSphinx || !systemLocales_)
         return;
     std::weak_ptr<int> current = popoverGeneration_;
     systemLocales_([this, current, generation](std::vector<std::string> identifiers) {
@@ -175,7 +191,7 @@ QString ModelSettingsViewModel::popoverCount() const {
 
 bool ModelSettingsViewModel::popoverLoading() const {
     const auto model = ASRModel::find(popoverModel_.toStdString());
-    return model && model->engine == ModelEngine::appleSpeech && !popoverNames_;
+    return model && model->engine == ModelEngine::pocketSphinx && !popoverNames_;
 }
 
 QString ModelSettingsViewModel::popoverText() const {

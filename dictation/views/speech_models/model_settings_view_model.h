@@ -29,7 +29,9 @@ class ModelManager;
 // One speech model of the page: its id, name, detail, maker line, symbol and languages chip,
 // whether it is active and downloading, the download's progress (0...1) and percent ("42%"), the
 // messages of a failed download and a refused reinstall (empty: none), the controls its state
-// allows, and the texts of its two confirmations.
+// allows, and the texts of its two confirmations. The system's recogniser is never downloaded:
+// its language models come with the system's packages, so while they are missing its row says
+// how to install them (`installNote`) and offers to look again instead.
 struct SpeechModelRow {
     Q_GADGET
     QML_ANONYMOUS
@@ -45,7 +47,9 @@ struct SpeechModelRow {
     Q_PROPERTY(QString percent MEMBER percent)
     Q_PROPERTY(QString failure MEMBER failure)
     Q_PROPERTY(QString reinstallError MEMBER reinstallError)
+    Q_PROPERTY(QString installNote MEMBER installNote)
     Q_PROPERTY(bool showDownload MEMBER showDownload)
+    Q_PROPERTY(bool showLookAgain MEMBER showLookAgain)
     Q_PROPERTY(bool showCancel MEMBER showCancel)
     Q_PROPERTY(bool showRetry MEMBER showRetry)
     Q_PROPERTY(bool showSelect MEMBER showSelect)
@@ -69,7 +73,9 @@ public:
     QString percent;
     QString failure;
     QString reinstallError;
+    QString installNote;
     bool showDownload = false;
+    bool showLookAgain = false;
     bool showCancel = false;
     bool showRetry = false;
     bool showSelect = false;
@@ -148,6 +154,9 @@ public:
     // "Download" and "Retry": downloads and selects the model when done.
     Q_INVOKABLE void download(const QString& id);
     Q_INVOKABLE void cancelDownload(const QString& id);
+    // "Look Again": reads once more which models are installed, so that language models the
+    // system's package manager installed since show.
+    Q_INVOKABLE void lookAgain();
     Q_INVOKABLE void select(const QString& id);
     // Run by the confirmations.
     Q_INVOKABLE void reinstall(const QString& id);

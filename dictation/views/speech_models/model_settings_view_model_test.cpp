@@ -42,7 +42,7 @@ protected:
                     return fail("http", "The model hub stopped sending data.");
                 return {};
             },
-            .systemSpeechInstalled = [] { return true; },
+            .systemSpeechInstalled = [this] { return systemInstalled; },
             .availableDiskCapacity = [] { return std::int64_t{100}; },
             .modelServerReachable = [] { return true; },
             .dictationIdle = [] { return true; },
@@ -74,6 +74,7 @@ protected:
         const SpeechModelRow shownRow = row(id);
         for (const auto& [name, control] : std::initializer_list<std::pair<const char*, bool>>{
                  {"Download", shownRow.showDownload},
+                 {"Look Again", shownRow.showLookAgain},
                  {"Cancel", shownRow.showCancel},
                  {"Retry", shownRow.showRetry},
                  {"Select", shownRow.showSelect},
@@ -92,6 +93,7 @@ protected:
     std::unique_ptr<ModelManager> models_;
     std::unique_ptr<ModelSettingsViewModel> page_;
     bool failDownloads = false;
+    bool systemInstalled = true;
     std::vector<std::function<void(std::vector<std::string>)>> pendingLocaleReplies;
 };
 
@@ -134,6 +136,29 @@ TEST_F(ModelSettingsViewModelTest, EachRowShowsTheControlsOfItsStateAndTheActive
     EXPECT_EQ(settings_.settings->selectedModelID.get(), "");
     EXPECT_TRUE(row(kSystem).active);
     EXPECT_EQ(controls(kParakeet), "Download");
+}
+
+// The system's recogniser comes with the system's packages: without its language models its row
+// says how to install them and looks again, never offering a download that cannot help.
+TEST_F(ModelSettingsViewModelTest, TheSystemRecogniserIsInstalledWithTheSystemsPackages) {
+    systemInstalled = false;
+    page_->lookAgain();
+    settle();
+    EXPECT_EQ(controls(kSystem), "Look Again");
+    EXPECT_EQ(row(kSystem).installNote.toStdString(),
+              "Its language models come with the system's packages: install pocketsphinx-en-us "
+              "(or the package of your language) with the package manager, then look again.");
+    EXPECT_TRUE(row(kSystem).failure.isEmpty());
+    EXPECT_TRUE(row(kParakeet).installNote.isEmpty()) << "only the system recogniser";
+    EXPECT_EQ(controls(kParakeet), "Download");
+
+    // Installed meanwhile: Look Again finds it, and it may be selected.
+    settings_.settings->selectedModelID.set(kParakeet);
+    systemInstalled = true;
+    page_->lookAgain();
+    settle();
+    EXPECT_EQ(controls(kSystem), "Select");
+    EXPECT_TRUE(row(kSystem).installNote.isEmpty());
 }
 
 TEST_F(ModelSettingsViewModelTest, ProgressIsTruncatedAndFailuresShowTheirMessages) {

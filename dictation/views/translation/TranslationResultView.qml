@@ -76,21 +76,27 @@ Item {
                     color: ThemeColours.textSecondary
                 }
                 SymbolIcon {
+                    id: closeSymbol
+
                     symbol: "xmark.circle.fill"
                     size: ThemeType.fontTitle3
                     color: ThemeColours.textTertiary
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Close")
                     Accessible.onPressAction: root.viewModel.close()
-                    ToolTip.text: qsTr("Close")
-                    ToolTip.visible: closeHover.hovered
-                    ToolTip.delay: 500
 
                     HoverHandler {
                         id: closeHover
                     }
                     TapHandler {
                         onTapped: root.viewModel.close()
+                    }
+
+                    HoverToolTip {
+                        control: closeSymbol
+                        hovering: closeHover.hovered
+                        text: qsTr("Close")
+                        delay: 500
                     }
                 }
             }

@@ -33,13 +33,13 @@ SettingsForm {
 
             Text {
                 Layout.fillWidth: true
-                text: qsTr("Translate dictation into")
+                text: qsTr("Translate Dictation Into")
                 font.pixelSize: ThemeType.fontBody
                 color: ThemeColours.textPrimary
             }
             SettingsPicker {
                 Layout.preferredWidth: 220
-                Accessible.name: qsTr("Translate dictation into")
+                Accessible.name: qsTr("Translate Dictation Into")
                 model: page.viewModel.languages
                 textRole: "label"
                 currentIndex: page.viewModel.targetLanguageIndex

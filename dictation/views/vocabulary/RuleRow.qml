@@ -41,17 +41,23 @@ RowLayout {
         onTextEdited: row.replacementEdited(text)
     }
     ToolButton {
+        id: deleteButton
+
         flat: true
         Accessible.name: qsTr("Delete rule")
         Accessible.onPressAction: row.deleteRequested()
-        ToolTip.text: qsTr("Delete rule")
-        ToolTip.visible: hovered
-        ToolTip.delay: 500
         contentItem: SymbolIcon {
             symbol: "trash"
             size: ThemeType.fontCallout
             color: ThemeColours.textSecondary
         }
         onClicked: row.deleteRequested()
+
+        HoverToolTip {
+            control: deleteButton
+            hovering: deleteButton.hovered
+            text: qsTr("Delete rule")
+            delay: 500
+        }
     }
 }

@@ -93,12 +93,15 @@ void IslandSettingsLinks::openScreenshotPrivacy() {
     foldUnlessPinned(model_, stage_);
 }
 
-void IslandSettingsLinks::openRecordingPrivacy(const ScreenRecordingFailure& failure) {
-    (void)workspace_.openSystemSettings(failure.kind == ScreenRecordingFailure::Kind::folder
-                                            ? SystemSettingsPane::filesPrivacy
-                                            : SystemSettingsPane::screenCapturePrivacy);
+void IslandSettingsLinks::openRecordingPrivacy() {
+    (void)workspace_.openSystemSettings(SystemSettingsPane::screenCapturePrivacy);
     recordings_.dismissPreview();
     foldUnlessPinned(model_, stage_);
+}
+
+void IslandSettingsLinks::openRecordingFolderSettings() {
+    recordings_.dismissPreview();
+    openSettingsAt({SettingsPane::island, IslandSettingsPage::screenRecording});
 }
 
 void IslandSettingsLinks::openRemindersPrivacy() {

@@ -23,7 +23,6 @@ class IslandFoldStage;
 class IslandModel;
 class ScreenRecordingService;
 class ScreenshotService;
-struct ScreenRecordingFailure;
 
 namespace platform {
 class Workspace;
@@ -66,9 +65,11 @@ public:
     void openWallpaperSettings() override;
     // The screen-capture privacy page; the screenshot failure preview goes.
     void openScreenshotPrivacy() override;
-    // The privacy page that fits the failure: files and folders when the folder may not be
-    // written, screen capture otherwise; the recording preview goes.
-    void openRecordingPrivacy(const ScreenRecordingFailure& failure) override;
+    // The screen-capture privacy page; the recording preview goes.
+    void openRecordingPrivacy() override;
+    // The settings window at the recordings' folder, as openSettingsAt; the recording preview
+    // goes.
+    void openRecordingFolderSettings() override;
     void openRemindersPrivacy() override;
     void openRemindersApp() override;
     bool hasRemindersApp() const override;

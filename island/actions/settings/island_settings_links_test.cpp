@@ -125,7 +125,6 @@ TEST_F(IslandSettingsLinksTest, DesktopPagesOpenWithTheirFoldAroundThem) {
         // The fold comes after the page was asked for (else before).
         bool foldsAfterOpening;
     };
-    const ScreenRecordingFailure folder{ScreenRecordingFailure::Kind::folder, "/srv/locked"};
     const Case cases[] = {
         {"files privacy", [](auto& l) { l.openFilesPrivacy(); }, SystemSettingsPane::filesPrivacy,
          true},
@@ -134,22 +133,7 @@ TEST_F(IslandSettingsLinksTest, DesktopPagesOpenWithTheirFoldAroundThem) {
          false},
         {"screenshot privacy", [](auto& l) { l.openScreenshotPrivacy(); },
          SystemSettingsPane::screenCapturePrivacy, true},
-        {"recording folder", [&](auto& l) { l.openRecordingPrivacy(folder); },
-         SystemSettingsPane::filesPrivacy, true},
-        {"recording permission",
-         [](auto& l) {
-             l.openRecordingPrivacy({ScreenRecordingFailure::Kind::permission, {}});
-         },
-         SystemSettingsPane::screenCapturePrivacy, true},
-        {"recording microphone",
-         [](auto& l) {
-             l.openRecordingPrivacy({ScreenRecordingFailure::Kind::microphone, {}});
-         },
-         SystemSettingsPane::screenCapturePrivacy, true},
-        {"recording failed",
-         [](auto& l) {
-             l.openRecordingPrivacy({ScreenRecordingFailure::Kind::failed, {}});
-         },
+        {"recording permission", [](auto& l) { l.openRecordingPrivacy(); },
          SystemSettingsPane::screenCapturePrivacy, true},
         {"reminders privacy", [](auto& l) { l.openRemindersPrivacy(); },
          SystemSettingsPane::remindersPrivacy, false},
@@ -184,9 +168,24 @@ TEST_F(IslandSettingsLinksTest, CapturePrivacyLinksPutTheirOwnFailurePreviewAway
 
     screenshots.preview.set(
         ScreenshotPreview{ScreenshotPreview::Failure{ScreenshotFailure::permission}});
-    links.openRecordingPrivacy({ScreenRecordingFailure::Kind::permission, {}});
+    links.openRecordingPrivacy();
     EXPECT_FALSE(recordings.preview.get().has_value());
     EXPECT_TRUE(screenshots.preview.get().has_value());
+}
+
+// A folder a recording could not be saved to is mended where the folder is set: the settings
+// window opens there after the island folds, asks the desktop for no privacy page, and the
+// failure goes.
+TEST_F(IslandSettingsLinksTest, TheRecordingFolderSettingOpensInTheSettingsWindow) {
+    stage.onStep = [this](const std::string& step) { journal.push_back(step); };
+    recordings.preview.set(ScreenRecordingPreview{
+        ScreenRecordingFailure{ScreenRecordingFailure::Kind::folder, "Locked", "/srv/Locked"}});
+    links.openRecordingFolderSettings();
+    EXPECT_EQ(windowOpenedAt, (std::vector<SettingsDestination>{
+                                  {SettingsPane::island, IslandSettingsPage::screenRecording}}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"fold", "settings window"}));
+    EXPECT_TRUE(workspace.settingsRequests().empty());
+    EXPECT_FALSE(recordings.preview.get().has_value());
 }
 
 TEST_F(IslandSettingsLinksTest, RemindersAppOpensAfterTheFoldUnlessPinned) {

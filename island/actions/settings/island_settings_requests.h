@@ -13,8 +13,6 @@
 
 namespace korvane {
 
-struct ScreenRecordingFailure;
-
 class IslandSettingsRequests {
 public:
     virtual ~IslandSettingsRequests() = default;
@@ -32,9 +30,12 @@ public:
     virtual void openWallpaperSettings() = 0;
     // The screen-capture privacy page; the screenshot failure preview goes.
     virtual void openScreenshotPrivacy() = 0;
-    // The privacy page that fits the failure: files and folders when the folder may not be
-    // written, screen capture otherwise; the recording preview goes.
-    virtual void openRecordingPrivacy(const ScreenRecordingFailure& failure) = 0;
+    // The screen-capture privacy page, for a recording refused the screen; the recording preview
+    // goes.
+    virtual void openRecordingPrivacy() = 0;
+    // The recordings' folder setting (Settings ▸ Island ▸ Screen Recording), for a folder a
+    // recording could not be saved to; the recording preview goes.
+    virtual void openRecordingFolderSettings() = 0;
     // Where the reminders may be read: the desktop's privacy page for them, or where the desktop
     // has none, where they are kept.
     virtual void openRemindersPrivacy() = 0;

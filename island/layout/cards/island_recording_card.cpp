@@ -98,11 +98,16 @@ IslandRecordingControlsLook islandRecordingControlsLook(
     return look;
 }
 
-IslandRecordingFailureLook islandRecordingFailureLook(const ScreenRecordingFailure& failure) {
+IslandRecordingFailureLook islandRecordingFailureLook(const ScreenRecordingFailure& failure,
+                                                      IslandRecordingFailureLinks links) {
     using Kind = ScreenRecordingFailure::Kind;
     IslandRecordingFailureLook look;
     look.symbol = failure.kind == Kind::microphone ? "mic.slash" : "exclamationmark.triangle";
-    look.offersPrivacySettings = failure.kind == Kind::permission || failure.kind == Kind::folder;
+    // No desktop here asks before a program writes a folder: what helps is the folder setting
+    // and the folder itself, whose permissions the file manager shows.
+    look.offersPrivacySettings = failure.kind == Kind::permission && links.privacySettings;
+    look.offersFolderSettings = failure.kind == Kind::folder && links.folderSettings;
+    look.offersFolder = failure.kind == Kind::folder && !failure.location.empty();
     switch (failure.kind) {
         case Kind::permission:
             look.title = localized("IslandRecordingContent", "Korvane Needs Screen Recording");
@@ -124,10 +129,15 @@ IslandRecordingFailureLook islandRecordingFailureLook(const ScreenRecordingFailu
         case Kind::folder:
             look.title = localized("IslandRecordingContent", "Korvane Can't Save to ") +
                          islandRecordingFolderName(failure.folder);
-            look.message = localized(
-                "IslandRecordingContent",
-                "Give your user write access to that folder, then try again. Nothing was "
-                "recorded.");
+            look.message =
+                links.folderSettings
+                    ? localized("IslandRecordingContent",
+                                "Give your user write access to that folder, or choose another "
+                                "in Settings \u25b8 Island \u25b8 Screen Recording. Nothing was "
+                                "recorded.")
+                    : localized("IslandRecordingContent",
+                                "Give your user write access to that folder, then try again. "
+                                "Nothing was recorded.");
             break;
     }
     return look;

@@ -56,16 +56,30 @@ IslandRecordingControlsLook islandRecordingControlsLook(
     const ScreenRecordingOptions& options, const std::optional<std::string>& targetDetail,
     WallTime now, std::string_view locale);
 
+// Where the failure's buttons can lead on this desktop.
+struct IslandRecordingFailureLinks {
+    // The desktop's settings have a page that grants screen recording.
+    bool privacySettings = false;
+    // The settings window has the recordings' folder setting (Island ▸ Screen Recording).
+    bool folderSettings = false;
+};
+
 struct IslandRecordingFailureLook {
     std::string_view symbol;
     std::string title;
     std::string message;
+    // "Open Privacy Settings…": a permission failure, where the desktop has the page for it.
     bool offersPrivacySettings = false;
+    // A folder that may not be written: "Change Folder…" opens the folder setting where the
+    // settings window has it, "Show Folder" shows the folder itself in the file manager.
+    bool offersFolderSettings = false;
+    bool offersFolder = false;
 
     bool operator==(const IslandRecordingFailureLook&) const = default;
 };
 
-IslandRecordingFailureLook islandRecordingFailureLook(const ScreenRecordingFailure& failure);
+IslandRecordingFailureLook islandRecordingFailureLook(const ScreenRecordingFailure& failure,
+                                                      IslandRecordingFailureLinks links);
 
 // The longest recording that is offered as a GIF, in seconds.
 inline constexpr double kIslandRecordingGifLimit = 60;

@@ -139,35 +139,73 @@ TEST(IslandRecordingCardTest, ControlsFollowTheClockAndTheOptions) {
     EXPECT_TRUE(paused.caption.empty());
 }
 
-TEST(IslandRecordingCardTest, EachFailureHasItsTextsIconAndButton) {
+TEST(IslandRecordingCardTest, EachFailureHasItsTextsIconAndButtons) {
     using F = ScreenRecordingFailure::Kind;
+    const IslandRecordingFailureLinks everywhere{.privacySettings = true, .folderSettings = true};
     struct Case {
         ScreenRecordingFailure failure;
         std::string title;
         std::string_view symbol;
-        bool button;
+        bool privacy;
+        bool folder;
     } cases[] = {
-        {{F::permission, {}}, "Korvane Needs Screen Recording", "exclamationmark.triangle", true},
-        {{F::microphone, {}}, "Korvane Can't Use the Microphone", "mic.slash", false},
-        {{F::failed, {}}, "Couldn't Record the Screen", "exclamationmark.triangle", false},
-        {{F::folder, "Movies"}, "Korvane Can't Save to Movies", "exclamationmark.triangle", true},
-        {{F::folder, "/home/ada/Movies/"},
+        {{F::permission, {}},
+         "Korvane Needs Screen Recording",
+         "exclamationmark.triangle",
+         true,
+         false},
+        {{F::microphone, {}}, "Korvane Can't Use the Microphone", "mic.slash", false, false},
+        {{F::failed, {}}, "Couldn't Record the Screen", "exclamationmark.triangle", false, false},
+        {{F::folder, "Movies", "/home/ada/Movies"},
          "Korvane Can't Save to Movies",
          "exclamationmark.triangle",
+         false,
+         true},
+        {{F::folder, "/home/ada/Movies/", "/home/ada/Movies/"},
+         "Korvane Can't Save to Movies",
+         "exclamationmark.triangle",
+         false,
          true},
     };
     for (const Case& c : cases) {
-        const IslandRecordingFailureLook look = islandRecordingFailureLook(c.failure);
+        const IslandRecordingFailureLook look = islandRecordingFailureLook(c.failure, everywhere);
         EXPECT_EQ(look.title, c.title);
         EXPECT_EQ(look.symbol, c.symbol) << c.title;
-        EXPECT_EQ(look.offersPrivacySettings, c.button) << c.title;
+        EXPECT_EQ(look.offersPrivacySettings, c.privacy) << c.title;
+        EXPECT_EQ(look.offersFolderSettings, c.folder) << c.title;
+        EXPECT_EQ(look.offersFolder, c.folder) << c.title;
         EXPECT_FALSE(look.message.empty()) << c.title;
     }
-    EXPECT_EQ(islandRecordingFailureLook({F::failed, {}}).message,
+    EXPECT_EQ(islandRecordingFailureLook({F::failed, {}}, everywhere).message,
               "Something went wrong while recording. Nothing was saved.");
-    // The settings window has no place for the recordings' folder yet: the text names none.
-    EXPECT_EQ(islandRecordingFailureLook({F::folder, "Movies"}).message,
+}
+
+// A folder that may not be written is mended at the folder: its setting and the folder itself
+// are offered, never a privacy page, which grants nothing here. A link the desktop or the
+// settings window lacks is not offered, nor named in the message.
+TEST(IslandRecordingCardTest, AFailureOffersOnlyTheWaysOnThisDesktopHas) {
+    using F = ScreenRecordingFailure::Kind;
+    const ScreenRecordingFailure folder{F::folder, "Movies", "/home/ada/Movies"};
+    const IslandRecordingFailureLook withSettings =
+        islandRecordingFailureLook(folder, {.privacySettings = true, .folderSettings = true});
+    EXPECT_FALSE(withSettings.offersPrivacySettings);
+    EXPECT_TRUE(withSettings.offersFolderSettings);
+    EXPECT_TRUE(withSettings.offersFolder);
+    EXPECT_EQ(withSettings.message,
+              "Give your user write access to that folder, or choose another in Settings "
+              "\u25b8 Island \u25b8 Screen Recording. Nothing was recorded.");
+
+    const IslandRecordingFailureLook bare = islandRecordingFailureLook(folder, {});
+    EXPECT_FALSE(bare.offersFolderSettings);
+    EXPECT_TRUE(bare.offersFolder) << "the folder itself is always there to show";
+    EXPECT_EQ(bare.message,
               "Give your user write access to that folder, then try again. Nothing was recorded.");
+    EXPECT_FALSE(islandRecordingFailureLook({F::folder, "Movies"}, {}).offersFolder)
+        << "no folder to show without its path";
+
+    EXPECT_FALSE(islandRecordingFailureLook({F::permission, {}}, {.folderSettings = true})
+                     .offersPrivacySettings)
+        << "no privacy page on this desktop";
 }
 
 TEST(IslandRecordingCardTest, ResultSummaryFolderAndGifButton) {

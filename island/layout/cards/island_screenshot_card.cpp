@@ -55,7 +55,7 @@ IslandScreenshotPictureLook islandScreenshotPictureLook(const ScreenshotRecord& 
     look.firstRow = {
         {"doc.on.doc", screenshotCardText("Copy"), ScreenshotUse::copy},
         facts.savedFileExists
-            ? IslandScreenshotRoundButton{"folder", screenshotCardText("Show in file manager"),
+            ? IslandScreenshotRoundButton{"folder", screenshotCardText("Show in File Manager"),
                                           ScreenshotUse::showInFinder}
             : IslandScreenshotRoundButton{"square.and.arrow.down", screenshotCardText("Save"),
                                           ScreenshotUse::save},

@@ -86,7 +86,7 @@ TEST(IslandScreenshotCardTest, TheSavedFileTheCopyAndTheReadingChangeThePictureL
         {"saved file there",
          {false, true, false},
          "folder",
-         "Show in file manager",
+         "Show in File Manager",
          ScreenshotUse::showInFinder,
          "text.viewfinder",
          "Delete — the saved file goes to the Trash"},

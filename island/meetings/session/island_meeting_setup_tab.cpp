@@ -124,6 +124,7 @@ IslandMeetingSetupTab::View IslandMeetingSetupTab::compute() const {
     shown.role = setup.role;
     shown.background = setup.background;
     shown.seriesLabel = settings.assistantMeetingSeriesLabel.get();
+    shown.seriesLabelError = seriesLabelError_;
 
     const std::string& language = assistantLanguageFor(settings, AssistantMode::meetingNotes);
     shown.languageValue = TranslationLanguage{language}.displayName();
@@ -231,7 +232,10 @@ void IslandMeetingSetupTab::unlinkMeeting() {
 }
 
 void IslandMeetingSetupTab::setSeriesLabel(const std::string& label) {
-    inputs_.settings.assistantMeetingSeriesLabel.set(label);
+    const auto stored = inputs_.settings.assistantMeetingSeriesLabel.trySet(label);
+    seriesLabelError_ = stored ? std::string() : stored.error().message;
+    // A refused label leaves the field showing the stored one, with the reason.
+    redraw();
 }
 
 void IslandMeetingSetupTab::toggleLanguageList() {

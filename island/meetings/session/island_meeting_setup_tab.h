@@ -71,6 +71,9 @@ public:
         std::string role;
         std::string background;
         std::string seriesLabel;
+        // Why the last series label typed was not kept (the settings cannot hold one that large);
+        // empty once one is.
+        std::string seriesLabelError;
         std::string languageValue;
         bool choosingLanguage = false;
         std::vector<ChoiceRow> languageRows;
@@ -125,6 +128,7 @@ private:
     IslandMeetingSetupTabInputs inputs_;
     bool choosingLanguage_ = false;
     bool choosingModel_ = false;
+    std::string seriesLabelError_;
     std::vector<TranslationLanguage> languages_;
     std::vector<Subscription> watches_;
     // A language load still running after the tab is gone finds this gone and stores nothing.

@@ -320,6 +320,16 @@ TEST_F(IslandMeetingSetupTabTest, TheSeriesLabelIsASettingAndTheLinksOpenTheirPa
     EXPECT_EQ(defaultSessionLabels(settings, AssistantMode::meetingNotes),
               (std::vector<std::string>{"Daily standup"}));
 
+    // A label the settings cannot hold is refused with its reason, the stored one still shown.
+    settingsHarness.store.standard().setSizeLimit(64'000);
+    shown->setSeriesLabel(std::string(100'000, 'l'));
+    EXPECT_EQ(settings.assistantMeetingSeriesLabel.get(), "Daily standup");
+    EXPECT_EQ(shown->view.get().seriesLabel, "Daily standup");
+    EXPECT_NE(shown->view.get().seriesLabelError.find("too large"), std::string::npos);
+    shown->setSeriesLabel("Weekly sync");
+    EXPECT_EQ(shown->view.get().seriesLabel, "Weekly sync");
+    EXPECT_EQ(shown->view.get().seriesLabelError, "");
+
     shown->manageModels();
     shown->openAssistantSettings();
     EXPECT_EQ(destinations,

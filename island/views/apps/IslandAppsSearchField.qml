@@ -57,28 +57,14 @@ Item {
             font.pixelSize: ThemeType.fontBody
             font.weight: Font.Medium
         }
+        // A steady caret: it does not blink, so the field draws nothing while the search waits.
         Rectangle {
-            id: caret
-
             anchors.verticalCenter: parent.verticalCenter
             visible: field.typing
-            width: 1.5
-            height: ThemeType.fontBody + ThemeMetrics.spacingXxs
+            width: IslandAppsTheme.caretWidth
+            height: IslandAppsTheme.caretHeight
+            radius: IslandAppsTheme.caretRadius
             color: IslandAppsTheme.accent
-
-            SequentialAnimation on opacity {
-                running: caret.visible
-                loops: Animation.Infinite
-
-                NumberAnimation {
-                    to: 0
-                    duration: 500
-                }
-                NumberAnimation {
-                    to: 1
-                    duration: 500
-                }
-            }
         }
         Text {
             Accessible.role: Accessible.StaticText

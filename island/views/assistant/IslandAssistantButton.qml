@@ -25,7 +25,10 @@ IslandButton {
         control: button
         hovering: button.hovered
         text: button.assistant.buttonHelp
+        // Hidden while the button's menu shows, which opens over the tip's place.
+        popupOpen: button.assistant.menuOpen
         delay: 500
+        clearOf: button.tipClearOf
     }
     Accessible.name: qsTr("AI Assistant")
     Accessible.description: assistant.buttonValue

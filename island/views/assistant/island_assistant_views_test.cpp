@@ -242,6 +242,15 @@ TEST_F(IslandAssistantViewsTest, HoldingTheBandButtonShowsTheMenuUnderIt) {
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(testing::waitUntilItemStill(scene.window, *button));
     const QPointF centre = button->mapToScene({button->width() / 2, button->height() / 2});
+    // Pointed at, the button shows its tip; the menu its hold opens sends the tip away.
+    const auto tipShown = [&] {
+        return testing::shownItem(scene.window.contentItem(), "QQuickText", [](QQuickItem* text) {
+                   return text->property("text").toString() ==
+                          "AI Assistant — hold to start listening";
+               }) != nullptr;
+    };
+    QTest::mouseMove(&scene.window, centre.toPoint());
+    ASSERT_TRUE(QTest::qWaitFor(tipShown, korvane::testing::kEventDeadlineMs));
     QTest::mousePress(&scene.window, Qt::LeftButton, {}, centre.toPoint());
     scheduler.advanceBy(400ms);
     ASSERT_TRUE(model.isAssistantMenuOpen.get());
@@ -250,6 +259,8 @@ TEST_F(IslandAssistantViewsTest, HoldingTheBandButtonShowsTheMenuUnderIt) {
         [&] { return (card = testing::shownItem(scene.root.get(), "IslandPanelCard")) != nullptr; },
         korvane::testing::kEventDeadlineMs));
     EXPECT_GT(card->mapToScene({0, 0}).y(), centre.y()) << "below the button at the top edge";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !tipShown(); }, korvane::testing::kEventDeadlineMs))
+        << "the button's tip stays up with its menu";
     QTest::mouseRelease(&scene.window, Qt::LeftButton, {}, centre.toPoint());
     EXPECT_TRUE(requests.assistant.actions.empty()) << "the hold's release toggles nothing";
 

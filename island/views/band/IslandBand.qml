@@ -13,6 +13,8 @@ Item {
 
     // An IslandBandViewModel.
     required property var viewModel
+    // The area the tooltips of its buttons stand clear of (the band and the tools row).
+    property Item tipClearOf: null
 
     implicitHeight: viewModel.reach
 
@@ -48,6 +50,7 @@ Item {
                             size: root.viewModel.leadingButtonSize
                             reach: root.viewModel.reach
                             band: root.viewModel
+                            tipClearOf: root.tipClearOf
                         }
                     }
                 }
@@ -78,6 +81,7 @@ Item {
                     size: root.viewModel.trailingButtonSize
                     reach: root.viewModel.reach
                     band: root.viewModel
+                    tipClearOf: root.tipClearOf
                 }
             }
 
@@ -105,12 +109,14 @@ Item {
                 sourceComponent: IslandChromeButton {
                     viewModel: root.viewModel.screenSharingButton
                     size: root.viewModel.trailingButtonSize
+                    tipClearOf: root.tipClearOf
                 }
             }
             IslandChromeButton {
                 anchors.verticalCenter: parent.verticalCenter
                 viewModel: root.viewModel.pinButton
                 size: root.viewModel.trailingButtonSize
+                tipClearOf: root.tipClearOf
             }
             // The gear, where the settings window has a place for the page on show.
             IslandChromeButton {
@@ -118,6 +124,7 @@ Item {
                 visible: root.viewModel.settingsButton.shown
                 viewModel: root.viewModel.settingsButton
                 size: root.viewModel.trailingButtonSize
+                tipClearOf: root.tipClearOf
             }
         }
     }

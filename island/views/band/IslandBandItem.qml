@@ -18,6 +18,8 @@ Loader {
     required property real reach
     // The IslandBandViewModel.
     required property var band
+    // The area the button's tooltip stands clear of; none: the tip stands over it.
+    property Item tipClearOf: null
 
     anchors.verticalCenter: parent ? parent.verticalCenter : undefined
     // The battery's button takes no room, not even a gap, while no battery is known.
@@ -42,6 +44,7 @@ Loader {
         IslandChromeButton {
             viewModel: slot.band.tabButton(slot.item.tab)
             size: slot.size
+            tipClearOf: slot.tipClearOf
         }
     }
 
@@ -56,6 +59,7 @@ Loader {
 
             viewModel: slot.band.tabButton(slot.item.tab)
             size: slot.size
+            tipClearOf: slot.tipClearOf
 
             Component.onCompleted: publish()
 
@@ -83,6 +87,7 @@ Loader {
         IslandWeatherTabButton {
             item: slot.item
             size: slot.size
+            tipClearOf: slot.tipClearOf
             viewModel: slot.band.weatherButton
             onClicked: slot.band.show(slot.item.tab)
         }
@@ -94,6 +99,7 @@ Loader {
         IslandAssistantButton {
             assistant: slot.band.assistant
             size: slot.size
+            tipClearOf: slot.tipClearOf
         }
     }
 
@@ -103,6 +109,7 @@ Loader {
         IslandDownloadsTabButton {
             item: slot.item
             size: slot.size
+            tipClearOf: slot.tipClearOf
             activity: slot.band.downloadActivity
             onClicked: slot.band.show(slot.item.tab)
         }
@@ -116,6 +123,7 @@ Loader {
             reach: slot.reach
             capsuleHeight: slot.size
             sidePadding: slot.band.batteryPadding
+            tipClearOf: slot.tipClearOf
         }
     }
 
@@ -125,6 +133,7 @@ Loader {
         IslandBandButton {
             item: slot.item
             size: slot.size
+            tipClearOf: slot.tipClearOf
             onClicked: slot.item.tool !== "" ? slot.band.actions.press(slot.item.tool)
                                              : slot.band.show(slot.item.tab)
         }

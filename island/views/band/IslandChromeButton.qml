@@ -25,8 +25,7 @@ IslandButton {
         hovering: button.hovered
         text: button.viewModel.tooltip
         delay: 500
-        // Level with the band, clear of the tool row under it.
-        beside: true
+        clearOf: button.tipClearOf
     }
     Accessible.role: Accessible.Button
     Accessible.name: viewModel.accessibleName

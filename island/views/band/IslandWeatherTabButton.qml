@@ -26,8 +26,7 @@ IslandButton {
         hovering: button.hovered
         text: button.viewModel.help
         delay: 500
-        // Level with the band, clear of the tool row under it.
-        beside: true
+        clearOf: button.tipClearOf
     }
     onHoveredChanged: if (hovered) viewModel.refresh()
 

@@ -29,6 +29,9 @@ Item {
     ListView {
         id: list
 
+        // Qt's unseen highlight jumps: its glide kept the window drawing.
+        highlightMoveDuration: 0
+        highlightResizeDuration: 0
         anchors.fill: parent
         anchors.topMargin: tape.topPadding
         visible: tape.scrolls

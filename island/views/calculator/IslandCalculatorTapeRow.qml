@@ -95,8 +95,6 @@ Item {
             kind: IslandButtonStyle.Rounded
             cornerRadius: IslandCalculatorLook.tapeCopyRadius
             Accessible.name: qsTr("Copy Result")
-            ToolTip.visible: hovered
-            ToolTip.text: qsTr("Copy Result")
             onClicked: row.copy()
 
             contentItem: Item {
@@ -110,6 +108,12 @@ Item {
                     weight: Font.DemiBold
                     color: copyButton.hovered ? ThemeColours.islandText : ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
                 }
+            }
+
+            HoverToolTip {
+                control: copyButton
+                hovering: copyButton.hovered
+                text: qsTr("Copy Result")
             }
         }
     }

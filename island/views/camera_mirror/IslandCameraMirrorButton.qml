@@ -20,6 +20,7 @@ IslandButton {
         hovering: button.hovered
         text: button.cameraMirror.help
         delay: 500
+        clearOf: button.tipClearOf
     }
     Accessible.name: qsTr("Camera Mirror")
     Accessible.description: cameraMirror.accessibilityValue

@@ -50,11 +50,11 @@ Item {
                 anchors.centerIn: parent
                 spacing: picture.fills ? IslandClipboardLook.compactGap : IslandClipboardLook.regularGap
 
-                BusyIndicator {
+                ProgressSpinner {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 16
                     height: 16
-                    running: parent.parent.visible
+                    color: ThemeColours.islandText
                 }
                 Text {
                     text: qsTr("Reading Text…")

@@ -53,6 +53,8 @@ Item {
     GridView {
         id: grid
 
+        // Qt's unseen highlight jumps: its glide kept the window drawing.
+        highlightMoveDuration: 0
         property real lastOffset: 0
 
         visible: strip.clipboard.clipCount > 0
@@ -132,13 +134,13 @@ Item {
                 }
             }
             IslandButton {
+                id: stripButton
+
                 anchors.centerIn: parent
                 opacity: hover.hovered ? 1 : 0
                 visible: opacity > 0
                 kind: IslandButtonStyle.Tool
                 Accessible.name: edge.older ? qsTr("Older Clips") : qsTr("Newer Clips")
-                ToolTip.visible: hovered
-                ToolTip.text: Accessible.name
                 onClicked: {
                     strip.clipboard.closeMenu()
                     strip.glideTo(strip.clipboard.pageOffset(strip.offset, strip.overflow, grid.width,
@@ -165,6 +167,12 @@ Item {
                         weight: Font.Bold
                         color: ThemeColours.islandText
                     }
+                }
+
+                HoverToolTip {
+                    control: stripButton
+                    hovering: stripButton.hovered
+                    text: stripButton.Accessible.name
                 }
             }
         }

@@ -248,13 +248,13 @@ Item {
 
         // Clear History: the trash, then the red capsule that removes every unpinned clip.
         IslandButton {
+            id: clearHistoryButton
+
             visible: !toolbar.clipboard.confirmingClear
             anchors.verticalCenter: parent.verticalCenter
             enabled: toolbar.clipboard.clearEnabled
             kind: IslandButtonStyle.Tool
             Accessible.name: qsTr("Clear History")
-            ToolTip.visible: hovered
-            ToolTip.text: qsTr("Clear History")
             onClicked: toolbar.clipboard.askClear()
 
             contentItem: Rectangle {
@@ -271,14 +271,20 @@ Item {
                     color: ThemeColours.withAlpha(ThemeColours.islandText, 0.85)
                 }
             }
+
+            HoverToolTip {
+                control: clearHistoryButton
+                hovering: clearHistoryButton.hovered
+                text: qsTr("Clear History")
+            }
         }
         IslandButton {
+            id: confirmClearButton
+
             visible: toolbar.clipboard.confirmingClear
             anchors.verticalCenter: parent.verticalCenter
             kind: IslandButtonStyle.Capsule
             Accessible.name: qsTr("Clear History")
-            ToolTip.visible: hovered
-            ToolTip.text: qsTr("Removes every clip that isn't pinned")
             onClicked: toolbar.clipboard.confirmClear()
 
             contentItem: Rectangle {
@@ -297,6 +303,12 @@ Item {
                     font.weight: Font.DemiBold
                     color: ThemeColours.islandText
                 }
+            }
+
+            HoverToolTip {
+                control: confirmClearButton
+                hovering: confirmClearButton.hovered
+                text: qsTr("Removes every clip that isn't pinned")
             }
         }
     }

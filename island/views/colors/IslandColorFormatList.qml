@@ -116,6 +116,11 @@ Column {
                             font.family: ThemeType.monospaceFamily
                             font.pixelSize: IslandColorsTheme.rowValueFont
                             color: ThemeColours.withAlpha(ThemeColours.islandText, 0.92)
+                            // A long code (the Swift and AppKit ones) shrinks to 85% before
+                            // it is cut at the tail.
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: Math.ceil(IslandColorsTheme.rowValueFont
+                                                        * IslandColorsTheme.rowValueShrink)
                             elide: Text.ElideRight
                             maximumLineCount: 1
                         }

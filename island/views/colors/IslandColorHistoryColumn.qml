@@ -51,8 +51,6 @@ Column {
                                                                   : IslandButtonStyle.Text
             Accessible.name: column.colors && column.colors.confirmingClear ? qsTr("Clear History")
                                                                              : qsTr("Clear")
-            ToolTip.visible: hovered
-            ToolTip.text: qsTr("Removes every color that isn't pinned")
             onClicked: column.colors.pressClear()
 
             contentItem: Rectangle {
@@ -75,6 +73,12 @@ Column {
                                              : ThemeColours.withAlpha(ThemeColours.islandText, clear.hovered ? 0.9 : 0.55)
                     maximumLineCount: 1
                 }
+            }
+
+            HoverToolTip {
+                control: clear
+                hovering: clear.hovered
+                text: qsTr("Removes every color that isn't pinned")
             }
         }
     }

@@ -62,6 +62,8 @@ Column {
                     color: column.colors ? column.colors.ink : ThemeColours.islandText
                 }
                 Rectangle {
+                    id: gamutBadge
+
                     x: IslandColorsTheme.swatchFont * 0.6
                     y: IslandColorsTheme.swatchFont * 0.6
                     visible: column.colors !== null && column.colors.outsideSRGB
@@ -71,8 +73,6 @@ Column {
                     color: "transparent"
                     border.width: IslandColorsTheme.swatchEdge
                     border.color: column.colors ? ThemeColours.withAlpha(column.colors.ink, 0.6) : "transparent"
-                    ToolTip.visible: badgeHover.hovered
-                    ToolTip.text: qsTr("Outside sRGB: HEX, RGB, HSL and HSB give the nearest sRGB color. Display P3, OKLCH and the Swift formats keep it exactly.")
 
                     HoverHandler {
                         id: badgeHover
@@ -86,6 +86,12 @@ Column {
                         font.pixelSize: IslandColorsTheme.badgeFont
                         font.weight: Font.Black
                         color: column.colors ? column.colors.ink : ThemeColours.islandText
+                    }
+
+                    HoverToolTip {
+                        control: gamutBadge
+                        hovering: badgeHover.hovered
+                        text: qsTr("Outside sRGB: HEX, RGB, HSL and HSB give the nearest sRGB color. Display P3, OKLCH and the Swift formats keep it exactly.")
                     }
                 }
             }

@@ -14,8 +14,6 @@ IslandButton {
 
     kind: IslandButtonStyle.Capsule
     Accessible.name: qsTr("Pick Color")
-    ToolTip.visible: hovered
-    ToolTip.text: qsTr("Pick a color from anywhere on the screen")
 
     contentItem: Rectangle {
         implicitWidth: face.implicitWidth + 2 * ThemeMetrics.spacingXl + ThemeMetrics.spacingXxs
@@ -46,5 +44,11 @@ IslandButton {
                 maximumLineCount: 1
             }
         }
+    }
+
+    HoverToolTip {
+        control: button
+        hovering: button.hovered
+        text: qsTr("Pick a color from anywhere on the screen")
     }
 }

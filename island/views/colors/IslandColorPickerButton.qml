@@ -22,6 +22,7 @@ IslandButton {
         hovering: button.hovered
         text: button.colorPicker.help
         delay: 500
+        clearOf: button.tipClearOf
     }
     Accessible.name: qsTr("Color Picker")
     Accessible.description: colorPicker.accessibilityValue

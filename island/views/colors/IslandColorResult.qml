@@ -198,18 +198,30 @@ Item {
             topPadding: ThemeMetrics.spacingXs
 
             IslandCapsuleButton {
+                id: pickAgain
+
                 title: qsTr("Pick Again")
                 symbol: "eyedropper"
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Pick a color from anywhere on the screen")
                 onClicked: card.result.pickAgain()
+
+                HoverToolTip {
+                    control: pickAgain
+                    hovering: pickAgain.hovered
+                    text: qsTr("Pick a color from anywhere on the screen")
+                }
             }
             IslandCapsuleButton {
+                id: historyButton
+
                 title: qsTr("All Colors")
                 symbol: "swatchpalette"
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Every color you've picked, in every format")
                 onClicked: card.result.showPage()
+
+                HoverToolTip {
+                    control: historyButton
+                    hovering: historyButton.hovered
+                    text: qsTr("Every color you've picked, in every format")
+                }
             }
         }
     }

@@ -3,7 +3,8 @@
 // scrolls left in an endless loop of two copies (IslandMarquee says how), starting afresh with
 // every new text and each time it shows again (hidden, it stands still and draws nothing), its
 // ends fading into `fadeColor` (the surface behind it; transparent: no fade). With reduced motion
-// it stands still. It takes the width it is given and the height of one line of its font, lets
+// it stands still. The pair moves a whole pixel at a time (IslandMarquee.shownOffset), so the
+// window draws only when the text has moved. It takes the width it is given and the height of one line of its font, lets
 // clicks through, and reads as its text to assistive tools.
 import QtQuick
 import Korvane.Island
@@ -17,6 +18,8 @@ Item {
     property int weight: Font.Normal
     property color color: ThemeColours.islandText
     property color fadeColor: "transparent"
+    // The pair's shift as the pass animates it, in points.
+    property real offset: 0
 
     readonly property real textWidth: Math.ceil(measure.advanceWidth)
     readonly property bool scrolling: IslandMarquee.scrolls(textWidth, width,
@@ -33,7 +36,7 @@ Item {
 
     function restartPass() {
         passes.stop()
-        copies.x = 0
+        offset = 0
         if (scrolling && visible)
             passes.start()
     }
@@ -53,6 +56,7 @@ Item {
     Row {
         id: copies
 
+        x: IslandMarquee.shownOffset(marquee.offset, Screen.devicePixelRatio)
         anchors.verticalCenter: parent.verticalCenter
         spacing: IslandMarquee.gap
 
@@ -85,8 +89,8 @@ Item {
             duration: IslandMarquee.restMilliseconds
         }
         NumberAnimation {
-            target: copies
-            property: "x"
+            target: marquee
+            property: "offset"
             from: 0
             to: -(marquee.textWidth + IslandMarquee.gap)
             duration: IslandMarquee.passMilliseconds(marquee.textWidth)

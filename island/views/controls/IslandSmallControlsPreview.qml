@@ -26,7 +26,7 @@ Rectangle {
         width: parent.width - 2 * x
         spacing: ThemeMetrics.spacingL
 
-        IslandSectionTitle { text: qsTr("Conversation language") }
+        IslandSectionTitle { text: qsTr("Conversation Language") }
         IslandChoiceList {
             width: parent.width
             maxHeight: 200
@@ -36,7 +36,7 @@ Rectangle {
             IslandChoiceRow { title: qsTr("A very long engine name that loses letters in its middle, not at its end") }
         }
         IslandDivider { width: parent.width }
-        IslandSectionTitle { text: qsTr("Notes shape") }
+        IslandSectionTitle { text: qsTr("Notes Shape") }
         IslandChipFlow {
             width: parent.width
 
@@ -59,7 +59,7 @@ Rectangle {
                 }
             }
         }
-        IslandSectionTitle { text: qsTr("Your role") }
+        IslandSectionTitle { text: qsTr("Your Role") }
         IslandTextField { width: parent.width; prompt: qsTr("Product manager, interviewer, …") }
         IslandTextField { width: parent.width; text: qsTr("Engineering lead") }
         IslandWarning {

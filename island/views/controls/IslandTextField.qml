@@ -8,7 +8,7 @@ import Korvane.Ui
 
 TextField {
     property string prompt
-    // What the field is for, as the text beside it says ("Who you are").
+    // What the field is for, as the text beside it says ("Who You Are").
     property string label
 
     Accessible.name: label

@@ -1,5 +1,8 @@
 // Tooltips whose words follow their control, for the pictures of the views: a push button on a
-// light window and a symbol button on the island, each with its tip open.
+// light window, and on the island a button of a band over a tools row, its tip kept clear of both
+// rows, each with its tip open.
+// Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Island
 import Korvane.Ui
@@ -12,7 +15,7 @@ Row {
 
     Rectangle {
         width: 300
-        height: 120
+        height: 150
         color: ThemeColours.windowBackground
 
         PushButton {
@@ -33,22 +36,53 @@ Row {
     }
     Rectangle {
         width: 300
-        height: 120
+        height: 150
         color: ThemeColours.islandFill
 
-        IslandIconButton {
-            id: listenButton
+        // The band and the tools row under it, which the pointer moves along.
+        Column {
+            id: rows
 
             anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: ThemeMetrics.spacingXl
-            symbol: "stop.fill"
+            y: ThemeMetrics.spacingS
+            spacing: ThemeMetrics.spacingS
 
-            HoverToolTip {
-                control: listenButton
-                hovering: root.shown
-                delay: 0
-                text: qsTr("Stop listening to the call.")
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+
+                Repeater {
+                    model: ["house.fill", "calendar", "cloud.sun.fill", "photo", "doc.on.clipboard"]
+
+                    IslandIconButton {
+                        id: tab
+
+                        required property string modelData
+                        required property int index
+
+                        symbol: tab.modelData
+
+                        HoverToolTip {
+                            control: tab
+                            hovering: root.shown && tab.index === 2
+                            delay: 0
+                            text: qsTr("Partly Cloudy, 71°")
+                            clearOf: rows
+                        }
+                    }
+                }
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+
+                Repeater {
+                    model: ["mic", "stopwatch", "timer", "web.camera", "lock"]
+
+                    IslandIconButton {
+                        required property string modelData
+
+                        symbol: modelData
+                    }
+                }
             }
         }
     }

@@ -26,6 +26,7 @@ IslandButton {
         hovering: button.hovered
         text: button.dictation.buttonHelp
         delay: 0
+        clearOf: button.tipClearOf
     }
     Accessible.name: qsTr("Dictate")
     Accessible.description: dictation.buttonValue

@@ -191,21 +191,25 @@ IslandCard {
                     color: ThemeColours.withAlpha(ThemeColours.islandText, 0.45)
                     font.pixelSize: IslandDisplaysTheme.tagFont
                     font.weight: Font.Medium
-                    ToolTip.visible: tagHover.hovered
-                    ToolTip.text: qsTr("This display doesn't let its own brightness be set, so "
-                                       + "Korvane dims the picture instead.")
 
                     HoverHandler {
                         id: tagHover
+                    }
+
+                    HoverToolTip {
+                        control: dimmingTag
+                        hovering: tagHover.hovered
+                        text: qsTr("This display doesn't let its own brightness be set, so "
+                                   + "Korvane dims the picture instead.")
                     }
                 }
             }
 
             Row {
+                id: unsettableRow
+
                 width: parent.width
                 spacing: ThemeMetrics.spacingM
-                ToolTip.visible: !card.display.settable && rowHover.hovered
-                ToolTip.text: qsTr("Brightness can't be changed on this display.")
 
                 HoverHandler {
                     id: rowHover
@@ -235,6 +239,12 @@ IslandCard {
                     font.pixelSize: IslandDisplaysTheme.narrowPercentFont
                     font.weight: Font.Medium
                     Accessible.ignored: true
+                }
+
+                HoverToolTip {
+                    control: unsettableRow
+                    hovering: !card.display.settable && rowHover.hovered
+                    text: qsTr("Brightness can't be changed on this display.")
                 }
             }
         }

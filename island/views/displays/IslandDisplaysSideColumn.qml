@@ -38,8 +38,6 @@ IslandCard {
         visible: column.page !== null && column.page.hasDisplaySettings
         kind: IslandButtonStyle.Text
         Accessible.name: label.text
-        ToolTip.visible: hovered
-        ToolTip.text: qsTr("Arrange the displays and change their resolution in Settings.")
         onClicked: column.page.openDisplaySettings()
 
         contentItem: Item {
@@ -62,6 +60,12 @@ IslandCard {
                 font.pixelSize: IslandDisplaysTheme.settingsFont
                 font.weight: Font.Medium
             }
+        }
+
+        HoverToolTip {
+            control: settingsLink
+            hovering: settingsLink.hovered
+            text: qsTr("Arrange the displays and change their resolution in Settings.")
         }
     }
 }

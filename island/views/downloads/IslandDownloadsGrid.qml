@@ -17,6 +17,8 @@ GridView {
 
     clip: true
     boundsBehavior: Flickable.StopAtBounds
+    // Qt's unseen highlight jumps: its glide kept the window drawing.
+    highlightMoveDuration: 0
     cellWidth: tileWidth + ThemeMetrics.spacingS
     cellHeight: IslandDownloadsTheme.tile + ThemeMetrics.spacingS
     // Only the shown arrangement holds cells, so that one cell alone stands for a download.

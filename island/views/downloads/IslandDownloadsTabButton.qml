@@ -27,6 +27,7 @@ IslandButton {
         hovering: button.hovered
         text: button.activity.helpText
         delay: 500
+        clearOf: button.tipClearOf
     }
 
     contentItem: Item {

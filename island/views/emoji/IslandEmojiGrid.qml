@@ -49,6 +49,9 @@ Item {
     ListView {
         id: list
 
+        // Qt's unseen highlight jumps: its glide kept the window drawing.
+        highlightMoveDuration: 0
+        highlightResizeDuration: 0
         anchors.fill: parent
         visible: grid.emoji !== null && grid.emoji.loaded && !grid.emoji.noEmoji
         clip: true

@@ -30,13 +30,13 @@ Rectangle {
     }
 
     IslandButton {
+        id: clearButton
+
         anchors.right: parent.right
         anchors.rightMargin: IslandEmojiLook.headerPadding
         anchors.verticalCenter: parent.verticalCenter
         visible: header.clearable
         kind: IslandButtonStyle.Text
-        ToolTip.visible: hovered
-        ToolTip.text: qsTr("Clear Frequently Used")
         Accessible.name: qsTr("Clear Frequently Used")
         onClicked: header.emoji.clearFrequentlyUsed()
 
@@ -53,6 +53,12 @@ Rectangle {
                 resting: ThemeColours.withAlpha(ThemeColours.islandText, 0.4)
                 hovered: ThemeColours.withAlpha(ThemeColours.islandText, 0.8)
             }
+        }
+
+        HoverToolTip {
+            control: clearButton
+            hovering: clearButton.hovered
+            text: qsTr("Clear Frequently Used")
         }
     }
 }

@@ -126,8 +126,6 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             visible: field.emoji !== null && field.emoji.showsClear
             kind: IslandButtonStyle.Text
-            ToolTip.visible: hovered
-            ToolTip.text: qsTr("Clear")
             Accessible.name: qsTr("Clear")
             onClicked: field.emoji.clearQuery()
 
@@ -148,6 +146,12 @@ Item {
                         hovered: ThemeColours.withAlpha(ThemeColours.islandText, 0.8)
                     }
                 }
+            }
+
+            HoverToolTip {
+                control: clear
+                hovering: clear.hovered
+                text: qsTr("Clear")
             }
         }
         IslandButton {

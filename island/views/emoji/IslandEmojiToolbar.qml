@@ -111,8 +111,6 @@ Item {
 
             anchors.verticalCenter: parent.verticalCenter
             kind: IslandButtonStyle.Tab
-            ToolTip.visible: hovered
-            ToolTip.text: qsTr("Skin Tone")
             Accessible.name: qsTr("Skin Tone")
             Accessible.description: toolbar.emoji ? toolbar.emoji.toneTitle : ""
             onClicked: toolbar.emoji.toggleTones()
@@ -132,6 +130,12 @@ Item {
                     color: ThemeColours.islandText
                     Accessible.ignored: true
                 }
+            }
+
+            HoverToolTip {
+                control: toneButton
+                hovering: toneButton.hovered
+                text: qsTr("Skin Tone")
             }
         }
     }

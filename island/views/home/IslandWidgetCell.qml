@@ -28,6 +28,8 @@ Item {
     Accessible.name: cell.title
 
     IslandWidgetBackground {
+        id: background
+
         anchors.fill: parent
         lit: cell.opens && pointer.containsMouse
     }
@@ -60,5 +62,7 @@ Item {
         medium: cell.medium
         face: cell.face
         inSight: cell.inSight
+        // The tile's fill over the island's black.
+        surface: ThemeColours.over(background.color, ThemeColours.islandFill)
     }
 }

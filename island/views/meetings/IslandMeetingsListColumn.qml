@@ -63,8 +63,6 @@ Item {
                 Layout.fillWidth: true
                 Layout.preferredHeight: IslandMeetingsTheme.listHeaderHeight
                 kind: IslandButtonStyle.Text
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Today")
                 Accessible.name: column.viewModel.dayTitle
                 onClicked: column.viewModel.showToday()
 
@@ -88,6 +86,12 @@ Item {
                         resting: ThemeColours.withAlpha(ThemeColours.islandText, 0.85)
                         hovered: ThemeColours.islandText
                     }
+                }
+
+                HoverToolTip {
+                    control: dayTitle
+                    hovering: dayTitle.hovered
+                    text: qsTr("Today")
                 }
             }
 

@@ -19,6 +19,7 @@ IslandButton {
         hovering: button.hovered
         text: button.microphone.help
         delay: 0
+        clearOf: button.tipClearOf
     }
     Accessible.name: qsTr("Microphone")
     Accessible.description: microphone.accessibleValue

@@ -67,7 +67,7 @@ Item {
                 width: stack.width
                 height: card.implicitHeight
                 Accessible.role: Accessible.Button
-                Accessible.name: qsTr("Open the island")
+                Accessible.name: qsTr("Open the Island")
                 Accessible.onPressAction: peek.viewModel.actions.expandIsland()
 
                 // Under the controls, so that they keep their own clicks.

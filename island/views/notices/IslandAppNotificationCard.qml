@@ -155,8 +155,6 @@ Item {
         kind: IslandButtonStyle.Tool
         visible: opacity > 0
         opacity: pointer.hovered ? 1 : 0
-        ToolTip.visible: hovered
-        ToolTip.text: qsTr("Close")
         Accessible.name: qsTr("Close")
         onClicked: card.notice.dismiss()
 
@@ -180,6 +178,12 @@ Item {
                 weight: Font.Bold
                 color: ThemeColours.withAlpha(ThemeColours.islandText, IslandNoticeViewLook.closeSymbolOpacity)
             }
+        }
+
+        HoverToolTip {
+            control: close
+            hovering: close.hovered
+            text: qsTr("Close")
         }
     }
 }

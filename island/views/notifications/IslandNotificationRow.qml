@@ -153,8 +153,6 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         kind: IslandButtonStyle.Tool
                         visible: row.hovered
-                        ToolTip.visible: hovered
-                        ToolTip.text: qsTr("Remove")
                         Accessible.name: qsTr("Remove")
                         onClicked: row.removed()
 
@@ -171,6 +169,12 @@ Item {
                                 weight: Font.Bold
                                 color: ThemeColours.withAlpha(ThemeColours.islandText, 0.85)
                             }
+                        }
+
+                        HoverToolTip {
+                            control: remove
+                            hovering: remove.hovered
+                            text: qsTr("Remove")
                         }
                     }
                 }

@@ -99,6 +99,9 @@ Item {
             height: parent.height
 
             ListView {
+                // Qt's unseen highlight jumps: its glide kept the window drawing.
+                highlightMoveDuration: 0
+                highlightResizeDuration: 0
                 anchors.fill: parent
                 anchors.margins: ThemeMetrics.spacingS
                 clip: true
@@ -209,6 +212,9 @@ Item {
                 }
 
                 ListView {
+                    // Qt's unseen highlight jumps: its glide kept the window drawing.
+                    highlightMoveDuration: 0
+                    highlightResizeDuration: 0
                     width: parent.width
                     height: parent.height - header.height - parent.spacing
                     clip: true

@@ -113,17 +113,23 @@ Rectangle {
                     id: button
 
                     IslandButton {
+                        id: segmentButton
+
                         kind: IslandButtonStyle.Rounded
                         cornerRadius: IslandQuickControlsTheme.chipRadius
                         height: IslandQuickControlsTheme.chipHeight
-                        ToolTip.visible: hovered
-                        ToolTip.text: segment.modelData.pickerTitle
                         Accessible.name: segment.modelData.pickerTitle
                         Accessible.description: segment.modelData.text
                         onClicked: chip.open(segment.modelData.picker)
                         contentItem: Loader {
                             sourceComponent: label
                             onLoaded: item.ink = ThemeColours.islandText
+                        }
+
+                        HoverToolTip {
+                            control: segmentButton
+                            hovering: segmentButton.hovered
+                            text: segment.modelData.pickerTitle
                         }
                     }
                 }

@@ -18,21 +18,39 @@ Rectangle {
     readonly property color ink: dimmed ? IslandQuickControlsTheme.capDimmed
                                         : IslandQuickControlsTheme.capText
 
-    implicitWidth: row.implicitWidth + 2 * IslandQuickControlsTheme.capPadding
+    implicitWidth: Math.ceil(natural.advanceWidth) + (held ? hold.width + IslandQuickControlsTheme.capGap : 0)
+                   + 2 * IslandQuickControlsTheme.capPadding
     implicitHeight: IslandQuickControlsTheme.capHeight
     radius: IslandQuickControlsTheme.capRadius
     color: IslandQuickControlsTheme.capFill
+    clip: true
     Accessible.role: Accessible.StaticText
     Accessible.name: caps
+
+    TextMetrics {
+        id: natural
+
+        text: cap.caps
+        font: capsText.font
+    }
 
     Row {
         id: row
 
-        anchors.centerIn: parent
+        x: IslandQuickControlsTheme.capPadding
+        anchors.verticalCenter: parent.verticalCenter
         spacing: IslandQuickControlsTheme.capGap
 
         Text {
+            id: capsText
+
             anchors.verticalCenter: parent.verticalCenter
+            // The room the cap is given: a narrower one shrinks the caps, then cuts them.
+            width: Math.max(0, cap.width - 2 * IslandQuickControlsTheme.capPadding
+                               - (cap.held ? hold.width + row.spacing : 0))
+            // Shrunk caps stay in the middle of the plate.
+            height: IslandQuickControlsTheme.capHeight
+            verticalAlignment: Text.AlignVCenter
             text: cap.caps
             textFormat: Text.PlainText
             font.pixelSize: IslandQuickControlsTheme.capFont

@@ -138,8 +138,15 @@ Column {
                                 anchors.rightMargin: pin.visible ? IslandQuickControlsTheme.entryPinGap
                                                                  : IslandQuickControlsTheme.entryPadding
 
+                                // Each line as tall as its font at the entries' line spacing, so
+                                // that a name and its native name fit the entry together.
                                 Text {
                                     width: parent.width
+                                    height: entry.modelData.detail !== ""
+                                            ? IslandQuickControlsTheme.entryLineSpacing
+                                              * IslandQuickControlsTheme.entryTitleFont
+                                            : implicitHeight
+                                    verticalAlignment: Text.AlignVCenter
                                     text: entry.modelData.title
                                     textFormat: Text.PlainText
                                     font.pixelSize: IslandQuickControlsTheme.entryTitleFont
@@ -154,6 +161,9 @@ Column {
                                 }
                                 Text {
                                     width: parent.width
+                                    height: IslandQuickControlsTheme.entryLineSpacing
+                                            * IslandQuickControlsTheme.entryDetailFont
+                                    verticalAlignment: Text.AlignVCenter
                                     visible: entry.modelData.detail !== ""
                                     text: entry.modelData.detail
                                     textFormat: Text.PlainText

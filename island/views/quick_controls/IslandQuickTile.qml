@@ -96,33 +96,50 @@ Item {
         }
     }
 
-    Row {
-        anchors.horizontalCenter: parent.horizontalCenter
+    // The foot row keeps within the tile's sides: the chip takes the room it needs first, the key
+    // cap what is left, its caps shrinking to 60% before they are cut.
+    Item {
+        id: foot
+
+        x: IslandQuickControlsTheme.footSide
+        width: tile.width - 2 * IslandQuickControlsTheme.footSide
+        height: IslandQuickControlsTheme.chipHeight
         anchors.bottom: parent.bottom
         anchors.bottomMargin: IslandQuickControlsTheme.footBottom
-        spacing: IslandQuickControlsTheme.footGap
 
-        IslandQuickChip {
-            visible: tile.row.chip.length > 0
-            tile: tile.row
-            onOpen: picker => tile.open(picker)
-        }
-        IslandQuickKeycap {
-            visible: tile.row.hasKey
-            caps: tile.row.keyCaps
-            held: tile.row.keyHeld
-            dimmed: tile.row.keyDimmed
-            help: tile.row.help
-        }
-        Text {
-            visible: !tile.row.hasKey
-            height: IslandQuickControlsTheme.chipHeight
-            verticalAlignment: Text.AlignVCenter
-            text: qsTr("Auto")
-            textFormat: Text.PlainText
-            font.pixelSize: IslandQuickControlsTheme.autoFont
-            font.weight: Font.Medium
-            color: IslandQuickControlsTheme.autoText
+        Row {
+            id: footRow
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: IslandQuickControlsTheme.footGap
+
+            IslandQuickChip {
+                id: chip
+
+                visible: tile.row.chip.length > 0
+                width: Math.min(implicitWidth, foot.width)
+                tile: tile.row
+                onOpen: picker => tile.open(picker)
+            }
+            IslandQuickKeycap {
+                visible: tile.row.hasKey
+                width: Math.min(implicitWidth,
+                                Math.max(0, foot.width - (chip.visible ? chip.width + footRow.spacing : 0)))
+                caps: tile.row.keyCaps
+                held: tile.row.keyHeld
+                dimmed: tile.row.keyDimmed
+                help: tile.row.help
+            }
+            Text {
+                visible: !tile.row.hasKey
+                height: IslandQuickControlsTheme.chipHeight
+                verticalAlignment: Text.AlignVCenter
+                text: qsTr("Auto")
+                textFormat: Text.PlainText
+                font.pixelSize: IslandQuickControlsTheme.autoFont
+                font.weight: Font.Medium
+                color: IslandQuickControlsTheme.autoText
+            }
         }
     }
 

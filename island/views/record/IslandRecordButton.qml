@@ -28,7 +28,10 @@ IslandButton {
         control: button
         hovering: button.hovered
         text: button.record.buttonHelp
+        // Hidden while the button's menu shows, which opens over the tip's place.
+        popupOpen: button.record.menuOpen
         delay: 500
+        clearOf: button.tipClearOf
     }
     Accessible.name: qsTr("Screen Recording")
     Accessible.description: record.buttonValue

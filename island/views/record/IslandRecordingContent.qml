@@ -241,11 +241,11 @@ Item {
         visible: content.card.content === IslandRecordingCardViewModel.Saving
         spacing: ThemeMetrics.spacingL
 
-        BusyIndicator {
+        ProgressSpinner {
             anchors.verticalCenter: parent.verticalCenter
             width: 16
             height: 16
-            running: parent.visible
+            color: ThemeColours.islandText
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
@@ -310,6 +310,8 @@ Item {
                     font.weight: Font.DemiBold
                     color: ThemeColours.islandText
                     wrapMode: Text.WordWrap
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                 }
                 IslandIconButton {
                     id: failureClose
@@ -330,15 +332,33 @@ Item {
                 font.pixelSize: ThemeType.fontCallout
                 color: ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
                 wrapMode: Text.WordWrap
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
             Item {
                 width: 1
                 height: 6
             }
-            IslandCapsuleButton {
-                visible: content.card.offersPrivacySettings
-                title: qsTr("Open Privacy Settings…")
-                onClicked: content.card.openPrivacySettings()
+            // The failure's ways on: the privacy page for a refused screen; for a folder it may not
+            // write, the folder setting and the folder itself.
+            Row {
+                spacing: ThemeMetrics.spacingS
+
+                IslandCapsuleButton {
+                    visible: content.card.offersPrivacySettings
+                    title: qsTr("Open Privacy Settings…")
+                    onClicked: content.card.openPrivacySettings()
+                }
+                IslandCapsuleButton {
+                    visible: content.card.offersFolderSettings
+                    title: qsTr("Change Folder…")
+                    onClicked: content.card.openFolderSettings()
+                }
+                IslandCapsuleButton {
+                    visible: content.card.offersFolder
+                    title: qsTr("Show Folder")
+                    onClicked: content.card.showFolder()
+                }
             }
         }
     }

@@ -141,7 +141,7 @@ Row {
                 IslandRoundButton {
                     symbol: "folder"
                     diameter: 30
-                    help: qsTr("Show in file manager")
+                    help: qsTr("Show in File Manager")
                     onClicked: view.card.use("showInFinder", view.gif)
                 }
             }

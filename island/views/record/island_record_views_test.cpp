@@ -305,6 +305,17 @@ TEST_F(IslandRecordViewsTest, HoldingTheRecordToolShowsTheMenuUnderItAndItsTiles
     ASSERT_NE(button, nullptr) << "the record tool is the record button";
     ASSERT_TRUE(testing::waitUntilItemStill(scene.window, *button));
     const QPointF centre = button->mapToScene({button->width() / 2, button->height() / 2});
+    // Pointed at, the button shows its tip; the menu its hold opens sends the tip away.
+    const QString help =
+        button->property("record").value<QObject*>()->property("buttonHelp").toString();
+    ASSERT_FALSE(help.isEmpty());
+    const auto tipShown = [&] {
+        return testing::shownItem(scene.window.contentItem(), "QQuickText", [&](QQuickItem* text) {
+                   return text->property("text").toString() == help;
+               }) != nullptr;
+    };
+    QTest::mouseMove(&scene.window, centre.toPoint());
+    ASSERT_TRUE(QTest::qWaitFor(tipShown, korvane::testing::kEventDeadlineMs));
     QTest::mousePress(&scene.window, Qt::LeftButton, {}, centre.toPoint());
     scheduler.advanceBy(400ms);
     ASSERT_TRUE(model.isRecordMenuOpen.get());
@@ -313,6 +324,8 @@ TEST_F(IslandRecordViewsTest, HoldingTheRecordToolShowsTheMenuUnderItAndItsTiles
         [&] { return (card = testing::shownItem(scene.root.get(), "IslandPanelCard")) != nullptr; },
         korvane::testing::kEventDeadlineMs));
     EXPECT_GT(card->mapToScene({0, 0}).y(), centre.y()) << "below the button at the top edge";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !tipShown(); }, korvane::testing::kEventDeadlineMs))
+        << "the button's tip stays up with its menu";
     QTest::mouseRelease(&scene.window, Qt::LeftButton, {}, centre.toPoint());
     EXPECT_TRUE(requests.calls.empty()) << "the hold's release starts nothing";
 

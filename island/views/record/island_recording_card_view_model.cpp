@@ -46,6 +46,24 @@ const ScreenRecordingResult* cardResult(const std::optional<ScreenRecordingPrevi
     return preview ? std::get_if<ScreenRecordingResult>(&preview->value) : nullptr;
 }
 
+const ScreenRecordingFailure* cardFailure(const std::optional<ScreenRecordingPreview>& preview) {
+    return preview ? std::get_if<ScreenRecordingFailure>(&preview->value) : nullptr;
+}
+
+// Where the failure's buttons can lead: the desktop's screen-capture privacy page and the
+// settings window's folder setting, as the island's settings links know them. Without links the
+// desktop's pages are not known and the settings window counts as having every place, as the
+// links themselves count it without its answer.
+IslandRecordingFailureLinks cardFailureLinks(const IslandActions& actions) {
+    IslandSettingsRequests* settings = actions.settings();
+    if (!settings)
+        return {.privacySettings = false, .folderSettings = true};
+    return {.privacySettings =
+                settings->hasSystemSettings(platform::SystemSettingsPane::screenCapturePrivacy),
+            .folderSettings = settings->hasSettingsAt(
+                {SettingsPane::island, IslandSettingsPage::screenRecording})};
+}
+
 const ScreenRecordingPreview::Gif* cardGif(const std::optional<ScreenRecordingPreview>& preview) {
     return preview ? std::get_if<ScreenRecordingPreview::Gif>(&preview->value) : nullptr;
 }
@@ -88,6 +106,8 @@ IslandRecordingCardViewModel::IslandRecordingCardViewModel(
     watches_.push_back(model_.isRecordMenuOpen.subscribe(redrawn));
     watches_.push_back(model_.toast.subscribe(redrawn));
     watches_.push_back(model_.metrics.subscribe(redrawn));
+    // A new record may lead the failure's buttons elsewhere.
+    connect(&actions_, &IslandActionsObject::recordChanged, this, [this] { redraw(); });
     follow();
 }
 
@@ -154,10 +174,8 @@ void IslandRecordingCardViewModel::redraw() {
         controls_ =
             islandRecordingControlsLook(status.clock, status.target, options, detail, now, locale);
     }
-    if (preview) {
-        if (const auto* failure = std::get_if<ScreenRecordingFailure>(&preview->value))
-            failure_ = islandRecordingFailureLook(*failure);
-    }
+    if (const ScreenRecordingFailure* failure = cardFailure(preview))
+        failure_ = islandRecordingFailureLook(*failure, cardFailureLinks(actions_.record()));
     if (const ScreenRecordingResult* result = cardResult(preview)) {
         if (kind_ == IslandRecordingContentKind::result)
             result_ = islandRecordingResultLook(*result, recorder_->makingGIF.get(), locale);
@@ -293,15 +311,28 @@ void IslandRecordingCardViewModel::dismiss() {
 }
 
 void IslandRecordingCardViewModel::openPrivacySettings() {
-    if (!recorder_ || !recorder_->preview.get())
+    if (!failure_.offersPrivacySettings)
         return;
-    const auto* failure = std::get_if<ScreenRecordingFailure>(&recorder_->preview.get()->value);
-    if (!failure)
-        return;
-    // The failure shown, kept: the action may clear the preview.
-    const ScreenRecordingFailure shown = *failure;
     if (auto open = islandRecordingActions(actions_.record()).openPrivacySettings)
-        open(shown);
+        open();
+}
+
+void IslandRecordingCardViewModel::openFolderSettings() {
+    if (!failure_.offersFolderSettings)
+        return;
+    if (auto open = islandRecordingActions(actions_.record()).openFolderSettings)
+        open();
+}
+
+void IslandRecordingCardViewModel::showFolder() {
+    const ScreenRecordingFailure* failure =
+        recorder_ ? cardFailure(recorder_->preview.get()) : nullptr;
+    if (!failure || !failure_.offersFolder)
+        return;
+    // The folder shown, kept: the action clears the preview.
+    const std::filesystem::path folder = failure->location;
+    if (auto show = islandRecordingActions(actions_.record()).showFolder)
+        show(folder);
 }
 
 std::optional<std::filesystem::path> IslandRecordingCardViewModel::fileOf(bool gif) const {

@@ -64,6 +64,8 @@ private:
     Q_PROPERTY(QString failureTitle READ failureTitle NOTIFY lookChanged)
     Q_PROPERTY(QString failureMessage READ failureMessage NOTIFY lookChanged)
     Q_PROPERTY(bool offersPrivacySettings READ offersPrivacySettings NOTIFY lookChanged)
+    Q_PROPERTY(bool offersFolderSettings READ offersFolderSettings NOTIFY lookChanged)
+    Q_PROPERTY(bool offersFolder READ offersFolder NOTIFY lookChanged)
     // The saved recording.
     Q_PROPERTY(QString summary READ summary NOTIFY lookChanged)
     Q_PROPERTY(QString folderName READ folderName NOTIFY lookChanged)
@@ -117,6 +119,8 @@ public:
     QString failureTitle() const;
     QString failureMessage() const;
     bool offersPrivacySettings() const { return failure_.offersPrivacySettings; }
+    bool offersFolderSettings() const { return failure_.offersFolderSettings; }
+    bool offersFolder() const { return failure_.offersFolder; }
     QString summary() const;
     QString folderName() const;
     QString folderHelp() const;
@@ -140,7 +144,10 @@ public:
     Q_INVOKABLE void stop();
     Q_INVOKABLE void discard();
     Q_INVOKABLE void dismiss();
+    // The failure's ways on, each only while a failure offering it shows.
     Q_INVOKABLE void openPrivacySettings();
+    Q_INVOKABLE void openFolderSettings();
+    Q_INVOKABLE void showFolder();
     // `how`: "copy", "showInFinder", "open", "gif" or "delete", for the saved recording or, with
     // `gif`, for the GIF.
     Q_INVOKABLE void use(const QString& how, bool gif);

@@ -228,14 +228,38 @@ TEST_F(IslandRecordingCardViewsTest, TheButtonsSendTheirRequests) {
 TEST_F(IslandRecordingCardViewsTest, PrivacySettingsOpenForTheFailureShown) {
     IslandRecordingCardViewModel card(model, &recorder, &settings, actions, false);
     card.openPrivacySettings();
-    EXPECT_TRUE(requests.assistant.recordingPrivacy.empty()) << "no failure shown";
-    const ScreenRecordingFailure folderFailure{ScreenRecordingFailure::Kind::folder, "Movies"};
-    recorder.preview.set(ScreenRecordingPreview{folderFailure});
-    EXPECT_EQ(card.failureTitle(), "Korvane Can't Save to Movies");
+    EXPECT_EQ(requests.assistant.recordingPrivacy, 0) << "no failure shown";
+    recorder.preview.set(
+        ScreenRecordingPreview{ScreenRecordingFailure{ScreenRecordingFailure::Kind::permission}});
     EXPECT_TRUE(card.offersPrivacySettings());
     card.openPrivacySettings();
-    EXPECT_EQ(requests.assistant.recordingPrivacy,
-              std::vector<ScreenRecordingFailure>{folderFailure});
+    EXPECT_EQ(requests.assistant.recordingPrivacy, 1);
+
+    // A desktop without the page offers no link to it.
+    requests.assistant.systemSettings = false;
+    IslandRecordingCardViewModel bare(model, &recorder, &settings, actions, false);
+    EXPECT_FALSE(bare.offersPrivacySettings());
+    bare.openPrivacySettings();
+    EXPECT_EQ(requests.assistant.recordingPrivacy, 1);
+}
+
+// A folder the recording may not write is no matter of privacy here: the card offers the folder
+// setting and the folder itself, and each button reaches its request.
+TEST_F(IslandRecordingCardViewsTest, AnUnwritableFolderOffersItsSettingAndTheFolderItself) {
+    IslandRecordingCardViewModel card(model, &recorder, &settings, actions, false);
+    const ScreenRecordingFailure folderFailure{ScreenRecordingFailure::Kind::folder, "Movies",
+                                               "/home/ada/Movies"};
+    recorder.preview.set(ScreenRecordingPreview{folderFailure});
+    EXPECT_EQ(card.failureTitle(), "Korvane Can't Save to Movies");
+    EXPECT_FALSE(card.offersPrivacySettings());
+    EXPECT_TRUE(card.offersFolderSettings());
+    EXPECT_TRUE(card.offersFolder());
+    card.openPrivacySettings();
+    EXPECT_EQ(requests.assistant.recordingPrivacy, 0);
+    card.openFolderSettings();
+    EXPECT_EQ(requests.assistant.recordingFolderSettings, 1);
+    card.showFolder();
+    EXPECT_EQ(requests.calls, std::vector<std::string>{"showRecordingFolder /home/ada/Movies"});
 }
 
 TEST_F(IslandRecordingCardViewsTest, ThePosterShowsTheServicesPictureAndDragsAnExistingFile) {

@@ -166,9 +166,9 @@ Item {
                     spacing: IslandRemindersLook.severalRowSpacing
 
                     IslandButton {
+                        id: completeButton
+
                         kind: IslandButtonStyle.Text
-                        ToolTip.visible: hovered
-                        ToolTip.text: qsTr("Mark as Completed")
                         Accessible.name: qsTr("Mark as Completed")
                         onClicked: dueCard.card.done(dueRow.modelData.id)
 
@@ -179,6 +179,12 @@ Item {
                             color: "transparent"
                             border.width: IslandRemindersLook.checkLineWidth
                             border.color: dueRow.modelData.tint
+                        }
+
+                        HoverToolTip {
+                            control: completeButton
+                            hovering: completeButton.hovered
+                            text: qsTr("Mark as Completed")
                         }
                     }
                     ColumnLayout {

@@ -66,6 +66,9 @@ IslandCardBackground {
         ListView {
             id: agenda
 
+            // Qt's unseen highlight jumps: its glide kept the window drawing.
+            highlightMoveDuration: 0
+            highlightResizeDuration: 0
             Layout.fillWidth: true
             Layout.fillHeight: true
             visible: !column.list.empty
@@ -223,6 +226,7 @@ IslandCardBackground {
                 color: ThemeColours.withAlpha(ThemeColours.islandText, 0.3)
                 Accessible.ignored: true
             }
+            // What a sighted user reads of the empty list, a screen reader reads too.
             Text {
                 Layout.alignment: Qt.AlignHCenter
                 text: column.list.emptyTitle
@@ -230,6 +234,8 @@ IslandCardBackground {
                 color: ThemeColours.withAlpha(ThemeColours.islandText, 0.7)
                 font.pixelSize: IslandRemindersLook.emptyTitleFont
                 font.weight: Font.DemiBold
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
             Text {
                 Layout.alignment: Qt.AlignHCenter
@@ -241,6 +247,8 @@ IslandCardBackground {
                 font.pixelSize: IslandRemindersLook.emptyHintFont
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
             Item {
                 Layout.fillHeight: true

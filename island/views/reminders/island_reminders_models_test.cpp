@@ -689,7 +689,7 @@ TEST(IslandRemindersWidgetModelTest, BeforeAccessBothSizesOfferToConnect) {
         EXPECT_FALSE(widget.connected());
         EXPECT_EQ(widget.value().toStdString(), "Not connected");
         EXPECT_EQ(widget.valueColor(), QColor::fromRgbF(1, 1, 1, 0.6f));
-        EXPECT_EQ(widget.caption().toStdString(), "See what's due, and tick it off");
+        EXPECT_EQ(widget.caption().toStdString(), "See what's due, and check it off");
         EXPECT_EQ(widget.buttonSymbol().toStdString(), "link");
         EXPECT_EQ(widget.buttonLabel().toStdString(), "Connect to Reminders");
     }

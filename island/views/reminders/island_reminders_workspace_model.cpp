@@ -71,7 +71,7 @@ QString IslandRemindersWorkspaceModel::accessMessage() const {
                             "Korvane can't read your reminders folder. Make sure the folder can "
                             "be read, and your reminders show here again.")
                 : localized("IslandRemindersAccessCard",
-                            "See what's due, tick it off, and add a reminder by typing it or "
+                            "See what's due, check it off, and add a reminder by typing it or "
                             "saying it. Everything stays in your reminders folder as calendar "
                             "files, so your other calendar apps see it too."));
 }

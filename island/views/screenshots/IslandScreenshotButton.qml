@@ -27,6 +27,7 @@ IslandButton {
         hovering: button.hovered
         text: button.screenshot.buttonHelp
         delay: 500
+        clearOf: button.tipClearOf
     }
     Accessible.name: qsTr("Screenshot")
     Accessible.description: screenshot.buttonValue

@@ -78,8 +78,6 @@ Item {
         opacity: card.marked ? 1 : 0
         visible: opacity > 0
         Accessible.name: qsTr("More")
-        ToolTip.visible: hovered
-        ToolTip.text: qsTr("More")
         onClicked: card.shots.toggleDetail(card.entry.id)
 
         Behavior on opacity {
@@ -102,6 +100,12 @@ Item {
                 weight: Font.Bold
                 color: ThemeColours.islandText
             }
+        }
+
+        HoverToolTip {
+            control: moreButton
+            hovering: moreButton.hovered
+            text: qsTr("More")
         }
     }
 }

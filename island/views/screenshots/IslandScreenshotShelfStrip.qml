@@ -48,6 +48,8 @@ Item {
     GridView {
         id: grid
 
+        // Qt's unseen highlight jumps: its glide kept the window drawing.
+        highlightMoveDuration: 0
         width: parent.width
         height: 2 * strip.shots.cardHeight + 2 * 8
         clip: true
@@ -131,13 +133,13 @@ Item {
                 }
             }
             IslandButton {
+                id: stripButton
+
                 anchors.centerIn: parent
                 opacity: hover.hovered ? 1 : 0
                 visible: opacity > 0
                 kind: IslandButtonStyle.Tool
                 Accessible.name: edge.older ? qsTr("Older Screenshots") : qsTr("Newer Screenshots")
-                ToolTip.visible: hovered
-                ToolTip.text: Accessible.name
                 onClicked: {
                     strip.glideTo(strip.shots.pageTarget(edge.older), ThemeMotion.spring035)
                 }
@@ -162,6 +164,12 @@ Item {
                         weight: Font.Bold
                         color: ThemeColours.islandText
                     }
+                }
+
+                HoverToolTip {
+                    control: stripButton
+                    hovering: stripButton.hovered
+                    text: stripButton.Accessible.name
                 }
             }
         }

@@ -152,13 +152,13 @@ Item {
                         }
 
                         IslandButton {
+                            id: clearButton
+
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
                             visible: page.shots.count > 0 && !page.shots.confirmingClear
                             kind: IslandButtonStyle.Text
                             Accessible.name: qsTr("Clear")
-                            ToolTip.visible: hovered
-                            ToolTip.text: qsTr("Clear Recent Screenshots")
                             onClicked: page.shots.askClear()
 
                             contentItem: Text {
@@ -174,6 +174,12 @@ Item {
                                     resting: ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
                                     hovered: ThemeColours.withAlpha(ThemeColours.islandText, 0.9)
                                 }
+                            }
+
+                            HoverToolTip {
+                                control: clearButton
+                                hovering: clearButton.hovered
+                                text: qsTr("Clear Recent Screenshots")
                             }
                         }
 
@@ -209,8 +215,6 @@ Item {
 
                                 kind: IslandButtonStyle.Capsule
                                 Accessible.name: qsTr("Clear Recent Screenshots")
-                                ToolTip.visible: hovered
-                                ToolTip.text: qsTr("Removes them from this page. Screenshots saved in a folder stay where they are.")
                                 onClicked: page.shots.clear()
 
                                 contentItem: Rectangle {
@@ -230,6 +234,12 @@ Item {
                                         font.weight: Font.DemiBold
                                         color: ThemeColours.islandText
                                     }
+                                }
+
+                                HoverToolTip {
+                                    control: confirm
+                                    hovering: confirm.hovered
+                                    text: qsTr("Removes them from this page. Screenshots saved in a folder stay where they are.")
                                 }
                             }
                         }

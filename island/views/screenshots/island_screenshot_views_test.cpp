@@ -288,7 +288,7 @@ TEST_F(IslandScreenshotViewsTest, ThePictureButtonsSendTheirUseAndFollowTheServi
     screenshots.shelf.set(ScreenshotShelf({record}));
     EXPECT_EQ(card.folderName(), "Pictures");
     EXPECT_EQ(card.folderHelp(), "Saved to Pictures");
-    EXPECT_EQ(card.firstRow()[1].help, "Show in file manager");
+    EXPECT_EQ(card.firstRow()[1].help, "Show in File Manager");
     EXPECT_EQ(card.secondRow()[2].help, "Delete — the saved file goes to the Trash");
     requests.calls.clear();
     card.useButton(0, 1);

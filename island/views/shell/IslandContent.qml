@@ -54,12 +54,27 @@ Item {
         onBegan: content.viewModel.actions.moveIsland()
     }
 
+    // The band and the tools row together, which the pointer moves along: the tooltips of their
+    // buttons stand clear of it, over the page.
+    Item {
+        id: rows
+
+        readonly property real firstEdge: Math.min(content.viewModel.band.y, content.viewModel.tools.y)
+
+        x: 0
+        y: rows.firstEdge
+        width: content.width
+        height: Math.max(content.viewModel.band.y + content.viewModel.band.height,
+                         content.viewModel.tools.y + content.viewModel.tools.height) - rows.firstEdge
+    }
+
     IslandBand {
         x: content.viewModel.band.x
         y: content.viewModel.band.y
         width: content.viewModel.band.width
         height: content.viewModel.band.height
         viewModel: content.band
+        tipClearOf: rows
     }
 
     Row {
@@ -87,6 +102,7 @@ Item {
                 microphone: content.microphone
                 timer: content.timer
                 timerSpace: content
+                tipClearOf: rows
                 onColorPickerShown: button => content.colorPickerButton = button
             }
         }

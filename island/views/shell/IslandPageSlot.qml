@@ -11,11 +11,19 @@ Item {
     required property IslandContentViewModel viewModel
     property url pageSource: viewModel.pageSource
 
+    onPageSourceChanged: page.load()
+
     Loader {
         id: page
 
+        // Each page is made with its view model: made first and handed it after, its bindings
+        // had run once without it, each writing an error.
+        function load() {
+            setSource(slot.pageSource, {"viewModel": slot.viewModel})
+        }
+
         anchors.fill: parent
-        source: slot.pageSource
+        Component.onCompleted: load()
     }
 
     // A page following a new size places its rows, lists and layouts before the frame, not as it

@@ -35,6 +35,8 @@ Rectangle {
     property IslandTimerViewModel timer: null
     // The item the timer's alert card is laid over.
     property Item timerSpace: null
+    // The area the tooltips of its buttons stand clear of (the band and the tools row).
+    property Item tipClearOf: null
 
     // The colour picker's button has come, for the colour card to hang from.
     signal colorPickerShown(Item button)
@@ -82,6 +84,14 @@ Rectangle {
                                  : modelData.view === IslandContentViewModel.MicrophoneView
                                  && row.microphone ? microphoneButton
                                  : plain
+
+                // Every kind of button is an IslandButton, which keeps its tip clear of the area.
+                Binding {
+                    target: slot.item
+                    property: "tipClearOf"
+                    value: row.tipClearOf
+                    when: slot.item !== null
+                }
 
                 Component {
                     id: dictate

@@ -27,6 +27,7 @@ IslandButton {
         hovering: button.hovered
         text: button.stopwatch.help
         delay: 500
+        clearOf: button.tipClearOf
     }
     Accessible.name: qsTr("Stopwatch")
     Accessible.description: stopwatch.accessibilityValue

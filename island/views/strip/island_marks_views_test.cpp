@@ -1,14 +1,17 @@
 // The voice bars, thinking dots, elapsed label and prominent capsule as QML draws them: the
 // sizes that follow their fields, the still forms under reduced motion, the level followed, the
 // clock's text, and the capsule's click. The island's marks that move in a loop of their own (the
-// recording dot, a scrolling title, a download's sweep, the ringing bell) stop while hidden.
+// recording dot, a scrolling title, a download's sweep, the ringing bell) stop while hidden, and
+// a scrolling title moves a whole pixel at a time.
 
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,7 @@
 #include "core/testing/event_deadline.h"
 #include "island/views/strip/island_voice_level.h"
 #include "ui/testing/qml_scene.h"
+#include "ui/testing/stepped_animation_clock.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -163,8 +167,9 @@ TEST_F(IslandMarksViewsTest, LoopingMarksLetTheirWindowRestWhileHidden) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mark);
         testing::QmlScene scene;
-        const std::string qml = std::string("import QtQuick\nimport Korvane.Island\n"
-                                            "Item { ") +
+        const std::string qml = std::string(
+                                    "import QtQuick\nimport Korvane.Island\n"
+                                    "Item { ") +
                                 c.qml + " }\n";
         const auto problem = scene.load(qml.c_str(), {120, 40});
         ASSERT_TRUE(problem.empty()) << problem;
@@ -189,6 +194,48 @@ TEST_F(IslandMarksViewsTest, LoopingMarksLetTheirWindowRestWhileHidden) {
             QTest::qWaitFor([&] { return frames.size() >= 3; }, korvane::testing::kEventDeadlineMs))
             << "the mark moves again once it shows";
     }
+}
+
+// A title too long for its place rests, then moves at 26 points a second a whole pixel at a time:
+// its window draws only when the text has moved. It had moved by each frame's share of a pixel,
+// so that its window drew at every frame of the animation clock, 60 a second.
+TEST_F(IslandMarksViewsTest, AScrollingTitleMovesAWholePixelAtATime) {
+    korvane::testing::SteppedAnimationClock clock;
+    testing::QmlScene scene;
+    const auto problem = scene.load(
+        "import QtQuick\nimport Korvane.Island\n"
+        "IslandMarqueeText { width: 40; text: \"A title far too long for its place\" }\n",
+        {40, 20});
+    ASSERT_TRUE(problem.empty()) << problem;
+    QQuickItem* copies = nullptr;
+    for (QQuickItem* child : scene.root->childItems())
+        if (QByteArray(child->metaObject()->className()).startsWith("QQuickRow"))
+            copies = child;
+    ASSERT_NE(copies, nullptr);
+    ASSERT_EQ(scene.window.devicePixelRatio(), 1.0);
+    // The title rests first: with only a pause to run, Qt stops the animation clock and waits on
+    // a timer of its own, which starts the clock again once the pass begins. The pass is then
+    // followed a 16 ms frame at a time until it has moved 20 points.
+    constexpr double kMoved = 20;
+    std::vector<double> shown{copies->x()};
+    int frames = 0;
+    while (shown.back() > -kMoved && frames < 200) {
+        if (!clock.isRunning()) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return clock.isRunning(); },
+                                        korvane::testing::kEventDeadlineMs))
+                << "the title does not scroll";
+        }
+        clock.step(16);
+        ++frames;
+        if (shown.back() != copies->x())
+            shown.push_back(copies->x());
+    }
+    for (double x : shown)
+        EXPECT_EQ(x, std::round(x)) << "the title shows between two pixels";
+    // 20 points at 26 points a second, one pixel a step of the text: 48 frames, 21 places.
+    EXPECT_EQ(shown.back(), -kMoved);
+    EXPECT_EQ(shown.size(), 21u);
+    EXPECT_GE(frames, 45);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The island's System page: the CPU and memory cards over the network, disk and power tiles,
 // beside the top applications. The machine is read while the page is shown: it holds the
 // monitor from when it is made until it goes.
+// Qt 6.4's qmllint takes ids used inside this file's components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Layouts
 import Korvane.Island
@@ -29,81 +31,84 @@ Item {
     property IslandSystemMonitorPageModel held: null
     Component.onDestruction: if (held) held.release()
 
-    RowLayout {
+    // Made only once there is a monitor: its figures bind to it throughout.
+    Loader {
         anchors.fill: parent
-        visible: page.monitor !== null
-        spacing: IslandMonitorLook.gap
-
-        ColumnLayout {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
+        active: page.monitor !== null
+        sourceComponent: RowLayout {
             spacing: IslandMonitorLook.gap
 
-            RowLayout {
+            ColumnLayout {
                 Layout.fillWidth: true
-                Layout.preferredHeight: 118
+                Layout.fillHeight: true
                 spacing: IslandMonitorLook.gap
 
-                IslandCard {
-                    Layout.preferredWidth: 194
-                    Layout.fillHeight: true
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 118
+                    spacing: IslandMonitorLook.gap
 
-                    IslandMonitorCpuCard {
-                        anchors.fill: parent
-                        monitor: page.monitor
+                    IslandCard {
+                        Layout.preferredWidth: 194
+                        Layout.fillHeight: true
+
+                        IslandMonitorCpuCard {
+                            anchors.fill: parent
+                            monitor: page.monitor
+                        }
+                    }
+                    IslandCard {
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+
+                        IslandMonitorMemoryCard {
+                            anchors.fill: parent
+                            monitor: page.monitor
+                        }
                     }
                 }
-                IslandCard {
+                RowLayout {
                     Layout.fillWidth: true
-                    Layout.fillHeight: true
+                    Layout.preferredHeight: 68
+                    spacing: IslandMonitorLook.gap
 
-                    IslandMonitorMemoryCard {
-                        anchors.fill: parent
-                        monitor: page.monitor
+                    IslandMonitorTile {
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+
+                        IslandMonitorNetworkTile {
+                            anchors.fill: parent
+                            monitor: page.monitor
+                        }
+                    }
+                    IslandMonitorTile {
+                        Layout.preferredWidth: 139
+                        Layout.fillHeight: true
+
+                        IslandMonitorDiskTile {
+                            anchors.fill: parent
+                            monitor: page.monitor
+                        }
+                    }
+                    IslandMonitorTile {
+                        Layout.preferredWidth: 160
+                        Layout.fillHeight: true
+
+                        IslandMonitorPowerTile {
+                            anchors.fill: parent
+                            monitor: page.monitor
+                        }
                     }
                 }
             }
-            RowLayout {
-                Layout.fillWidth: true
-                Layout.preferredHeight: 68
-                spacing: IslandMonitorLook.gap
+            IslandCard {
+                Layout.preferredWidth: 272
+                Layout.fillHeight: true
 
-                IslandMonitorTile {
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-
-                    IslandMonitorNetworkTile {
-                        anchors.fill: parent
-                        monitor: page.monitor
-                    }
+                IslandMonitorTopAppsCard {
+                    anchors.fill: parent
+                    monitor: page.monitor
                 }
-                IslandMonitorTile {
-                    Layout.preferredWidth: 139
-                    Layout.fillHeight: true
-
-                    IslandMonitorDiskTile {
-                        anchors.fill: parent
-                        monitor: page.monitor
-                    }
-                }
-                IslandMonitorTile {
-                    Layout.preferredWidth: 160
-                    Layout.fillHeight: true
-
-                    IslandMonitorPowerTile {
-                        anchors.fill: parent
-                        monitor: page.monitor
-                    }
-                }
-            }
-        }
-        IslandCard {
-            Layout.preferredWidth: 272
-            Layout.fillHeight: true
-
-            IslandMonitorTopAppsCard {
-                anchors.fill: parent
-                monitor: page.monitor
             }
         }
     }

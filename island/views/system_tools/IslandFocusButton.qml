@@ -23,7 +23,10 @@ IslandButton {
         control: button
         hovering: button.hovered
         text: button.focusTool.help
+        // Hidden while the button's menu shows, which opens over the tip's place.
+        popupOpen: button.focusTool.menuOpen
         delay: 500
+        clearOf: button.tipClearOf
     }
     Accessible.name: qsTr("Focus")
     Accessible.description: focusTool.accessibilityValue

@@ -24,7 +24,10 @@ IslandButton {
         control: button
         hovering: button.hovered
         text: button.keepAwake.help
+        // Hidden while the button's menu shows, which opens over the tip's place.
+        popupOpen: button.keepAwake.menuOpen
         delay: 500
+        clearOf: button.tipClearOf
     }
     Accessible.name: qsTr("Keep Awake")
     Accessible.description: keepAwake.accessibilityValue

@@ -25,7 +25,10 @@ IslandButton {
         control: button
         hovering: button.hovered
         text: button.keyboardLock.help
+        // Hidden while the button's menu shows, which opens over the tip's place.
+        popupOpen: button.keyboardLock.menuOpen
         delay: 500
+        clearOf: button.tipClearOf
     }
     Accessible.name: qsTr("Lock Keyboard")
     Accessible.description: keyboardLock.accessibilityValue

@@ -88,11 +88,14 @@ IslandToolPopOut {
                 symbol: "sparkles"
                 selected: menu.keyboardLock.cleansScreen
                 tint: ThemeColours.keyboardLockBlue
-                ToolTip.text: qsTr(
-                    "Black out every screen and lock the keyboard while you wipe them")
-                ToolTip.visible: cleanScreen.hovered
-                ToolTip.delay: 500
                 onClicked: menu.keyboardLock.cleanScreen()
+
+                HoverToolTip {
+                    control: cleanScreen
+                    hovering: cleanScreen.hovered
+                    text: qsTr("Black out every screen and lock the keyboard while you wipe them")
+                    delay: 500
+                }
             }
         }
 

@@ -36,6 +36,7 @@ IslandButton {
         hovering: button.hovered
         text: button.timer.buttonHelp
         delay: 500
+        clearOf: button.tipClearOf
     }
     Accessible.name: qsTr("Timer")
     Accessible.description: timer.buttonValue

@@ -117,6 +117,9 @@ Item {
             }
         }
         ListView {
+            // Qt's unseen highlight jumps: its glide kept the window drawing.
+            highlightMoveDuration: 0
+            highlightResizeDuration: 0
             width: parent.width
             height: parent.height - all.height - parent.spacing
             spacing: IslandWallpaperLook.gap6

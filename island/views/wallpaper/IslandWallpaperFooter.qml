@@ -39,8 +39,6 @@ Item {
         opacity: footer.page && footer.page.canUndo ? 1 : 0
         kind: IslandButtonStyle.Capsule
         Accessible.name: qsTr("Undo")
-        ToolTip.visible: hovered
-        ToolTip.text: qsTr("Put Back the Previous Wallpaper")
         onClicked: footer.page.undo()
 
         Behavior on opacity {
@@ -77,6 +75,12 @@ Item {
                     color: ThemeColours.withAlpha(ThemeColours.islandText, 0.9)
                 }
             }
+        }
+
+        HoverToolTip {
+            control: undo
+            hovering: undo.hovered
+            text: qsTr("Put Back the Previous Wallpaper")
         }
     }
 }

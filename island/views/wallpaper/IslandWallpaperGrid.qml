@@ -16,6 +16,8 @@ GridView {
     clip: true
     interactive: page !== null && page.scrolls
     boundsBehavior: Flickable.StopAtBounds
+    // Qt's unseen highlight jumps: its glide kept the window drawing.
+    highlightMoveDuration: 0
     cellWidth: layout.width + 8
     cellHeight: 78
     model: page ? page.tiles : null

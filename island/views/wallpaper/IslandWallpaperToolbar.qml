@@ -61,8 +61,6 @@ Item {
             kind: IslandButtonStyle.Capsule
             Accessible.name: qsTr("How the Picture Fits")
             Accessible.description: toolbar.page ? toolbar.page.placementTitle : ""
-            ToolTip.visible: hovered
-            ToolTip.text: qsTr("How the Picture Fits")
             onClicked: toolbar.page.toggleMenu()
 
             contentItem: Rectangle {
@@ -101,6 +99,12 @@ Item {
                         color: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
                     }
                 }
+            }
+
+            HoverToolTip {
+                control: placementButton
+                hovering: placementButton.hovered
+                text: qsTr("How the Picture Fits")
             }
         }
         IslandWallpaperCircleButton {

@@ -26,6 +26,9 @@ Item {
     ListView {
         id: list
 
+        // Qt's unseen highlight jumps: its glide kept the window drawing.
+        highlightMoveDuration: 0
+        highlightResizeDuration: 0
         anchors.fill: parent
         orientation: ListView.Horizontal
         boundsBehavior: Flickable.StopAtBounds
@@ -71,14 +74,14 @@ Item {
                 }
             }
             IslandButton {
+                id: scrollButton
+
                 anchors.centerIn: parent
                 kind: IslandButtonStyle.Tool
                 opacity: strip.pointerOver ? 1 : 0
                 enabled: strip.pointerOver
                 Behavior on opacity { NumberAnimation { duration: 150; easing.type: Easing.OutQuad } }
                 Accessible.name: edge.later ? qsTr("Later Hours") : qsTr("Earlier Hours")
-                ToolTip.visible: hovered
-                ToolTip.text: Accessible.name
                 onClicked: list.contentX = strip.weather.stripStep(list.contentX, strip.overflow,
                                                                    list.width, edge.later)
                 contentItem: Rectangle {
@@ -94,6 +97,12 @@ Item {
                         weight: Font.Bold
                         color: ThemeColours.islandText
                     }
+                }
+
+                HoverToolTip {
+                    control: scrollButton
+                    hovering: scrollButton.hovered
+                    text: scrollButton.Accessible.name
                 }
             }
         }

@@ -151,8 +151,6 @@ Item {
                 kind: IslandButtonStyle.Text
                 enabled: card.look.attributionOpens === true
                 Accessible.name: qsTr("Weather data attribution")
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Weather data attribution")
                 onClicked: card.weather.openAttribution()
                 contentItem: Text {
                     text: card.look.attribution || ""
@@ -161,6 +159,12 @@ Item {
                     font.weight: Font.Medium
                     color: attributionLink.hovered ? ThemeColours.withAlpha(ThemeColours.islandText, 0.7)
                                           : ThemeColours.withAlpha(ThemeColours.islandText, 0.35)
+                }
+
+                HoverToolTip {
+                    control: attributionLink
+                    hovering: attributionLink.hovered
+                    text: qsTr("Weather data attribution")
                 }
             }
             Text {

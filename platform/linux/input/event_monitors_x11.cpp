@@ -146,6 +146,21 @@ private:
         return QString(QChar(name)).toLower().toStdString();
     }
 
+    // The name of a key the canonical table does not place, by the symbol on its first level
+    // (as the key tap reads the key), so Alt+Print is named Print, not Sys Req.
+    static std::string unplacedKeyName(const QKeyEvent& key) {
+        unsigned long keysym = key.nativeVirtualKey();
+        auto* x11 =
+            qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+        if (x11 && x11->display()) {
+            if (const X11KeySym first =
+                    keysymOfKey(x11->display(), static_cast<int>(key.nativeScanCode()));
+                first != NoSymbol)
+                keysym = first;
+        }
+        return desktopKeyName(keysym);
+    }
+
     static std::optional<MonitoredEvent> ownWindowEvent(QWindow* window, QEvent* event) {
         MonitoredEvent seen;
         switch (event->type()) {
@@ -168,6 +183,8 @@ private:
                 seen.keyCode = keyCodeOf(key->nativeVirtualKey(), key->nativeScanCode());
                 seen.modifierFlags = modifierFlagsOf(*key);
                 seen.charactersIgnoringModifiers = charactersIgnoringModifiers(*key);
+                if (seen.keyCode >= kX11OnlyKeyCodeBase)
+                    seen.keyName = unplacedKeyName(*key);
                 break;
             }
             default:

@@ -5,6 +5,8 @@
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
+#include <cctype>
+#include <string_view>
 #include <utility>
 
 #include "platform/input/key_codes.h"
@@ -33,7 +35,7 @@ constexpr std::pair<X11KeySym, std::int64_t> kKeys[] = {
     {XK_KP_7, 89}, {XK_KP_Home, 89}, {XK_F20, 90}, {XK_KP_8, 91}, {XK_KP_Up, 91}, {XK_KP_9, 92},
     {XK_KP_Prior, 92}, {XK_F5, 96}, {XK_F6, 97}, {XK_F7, 98}, {XK_F3, 99}, {XK_F8, 100},
     {XK_F9, 101}, {XK_F11, 103}, {XK_F13, 105}, {XK_F16, 106}, {XK_F14, 107}, {XK_F10, 109},
-    {XK_F12, 111}, {XK_F15, 113}, {XK_Insert, 114}, {XK_Help, 114}, {XK_Home, 115},
+    {XK_F12, 111}, {XK_F15, 113}, {XK_Insert, 114}, {XK_Home, 115},
     {XK_Prior, 116}, {XK_Delete, 117}, {XK_F4, 118}, {XK_End, 119}, {XK_F2, 120}, {XK_Next, 121},
     {XK_F1, 122}, {XK_Left, 123}, {XK_Right, 124}, {XK_Down, 125}, {XK_Up, 126},
 };
@@ -77,6 +79,27 @@ std::optional<X11ModifierKey> modifierKey(X11KeySym keysym) {
             return entry.key;
     }
     return std::nullopt;
+}
+
+std::string desktopKeyName(X11KeySym keysym) {
+    if (keysym == NoSymbol)
+        return {};
+    const char* symbolName = XKeysymToString(keysym);
+    if (symbolName == nullptr || *symbolName == '\0')
+        return {};
+    std::string_view text(symbolName);
+    // The XFree86 keys ("XF86Calculator") read without the prefix, as "Calculator".
+    if (text.starts_with("XF86") && text.size() > 4)
+        text.remove_prefix(4);
+    std::string name(text);
+    if (name.size() == 1) {
+        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+        return name;
+    }
+    for (char& c : name)
+        if (c == '_')
+            c = ' ';
+    return name;
 }
 
 X11KeySym keysymOfKey(_XDisplay* display, int keycode) {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 struct _XDisplay;
 
@@ -31,6 +32,12 @@ struct X11ModifierKey {
     std::int64_t keyCode = 0;
 };
 std::optional<X11ModifierKey> modifierKey(X11KeySym keysym);
+
+// The name the desktop writes for a key, as GTK labels its keysym in an accelerator: the keysym's
+// name with spaces for underscores ("Print", "Scroll Lock", "Menu", "Help"), without the XFree86
+// prefix ("Calculator"), a one-letter name upper-cased. Empty for a keysym without a name. Used
+// for the keys the table above does not place, whose canonical code is only a number.
+std::string desktopKeyName(X11KeySym keysym);
 
 // The keysym an X keycode stands for on `display`: its first level in the first group that the
 // mapping knows, so a layout whose first group is not Latin still reaches the Latin keys of a

@@ -102,6 +102,9 @@ Rectangle {
 
             // The user's folders, as the desktop's choosers list them beside the entries.
             ListView {
+                // Qt's unseen highlight jumps: its glide kept the window drawing.
+                highlightMoveDuration: 0
+                highlightResizeDuration: 0
                 objectName: "placeList"
                 Layout.preferredWidth: 140
                 Layout.fillHeight: true
@@ -171,6 +174,9 @@ Rectangle {
                 ListView {
                     id: entries
 
+                    // Qt's unseen highlight jumps: its glide kept the window drawing.
+                    highlightMoveDuration: 0
+                    highlightResizeDuration: 0
                     objectName: "entryList"
                     anchors.fill: parent
                     anchors.margins: ThemeMetrics.spacingXs

@@ -1,6 +1,7 @@
 // What is the WebEngine drawer's own: nothing a diagram names leaves the process, the page takes
-// no navigation after its own load, a crashed or stuck page is replaced by a new one, and the
-// scripts' fingerprint is the one the build computed. The drawer's time limits follow the test's
+// no navigation after its own load, a crashed or stuck page is replaced by a new one, a
+// flowchart is drawn as compact as its labels allow, and the scripts' fingerprint is the one the
+// build computed. The drawer's time limits follow the test's
 // own clock, so that a page slow on a loaded machine is never given up on.
 
 #include "platform/linux/web/mermaid_drawer_webengine.h"
@@ -174,6 +175,14 @@ TEST_F(MermaidDrawerWebEngineTest, ThePdfIsTheDrawingEdgeToEdgeOverItsBackground
                   12)
             << corner.x() << "," << corner.y() << " is " << pixel.name().toStdString();
     }
+}
+
+// An answer's card shrinks a diagram to its width, so a diagram is drawn no wider than its labels
+// need: the library's least box width of 120 points drew these two words 360 points wide.
+TEST_F(MermaidDrawerWebEngineTest, AFlowchartsBoxesAreAsWideAsTheirLabels) {
+    const Drawn drawn = draw("flowchart LR\n  A[Go] --> B[Stop]\n");
+    ASSERT_TRUE(drawn) << drawn.error().message;
+    EXPECT_LT(drawn->size.width, 250);
 }
 
 TEST_F(MermaidDrawerWebEngineTest, TheFingerprintIsThatOfTheScriptsTheModuleCarries) {

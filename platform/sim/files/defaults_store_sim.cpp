@@ -3,6 +3,29 @@
 #include "platform/files/defaults_snapshot.h"
 
 namespace korvane::platform {
+namespace {
+
+// The bytes of the keys, texts and data a value holds; 8 for each other value.
+std::size_t heldBytes(const PlistValue& value) {
+    if (const auto* text = value.as<std::string>())
+        return text->size();
+    if (const auto* data = value.as<PlistData>())
+        return data->size();
+    std::size_t held = 0;
+    if (const auto* array = value.as<PlistArray>()) {
+        for (const auto& element : *array)
+            held += heldBytes(element);
+        return held;
+    }
+    if (const auto* dictionary = value.as<PlistDictionary>()) {
+        for (const auto& [key, member] : *dictionary)
+            held += key.size() + heldBytes(member);
+        return held;
+    }
+    return 8;
+}
+
+}  // namespace
 
 std::optional<PlistValue> DefaultsDomainSim::get(std::string_view key) const {
     std::lock_guard guard(mutex_);
@@ -25,10 +48,30 @@ PlistDictionary DefaultsDomainSim::snapshot() const {
     return values_;
 }
 
-void DefaultsDomainSim::set(std::string_view key, PlistValue value) {
+Result<void> DefaultsDomainSim::fits(std::string_view key, const PlistValue& value) const {
+    if (!sizeLimit_)
+        return {};
+    std::size_t held = key.size() + heldBytes(value);
+    for (const auto& [other, stored] : values_)
+        if (other != key)
+            held += other.size() + heldBytes(stored);
+    if (held > *sizeLimit_)
+        return fail(defaultsTooLargeError(*sizeLimit_));
+    return {};
+}
+
+Result<void> DefaultsDomainSim::canSet(std::string_view key, const PlistValue& value) const {
     std::lock_guard guard(mutex_);
+    return fits(key, value);
+}
+
+Result<void> DefaultsDomainSim::trySet(std::string_view key, PlistValue value) {
+    std::lock_guard guard(mutex_);
+    if (auto fit = fits(key, value); !fit)
+        return fit;
     writes_.push_back({std::string(key), value});
     values_.insert_or_assign(std::string(key), std::move(value));
+    return {};
 }
 
 void DefaultsDomainSim::remove(std::string_view key) {
@@ -59,6 +102,11 @@ int DefaultsDomainSim::flushCount() const {
 void DefaultsDomainSim::setFlushError(std::optional<Error> error) {
     std::lock_guard guard(mutex_);
     flushError_ = std::move(error);
+}
+
+void DefaultsDomainSim::setSizeLimit(std::optional<std::size_t> bytes) {
+    std::lock_guard guard(mutex_);
+    sizeLimit_ = bytes;
 }
 
 std::shared_ptr<const DefaultsReader> DefaultsStoreSim::foreignDomain(std::string_view name) {

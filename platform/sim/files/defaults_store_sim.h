@@ -3,8 +3,10 @@
 // DefaultsStoreSim: an in-memory user-defaults store for tests. The standard domain keeps values
 // in memory and records every change and flush so tests can see what a service wrote; foreign
 // domains are whatever the test put in with setForeignDomain() (empty otherwise), and the
-// standard domain's own name reads the standard domain as it is. Safe from any thread.
+// standard domain's own name reads the standard domain as it is. Holds any amount unless a test
+// gives it a size limit. Safe from any thread.
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -31,7 +33,8 @@ public:
     std::optional<PlistValue> get(std::string_view key) const override;
     std::vector<std::string> keys() const override;
     PlistDictionary snapshot() const override;
-    void set(std::string_view key, PlistValue value) override;
+    Result<void> trySet(std::string_view key, PlistValue value) override;
+    Result<void> canSet(std::string_view key, const PlistValue& value) const override;
     void remove(std::string_view key) override;
     Result<void> flush() override;
 
@@ -39,14 +42,22 @@ public:
     int flushCount() const;
     // Makes later flushes fail with `error` (or succeed again with nullopt).
     void setFlushError(std::optional<Error> error);
+    // Makes later sets that would leave the keys, texts and data of the domain holding more than
+    // `bytes` bytes fail as a full file's domain does (defaultsTooLargeError), recording nothing;
+    // nullopt lifts the limit.
+    void setSizeLimit(std::optional<std::size_t> bytes);
 
 private:
+    // canSet's answer; mutex_ held.
+    Result<void> fits(std::string_view key, const PlistValue& value) const;
+
     std::string name_;
     mutable std::mutex mutex_;
     PlistDictionary values_;
     std::vector<Write> writes_;
     int flushCount_ = 0;
     std::optional<Error> flushError_;
+    std::optional<std::size_t> sizeLimit_;
 };
 
 class DefaultsStoreSim final : public DefaultsStore {

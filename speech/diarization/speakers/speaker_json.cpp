@@ -1,6 +1,9 @@
 #include "speech/diarization/speakers/speaker_json.h"
 
+#include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
+#include <span>
 
 #include "core/time/iso8601.h"
 
@@ -22,15 +25,31 @@ const nlohmann::json* speakerJsonField(const nlohmann::json& object, const char*
     return &*found;
 }
 
+// A JSON number as the float it is kept as, or none when it lies beyond float range (4.4e50 would
+// read as infinity, which the record could never write back).
+std::optional<float> speakerJsonFloat(const nlohmann::json& value) {
+    if (!value.is_number())
+        return std::nullopt;
+    const auto number = static_cast<float>(value.get<double>());
+    if (!std::isfinite(number))
+        return std::nullopt;
+    return number;
+}
+
 std::optional<std::vector<float>> speakerJsonFloats(const nlohmann::json& array) {
     std::vector<float> values;
     values.reserve(array.size());
     for (const auto& value : array) {
-        if (!value.is_number())
+        const auto number = speakerJsonFloat(value);
+        if (!number)
             return std::nullopt;
-        values.push_back(value.get<float>());
+        values.push_back(*number);
     }
     return values;
+}
+
+bool allFinite(std::span<const float> values) {
+    return std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
 }
 
 std::optional<WallTime> speakerJsonDate(const nlohmann::json& object, const char* key) {
@@ -40,7 +59,16 @@ std::optional<WallTime> speakerJsonDate(const nlohmann::json& object, const char
 
 }  // namespace
 
-nlohmann::ordered_json speakerToJson(const Speaker& speaker) {
+Result<nlohmann::ordered_json> speakerToJson(const Speaker& speaker) {
+    // JSON has no infinity or NaN: such a value would be written as null, and the record would
+    // no longer read.
+    bool finite = std::isfinite(speaker.duration) && allFinite(speaker.currentEmbedding);
+    for (const auto& entry : speaker.rawEmbeddings)
+        finite = finite && allFinite(entry.embedding);
+    if (!finite)
+        return fail("speaker.json",
+                    "The speaker record cannot be written: it holds a value that is not a finite "
+                    "number.");
     nlohmann::ordered_json raw = nlohmann::ordered_json::array();
     for (const auto& entry : speaker.rawEmbeddings) {
         raw.push_back(nlohmann::ordered_json{{"segmentId", entry.segmentId.toString()},
@@ -66,8 +94,8 @@ Result<Speaker> speakerFromJson(const nlohmann::json& json) {
     const auto* id = speakerJsonField(json, "id", isString);
     const auto* name = speakerJsonField(json, "name", isString);
     const auto* embedding = speakerJsonField(json, "currentEmbedding", isArray);
-    const auto* duration =
-        speakerJsonField(json, "duration", [](const auto& v) { return v.is_number(); });
+    const auto* duration = speakerJsonField(
+        json, "duration", [](const auto& v) { return speakerJsonFloat(v).has_value(); });
     const auto* count =
         speakerJsonField(json, "updateCount", [](const auto& v) { return v.is_number_integer(); });
     const auto* raw = speakerJsonField(json, "rawEmbeddings", isArray);
@@ -80,10 +108,11 @@ Result<Speaker> speakerFromJson(const nlohmann::json& json) {
         return speakerJsonError("a key is missing or of the wrong kind");
     auto values = speakerJsonFloats(*embedding);
     if (!values)
-        return speakerJsonError("\"currentEmbedding\" holds a value that is not a number");
+        return speakerJsonError(
+            "\"currentEmbedding\" holds a value that is not a number within float range");
 
     Speaker speaker = Speaker::make(id->get<std::string>(), name->get<std::string>(), {},
-                                    duration->get<float>(), createdAt, updatedAt,
+                                    *speakerJsonFloat(*duration), createdAt, updatedAt,
                                     permanent->get<bool>());
     speaker.currentEmbedding = std::move(*values);
     speaker.updateCount = count->get<std::int64_t>();
@@ -96,7 +125,8 @@ Result<Speaker> speakerFromJson(const nlohmann::json& json) {
         const auto segmentId = segment ? Uuid::parse(segment->get<std::string>()) : std::nullopt;
         auto floats = vector ? speakerJsonFloats(*vector) : std::nullopt;
         if (!segmentId || !floats || !timestamp)
-            return speakerJsonError("a raw embedding lacks a readable key");
+            return speakerJsonError(
+                "a raw embedding lacks a readable key, or holds a value beyond float range");
         speaker.rawEmbeddings.push_back(RawEmbedding{*segmentId, std::move(*floats), *timestamp});
     }
     return speaker;

@@ -159,7 +159,9 @@ TEST(SpeakerJsonTest, KeysKeepTheirOrderAndTheValuesReadBackAsStored) {
     speaker.currentEmbedding = {2, 0, 0, 0};
     speaker.rawEmbeddings = {entry(1, 3)};
     speaker.updateCount = 9;
-    const auto json = speakerToJson(speaker);
+    const auto written = speakerToJson(speaker);
+    ASSERT_TRUE(written) << written.error().message;
+    const nlohmann::ordered_json& json = *written;
     std::vector<std::string> keys;
     for (const auto& [key, value] : json.items())
         keys.push_back(key);
@@ -183,6 +185,61 @@ TEST(SpeakerJsonTest, KeysKeepTheirOrderAndTheValuesReadBackAsStored) {
     auto badEntry = nlohmann::json::parse(json.dump());
     badEntry["rawEmbeddings"][0].erase("timestamp");
     EXPECT_FALSE(speakerFromJson(badEntry));
+}
+
+TEST(SpeakerJsonTest, NumbersBeyondFloatRangeAreRefusedAndNoneIsWrittenAsNull) {
+    Speaker speaker = Speaker::make("5", "Speaker 5", axis(0), 1.5f, at(0), at(7), false);
+    speaker.rawEmbeddings = {entry(1, 3)};
+    const std::string text = speakerToJson(speaker).value().dump();
+
+    // 4.4e50 would read as an infinity, written back as null; the largest float and a value too
+    // small for one (read as 0) still read, and back as they read.
+    const struct {
+        const char* name;
+        nlohmann::json::json_pointer at;
+        double value;
+        bool reads;
+    } cases[] = {
+        {"embedding", nlohmann::json::json_pointer("/currentEmbedding/1"), 4.4e50, false},
+        {"negative embedding", nlohmann::json::json_pointer("/currentEmbedding/0"), -4.4e50, false},
+        {"raw embedding", nlohmann::json::json_pointer("/rawEmbeddings/0/embedding/2"), 1e39,
+         false},
+        {"duration", nlohmann::json::json_pointer("/duration"), 4.4e50, false},
+        {"largest float", nlohmann::json::json_pointer("/currentEmbedding/1"),
+         std::numeric_limits<float>::max(), true},
+        {"below float range", nlohmann::json::json_pointer("/rawEmbeddings/0/embedding/2"), 1e-50,
+         true},
+    };
+    for (const auto& c : cases) {
+        auto json = nlohmann::json::parse(text);
+        json[c.at] = c.value;
+        const auto read = speakerFromJson(json);
+        ASSERT_EQ(read.ok(), c.reads) << c.name;
+        if (!read) {
+            EXPECT_EQ(read.error().code, "speaker.json") << c.name;
+            continue;
+        }
+        const auto again = speakerToJson(*read);
+        ASSERT_TRUE(again) << c.name;
+        const auto reread = speakerFromJson(nlohmann::json::parse(again->dump()));
+        ASSERT_TRUE(reread) << c.name;
+        EXPECT_EQ(reread->currentEmbedding, read->currentEmbedding) << c.name;
+        EXPECT_EQ(reread->rawEmbeddings, read->rawEmbeddings) << c.name;
+    }
+
+    // A speaker that came to hold an infinity or NaN is not written at all.
+    for (const float bad :
+         {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+        Speaker held = speaker;
+        held.currentEmbedding[2] = bad;
+        EXPECT_FALSE(speakerToJson(held));
+        held = speaker;
+        held.rawEmbeddings[0].embedding[0] = bad;
+        EXPECT_FALSE(speakerToJson(held));
+        held = speaker;
+        held.duration = bad;
+        EXPECT_FALSE(speakerToJson(held));
+    }
 }
 
 }  // namespace

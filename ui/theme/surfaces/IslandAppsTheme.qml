@@ -10,8 +10,8 @@ QtObject {
     // icon), a 4-point running dot at 75 %, a lifted or marked tile on white at 12 %; the Add
     // Apps well 44 (radius 11) edged at 30 % with its plus at 60 %; the grid 172 high over a
     // 20-point footer (name at 12 semibold, detail at 45 %, hint at 40 %); 18-point edge fades;
-    // the picker's 26-point header with its search capsule (white at 10 %) and tiles of 32-point
-    // icons.
+    // the picker's 26-point header with its search capsule (white at 10 %), its steady caret 2 x
+    // 15 (radius 1), and tiles of 32-point icons.
     readonly property color accent: Qt.rgba(0.38, 0.66, 1.0, 1)
     readonly property real tile: 84
     readonly property real tileRadius: 12
@@ -34,6 +34,9 @@ QtObject {
     readonly property color searchRing: Qt.rgba(0.38, 0.66, 1.0, 0.75)
     readonly property color searchText: Qt.rgba(1, 1, 1, 0.85)
     readonly property color searchIdle: Qt.rgba(1, 1, 1, 0.5)
+    readonly property real caretWidth: 2
+    readonly property real caretHeight: 15
+    readonly property real caretRadius: 1
     readonly property real pickerIconSize: 32
     readonly property real pickerTile: 64
     readonly property real pickerTileWidth: 72

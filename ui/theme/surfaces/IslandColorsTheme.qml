@@ -8,8 +8,8 @@ import QtQuick
 QtObject {
     // The colour tool's views (the Colours page): the colour in hand (swatch 126 high, corner 14,
     // code 15 points; actions 26 across), contrast chips (28 high, corner 9, samples 24 by 20 with
-    // corner 5), format rows (19 high, corner 6, 11-point titles, 11.5-point codes, radios 18
-    // wide), history tiles (30 across, corner 7, 7 apart), the pick capsule (30 high) and the
+    // corner 5), format rows (19 high, corner 6, 11-point titles, 11.5-point codes shrinking to
+    // 85%, radios 18 wide), history tiles (30 across, corner 7, 7 apart), the pick capsule (30 high) and the
     // columns' widths; the system green and orange of the contrast marks and copied checks.
     readonly property real pageHeight: 230
     readonly property real inHandWidth: 200
@@ -39,6 +39,7 @@ QtObject {
     readonly property real rowRadius: 6
     readonly property real rowTitleFont: 11
     readonly property real rowValueFont: 11.5
+    readonly property real rowValueShrink: 0.85
     readonly property real rowMark: 14
     readonly property real radioWidth: 18
     readonly property real tile: 30

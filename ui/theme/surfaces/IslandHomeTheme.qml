@@ -36,6 +36,8 @@ QtObject {
     // A widget's value in words (Chat's invitation): 15.
     readonly property int widgetText: 15
     readonly property int widgetCaption: 11
+    // A caption with more lines than it may take shrinks to 85% of its size before it is cut.
+    readonly property real widgetCaptionShrink: 0.85
     readonly property color widgetTitleColor: Qt.rgba(1, 1, 1, 0.85)
     readonly property color widgetCaptionColor: Qt.rgba(1, 1, 1, 0.5)
     readonly property real widgetPadding: 12

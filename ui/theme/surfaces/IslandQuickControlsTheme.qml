@@ -105,7 +105,9 @@ QtObject {
     // apart, 28 high, corners 8, tinted at 45% when chosen or white at 6%; the title at 12
     // shrinking to 72% (88% unless chosen), the detail at 9.5 shrinking to 80% (75% chosen, else
     // 45%); padded 9, 2 before a pin; the pin 22 wide at 9 (85% pinned, 25% not); a scrolling
-    // grid 183 high.
+    // grid 183 high. An entry's two lines stand 1.2 times their font size apart: the system font's
+    // own line boxes (1.36 times its size, more with the scripts of some native names) would
+    // stack the title and the native name taller than the entry.
     readonly property real listGap: 8
     readonly property real headerHeight: 26
     readonly property real headerGap: 8
@@ -127,6 +129,7 @@ QtObject {
     readonly property color entryTitle: Qt.rgba(1, 1, 1, 0.88)
     readonly property real entryDetailFont: 9.5
     readonly property real entryDetailShrink: 0.8
+    readonly property real entryLineSpacing: 1.2
     readonly property color entryDetailChosen: Qt.rgba(1, 1, 1, 0.75)
     readonly property color entryDetail: Qt.rgba(1, 1, 1, 0.45)
     readonly property real entryPadding: 9

@@ -73,6 +73,9 @@ QtObject {
     readonly property real optionalIconRadius: 7
     readonly property real optionalSymbol: 11
     readonly property int optionalVertical: 11
+    // The opened optional section scrolls into view 80 ms after it opens, over 300 ms.
+    readonly property int optionalScrollDelay: 80
+    readonly property int optionalScrollDuration: 300
 
     // The ready page: its check mark and title, the key sheet's caps, badges and rows.
     readonly property real readyCheck: 50
@@ -80,8 +83,6 @@ QtObject {
     readonly property real readyCheckBounce: 8
     readonly property int readyTitleFont: 28
     readonly property int readySheetTop: 22
-    readonly property real keycapHeight: 24
-    readonly property real keycapEdgeOpacity: 0.45
     readonly property real badgeMinWidth: 30
     readonly property real badgeHeight: 17
     readonly property int keyRowSpacing: 18

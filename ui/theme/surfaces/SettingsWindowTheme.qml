@@ -130,11 +130,8 @@ QtObject {
         return Qt.rgba(tint.r, tint.g, tint.b, 0.12)
     }
 
-    readonly property int calendarExplainerSpacing: 14
-    readonly property int calendarExplainerTitleFont: 17
-
     // The Assistant settings page: a template row's symbol frame, its edit and delete buttons, the
-    // guest badge beside "Who else is in the meeting" (9.5-point text drawn at 10), and the
+    // guest badge beside "Who Else Is in the Meeting" (9.5-point text drawn at 10), and the
     // Background editor's least height.
     readonly property real assistantSettingsTemplateSymbolFrame: 20
     readonly property real assistantSettingsButtonFrame: 18

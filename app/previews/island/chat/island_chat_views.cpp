@@ -8,6 +8,7 @@
 #include "assistant/ask_bar/ask_bar.h"
 #include "assistant/coordinator/answering/generation_request.h"
 #include "assistant/coordinator/assistant_coordinator.h"
+#include "assistant/services/assistant_engine_name.h"
 #include "assistant/sessions/assistant_screenshot_store.h"
 #include "assistant/sessions/assistant_session_store.h"
 #include "assistant/speech/assistant_transcriber.h"
@@ -25,6 +26,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/files/defaults_store.h"
 #include "platform/platform_ports.h"
+#include "platform/sim/files/defaults_store_sim.h"
 #include "settings/app_settings.h"
 
 namespace korvane::app {
@@ -32,13 +34,15 @@ namespace {
 
 const QSize kChatPageSize{520, 560};
 
-// The chat page over a chat coordinator, a session store and a picture store of its own in the
-// preview's folder, and an ask bar whose questions are all accepted; owned by the page's model.
+// The chat page over settings, a chat coordinator, a session store and a picture store of its own
+// in the preview's folder, and an ask bar whose questions are all accepted; owned by the page's
+// model. The chat's engine is the settings' one, named as the program names it: a remote
+// "gpt-4o" that sees pictures, unless a preview picks the on-device model.
 class ChatPreviewWorld : public QObject {
 public:
     explicit ChatPreviewWorld(const platform::PlatformPorts& ports)
-        : settings(ports.defaults.standard(),
-                   AppSettingsPlatform{ports.defaults, ports.paths, ports.mainQueue}),
+        : settings(defaults_.standard(),
+                   AppSettingsPlatform{defaults_, ports.paths, ports.mainQueue}),
           store(folder_.path().toStdString(), ports.mainQueue, storeEnvironment()),
           pictures_((folder_.path() + QStringLiteral("/Screenshots")).toStdString(),
                     ports.pictureCodec, ports.mainQueue, ports.mainQueue),
@@ -70,7 +74,8 @@ public:
                        [this](const std::string& languageCode, const Logger& log) {
                            return makeAssistantTranscriber(languageCode, log, speechAssets_);
                        },
-                   .engineName = [](AssistantMode) { return std::string("gpt-4o"); },
+                   .engineName =
+                       [this](AssistantMode mode) { return assistantEngineName(settings, mode); },
                    .makeEngine = {},
                    .calendar = calendar_,
                    .screenCapture = screenCapture_,
@@ -81,7 +86,7 @@ public:
               .eventMonitors = ports.eventMonitors,
               .codec = ports.pictureCodec,
               .screenshots = screenCapture_,
-              .chatEngineID = [this] { return chatEngineID; },
+              .chatEngineID = [this] { return settings.assistantChatEngineID.get(); },
               .ask = [](std::string,
                         std::vector<AssistantScreenshot>) { return AskOutcome::accepted; },
               .makePanel = {},
@@ -95,7 +100,18 @@ public:
                   .sessions = store,
                   .pasteboard = ports.pasteboard,
                   .timers = ports.mainQueue,
-                  .reduceMotion = {}} {}
+                  .reduceMotion = {}} {
+        RemoteModel remote;
+        remote.id = *Uuid::parse(kRemoteChatModelID);
+        remote.name = "gpt-4o";
+        remote.host = "https://api.openai.com/v1";
+        remote.port = 443;
+        settings.remoteModels.set({remote});
+        settings.assistantChatEngineID.set(std::string("remote:") + kRemoteChatModelID);
+    }
+
+    // The on-device model answers the chat.
+    void chatOnDevice() { settings.assistantChatEngineID.set("builtin"); }
 
 private:
     AssistantSessionStoreEnvironment storeEnvironment() {
@@ -104,8 +120,11 @@ private:
         return environment;
     }
 
+    static constexpr const char* kRemoteChatModelID = "6F1C2B7E-52A0-4B5D-9A3E-0C8D1F2A3B4C";
+
     QTemporaryDir folder_;
     SerialQueue archiveQueue_{"app.korvane.preview-chat-archive"};
+    platform::DefaultsStoreSim defaults_;
 
 public:
     AppSettings settings;
@@ -119,9 +138,6 @@ private:
     CalendarStore calendar_;
 
 public:
-    // The chat's engine: a remote one that sees pictures, unless a preview picks the on-device
-    // model.
-    std::string chatEngineID = "remote:6F1C2B7E-52A0-4B5D-9A3E-0C8D1F2A3B4C";
     PreviewLinks* links = new PreviewLinks(this);
     AssistantCoordinator chat;
     Observable<std::optional<Error>> chatFailures;
@@ -309,6 +325,7 @@ void registerIslandChatViews(ViewRegistry& registry) {
     // with the download on offer.
     addChatPage(
         registry, "AskBarModelMissing", onlyBefore([](ChatPreviewWorld& world, const auto&) {
+            world.chatOnDevice();
             world.bar.draft.set("When do we ship the migration?");
             world.bar.submit();
             world.chatFailures.assign(polishEngineError(PolishEngineError::modelNotDownloaded));
@@ -316,7 +333,7 @@ void registerIslandChatViews(ViewRegistry& registry) {
     // A picture refused for the on-device model: the notice leads to the settings.
     addChatPage(registry, "AskBarPictureRefused",
                 onlyBefore([](ChatPreviewWorld& world, const auto&) {
-                    world.chatEngineID = "builtin";
+                    world.chatOnDevice();
                     world.bar.draft.set("What is wrong with this chart?");
                     world.bar.canAttachImage();
                 }));

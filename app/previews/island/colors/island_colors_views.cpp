@@ -2,12 +2,17 @@
 
 #include <QObject>
 #include <QUrl>
+#include <chrono>
 #include <memory>
 
+#include "app/previews/island/island_view_pictures.h"
 #include "core/logger.h"
+#include "island/island_model.h"
+#include "island/strip/island_activity.h"
 #include "island/views/colors/island_color_result_model.h"
 #include "island/views/colors/island_colors_page_model.h"
 #include "island/views/island_actions_object.h"
+#include "island/views/shell/island_view_model.h"
 #include "platform/platform_ports.h"
 #include "settings/app_settings.h"
 #include "tools/color_picker/color_history_storing.h"
@@ -93,6 +98,48 @@ private:
     std::unique_ptr<IslandColorResultModel> result_;
 };
 
+// The settings, colours and picker of the peek's picture, living as long as its view model
+// (their child): the newest colour just picked.
+class ColorPeekPicture : public QObject {
+public:
+    explicit ColorPeekPicture(const platform::PlatformPorts& ports)
+        : settings(ports.defaults.standard(),
+                   AppSettingsPlatform{ports.defaults, ports.paths, ports.mainQueue}),
+          service(ColorPickerEnvironment{
+              .store = &store,
+              .pasteboard = &ports.pasteboard,
+              .preferences = [this] { return settings.colorPickerPreferences(); },
+              .now = [&queue = ports.mainQueue] { return queue.clock().now(); },
+          }) {
+        settings.colorPickerFormat.set(ColorFormat::hex);
+        store.colors = previewColors(ports.mainQueue.clock().now(), false);
+        service.loadIfNeeded();
+        service.preview.set(store.colors.front());
+    }
+
+    AppSettings settings;
+    PreviewColorHistory store;
+    ColorPickerService service;
+};
+
+// The closed island at the top of a plain display peeking with the colour just picked, as the
+// picker leaves it: the strip with the colour's dot and the result card under it.
+std::unique_ptr<QObject> colorPeek(const platform::PlatformPorts& ports) {
+    auto picture = std::make_unique<ColorPeekPicture>(ports);
+    auto model =
+        std::make_unique<IslandModel>(pictureIslandMetrics(IslandEdge::top), ports.mainQueue);
+    auto viewModel = std::make_unique<IslandViewModel>(
+        *model, IslandViewParts{.settings = &picture->settings, .colorPicker = &picture->service});
+    IslandActivity activity;
+    activity.ridudCarries = true;
+    activity.colorPreview = true;
+    viewModel->setActivity(activity);
+    model->presentation.set(IslandPresentation::peek);
+    viewModel->keepModel(std::move(model));
+    picture.release()->setParent(viewModel.get());
+    return viewModel;
+}
+
 }  // namespace
 
 void registerIslandColorsViews(ViewRegistry& registry) {
@@ -138,6 +185,11 @@ void registerIslandColorsViews(ViewRegistry& registry) {
         if (!added)
             Logger("app", "views").error("{}", added.error().message);
     }
+    addIslandView(registry, {"IslandColorPeek-picked",
+                             islandViewSource("IslandView.qml"),
+                             [](const platform::PlatformPorts& ports) { return colorPeek(ports); },
+                             {},
+                             std::chrono::milliseconds(600)});
 }
 
 }  // namespace korvane::app

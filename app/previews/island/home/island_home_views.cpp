@@ -11,6 +11,7 @@
 #include "core/logger.h"
 #include "core/scheduling/manual_scheduler.h"
 #include "core/time/iso8601.h"
+#include "dictation/indicator/dictation_indicator.h"
 #include "island/island_model.h"
 #include "island/lock_screen/island_lock_screen_model.h"
 #include "island/views/home/editor/island_home_editor_model.h"
@@ -102,10 +103,12 @@ struct RunningPictureTimer {
     PictureTimerService service;
 };
 
+// Keep-awake on until stopped since `now`; made `on` false, off.
 class PictureKeepAwake final : public KeepAwakeService {
 public:
-    explicit PictureKeepAwake(WallTime now) {
-        session.set(KeepAwakeSession{KeepAwakeDuration::untilStopped, now, std::nullopt});
+    explicit PictureKeepAwake(WallTime now, bool on = true) {
+        if (on)
+            session.set(KeepAwakeSession{KeepAwakeDuration::untilStopped, now, std::nullopt});
     }
     bool start(KeepAwakeDuration) override { return false; }
     void stop() override {}
@@ -261,6 +264,9 @@ public:
         AppSettings& settings = settings_;
         const bool liveServices = state == live || state == everything;
         settings.islandHomeWidgets.set(IslandHomeWidgets::standard());
+        // No speech model chosen yet: Dictate names the system's recognizer, whatever another
+        // picture left in the shared settings.
+        settings.selectedModelID.set("");
         if (state == empty) {
             IslandHomeWidgets none = settings.islandHomeWidgets.get();
             for (auto& item : none.items)
@@ -281,6 +287,9 @@ public:
             widgets.setSize(IslandWidgetSize::small, IslandWidget::upNext);
             settings.islandHomeWidgets.set(widgets);
         }
+        // A first start has no location yet: the tile asks for it, as the program's does.
+        if (!liveServices)
+            weather_.status.set(WeatherStatus::needsLocation);
         if (liveServices) {
             weather_.status.set(WeatherStatus::ready);
             weather_.snapshot.set(sunnyLisbonAnHourBefore(clock_.now()));
@@ -316,9 +325,10 @@ public:
             displays_.start();
             displays_.setBrightness(0.4, 2);
         }
-        // Every widget on Home shows what its tool holds, the island's own tools' too.
-        if (state == everything)
-            tools_ = std::make_unique<PictureHomeTools>(ports, clock_, settings);
+        // Every widget on Home shows what its tool holds, as in the program, the island's own
+        // tools' too: at work over the live services, else as each starts (no music player
+        // running, the timer and keep-awake off, the clipboard history not turned on yet).
+        tools_ = std::make_unique<PictureHomeTools>(ports, clock_, settings, !liveServices);
         IslandWidgetContext context =
             liveServices
                 ? IslandWidgetContext{.settings = &settings,
@@ -331,21 +341,24 @@ public:
                                       .battery = &battery_,
                                       .displays = &displays_,
                                       .apps = &pinnedApps_.launcher,
+                                      .dictation = &dictation_,
                                       .calendar = &calendar_.calendar,
                                       .upNext = &calendar_.upNext,
                                       .weather = &weather_,
                                       .notifications = &notifications_}
                 : IslandWidgetContext{.settings = &settings,
                                       // The medium Now Playing card beside it.
-                                      .nowPlaying = state == upNextEmpty ? &music_ : nullptr,
+                                      .nowPlaying = state == upNextEmpty ? &music_ : &noMusic_,
+                                      .keepAwake = &keepAwakeOff_,
                                       .stopwatch = &stopwatch_,
+                                      .timer = &timerOff_,
                                       .colorPicker = &noColors_,
                                       .apps = &noApps_.launcher,
+                                      .dictation = &dictation_,
                                       .calendar = &calendar_.calendar,
                                       .upNext = &calendar_.upNext,
                                       .weather = &weather_};
-        if (tools_)
-            tools_->addTo(context);
+        tools_->addTo(context);
         page_ = std::make_unique<IslandHomePageModel>(model_, context, actions_);
         if (state >= editor) {
             model_.isEditingHome.set(true);
@@ -383,10 +396,14 @@ private:
     PreviewStopwatch stopwatch_;
     PausedStopwatch pausedStopwatch_;
     RunningPictureTimer timer_{clock_.now()};
+    PictureTimerService timerOff_{clock_.now()};
     PictureKeepAwake keepAwake_{clock_.now()};
+    PictureKeepAwake keepAwakeOff_{clock_.now(), false};
     PictureKeyboardLock keyboardLock_{clock_.now()};
     PictureNoBattery battery_;
     PictureMusic music_;
+    PictureMusic noMusic_{false};
+    DictationIndicator dictation_{clock_};
     PictureColors pickedColors_{true};
     PictureColors noColors_{false};
     PictureApps pinnedApps_{true};

@@ -122,7 +122,7 @@ AssistantAnswer previewNotes() {
     notes.text =
         "## Summary\nThe team agreed to ship the new onboarding on **Friday** and to keep the "
         "old flow for one more week.\n\n## Decisions\n- Ship on Friday\n- Keep the old flow "
-        "until 20 June\n\n## Action items\n- **Ann** — the launch checklist, by Thursday\n"
+        "until June 20\n\n## Action items\n- **Ann** — the launch checklist, by Thursday\n"
         "- **Bob** — the release notes";
     notes.model = "qwen";
     notes.date = *parseIso8601("2026-06-11T10:15:00Z");

@@ -15,14 +15,16 @@
 #include "island/views/quick_controls/island_quick_controls_page_model.h"
 #include "platform/platform_ports.h"
 #include "platform/sim/files/defaults_store_sim.h"
-#include "settings/engines/remote_model.h"
 #include "settings/app_settings.h"
+#include "settings/engines/remote_model.h"
 
 namespace korvane::app {
 namespace {
 
 enum class QuickPreviewKind {
     ready,
+    // The languages of a new install: the spoken language detected, translations into English.
+    defaults,
     cleanupUnavailable,
     translateOff,
     targets,
@@ -51,8 +53,10 @@ public:
                     AppSettingsPlatform{defaults_, ports.paths, ports.mainQueue}) {
         AppSettings& settings = settings_;
         settings.selectedModelID.set("parakeet-ultra-0.6b-int8");
-        settings.dictationLanguage.set("de");
-        settings.translationTargetLanguage.set("fr");
+        if (kind != QuickPreviewKind::defaults) {
+            settings.dictationLanguage.set("de");
+            settings.translationTargetLanguage.set("fr");
+        }
         settings.selectionTranslationTargetLanguage.set("en");
         settings.cleanupEnabled.set(true);
         settings.pinnedLanguages.set({"de", "ja"});
@@ -112,6 +116,7 @@ private:
 void registerIslandQuickControlsViews(ViewRegistry& registry) {
     for (const auto& [name, kind] :
          {std::pair{"ready", QuickPreviewKind::ready},
+          std::pair{"defaults", QuickPreviewKind::defaults},
           std::pair{"cleanup-unavailable", QuickPreviewKind::cleanupUnavailable},
           std::pair{"translate-off", QuickPreviewKind::translateOff},
           std::pair{"targets", QuickPreviewKind::targets},

@@ -7,10 +7,11 @@
 #include "app/previews/island/island_view_pictures.h"
 #include "app/previews/island/picture_recording_service.h"
 #include "capture/recording/screen_recording_service.h"
-#include "core/time/iso8601.h"
 #include "core/logger.h"
 #include "core/scheduling/manual_scheduler.h"
+#include "core/time/iso8601.h"
 #include "island/island_model.h"
+#include "island/strip/island_activity.h"
 #include "island/views/shell/island_view_model.h"
 #include "platform/platform_ports.h"
 #include "settings/app_settings.h"
@@ -46,6 +47,8 @@ struct RecordShown {
     IslandEdge edge = IslandEdge::top;
     RecordPreviewShown preview = RecordPreviewShown::none;
     const char* view = "IslandView";
+    // Open on its home page, or peeking with what the recording left, as a closed island does.
+    IslandPresentation presentation = IslandPresentation::expanded;
 };
 
 // A 640 x 360 poster: a dark blue desktop with a lighter window on it.
@@ -65,8 +68,8 @@ platform::OpaquePixels recordPoster() {
     return pixels;
 }
 
-// The open island of a plain 1440 x 900 display on its home page; a countdown 2.4 s from its
-// end, a recording 2 minutes 5 seconds long (an odd second: its symbol dim).
+// The open island of a plain 1440 x 900 display on its home page, or its peek; a countdown 2.4 s
+// from its end, a recording 2 minutes 5 seconds long (an odd second: its symbol dim).
 std::unique_ptr<QObject> recordIsland(const platform::PlatformPorts& ports,
                                       const RecordShown& shown) {
     const WallTime now = *parseIso8601("2026-06-11T09:30:00Z");
@@ -95,8 +98,9 @@ std::unique_ptr<QObject> recordIsland(const platform::PlatformPorts& ports,
             break;
         }
         case RecordPreviewShown::failure:
-            picture->recorder.preview.set(ScreenRecordingPreview{
-                ScreenRecordingFailure{ScreenRecordingFailure::Kind::permission, {}}});
+            // The failure a start meets here: a folder the user's account may not write.
+            picture->recorder.preview.set(ScreenRecordingPreview{ScreenRecordingFailure{
+                ScreenRecordingFailure::Kind::folder, "Recordings", "/srv/team/Recordings"}});
             break;
         case RecordPreviewShown::gif:
             picture->recorder.preview.set(ScreenRecordingPreview{ScreenRecordingPreview::Gif{
@@ -113,7 +117,13 @@ std::unique_ptr<QObject> recordIsland(const platform::PlatformPorts& ports,
     auto viewModel = std::make_unique<IslandViewModel>(
         *model, IslandViewParts{.settings = &picture->settings, .recorder = &picture->recorder});
     model->isRecordMenuOpen.set(shown.menuOpen);
-    model->presentation.set(IslandPresentation::expanded);
+    if (shown.presentation == IslandPresentation::peek) {
+        IslandActivity activity;
+        activity.ridudCarries = true;
+        activity.recordingResultPending = shown.preview != RecordPreviewShown::none;
+        viewModel->setActivity(activity);
+    }
+    model->presentation.set(shown.presentation);
     viewModel->keepModel(std::move(model));
     picture.release()->setParent(viewModel.get());
     return viewModel;
@@ -138,6 +148,8 @@ void registerIslandRecordViews(ViewRegistry& registry) {
         {"IslandRecordingCard-failure", idle, false, false, IslandEdge::top,
          RecordPreviewShown::failure},
         {"IslandRecordingCard-gif", idle, false, false, IslandEdge::top, RecordPreviewShown::gif},
+        {"IslandRecordingPeek-result", idle, false, false, IslandEdge::top,
+         RecordPreviewShown::saved, "IslandView", IslandPresentation::peek},
         {"IslandRecordingContent-saving", finishing, false, false, IslandEdge::top,
          RecordPreviewShown::none, "IslandRecordingContentPreview"},
         {"IslandRecordingContent-discard", recording, false, false, IslandEdge::top,

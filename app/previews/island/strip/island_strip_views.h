@@ -1,7 +1,7 @@
 #pragma once
 
-// The island's strip and peeks in the view registry: "IslandPeekStack-<peek>" (each peek kind's
-// strip and card) and "IslandMarks".
+// The island's strip marks in the view registry: "IslandMarks". Each peek is pictured with its
+// own content, where its tool's pictures are made.
 
 #include "app/view_registry/view_registry.h"
 

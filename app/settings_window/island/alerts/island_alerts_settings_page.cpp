@@ -29,7 +29,7 @@ void IslandAlertsSettingsPage::build(SettingsForm& form) {
     AppSettings& settings = services_.settings;
     const std::string& locale = services_.locale;
     form.section({}, localized(kIslandAlertsSettingsContext,
-                               "Each drops out of the island for a few seconds; point at one to "
+                               "Each drops out of the Island for a few seconds; point at one to "
                                "keep it there."));
     form.toggle("charging", localized(kIslandAlertsSettingsContext, "Charging"),
                 localized(kIslandAlertsSettingsContext,

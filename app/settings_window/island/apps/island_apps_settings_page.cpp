@@ -62,7 +62,7 @@ void IslandAppsSettingsPage::build(SettingsForm& form) {
     if (apps.empty())
         form.note("empty", localized(kIslandAppsSettingsContext,
                                      "No apps yet. Add them here, or with Add Apps on the Apps "
-                                     "page in the island."));
+                                     "page in the Island."));
     for (const LauncherApp& app : apps) {
         const auto location = launcher->url(app);
         const std::string icon = location ? launcher->icon(*location) : std::string();

@@ -84,7 +84,7 @@ void IslandClipboardSettingsPage::build(SettingsForm& form) {
     form.toggle("history", localized(kIslandClipboardSettingsContext, "Keep a Clipboard History"),
                 localized(kIslandClipboardSettingsContext,
                           "Text, links, pictures, files and colors you copy are kept on this "
-                          "computer, on the Clipboard page in the island. Passwords — anything a "
+                          "computer, on the Clipboard page in the Island. Passwords — anything a "
                           "password manager marks as secret — are never kept."),
                 history, [&settings](bool on) { settings.clipboardHistoryEnabled.set(on); });
     // X11 lets every program read the clipboard.

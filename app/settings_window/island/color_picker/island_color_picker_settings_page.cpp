@@ -58,7 +58,7 @@ void IslandColorPickerSettingsPage::build(SettingsForm& form) {
     form.toggle("showsCard",
                 localized(kIslandColorPickerSettingsContext, "Show Each Color on the Island"),
                 localized(kIslandColorPickerSettingsContext,
-                          "A card with the color and its values drops out of the island for a few "
+                          "A card with the color and its values drops out of the Island for a few "
                           "seconds."),
                 settings.colorPickerShowsCard.get(),
                 [&settings](bool on) { settings.colorPickerShowsCard.set(on); });

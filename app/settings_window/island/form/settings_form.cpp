@@ -79,6 +79,15 @@ SettingsFormRow& SettingsForm::valueButton(std::string id, std::string title, st
                 .button = std::move(button)});
 }
 
+SettingsFormRow& SettingsForm::shortcut(std::string id, std::string title,
+                                        ShortcutOwner::Kind owner, std::string text) {
+    return add({.kind = SettingsFormRowKind::shortcut,
+                .id = std::move(id),
+                .title = std::move(title),
+                .text = std::move(text),
+                .shortcut = owner});
+}
+
 SettingsFormRow& SettingsForm::button(std::string id, std::string button,
                                       std::function<void()> press, bool enabled) {
     actions_[id].pressed = std::move(press);

@@ -8,8 +8,11 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "settings/shortcuts/shortcut_owner.h"
 
 namespace korvane {
 
@@ -40,6 +43,10 @@ enum class SettingsFormRowKind {
     // `on`; drawn faded while its setting keeps it off (`attention`). A commit moves it: "up",
     // "down", or the raw value of a widget dropped on it.
     widget,
+    // The global shortcut of `shortcut`, shown and changed as the Shortcut pane shows and
+    // changes it (its switch, key caps and recorder); `text` is the shortcut as running text,
+    // "Off" while there is none, for a window that cannot record keys.
+    shortcut,
 };
 
 // Every member has an initializer, so that the adders name only the fields their kind uses.
@@ -65,6 +72,7 @@ struct SettingsFormRow {
     std::string confirmTitle{};
     std::string confirmMessage{};
     std::string confirmAction{};
+    std::optional<ShortcutOwner::Kind> shortcut{};
 
     bool operator==(const SettingsFormRow&) const = default;
 };
@@ -126,6 +134,9 @@ public:
                            std::string placeholder, std::function<void(const std::string&)> commit,
                            bool enabled = true, std::string button = {},
                            std::function<void()> press = {});
+    // The row of the global shortcut of `owner`; `text` is how it reads.
+    SettingsFormRow& shortcut(std::string id, std::string title, ShortcutOwner::Kind owner,
+                              std::string text);
     SettingsFormRow& note(std::string id, std::string text);
     // A note drawn as a link to `url`; pressing it runs `open`.
     SettingsFormRow& link(std::string id, std::string text, std::string url,

@@ -56,8 +56,8 @@ void IslandHomeSettingsPage::build(SettingsForm& form) {
 
     form.section(localized(kIslandHomeSettingsContext, "Home"),
                  localized(kIslandHomeSettingsContext,
-                           "The widgets on the island's Home page, in this order. Drag them to "
-                           "reorder, or click Edit Widgets at the end of the page in the island."));
+                           "The widgets on the Island's Home page, in this order. Drag them to "
+                           "reorder, or click Edit Widgets at the end of the page in the Island."));
     for (const IslandHomeWidgets::Item& item :
          widgets.offeredItems(islandWidgetsOfferedBy(features))) {
         const IslandWidget widget = item.widget;
@@ -127,7 +127,7 @@ void IslandHomeSettingsPage::build(SettingsForm& form) {
                            "Anyone at your computer can see the lock screen, so widgets with "
                            "private content, like Clipboard, Notifications, Downloads and Chat, "
                            "never appear there, and neither do the tools you can only use on the "
-                           "desktop. Lock the computer with the padlock in the island."));
+                           "desktop. Lock the computer with the padlock in the Island."));
     form.toggle("lockScreen",
                 localized(kIslandHomeSettingsContext, "Show Widgets on the Lock Screen"),
                 localized(kIslandHomeSettingsContext,

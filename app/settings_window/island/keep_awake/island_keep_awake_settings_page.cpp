@@ -19,7 +19,7 @@ void IslandKeepAwakeSettingsPage::build(SettingsForm& form) {
     AppSettings& settings = services_.settings;
     form.section({}, localized(kIslandKeepAwakeSettingsContext,
                                "While Keep Awake runs with Stay Active on, this computer doesn't "
-                               "lock itself either. Keep Awake itself is the cup in the island."));
+                               "lock itself either. Keep Awake itself is the cup in the Island."));
     form.toggle("staysActive", localized(kIslandKeepAwakeSettingsContext, "Stay Active"),
                 localized(kIslandKeepAwakeSettingsContext,
                           "While Keep Awake is on, Slack, Teams and other apps see you as active"),

@@ -25,15 +25,15 @@ void IslandLiveActivitiesSettingsPage::build(SettingsForm& form) {
     AppSettings& settings = services_.settings;
     form.section(localized(kIslandLiveActivitiesSettingsContext, "Dictation"),
                  localized(kIslandLiveActivitiesSettingsContext,
-                           "Dictate is the first of the island's tools — hold it for Quick "
+                           "Dictate is the first of the Island's tools — hold it for Quick "
                            "Controls. The AI Assistant is in the top row, after Chat and "
                            "Meetings."));
     form.toggle("dictation",
                 localized(kIslandLiveActivitiesSettingsContext, "Show Dictation on the Island"),
                 localized(kIslandLiveActivitiesSettingsContext,
-                          "While you dictate, the island shows that Korvane is listening — in the "
+                          "While you dictate, the Island shows that Korvane is listening — in the "
                           "color of what you're doing — then working, then done. Point at it to "
-                          "stop or cancel. Without an island or pill to show it on, the floating "
+                          "stop or cancel. Without an Island or pill to show it on, the floating "
                           "indicator is used."),
                 settings.islandDictationEnabled.get(),
                 [&settings](bool on) { settings.islandDictationEnabled.set(on); });
@@ -43,13 +43,13 @@ void IslandLiveActivitiesSettingsPage::build(SettingsForm& form) {
         localized(kIslandLiveActivitiesSettingsContext,
                   "The Meetings page, beside Chat, is where Meeting Notes lives: the day's "
                   "meetings and every one before, with their notes, transcripts and setup. What "
-                  "it shows never appears in a screen share, and while the island asks about a "
+                  "it shows never appears in a screen share, and while the Island asks about a "
                   "meeting or anything is being recorded, it keeps out of screen shares and "
                   "recordings too, even when you've let them see Korvane."));
     form.toggle("meetingSoon",
                 localized(kIslandLiveActivitiesSettingsContext, "Count Down to the Next Meeting"),
                 localized(kIslandLiveActivitiesSettingsContext,
-                          "For the last five minutes before a meeting, the island counts down to "
+                          "For the last five minutes before a meeting, the Island counts down to "
                           "it. Point at it to join the call or record it."),
                 settings.islandMeetingSoonEnabled.get(),
                 [&settings](bool on) { settings.islandMeetingSoonEnabled.set(on); });
@@ -57,8 +57,8 @@ void IslandLiveActivitiesSettingsPage::build(SettingsForm& form) {
                 localized(kIslandLiveActivitiesSettingsContext, "Ask About Meetings on the Island"),
                 localized(kIslandLiveActivitiesSettingsContext,
                           "Whether to record a meeting as it starts, and whether to stop once it "
-                          "has ended, is asked out of the island — with the call's Join button — "
-                          "and the island says when the notes are ready. Off, the questions use a "
+                          "has ended, is asked out of the Island — with the call's Join button — "
+                          "and the Island says when the notes are ready. Off, the questions use a "
                           "window of their own and the notification list says the rest."),
                 settings.islandMeetingPromptsEnabled.get(),
                 [&settings](bool on) { settings.islandMeetingPromptsEnabled.set(on); });
@@ -66,7 +66,7 @@ void IslandLiveActivitiesSettingsPage::build(SettingsForm& form) {
         "assistant",
         localized(kIslandLiveActivitiesSettingsContext, "Show the AI Assistant on the Island"),
         localized(kIslandLiveActivitiesSettingsContext,
-                  "While the assistant listens, the island shows it and for how long. "
+                  "While the assistant listens, the Island shows it and for how long. "
                   "Point at it to mute your side, open the assistant or stop."),
         settings.islandAssistantEnabled.get(),
         [&settings](bool on) { settings.islandAssistantEnabled.set(on); });
@@ -81,7 +81,7 @@ void IslandLiveActivitiesSettingsPage::build(SettingsForm& form) {
         "mediaKeys",
         localized(kIslandLiveActivitiesSettingsContext, "Show Volume and Brightness on the Island"),
         localized(kIslandLiveActivitiesSettingsContext,
-                  "The volume and brightness keys show their level in the island instead "
+                  "The volume and brightness keys show their level in the Island instead "
                   "of the desktop's pop-up. Alt+Shift with a key moves a quarter step."),
         settings.islandMediaKeysEnabled.get(),
         [&settings](bool on) { settings.islandMediaKeysEnabled.set(on); });

@@ -37,7 +37,7 @@ void IslandMusicSettingsPage::build(SettingsForm& form) {
     form.section();
     form.toggle("nowPlaying", localized(kIslandMusicSettingsContext, "Show What's Playing"),
                 localized(kIslandMusicSettingsContext,
-                          "While music plays, a small strip around the island shows the song. "
+                          "While music plays, a small strip around the Island shows the song. "
                           "Point at it or click it for the details."),
                 nowPlaying, [&settings](bool on) { settings.islandNowPlayingEnabled.set(on); });
     form.toggle(

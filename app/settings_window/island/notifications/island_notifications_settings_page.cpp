@@ -64,13 +64,13 @@ void IslandNotificationsSettingsPage::build(SettingsForm& form) {
     form.section({}, localized(kIslandNotificationsSettingsContext,
                                "Your desktop's do-not-disturb setting still decides what you see. "
                                "Alerts that wait for an answer stay in the corner, and so does "
-                               "anything that arrives while you dictate or while the island is "
-                               "open. Notifications are never written to disk, and the island "
+                               "anything that arrives while you dictate or while the Island is "
+                               "open. Notifications are never written to disk, and the Island "
                                "keeps them out of screen shares."));
     form.toggle("mirror",
                 localized(kIslandNotificationsSettingsContext, "Show Notifications on the Island"),
                 localized(kIslandNotificationsSettingsContext,
-                          "Banners from your apps drop out of the island instead of the corner "
+                          "Banners from your apps drop out of the Island instead of the corner "
                           "of the screen. Click one to open it, or point at it to keep it there."),
                 mirror, [&settings](bool on) { settings.islandAppNotificationsEnabled.set(on); });
     if (!mirror)

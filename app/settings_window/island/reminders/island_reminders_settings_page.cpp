@@ -80,7 +80,7 @@ void IslandRemindersSettingsPage::build(SettingsForm& form) {
         const std::vector<ReminderList>& lists = reminders->lists.get();
         form.section(localized(kIslandRemindersSettingsContext, "Lists"),
                      localized(kIslandRemindersSettingsContext,
-                               "A list switched off stays in Reminders, but the island leaves it "
+                               "A list switched off stays in Reminders, but the Island leaves it "
                                "out: its page, its widget and the reminders it says when they're "
                                "due."));
         std::vector<std::string> names{
@@ -123,7 +123,7 @@ void IslandRemindersSettingsPage::build(SettingsForm& form) {
     form.toggle(
         "playSound", localized(kIslandRemindersSettingsContext, "Play a Sound"),
         localized(kIslandRemindersSettingsContext,
-                  "A short chime as the reminder drops out of the island."),
+                  "A short chime as the reminder drops out of the Island."),
         settings.remindersPlaysSound.get(),
         [&settings](bool on) { settings.remindersPlaysSound.set(on); }, onIsland);
 
@@ -131,17 +131,11 @@ void IslandRemindersSettingsPage::build(SettingsForm& form) {
                  localized(kIslandRemindersSettingsContext,
                            "Press the key, say what to remember and when, and press it again — "
                            "or hold it while you speak. It works in every language Korvane "
-                           "speaks, and the island shows what it understood, with Undo."));
-    std::string keys;
-    if (const auto& shortcut = settings.reminderShortcut.get())
-        keys = shortcut->text();
-    form.valueButton("addReminder", localized(kIslandRemindersSettingsContext, "Add a Reminder"),
-                     localized(kIslandRemindersSettingsContext, "Change…"),
-                     [open = services_.openPane] {
-                         if (open)
-                             open(SettingsPane::shortcut);
-                     })
-        .text = keys.empty() ? localized(kIslandRemindersSettingsContext, "Off") : keys;
+                           "speaks, and the Island shows what it understood, with Undo."));
+    const auto& shortcut = settings.reminderShortcut.get();
+    form.shortcut("addReminder", localized(kIslandRemindersSettingsContext, "Add a Reminder"),
+                  ShortcutOwner::Kind::reminder,
+                  shortcut ? shortcut->text() : localized(kIslandRemindersSettingsContext, "Off"));
     static const char* const kPhrases[] = {
         localizable(kIslandRemindersSettingsContext, "Call Mia tomorrow at 5"),
         localizable(kIslandRemindersSettingsContext, "In 20 minutes take the laundry out"),

@@ -48,7 +48,7 @@ std::string appearanceFooter(IslandPosition position, const Shortcut& shortcut) 
         case IslandPosition::free:
             return fmt::format(
                 fmt::runtime(localized(kIslandSettingsViewContext,
-                                       "Drag the island by its top to anywhere on the screen, and "
+                                       "Drag the Island by its top to anywhere on the screen, and "
                                        "it stays where you leave it. It opens only when you ask — "
                                        "with its shortcut, {}.")),
                 shortcut.text());
@@ -134,19 +134,19 @@ void IslandSettingsRootPage::build(SettingsForm& form) {
     form.section(localized(kIslandSettingsViewContext, "Behavior"));
     form.toggle(
         "hoverToOpen", localized(kIslandSettingsViewContext, "Hover to Open"),
-        localized(kIslandSettingsViewContext, "When this is off, click the island to open it."),
+        localized(kIslandSettingsViewContext, "When this is off, click the Island to open it."),
         settings.islandHoverToOpen.get(),
         [&settings](bool on) { settings.islandHoverToOpen.set(on); }, !free);
     form.toggle("autoCollapse", localized(kIslandSettingsViewContext, "Auto-Collapse"),
                 localized(kIslandSettingsViewContext,
-                          "Closes the island as soon as the pointer leaves it. When this is off, "
+                          "Closes the Island as soon as the pointer leaves it. When this is off, "
                           "click anywhere else to close it."),
                 settings.islandAutoCollapse.get(),
                 [&settings](bool on) { settings.islandAutoCollapse.set(on); });
     form.toggle("showOverFullScreen",
                 localized(kIslandSettingsViewContext, "Show Over Full-Screen Apps"),
                 localized(kIslandSettingsViewContext,
-                          "When this is off, the island stays out of the way of full-screen "
+                          "When this is off, the Island stays out of the way of full-screen "
                           "videos, games and presentations."),
                 settings.islandShowOverFullScreen.get(),
                 [&settings](bool on) { settings.islandShowOverFullScreen.set(on); });

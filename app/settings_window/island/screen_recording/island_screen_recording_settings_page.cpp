@@ -67,7 +67,7 @@ void IslandScreenRecordingSettingsPage::appeared() {
 void IslandScreenRecordingSettingsPage::build(SettingsForm& form) {
     AppSettings& settings = services_.settings;
     form.section({}, localized(kIslandScreenRecordingSettingsContext,
-                               "While a recording runs, the island shows a red dot and the time: "
+                               "While a recording runs, the Island shows a red dot and the time: "
                                "point at it to pause, stop or discard."));
     form.toggle("microphone",
                 localized(kIslandScreenRecordingSettingsContext, "Record the Microphone"),
@@ -90,7 +90,7 @@ void IslandScreenRecordingSettingsPage::build(SettingsForm& form) {
                 localized(kIslandScreenRecordingSettingsContext, "Count Down Before Recording"),
                 localized(kIslandScreenRecordingSettingsContext,
                           "Three seconds to get ready, counted down on the screen and on the "
-                          "island."),
+                          "Island."),
                 settings.screenRecordingCountsDown.get(),
                 [&settings](bool on) { settings.screenRecordingCountsDown.set(on); });
     int rate = -1;

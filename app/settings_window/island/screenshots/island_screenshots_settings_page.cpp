@@ -72,7 +72,7 @@ void IslandScreenshotsSettingsPage::build(SettingsForm& form) {
     form.toggle("preview",
                 localized(kIslandScreenshotsSettingsContext, "Show Each Screenshot on the Island"),
                 localized(kIslandScreenshotsSettingsContext,
-                          "A card with the picture drops out of the island for a few seconds — "
+                          "A card with the picture drops out of the Island for a few seconds — "
                           "drag it into any app, pin it, or mark it up."),
                 settings.screenshotShowsPreview.get(),
                 [&settings](bool on) { settings.screenshotShowsPreview.set(on); });
@@ -85,7 +85,7 @@ void IslandScreenshotsSettingsPage::build(SettingsForm& form) {
                 fmt::format(fmt::runtime(localized(
                                 kIslandScreenshotsSettingsContext,
                                 "The last {} stay on this computer, on the Screenshots page in "
-                                "the island, to drag or copy again.")),
+                                "the Island, to drag or copy again.")),
                             ScreenshotShelf::limit),
                 settings.screenshotKeepsRecents.get(),
                 [&settings](bool on) { settings.screenshotKeepsRecents.set(on); });

@@ -1,7 +1,8 @@
 // One row of an island settings page, drawn by its kind: a switch with its caption, a pop-up or
 // segments, a labelled value or button, a trailing button (asking first when it destroys), a
-// list entry, a text field, a note, a row that opens a page, or the pane's head. Every act goes
-// back to the page's view model by the row's id.
+// list entry, a text field, a note, a row that opens a page, the pane's head, or a shortcut as the
+// Shortcut pane shows it (its own row, recorder and all). Every act goes back to the page's view
+// model by the row's id.
 // Qt 6.4's qmllint takes ids used inside this file's components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -28,6 +29,7 @@ Loader {
         case "pageLink": return pageLinkRow
         case "hero": return heroRow
         case "widget": return widgetRow
+        case "shortcut": return rowLoader.row.shortcutRow ? shortcutRow : valueRow
         }
         return rowLoader.row.detail !== "" ? linkRow : noteRow
     }
@@ -227,6 +229,14 @@ Loader {
     }
 
     Component {
+        id: shortcutRow
+
+        ShortcutRowView {
+            model: rowLoader.row.shortcutRow
+        }
+    }
+
+    Component {
         id: buttonRow
 
         RowLayout {
@@ -238,21 +248,23 @@ Loader {
                 enabled: rowLoader.row.enabled
                 onClicked: rowLoader.viewModel.ask(rowLoader.row.id)
             }
-            SettingsQuestion {
+            QuestionDialog {
+                id: confirmation
+
                 visible: rowLoader.viewModel.confirming === rowLoader.row.id
                 title: rowLoader.row.confirmTitle
                 message: rowLoader.row.confirmMessage
                 onClosed: rowLoader.viewModel.answer(false)
 
-                footer: SettingsQuestionButtons {
+                buttons: QuestionDialogButtons {
                     PushButton {
                         text: qsTr("Cancel")
-                        DialogButtonBox.buttonRole: DialogButtonBox.RejectRole // qmllint disable type
+                        onClicked: confirmation.close()
                     }
+
                     PushButton {
                         text: rowLoader.row.confirmAction
-                        palette.buttonText: ThemeColours.failure
-                        DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole // qmllint disable type
+                        destructive: true
                         onClicked: rowLoader.viewModel.answer(true)
                     }
                 }
@@ -553,12 +565,18 @@ Loader {
                 spacing: ThemeMetrics.spacingL
 
                 SymbolIcon {
+                    id: dragHandle
+
                     symbol: "line.3.horizontal"
                     size: 11
                     weight: Font.DemiBold
                     color: ThemeColours.textTertiary
-                    ToolTip.visible: dragArea.containsMouse && !dragArea.pressed
-                    ToolTip.text: qsTr("Drag to reorder")
+
+                    HoverToolTip {
+                        control: dragHandle
+                        hovering: dragArea.containsMouse && !dragArea.pressed
+                        text: qsTr("Drag to reorder")
+                    }
                 }
                 Tile {
                     symbol: rowLoader.row.symbol

@@ -5,6 +5,7 @@
 #include <QVariantMap>
 
 #include "app/settings_window/island/form/settings_form_page.h"
+#include "app/settings_window/shortcuts/shortcut_row_model.h"
 
 namespace korvane {
 namespace {
@@ -37,11 +38,13 @@ QString kindName(SettingsFormRowKind kind) {
             return QStringLiteral("hero");
         case SettingsFormRowKind::widget:
             return QStringLiteral("widget");
+        case SettingsFormRowKind::shortcut:
+            return QStringLiteral("shortcut");
     }
     return QStringLiteral("note");
 }
 
-QVariantMap rowMap(const SettingsFormRow& row) {
+QVariantMap rowMap(const SettingsFormRow& row, ShortcutRowModel* shortcutRow) {
     QStringList choices;
     for (const std::string& choice : row.choices)
         choices.append(formText(choice));
@@ -66,14 +69,17 @@ QVariantMap rowMap(const SettingsFormRow& row) {
         {QStringLiteral("confirmTitle"), formText(row.confirmTitle)},
         {QStringLiteral("confirmMessage"), formText(row.confirmMessage)},
         {QStringLiteral("confirmAction"), formText(row.confirmAction)},
+        {QStringLiteral("shortcutRow"), QVariant::fromValue<QObject*>(shortcutRow)},
     };
 }
 
 }  // namespace
 
 IslandSettingsFormViewModel::IslandSettingsFormViewModel(std::unique_ptr<SettingsFormPage> page,
+                                                         ShortcutRowMakerFunction shortcutRows,
                                                          QObject* parent)
     : QObject(parent),
+      makeShortcutRow_(std::move(shortcutRows)),
       host_(std::make_unique<SettingsFormHost>(std::move(page), [this] { redraw(); })) {
     redraw();
     if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
@@ -91,7 +97,7 @@ void IslandSettingsFormViewModel::redraw() {
     for (const SettingsFormSection& section : host_->sections()) {
         QVariantList rows;
         for (const SettingsFormRow& row : section.rows)
-            rows.append(rowMap(row));
+            rows.append(rowMap(row, row.shortcut ? shortcutRow(row.id, *row.shortcut) : nullptr));
         sections.append(QVariantMap{{QStringLiteral("header"), formText(section.header)},
                                     {QStringLiteral("footer"), formText(section.footer)},
                                     {QStringLiteral("alert"), formText(section.alert)},
@@ -99,6 +105,20 @@ void IslandSettingsFormViewModel::redraw() {
     }
     sections_ = sections;
     Q_EMIT sectionsChanged();
+}
+
+ShortcutRowModel* IslandSettingsFormViewModel::shortcutRow(const std::string& id,
+                                                           ShortcutOwner::Kind owner) {
+    auto kept = shortcutRows_.find(id);
+    if (kept == shortcutRows_.end()) {
+        if (!makeShortcutRow_)
+            return nullptr;
+        kept = shortcutRows_.emplace(id, makeShortcutRow_(owner)).first;
+    } else if (kept->second) {
+        // The form is rebuilt when a setting it follows changed, the shortcut among them.
+        kept->second->refresh();
+    }
+    return kept->second.get();
 }
 
 void IslandSettingsFormViewModel::toggle(const QString& id, bool on) {

@@ -2,20 +2,32 @@
 
 // IslandSettingsFormViewModel: shows one page of the island pane (a SettingsFormPage) to QML as
 // its sections of rows and hands the user's acts back by row id. The view calls appeared() when
-// the page comes on screen; the program becoming active again is heard here. Main thread; owns
-// its page.
+// the page comes on screen; the program becoming active again is heard here. A shortcut row is
+// shown through a row of the Shortcut pane's own (ShortcutRowModel), made once per row by
+// `shortcutRows` and kept while the page lives, so that its editor stays open as the form is
+// rebuilt; without a maker the row shows its text. Main thread; owns its page and those rows.
 
 #include <QtQml/qqmlregistration.h>
 
 #include <QObject>
 #include <QString>
 #include <QVariantList>
+#include <functional>
+#include <map>
 #include <memory>
+#include <string>
+
+#include "settings/shortcuts/shortcut_owner.h"
 
 namespace korvane {
 
 class SettingsFormHost;
 class SettingsFormPage;
+class ShortcutRowModel;
+
+// Makes the Shortcut pane's row of a shortcut owner; null where it has none.
+using ShortcutRowMakerFunction =
+    std::function<std::unique_ptr<ShortcutRowModel>(ShortcutOwner::Kind)>;
 
 class IslandSettingsFormViewModel : public QObject {
     Q_OBJECT
@@ -23,7 +35,8 @@ class IslandSettingsFormViewModel : public QObject {
     QML_UNCREATABLE("Made by the settings window")
     // Each a map: header, footer, alert and rows; a row is a map of its fields, `kind` by name
     // ("toggle", "picker", "segmented", "value", "button", "entry", "field", "note", "pageLink",
-    // "hero").
+    // "hero", "widget", "shortcut"); a shortcut row's `shortcutRow` is its ShortcutRowModel, or
+    // null.
     Q_PROPERTY(QVariantList sections READ sections NOTIFY sectionsChanged)
     // The id of the button row whose question is open; empty: none. A row whose button asks
     // first (a `confirmTitle`) opens its question here and acts only on its destructive answer.
@@ -31,6 +44,7 @@ class IslandSettingsFormViewModel : public QObject {
 
 public:
     explicit IslandSettingsFormViewModel(std::unique_ptr<SettingsFormPage> page,
+                                         ShortcutRowMakerFunction shortcutRows = {},
                                          QObject* parent = nullptr);
     ~IslandSettingsFormViewModel() override;
 
@@ -56,6 +70,11 @@ Q_SIGNALS:
 private:
     void redraw();
 
+    // The row of the shortcut row `row`, made on its first showing.
+    ShortcutRowModel* shortcutRow(const std::string& id, ShortcutOwner::Kind owner);
+
+    ShortcutRowMakerFunction makeShortcutRow_;
+    std::map<std::string, std::unique_ptr<ShortcutRowModel>> shortcutRows_;
     std::unique_ptr<SettingsFormHost> host_;
     QVariantList sections_;
     QString confirming_;

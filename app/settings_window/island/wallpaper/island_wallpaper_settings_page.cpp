@@ -135,9 +135,9 @@ void IslandWallpaperSettingsPage::build(SettingsForm& form) {
     form.section({}, localized(kIslandWallpaperSettingsContext,
                                "The Wallpaper page, left of the camera, sets the desktop's own "
                                "pictures, its colors and your own pictures."));
-    form.toggle("allSpaces", localized(kIslandWallpaperSettingsContext, "Show on all Workspaces"),
+    form.toggle("allSpaces", localized(kIslandWallpaperSettingsContext, "Show on All Workspaces"),
                 localized(kIslandWallpaperSettingsContext,
-                          "A picture you pick in the island goes to each of your workspaces, not "
+                          "A picture you pick in the Island goes to each of your workspaces, not "
                           "only to the one on screen."),
                 settings.wallpaperAllSpaces.get(),
                 [&settings](bool on) { settings.wallpaperAllSpaces.set(on); });

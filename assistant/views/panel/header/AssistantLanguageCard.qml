@@ -15,7 +15,7 @@ Column {
     spacing: ThemeMetrics.assistantCardGap
 
     IslandPanelTitle {
-        text: qsTr("Conversation language")
+        text: qsTr("Conversation Language")
     }
     IslandChoiceList {
         width: card.width

@@ -382,16 +382,21 @@ Item {
     }
 
     component AutoChip: StateChip {
+        id: autoChip
 
         label: header.words ? qsTr("Auto") : ""
         symbol: header.viewModel.autoAnswer ? "a.circle.fill" : "a.circle"
         tinted: header.viewModel.autoAnswer
         tint: ThemeColours.assistantAccent
-        ToolTip.visible: hovered
-        ToolTip.text: qsTr("Answer automatically when the other person asks a question")
         Accessible.name: qsTr("Auto")
         Accessible.description: header.viewModel.autoAnswer ? qsTr("On") : qsTr("Off")
         onClicked: header.viewModel.toggleAutoAnswer()
+
+        HoverToolTip {
+            control: autoChip
+            hovering: autoChip.hovered
+            text: qsTr("Answer automatically when the other person asks a question")
+        }
     }
 
     component MicChip: StateChip {

@@ -101,11 +101,11 @@ Column {
                 }
             }
             Section {
-                title: qsTr("Who you are")
+                title: qsTr("Who You Are")
 
                 IslandTextField {
                     width: parent.width
-                    label: qsTr("Who you are")
+                    label: qsTr("Who You Are")
                     prompt: qsTr("e.g. Senior Java developer, 8 years of backend work")
                     text: card.viewModel.role
                     onTextEdited: card.viewModel.role = text
@@ -113,7 +113,7 @@ Column {
                 }
             }
             Section {
-                title: qsTr("Extra context")
+                title: qsTr("Extra Context")
 
                 IslandFieldBackground {
                     width: parent.width
@@ -125,7 +125,7 @@ Column {
                         ScrollBar.vertical.policy: ScrollBar.AlwaysOff
 
                         TextArea {
-                            Accessible.name: qsTr("Extra context")
+                            Accessible.name: qsTr("Extra Context")
                             text: card.viewModel.context
                             textFormat: TextEdit.PlainText
                             wrapMode: TextEdit.Wrap

@@ -24,6 +24,9 @@ T.AbstractButton {
     property bool pointerOver: button.hovered
     // Whether the focus frame shows: focus that came from Tab, unless a preview shows another.
     property bool keyboardFocused: button.visualFocus
+    // The area its tooltip stands clear of: the open island's band and tools row, for a button of
+    // theirs, whose neighbours the pointer moves along; none: the tip stands over the button.
+    property Item tipClearOf: null
 
     hoverEnabled: true
     padding: 0

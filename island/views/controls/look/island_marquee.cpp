@@ -14,6 +14,14 @@ int IslandMarquee::passMilliseconds(double textWidth) {
     return static_cast<int>(std::lround((std::ceil(textWidth) + kGap) / kSpeed * 1000));
 }
 
+double IslandMarquee::shownOffset(double offset, double devicePixelRatio) {
+    if (!std::isfinite(offset))
+        return 0;
+    const double ratio =
+        std::isfinite(devicePixelRatio) && devicePixelRatio > 0 ? devicePixelRatio : 1;
+    return std::round(offset * ratio) / ratio;
+}
+
 }  // namespace korvane
 
 #include "moc_island_marquee.cpp"

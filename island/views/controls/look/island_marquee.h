@@ -4,7 +4,10 @@
 // its room: it scrolls left in an endless loop of two copies 38 points apart, each pass resting
 // 1.8 s with the text's start at the leading edge and then moving one text width plus the gap at
 // 26 points a second, so that it ends where the second copy started. A text at most 1 point wider
-// than its room, a room not laid out yet (width 0) and reduced motion keep it still. Main thread.
+// than its room, a room not laid out yet (width 0) and reduced motion keep it still. The pair is
+// shown at whole device pixels: it moves one pixel at a time, 26 frames a second at one pixel a
+// point, where a shift by each frame's fraction of a pixel had its window drawn at every frame.
+// Main thread.
 
 #include <QtQml/qqmlregistration.h>
 
@@ -34,6 +37,9 @@ public:
     Q_INVOKABLE static bool scrolls(double textWidth, double roomWidth, bool reduceMotion);
     // How long one pass moves, in milliseconds: (text width + gap) / speed.
     Q_INVOKABLE static int passMilliseconds(double textWidth);
+    // Where the pair shows at the animated `offset` (points): the nearest whole device pixel
+    // of a screen with `devicePixelRatio` pixels a point.
+    Q_INVOKABLE static double shownOffset(double offset, double devicePixelRatio);
 };
 
 }  // namespace korvane

@@ -37,5 +37,20 @@ TEST(IslandMarqueeTest, APassMovesTheTextAndTheGapAt26PointsASecond) {
     EXPECT_EQ(IslandMarquee().restMilliseconds(), 1800);
 }
 
+TEST(IslandMarqueeTest, ThePairShowsAtTheNearestWholeDevicePixel) {
+    struct Case {
+        double offset;
+        double ratio;
+        double shown;
+    };
+    const Case cases[] = {
+        {-12.4, 1, -12}, {-12.6, 1, -13}, {-12.3, 2, -12.5}, {-12.2, 2, -12},
+        {-0.2, 1, 0},    {2, 1.5, 2},     {-7.1, 0, -7},     {std::nan(""), 1, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(IslandMarquee::shownOffset(c.offset, c.ratio), c.shown)
+            << c.offset << " at " << c.ratio;
+}
+
 }  // namespace
 }  // namespace korvane

@@ -97,13 +97,19 @@ Item {
             spacing: ThemeMetrics.spacingM
 
             IslandHomeCapsule {
+                id: resetCapsule
+
                 title: editorView.editor ? editorView.editor.resetTitle : ""
                 destructive: editorView.editor !== null && editorView.editor.resetDestructive
                 enabled: editorView.editor !== null && editorView.editor.resetEnabled
-                ToolTip.text: qsTr("Put Home back the way Korvane first had it.")
-                ToolTip.visible: hovered
-                ToolTip.delay: 500
                 onClicked: editorView.editor.reset()
+
+                HoverToolTip {
+                    control: resetCapsule
+                    hovering: resetCapsule.hovered
+                    text: qsTr("Put Home back the way Korvane first had it.")
+                    delay: 500
+                }
             }
             IslandHomeCapsule {
                 title: qsTr("Done")

@@ -14,11 +14,30 @@ Item {
     property real fill: 0
     property color color: ThemeColours.islandText
     property string accessibleValue
+    // The width that shows the title whole beside a figure of two digits (the digits are all as
+    // wide), so that a column of meters can leave the rest of a row to what stands beside it; a
+    // figure of three ("100%") shrinks the title a little.
+    readonly property real naturalWidth: Math.ceil(titleAtFullSize.advanceWidth) + ThemeMetrics.spacingXxs
+                                         + Math.ceil(widestFigure.advanceWidth)
 
     implicitHeight: column.implicitHeight
     Accessible.role: Accessible.Indicator
     Accessible.name: title
     Accessible.description: accessibleValue
+
+    TextMetrics {
+        id: titleAtFullSize
+
+        text: meter.title
+        font.pixelSize: IslandHomeTheme.widgetCaption
+        font.weight: Font.Medium
+    }
+    TextMetrics {
+        id: widestFigure
+
+        text: "00%"
+        font: figure.font
+    }
 
     Column {
         id: column

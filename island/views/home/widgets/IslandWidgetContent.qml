@@ -20,6 +20,9 @@ Item {
     required property string widget
     required property bool medium
     required property var face
+    // The colour the cell's face shows, which scrolling texts fade into at their ends;
+    // transparent (no fade) where what lies behind the face is not known, as over the lock screen.
+    property color surface: "transparent"
     // False while the cell is out of its page's sight: its layout is made between frames (by the
     // window's incubation controller, where the engine has one), and at once when it comes into
     // sight, so that a page with many tiles draws its first frame with only the tiles it shows.
@@ -119,6 +122,7 @@ Item {
         id: songLayout
         IslandNowPlayingWidgetLayout {
             face: content.face
+            surface: content.surface
         }
     }
 
@@ -126,6 +130,7 @@ Item {
         id: songCard
         IslandNowPlayingCard {
             face: content.face
+            surface: content.surface
         }
     }
 

@@ -199,7 +199,18 @@ Item {
                 elide: Text.ElideRight
             }
             Text {
-                width: Math.min(implicitWidth, parent.width)
+                id: caption
+
+                // A title or a text value on two lines leaves the caption one, so the texts stay
+                // under the icon.
+                readonly property int lines: title.lineCount > 1
+                                             || (valueText.visible && valueText.lineCount > 1) ? 1 : 2
+                // More lines at its full size than it may take: it shrinks to 85% of its size
+                // (bottom-aligned in the room of its lines at full size) before it is cut.
+                readonly property bool crowded: atFullSize.lineCount > lines
+
+                width: Math.min(atFullSize.implicitWidth, parent.width)
+                height: crowded ? lines * captionLine.height : implicitHeight
                 visible: text !== ""
                 text: layout.face ? layout.face.caption : ""
                 textFormat: Text.PlainText
@@ -209,11 +220,30 @@ Item {
                 font.weight: Font.Medium
                 color: IslandHomeTheme.widgetCaptionColor
                 wrapMode: Text.Wrap
-                // A title or a text value on two lines leaves the caption one, so the texts stay
-                // under the icon.
-                maximumLineCount: title.lineCount > 1 || (valueText.visible && valueText.lineCount > 1)
-                                  ? 1 : 2
+                // Shrinking to fit its room needs a line more than the room holds at full size.
+                maximumLineCount: crowded ? lines + 1 : lines
+                fontSizeMode: crowded ? Text.Fit : Text.FixedSize
+                minimumPixelSize: Math.ceil(IslandHomeTheme.widgetCaption * IslandHomeTheme.widgetCaptionShrink)
+                verticalAlignment: Text.AlignBottom
                 elide: Text.ElideRight
+
+                FontMetrics {
+                    id: captionLine
+
+                    font: atFullSize.font
+                }
+                Text {
+                    id: atFullSize
+
+                    visible: false
+                    width: texts.width
+                    text: caption.text
+                    textFormat: Text.PlainText
+                    font.pixelSize: IslandHomeTheme.widgetCaption
+                    font.weight: Font.Medium
+                    wrapMode: Text.Wrap
+                    Accessible.ignored: true
+                }
             }
         }
     }

@@ -788,10 +788,11 @@ TEST_F(IslandButtonWidgetModelsTest, TheCameraMirrorWidgetFollowsTheMirrorAndNam
     const auto problem = scene.load("import Korvane.Island\nIslandWidgetSmallLayout {}\n",
                                     {128, 128}, {{"face", QVariant::fromValue(&widget)}});
     ASSERT_TRUE(problem.empty()) << problem;
+    // The captions shown (the layout measures a caption with a hidden copy of it).
     std::vector<QQuickItem*> captions;
     const auto collect = [&](const auto& self, QQuickItem* item) -> void {
         for (QQuickItem* child : item->childItems()) {
-            if (child->property("text").toString().toStdString() == name)
+            if (child->isVisible() && child->property("text").toString().toStdString() == name)
                 captions.push_back(child);
             self(self, child);
         }

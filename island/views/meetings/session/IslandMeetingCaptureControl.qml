@@ -71,26 +71,38 @@ Row {
     }
 
     IslandProminentCapsule {
+        id: stopRecording
+
         anchors.verticalCenter: parent.verticalCenter
         visible: control.recordingHere
         title: qsTr("Stop")
         symbol: "stop.fill"
         tint: ThemeColours.islandRecordingRed
-        ToolTip.visible: hovered
-        ToolTip.text: qsTr("Stop recording — the notes are written as soon as it has stopped")
-        ToolTip.delay: 600
         onClicked: control.viewModel.stop()
+
+        HoverToolTip {
+            control: stopRecording
+            hovering: stopRecording.hovered
+            text: qsTr("Stop recording — the notes are written as soon as it has stopped")
+            delay: 600
+        }
     }
 
     IslandCapsuleButton {
+        id: backToSession
+
         anchors.verticalCenter: parent.verticalCenter
         visible: control.viewModel.state === IslandMeetingCaptureControlModel.RecordingElsewhere
         title: qsTr("Recording")
         symbol: "arrow.uturn.backward"
-        ToolTip.visible: hovered
-        ToolTip.text: qsTr("Still listening in the session it started in — click to go back to it.")
-        ToolTip.delay: 600
         onClicked: control.viewModel.goBack()
+
+        HoverToolTip {
+            control: backToSession
+            hovering: backToSession.hovered
+            text: qsTr("Still listening in the session it started in — click to go back to it.")
+            delay: 600
+        }
     }
 
     IslandProminentCapsule {

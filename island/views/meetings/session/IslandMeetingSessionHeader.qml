@@ -245,11 +245,11 @@ Item {
                     color: ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
                 }
                 IslandButton {
+                    id: labelButton
+
                     anchors.verticalCenter: parent.verticalCenter
                     kind: IslandButtonStyle.Text
                     enabled: header.viewModel.canLabel
-                    ToolTip.visible: hovered
-                    ToolTip.text: qsTr("Label this session")
                     Accessible.name: qsTr("Label this session")
                     onClicked: header.viewModel.openLabelPicker()
 
@@ -271,6 +271,12 @@ Item {
                                 hovered: ThemeColours.islandText
                             }
                         }
+                    }
+
+                    HoverToolTip {
+                        control: labelButton
+                        hovering: labelButton.hovered
+                        text: qsTr("Label this session")
                     }
                 }
             }

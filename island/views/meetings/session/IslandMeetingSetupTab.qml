@@ -179,17 +179,29 @@ ScrollView {
                 spacing: IslandMeetingsTheme.meetingSetupStateSpacing
 
                 IslandChip {
+                    id: saveDefaultsChip
+
                     title: qsTr("Save as my defaults")
-                    ToolTip.visible: hovered
-                    ToolTip.text: qsTr("Start new meetings from this setup. It stays on this session too.")
                     onClicked: tab.viewModel.saveAsDefaults()
+
+                    HoverToolTip {
+                        control: saveDefaultsChip
+                        hovering: saveDefaultsChip.hovered
+                        text: qsTr("Start new meetings from this setup. It stays on this session too.")
+                    }
                 }
                 IslandChip {
+                    id: useDefaultsChip
+
                     visible: !tab.viewModel.followsDefaults
                     title: qsTr("Use my defaults")
-                    ToolTip.visible: hovered
-                    ToolTip.text: qsTr("Go back to the setup new meetings start from, dropping this session's own.")
                     onClicked: tab.viewModel.useDefaults()
+
+                    HoverToolTip {
+                        control: useDefaultsChip
+                        hovering: useDefaultsChip.hovered
+                        text: qsTr("Go back to the setup new meetings start from, dropping this session's own.")
+                    }
                 }
             }
         }
@@ -199,7 +211,7 @@ ScrollView {
             spacing: IslandMeetingsTheme.meetingSetupSectionSpacing
 
             IslandSectionTitle {
-                text: qsTr("Meeting output")
+                text: qsTr("Meeting Output")
             }
             IslandChipFlow {
                 Layout.fillWidth: true
@@ -208,15 +220,21 @@ ScrollView {
                     model: tab.viewModel.outputs
 
                     delegate: IslandChip {
+                        id: outputChip
+
                         required property var modelData
                         required property int index
 
                         title: modelData.title
                         symbol: modelData.symbol
                         selected: modelData.marked
-                        ToolTip.visible: hovered
-                        ToolTip.text: modelData.help
                         onClicked: tab.viewModel.chooseOutput(index)
+
+                        HoverToolTip {
+                            control: outputChip
+                            hovering: outputChip.hovered
+                            text: outputChip.modelData.help
+                        }
                     }
                 }
             }
@@ -230,7 +248,7 @@ ScrollView {
             spacing: IslandMeetingsTheme.meetingSetupSectionSpacing
 
             IslandSectionTitle {
-                text: qsTr("Notes shape")
+                text: qsTr("Notes Shape")
             }
             Loader {
                 Layout.fillWidth: true
@@ -250,7 +268,7 @@ ScrollView {
                 spacing: IslandMeetingsTheme.meetingSetupStateSpacing
 
                 IslandSectionTitle {
-                    text: qsTr("Who else is in the meeting")
+                    text: qsTr("Who Else Is in the Meeting")
                 }
                 Tag {
                     visible: tab.viewModel.guestsFromCalendar
@@ -258,6 +276,8 @@ ScrollView {
                     tint: ThemeColours.islandMeetingBlue
                 }
                 Tag {
+                    id: partialTag
+
                     visible: tab.viewModel.partialGuestsText !== ""
                     text: tab.viewModel.partialGuestsText
                     tint: IslandMeetingsTheme.meetingSetupPartialOrange
@@ -265,20 +285,30 @@ ScrollView {
                     HoverHandler {
                         id: partialHover
                     }
-                    ToolTip.visible: partialHover.hovered
-                    ToolTip.text: qsTr("The calendar gave no name for the rest of the invitation")
+
+                    HoverToolTip {
+                        control: partialTag
+                        hovering: partialHover.hovered
+                        text: qsTr("The calendar gave no name for the rest of the invitation")
+                    }
                 }
                 Item {
                     Layout.fillWidth: true
                     Layout.minimumWidth: 4
                 }
                 LinkButton {
+                    id: revertLink
+
                     visible: tab.viewModel.hasCalendar
                     title: qsTr("Revert")
                     resting: ThemeColours.withAlpha(ThemeColours.islandText, 0.45)
-                    ToolTip.visible: hovered
-                    ToolTip.text: qsTr("Put the meeting's own list of people back")
                     onClicked: tab.viewModel.revertGuests()
+
+                    HoverToolTip {
+                        control: revertLink
+                        hovering: revertLink.hovered
+                        text: qsTr("Put the meeting's own list of people back")
+                    }
                 }
             }
             AttendeeChipsField {
@@ -299,11 +329,11 @@ ScrollView {
             spacing: IslandMeetingsTheme.meetingSetupSectionSpacing
 
             IslandSectionTitle {
-                text: qsTr("Who you are")
+                text: qsTr("Who You Are")
             }
             IslandTextField {
                 Layout.fillWidth: true
-                label: qsTr("Who you are")
+                label: qsTr("Who You Are")
                 prompt: qsTr("e.g. Product manager on the Payments team")
                 text: tab.viewModel.role
                 onTextEdited: tab.viewModel.role = text
@@ -346,14 +376,19 @@ ScrollView {
             spacing: IslandMeetingsTheme.meetingSetupSectionSpacing
 
             IslandSectionTitle {
-                text: qsTr("Recurring series")
+                text: qsTr("Recurring Series")
             }
             IslandTextField {
                 Layout.fillWidth: true
-                label: qsTr("Recurring series")
+                label: qsTr("Recurring Series")
                 prompt: qsTr("e.g. Daily standup")
                 text: tab.viewModel.seriesLabel
                 onTextEdited: tab.viewModel.seriesLabel = text
+            }
+            IslandWarning {
+                Layout.fillWidth: true
+                visible: tab.viewModel.seriesLabelError !== ""
+                message: tab.viewModel.seriesLabelError
             }
             HelpText {
                 text: qsTr("New meetings are filed under this label automatically, so a year of dailies stays findable as one series. Clear it for a one-off.")
@@ -388,11 +423,17 @@ ScrollView {
                     color: ThemeColours.withAlpha(ThemeColours.islandText, 0.85)
                 }
                 IslandChip {
+                    id: unfileChip
+
                     title: qsTr("Unlink meeting")
                     symbol: "calendar.badge.minus"
-                    ToolTip.visible: hovered
-                    ToolTip.text: qsTr("This isn't the right meeting — unfile this session")
                     onClicked: tab.viewModel.unlinkMeeting()
+
+                    HoverToolTip {
+                        control: unfileChip
+                        hovering: unfileChip.hovered
+                        text: qsTr("This isn't the right meeting — unfile this session")
+                    }
                 }
             }
         }
@@ -402,7 +443,7 @@ ScrollView {
             spacing: IslandMeetingsTheme.meetingSetupSectionSpacing
 
             IslandSectionTitle {
-                text: qsTr("Conversation language")
+                text: qsTr("Conversation Language")
             }
             PickerButton {
                 symbol: "globe"

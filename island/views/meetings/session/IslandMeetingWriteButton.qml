@@ -14,15 +14,21 @@ Row {
     spacing: ThemeMetrics.spacingXs
 
     IslandProminentCapsule {
+        id: stopWriting
+
         anchors.verticalCenter: parent.verticalCenter
         visible: write.viewModel.writeShowsStop
         title: qsTr("Stop")
         symbol: "stop.circle"
         tint: ThemeColours.islandRecordingRed
-        ToolTip.visible: hovered
-        ToolTip.text: qsTr("Stop writing the notes — nothing is kept")
-        ToolTip.delay: 600
         onClicked: write.viewModel.stopWriting()
+
+        HoverToolTip {
+            control: stopWriting
+            hovering: stopWriting.hovered
+            text: qsTr("Stop writing the notes — nothing is kept")
+            delay: 600
+        }
     }
 
     IslandProminentCapsule {

@@ -41,6 +41,7 @@ class IslandMeetingSetupTabModel : public QObject {
     Q_PROPERTY(QString role READ role WRITE setRole NOTIFY viewChanged)
     Q_PROPERTY(QString background READ background WRITE setBackground NOTIFY viewChanged)
     Q_PROPERTY(QString seriesLabel READ seriesLabel WRITE setSeriesLabel NOTIFY viewChanged)
+    Q_PROPERTY(QString seriesLabelError READ seriesLabelError NOTIFY viewChanged)
     Q_PROPERTY(QString languageValue READ languageValue NOTIFY viewChanged)
     Q_PROPERTY(bool choosingLanguage READ choosingLanguage NOTIFY viewChanged)
     // One IslandSetupChoiceRow per language, then per model: key, title, marked.
@@ -69,6 +70,7 @@ public:
     QString background() const { return text(view().background); }
     void setBackground(const QString& background);
     QString seriesLabel() const { return text(view().seriesLabel); }
+    QString seriesLabelError() const { return text(view().seriesLabelError); }
     void setSeriesLabel(const QString& label);
     QString languageValue() const { return text(view().languageValue); }
     bool choosingLanguage() const { return view().choosingLanguage; }

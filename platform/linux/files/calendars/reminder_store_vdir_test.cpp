@@ -188,6 +188,32 @@ TEST(VdirReminderStoreTest, ReadsRemindersAsOtherProgramsWriteThem) {
     EXPECT_TRUE(logged);
 }
 
+TEST(VdirReminderStoreTest, APriorityOutsideZeroToNineReadsAsNoneAndTheRestAsBefore) {
+    VdirReminders reminders;
+    const struct {
+        const char* written;
+        int read;
+    } priorities[] = {{"0", 0},  {"1", 1},   {"9", 9},         {"10", 0},
+                      {"-1", 0}, {"255", 0}, {"2147483647", 0}};
+    for (const auto& priority : priorities) {
+        SCOPED_TRACE(priority.written);
+        const std::string line = std::string("PRIORITY:") + priority.written + "\r\n";
+        reminders.write("home/r.ics",
+                        todoFile("SUMMARY:Pay rent\r\nDUE;VALUE=DATE:20260611\r\n" + line));
+        auto item = reminders.store.item("home/r.ics");
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->priority, priority.read);
+        EXPECT_EQ(item->title, "Pay rent");
+        EXPECT_EQ(item->due, (ReminderStoreDate{.year = 2026, .month = 6, .day = 11}));
+
+        // A save that changes something else keeps the priority as the file wrote it.
+        item->title = "Pay the rent";
+        ASSERT_TRUE(reminders.store.save(*item));
+        EXPECT_NE(fileText(reminders.root() / "home/r.ics").find(line), std::string::npos);
+        EXPECT_EQ(reminders.store.item("home/r.ics")->priority, priority.read);
+    }
+}
+
 TEST(VdirReminderStoreTest, ASaveChangesWhatChangedAndKeepsTheRestAsWritten) {
     VdirReminders reminders;
     const std::string keptProperties =

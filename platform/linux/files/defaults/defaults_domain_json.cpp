@@ -1,10 +1,20 @@
 #include "platform/linux/files/defaults/defaults_domain_json.h"
 
 #include "core/files/store_file.h"
+#include "core/logger.h"
 #include "platform/linux/files/defaults/plist_json.h"
 
 namespace korvane::platform {
 namespace fs = std::filesystem;
+
+namespace {
+
+const Logger& log() {
+    static const Logger logger("app.korvane", "defaults");
+    return logger;
+}
+
+}  // namespace
 
 struct DefaultsDomainJson::FileState {
     FileState(fs::path path, const std::string& domain)
@@ -37,6 +47,12 @@ DefaultsDomainJson::DefaultsDomainJson(std::string name, fs::path file, Schedule
     std::lock_guard guard(file_->mutex);
     if (auto loaded = file_->store.load(decodeDefaultsJson))
         values_ = std::move(*loaded);
+    encodedSize_ = kEncodedEmptyDefaultsSize;
+    for (const auto& [key, value] : values_) {
+        const std::size_t size = encodedDefaultsMemberSize(key, value);
+        memberSizes_.emplace(key, size);
+        encodedSize_ += size;
+    }
 }
 
 DefaultsDomainJson::~DefaultsDomainJson() {
@@ -66,20 +82,56 @@ PlistDictionary DefaultsDomainJson::snapshot() const {
     return values_;
 }
 
-void DefaultsDomainJson::set(std::string_view key, PlistValue value) {
+Result<void> DefaultsDomainJson::trySet(std::string_view key, PlistValue value) {
     {
         std::lock_guard guard(mutex_);
         const auto found = values_.find(key);
-        if (found != values_.end()) {
-            if (found->second == value)
-                return;
-            found->second = std::move(value);
-        } else {
-            values_.emplace(std::string(key), std::move(value));
-        }
-        ++generation_;
+        if (found != values_.end() && found->second == value)
+            return {};
     }
+    // Measured outside the lock, since a large value takes a while to write out and readers on
+    // other threads need not wait for it; only this thread changes the values.
+    const std::size_t memberSize = encodedDefaultsMemberSize(key, value);
+    std::size_t size = 0;
+    {
+        std::lock_guard guard(mutex_);
+        size = sizeWith(key, memberSize);
+        if (size <= kDefaultsFileSizeLimit) {
+            values_.insert_or_assign(std::string(key), std::move(value));
+            memberSizes_.insert_or_assign(std::string(key), memberSize);
+            encodedSize_ = size;
+            ++generation_;
+        }
+    }
+    if (size > kDefaultsFileSizeLimit)
+        return refused(key, size);
     changed();
+    return {};
+}
+
+Result<void> DefaultsDomainJson::canSet(std::string_view key, const PlistValue& value) const {
+    const std::size_t memberSize = encodedDefaultsMemberSize(key, value);
+    std::size_t size = 0;
+    {
+        std::lock_guard guard(mutex_);
+        size = sizeWith(key, memberSize);
+    }
+    if (size > kDefaultsFileSizeLimit)
+        return refused(key, size);
+    return {};
+}
+
+std::size_t DefaultsDomainJson::sizeWith(std::string_view key, std::size_t memberSize) const {
+    const auto old = memberSizes_.find(key);
+    return encodedSize_ - (old != memberSizes_.end() ? old->second : 0) + memberSize;
+}
+
+Result<void> DefaultsDomainJson::refused(std::string_view key, std::size_t size) const {
+    log().warning(
+        "Defaults domain {}: “{}” not set: the file would take {} bytes, more than the "
+        "{} it reads back",
+        name_, key, size, kDefaultsFileSizeLimit);
+    return fail(defaultsTooLargeError(kDefaultsFileSizeLimit));
 }
 
 void DefaultsDomainJson::remove(std::string_view key) {
@@ -89,6 +141,10 @@ void DefaultsDomainJson::remove(std::string_view key) {
         if (found == values_.end())
             return;
         values_.erase(found);
+        if (const auto size = memberSizes_.find(key); size != memberSizes_.end()) {
+            encodedSize_ -= size->second;
+            memberSizes_.erase(size);
+        }
         ++generation_;
     }
     changed();

@@ -15,11 +15,17 @@
 // an empty domain and logged, and before the first write it is renamed aside so the user's
 // content is never replaced unseen. When renaming fails, nothing is written.
 //
+// What the domain writes it reads back: the domain knows the size its file would have after each
+// change (plist_json.h), and a value that would carry the file past kDefaultsFileSizeLimit is
+// refused by trySet, the domain and its file keeping what they had. The write itself holds to
+// the same limit (StoreFile::save).
+//
 // Threads: reads from any thread; set/remove/flush on the scheduler's thread.
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 
@@ -29,7 +35,7 @@
 
 namespace korvane::platform {
 
-// The largest defaults file read, far above any real one (a few kilobytes).
+// The largest defaults file read and written, far above any real one (a few kilobytes).
 inline constexpr std::size_t kDefaultsFileSizeLimit = std::size_t{32} << 20;
 
 class DefaultsDomainJson final : public DefaultsDomain {
@@ -47,7 +53,8 @@ public:
     std::vector<std::string> keys() const override;
     PlistDictionary snapshot() const override;
 
-    void set(std::string_view key, PlistValue value) override;
+    Result<void> trySet(std::string_view key, PlistValue value) override;
+    Result<void> canSet(std::string_view key, const PlistValue& value) const override;
     void remove(std::string_view key) override;
     Result<void> flush() override;
 
@@ -57,6 +64,10 @@ public:
     struct FileState;
 
 private:
+    // The size of the file with `memberSize` bytes for `key` in place of what it holds now;
+    // mutex_ held.
+    std::size_t sizeWith(std::string_view key, std::size_t memberSize) const;
+    Result<void> refused(std::string_view key, std::size_t size) const;
     void changed();
     void writeInBackground();
 
@@ -69,6 +80,10 @@ private:
     mutable std::mutex mutex_;
     PlistDictionary values_;
     std::uint64_t generation_ = 0;  // counts changes; guarded by mutex_
+    // The bytes each member takes in the file, and the file's size with them all; guarded by
+    // mutex_.
+    std::map<std::string, std::size_t, std::less<>> memberSizes_;
+    std::size_t encodedSize_ = 0;
 
     bool flushArmed_ = false;  // scheduler thread only
     Subscription flushTimer_;

@@ -170,6 +170,53 @@ TEST_F(DefaultsStoreJsonTest, AnOvertakenBackgroundWriteDoesNotBringBackOldValue
     EXPECT_EQ(onDisk(), (PlistDictionary{{"volume", 2}}));
 }
 
+TEST_F(DefaultsStoreJsonTest, AValuePastWhatTheFileReadsIsRefusedWhereItIsSetAndTheFileStays) {
+    auto store = open();
+    DefaultsDomain& domain = store->standard();
+    PlistDictionary settings;
+    for (int i = 0; i < 178; ++i)
+        settings.emplace(fmt::format("setting{}", i), PlistValue(fmt::format("value {}", i)));
+    for (const auto& [key, value] : settings)
+        ASSERT_TRUE(domain.trySet(key, value).ok());
+    ASSERT_TRUE(store->flushNow().ok());
+
+    // A context that fills the file to the byte is kept, written and read back by a new start.
+    PlistDictionary withContext = settings;
+    withContext["context"] = "";
+    const std::size_t room = kDefaultsFileSizeLimit - encodeDefaultsJson(withContext).size();
+    const std::string fits(room, 'x');
+    ASSERT_TRUE(domain.trySet("context", fits).ok());
+    ASSERT_TRUE(store->flushNow().ok());
+    EXPECT_EQ(fs::file_size(standardFile()), kDefaultsFileSizeLimit);
+    const std::string full = readFile(standardFile(), kDefaultsFileSizeLimit).value();
+
+    // One byte more, a 50 MB paste under any other key, or a new key: each is refused with a
+    // message for the user, and the domain and its file keep what they had.
+    const std::string oneMore = fits + "x";
+    const std::string paste(50'000'000, 'p');
+    const struct {
+        const char* key;
+        const std::string& value;
+    } refused[] = {
+        {"context", oneMore},
+        {"setting7", paste},
+        {"new", "x"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.key);
+        const auto set = domain.trySet(c.key, c.value);
+        ASSERT_FALSE(set.ok());
+        EXPECT_EQ(set.error().code, "too-large");
+        EXPECT_NE(set.error().message.find("33.6 MB"), std::string::npos) << set.error().message;
+        ASSERT_TRUE(store->flushNow().ok());
+        EXPECT_EQ(readFile(standardFile(), kDefaultsFileSizeLimit).value(), full);
+    }
+    withContext["context"] = fits;
+    EXPECT_EQ(domain.snapshot(), withContext);
+    store.reset();
+    EXPECT_EQ(open()->standard().snapshot(), withContext);
+}
+
 TEST_F(DefaultsStoreJsonTest, NewFilesAreReadableByTheOwnerOnly) {
     auto store = open();
     store->standard().set("apiHost", "example.invalid");

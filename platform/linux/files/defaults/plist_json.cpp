@@ -281,6 +281,14 @@ std::string encodeDefaultsJson(const PlistDictionary& domain) {
     return dumpJson(encodeDictionary(domain), /*pretty=*/true) + "\n";
 }
 
+std::size_t encodedDefaultsMemberSize(std::string_view key, const PlistValue& value) {
+    // A domain of this one member is "{\n", the member, "\n}\n"; in a larger domain the member
+    // takes its line and the ",\n" that parts it from the next one, the same two bytes more.
+    Json object = Json::object();
+    object[std::string(key)] = encodeValue(value);
+    return dumpJson(object, /*pretty=*/true).size() + 1 - kEncodedEmptyDefaultsSize;
+}
+
 Result<PlistDictionary> decodeDefaultsJson(std::string_view text) {
     const auto parsed = parseJson(text);
     if (!parsed)

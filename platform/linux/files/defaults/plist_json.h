@@ -11,6 +11,7 @@
 //                                               which would otherwise read as a tag
 // Texts are UTF-8; invalid sequences are written as U+FFFD.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,14 @@
 namespace korvane::platform {
 
 std::string encodeDefaultsJson(const PlistDictionary& domain);
+
+// The bytes that the member `key`: `value` adds to encodeDefaultsJson's text: members are written
+// one to a line at the same depth, so a domain's text is as long as the empty domain's
+// (kEncodedEmptyDefaultsSize) and its members' sizes together, whatever else it holds. The domain
+// knows what its file would weigh after a change without writing it out whole.
+std::size_t encodedDefaultsMemberSize(std::string_view key, const PlistValue& value);
+// encodeDefaultsJson({}): "{}" and the line break.
+inline constexpr std::size_t kEncodedEmptyDefaultsSize = 3;
 
 // Fails with code "undecodable" when the text is not JSON, its top level is not an object, or a
 // value has no property-list form (null, a malformed tag).

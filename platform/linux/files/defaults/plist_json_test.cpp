@@ -121,5 +121,26 @@ TEST(PlistJsonTest, WritesInvalidUtf8AsReplacementCharacters) {
                                            "b"));
 }
 
+TEST(PlistJsonTest, ADomainsTextIsAsLongAsTheEmptyDomainAndItsMembersTogether) {
+    const PlistDictionary domains[] = {
+        {},
+        {{"one", 1}},
+        {{"text", "Grüße \"q\" \n\x01 a\xff"}, {"flag", false}},
+        {{"nested", PlistDictionary{{"inner", PlistArray{1, PlistArray{}, PlistDictionary{}}},
+                                    {"$only", PlistDictionary{{"$data", "x"}}}}},
+         {"data", PlistData{0, 1, 2, 3}},
+         {"date", dateAt(1'767'225'600'000'000'001ns)},
+         {"nan", std::numeric_limits<double>::quiet_NaN()},
+         {"key with \"quotes\" and \xc3", 0.1}},
+    };
+    for (const auto& domain : domains) {
+        std::size_t members = 0;
+        for (const auto& [key, value] : domain)
+            members += encodedDefaultsMemberSize(key, value);
+        EXPECT_EQ(encodeDefaultsJson(domain).size(), kEncodedEmptyDefaultsSize + members)
+            << encodeDefaultsJson(domain);
+    }
+}
+
 }  // namespace
 }  // namespace korvane::platform

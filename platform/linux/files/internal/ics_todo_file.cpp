@@ -415,8 +415,11 @@ ReminderStoreItem icsTodoItem(const IcsChosenTodo& chosen) {
         item.due = icsStoreDate(due, icalproperty_get_due(due));
     if (icalproperty* start = icalcomponent_get_first_property(todo, ICAL_DTSTART_PROPERTY))
         item.start = icsStoreDate(start, icalproperty_get_dtstart(start));
-    if (icalproperty* priority = icalcomponent_get_first_property(todo, ICAL_PRIORITY_PROPERTY))
-        item.priority = icalproperty_get_priority(priority);
+    // The port's priorities are 0 (none) to 9; RFC 5545 has no others, so any other reads as none.
+    if (icalproperty* priority = icalcomponent_get_first_property(todo, ICAL_PRIORITY_PROPERTY)) {
+        const int value = icalproperty_get_priority(priority);
+        item.priority = value >= 0 && value <= 9 ? value : 0;
+    }
     // A cancelled to-do (as `todoman cancel` leaves it) is closed as a completed one is: never
     // open, never alerting.
     icalproperty* status = icalcomponent_get_first_property(todo, ICAL_STATUS_PROPERTY);

@@ -80,6 +80,10 @@
       fontSize: fontSize,
       themeVariables: {fontSize: fontSize + 'px', fontFamily: '"Noto Sans", sans-serif'},
       gantt: {fontSize: fontSize, sectionFontSize: fontSize},
+      // Boxes as wide as their labels: the library's 120-point least width made a flowchart of
+      // four short steps 820 points wide, which an answer's card shrinks to half its size.
+      flowchart: {minNodeWidth: 0},
+      state: {minNodeWidth: 0},
     };
     if (options.width > 0)
       config.gantt.useWidth = options.width;

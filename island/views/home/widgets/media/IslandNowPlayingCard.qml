@@ -13,6 +13,8 @@ Item {
 
     // An IslandNowPlayingWidgetModel.
     required property var face
+    // The colour of the cell behind it, which a scrolling title and artist fade into.
+    property color surface: "transparent"
     readonly property color tint: face.song.hasAccent ? face.song.accent : ThemeColours.islandText
 
     Component.onCompleted: face.song.setShown(true)
@@ -43,12 +45,14 @@ Item {
 
                 IslandMarqueeText {
                     width: parent.width
+                    fadeColor: card.surface
                     text: card.face.songTitle
                     size: IslandHomeTheme.songCardTitle
                     weight: Font.DemiBold
                 }
                 IslandMarqueeText {
                     width: parent.width
+                    fadeColor: card.surface
                     visible: text !== ""
                     text: card.face.songArtist
                     size: IslandHomeTheme.songCardArtist

@@ -13,6 +13,8 @@ Item {
 
     // An IslandNowPlayingWidgetModel.
     required property var face
+    // The colour of the cell behind it, which a scrolling title and artist fade into.
+    property color surface: "transparent"
     readonly property color tint: face.song.hasAccent ? face.song.accent : ThemeColours.islandText
 
     Component.onCompleted: face.song.setShown(true)
@@ -68,12 +70,14 @@ Item {
 
             IslandMarqueeText {
                 width: parent.width
+                fadeColor: layout.surface
                 text: layout.face.songTitle
                 size: IslandHomeTheme.songTitle
                 weight: Font.DemiBold
             }
             IslandMarqueeText {
                 width: parent.width
+                fadeColor: layout.surface
                 visible: text !== ""
                 text: layout.face.songArtist
                 size: IslandHomeTheme.songArtist

@@ -81,8 +81,6 @@ Item {
                     id: check
 
                     kind: IslandButtonStyle.Text
-                    ToolTip.visible: hovered
-                    ToolTip.text: qsTr("Mark as Completed")
                     Accessible.name: qsTr("Mark as Completed")
                     onClicked: layout.face.complete(reminderRow.modelData.id)
 
@@ -93,6 +91,12 @@ Item {
                         color: "transparent"
                         border.width: IslandRemindersLook.checkLineWidth
                         border.color: reminderRow.modelData.tint
+                    }
+
+                    HoverToolTip {
+                        control: check
+                        hovering: check.hovered
+                        text: qsTr("Mark as Completed")
                     }
                 }
                 Text {

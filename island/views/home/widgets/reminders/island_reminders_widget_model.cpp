@@ -45,7 +45,7 @@ void IslandRemindersWidgetModel::redraw() {
         face.tone = IslandWidgetFace::Tone::soft;
         face.valueIsText = true;
         face.valueLines = 2;
-        face.caption = localized("IslandRemindersWidget", "See what's due, and tick it off");
+        face.caption = localized("IslandRemindersWidget", "See what's due, and check it off");
         face.buttonSymbol = "link";
         face.buttonLabel = localized("IslandRemindersWidget", "Connect to Reminders");
         face.buttonTint = colorOf(kReminderAccent);

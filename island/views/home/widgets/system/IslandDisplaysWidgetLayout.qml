@@ -69,6 +69,8 @@ Item {
                     spacing: ThemeMetrics.spacingS
 
                     SymbolIcon {
+                        id: displayGlyph
+
                         anchors.verticalCenter: parent.verticalCenter
                         width: IslandHomeTheme.displayWidgetGlyph
                         symbol: displayRow.modelData.symbol
@@ -76,11 +78,15 @@ Item {
                         weight: Font.DemiBold
                         color: ThemeColours.withAlpha(ThemeColours.islandText, 0.7)
                         Accessible.ignored: true
-                        ToolTip.visible: glyphHover.hovered
-                        ToolTip.text: displayRow.modelData.name
 
                         HoverHandler {
                             id: glyphHover
+                        }
+
+                        HoverToolTip {
+                            control: displayGlyph
+                            hovering: glyphHover.hovered
+                            text: displayRow.modelData.name
                         }
                     }
                     IslandBrightnessSlider {

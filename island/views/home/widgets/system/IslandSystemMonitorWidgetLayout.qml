@@ -1,7 +1,8 @@
 // The System Monitor widget: the kind's icon and title, then the processor and memory meters
 // (the memory bar in the pressure's colour, its tooltip the memory used), and at the medium size
-// the three busiest applications to the right, at the bottom edge. While it shows, the monitor
-// reads the machine.
+// the three busiest applications to the right, at the bottom edge: the meters take the width
+// they need, the applications the rest, their names shrinking to 80% before they are cut. While
+// it shows, the monitor reads the machine.
 // Qt 6.4's qmllint sees neither the face's properties from its base class (so the face is held
 // untyped) nor the delegates' required properties.
 // qmllint disable unqualified
@@ -63,10 +64,14 @@ Item {
         Column {
             id: meters
 
-            width: layout.medium ? (parent.width - parent.spacing) / 2 : parent.width
+            width: layout.medium ? Math.min(Math.max(cpu.naturalWidth, memory.naturalWidth),
+                                            (parent.width - parent.spacing) / 2)
+                                 : parent.width
             spacing: ThemeMetrics.spacingM
 
             IslandTimeWidgetMeter {
+                id: cpu
+
                 width: parent.width
                 title: qsTr("CPU")
                 value: layout.face.cpuValue
@@ -74,6 +79,8 @@ Item {
                 accessibleValue: layout.face.cpuAccessibleValue
             }
             IslandTimeWidgetMeter {
+                id: memory
+
                 width: parent.width
                 title: qsTr("Memory")
                 value: layout.face.memoryValue
@@ -100,7 +107,7 @@ Item {
 
         Column {
             anchors.bottom: meters.bottom
-            width: (parent.width - parent.spacing) / 2
+            width: parent.width - meters.width - parent.spacing
             visible: layout.medium
             spacing: ThemeMetrics.spacingXs
 
@@ -148,6 +155,8 @@ Item {
                         color: app.modelData.dimmed ? IslandHomeTheme.monitorAppNameDim
                                                     : IslandHomeTheme.monitorAppName
                         maximumLineCount: 1
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: Math.ceil(IslandHomeTheme.widgetCaption * 0.8)
                         elide: Text.ElideRight
                         Accessible.ignored: true
                     }

@@ -35,15 +35,21 @@ Column {
                 model: bar.model ? bar.model.refinements : []
 
                 IslandChip {
+                    id: refinementChip
+
                     required property var modelData
                     required property int index
 
                     title: modelData.title
                     enabled: bar.model.refinementsEnabled
                     opacity: enabled ? 1 : 0.45
-                    ToolTip.visible: hovered
-                    ToolTip.text: modelData.help
                     onClicked: bar.model.refine(index)
+
+                    HoverToolTip {
+                        control: refinementChip
+                        hovering: refinementChip.hovered
+                        text: refinementChip.modelData.help
+                    }
                 }
             }
             Item {

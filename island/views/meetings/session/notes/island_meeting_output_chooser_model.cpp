@@ -49,7 +49,7 @@ QString IslandMeetingOutputChooserModel::closeHelp() const {
 }
 
 QString IslandMeetingOutputChooserModel::notesShapeTitle() const {
-    return ui::qtString(localized(kIslandMeetingOutputChooserContext, "Notes shape"));
+    return ui::qtString(localized(kIslandMeetingOutputChooserContext, "Notes Shape"));
 }
 
 IslandMeetingNotesShapePickerModel* IslandMeetingOutputChooserModel::notesShape() const {

@@ -48,9 +48,6 @@ Row {
 
             kind: IslandButtonStyle.Rounded
             cornerRadius: ThemeMetrics.radiusMedium
-            ToolTip.visible: hovered
-            ToolTip.text: qsTr("Open Full Size")
-            ToolTip.delay: 600
             Accessible.name: line.caption
             onClicked: line.open()
 
@@ -75,6 +72,13 @@ Row {
                     border.width: 1
                     border.color: ThemeColours.withAlpha(ThemeColours.islandText, 0.14)
                 }
+            }
+
+            HoverToolTip {
+                control: thumbnailButton
+                hovering: thumbnailButton.hovered
+                text: qsTr("Open Full Size")
+                delay: 600
             }
         }
 

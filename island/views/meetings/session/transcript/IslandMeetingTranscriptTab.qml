@@ -48,6 +48,9 @@ Item {
     ListView {
         id: list
 
+        // Qt's unseen highlight jumps: its glide kept the window drawing.
+        highlightMoveDuration: 0
+        highlightResizeDuration: 0
         objectName: "islandMeetingTranscriptList"
 
         anchors.fill: parent

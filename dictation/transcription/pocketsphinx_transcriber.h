@@ -1,9 +1,10 @@
 #pragma once
 
-// AppleSpeechTranscriber: the transcriber of the appleSpeech engine, over the platform's on-device
-// speech analyser (platform/audio/speech_analyzer.h; PocketSphinx on Linux). It recognises in the
-// supported locale closest to the user's current locale (the dictation language passed in is not
-// used), reserving that locale before each use. Live sessions ask for volatile results, so the text
+// PocketSphinxTranscriber: the transcriber of the pocketSphinx engine, the system's on-device
+// recogniser, reached through the speech-analyser port (platform/audio/speech_analyzer.h, whose
+// program adapter runs PocketSphinx with the installed models). It recognises in the supported
+// locale closest to the user's current locale (the dictation language passed in is not used),
+// reserving that locale before each use. Live sessions ask for volatile results, so the text
 // callback sees the utterance under way; only final results make up the session's text. Nothing is
 // loaded ahead: each session or one-shot transcription starts an analysis of its own.
 //
@@ -21,16 +22,16 @@
 
 namespace korvane {
 
-struct AppleSpeechEnvironment {
+struct PocketSphinxEnvironment {
     platform::SpeechAnalyzer& analyzer;
     // The user's current locale (BCP-47); currentLocaleIdentifier() in the program.
     std::function<std::string()> currentLocale;
 };
 
-class AppleSpeechTranscriber final : public Transcribing, public StreamingTranscribing {
+class PocketSphinxTranscriber final : public Transcribing, public StreamingTranscribing {
 public:
-    explicit AppleSpeechTranscriber(AppleSpeechEnvironment environment);
-    ~AppleSpeechTranscriber() override;
+    explicit PocketSphinxTranscriber(PocketSphinxEnvironment environment);
+    ~PocketSphinxTranscriber() override;
 
     Result<std::string> transcribe(std::span<const float> samples,
                                    std::string_view language) override;
@@ -54,7 +55,7 @@ private:
     // Forgets the live session's analysis, results and format; the counters stay.
     void resetLiveState();
 
-    AppleSpeechEnvironment environment_;
+    PocketSphinxEnvironment environment_;
     // The category names the recogniser that runs here, as "SenseVoice" names its engine.
     const Logger log_{"app.korvane", "PocketSphinx"};
     std::unique_ptr<platform::SpeechAnalysis> liveAnalyzer_;

@@ -12,7 +12,7 @@
 
 class QQmlEngine;
 
-namespace korvane::app {
+namespace korvane::ui {
 
 class QmlWarningCollector {
 public:
@@ -30,4 +30,4 @@ private:
     QMetaObject::Connection engineConnection_;
 };
 
-}  // namespace korvane::app
+}  // namespace korvane::ui

@@ -9,14 +9,14 @@
 #include <future>
 #include <mutex>
 
-#include "dictation/transcription/apple_speech_transcriber.h"
+#include "dictation/transcription/pocketsphinx_transcriber.h"
 #include "platform/linux/audio/speech_analyzer_pocketsphinx.h"
 #include "platform/testing/espeak_speech.h"
 
 namespace korvane {
 namespace {
 
-class AppleSpeechOnPocketSphinxTest : public ::testing::Test {
+class PocketSphinxTranscriberSpeechTest : public ::testing::Test {
 protected:
     LiveTextCallback recordTexts() {
         return [this](const std::string& text) {
@@ -42,13 +42,14 @@ protected:
     }
 
     platform::SpeechAnalyzerPocketSphinx analyzer_;
-    AppleSpeechTranscriber transcriber_{{analyzer_, [] { return std::string("en-GB"); }}};
+    PocketSphinxTranscriber transcriber_{{analyzer_, [] { return std::string("en-GB"); }}};
     std::mutex mutex_;
     std::condition_variable shown_;
     std::vector<std::string> texts_;
 };
 
-TEST_F(AppleSpeechOnPocketSphinxTest, LiveSessionShowsTheUtteranceAsItGoesAndEndsOnItsFinalText) {
+TEST_F(PocketSphinxTranscriberSpeechTest,
+       LiveSessionShowsTheUtteranceAsItGoesAndEndsOnItsFinalText) {
     const std::vector<float> speech = platform::testing::espeakSpeech("hello world, how are you");
     ASSERT_TRUE(transcriber_.startLiveSession(recordTexts()));
     feedInBlocks(speech);
@@ -63,7 +64,7 @@ TEST_F(AppleSpeechOnPocketSphinxTest, LiveSessionShowsTheUtteranceAsItGoesAndEnd
     EXPECT_EQ(transcriber_.fedChunks(), static_cast<std::int64_t>((speech.size() + 1599) / 1600));
 }
 
-TEST_F(AppleSpeechOnPocketSphinxTest, CancelledSessionStopsAtOnceAndSaysNothingMore) {
+TEST_F(PocketSphinxTranscriberSpeechTest, CancelledSessionStopsAtOnceAndSaysNothingMore) {
     // The recogniser's load is held until the cancel has come back: a cancel that waited for it
     // would never return.
     std::promise<void> loading;
@@ -96,7 +97,7 @@ TEST_F(AppleSpeechOnPocketSphinxTest, CancelledSessionStopsAtOnceAndSaysNothingM
     EXPECT_TRUE(texts().empty());
 }
 
-TEST_F(AppleSpeechOnPocketSphinxTest, OneShotTranscriptionGivesTheWholeRecording) {
+TEST_F(PocketSphinxTranscriberSpeechTest, OneShotTranscriptionGivesTheWholeRecording) {
     const std::vector<float> speech = platform::testing::espeakSpeech("good morning everybody");
     auto text = transcriber_.transcribe(speech, "auto");
     ASSERT_TRUE(text);

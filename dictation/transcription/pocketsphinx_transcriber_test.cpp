@@ -1,4 +1,4 @@
-#include "dictation/transcription/apple_speech_transcriber.h"
+#include "dictation/transcription/pocketsphinx_transcriber.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +24,9 @@ platform::SpeechAnalyzerSim::Recognizer scripted(std::vector<std::vector<SpeechR
     };
 }
 
-class AppleSpeechTranscriberTest : public ::testing::Test {
+class PocketSphinxTranscriberTest : public ::testing::Test {
 protected:
-    explicit AppleSpeechTranscriberTest(platform::SpeechAnalyzerSim::Options options = {})
+    explicit PocketSphinxTranscriberTest(platform::SpeechAnalyzerSim::Options options = {})
         : analyzer_(std::move(options)),
           transcriber_({analyzer_, [this] { return currentLocale_; }}) {}
     void SetUp() override { setMinimumLogLevel(LogLevel::Debug); }
@@ -49,15 +49,18 @@ protected:
 
     std::string currentLocale_ = "en-US";
     platform::SpeechAnalyzerSim analyzer_;
-    AppleSpeechTranscriber transcriber_;
+    PocketSphinxTranscriber transcriber_;
     std::mutex mutex_;
     std::vector<std::string> texts_;
 };
 
-TEST_F(AppleSpeechTranscriberTest, VolatileResultsShowAfterTheFinalTextAndOnlyFinalsStay) {
+TEST_F(PocketSphinxTranscriberTest, VolatileResultsShowAfterTheFinalTextAndOnlyFinalsStay) {
     analyzer_.setRecognizer(scripted(
         {{{"A", false}}, {{"AB", false}}, {{"AB", true}}, {{"C", false}}, {{"CD", true}}}));
+    testing::LogCapture log("PocketSphinx");
     ASSERT_TRUE(transcriber_.startLiveSession(recordTexts()));
+    EXPECT_EQ(log.messages(), std::vector<std::string>{"Live session started: locale en-US, "
+                                                       "format 16000 Hz, 1 ch, float32"});
     feedBlocks(5);
     auto text = transcriber_.finishLiveSession();
     ASSERT_TRUE(text);
@@ -65,7 +68,7 @@ TEST_F(AppleSpeechTranscriberTest, VolatileResultsShowAfterTheFinalTextAndOnlyFi
     EXPECT_EQ(texts(), (std::vector<std::string>{"A", "AB", "AB", "ABC", "ABCD"}));
 }
 
-TEST_F(AppleSpeechTranscriberTest, OnlyVolatileResultsFinishEmptyAndEndsAreTrimmed) {
+TEST_F(PocketSphinxTranscriberTest, OnlyVolatileResultsFinishEmptyAndEndsAreTrimmed) {
     analyzer_.setRecognizer(scripted({{{" hello", false}}, {{" there", false}}}));
     ASSERT_TRUE(transcriber_.startLiveSession(recordTexts()));
     feedBlocks(2);
@@ -77,7 +80,7 @@ TEST_F(AppleSpeechTranscriberTest, OnlyVolatileResultsFinishEmptyAndEndsAreTrimm
     EXPECT_EQ(transcriber_.finishLiveSession().valueOr("failed"), "hello  there");
 }
 
-TEST_F(AppleSpeechTranscriberTest, BlocksOutsideASessionChangeNothing) {
+TEST_F(PocketSphinxTranscriberTest, BlocksOutsideASessionChangeNothing) {
     feedBlocks(2);
     EXPECT_EQ(analyzer_.appendedBufferCount(), 0);
     ASSERT_TRUE(transcriber_.startLiveSession(recordTexts()));
@@ -99,7 +102,7 @@ TEST_F(AppleSpeechTranscriberTest, BlocksOutsideASessionChangeNothing) {
                                   "Live session finished with 0 chars"}));
 }
 
-TEST_F(AppleSpeechTranscriberTest, StartingAgainCancelsTheRunningSession) {
+TEST_F(PocketSphinxTranscriberTest, StartingAgainCancelsTheRunningSession) {
     analyzer_.setRecognizer([](std::span<const float>, bool final) {
         return final ? std::vector<SpeechResult>{} : std::vector<SpeechResult>{{"x", true}};
     });
@@ -113,7 +116,7 @@ TEST_F(AppleSpeechTranscriberTest, StartingAgainCancelsTheRunningSession) {
     EXPECT_EQ(analyzer_.startCount(), 2);
 }
 
-TEST_F(AppleSpeechTranscriberTest, OneShotJoinsEveryResultAndNeedsAnInstalledModel) {
+TEST_F(PocketSphinxTranscriberTest, OneShotJoinsEveryResultAndNeedsAnInstalledModel) {
     // No samples: nothing asked of the platform.
     EXPECT_EQ(transcriber_.transcribe({}, "de").valueOr("failed"), "");
     EXPECT_EQ(analyzer_.startCount(), 0);
@@ -129,7 +132,7 @@ TEST_F(AppleSpeechTranscriberTest, OneShotJoinsEveryResultAndNeedsAnInstalledMod
     EXPECT_EQ(analyzer_.reservedLocales(), std::vector<std::string>{"en-US"});
 
     platform::SpeechAnalyzerSim bare({.installedLocales = {}});
-    AppleSpeechTranscriber without({bare, [] { return std::string("en-US"); }});
+    PocketSphinxTranscriber without({bare, [] { return std::string("en-US"); }});
     auto failed = without.transcribe(recording, "auto");
     ASSERT_FALSE(failed);
     EXPECT_TRUE(isModelNotDownloaded(failed.error()));
@@ -140,7 +143,7 @@ TEST_F(AppleSpeechTranscriberTest, OneShotJoinsEveryResultAndNeedsAnInstalledMod
     EXPECT_EQ(without.fedChunks(), 0);
 }
 
-TEST_F(AppleSpeechTranscriberTest, PlatformFailuresPassThroughAndLeaveNoSessionBehind) {
+TEST_F(PocketSphinxTranscriberTest, PlatformFailuresPassThroughAndLeaveNoSessionBehind) {
     analyzer_.failNextStart(Error{"analyzer", "start refused"});
     auto started = transcriber_.startLiveSession(recordTexts());
     ASSERT_FALSE(started);
@@ -168,7 +171,7 @@ TEST_F(AppleSpeechTranscriberTest, PlatformFailuresPassThroughAndLeaveNoSessionB
               messages.end());
 }
 
-TEST_F(AppleSpeechTranscriberTest, BlocksAreConvertedToTheAnalyserFormatOrCountedAsFailed) {
+TEST_F(PocketSphinxTranscriberTest, BlocksAreConvertedToTheAnalyserFormatOrCountedAsFailed) {
     platform::SpeechAnalyzerSim halfRate({.format = {8000.0, 1}});
     std::vector<std::size_t> sizes;
     halfRate.setRecognizer([&](std::span<const float> samples, bool final) {
@@ -176,7 +179,7 @@ TEST_F(AppleSpeechTranscriberTest, BlocksAreConvertedToTheAnalyserFormatOrCounte
             sizes.push_back(samples.size());
         return std::vector<SpeechResult>{};
     });
-    AppleSpeechTranscriber converting({halfRate, [] { return std::string("en-US"); }});
+    PocketSphinxTranscriber converting({halfRate, [] { return std::string("en-US"); }});
     ASSERT_TRUE(converting.startLiveSession([](const std::string&) {}));
     converting.feed(std::vector<float>(16000, 0.1f));
     ASSERT_TRUE(converting.finishLiveSession());
@@ -184,7 +187,7 @@ TEST_F(AppleSpeechTranscriberTest, BlocksAreConvertedToTheAnalyserFormatOrCounte
     EXPECT_NEAR(static_cast<double>(sizes[0]), 8000.0, 16.0);
 
     platform::SpeechAnalyzerSim stereo({.format = {16000.0, 2}});
-    AppleSpeechTranscriber refusing({stereo, [] { return std::string("en-US"); }});
+    PocketSphinxTranscriber refusing({stereo, [] { return std::string("en-US"); }});
     ASSERT_TRUE(refusing.startLiveSession([](const std::string&) {}));
     refusing.feed(std::vector<float>(1600, 0.1f));
     setMinimumLogLevel(LogLevel::Debug);

@@ -1,4 +1,4 @@
-#include "dictation/transcription/apple_speech_transcriber.h"
+#include "dictation/transcription/pocketsphinx_transcriber.h"
 
 #include <condition_variable>
 #include <mutex>
@@ -13,7 +13,7 @@ namespace korvane {
 // The results of one analysis, collected as they arrive. A live collector keeps only final
 // results in its text and shows each volatile one after them; a one-shot collector joins every
 // result. Its value is the text once the results end, or their failure.
-class AppleSpeechTranscriber::Results final : public std::enable_shared_from_this<Results> {
+class PocketSphinxTranscriber::Results final : public std::enable_shared_from_this<Results> {
 public:
     enum class Kind { live, oneShot };
 
@@ -85,21 +85,21 @@ private:
     std::optional<Result<std::string>> outcome_;
 };
 
-AppleSpeechTranscriber::AppleSpeechTranscriber(AppleSpeechEnvironment environment)
+PocketSphinxTranscriber::PocketSphinxTranscriber(PocketSphinxEnvironment environment)
     : environment_(std::move(environment)) {}
 
-AppleSpeechTranscriber::~AppleSpeechTranscriber() {
+PocketSphinxTranscriber::~PocketSphinxTranscriber() {
     cancelLiveSession();
 }
 
-std::string AppleSpeechTranscriber::prepareLocale() {
+std::string PocketSphinxTranscriber::prepareLocale() {
     const std::string current = environment_.currentLocale ? environment_.currentLocale() : "";
     std::string locale = defaultSpeechLocale(environment_.analyzer, current);
     reserveSpeechLocale(environment_.analyzer, locale, current);
     return locale;
 }
 
-Result<void> AppleSpeechTranscriber::startLiveSession(LiveTextCallback onText) {
+Result<void> PocketSphinxTranscriber::startLiveSession(LiveTextCallback onText) {
     cancelLiveSession();
     const std::string locale = prepareLocale();
     const auto format = environment_.analyzer.bestAvailableAudioFormat(locale);
@@ -118,11 +118,11 @@ Result<void> AppleSpeechTranscriber::startLiveSession(LiveTextCallback onText) {
     liveFormat_ = *format;
     fedChunks_ = 0;
     failedChunks_ = 0;
-    log_.debug("Apple live session started: locale {}, format {}", locale, format->description());
+    log_.debug("Live session started: locale {}, format {}", locale, format->description());
     return {};
 }
 
-void AppleSpeechTranscriber::feed(std::span<const float> block) {
+void PocketSphinxTranscriber::feed(std::span<const float> block) {
     if (!liveFormat_)
         return;
     auto buffer = makeAnalyzerBuffer(block, *liveFormat_);
@@ -135,7 +135,7 @@ void AppleSpeechTranscriber::feed(std::span<const float> block) {
         liveInput_->append(std::move(*buffer));
 }
 
-Result<std::string> AppleSpeechTranscriber::finishLiveSession() {
+Result<std::string> PocketSphinxTranscriber::finishLiveSession() {
     log_.debug("Finishing live session: fed {} chunks, {} conversion failures", fedChunks_,
                failedChunks_);
     if (std::exchange(liveInput_, nullptr) != nullptr)
@@ -163,7 +163,7 @@ Result<std::string> AppleSpeechTranscriber::finishLiveSession() {
     return trimmedTranscript(text);
 }
 
-void AppleSpeechTranscriber::cancelLiveSession() {
+void PocketSphinxTranscriber::cancelLiveSession() {
     if (std::exchange(liveInput_, nullptr) != nullptr)
         liveAnalyzer_->finishInput();
     if (liveResults_)
@@ -173,15 +173,15 @@ void AppleSpeechTranscriber::cancelLiveSession() {
     resetLiveState();
 }
 
-void AppleSpeechTranscriber::resetLiveState() {
+void PocketSphinxTranscriber::resetLiveState() {
     liveInput_ = nullptr;
     liveAnalyzer_.reset();
     liveResults_.reset();
     liveFormat_.reset();
 }
 
-Result<std::string> AppleSpeechTranscriber::transcribe(std::span<const float> samples,
-                                                       std::string_view) {
+Result<std::string> PocketSphinxTranscriber::transcribe(std::span<const float> samples,
+                                                        std::string_view) {
     if (samples.empty())
         return std::string();
     const std::string locale = prepareLocale();

@@ -29,6 +29,14 @@ public:
         }
     }
 
+    // Moves the time on one frame (`frameMs`), where anything runs.
+    void step(qint64 frameMs = kFrameMs) {
+        if (!isRunning())
+            return;
+        now_ += frameMs;
+        advance();
+    }
+
     // The time since the driver last started, as Qt's own driver counts it: Qt's animation timer
     // takes the first time it reads after a start for the time its new animations have run.
     qint64 elapsed() const override { return now_; }

@@ -1,30 +1,20 @@
-#include "app/view_registry/qml_warning_collector.h"
+#include "ui/qml_warnings/qml_warning_collector.h"
 
 #include <QQmlEngine>
 #include <QString>
 #include <cassert>
 
-namespace korvane::app {
+#include "ui/qml_warnings/qml_message_origin.h"
+
+namespace korvane::ui {
 
 namespace {
 
 QmlWarningCollector* active = nullptr;
 QtMessageHandler previousHandler = nullptr;
 
-bool fromQml(const QMessageLogContext& context) {
-    const QLatin1StringView category(context.category ? context.category : "");
-    if (category == QLatin1StringView("qml") || category == QLatin1StringView("js") ||
-        category.startsWith(QLatin1StringView("qt.qml"))) {
-        return true;
-    }
-    // console.warn() and friends report the QML or JavaScript file they were called from.
-    const QLatin1StringView file(context.file ? context.file : "");
-    return file.endsWith(QLatin1StringView(".qml")) || file.endsWith(QLatin1StringView(".js")) ||
-           file.endsWith(QLatin1StringView(".mjs"));
-}
-
 void collectingHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (active != nullptr && type != QtDebugMsg && type != QtInfoMsg && fromQml(context)) {
+    if (active != nullptr && isWarningOrWorse(type) && isQmlMessage(context)) {
         active->add(message);
     }
     if (previousHandler != nullptr)
@@ -57,4 +47,4 @@ void QmlWarningCollector::add(const QString& warning) {
         warnings_.append(warning);
 }
 
-}  // namespace korvane::app
+}  // namespace korvane::ui

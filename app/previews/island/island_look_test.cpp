@@ -1,0 +1,155 @@
+// The island's pages as a user sees them, each loaded as the program draws it over the sims:
+// texts that fit their place, or that end in an ellipsis, a fade or a smaller size where they
+// cannot: the Quick Controls page's chooser entries and tile feet, Home's widgets and the Colours
+// page's codes. The views' QML modules are those the test binary imports for every view test
+// (app/previews/views_smoke_test.cpp).
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRectF>
+#include <memory>
+#include <string>
+
+#include "app/testing/registered_view_test.h"
+#include "ui/testing/shown_item.h"
+
+namespace korvane::app {
+namespace {
+
+using korvane::testing::shownItems;
+
+class IslandLookTest : public RegisteredViewTest {
+protected:
+    static QQuickItem* content(const LoadedView& view) { return view.window().contentItem(); }
+
+    static QRectF sceneRect(QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    }
+
+    // The shown text under `root` that reads `text`; null when there is none.
+    static QQuickItem* shownText(QQuickItem* root, const QString& text) {
+        return korvane::testing::shownItem(
+            root, "QQuickText", [&](QQuickItem* item) { return item->property("text") == text; });
+    }
+};
+
+// A language chooser's entries hold a name over its native name ("Japanese" over "日本語") inside
+// their 28 points: the system font's line boxes stacked the two 31 points high, the native names
+// on and over the entries' lower edge.
+TEST_F(IslandLookTest, ChooserEntriesHoldTheirNameOverItsNativeName) {
+    for (const char* name :
+         {"IslandQuickControlsPage-targets", "IslandQuickControlsPage-spoken-languages",
+          "IslandQuickControlsPage-speech-models"}) {
+        SCOPED_TRACE(name);
+        auto view = load(name);
+        ASSERT_NE(view, nullptr);
+        QQuickItem* list = korvane::testing::shownItem(content(*view), "IslandQuickListView");
+        ASSERT_NE(list, nullptr);
+        QQuickItem* grid = korvane::testing::shownItem(list, "QQuickGrid");
+        ASSERT_NE(grid, nullptr);
+        int twoLines = 0;
+        for (QQuickItem* entry : grid->childItems()) {
+            if (!entry->isVisible())
+                continue;
+            for (QQuickItem* lines : shownItems(entry, "QQuickColumn")) {
+                if (shownItems(lines, "QQuickText").size() < 2)
+                    continue;
+                ++twoLines;
+                const std::string title = shownItems(lines, "QQuickText")
+                                              .front()
+                                              ->property("text")
+                                              .toString()
+                                              .toStdString();
+                const QRectF shown = sceneRect(lines);
+                const QRectF cell = sceneRect(entry);
+                EXPECT_GE(shown.top(), cell.top()) << title;
+                EXPECT_LE(shown.bottom(), cell.bottom()) << title;
+            }
+        }
+        EXPECT_GT(twoLines, 3) << "no entry shows two lines";
+    }
+}
+
+// A tile's chip and key cap stay inside the tile, 6 points in from its sides: with the languages
+// of a new install, Translate Dictation's "Auto → EN" and "Right Ctrl×2" started under the
+// Dictate tile and ended inside Cleanup's. A key cap given less room than it needs ends its caps
+// in an ellipsis.
+TEST_F(IslandLookTest, ATilesChipAndKeyCapStayInsideTheTile) {
+    for (const char* name : {"IslandQuickControlsPage-defaults", "IslandQuickControlsPage-ready"}) {
+        SCOPED_TRACE(name);
+        auto view = load(name);
+        ASSERT_NE(view, nullptr);
+        const auto tiles = shownItems(content(*view), "IslandQuickTile");
+        ASSERT_EQ(tiles.size(), 6u);
+        for (QQuickItem* tile : tiles) {
+            const QRectF inside = sceneRect(tile).adjusted(6, 0, -6, 0);
+            for (const char* part : {"IslandQuickChip", "IslandQuickKeycap"}) {
+                for (QQuickItem* shown : shownItems(tile, part)) {
+                    const QRectF drawn = sceneRect(shown);
+                    EXPECT_GE(drawn.left(), inside.left() - 0.5)
+                        << part << " of tile at " << sceneRect(tile).left();
+                    EXPECT_LE(drawn.right(), inside.right() + 0.5)
+                        << part << " of tile at " << sceneRect(tile).left();
+                }
+            }
+            for (QQuickItem* cap : shownItems(tile, "IslandQuickKeycap"))
+                for (QQuickItem* caps : shownItems(cap, "QQuickText"))
+                    if (caps->property("truncated").toBool())
+                        EXPECT_NE(caps->property("elide").toInt(), Qt::ElideNone);
+        }
+    }
+}
+
+// A caption with more lines than its widget gives it shrinks before it is cut, and the System
+// Monitor's application names take the room its meters leave: "Recent Screenshots Are…" and
+// "System P…" stood cut with room to spare.
+TEST_F(IslandLookTest, HomeWidgetsTextsFitTheRoomTheirTilesHave) {
+    const struct {
+        const char* view;
+        const char* text;
+    } cases[] = {
+        {"IslandHomeToolWidgets-resting", "Recent Screenshots Are Off"},
+        {"IslandHomeToolWidgets-medium", "System Processes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.view);
+        auto view = load(c.view);
+        ASSERT_NE(view, nullptr);
+        QQuickItem* text = shownText(content(*view), QString::fromUtf8(c.text));
+        ASSERT_NE(text, nullptr) << c.text << " is not shown";
+        EXPECT_FALSE(text->property("truncated").toBool()) << c.text << " is cut";
+    }
+}
+
+// A song title too long for its Home tile scrolls with its ends fading into the tile: with no
+// colour to fade into, "The Quiet H" stood cut mid-letter at the tile's button.
+TEST_F(IslandLookTest, AHomeTilesScrollingTitleFadesIntoTheTile) {
+    auto view = load("IslandHomePage-everything");
+    ASSERT_NE(view, nullptr);
+    const auto scrolling = shownItems(content(*view), "IslandMarqueeText", [](QQuickItem* text) {
+        return text->property("scrolling").toBool();
+    });
+    ASSERT_FALSE(scrolling.empty()) << "no title scrolls";
+    for (QQuickItem* text : scrolling)
+        EXPECT_EQ(text->property("fadeColor").value<QColor>().alpha(), 255)
+            << text->property("text").toString().toStdString() << " does not fade";
+}
+
+// A colour's code that is a little wider than its row shrinks to be read whole: the SwiftUI code
+// of the colour in hand ended in "blue: …", its value cut off.
+TEST_F(IslandLookTest, AColoursCodeShrinksToBeReadWhole) {
+    auto view = load("IslandColorsPage-history");
+    ASSERT_NE(view, nullptr);
+    const auto codes = shownItems(content(*view), "QQuickText", [](QQuickItem* text) {
+        return text->property("text").toString().startsWith(QLatin1String("Color(red:"));
+    });
+    ASSERT_EQ(codes.size(), 1u) << "the SwiftUI code is not shown";
+    EXPECT_FALSE(codes.front()->property("truncated").toBool())
+        << codes.front()->property("text").toString().toStdString() << " is cut";
+}
+
+}  // namespace
+}  // namespace korvane::app

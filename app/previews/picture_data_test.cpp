@@ -1,0 +1,104 @@
+// The registered pictures are the program's face in its docs: they show what the program shows.
+// Home's tiles each show their tool's state, the assistant's sessions are dated on the days before
+// the picture's own, and the folder rows name the user's folders, not the folder the pictures'
+// files stand in.
+
+#include <gtest/gtest.h>
+
+#include <QVariantList>
+#include <QVariantMap>
+#include <chrono>
+#include <memory>
+
+#include "app/previews/all_views.h"
+#include "app/previews/assistant/assistant_preview_world.h"
+#include "app/root/sim_program_platform.h"
+#include "island/views/home/widgets/island_widget_face_model.h"
+#include "platform/platform_ports.h"
+#include "ui/testing/test_application.h"
+
+namespace korvane::app {
+namespace {
+
+class PictureDataTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ui::testing::testApplication(); }
+
+    // The view model the picture `name` is drawn over.
+    std::unique_ptr<QObject> viewModelOf(const char* name) {
+        const ViewEntry* entry = registry.find(name);
+        if (!entry) {
+            ADD_FAILURE() << "no view is registered as " << name;
+            return nullptr;
+        }
+        return entry->makeViewModel(sim.ports());
+    }
+
+    SimProgramPlatform sim;
+    ViewRegistry registry = allViews();
+};
+
+// In the program every widget on Home is built over its tool; a tile of a kind's symbol and title
+// alone is what a picture without the tool's service draws.
+TEST_F(PictureDataTest, EveryHomeTileShowsItsToolsState) {
+    for (const char* name : {"IslandHomePage-full", "IslandHomePage-narrow", "IslandHomePage-live",
+                             "IslandHomePage-up-next-empty"}) {
+        SCOPED_TRACE(name);
+        const auto made = viewModelOf(name);
+        ASSERT_NE(made, nullptr);
+        QObject* home = made->property("home").value<QObject*>();
+        ASSERT_NE(home, nullptr);
+        const QVariantList tiles = home->property("tiles").toList();
+        ASSERT_FALSE(tiles.isEmpty());
+        for (const QVariant& tile : tiles) {
+            const QVariantMap shown = tile.toMap();
+            auto* face = shown.value(QStringLiteral("face")).value<QObject*>();
+            ASSERT_NE(face, nullptr)
+                << shown.value(QStringLiteral("widget")).toString().toStdString();
+            EXPECT_NE(face->metaObject(), &IslandWidgetFaceModel::staticMetaObject)
+                << shown.value(QStringLiteral("widget")).toString().toStdString()
+                << " shows its name alone";
+        }
+    }
+}
+
+// A saved session began in a working hour of a day before the picture's, and ended after it began:
+// a list of sessions dated at the clock's first instant read "Jan 1, 1970, 12:00 AM".
+TEST_F(PictureDataTest, AssistantSessionsAreDatedOnTheDaysBeforeThePictures) {
+    LabelPreviewWorld world(sim.ports());
+    const WallTime now = sim.ports().mainQueue.clock().now();
+    const WallTime today = std::chrono::floor<std::chrono::days>(now);
+    const auto& sessions = world.store().sessions.get();
+    ASSERT_FALSE(sessions.empty());
+    for (const AssistantSessionRecord& session : sessions) {
+        SCOPED_TRACE(session.title.value_or(""));
+        EXPECT_LT(session.startedAt, today);
+        EXPECT_GT(session.startedAt, today - std::chrono::days(31));
+        EXPECT_GT(session.endedAt, session.startedAt);
+        const auto hour = std::chrono::floor<std::chrono::hours>(
+            session.startedAt - std::chrono::floor<std::chrono::days>(session.startedAt));
+        EXPECT_GE(hour.count(), 8);
+        EXPECT_LE(hour.count(), 18);
+    }
+    const auto pictureHour = std::chrono::floor<std::chrono::hours>(now - today).count();
+    EXPECT_GE(pictureHour, 8) << "the pictures' clock stands in the night";
+    EXPECT_LE(pictureHour, 18) << "the pictures' clock stands in the night";
+}
+
+TEST_F(PictureDataTest, FolderRowsNameTheUsersFolders) {
+    for (const char* name :
+         {"IslandSettingsPage-screenshots", "IslandSettingsPage-screenRecording"}) {
+        SCOPED_TRACE(name);
+        const auto made = viewModelOf(name);
+        ASSERT_NE(made, nullptr);
+        QString folder;
+        for (const QVariant& section : made->property("sections").toList())
+            for (const QVariant& row : section.toMap().value(QStringLiteral("rows")).toList())
+                if (row.toMap().value(QStringLiteral("id")).toString() == QStringLiteral("folder"))
+                    folder = row.toMap().value(QStringLiteral("text")).toString();
+        EXPECT_TRUE(folder.startsWith(QStringLiteral("~/"))) << folder.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace korvane::app

@@ -1,0 +1,178 @@
+#include "ui/accessibility/masked_text_accessible.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QVariant>
+#include <algorithm>
+
+namespace korvane::ui {
+
+namespace {
+
+// TextInput.EchoMode's values, which Qt Quick keeps in a private header.
+constexpr int kEchoNormal = 0;
+constexpr int kEchoNothing = 1;
+
+// The item's Accessible attached object (its Accessible.name, .description), made by Qt Quick as
+// a child of the item; none while QML has not asked for it.
+const QObject* accessibleAttached(const QObject& item) {
+    for (const QObject* child : item.children()) {
+        if (child->inherits("QQuickAccessibleAttached"))
+            return child;
+    }
+    return nullptr;
+}
+
+QString attachedText(const QObject& item, const char* property) {
+    const QObject* attached = accessibleAttached(item);
+    return attached ? attached->property(property).toString() : QString();
+}
+
+// What `field` shows for `length` typed characters: its password character that many times,
+// nothing when it echoes nothing at all.
+QString maskOf(const QObject& field, qsizetype length) {
+    if (field.property("echoMode").toInt() == kEchoNothing)
+        return {};
+    const QString character = field.property("passwordCharacter").toString();
+    return QString(length, character.isEmpty() ? QChar(u'*') : character.front());
+}
+
+}  // namespace
+
+MaskedTextAccessible::MaskedTextAccessible(QQuickItem* field) : QAccessibleObject(field) {}
+
+bool MaskedTextAccessible::hidesText(const QObject& field) {
+    return field.property("echoMode").toInt() != kEchoNormal;
+}
+
+QQuickItem* MaskedTextAccessible::field() const {
+    return static_cast<QQuickItem*>(object());
+}
+
+// What the field shows, whatever it shows for a moment: a field that shows the last character
+// typed for a while (a platform's password mask delay) reads as masks all the same.
+QString MaskedTextAccessible::shown() const {
+    return maskOf(*field(), field()->property("length").toInt());
+}
+
+QWindow* MaskedTextAccessible::window() const {
+    return field()->window();
+}
+
+QRect MaskedTextAccessible::rect() const {
+    const QQuickItem* item = field();
+    if (!item->window() || !item->isVisible() || qFuzzyIsNull(item->opacity()))
+        return {};
+    return QRectF(item->mapToGlobal(QPointF(0, 0)), item->size()).toRect();
+}
+
+// As Qt Quick finds an item's parent: the nearest item above that is on the bus, or the window
+// for the window's root.
+QAccessibleInterface* MaskedTextAccessible::parent() const {
+    QQuickWindow* shownIn = field()->window();
+    const QQuickItem* root = shownIn ? shownIn->contentItem() : nullptr;
+    for (QQuickItem* above = field()->parentItem(); above; above = above->parentItem()) {
+        if (above == root || !above->parentItem())
+            return shownIn ? QAccessible::queryAccessibleInterface(shownIn) : nullptr;
+        if (QAccessibleInterface* described = QAccessible::queryAccessibleInterface(above))
+            return described;
+    }
+    return nullptr;
+}
+
+QString MaskedTextAccessible::text(QAccessible::Text kind) const {
+    switch (kind) {
+        case QAccessible::Name:
+            return attachedText(*field(), "name");
+        case QAccessible::Description:
+            return attachedText(*field(), "description");
+        case QAccessible::Value:
+            return shown();
+        default:
+            return {};
+    }
+}
+
+QAccessible::State MaskedTextAccessible::state() const {
+    const QQuickItem* item = field();
+    QAccessible::State state;
+    const QRect frame = rect();
+    const QWindow* shownIn = item->window();
+    state.invisible = frame.isNull() || !shownIn || !shownIn->isVisible();
+    state.offscreen = !shownIn || !frame.intersects(shownIn->geometry());
+    state.disabled = !item->isEnabled();
+    state.focusable = true;
+    state.focused = item->hasActiveFocus();
+    state.passwordEdit = true;
+    state.readOnly = item->property("readOnly").toBool();
+    state.editable = !state.readOnly;
+    return state;
+}
+
+void* MaskedTextAccessible::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface*>(this);
+    if (type == QAccessible::ActionInterface)
+        return static_cast<QAccessibleActionInterface*>(this);
+    return nullptr;
+}
+
+void MaskedTextAccessible::selection(int index, int* start, int* end) const {
+    *start = 0;
+    *end = 0;
+    if (index != 0)
+        return;
+    const int count = characterCount();
+    const int first = std::min(field()->property("selectionStart").toInt(), count);
+    const int last = std::min(field()->property("selectionEnd").toInt(), count);
+    if (first != last) {
+        *start = first;
+        *end = last;
+    }
+}
+
+int MaskedTextAccessible::selectionCount() const {
+    int start = 0;
+    int end = 0;
+    selection(0, &start, &end);
+    return start != end ? 1 : 0;
+}
+
+// Within the mask: a field that echoes nothing keeps its caret at the start, which would
+// otherwise tell how many characters were typed.
+int MaskedTextAccessible::cursorPosition() const {
+    return std::min(field()->property("cursorPosition").toInt(), characterCount());
+}
+
+void MaskedTextAccessible::setCursorPosition(int position) {
+    field()->setProperty("cursorPosition", position);
+}
+
+QString MaskedTextAccessible::text(int start, int end) const {
+    const QString mask = shown();
+    // -1 reaches the end, as in the AT-SPI call.
+    const qsizetype last = end < 0 ? mask.size() : std::min<qsizetype>(end, mask.size());
+    const qsizetype first = std::clamp<qsizetype>(start, 0, last);
+    return mask.mid(first, last - first);
+}
+
+int MaskedTextAccessible::characterCount() const {
+    return static_cast<int>(shown().size());
+}
+
+QString MaskedTextAccessible::attributes(int offset, int* start, int* end) const {
+    *start = offset;
+    *end = offset;
+    return {};
+}
+
+QStringList MaskedTextAccessible::actionNames() const {
+    return {QAccessibleActionInterface::setFocusAction()};
+}
+
+void MaskedTextAccessible::doAction(const QString& action) {
+    if (action == QAccessibleActionInterface::setFocusAction())
+        field()->forceActiveFocus();
+}
+
+}  // namespace korvane::ui
