@@ -23,6 +23,7 @@
 #include <numeric>
 #include <vector>
 
+#include "bench/testing/stopwatch.h"
 #include "app/root/sim_program_platform.h"
 #include "app/settings_window/assistant/remote_model_edit_window.h"
 #include "app/settings_window/general/general_settings_views.h"
@@ -41,11 +42,8 @@
 namespace korvane {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+using bench::Clock;
+using bench::msSince;
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());

@@ -38,12 +38,11 @@
 
 #include "bench/island/island_warm_up.h"
 #include "bench/testing/median.h"
+#include "bench/testing/stopwatch.h"
 #include "bench/testing/offscreen_gui_application.h"
 #include "island/views/clipboard/island_clip_cards_model.h"
 #include "island/views/clipboard/island_clipboard_page_model.h"
-#include "island/views/shell/island_incubation_controller.h"
 #include "island/views/testing/island_clipboard_rig.h"
-#include "ui/pictures/symbol_image_provider.h"
 
 Q_IMPORT_QML_PLUGIN(Korvane_AssistantPlugin)
 Q_IMPORT_QML_PLUGIN(Korvane_IslandPlugin)
@@ -56,14 +55,11 @@ using bench::median;
 
 using namespace std::chrono_literals;
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::msSince;
 
 constexpr int kCardsInSight = 12;
 constexpr double kGoalMs = 50;
-
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 // A picture of a copied image's thumbnail, as the store keeps it: a PNG of 160 x 120.
 std::string thumbnailPng(int i) {
@@ -149,31 +145,11 @@ void clipboardPageOpenEveryCard(benchmark::State& state) {
 }
 BENCHMARK(clipboardPageOpenEveryCard)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-// The island's engine, with its modules imported and its content made between frames.
-QQmlEngine& islandEngine() {
-    static QQmlEngine* engine = [] {
-        auto* made = new QQmlEngine;
-        made->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        made->addImageProvider(
-            QStringLiteral("symbol"),
-            new ui::SymbolImageProvider(ui::SymbolImageProvider::programSymbolMap(),
-                                        ui::SymbolImageProvider::kProgramIconFolder));
-        made->setIncubationController(new IslandIncubationController(made));
-        // The island open on Home, as the program has it when the user opens the page. Kept
-        // until the process ends and never destroyed, like its engine: its window would go
-        // after Qt's own per-thread state, as the exit handlers run, and crash the benchmark.
-        static auto* island = new bench::IslandOpenedBefore(*made);
-        (void)island;
-        return made;
-    }();
-    return *engine;
-}
-
 // The page's view made over `page` and drawn once; its time in ms, or a negative one with the
 // reason in `problem`. Then the answers it asked for (the thumbnails of the cards in sight, from
 // the store's queue) arrive, as they do in the program's event loop after the first frame.
 double openView(ClipboardPageBench& bench, IslandClipboardPageModel& page, std::string& problem) {
-    QQmlEngine& engine = islandEngine();
+    QQmlEngine& engine = bench::islandEngineOpenedOnHome();
     const auto start = Clock::now();
     QQuickWindow window;
     window.resize(784, 196);

@@ -37,17 +37,16 @@
 #include "bench/island/island_warm_up.h"
 #include "bench/testing/event_loop_until.h"
 #include "bench/testing/median.h"
+#include "bench/testing/stopwatch.h"
 #include "core/scheduling/manual_scheduler.h"
 #include "island/views/emoji/island_emoji_cell_pictures.h"
 #include "island/views/emoji/island_emoji_page_model.h"
-#include "island/views/shell/island_incubation_controller.h"
 #include "platform/sim/files/defaults_store_sim.h"
 #include "platform/sim/input/calculator_keyboard_capturing_sim.h"
 #include "tools/emoji/emoji_catalog.h"
 #include "tools/emoji/emoji_store.h"
 #include "tools/emoji/picking_emoji_service.h"
 #include "ui/motion/theme_motion.h"
-#include "ui/pictures/symbol_image_provider.h"
 #include "ui/text/program_font.h"
 
 // clang-format off
@@ -65,24 +64,15 @@ namespace {
 
 using bench::median;
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::msSince;
+using bench::threadProcessorMs;
 using namespace std::chrono_literals;
 
 constexpr double kOpenGoalMs = 50;
 constexpr double kFadeRateGoal = 60;
 constexpr double kFrameProcessorGoalMs = 16;
 constexpr int kWidth = 784;
-
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-// The main thread's processor time so far, in ms.
-double threadProcessorMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 // Empty when the application runs on the private X server; else why not.
 const std::string& application() {
@@ -97,26 +87,6 @@ const std::string& application() {
         return made;
     }();
     return problem;
-}
-
-// The island's engine, with its modules imported and its content made between frames, and the
-// island opened on Home.
-QQmlEngine& islandEngine() {
-    static QQmlEngine* engine = [] {
-        auto* made = new QQmlEngine;
-        made->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        made->addImageProvider(
-            QStringLiteral("symbol"),
-            new ui::SymbolImageProvider(ui::SymbolImageProvider::programSymbolMap(),
-                                        ui::SymbolImageProvider::kProgramIconFolder));
-        made->setIncubationController(new IslandIncubationController(made));
-        // The island open on Home, as the program has it when the user opens the page; kept,
-        // with the engine, for the process (destroyed among the exit handlers, after Qt's own
-        // statics, its window crashed the run at its end).
-        new bench::IslandOpenedBefore(*made);
-        return made;
-    }();
-    return *engine;
 }
 
 // The picker over the program's catalogue, loaded once, with its page model, as the island's
@@ -182,7 +152,7 @@ std::unique_ptr<QQuickItem> makeView(QQmlComponent& component, EmojiPage& page,
 // The page's view made and drawn once; its time in ms, or a negative one with the reason in
 // `problem`. Then what it made between frames is finished, as the program's event loop does.
 double openView(EmojiPage& page, std::string& problem) {
-    QQmlEngine& engine = islandEngine();
+    QQmlEngine& engine = bench::islandEngineOpenedOnHome();
     const auto start = Clock::now();
     QQuickWindow window;
     QQmlComponent component(&engine,
@@ -246,7 +216,7 @@ void emojiPageFade(benchmark::State& state) {
         return;
     }
     EmojiPage categories(false);
-    QQmlEngine& engine = islandEngine();
+    QQmlEngine& engine = bench::islandEngineOpenedOnHome();
     QQuickWindow window;
     window.setFlags(Qt::FramelessWindowHint);
     window.setColor(Qt::black);

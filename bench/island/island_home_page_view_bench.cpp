@@ -42,6 +42,7 @@
 
 #include "bench/testing/island_home_services.h"
 #include "bench/testing/median.h"
+#include "bench/testing/stopwatch.h"
 #include "bench/testing/offscreen_gui_application.h"
 #include "island/views/home/island_home_page_model.h"
 #include "tools/weather/testing/weather_readings.h"
@@ -57,22 +58,12 @@ namespace {
 using bench::median;
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::msSince;
+using bench::threadProcessorMs;
 
 constexpr double kWide = 784;
 constexpr double kNarrow = 424;
-
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-// The processor time of the calling thread, where the page lays out and draws: on a busy machine
-// a frame's wall time also counts the other programs that ran meanwhile.
-double threadCpuMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 // Every widget's service as its tests make it, at rest, every widget shown with something to show.
 struct HomeServices : bench::IslandHomeServices {
@@ -211,11 +202,11 @@ void BM_HomeFramesWhileTheGridMoves(benchmark::State& state) {
     std::vector<double> moving, movingCpu, laidOutCpu, still;
     const auto frameAt = [&](double width) {
         const auto start = Clock::now();
-        const double cpuStart = threadCpuMs();
+        const double cpuStart = threadProcessorMs();
         home->page().setWidth(width);
-        laidOutCpu.push_back(threadCpuMs() - cpuStart);
+        laidOutCpu.push_back(threadProcessorMs() - cpuStart);
         home->draw();
-        movingCpu.push_back(threadCpuMs() - cpuStart);
+        movingCpu.push_back(threadProcessorMs() - cpuStart);
         moving.push_back(msSince(start));
     };
     for (auto _ : state) {

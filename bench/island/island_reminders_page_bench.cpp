@@ -31,6 +31,7 @@
 
 #include "bench/island/island_warm_up.h"
 #include "bench/testing/median.h"
+#include "bench/testing/stopwatch.h"
 #include "bench/testing/offscreen_gui_application.h"
 #include "island/pages/island_reminders_navigation.h"
 #include "island/views/reminders/island_reminders_workspace_model.h"
@@ -47,14 +48,11 @@ namespace {
 
 using bench::median;
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::msSince;
 
 constexpr double kGoalMs = 50;
 constexpr int kOpens = 7;
-
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 // The reminders service over `count` reminders in two lists, loaded.
 struct Reminders {

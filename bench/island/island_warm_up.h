@@ -16,7 +16,9 @@
 #include "island/island_model.h"
 #include "island/presentation/island_display.h"
 #include "island/testing/island_controller_harness.h"
+#include "island/views/shell/island_incubation_controller.h"
 #include "island/views/shell/island_view_loader.h"
+#include "ui/pictures/symbol_image_provider.h"
 
 namespace korvane::bench {
 
@@ -53,5 +55,25 @@ private:
     QQuickWindow window_;
     bool opened_ = false;
 };
+
+// The island's engine as a page benchmark needs it: the island's modules imported, the symbol
+// pictures, the island's incubation controller making content between frames, and the island
+// open on Home. Made on first use and kept, never destroyed, until the process ends: the island's
+// window would otherwise go after Qt's own per-thread state, as the exit handlers run, and crash
+// the benchmark.
+inline QQmlEngine& islandEngineOpenedOnHome() {
+    static QQmlEngine* engine = [] {
+        auto* made = new QQmlEngine;
+        made->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        made->addImageProvider(
+            QStringLiteral("symbol"),
+            new ui::SymbolImageProvider(ui::SymbolImageProvider::programSymbolMap(),
+                                        ui::SymbolImageProvider::kProgramIconFolder));
+        made->setIncubationController(new IslandIncubationController(made));
+        new IslandOpenedBefore(*made);
+        return made;
+    }();
+    return *engine;
+}
 
 }  // namespace korvane::bench
