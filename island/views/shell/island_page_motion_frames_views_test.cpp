@@ -15,9 +15,11 @@
 #include "island/island_model.h"
 #include "island/pages/island_reminders_navigation.h"
 #include "island/presentation/island_display.h"
+#include "island/testing/island_test_displays.h"
 #include "island/views/reminders/island_reminders_workspace_model.h"
 #include "island/views/shell/island_content_view_model.h"
 #include "island/views/shell/island_view_model.h"
+#include "island/views/testing/island_view_scene.h"
 #include "settings/testing/settings_fixture.h"
 #include "tools/downloads/testing/downloads_service_sim.h"
 #include "tools/reminders/testing/reminders_service_harness.h"
@@ -29,10 +31,8 @@ namespace korvane {
 namespace {
 
 IslandMetrics metrics() {
-    IslandDisplay display;
-    display.frame = {0, 0, 1440, 900};
-    display.menuBarHeight = 24;
-    return IslandMetrics::make(display, IslandShapeStyle::ridud, 0, 0, true);
+    return IslandMetrics::make(testing::standInIslandDisplay(), IslandShapeStyle::ridud, 0, 0,
+                               true);
 }
 
 // As the open island holds its pages: in its page slot, over the content's view model.
@@ -47,11 +47,7 @@ TEST(IslandPageMotionFramesViewsTest, HomeDrawsEachStepOfANarrowingInOneFrame) {
         IslandViewParts{.settings = &settings, .home = IslandWidgetContext{.settings = &settings}});
     ASSERT_NE(root.content(), nullptr);
     testing::QmlScene scene;
-    ASSERT_EQ(
-        scene.load(
-            "import Korvane.Island\nIslandPageSlot {}\n", {800, 300},
-            {{"viewModel", QVariant::fromValue(root.content())}, {"width", 784}, {"height", 264}}),
-        "");
+    ASSERT_EQ(testing::loadIslandPageSlot(scene, root, 264), "");
     const testing::WidthMotion motion = testing::moveWidth(scene, scene.root->width() - 300);
     ASSERT_GT(motion.steps, 10);
     EXPECT_LE(motion.frames, motion.steps) << "frames drawn for " << motion.steps << " steps";
@@ -85,11 +81,7 @@ TEST(IslandPageMotionFramesViewsTest, TheDownloadsListDrawsEachStepOfANarrowingI
     IslandViewModel root(model, IslandViewParts{.settings = &settings, .downloads = &downloads});
     ASSERT_NE(root.content(), nullptr);
     testing::QmlScene scene;
-    ASSERT_EQ(
-        scene.load(
-            "import Korvane.Island\nIslandPageSlot {}\n", {800, 300},
-            {{"viewModel", QVariant::fromValue(root.content())}, {"width", 784}, {"height", 212}}),
-        "");
+    ASSERT_EQ(testing::loadIslandPageSlot(scene, root, 212), "");
     const testing::WidthMotion motion = testing::moveWidth(scene, scene.root->width() - 300);
     ASSERT_GT(motion.steps, 10);
     EXPECT_LE(motion.frames, motion.steps) << "frames drawn for " << motion.steps << " steps";

@@ -15,8 +15,10 @@
 #include "island/island_model.h"
 #include "island/island_tab.h"
 #include "island/presentation/island_display.h"
+#include "island/testing/island_test_displays.h"
 #include "island/views/shell/island_content_view_model.h"
 #include "island/views/shell/island_view_model.h"
+#include "island/views/testing/island_view_scene.h"
 #include "settings/testing/settings_fixture.h"
 #include "ui/pictures/svg_picture_provider.h"
 #include "ui/pictures/symbol_image_provider.h"
@@ -28,10 +30,8 @@ namespace korvane {
 namespace {
 
 IslandMetrics pageSlotMetrics() {
-    IslandDisplay display;
-    display.frame = {0, 0, 1440, 900};
-    display.menuBarHeight = 24;
-    return IslandMetrics::make(display, IslandShapeStyle::ridud, 0, 0, true);
+    return IslandMetrics::make(testing::standInIslandDisplay(), IslandShapeStyle::ridud, 0, 0,
+                               true);
 }
 
 TEST(IslandPageSlotViewsTest, EveryPageIsMadeWithoutAQmlWarning) {
@@ -52,11 +52,7 @@ TEST(IslandPageSlotViewsTest, EveryPageIsMadeWithoutAQmlWarning) {
                                     ui::SymbolImageProvider::kProgramIconFolder));
     scene.engine.addImageProvider(
         QStringLiteral("svg"), new ui::SvgPictureProvider(ui::SvgPictureProvider::kProgramFolder));
-    ASSERT_EQ(
-        scene.load(
-            "import Korvane.Island\nIslandPageSlot {}\n", {800, 300},
-            {{"viewModel", QVariant::fromValue(root.content())}, {"width", 784}, {"height", 264}}),
-        "");
+    ASSERT_EQ(testing::loadIslandPageSlot(scene, root, 264), "");
     scene.window.show();
     std::set<QString> made;
     for (const IslandTab tab : kAllIslandTabs) {
