@@ -1,11 +1,12 @@
-// The assistant: its panel opens and closes on its shortcut, and its header's More card opens
-// and closes; the ask bar opens on right Shift pressed twice, takes a typed question, answers it
-// or shows why it cannot, refuses a picture for the on-device model with the way to the settings,
-// and closes on Escape.
+// The assistant: its panel opens and closes on its shortcut, moves by a drag from its header
+// and stays put on a tap there, and its header's More card opens and closes; the ask bar opens
+// on right Shift pressed twice, takes a typed question, answers it or shows why it cannot,
+// refuses a picture for the on-device model with the way to the settings, and closes on Escape.
 // A session the user saved earlier is found in the panel's session list, renamed in place, filed
 // under a new label from its menu, ticked, deleted and put back.
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -25,6 +26,33 @@ using UserJourney = Journey;
 TEST_F(UserJourney, AssistantPanelAndAskBarOpenAnswerAndClose) {
     ASSERT_TRUE(openAssistantPanel());
     note("assistant panel open");
+    // A tap on the header's free middle, as a touchpad clicks, leaves the panel where it is while
+    // the pointer goes on; a drag from there moves it.
+    const auto panel = windowTitled("AI Assistant");
+    ASSERT_TRUE(panel);
+    const int headerX = panel->frame.x + panel->frame.width * 45 / 100;
+    const int headerY = panel->frame.y + 25;
+    input().tapAt(headerX, headerY);
+    // A move begun by the tap would have the panel follow the pointer as it goes. (Qt can deliver
+    // a release that came at once after its press behind the pointer's next motion, which may
+    // carry the panel that one step.)
+    input().glideTo(headerX + 60, headerY + 240);
+    ASSERT_TRUE(alive("tapping the panel's header"));
+    const auto tapped = windowTitled("AI Assistant");
+    ASSERT_TRUE(tapped);
+    EXPECT_LT(std::abs(tapped->frame.x - panel->frame.x), 30) << "the panel followed the pointer";
+    EXPECT_LT(std::abs(tapped->frame.y - panel->frame.y), 60) << "the panel followed the pointer";
+    const int dragX = tapped->frame.x + tapped->frame.width * 45 / 100;
+    const int dragY = tapped->frame.y + 25;
+    input().dragFrom(dragX, dragY, dragX - 120, dragY + 80);
+    EXPECT_TRUE(waitFor(
+        [&] {
+            const auto moved = windowTitled("AI Assistant");
+            return moved && moved->frame.x <= tapped->frame.x - 100 &&
+                   moved->frame.y >= tapped->frame.y + 60;
+        },
+        "a drag from the panel's header moves the panel"));
+    note("the panel stayed put on a tap and moved by a drag");
     // The header's chips open their cards under them, and a second press closes them.
     ASSERT_TRUE(clickNamed("More"));
     EXPECT_TRUE(waitForText("Compact mode"));

@@ -86,6 +86,13 @@ void UserInput::clickAt(int x, int y, unsigned button) {
     click(button);
 }
 
+void UserInput::tapAt(int x, int y) {
+    glideTo(x, y);
+    pause(60);
+    devices_->pointer.button(1, true);
+    devices_->pointer.button(1, false);
+}
+
 void UserInput::holdAt(int x, int y, std::chrono::milliseconds held, unsigned button) {
     glideTo(x, y);
     pause(60);

@@ -36,6 +36,9 @@ public:
     void click(unsigned button = 1);
     // Clicks at (x, y) after gliding there.
     void clickAt(int x, int y, unsigned button = 1);
+    // Presses the left button at (x, y) after gliding there and lets go at once, as a touchpad's
+    // tap clicks.
+    void tapAt(int x, int y);
     // Presses `button` at (x, y) after gliding there and lets go `held` later, as a long press.
     void holdAt(int x, int y, std::chrono::milliseconds held, unsigned button = 1);
     // Presses the left button at (fromX, fromY) after gliding there, glides to (toX, toY) with

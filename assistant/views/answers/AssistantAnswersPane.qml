@@ -28,7 +28,7 @@ ColumnLayout {
         Layout.fillWidth: true
         implicitHeight: header.implicitHeight + 2 * AssistantAnswersLook.headerPaddingV
 
-        AssistantWindowDragArea {
+        WindowMoveArea {
             anchors.fill: parent
         }
 

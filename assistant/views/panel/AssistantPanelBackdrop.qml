@@ -1,12 +1,12 @@
-// The assistant panel's backdrop: opaque black, rounded like the panel, and a press anywhere no
-// control covers drags the panel.
+// The assistant panel's backdrop: opaque black, rounded like the panel, and a drag from anywhere
+// no control covers moves the panel.
 import QtQuick
 import Korvane.Ui
 
 Rectangle {
     color: ThemeColours.islandFill
 
-    AssistantWindowDragArea {
+    WindowMoveArea {
         anchors.fill: parent
     }
 }

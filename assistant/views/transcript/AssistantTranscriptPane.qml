@@ -258,7 +258,7 @@ Item {
             Layout.fillWidth: true
             implicitHeight: bottomRow.implicitHeight + 2 * AssistantTranscriptLook.bottomInsetV
 
-            AssistantWindowDragArea {
+            WindowMoveArea {
                 anchors.fill: parent
             }
 

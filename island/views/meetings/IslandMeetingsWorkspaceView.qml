@@ -29,11 +29,10 @@ Item {
         border.color: page.viewModel.windowBorder
         border.width: 1
 
-        // A press on the backdrop moves the window.
-        MouseArea {
+        // A drag from the backdrop moves the window.
+        WindowMoveArea {
             anchors.fill: parent
             Accessible.ignored: true
-            onPressed: if (page.Window.window) page.Window.window.startSystemMove()
         }
     }
 
