@@ -161,7 +161,8 @@ Item {
                     width: parent.width
                     text: body.entry.fileName || ""
                     textFormat: Text.PlainText
-                    wrapMode: Text.WrapAnywhere
+                    // Breaks between words where it can, inside a long name only where it must.
+                    wrapMode: Text.Wrap
                     maximumLineCount: 2
                     elide: Text.ElideMiddle
                     font.pixelSize: body.compact ? IslandClipboardLook.compactBodyFont : IslandClipboardLook.bodyFont
