@@ -188,7 +188,6 @@ QtObject {
             parent: tipWindow.contentItem,
             x: tipWindow.room,
             y: tipWindow.room,
-            margins: -1,
             text: Qt.binding(() => hoverTip.text),
             delay: Qt.binding(() => hoverTip.delay),
             visible: Qt.binding(shows)

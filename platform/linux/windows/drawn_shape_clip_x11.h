@@ -4,14 +4,13 @@
 // (a tooltip's). While no compositing manager runs, X shows the window's transparent pixels as
 // they are, black, so the window is clipped to the outline its view keeps on it
 // (platform/windows/window_drawn_shape.h); once a compositor runs it is whole again and blended.
-// It follows the outline as the view replaces it, the compositor as it starts and stops, and the
-// native window as Qt makes it. Made with attach(), it lives as a child of its window and goes
-// with it. Needs a QGuiApplication; main thread only.
+// It follows the outline as the view replaces it and the compositor as it starts and stops; the
+// clip is the window's mask, which Qt keeps on each native window it makes for it. Made with
+// attach(), it lives as a child of its window and goes with it. Needs a QGuiApplication; main
+// thread only.
 
 #include <QObject>
-#include <QRegion>
 #include <memory>
-#include <optional>
 
 class QWindow;
 
@@ -36,10 +35,5 @@ private:
     std::unique_ptr<CompositorWatchX11> compositor_;
     bool clipped_ = false;
 };
-
-// Sets the X bounding shape of `window`'s native window to `shape` (device pixels), or back to
-// its whole rectangle for none; false where the window has no native window on an X server with
-// the Shape extension.
-bool setBoundingShapeX11(QWindow& window, const std::optional<QRegion>& shape);
 
 }  // namespace korvane::platform

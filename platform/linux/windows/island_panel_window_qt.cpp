@@ -15,7 +15,6 @@
 
 #include "core/logger.h"
 #include "platform/linux/display/compositor_watch_x11.h"
-#include "platform/linux/windows/drawn_shape_clip_x11.h"
 #include "platform/linux/windows/frame_clock_animation_driver.h"
 #include "platform/linux/windows/internal/island_coordinates.h"
 #include "platform/windows/window_drawn_shape.h"
@@ -49,6 +48,16 @@ bool shapesInput(Display* display) {
                 "windows below");
         }
         return present;
+    }();
+    return available;
+}
+
+// Whether the X server has the Shape extension, asked once; without it a window is shown whole.
+bool shapesBounds(Display* display) {
+    static const bool available = [display] {
+        int eventBase = 0;
+        int errorBase = 0;
+        return XShapeQueryExtension(display, &eventBase, &errorBase) != 0;
     }();
     return available;
 }
@@ -212,22 +221,31 @@ void IslandPanelWindowQt::applyInputArea() {
 // one X shows them as they are, black, so the window is clipped to what its view draws.
 void IslandPanelWindowQt::applyBoundingShape() {
     Display* display = qtDisplay();
-    if (!display || !window_->handle())
+    if (!display || !window_->handle() || !shapesBounds(display))
         return;
+    const Window window = static_cast<Window>(window_->winId());
     const QVariant drawn = window_->property(kWindowDrawnShapeProperty);
     const bool clip = drawn.isValid() && compositor_ && !compositor_->running();
     if (!clip) {
         if (!clippedToShape_)
             return;
-        setBoundingShapeX11(*window_, std::nullopt);
+        // No bounding region: the window is its whole rectangle again.
+        XShapeCombineMask(display, window, ShapeBounding, 0, 0, 0, ShapeSet);
         clippedToShape_ = false;
         clippedShape_ = {};
         uncovered_.clear();
+        XFlush(display);
         return;
     }
     const QRegion shape = drawn.value<QRegion>();
-    if (!setBoundingShapeX11(*window_, shape))
-        return;
+    std::vector<XRectangle> rectangles;
+    for (const QRect& rect : shape) {
+        rectangles.push_back({static_cast<short>(rect.x()), static_cast<short>(rect.y()),
+                              static_cast<unsigned short>(rect.width()),
+                              static_cast<unsigned short>(rect.height())});
+    }
+    XShapeCombineRectangles(display, window, ShapeBounding, 0, 0, rectangles.data(),
+                            static_cast<int>(rectangles.size()), ShapeSet, Unsorted);
     // Only a window on screen is exposed; the frame that maps one draws all of it.
     const QRegion uncovered = clippedToShape_ ? shape.subtracted(clippedShape_) : QRegion();
     if (!uncovered.isEmpty() && window_->isExposed() &&
@@ -239,6 +257,7 @@ void IslandPanelWindowQt::applyBoundingShape() {
     }
     clippedToShape_ = true;
     clippedShape_ = shape;
+    XFlush(display);
 }
 
 bool IslandPanelWindowQt::exposeDrawnByFrame(std::uint16_t request, const QRect& area, bool last) {
