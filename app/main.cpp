@@ -30,9 +30,11 @@
 #include "assistant/views/diagrams/diagram_viewer_controller.h"
 #include "platform/files/defaults_store.h"
 #include "platform/linux/qt_scheduler.h"
+#include "platform/linux/windows/drawn_shape_clip_x11.h"
 #include "platform/linux/windows/quick_renderer_choice.h"
 #include "ui/text/program_font.h"
 #include "ui/text/qt_localizer.h"
+#include "ui/windows/window_drawn_outline.h"
 
 // SIGTERM and SIGINT are taken over before any shared library starts: loading the program's
 // libraries and running their initializers takes a good tenth of a second, and a signal then
@@ -72,6 +74,9 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/korvane/app_icon.svg")));
     // Before a screen reader first asks for the application: the tray menu is listed by it.
     korvane::app::installPopupMenuAccessibility();
+    // The small windows views make themselves (tooltips) are clipped to what they draw where no
+    // compositor blends them.
+    korvane::WindowDrawnOutline::useDesktopClip(&korvane::platform::DrawnShapeClipX11::attach);
 
     // Kept until the process ends, as the program's object graph below: the microphone, the
     // transcribers and other workers of that graph may still post to it after this function

@@ -10,13 +10,20 @@
 // stays hidden until the pointer has left the control. A control among neighbours the pointer
 // moves along (the open island's band and tools row) names their area in `clearOf`: its tip
 // stands centred under that area, or over it where the window has no room under it (an island at
-// the bottom edge), so that it covers none of the buttons beside or above it. The tip has the
-// program's one look wherever it shows, on the light windows and on the island's black: light
-// text on a dark grey card with a faint light edge and a soft drop. It is drawn on Qt Quick's
-// templates alone, so that a window of such controls loads no control style.
+// the bottom edge), so that it covers none of the buttons beside or above it. On the desktop the
+// tip shows in a small window of its own, as desktop toolkits' tips do, above the program's other
+// windows (those of the island's pages lie over the island's window, under its tools row) and
+// taking no press; it is made as the pointer comes onto the control and goes as it leaves. Where
+// no compositor blends that window, it is clipped to the tip's card (WindowDrawnOutline) and the
+// drop falls outside it. Offscreen (the tests, the views' pictures) the tip is drawn in the
+// control's window. The tip has the program's one look wherever it shows, on the light windows
+// and on the island's black: light text on a dark grey card with a faint light edge and a soft
+// drop. It is drawn on Qt Quick's templates alone, so that a window of such controls loads no
+// control style.
 // Qt 6.4's qmllint takes ids used inside this file's components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
+import QtQuick.Window
 import QtQuick.Templates as T
 // The soft shadow is a type of this module's C++ side, which its files see only through it.
 import Korvane.Ui
@@ -38,8 +45,14 @@ QtObject {
     // Set as the control's popover opens; cleared once the pointer leaves the control.
     property bool dismissed: false
 
-    // The tip once made; null until the control is first hovered.
+    // The tip once made; null until the control is first hovered. In a window of its own, the
+    // tip is made with its window on each hover and goes with it.
     property QtObject tip: null
+    // The tip's own window while the pointer rests on the control; null otherwise.
+    property Window tipWindow: null
+    // A window of the tip's own on a desktop (X11), where other windows of the program can lie
+    // over the control's; offscreen the tip is drawn in the control's window.
+    readonly property bool ownWindow: Qt.platform.pluginName === "xcb"
 
     readonly property Component tipMaker: Component {
         T.ToolTip {
@@ -90,6 +103,53 @@ QtObject {
         }
     }
 
+    readonly property Component windowMaker: Component {
+        Window {
+            id: windowItem
+
+            // Room around the card for its drop, which a compositor blends.
+            readonly property int room: ThemeMetrics.toolTipWindowRoom
+            // The place of the tip's card on screen: where it would stand by the control in the
+            // control's window, kept inside the control's screen.
+            readonly property point cardOnScreen: {
+                const shown = hoverTip.tip;
+                if (!shown)
+                    return Qt.point(0, 0);
+                void [hoverTip.control.x, hoverTip.control.y];
+                const x = (hoverTip.control.width - shown.implicitWidth) / 2;
+                const y = hoverTip.clearOf ? hoverTip.clearY(shown)
+                                           : -shown.implicitHeight - ThemeMetrics.toolTipGap;
+                const placed = hoverTip.control.mapToGlobal(x, y);
+                const screen = hoverTip.control.Screen;
+                const left = screen.virtualX + ThemeMetrics.spacingS;
+                const right = screen.virtualX + screen.width - ThemeMetrics.spacingS
+                              - shown.implicitWidth;
+                return Qt.point(Math.max(left, Math.min(placed.x, right)), placed.y);
+            }
+
+            transientParent: hoverTip.control.Window.window
+            flags: Qt.ToolTip | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint
+                   | Qt.WindowDoesNotAcceptFocus | Qt.X11BypassWindowManagerHint
+                   | Qt.WindowTransparentForInput
+            color: "transparent"
+            x: cardOnScreen.x - room
+            y: cardOnScreen.y - room
+            width: Math.max(1, (hoverTip.tip ? hoverTip.tip.implicitWidth : 0) + 2 * room)
+            height: Math.max(1, (hoverTip.tip ? hoverTip.tip.implicitHeight : 0) + 2 * room)
+            // Shown once the tip opens, after its delay.
+            visible: hoverTip.tip !== null && hoverTip.tip.opened
+            onVisibleChanged: if (visible) raise()
+
+            WindowDrawnOutline {
+                window: windowItem
+                rect: Qt.rect(windowItem.room, windowItem.room,
+                              hoverTip.tip ? hoverTip.tip.implicitWidth : 0,
+                              hoverTip.tip ? hoverTip.tip.implicitHeight : 0)
+                radius: ThemeMetrics.toolTipRadius
+            }
+        }
+    }
+
     // Where the tip stands clear of the area: under it, or over it where the window's bottom
     // edge leaves no room under it. Read as a binding, it follows the area and the control as
     // they are laid out and moved.
@@ -108,20 +168,46 @@ QtObject {
     function makeTipOnHover() {
         if (!hovering || tip)
             return;
-        tip = tipMaker.createObject(hoverTip, {
-            parent: hoverTip.control,
+        const shows = () => hoverTip.hovering && hoverTip.text !== "" && !hoverTip.popupOpen
+                            && !hoverTip.dismissed;
+        if (!ownWindow) {
+            tip = tipMaker.createObject(hoverTip, {
+                parent: hoverTip.control,
+                text: Qt.binding(() => hoverTip.text),
+                delay: Qt.binding(() => hoverTip.delay),
+                visible: Qt.binding(shows)
+            });
+            if (clearOf)
+                tip.y = Qt.binding(() => hoverTip.clearY(hoverTip.tip));
+            return;
+        }
+        // The card stands in its window with room around it; the window stands where the card
+        // would stand by the control.
+        tipWindow = windowMaker.createObject(hoverTip);
+        tip = tipMaker.createObject(tipWindow, {
+            parent: tipWindow.contentItem,
+            x: tipWindow.room,
+            y: tipWindow.room,
             text: Qt.binding(() => hoverTip.text),
             delay: Qt.binding(() => hoverTip.delay),
-            visible: Qt.binding(() => hoverTip.hovering && hoverTip.text !== ""
-                                && !hoverTip.popupOpen && !hoverTip.dismissed)
+            visible: Qt.binding(shows)
         });
-        if (clearOf)
-            tip.y = Qt.binding(() => hoverTip.clearY(hoverTip.tip));
+    }
+
+    function dropTipWindow() {
+        if (!tipWindow)
+            return;
+        const going = tipWindow;
+        tip = null;
+        tipWindow = null;
+        going.destroy();
     }
 
     onHoveringChanged: {
-        if (!hovering)
+        if (!hovering) {
             dismissed = false
+            dropTipWindow()
+        }
         makeTipOnHover()
     }
     onPopupOpenChanged: if (popupOpen && hovering) dismissed = true

@@ -173,6 +173,8 @@ QtObject {
     readonly property int toolTipMinimumHeight: 22
     readonly property real toolTipShadowRadius: 6
     readonly property real toolTipShadowDrop: 1
+    // The room a tip in a window of its own keeps around its card for its drop.
+    readonly property int toolTipWindowRoom: 10
     // A scroll bar's handle while it shows.
     readonly property real scrollHandleOpacity: 0.75
 

@@ -1,11 +1,15 @@
 // The tooltips of the open island's band and tools row as a user meets them: each stands under
 // both rows, over the page, covering none of the buttons the pointer moves among (the tools' tips
 // had stood over the band's page tabs, and the band's beside their buttons over the next tabs);
-// and the tooltip of the gear at the island's right end, kept inside the window, shows whole on
-// a desktop without a compositor, where the island's window is clipped to what it draws.
+// and the tooltip of the gear at the island's right end shows whole on a desktop without a
+// compositor, where the program's translucent windows are clipped to what they draw. A tab's
+// tooltip shows whole while the Meetings or the Reminders page is open: those pages' windows lie
+// over the island's, just under its tools row, where the tip stands, and had hidden all of it but
+// a sliver.
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -22,6 +26,9 @@ using namespace std::chrono_literals;
 using IslandTooltipJourney = Journey;
 
 const std::string kGear = "Home Settings\u2026";
+// The fill of a tooltip's card, and the radius of its corners.
+constexpr std::uint32_t kToolTipFill = 0x2c2c2e;
+constexpr int kCorner = 5;
 
 // The tooltip that shows with the words `name`.
 std::optional<ScreenRect> tooltipNamed(const std::string& name) {
@@ -42,6 +49,12 @@ std::optional<ScreenRect> shownTooltip() {
 bool overlap(const ScreenRect& a, const ScreenRect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
            b.y < a.y + a.height;
+}
+
+bool holds(const ScreenRect& outer, const ScreenRect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y &&
+           inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
 }
 
 // The pixels of `area` of the colour `rgb`.
@@ -70,10 +83,15 @@ TEST_F(IslandTooltipJourney, TheGearsTooltipAtTheIslandsEndShowsWhole) {
     note("tooltip at " + std::to_string(tip->x) + "," + std::to_string(tip->y) + " " +
          std::to_string(tip->width) + "x" + std::to_string(tip->height));
     EXPECT_GE(tip->y, dictate->y + dictate->height) << "under the tools row";
-    // Every pixel of it is drawn once it has faded in: none shows the desktop through it.
-    EXPECT_TRUE(
-        waitFor([&] { return pixelsOf(view(), *tip, background) == 0; }, "the whole tooltip shows"))
-        << pixelsOf(view(), *tip, background) << " of its pixels show the desktop";
+    // Every pixel of it is drawn once it has faded in: none but those beyond its rounded corners
+    // shows the desktop through it.
+    const auto desktopShown = [&] {
+        const ScreenRect across{tip->x, tip->y + kCorner, tip->width, tip->height - 2 * kCorner};
+        const ScreenRect down{tip->x + kCorner, tip->y, tip->width - 2 * kCorner, tip->height};
+        return pixelsOf(view(), across, background) + pixelsOf(view(), down, background);
+    };
+    EXPECT_TRUE(waitFor([&] { return desktopShown() == 0; }, "the whole tooltip shows"))
+        << desktopShown() << " of its pixels show the desktop";
     ASSERT_TRUE(alive("the tooltip"));
     finish();
 }
@@ -112,6 +130,53 @@ TEST_F(IslandTooltipJourney, BandAndToolTooltipsStandUnderBothRowsCoveringNoButt
             EXPECT_FALSE(overlap(*tip, other)) << "the tooltip covers a button";
     }
     ASSERT_TRUE(alive("the band's and the tools' tooltips"));
+    finish();
+}
+
+TEST_F(IslandTooltipJourney, ATabsTooltipShowsWholeOverTheMeetingsAndRemindersPages) {
+    ASSERT_TRUE(openMeetingsFromTheIsland());
+    struct Page {
+        const char* tab;
+        const char* sign;  // what the page shows once open; none for the page already open
+    };
+    for (const Page& page : {Page{.tab = "Meetings", .sign = nullptr},
+                             Page{.tab = "Reminders", .sign = "Connect to Reminders"}}) {
+        SCOPED_TRACE(page.tab);
+        if (page.sign) {
+            ASSERT_TRUE(clickBandTab(page.tab));
+            ASSERT_TRUE(waitForShownNamed(page.sign));
+        }
+        const auto weather = accessibleFrame("Korvane", "Weather");
+        ASSERT_TRUE(weather);
+        input().glideTo(weather->centreX(), weather->centreY());
+        std::optional<ScreenRect> tip;
+        ASSERT_TRUE(waitFor(
+            [&] {
+                tip = shownTooltip();
+                return tip && std::abs(tip->centreX() - weather->centreX()) <= 2;
+            },
+            "the Weather tab's tooltip shows"));
+        note(std::string("over the ") + page.tab + " page, the tooltip at " +
+             std::to_string(tip->x) + "," + std::to_string(tip->y) + " " +
+             std::to_string(tip->width) + "x" + std::to_string(tip->height));
+        // The smallest of the program's windows that holds the whole tip is the one it is drawn
+        // in; the screen shows all that window draws, over the page's window.
+        std::optional<ShownWindow> drawnIn;
+        for (const ShownWindow& window : programWindows())
+            if (holds(window.frame, *tip) &&
+                (!drawnIn || window.frame.width * window.frame.height <
+                                 drawnIn->frame.width * drawnIn->frame.height))
+                drawnIn = window;
+        ASSERT_TRUE(drawnIn) << "no window of the program holds the tooltip";
+        EXPECT_TRUE(waitForDrawnOnScreen(*drawnIn, "the Weather tab's tooltip"));
+        // Most of the tip's card is its fill; the text and the edge take the rest.
+        const int area = tip->width * tip->height;
+        EXPECT_TRUE(waitFor([&] { return pixelsOf(view(), *tip, kToolTipFill) * 2 >= area; },
+                            "the screen shows the tooltip's card"))
+            << pixelsOf(view(), *tip, kToolTipFill) << " of its " << area
+            << " pixels show the card's fill";
+        ASSERT_TRUE(alive("the Weather tab's tooltip over the page"));
+    }
     finish();
 }
 

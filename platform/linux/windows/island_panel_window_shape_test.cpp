@@ -4,7 +4,8 @@
 // window below shows around it instead of a black block; with one (xcompmgr) the window stays
 // whole and translucent; and the window follows a compositor starting and stopping. A view that
 // grows its shape in the frame that draws it shows what the shape uncovers drawn by that frame,
-// with no second drawing for X's expose of it.
+// with no second drawing for X's expose of it. A small window that a view makes itself (a
+// tooltip's) is clipped the same way by the clipping attached to it.
 
 #include <gtest/gtest.h>
 
@@ -14,11 +15,13 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegion>
+#include <QSurfaceFormat>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>
 
+#include "platform/linux/windows/drawn_shape_clip_x11.h"
 #include "platform/linux/windows/island_panel_window_qt.h"
 #include "platform/testing/child_process.h"
 #include "platform/testing/gui_application.h"
@@ -172,6 +175,37 @@ TEST_F(IslandPanelWindowShapeTest, WithACompositorStaysWholeAndFollowsOneStartin
 
     startCompositor();
     EXPECT_TRUE(testing::processEventsUntil([&] { return boundingShape(window) == whole; }))
+        << ::testing::PrintToString(boundingShape(window));
+}
+
+using ViewWindowShapeTest = IslandPanelWindowShapeTest;
+
+// The window's outline is kept on it before Qt makes its native window, as a view's is: the
+// window is clipped from its first showing, whole once a compositor runs, clipped once it stops.
+TEST_F(ViewWindowShapeTest, AViewsOwnWindowIsClippedToItsOutlineWhileNoCompositorRuns) {
+    ASSERT_FALSE(compositorRuns());
+    QQuickWindow tip;
+    tip.setFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+    QSurfaceFormat format = tip.format();
+    format.setAlphaBufferSize(8);
+    tip.setFormat(format);
+    tip.setColor(Qt::transparent);
+    tip.setGeometry(100, 40, 200, 60);
+    tip.setProperty(kWindowDrawnShapeProperty, QVariant::fromValue(kMiddle));
+    DrawnShapeClipX11::attach(tip);
+    tip.show();
+    const auto window = static_cast<Window>(tip.winId());
+    const std::vector<Box> middle{{60, 0, 80, 60}};
+    EXPECT_TRUE(testing::processEventsUntil([&] { return boundingShape(window) == middle; }))
+        << ::testing::PrintToString(boundingShape(window));
+    EXPECT_TRUE(shows(130, 70, kRed)) << std::hex << screenPixel(130, 70);
+
+    startCompositor();
+    const std::vector<Box> whole{{0, 0, 200, 60}};
+    EXPECT_TRUE(testing::processEventsUntil([&] { return boundingShape(window) == whole; }))
+        << ::testing::PrintToString(boundingShape(window));
+    stopCompositor();
+    EXPECT_TRUE(testing::processEventsUntil([&] { return boundingShape(window) == middle; }))
         << ::testing::PrintToString(boundingShape(window));
 }
 
