@@ -38,14 +38,9 @@
 #include "bench/testing/event_loop_until.h"
 #include "bench/testing/median.h"
 #include "bench/testing/stopwatch.h"
-#include "core/scheduling/manual_scheduler.h"
 #include "island/views/emoji/island_emoji_cell_pictures.h"
-#include "island/views/emoji/island_emoji_page_model.h"
-#include "platform/sim/files/defaults_store_sim.h"
-#include "platform/sim/input/calculator_keyboard_capturing_sim.h"
+#include "island/views/emoji/testing/island_emoji_page_stage.h"
 #include "tools/emoji/emoji_catalog.h"
-#include "tools/emoji/emoji_store.h"
-#include "tools/emoji/picking_emoji_service.h"
 #include "ui/motion/theme_motion.h"
 #include "ui/text/program_font.h"
 
@@ -90,34 +85,21 @@ const std::string& application() {
 }
 
 // The picker over the program's catalogue, loaded once, with its page model, as the island's
-// content keeps them; nothing is typed into another application.
-struct EmojiPage {
+// content keeps them.
+struct EmojiPage : testing::IslandEmojiPageStage {
     explicit EmojiPage(bool search)
-        : store(defaults.standard()),
-          picker(EmojiEnvironment{
-              .keyboard = &keyboard,
-              .store = &store,
-              .keyboardIsTaken = [] { return false; },
-              .canPostKeys = [] { return false; },
-              .type = [](const std::string&, std::function<void()>) {},
-              .writeClipboard = [](const std::string&) {},
-              .frontApp = [] { return std::optional<CalculatorTarget>(); },
-              // Loaded, with the pictures of the page's first rows, as the program loads it
-              // on a worker thread before the page's first open shows it.
-              .loadCatalog =
-                  [](std::function<void(std::shared_ptr<const EmojiCatalog>)> loaded) {
-                      static const std::shared_ptr<const EmojiCatalog> catalogue = [] {
-                          std::shared_ptr<const EmojiCatalog> made =
-                              app::loadProgramEmojiCatalogue();
-                          if (made)
-                              drawFirstEmojiCellPictures(*made, 1.0);
-                          return made;
-                      }();
-                      loaded(catalogue);
-                  },
-              .now = [this] { return clock.now(); },
-          }),
-          page(picker) {
+        : IslandEmojiPageStage(
+              // Loaded, with the pictures of the page's first rows, as the program loads it on a
+              // worker thread before the page's first open shows it.
+              [](std::function<void(std::shared_ptr<const EmojiCatalog>)> loaded) {
+                  static const std::shared_ptr<const EmojiCatalog> catalogue = [] {
+                      std::shared_ptr<const EmojiCatalog> made = app::loadProgramEmojiCatalogue();
+                      if (made)
+                          drawFirstEmojiCellPictures(*made, 1.0);
+                      return made;
+                  }();
+                  loaded(catalogue);
+              }) {
         page.setGridWidth(kWidth);
         page.appeared();
         if (search) {
@@ -125,13 +107,6 @@ struct EmojiPage {
             picker.setQuery("heart");
         }
     }
-
-    ManualScheduler clock;
-    platform::CalculatorKeyboardCapturingSim keyboard;
-    platform::DefaultsStoreSim defaults;
-    DefaultsEmojiStore store;
-    PickingEmojiService picker;
-    IslandEmojiPageModel page;
 };
 
 // The page's view over `page` in `window`, as the island's page slot makes it.

@@ -12,12 +12,8 @@
 #include <vector>
 
 #include "island/views/emoji/island_emoji_cell_pictures.h"
-#include "island/views/emoji/island_emoji_page_model.h"
-#include "platform/sim/files/defaults_store_sim.h"
-#include "platform/sim/input/calculator_keyboard_capturing_sim.h"
+#include "island/views/emoji/testing/island_emoji_page_stage.h"
 #include "tools/emoji/emoji_catalog.h"
-#include "tools/emoji/emoji_store.h"
-#include "tools/emoji/picking_emoji_service.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/test_application.h"
 #include "ui/text/emoji_pictures.h"
@@ -38,32 +34,14 @@ std::shared_ptr<const EmojiCatalog> catalogueOf(const std::vector<std::string>& 
 }
 
 // The picker over `catalogue` with its page model, as the island's content keeps them.
-struct EmojiPage {
+struct EmojiPage : testing::IslandEmojiPageStage {
     explicit EmojiPage(std::shared_ptr<const EmojiCatalog> catalogue)
-        : store(defaults.standard()),
-          picker(EmojiEnvironment{
-              .keyboard = &keyboard,
-              .store = &store,
-              .keyboardIsTaken = [] { return false; },
-              .canPostKeys = [] { return false; },
-              .type = [](const std::string&, std::function<void()>) {},
-              .writeClipboard = [](const std::string&) {},
-              .frontApp = [] { return std::optional<CalculatorTarget>(); },
-              .loadCatalog =
-                  [catalogue](std::function<void(std::shared_ptr<const EmojiCatalog>)> loaded) {
-                      loaded(catalogue);
-                  },
-              .now = [] { return WallTime(std::chrono::seconds(1'800'000'000)); },
-          }),
-          page(picker) {
+        : IslandEmojiPageStage(
+              [catalogue](std::function<void(std::shared_ptr<const EmojiCatalog>)> loaded) {
+                  loaded(catalogue);
+              }) {
         page.appeared();
     }
-
-    platform::CalculatorKeyboardCapturingSim keyboard;
-    platform::DefaultsStoreSim defaults;
-    DefaultsEmojiStore store;
-    PickingEmojiService picker;
-    IslandEmojiPageModel page;
 };
 
 // The page made over `page` and drawn, then drawn again half faded; the pictures drawn meanwhile.
