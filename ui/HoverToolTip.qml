@@ -60,8 +60,9 @@ QtObject {
 
             x: parent ? (parent.width - implicitWidth) / 2 : 0
             y: -implicitHeight - ThemeMetrics.toolTipGap
-            implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                                    contentWidth + leftPadding + rightPadding)
+            implicitWidth: Math.min(ThemeMetrics.toolTipMaxWidth,
+                                    Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                                             contentWidth + leftPadding + rightPadding))
             implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                                      contentHeight + topPadding + bottomPadding)
             margins: ThemeMetrics.spacingS

@@ -2,7 +2,8 @@
 // the help changed within the delay, and they follow the help while it is open; it closes as the
 // pointer leaves. A control's click that opens a popover sends its tip away until the pointer
 // has left the control. A tip asked to keep clear of an area (the island's band and tools row)
-// stands under that area, or over it where the window has no room under it.
+// stands under that area, or over it where the window has no room under it. A long tip wraps at
+// the tips' width, also where the window would hold it on one line.
 
 #include <gtest/gtest.h>
 
@@ -226,6 +227,50 @@ TEST_F(HoverToolTipTest, TheTipTellsTheHelpOfTheMomentDuringTheDelayAndWhileOpen
     EXPECT_TRUE(QTest::qWaitFor([&] { return !hovered() && shownTip() == ""; },
                                 korvane::testing::kEventDeadlineMs))
         << shownTip();
+}
+
+TEST(HoverToolTipWidthTest, ALongTipWrapsAtTheTipsWidth) {
+    ui::testing::testApplication();
+    korvane::testing::QmlScene scene;
+    ASSERT_EQ(scene.load(R"(
+import QtQuick
+import QtQuick.Controls
+import Korvane.Ui
+
+Item {
+    width: 900; height: 200
+    property alias button: button
+    readonly property int tipWidth: ThemeMetrics.toolTipMaxWidth
+    Button {
+        id: button
+        x: 400; y: 150; text: "Folder"; hoverEnabled: true
+        HoverToolTip {
+            control: button; hovering: button.hovered; delay: 0
+            text: "/home/someone/Documents/Projects/Quarterly planning/Recordings of the weekly review/2026"
+        }
+    }
+}
+)",
+                         QSize(900, 200)),
+              "");
+    scene.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window, korvane::testing::kEventDeadlineMs));
+    auto* button = scene.item<QQuickItem>("button");
+    QTest::mouseMove(
+        &scene.window,
+        button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+    QQuickItem* tip = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return (tip = korvane::testing::shownItem(scene.window.contentItem(),
+                                                      "QQuickPopupItem")) != nullptr;
+        },
+        korvane::testing::kEventDeadlineMs));
+    QQuickItem* text = korvane::testing::shownItem(tip, "QQuickText");
+    ASSERT_NE(text, nullptr);
+    EXPECT_LE(tip->width(), scene.root->property("tipWidth").toInt());
+    EXPECT_GT(text->property("lineCount").toInt(), 1) << "the tip did not wrap";
+    EXPECT_LE(text->height() + 8, tip->height()) << "the wrapped lines stand outside the tip";
 }
 
 }  // namespace

@@ -171,6 +171,8 @@ QtObject {
     readonly property int toolTipGap: 3
     readonly property int toolTipRadius: 5
     readonly property int toolTipMinimumHeight: 22
+    // A longer tip wraps at this width, as desktop tips do, in a window of its own as in another's.
+    readonly property int toolTipMaxWidth: 320
     readonly property real toolTipShadowRadius: 6
     readonly property real toolTipShadowDrop: 1
     // The room a tip in a window of its own keeps around its card for its drop.
