@@ -6,9 +6,9 @@
 // under a new label from its menu, ticked, deleted and put back.
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "app/journeys/testing/journey.h"
@@ -27,29 +27,34 @@ TEST_F(UserJourney, AssistantPanelAndAskBarOpenAnswerAndClose) {
     ASSERT_TRUE(openAssistantPanel());
     note("assistant panel open");
     // A tap on the header's free middle, as a touchpad clicks, leaves the panel where it is while
-    // the pointer goes on; a drag from there moves it.
+    // the pointer goes on; a drag from there moves it. A move begun by the tap would have the
+    // panel follow the pointer through the second glide too. (Qt can deliver a release that came
+    // at once after its press behind the pointer's next motions, which may carry the panel along
+    // part of the first glide.)
     const auto panel = windowTitled("AI Assistant");
     ASSERT_TRUE(panel);
+    const auto panelFrame = [&]() -> std::optional<ScreenRect> {
+        const auto shown = windowTitled("AI Assistant");
+        return shown ? std::optional<ScreenRect>(shown->frame) : std::nullopt;
+    };
     const int headerX = panel->frame.x + panel->frame.width * 45 / 100;
     const int headerY = panel->frame.y + 25;
     input().tapAt(headerX, headerY);
-    // A move begun by the tap would have the panel follow the pointer as it goes. (Qt can deliver
-    // a release that came at once after its press behind the pointer's next motion, which may
-    // carry the panel that one step.)
-    input().glideTo(headerX + 60, headerY + 240);
-    ASSERT_TRUE(alive("tapping the panel's header"));
-    const auto tapped = windowTitled("AI Assistant");
-    ASSERT_TRUE(tapped);
-    EXPECT_LT(std::abs(tapped->frame.x - panel->frame.x), 30) << "the panel followed the pointer";
-    EXPECT_LT(std::abs(tapped->frame.y - panel->frame.y), 60) << "the panel followed the pointer";
-    const int dragX = tapped->frame.x + tapped->frame.width * 45 / 100;
-    const int dragY = tapped->frame.y + 25;
+    input().glideTo(headerX + 60, headerY + 120);
+    const auto afterTap = stillFrameOf(panelFrame, "the panel after a tap");
+    ASSERT_TRUE(afterTap);
+    input().glideTo(headerX + 120, headerY + 240);
+    const auto afterGlide = stillFrameOf(panelFrame, "the panel as the pointer goes on");
+    ASSERT_TRUE(afterGlide);
+    EXPECT_EQ(afterGlide->x, afterTap->x) << "the panel followed the pointer after a tap";
+    EXPECT_EQ(afterGlide->y, afterTap->y) << "the panel followed the pointer after a tap";
+    const int dragX = afterGlide->x + afterGlide->width * 45 / 100;
+    const int dragY = afterGlide->y + 25;
     input().dragFrom(dragX, dragY, dragX - 120, dragY + 80);
     EXPECT_TRUE(waitFor(
         [&] {
-            const auto moved = windowTitled("AI Assistant");
-            return moved && moved->frame.x <= tapped->frame.x - 100 &&
-                   moved->frame.y >= tapped->frame.y + 60;
+            const auto moved = panelFrame();
+            return moved && moved->x <= afterGlide->x - 100 && moved->y >= afterGlide->y + 60;
         },
         "a drag from the panel's header moves the panel"));
     note("the panel stayed put on a tap and moved by a drag");
