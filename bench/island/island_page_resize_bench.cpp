@@ -38,6 +38,7 @@
 #include <string>
 #include <vector>
 
+#include "app/previews/island/system_monitor/sample_system_readings.h"
 #include "bench/testing/event_loop_until.h"
 #include "dictation/model_download_state.h"
 #include "island/island_model.h"
@@ -215,49 +216,8 @@ std::vector<DownloadItem> benchDownloads(WallTime now) {
 
 // A machine of eight cores at work, with a minute and a half of history.
 void showMachine(SystemMonitorService& monitor, WallTime now) {
-    SystemSnapshot snapshot;
-    CPULoad load;
-    for (int i = 0; i < 8; ++i) {
-        load.cores.push_back(0.1 + 0.1 * i);
-        load.kinds.push_back(CPUCoreKind::unknown);
-    }
-    load.total = 0.34;
-    load.user = 0.24;
-    load.system = 0.10;
-    snapshot.cpu = load;
-    snapshot.memory = MemoryUsage{.physical = 16ull << 30,
-                                  .app = 6ull << 30,
-                                  .wired = 2ull << 30,
-                                  .compressed = 1ull << 29,
-                                  .cached = 5ull << 30,
-                                  .swapUsed = 300ull << 20,
-                                  .pressure = platform::MemoryPressure::normal};
-    snapshot.network = TransferRate{1'234'567, 84'000};
-    snapshot.disk = TransferRate{2'400'000, 640'000};
-    snapshot.storage = StorageSpace{512'000'000'000, 201'000'000'000};
-    snapshot.apps = {AppUsage{.id = "2210-88",
-                              .name = "Firefox",
-                              .kind = AppUsage::Kind::app,
-                              .cpu = 48.2,
-                              .memory = 1900ull << 20,
-                              .processCount = 9},
-                     AppUsage{.id = "process:python3",
-                              .name = "python3",
-                              .cpu = 22.6,
-                              .memory = 640ull << 20,
-                              .processCount = 3,
-                              .instances = 3}};
-    snapshot.bootTime = now - std::chrono::hours(27);
-    monitor.snapshot.set(snapshot);
-    SystemHistory history;
-    for (int i = 0; i <= 45; ++i) {
-        SystemHistory::Point point{.time = 1000.0 + i * 2};
-        point.cpu = 0.25 + 0.01 * (i % 15);
-        point.received = 600'000 + 10'000 * (i % 7);
-        point.sent = 70'000 + 5'000 * (i % 5);
-        history.append(point);
-    }
-    monitor.history.set(history);
+    monitor.snapshot.set(app::sampleSystemSnapshot(app::SampleMachine::fewCores, now));
+    monitor.history.set(app::sampleSystemHistory(app::SampleMachine::fewCores));
 }
 
 // What the Quick Controls page reads beside the settings: a downloaded speech model.
