@@ -14,6 +14,8 @@ Item {
     // A card map of the IslandClipboardPageModel.
     required property var entry
     property bool compact: false
+    // The page the card belongs to; it breaks a file's name over two lines.
+    property IslandClipboardPageModel clipboard: null
 
     clip: true
 
@@ -157,17 +159,30 @@ Item {
                 width: body.compact ? body.width - 40 - IslandClipboardLook.gap : body.width
                 spacing: IslandClipboardLook.tinyGap
 
-                Text {
-                    width: parent.width
-                    text: body.entry.fileName || ""
-                    textFormat: Text.PlainText
-                    // Breaks between words where it can, inside a long name only where it must.
-                    wrapMode: Text.Wrap
-                    maximumLineCount: 2
-                    elide: Text.ElideMiddle
+                FontMetrics {
+                    id: nameFont
+
                     font.pixelSize: body.compact ? IslandClipboardLook.compactBodyFont : IslandClipboardLook.bodyFont
                     font.weight: Font.DemiBold
-                    color: ThemeColours.withAlpha(ThemeColours.islandText, body.entry.filesMissing ? 0.45 : 0.92)
+                }
+
+                // The first file's name on up to two lines, the second cut in the middle.
+                Repeater {
+                    model: body.clipboard ? body.clipboard.fileNameLines(body.entry.fileName || "", parent.width,
+                                                                         nameFont.pixelSize)
+                                          : [body.entry.fileName || ""]
+
+                    Text {
+                        required property string modelData
+
+                        width: parent.width
+                        text: modelData
+                        textFormat: Text.PlainText
+                        maximumLineCount: 1
+                        elide: Text.ElideMiddle
+                        font: nameFont.font
+                        color: ThemeColours.withAlpha(ThemeColours.islandText, body.entry.filesMissing ? 0.45 : 0.92)
+                    }
                 }
                 Text {
                     visible: text !== ""

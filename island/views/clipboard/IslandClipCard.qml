@@ -121,6 +121,7 @@ IslandButton {
                 visible: !(card.compact && card.isImage)
                 entry: card.entry
                 compact: card.compact
+                clipboard: card.clipboard
             }
             Item {
                 visible: card.compact && card.isImage

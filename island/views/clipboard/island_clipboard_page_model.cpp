@@ -4,6 +4,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPointF>
@@ -12,20 +14,22 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <string_view>
 
 #include "core/format/format_locale.h"
 #include "core/localized.h"
 #include "core/scheduling/scheduler.h"
 #include "island/views/clipboard/island_clip_cards_model.h"
 #include "island/views/clipboard/island_clip_menu_items.h"
+#include "island/views/downloads/island_download_cells.h"
 #include "island/views/island_actions_object.h"
 #include "settings/app_settings.h"
+#include "tools/clipboard/clipboard_history_service.h"
 #include "tools/clipboard/clips/clip_color.h"
 #include "tools/clipboard/clips/clip_kind.h"
 #include "tools/clipboard/clips/clip_mime_types.h"
 #include "tools/clipboard/clips/clip_summary.h"
 #include "tools/clipboard/clips/clip_text.h"
-#include "tools/clipboard/clipboard_history_service.h"
 
 namespace korvane {
 
@@ -647,6 +651,22 @@ double IslandClipboardPageModel::pageOffset(double offset, double overflow, doub
     if (target > overflow - kClipPagePageSnap)
         return std::max(overflow, 0.0);
     return target;
+}
+
+QStringList IslandClipboardPageModel::fileNameLines(const QString& name, double width,
+                                                    double pixelSize) const {
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(static_cast<int>(pixelSize));
+    font.setWeight(QFont::DemiBold);
+    const QFontMetricsF metrics(font);
+    QStringList lines;
+    for (const std::string& line :
+         downloadNameLines(name.toStdString(), [&](std::string_view text) {
+             return metrics.horizontalAdvance(QString::fromUtf8(
+                        text.data(), static_cast<qsizetype>(text.size()))) <= width;
+         }))
+        lines.push_back(QString::fromStdString(line));
+    return lines;
 }
 
 }  // namespace korvane

@@ -99,6 +99,11 @@ public:
     QString menuClip() const;
     QVariantList menuRows() const;
 
+    // A file's name as a files card shows it, `width` wide in its semibold font of `pixelSize`: on
+    // one line, or on two broken as the downloads' tiles break a name (the card cuts the second
+    // in the middle where it is still too long).
+    Q_INVOKABLE QStringList fileNameLines(const QString& name, double width, double pixelSize) const;
+
     // The page came on screen: the access, the pruning and the missing files are looked at anew.
     Q_INVOKABLE void appeared();
     Q_INVOKABLE void turnOn();

@@ -17,6 +17,7 @@
 #include "settings/app_settings.h"
 #include "settings/testing/settings_fixture.h"
 #include "tools/clipboard/testing/clipboard_history_stand.h"
+#include "ui/testing/test_application.h"
 
 namespace korvane {
 namespace {
@@ -216,9 +217,7 @@ TEST_F(IslandClipboardPageModelTest, AsksForThePicturesOfTheCardsReadAndKeepsThe
         pictures.push_back(std::move(picture));
     }
     setClips(pictures);
-    const auto thumbnailOf = [&](int clip) {
-        return card(clip).value("thumbnail").toString();
-    };
+    const auto thumbnailOf = [&](int clip) { return card(clip).value("thumbnail").toString(); };
     for (int clip = 0; clip < kRead; ++clip)
         EXPECT_EQ(thumbnailOf(clip), "") << "none is read yet";
 
@@ -354,6 +353,23 @@ TEST(IslandClipMenuPlaceTest, OpensBesideTheCardWithinTheContainer) {
         EXPECT_EQ(islandClipMenuPlace(c.cardX, c.cardY, 146, c.width, c.height, c.rows),
                   c.expected);
     EXPECT_DOUBLE_EQ(islandClipMenuHeight(2), 75);
+}
+
+// A files card's name breaks over two lines between words, as a download's tile does, so that the
+// card can cut the second in the middle and keep the name's end in sight: a wrapped name lost its
+// end past the second line with no mark.
+TEST_F(IslandClipboardPageModelTest, AFilesNameBreaksOverTwoLinesBetweenItsWords) {
+    ui::testing::testApplication();
+    const QString name = "Quarterly report of the northern region.pdf";
+    const QStringList oneLine = page.fileNameLines("notes.txt", 130, 11);
+    EXPECT_EQ(oneLine, QStringList{"notes.txt"});
+
+    const QStringList lines = page.fileNameLines(name, 130, 11);
+    ASSERT_EQ(lines.size(), 2) << lines.join("|").toStdString();
+    EXPECT_EQ(lines.join(" "), name);
+    EXPECT_FALSE(lines[0].endsWith(' '));
+    EXPECT_TRUE(lines[1].endsWith(".pdf")) << "the second line holds the rest of the name";
+    EXPECT_EQ(page.fileNameLines(name, 1000, 11), QStringList{name});
 }
 
 }  // namespace
