@@ -175,7 +175,8 @@ std::string Shortcut::keyName(std::int64_t keyCode, std::optional<std::string_vi
     if (characters && !characters->empty() && *characters != " ") {
         return upperCased(*characters);
     }
-    if (!desktopName.empty())
+    // A desktop's name too long to be stored would be refused as the shortcut is read again.
+    if (!desktopName.empty() && desktopName.size() <= kKeyDisplayLimit)
         return std::string(desktopName);
     return fmt::format(fmt::runtime(localized("Shortcut", "Key {}")), keyCode);
 }

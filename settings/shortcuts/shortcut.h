@@ -119,13 +119,14 @@ struct Shortcut {
     // The display text of a key: its name in the special-key table; else `characters` upper-cased
     // when present, not empty and not a single space; else the name the desktop gives the key
     // (`desktopName`: "Print", "Scroll Lock" for a key with no place on the ANSI keyboard) when
-    // not empty; else "Key " and the code.
+    // not empty and within kKeyDisplayLimit; else "Key " and the code.
     static std::string keyName(std::int64_t keyCode, std::optional<std::string_view> characters,
                                std::string_view desktopName = {});
 
-    // The longest key display a stored shortcut may hold, in bytes: above every name keyName
-    // gives (the longest, "Key -9223372036854775808", is 24 bytes, as many as a key's two
-    // characters take upper-cased at their widest), far below what would stretch a key cap.
+    // The longest key display a stored shortcut may hold, in bytes: at least every name keyName
+    // gives ("Key -9223372036854775808", the longest of its own, is 24 bytes, as many as a key's
+    // two characters take upper-cased at their widest; a desktop's longer name is not used), far
+    // below what would stretch a key cap.
     static constexpr std::size_t kKeyDisplayLimit = 32;
 
     // Double tap of Command on either side with no key: the placeholder a live binding starts

@@ -88,13 +88,16 @@ TEST(ShortcutJson, RejectsARecordThatLacksOrMistypesAnyField) {
 
 TEST(ShortcutJson, AKeyDisplayIsReadOnlyWhenItCanBeAKeysName) {
     const nlohmann::json complete = toJson(optionCommandH());
-    // Every name the recorder gives a key reads back, the longest among them.
+    // Every name the recorder gives a key reads back, the longest among them; a desktop's name
+    // too long to store gives way to the key's code.
     std::vector<std::string> names = {
         Shortcut::keyName(std::numeric_limits<std::int64_t>::min(), std::nullopt),
         Shortcut::keyName(72, std::nullopt),
         Shortcut::keyName(50, "\u00DF"),
         Shortcut::keyName(0, "\u00FF"),
         Shortcut::keyName(41, ";"),
+        Shortcut::keyName(65300, std::nullopt, "Scroll Lock"),
+        Shortcut::keyName(65300, std::nullopt, std::string(Shortcut::kKeyDisplayLimit + 8, 'X')),
         std::string(Shortcut::kKeyDisplayLimit, 'K'),
         "",
     };
@@ -213,6 +216,7 @@ TEST(Shortcut, KeyNames) {
     EXPECT_EQ(Shortcut::keyName(111, std::nullopt), "F12");
     EXPECT_EQ(Shortcut::keyName(0, "a"), "A");
     EXPECT_EQ(Shortcut::keyName(41, ";"), ";");
+    EXPECT_EQ(Shortcut::keyName(65300, std::nullopt, std::string(40, 'X')), "Key 65300");
     EXPECT_EQ(Shortcut::keyName(50, "\u00DF"), "SS");
     EXPECT_EQ(Shortcut::keyName(93, ""), "Key 93");
     EXPECT_EQ(Shortcut::keyName(83, "1"), "KP 1");
