@@ -46,7 +46,8 @@ QtObject {
     property bool dismissed: false
 
     // The tip once made; null until the control is first hovered. In a window of its own, the
-    // tip is made with its window on each hover and goes with it.
+    // tip is made with its window once the pointer has rested on the control for the delay, and
+    // goes with it: a pointer passing along a row of controls makes no window.
     property QtObject tip: null
     // The tip's own window while the pointer rests on the control; null otherwise.
     property Window tipWindow: null
@@ -182,16 +183,28 @@ QtObject {
                 tip.y = Qt.binding(() => hoverTip.clearY(hoverTip.tip));
             return;
         }
-        // The card stands in its window with room around it; the window stands where the card
-        // would stand by the control.
+        windowDue.restart();
+    }
+
+    readonly property Timer windowDue: Timer {
+        interval: hoverTip.delay
+        onTriggered: hoverTip.makeTipWindow()
+    }
+
+    // The card stands in its window with room around it; the window stands where the card would
+    // stand by the control. The delay has passed already.
+    function makeTipWindow() {
+        if (!hovering || tip)
+            return;
         tipWindow = windowMaker.createObject(hoverTip);
         tip = tipMaker.createObject(tipWindow, {
             parent: tipWindow.contentItem,
             x: tipWindow.room,
             y: tipWindow.room,
             text: Qt.binding(() => hoverTip.text),
-            delay: Qt.binding(() => hoverTip.delay),
-            visible: Qt.binding(shows)
+            delay: 0,
+            visible: Qt.binding(() => hoverTip.hovering && hoverTip.text !== ""
+                                && !hoverTip.popupOpen && !hoverTip.dismissed)
         });
     }
 
@@ -207,6 +220,7 @@ QtObject {
     onHoveringChanged: {
         if (!hovering) {
             dismissed = false
+            windowDue.stop()
             dropTipWindow()
         }
         makeTipOnHover()
