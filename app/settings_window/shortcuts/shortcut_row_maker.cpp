@@ -16,6 +16,18 @@ std::string shortcutText(const char* english) {
     return localized("ShortcutSettings", english);
 }
 
+Shortcut suggestedCombo(std::int64_t keyCode, const char* key,
+                        std::vector<HotKeyModifier> modifiers) {
+    Shortcut shortcut;
+    shortcut.mode = ShortcutMode::keyCombo;
+    shortcut.keyCode = keyCode;
+    shortcut.modifiers = std::move(modifiers);
+    shortcut.keyDisplay = key;
+    shortcut.doubleTapModifier = HotKeyModifier::command;
+    shortcut.doubleTapSide = ModifierSide::either;
+    return shortcut;
+}
+
 std::string withHoldNote(const char* english, const std::optional<Shortcut>& shortcut) {
     std::string text = shortcutText(english);
     if (shortcut && shortcut->mode == ShortcutMode::hold)
@@ -161,13 +173,7 @@ std::unique_ptr<ShortcutRowModel> makeStartRecordingRow(ShortcutRowMaker& make,
 std::unique_ptr<ShortcutRowModel> makeReminderRow(ShortcutRowMaker& make, AppSettings& settings) {
     using Kind = ShortcutOwner::Kind;
     using enum HotKeyModifier;
-    Shortcut suggested;
-    suggested.mode = ShortcutMode::keyCombo;
-    suggested.keyCode = 15;
-    suggested.modifiers = {control, option, command};
-    suggested.keyDisplay = "R";
-    suggested.doubleTapModifier = command;
-    suggested.doubleTapSide = ModifierSide::either;
+    const Shortcut suggested = suggestedCombo(15, "R", {control, option, command});
     const auto modeOf = [&settings] {
         const auto current = settings.shortcutOf(Kind::reminder);
         return current ? current->mode : ShortcutMode::keyCombo;

@@ -7,10 +7,12 @@
 // And the three selection rows, which the Shortcut and Selected Text panes both show. Main
 // thread; the settings and the capture's ports outlive the rows.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/settings_window/shortcuts/shortcut_capture.h"
 #include "app/settings_window/shortcuts/shortcut_row_model.h"
@@ -24,6 +26,9 @@ class AppSettings;
 
 // A text of the shortcut settings in the interface language.
 std::string shortcutText(const char* english);
+// A key combination the settings suggest: `key` (its display) at `keyCode` with `modifiers`.
+Shortcut suggestedCombo(std::int64_t keyCode, const char* key,
+                        std::vector<HotKeyModifier> modifiers);
 // `english`, and for a held shortcut the note that holding acts as one press.
 std::string withHoldNote(const char* english, const std::optional<Shortcut>& shortcut);
 

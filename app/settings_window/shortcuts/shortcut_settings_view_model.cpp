@@ -15,18 +15,6 @@ namespace {
 using Kind = ShortcutOwner::Kind;
 using enum HotKeyModifier;
 
-Shortcut suggestedCombo(std::int64_t keyCode, const char* key,
-                        std::vector<HotKeyModifier> modifiers) {
-    Shortcut shortcut;
-    shortcut.mode = ShortcutMode::keyCombo;
-    shortcut.keyCode = keyCode;
-    shortcut.modifiers = std::move(modifiers);
-    shortcut.keyDisplay = key;
-    shortcut.doubleTapModifier = command;
-    shortcut.doubleTapSide = ModifierSide::either;
-    return shortcut;
-}
-
 // A shortcut of the feature sections: always present when nothing is suggested (its caption gains
 // the hold note and is the editor's caption too), else switchable, and switching it on suggests
 // `suggested`.
