@@ -31,13 +31,11 @@
 
 #include "bench/island/island_warm_up.h"
 #include "bench/testing/median.h"
-#include "bench/testing/stopwatch.h"
 #include "bench/testing/offscreen_gui_application.h"
+#include "bench/testing/stopwatch.h"
 #include "island/pages/island_reminders_navigation.h"
 #include "island/views/reminders/island_reminders_workspace_model.h"
-#include "island/views/shell/island_incubation_controller.h"
 #include "tools/reminders/testing/reminders_service_harness.h"
-#include "ui/pictures/symbol_image_provider.h"
 
 Q_IMPORT_QML_PLUGIN(Korvane_AssistantPlugin)
 Q_IMPORT_QML_PLUGIN(Korvane_IslandPlugin)
@@ -101,31 +99,11 @@ struct Reminders {
     IslandRemindersNavigation navigation;
 };
 
-struct Bench {
-    Bench() {
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        engine.addImageProvider(
-            QStringLiteral("symbol"),
-            new ui::SymbolImageProvider(ui::SymbolImageProvider::programSymbolMap(),
-                                        ui::SymbolImageProvider::kProgramIconFolder));
-        // As the island's engine: its content made a slice at a time between frames.
-        engine.setIncubationController(new IslandIncubationController(&engine));
-        island = std::make_unique<bench::IslandOpenedBefore>(engine);
-    }
-
-    struct Application {
-        Application() { bench::offscreenGuiApplication("island_reminders_page_bench"); }
-    } application;
-    QQmlEngine engine;
-    // The island open on Home, as the program has it when the user opens the Reminders page.
-    std::unique_ptr<bench::IslandOpenedBefore> island;
-};
-
-// Kept until the process ends and never destroyed: its windows would go after Qt's own
-// per-thread state, as the exit handlers run, and crash the benchmark as it ends.
-Bench& shared() {
-    static Bench* bench = new Bench;
-    return *bench;
+// The island's engine, the island open on Home as the program has it when the user opens the
+// Reminders page, in the benchmark's application.
+QQmlEngine& islandEngine() {
+    bench::offscreenGuiApplication("island_reminders_page_bench");
+    return bench::islandEngineOpenedOnHome();
 }
 
 // One open of the page: its models, its view in a window, its first frame.
@@ -136,7 +114,7 @@ struct Open {
     std::string problem;
 };
 
-Open openPage(Bench& bench, Reminders& reminders) {
+Open openPage(QQmlEngine& engine, Reminders& reminders) {
     Open open;
     const auto start = Clock::now();
     auto model = std::make_unique<IslandRemindersWorkspaceModel>(reminders.workspace(),
@@ -145,8 +123,7 @@ Open openPage(Bench& bench, Reminders& reminders) {
     QQuickWindow window;
     window.resize(804, 268);
     QQmlComponent component(
-        &bench.engine,
-        QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandRemindersWorkspace.qml")));
+        &engine, QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandRemindersWorkspace.qml")));
     std::unique_ptr<QQuickItem> page(
         qobject_cast<QQuickItem*>(component.createWithInitialProperties(
             {{"viewModel", QVariant::fromValue<QObject*>(model.get())}})));
@@ -158,7 +135,7 @@ Open openPage(Bench& bench, Reminders& reminders) {
     page->setSize(QSizeF(804, 268));
     (void)window.grabWindow();
     open.openMs = msSince(start);
-    QQmlIncubationController* controller = bench.engine.incubationController();
+    QQmlIncubationController* controller = engine.incubationController();
     while (controller && controller->incubatingObjectCount() > 0)
         controller->incubateFor(1000);
     open.allMadeMs = msSince(start);
@@ -168,14 +145,14 @@ Open openPage(Bench& bench, Reminders& reminders) {
 
 // The run's first open, over 500 reminders: it compiles the page's types.
 void BM_RemindersPageFirstOpen(benchmark::State& state) {
-    Bench& bench = shared();
-    if (!bench.island->opened()) {
+    QQmlEngine& engine = islandEngine();
+    if (!bench::islandOpenedOnHome()) {
         state.SkipWithError("the island's view could not be made");
         return;
     }
     Reminders reminders(500);
     for (auto _ : state) {
-        const Open open = openPage(bench, reminders);
+        const Open open = openPage(engine, reminders);
         if (!open.problem.empty()) {
             state.SkipWithError(open.problem.c_str());
             return;
@@ -189,13 +166,13 @@ void BM_RemindersPageFirstOpen(benchmark::State& state) {
 BENCHMARK(BM_RemindersPageFirstOpen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_RemindersPageOpen(benchmark::State& state) {
-    Bench& bench = shared();
+    QQmlEngine& engine = islandEngine();
     const int count = static_cast<int>(state.range(0));
     Reminders reminders(count);
     std::vector<double> models, opens, made;
     for (auto _ : state) {
         for (int i = 0; i < kOpens; ++i) {
-            const Open open = openPage(bench, reminders);
+            const Open open = openPage(engine, reminders);
             if (!open.problem.empty()) {
                 state.SkipWithError(open.problem.c_str());
                 return;

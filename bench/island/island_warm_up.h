@@ -56,6 +56,12 @@ private:
     bool opened_ = false;
 };
 
+// The island of islandEngineOpenedOnHome(), once made.
+inline IslandOpenedBefore*& islandOnHome() {
+    static IslandOpenedBefore* island = nullptr;
+    return island;
+}
+
 // The island's engine as a page benchmark needs it: the island's modules imported, the symbol
 // pictures, the island's incubation controller making content between frames, and the island
 // open on Home. Made on first use and kept, never destroyed, until the process ends: the island's
@@ -70,10 +76,16 @@ inline QQmlEngine& islandEngineOpenedOnHome() {
             new ui::SymbolImageProvider(ui::SymbolImageProvider::programSymbolMap(),
                                         ui::SymbolImageProvider::kProgramIconFolder));
         made->setIncubationController(new IslandIncubationController(made));
-        new IslandOpenedBefore(*made);
+        islandOnHome() = new IslandOpenedBefore(*made);
         return made;
     }();
     return *engine;
+}
+
+// Whether the island of islandEngineOpenedOnHome() was made and opened.
+inline bool islandOpenedOnHome() {
+    (void)islandEngineOpenedOnHome();
+    return islandOnHome()->opened();
 }
 
 }  // namespace korvane::bench
