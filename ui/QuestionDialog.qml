@@ -1,7 +1,7 @@
 // The program's one dialog: a question asked before something is deleted or changed much, or
 // that says what failed, and the explainer a pane shows before it connects to something. A framed
-// card in the middle of the window, no wider than its text unless it is given a width, over the
-// window dimmed behind it: its title, its `message` (and any paragraphs it is given after it), and
+// card in the middle of the window, as wide as the question texts' width unless it is given a
+// width, over the window dimmed behind it: its title, its `message` (and any paragraphs it is given after it), and
 // its `buttons` (QuestionDialogButtons) in the footer, the main action last, at the right, as this
 // desktop's dialogs have them. Escape closes it as its Cancel does; Return presses its default
 // button (a highlighted main action), which has the keyboard as the dialog opens. Drawn on Qt
@@ -23,9 +23,6 @@ T.Dialog {
     parent: T.Overlay.overlay
     anchors.centerIn: parent
     width: ThemeMetrics.questionTextWidth + leftPadding + rightPadding
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            contentWidth + leftPadding + rightPadding,
-                            implicitHeaderWidth, implicitFooterWidth)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              contentHeight + topPadding + bottomPadding
                              + (implicitHeaderHeight > 0 ? implicitHeaderHeight + spacing : 0)

@@ -33,6 +33,10 @@ void EmojiGlyphItem::componentComplete() {
 
 void EmojiGlyphItem::itemChange(ItemChange change, const ItemChangeData& value) {
     QQuickItem::itemChange(change, value);
+    // An item leaving its window keeps its picture: drawing it again at 1.0 would cost the main
+    // thread one picture for every item as the page closes.
+    if (change == ItemSceneChange && value.window == nullptr)
+        return;
     if (change == ItemDevicePixelRatioHasChanged || change == ItemSceneChange)
         takePicture();
 }
