@@ -169,7 +169,7 @@ Item {
                 // The first file's name on up to two lines, the second cut in the middle.
                 Repeater {
                     model: body.clipboard ? body.clipboard.fileNameLines(body.entry.fileName || "", parent.width,
-                                                                         nameFont.pixelSize)
+                                                                         nameFont.font)
                                           : [body.entry.fileName || ""]
 
                     Text {

@@ -4,8 +4,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPointF>
@@ -14,14 +12,13 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <string_view>
 
 #include "core/format/format_locale.h"
 #include "core/localized.h"
 #include "core/scheduling/scheduler.h"
 #include "island/views/clipboard/island_clip_cards_model.h"
 #include "island/views/clipboard/island_clip_menu_items.h"
-#include "island/views/downloads/island_download_cells.h"
+#include "island/views/downloads/file_name_lines.h"
 #include "island/views/island_actions_object.h"
 #include "settings/app_settings.h"
 #include "tools/clipboard/clipboard_history_service.h"
@@ -654,19 +651,8 @@ double IslandClipboardPageModel::pageOffset(double offset, double overflow, doub
 }
 
 QStringList IslandClipboardPageModel::fileNameLines(const QString& name, double width,
-                                                    double pixelSize) const {
-    QFont font = QGuiApplication::font();
-    font.setPixelSize(static_cast<int>(pixelSize));
-    font.setWeight(QFont::DemiBold);
-    const QFontMetricsF metrics(font);
-    QStringList lines;
-    for (const std::string& line :
-         downloadNameLines(name.toStdString(), [&](std::string_view text) {
-             return metrics.horizontalAdvance(QString::fromUtf8(
-                        text.data(), static_cast<qsizetype>(text.size()))) <= width;
-         }))
-        lines.push_back(QString::fromStdString(line));
-    return lines;
+                                                    const QFont& font) const {
+    return korvane::fileNameLines(name, font, width);
 }
 
 }  // namespace korvane

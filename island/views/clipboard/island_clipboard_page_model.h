@@ -15,6 +15,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <QAbstractListModel>
+#include <QFont>
 #include <QObject>
 #include <QPointF>
 #include <QString>
@@ -99,10 +100,11 @@ public:
     QString menuClip() const;
     QVariantList menuRows() const;
 
-    // A file's name as a files card shows it, `width` wide in its semibold font of `pixelSize`: on
-    // one line, or on two broken as the downloads' tiles break a name (the card cuts the second
-    // in the middle where it is still too long).
-    Q_INVOKABLE QStringList fileNameLines(const QString& name, double width, double pixelSize) const;
+    // A file's name as a files card shows it, `width` wide in the card's `font`: on one line, or
+    // on two broken as the downloads' tiles break a name (the card cuts the second in the middle
+    // where it is still too long).
+    Q_INVOKABLE QStringList fileNameLines(const QString& name, double width,
+                                          const QFont& font) const;
 
     // The page came on screen: the access, the pruning and the missing files are looked at anew.
     Q_INVOKABLE void appeared();

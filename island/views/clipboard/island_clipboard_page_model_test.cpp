@@ -361,15 +361,18 @@ TEST(IslandClipMenuPlaceTest, OpensBesideTheCardWithinTheContainer) {
 TEST_F(IslandClipboardPageModelTest, AFilesNameBreaksOverTwoLinesBetweenItsWords) {
     ui::testing::testApplication();
     const QString name = "Quarterly report of the northern region.pdf";
-    const QStringList oneLine = page.fileNameLines("notes.txt", 130, 11);
+    QFont font;
+    font.setPixelSize(11);
+    font.setWeight(QFont::DemiBold);
+    const QStringList oneLine = page.fileNameLines("notes.txt", 130, font);
     EXPECT_EQ(oneLine, QStringList{"notes.txt"});
 
-    const QStringList lines = page.fileNameLines(name, 130, 11);
+    const QStringList lines = page.fileNameLines(name, 130, font);
     ASSERT_EQ(lines.size(), 2) << lines.join("|").toStdString();
     EXPECT_EQ(lines.join(" "), name);
     EXPECT_FALSE(lines[0].endsWith(' '));
     EXPECT_TRUE(lines[1].endsWith(".pdf")) << "the second line holds the rest of the name";
-    EXPECT_EQ(page.fileNameLines(name, 1000, 11), QStringList{name});
+    EXPECT_EQ(page.fileNameLines(name, 1000, font), QStringList{name});
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <QFont>
-#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QUrl>
 #include <QVariantMap>
@@ -17,6 +16,7 @@
 #include "core/localized.h"
 #include "core/scheduling/scheduler.h"
 #include "island/actions/downloads/island_download_requests.h"
+#include "island/views/downloads/file_name_lines.h"
 #include "island/views/downloads/island_download_cells.h"
 #include "island/views/downloads/island_download_drag.h"
 #include "island/views/downloads/island_download_pictures.h"
@@ -461,15 +461,7 @@ QStringList IslandDownloadsPageModel::nameLines(const QString& name, double widt
     QFont font = QGuiApplication::font();
     font.setPixelSize(11);
     font.setWeight(QFont::Medium);
-    const QFontMetricsF metrics(font);
-    QStringList lines;
-    for (const std::string& line :
-         downloadNameLines(name.toStdString(), [&](std::string_view text) {
-             return metrics.horizontalAdvance(QString::fromUtf8(
-                        text.data(), static_cast<qsizetype>(text.size()))) <= width;
-         }))
-        lines.push_back(q(line));
-    return lines;
+    return fileNameLines(name, font, width);
 }
 
 void IslandDownloadsPageModel::setShown(bool shown) {

@@ -1,7 +1,6 @@
 #include "island/views/home/widgets/tools/island_downloads_widget_model.h"
 
 #include <QFont>
-#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QVariantMap>
 #include <chrono>
@@ -11,8 +10,8 @@
 #include "core/scheduling/scheduler.h"
 #include "island/actions/downloads/island_download_requests.h"
 #include "island/actions/drag/island_drag_requests.h"
+#include "island/views/downloads/file_name_lines.h"
 #include "island/views/downloads/island_download_activity_model.h"
-#include "island/views/downloads/island_download_cells.h"
 #include "island/views/downloads/island_download_drag.h"
 #include "island/views/downloads/island_download_pictures.h"
 #include "island/views/island_actions_object.h"
@@ -157,8 +156,7 @@ void IslandDownloadsWidgetModel::reveal(const QString& id) {
         requests->reveal(*item);
 }
 
-IslandDragOffer IslandDownloadsWidgetModel::dragOffer(const QString& id, double x,
-                                                      double y) const {
+IslandDragOffer IslandDownloadsWidgetModel::dragOffer(const QString& id, double x, double y) const {
     const DownloadItem* item = find(id);
     return islandDownloadDragOffer(item, item ? pictures_->shownPicture(*item) : QImage(),
                                    QPointF(x, y));
@@ -184,15 +182,7 @@ QStringList IslandDownloadsWidgetModel::nameLines(const QString& name, double wi
     QFont font = QGuiApplication::font();
     font.setPixelSize(small ? 10 : 11);
     font.setWeight(small ? QFont::Medium : QFont::DemiBold);
-    const QFontMetricsF metrics(font);
-    QStringList lines;
-    for (const std::string& line :
-         downloadNameLines(name.toStdString(), [&](std::string_view text) {
-             return metrics.horizontalAdvance(QString::fromUtf8(
-                        text.data(), static_cast<qsizetype>(text.size()))) <= width;
-         }))
-        lines.push_back(downloadsWidgetQt(line));
-    return lines;
+    return fileNameLines(name, font, width);
 }
 
 }  // namespace korvane
