@@ -173,10 +173,14 @@ void RemoteModelEditViewModel::save() {
     if (busy_ || !canSave())
         return;
     const RemoteModel record = edited();
-    const auto finish = [this](const RemoteModel& saved) {
+    // `keyWritten`: the sheet's key went to the keyring, which gets the key it held back when the
+    // settings refuse the record.
+    const auto finish = [this](const RemoteModel& saved, bool keyWritten) {
         if (services_.onSave) {
             if (auto stored = services_.onSave(saved); !stored) {
                 setBusy(false, ui::qtString(stored.error().message));
+                if (keyWritten)
+                    restoreOpenedKey(saved.id);
                 return;
             }
         }
@@ -186,7 +190,7 @@ void RemoteModelEditViewModel::save() {
     };
     // A key that could not be read is left as it is, unless the user typed another.
     if (!services_.secrets || !services_.keyWorker || (keyUnreadable_ && !keyEdited_)) {
-        finish(record);
+        finish(record, false);
         return;
     }
     const std::string key = trimmedWhitespace(apiKey_.toStdString());
@@ -206,9 +210,16 @@ void RemoteModelEditViewModel::save() {
                 return;
             }
             setBusy(false, {});
-            finish(record);
+            // A key typed over one that could not be read has no key to go back to.
+            finish(record, !keyUnreadable_);
         });
     });
+}
+
+void RemoteModelEditViewModel::restoreOpenedKey(const Uuid& id) {
+    platform::SecretStore& secrets = *services_.secrets;
+    services_.keyWorker->post(
+        [&secrets, key = openedKey_, id] { (void)RemoteEndpoint::setAPIKey(key, id, secrets); });
 }
 
 void RemoteModelEditViewModel::deleteModel() {

@@ -198,7 +198,9 @@ bool RemoteModelEditViewModel::canSave() const {
         return config && config->hasValidFolder();
     }
     // A provider that answers nothing without a key is not set up until one is typed.
-    if (keyRequired() && trimmedWhitespace(apiKey_.toStdString()).empty())
+    // A saved key that could not be read is kept as it is, unless the user types another.
+    if (keyRequired() && !(keyUnreadable_ && !keyEdited_) &&
+        trimmedWhitespace(apiKey_.toStdString()).empty())
         return false;
     return remoteModelIsComplete(record);
 }
@@ -313,10 +315,14 @@ void RemoteModelEditViewModel::readKey() {
                                            "The saved API key couldn't be read: {} It is kept as "
                                            "it is unless you type a new one.")),
                     key->error().message));
-            } else if (!keyEdited_) {
-                apiKey_ = ui::qtString(trimmedWhitespace(key->value().value_or("")));
+            } else {
+                openedKey_ = key->value();
+                if (!keyEdited_)
+                    apiKey_ = ui::qtString(trimmedWhitespace(key->value().value_or("")));
             }
             emit keyChanged();
+            // Whether the sheet can be saved follows the key.
+            emit formChanged();
         });
     });
 }

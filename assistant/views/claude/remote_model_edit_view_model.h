@@ -203,6 +203,8 @@ private:
     std::optional<RemoteModelPrivacyNote> privacy() const;
     // Posts `task` to the main queue, dropped once the sheet is gone.
     std::function<void(std::function<void()>)> backOnMain() const;
+    // Puts the key the keyring held as the sheet opened back under engine `id`, on the key worker.
+    void restoreOpenedKey(const Uuid& id);
 
     bool isNew_;
     Services services_;
@@ -214,6 +216,9 @@ private:
     bool keyRead_ = false;
     bool keyUnreadable_ = false;
     bool keyEdited_ = false;
+    // The key the keyring held as the sheet opened (none for a new engine), put back when the
+    // settings refuse the record after the sheet's key was written.
+    std::optional<std::string> openedKey_;
     QString keyNote_;
     ClaudeCodeSetupModel setup_;
     Installed installed_ = Installed::Unknown;

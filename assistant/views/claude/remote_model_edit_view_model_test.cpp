@@ -276,6 +276,17 @@ TEST_F(RemoteModelEditViewModelTest, AProviderThatRequiresAKeyIsSavedOnlyWithOne
     EXPECT_TRUE(edit->canSave());
     EXPECT_EQ(formChanges, 2) << "each typed key tells the Save button";
 
+    // A saved key that could not be read is kept: the sheet saves without a new one.
+    RemoteModel stored = server_model();
+    saveRemoteModel(settings, stored);
+    secrets.setFailure(Error{"secret.locked", "The keyring is locked."});
+    auto locked = sheet({}, stored);
+    locked->chooseProvider(locked->providers().indexOf(QStringLiteral("OpenAI")));
+    locked->setName(QStringLiteral("gpt-4o"));
+    ASSERT_TRUE(locked->keyRequired());
+    EXPECT_TRUE(locked->canSave()) << "the unread key counts as kept";
+    secrets.setFailure(std::nullopt);
+
     // A local server needs none.
     edit->setApiKey(QString());
     edit->chooseProvider(edit->providers().indexOf(QStringLiteral("Ollama")));
@@ -443,16 +454,35 @@ TEST_F(RemoteModelEditViewModelTest, AKeyThatCouldNotBeReadIsKeptAndAFailedStore
 TEST_F(RemoteModelEditViewModelTest, AnEngineTheSettingsCannotHoldKeepsTheSheetOpenWithTheReason) {
     RemoteModel model = server_model();
     saveRemoteModel(settings, model);
+    ASSERT_TRUE(secrets.write(kRemoteModelKeyService, model.id.toString(), "sk-old").ok());
     harness.store.standard().setSizeLimit(64'000);
     auto edit = sheet({}, model);
     edit->setName(QString(100'000, QLatin1Char('n')));
+    edit->setApiKey(QStringLiteral("sk-new"));
     edit->save();
     keyWorker.runAll();
     harness.mainQueue.runPending();
+    keyWorker.runAll();
     EXPECT_EQ(closes, 0);
     EXPECT_FALSE(edit->busy());
     EXPECT_NE(edit->saveError().indexOf("too large"), -1) << edit->saveError().toStdString();
     EXPECT_EQ(remoteModel(settings, model.id)->name, "llama3.1");
+    // Nothing was changed: the engine keeps the key it had.
+    EXPECT_EQ(secrets.read(kRemoteModelKeyService, model.id.toString()).value(),
+              std::optional<std::string>("sk-old"));
+
+    // A new engine the settings refuse leaves no key behind it.
+    RemoteModel fresh = server_model();
+    fresh.id = Uuid::random();
+    auto added = sheet({}, fresh, true);
+    added->setName(QString(100'000, QLatin1Char('n')));
+    added->setApiKey(QStringLiteral("sk-fresh"));
+    added->save();
+    keyWorker.runAll();
+    harness.mainQueue.runPending();
+    keyWorker.runAll();
+    EXPECT_FALSE(remoteModel(settings, fresh.id));
+    EXPECT_EQ(secrets.read(kRemoteModelKeyService, fresh.id.toString()).value(), std::nullopt);
 
     edit->setName(QStringLiteral("qwen"));
     edit->save();
