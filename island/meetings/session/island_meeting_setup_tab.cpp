@@ -233,9 +233,13 @@ void IslandMeetingSetupTab::unlinkMeeting() {
 
 void IslandMeetingSetupTab::setSeriesLabel(const std::string& label) {
     const auto stored = inputs_.settings.assistantMeetingSeriesLabel.trySet(label);
-    seriesLabelError_ = stored ? std::string() : stored.error().message;
-    // A refused label leaves the field showing the stored one, with the reason.
-    redraw();
+    std::string error = stored ? std::string() : stored.error().message;
+    // A stored label has redrawn the tab through the setting; a refused one leaves the field
+    // showing the stored label, with the reason.
+    const bool redrawn = stored && error == seriesLabelError_;
+    seriesLabelError_ = std::move(error);
+    if (!redrawn)
+        redraw();
 }
 
 void IslandMeetingSetupTab::toggleLanguageList() {
