@@ -14,8 +14,7 @@
 //  - save() writes atomically, through a symlink to its regular file when there is one (settings
 //    kept in a dotfile repository stay there), a new file readable by its owner only;
 //  - what save() writes, load() reads back: content larger than `sizeLimit` is refused
-//  ("too-large")
-//    and the file stays as it was, so a store never replaces its file with one it would then read
+//    ("too-large") and the file stays as it was, so a store never replaces its file with one it would then read
 //    as damage. A store that can refuse a change where it is made (see
 //    platform/linux/files/defaults/defaults_domain_json.h) does so before it comes to this.
 //

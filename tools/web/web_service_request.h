@@ -33,8 +33,10 @@ inline constexpr std::size_t kWebServiceBodyCap = 10 * 1024 * 1024;
 // that is not public (core/http/public_host.h: 127.0.0.0/8 in any spelling, localhost, [::1],
 // 0.0.0.0, private and link-local addresses, IPv4 inside IPv6) when either of them is public. So a
 // lyrics service on the internet cannot send the program's request on to a printer's page or a
-// debugger port of this computer, while a stand-in on loopback may still send it to another port of
-// loopback. `sameOrigin`: only to the origin (scheme, host and port) of the address first asked.
+// debugger port of this computer by its address, while a stand-in on loopback may still send it to
+// another port of loopback. Host names are judged as written, not looked up: a public name that
+// resolves to a local address is followed. `sameOrigin`: only to the origin (scheme, host and port)
+// of the address first asked.
 enum class WebServiceRedirects { secure, sameOrigin };
 
 struct WebServiceLimits {

@@ -1,11 +1,9 @@
 // The tooltips of the open island's band and tools row as a user meets them: each stands under
-// both rows, over the page, covering none of the buttons the pointer moves among (the tools' tips
-// had stood over the band's page tabs, and the band's beside their buttons over the next tabs);
-// and the tooltip of the gear at the island's right end shows whole on a desktop without a
-// compositor, where the program's translucent windows are clipped to what they draw. A tab's
-// tooltip shows whole while the Meetings or the Reminders page is open: those pages' windows lie
-// over the island's, just under its tools row, where the tip stands, and had hidden all of it but
-// a sliver.
+// both rows, over the page, covering none of the buttons the pointer moves among; the tooltip of
+// the gear at the island's right end shows whole on a desktop without a compositor, where the
+// program's translucent windows are clipped to what they draw; and a tab's tooltip shows whole
+// over the windows of the Meetings and Reminders pages, which lie over the island's just under its
+// tools row, where the tip stands.
 
 #include <algorithm>
 #include <chrono>
