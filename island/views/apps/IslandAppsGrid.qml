@@ -1,8 +1,8 @@
 // The Apps page's grid: the pinned apps' tiles in columns at least 72 points wide, the Add Apps
-// tile after them, scrolling with fades at a scrolled edge. One pointer area over the tiles turns
-// the pointer into the model's hover, press, click, menu and drag; a drag lifts the tile under the
-// pointer and reorders the apps as its centre crosses into another slot, and scrolls a row at a
-// time while the pointer rests near the top or bottom.
+// tile after them, scrolling with fades at a scrolled edge. The island's grid input over the
+// tiles hands the pointer to the model, which turns it into hover, press, click, menu and drag; a
+// drag lifts the tile under the pointer and reorders the apps as its centre crosses into another
+// slot, and the grid glides a row at a time while the pointer rests near the top or bottom.
 // Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -29,7 +29,14 @@ Item {
         contentHeight: grid.apps ? grid.apps.contentHeight : 0
         boundsBehavior: Flickable.StopAtBounds
         onWidthChanged: if (grid.apps) grid.apps.setGridWidth(width)
-        onContentYChanged: if (grid.apps) grid.apps.closeMenu()
+        onContentYChanged: report()
+        onHeightChanged: report()
+        onContentHeightChanged: report()
+
+        function report() {
+            if (grid.apps)
+                grid.apps.setScroll(contentY, height, Math.max(contentHeight - height, 0))
+        }
 
         Item {
             id: layer
@@ -59,86 +66,38 @@ Item {
                 opacity: grid.apps && grid.apps.dragging ? 0.4 : 1
             }
 
-            MouseArea {
-                id: pointer
-
-                property real pressX: 0
-                property real pressY: 0
-                property bool held: false
-
+            IslandGridInput {
                 anchors.fill: parent
                 z: 2
-                hoverEnabled: true
-                acceptedButtons: Qt.LeftButton | Qt.RightButton
-                preventStealing: true
-                Accessible.ignored: true
-                onPositionChanged: mouse => {
-                    if (grid.apps.dragging) {
-                        grid.apps.dragTo(mouse.x, mouse.y)
-                    } else if ((mouse.buttons & Qt.LeftButton) && !held
-                               && Math.abs(mouse.x - pressX) + Math.abs(mouse.y - pressY) > 6
-                               && grid.apps.canDrag(pressX, pressY)) {
-                        grid.apps.beginDrag(pressX, pressY)
-                        grid.apps.dragTo(mouse.x, mouse.y)
-                    } else if (!(mouse.buttons & Qt.LeftButton)) {
-                        grid.apps.hover(mouse.x, mouse.y)
-                    }
-                }
-                onExited: grid.apps.leave()
-                onPressed: mouse => {
-                    held = false
-                    pressX = mouse.x
-                    pressY = mouse.y
-                    if (mouse.button === Qt.RightButton)
-                        grid.apps.menuAt(mouse.x, mouse.y)
-                    else
-                        grid.apps.press(mouse.x, mouse.y)
-                }
-                onPressAndHold: mouse => {
-                    if (grid.apps.dragging || mouse.button !== Qt.LeftButton)
-                        return
-                    held = true
-                    grid.apps.menuAt(mouse.x, mouse.y)
-                }
-                onReleased: mouse => {
-                    if (mouse.button !== Qt.LeftButton)
-                        return
-                    if (grid.apps.dragging) {
-                        grid.apps.endDrag()
-                        return
-                    }
-                    if (held)
-                        return
-                    grid.apps.click(mouse.x, mouse.y, (mouse.modifiers & Qt.ControlModifier) !== 0,
-                                    (mouse.modifiers & Qt.ShiftModifier) !== 0)
-                }
-                onWheel: wheel => {
-                    flick.contentY = Math.max(0, Math.min(flick.contentHeight - flick.height,
-                                                          flick.contentY - wheel.angleDelta.y / 2))
-                }
+                input: grid.apps ? grid.apps.input : null
+                scrolled: flick
             }
         }
     }
 
-    // While a tile is dragged with the pointer near an edge, the grid moves a row that way.
-    Timer {
-        interval: 350
-        repeat: true
-        running: grid.apps !== null && grid.apps.dragging
-                 && flick.contentHeight > flick.height
-        onTriggered: {
-            const overflow = Math.max(0, flick.contentHeight - flick.height)
-            const local = pointer.mouseY - flick.contentY
-            let step = 0
-            if (local < 16)
-                step = -Math.min(flick.contentY, 88)
-            else if (local > flick.height - 16)
-                step = Math.min(overflow - flick.contentY, 88)
-            if (Math.abs(step) <= 0.5)
+    Connections {
+        target: grid.apps
+
+        // A drag resting near the grid's top or bottom scrolls it a row that way on its spring
+        // (at once with reduced motion).
+        function onGridScrollRequested() {
+            autoscrollGlide.stop()
+            if (IslandAccessibility.reduceMotion) {
+                flick.contentY = grid.apps.gridScrollTarget
                 return
-            flick.contentY += step
-            grid.apps.dragTo(pointer.mouseX, pointer.mouseY + step)
+            }
+            autoscrollGlide.to = grid.apps.gridScrollTarget
+            autoscrollGlide.start()
         }
+    }
+
+    NumberAnimation {
+        id: autoscrollGlide
+
+        target: flick
+        property: "contentY"
+        duration: ThemeMotion.spring025.duration
+        easing: ThemeMotion.spring025.easing
     }
 
     Rectangle {

@@ -3,8 +3,12 @@
 #include <QUrl>
 #include <QVariantMap>
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 
 #include "core/localized.h"
+#include "core/scheduling/scheduler.h"
+#include "island/views/controls/input/island_grid_input_model.h"
 #include "island/views/island_actions_object.h"
 #include "tools/apps/pinned_app_launcher_service.h"
 
@@ -12,6 +16,10 @@ namespace korvane {
 namespace {
 
 constexpr const char* kAddTile = "+";
+// While a tile is dragged with the pointer this near the grid's visible top or bottom, the grid
+// scrolls by up to a row that way at each tick.
+constexpr double kAutoscrollEdge = 16;
+constexpr auto kAutoscrollTick = std::chrono::milliseconds(350);
 
 QString appsText(const char* text) {
     return QString::fromStdString(localized("IslandApps", text));
@@ -24,8 +32,17 @@ QString iconUrl(const std::string& file) {
 }  // namespace
 
 IslandAppsPageModel::IslandAppsPageModel(PinnedAppLauncherService& launcher,
-                                         IslandActionsObject* actions, QObject* parent)
-    : QObject(parent), launcher_(launcher), actions_(actions) {
+                                         IslandActionsObject* actions, Scheduler& mainQueue,
+                                         QObject* parent)
+    : QObject(parent),
+      launcher_(launcher),
+      actions_(actions),
+      mainQueue_(mainQueue),
+      input_(new IslandGridInputModel(
+          mainQueue, {.handle = [this](const IslandGridEvent& event) { handle(event); },
+                      .canDrag = [this](Point at) { return canDrag(at.x, at.y); },
+                      .holdOpensMenu = true},
+          this)) {
     const auto follow = [this](const auto&) { Q_EMIT changed(); };
     watches_.push_back(launcher_.apps.subscribe([this](const auto&) {
         // Any change of the pinned keys or their order closes the menu.
@@ -272,6 +289,73 @@ void IslandAppsPageModel::setGridWidth(double width) {
     Q_EMIT changed();
 }
 
+void IslandAppsPageModel::setScroll(double offset, double viewport, double overflow) {
+    const ScrollMetrics next{offset, viewport, std::max(overflow, 0.0)};
+    if (next == metrics_)
+        return;
+    const bool scrolled = std::abs(next.offset - metrics_.offset) > 1;
+    metrics_ = next;
+    if (scrolled)
+        closeMenu();
+}
+
+void IslandAppsPageModel::handle(const IslandGridEvent& event) {
+    using Kind = IslandGridEvent::Kind;
+    const std::optional<Point>& at = event.point;
+    switch (event.kind) {
+        case Kind::hover:
+            if (at)
+                hover(at->x, at->y);
+            else
+                setHovered(std::nullopt);
+            return;
+        case Kind::press:
+            if (at) {
+                press(at->x, at->y);
+            } else if (pressed_) {
+                pressed_.reset();
+                Q_EMIT changed();
+            }
+            return;
+        case Kind::click:
+            click(at->x, at->y, event.keys.command, event.keys.shift);
+            return;
+        case Kind::menu:
+            menuAt(at->x, at->y);
+            return;
+        case Kind::dragBegan:
+            beginDrag(at->x, at->y);
+            return;
+        case Kind::dragMoved:
+            dragTo(at->x, at->y);
+            return;
+        case Kind::dragEnded:
+            endDrag();
+            return;
+    }
+}
+
+void IslandAppsPageModel::autoscroll() {
+    if (!drag_ || metrics_.overflow <= 0)
+        return;
+    const double fromTop = drag_->pointerY - metrics_.offset;
+    double step = 0;
+    if (fromTop < kAutoscrollEdge)
+        step = metrics_.offset < IslandAppsGridGeometry::kRowPitch
+                   ? -metrics_.offset
+                   : -IslandAppsGridGeometry::kRowPitch;
+    else if (fromTop > metrics_.viewport - kAutoscrollEdge)
+        step = std::min(metrics_.overflow - metrics_.offset, IslandAppsGridGeometry::kRowPitch);
+    if (std::abs(step) <= 0.5)
+        return;
+    // The grid glides there; until its frames report the way, the next tick starts from there.
+    metrics_.offset += step;
+    gridScrollTarget_ = metrics_.offset;
+    Q_EMIT gridScrollRequested();
+    // The content moved under a pointer that stood still.
+    dragTo(drag_->pointerX, drag_->pointerY + step);
+}
+
 std::optional<std::string> IslandAppsPageModel::keyAt(double x, double y) const {
     const int count = static_cast<int>(launcher_.apps.get().size());
     const std::optional<int> slot = geometry_.slot(x, y, count);
@@ -299,14 +383,6 @@ void IslandAppsPageModel::setHovered(std::optional<std::string> hovered) {
 
 void IslandAppsPageModel::hover(double x, double y) {
     setHovered(keyAt(x, y));
-}
-
-void IslandAppsPageModel::leave() {
-    setHovered(std::nullopt);
-    if (pressed_) {
-        pressed_.reset();
-        Q_EMIT changed();
-    }
 }
 
 void IslandAppsPageModel::press(double x, double y) {
@@ -365,6 +441,7 @@ void IslandAppsPageModel::beginDrag(double x, double y) {
                  x - geometry_.slotX(*slot), y - geometry_.slotY(*slot), x, y};
     if (actions_)
         actions_->appsDragging(true);
+    autoscrollTicks_ = mainQueue_.every(kAutoscrollTick, [this] { autoscroll(); });
     Q_EMIT changed();
 }
 
@@ -389,6 +466,7 @@ void IslandAppsPageModel::endDrag() {
     if (!drag_)
         return;
     drag_.reset();
+    autoscrollTicks_.reset();
     if (actions_)
         actions_->appsDragging(false);
     Q_EMIT changed();

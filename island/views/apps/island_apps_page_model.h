@@ -5,9 +5,12 @@
 // apps; lays the tiles out (island_apps_grid_geometry.h) and turns the pointer over the grid into
 // hover, clicks, menus and drags that reorder the apps; names the hovered app in the footer;
 // holds the one open tile menu; and shows the picker's search field, sections and selection. The
-// page tells the model when it shows, which keeps the running apps followed meanwhile.
+// page tells the model when it shows, which keeps the running apps followed meanwhile. The grid's
+// pointer comes in through its input layer (IslandGridInputModel); while a tile is dragged with the
+// pointer within 16 points of the grid's visible top or bottom, the grid scrolls a row that way
+// every 0.35 s.
 //
-// Main thread. The launcher and the actions outlive the model.
+// Main thread. The launcher, the actions and the main queue outlive the model.
 
 #include <QtQml/qqmlregistration.h>
 
@@ -24,7 +27,10 @@
 namespace korvane {
 
 class IslandActionsObject;
+class IslandGridInputModel;
 class PinnedAppLauncherService;
+class Scheduler;
+struct IslandGridEvent;
 
 class IslandAppsPageModel : public QObject {
     Q_OBJECT
@@ -44,6 +50,11 @@ class IslandAppsPageModel : public QObject {
     Q_PROPERTY(bool addLit READ addLit NOTIFY changed)
     Q_PROPERTY(bool addPressed READ addPressed NOTIFY changed)
     Q_PROPERTY(bool dragging READ dragging NOTIFY changed)
+    // The grid's input layer, and where the grid should scroll to while a drag rests near its
+    // top or bottom.
+    Q_MOC_INCLUDE("island/views/controls/input/island_grid_input_model.h")
+    Q_PROPERTY(korvane::IslandGridInputModel* input READ input CONSTANT)
+    Q_PROPERTY(double gridScrollTarget READ gridScrollTarget NOTIFY gridScrollRequested)
     Q_PROPERTY(QString footerName READ footerName NOTIFY changed)
     Q_PROPERTY(QString footerDetail READ footerDetail NOTIFY changed)
     Q_PROPERTY(QString footerHint READ footerHint CONSTANT)
@@ -70,7 +81,7 @@ class IslandAppsPageModel : public QObject {
 
 public:
     IslandAppsPageModel(PinnedAppLauncherService& launcher, IslandActionsObject* actions,
-                        QObject* parent = nullptr);
+                        Scheduler& mainQueue, QObject* parent = nullptr);
     ~IslandAppsPageModel() override;
 
     bool picking() const;
@@ -84,6 +95,8 @@ public:
     bool addLit() const;
     bool addPressed() const;
     bool dragging() const { return drag_.has_value(); }
+    IslandGridInputModel* input() const { return input_; }
+    double gridScrollTarget() const { return gridScrollTarget_; }
     QString footerName() const;
     QString footerDetail() const;
     QString footerHint() const;
@@ -106,19 +119,21 @@ public:
     // While the page shows, the launcher follows the running apps.
     Q_INVOKABLE void setShown(bool shown);
     Q_INVOKABLE void setGridWidth(double width);
-    // Pointer events over the grid, in the grid's content coordinates.
-    Q_INVOKABLE void hover(double x, double y);
-    Q_INVOKABLE void leave();
-    Q_INVOKABLE void press(double x, double y);
+    // The grid's scroll offset, visible height and how far it can scroll. A scroll of more than
+    // a point closes the tile menu.
+    Q_INVOKABLE void setScroll(double offset, double viewport, double overflow);
+    // What the grid's input layer reports, in the grid's content coordinates.
+    void hover(double x, double y);
+    void press(double x, double y);
     // A click: with Ctrl the app is shown in the file manager, with Shift the island stays.
-    Q_INVOKABLE void click(double x, double y, bool command, bool shift);
+    void click(double x, double y, bool command, bool shift);
     // A right-click or a held press: the tile's menu opens, or closes when it is open.
-    Q_INVOKABLE void menuAt(double x, double y);
+    void menuAt(double x, double y);
     // Whether a drag may start at (x, y): on an app's tile.
-    Q_INVOKABLE bool canDrag(double x, double y) const;
-    Q_INVOKABLE void beginDrag(double x, double y);
-    Q_INVOKABLE void dragTo(double x, double y);
-    Q_INVOKABLE void endDrag();
+    bool canDrag(double x, double y) const;
+    void beginDrag(double x, double y);
+    void dragTo(double x, double y);
+    void endDrag();
     Q_INVOKABLE void closeMenu();
     Q_INVOKABLE void chooseMenu(const QString& kind);
     // The tiles' accessible actions.
@@ -142,6 +157,7 @@ public:
 signals:
     void changed();
     void scrollRequested();
+    void gridScrollRequested();
 
 private:
     struct Drag {
@@ -151,12 +167,28 @@ private:
         double pointerX = 0;
         double pointerY = 0;
     };
+    void handle(const IslandGridEvent& event);
+    // One step of the edge scroll while a tile is dragged.
+    void autoscroll();
     std::optional<std::string> keyAt(double x, double y) const;
     int indexOf(const std::string& key) const;
     void setHovered(std::optional<std::string> hovered);
 
+    struct ScrollMetrics {
+        double offset = 0;
+        double viewport = 0;
+        double overflow = 0;
+
+        bool operator==(const ScrollMetrics&) const = default;
+    };
+
     PinnedAppLauncherService& launcher_;
     IslandActionsObject* actions_;
+    Scheduler& mainQueue_;
+    IslandGridInputModel* input_;
+    ScrollMetrics metrics_;
+    double gridScrollTarget_ = 0;
+    Subscription autoscrollTicks_;
     IslandAppsGridGeometry geometry_ = IslandAppsGridGeometry::forWidth(0);
     std::optional<std::string> hovered_;
     std::optional<int> pressed_;

@@ -2,14 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/scheduling/manual_scheduler.h"
-#include "platform/sim/files/defaults_store_sim.h"
-#include "platform/sim/files/file_viewer_sim.h"
-#include "platform/sim/input/calculator_keyboard_capturing_sim.h"
-#include "platform/sim/system/desktop_applications_sim.h"
-#include "tools/apps/defaults_app_launcher_store.h"
-#include "tools/apps/desktop_app_launcher_environment.h"
-#include "tools/apps/pinned_app_launcher_service.h"
+#include "island/views/apps/testing/island_apps_page_stage.h"
 
 namespace korvane {
 namespace {
@@ -44,44 +37,7 @@ TEST(IslandAppsGridGeometryTest, TilesFillTheWidthAndPointsInGapsHitNothing) {
     EXPECT_EQ(four.dropIndex(300, 400, 5), 4);
 }
 
-struct AppsPage {
-    platform::DesktopApplicationsSim desktop;
-    platform::CalculatorKeyboardCapturingSim keyboard;
-    platform::FileViewerSim viewer;
-    platform::DefaultsDomainSim defaults{"test"};
-    UserDefaultsAppLauncherStore store{defaults};
-    ManualExecutor main;
-    ManualExecutor work;
-    std::vector<AppLauncherReport> reports;
-    std::unique_ptr<PinnedAppLauncherService> launcher;
-    std::unique_ptr<IslandAppsPageModel> page;
-
-    AppsPage() {
-        for (const char* id : {"org.xfce.mousepad", "xterm", "firefox-esr"})
-            desktop.apps.push_back({id, id, std::string("/apps/") + id + ".desktop", ""});
-        launcher = std::make_unique<PinnedAppLauncherService>(desktopAppLauncherEnvironment(
-            DesktopAppLauncherPorts{.applications = desktop,
-                                    .keyboard = keyboard,
-                                    .viewer = viewer,
-                                    .store = store,
-                                    .main = main,
-                                    .work = work,
-                                    .keyboardIsTaken = [] { return false; },
-                                    .ownID = std::nullopt}));
-        launcher->report = [this](const AppLauncherReport& r) { reports.push_back(r); };
-        for (const auto& app : desktop.apps)
-            launcher->toggle(InstalledApp{app.file, app.id, app.id});
-        page = std::make_unique<IslandAppsPageModel>(*launcher, nullptr);
-        // Three columns of 72.
-        page->setGridWidth(3 * 72 + 2 * 4);
-    }
-    std::vector<std::string> order() const {
-        std::vector<std::string> keys;
-        for (const LauncherApp& app : launcher->apps.get())
-            keys.push_back(app.key());
-        return keys;
-    }
-};
+using AppsPage = testing::IslandAppsPageStage;
 
 TEST(IslandAppsPageModelTest, ClicksOpenWithTheirModifiersAndTheAddTileOpensThePicker) {
     AppsPage t;
@@ -148,6 +104,41 @@ TEST(IslandAppsPageModelTest, DraggingATileReordersAndSavesAsItsCentreCrossesSlo
     EXPECT_FALSE(t.page->dragging());
     EXPECT_EQ(t.defaults.writes().size(), writes + 2) << "the drop saved again";
     EXPECT_EQ(UserDefaultsAppLauncherStore(t.defaults).load().back().key(), "org.xfce.mousepad");
+}
+
+TEST(IslandAppsPageModelTest, ADragRestingNearAnEdgeScrollsARowEachTickUntilTheEnd) {
+    using namespace std::chrono_literals;
+    AppsPage t;
+    std::vector<double> targets;
+    QObject::connect(t.page.get(), &IslandAppsPageModel::gridScrollRequested,
+                     [&] { targets.push_back(t.page->gridScrollTarget()); });
+    struct Rest {
+        const char* where;
+        double offset;
+        double overflow;
+        double pointerY;
+        std::vector<double> targets;
+    } rests[] = {
+        // Within 16 points of the visible top, 100 points down: a row up, then the rest.
+        {"near the top", 100, 200, 105, {12, 0}},
+        // Within 16 points of the visible bottom: down a row at most, to the end.
+        {"near the bottom", 0, 100, 165, {88, 100}},
+        {"in the middle", 40, 200, 120, {}},
+        {"in a grid that fits", 0, 0, 165, {}},
+    };
+    for (const Rest& rest : rests) {
+        targets.clear();
+        t.page->setScroll(rest.offset, 172, rest.overflow);
+        t.page->beginDrag(10, 10);
+        t.page->dragTo(10, rest.pointerY);
+        t.queue.advanceBy(349ms);
+        EXPECT_TRUE(targets.empty()) << rest.where << ": before the first tick";
+        t.queue.advanceBy(4 * 350ms);
+        EXPECT_EQ(targets, rest.targets) << rest.where;
+        t.page->endDrag();
+        t.queue.advanceBy(350ms);
+        EXPECT_EQ(targets, rest.targets) << rest.where << ": after the drop";
+    }
 }
 
 TEST(IslandAppsPageModelTest, TheFooterNamesTheHoveredAppAndWhetherItRunsOrIsMissing) {

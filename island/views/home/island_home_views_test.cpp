@@ -272,6 +272,83 @@ TEST_F(IslandHomeViewsTest, ATileThatLeftBeforeTheViewWasUpGoesOnceItIs) {
     EXPECT_FALSE(onPage(editor, "timer"));
 }
 
+// The editor's board driven by the mouse on the timer's tile: a press on its remove badge or on a
+// size choice clicks only while it stays within 4 points of where it went down, decided there; one
+// that wanders off and back clicks nothing. A press on the tile itself lifts it once it has moved
+// more than 4 points in a straight line.
+TEST_F(IslandHomeViewsTest, APressClicksABadgeOrSizeWithinFourPointsAndLiftsATileBeyondThem) {
+    IslandHomeEditorModel& editor = loadEditor(700);
+    ASSERT_EQ(loaded, "");
+    scene.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window, korvane::testing::kEventDeadlineMs));
+    QQuickItem* input = korvane::testing::shownItem(scene.root.get(), "IslandGridInput");
+    ASSERT_NE(input, nullptr);
+    bool lifted = false;
+    QObject::connect(&editor, &IslandHomeEditorModel::changed,
+                     [&] { lifted = lifted || editor.dragging(); });
+    const auto timerTile = [&] {
+        for (const QVariant& tile : editor.pageTiles())
+            if (tile.toMap().value("widget") == "timer")
+                return tile.toMap();
+        return QVariantMap();
+    };
+    // Where a point of the board's content is in the window.
+    const auto onScreen = [&](QPointF content) { return input->mapToScene(content).toPoint(); };
+    enum class Spot { badge, otherSize, tile };
+    const auto spot = [&](Spot where) {
+        const QVariantMap tile = timerTile();
+        const Rect frame{tile["x"].toDouble(), tile["y"].toDouble(), tile["width"].toDouble(),
+                         tile["height"].toDouble()};
+        if (where == Spot::badge) {
+            const Rect badge = IslandHomeEditorLayout::removeBadge(frame);
+            return onScreen({badge.midX(), badge.midY()});
+        }
+        if (where == Spot::otherSize) {
+            for (const QVariant& choice : tile["choices"].toList()) {
+                const QVariantMap c = choice.toMap();
+                if (!c["current"].toBool())
+                    return onScreen({frame.x + c["x"].toDouble() + c["width"].toDouble() / 2,
+                                     frame.y + c["y"].toDouble() + c["height"].toDouble() / 2});
+            }
+        }
+        return onScreen({frame.midX(), frame.y + 40});
+    };
+    struct Press {
+        const char* what;
+        Spot where;
+        std::vector<QPoint> path;
+        const char* outcome;
+    } presses[] = {
+        {"a click on the badge takes the timer off Home", Spot::badge, {}, "removed"},
+        {"a press on the badge moving 4 points still does", Spot::badge, {{4, 0}}, "removed"},
+        {"one that wanders 10 points off the badge and back does not", Spot::badge,
+         {{10, 0}, {0, 0}}, "kept"},
+        {"a click on the other size resizes the timer", Spot::otherSize, {}, "resized"},
+        {"a press on it that wanders off and back does not", Spot::otherSize, {{0, 10}, {0, 0}},
+         "kept"},
+        {"a press on the tile moving 3 across and 3 down, 4.2 in a line, lifts it", Spot::tile,
+         {{3, 3}}, "lifted"},
+    };
+    for (const Press& press : presses) {
+        settings.islandHomeWidgets.set(IslandHomeWidgets::standard());
+        ASSERT_TRUE(onPage(editor, "timer")) << press.what;
+        const QString size = timerTile()["sizeTitle"].toString();
+        lifted = false;
+        const QPoint at = spot(press.where);
+        QPoint last = at;
+        QTest::mousePress(&scene.window, Qt::LeftButton, {}, at);
+        for (const QPoint& offset : press.path)
+            QTest::mouseMove(&scene.window, last = at + offset);
+        QTest::mouseRelease(&scene.window, Qt::LeftButton, {}, last);
+        const std::string outcome = lifted                    ? "lifted"
+                                    : !onPage(editor, "timer") ? "removed"
+                                    : timerTile()["sizeTitle"].toString() != size ? "resized"
+                                                                                  : "kept";
+        EXPECT_EQ(outcome, press.outcome) << press.what;
+        EXPECT_FALSE(editor.dragging()) << press.what;
+    }
+}
+
 // A tile held just above the board's lower edge: an auto-scroll step glides the content down on
 // its spring, or jumps there with reduced motion.
 class IslandHomeAutoScrollTest : public IslandHomeViewsTest,

@@ -175,7 +175,7 @@ void IslandContentViewModel::showNotifications(std::unique_ptr<IslandNotificatio
 }
 
 void IslandContentViewModel::showAppsOf(PinnedAppLauncherService& launcher) {
-    apps_ = std::make_unique<IslandAppsPageModel>(launcher, &actions_);
+    apps_ = std::make_unique<IslandAppsPageModel>(launcher, &actions_, model_.scheduler());
     if (systemMonitor_)
         systemMonitor_->findProcessMonitorThrough(launcher.environment());
     Q_EMIT appsChanged();

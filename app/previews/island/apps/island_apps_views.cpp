@@ -80,7 +80,7 @@ public:
         }
         if (state != AppsPreviewState::emptyDock)
             desktop_.dock.clear();
-        page_ = std::make_unique<IslandAppsPageModel>(*launcher_, &actions_);
+        page_ = std::make_unique<IslandAppsPageModel>(*launcher_, &actions_, queue_);
         page_->setShown(true);
         page_->setGridWidth(784);
         if (state == AppsPreviewState::grid)
@@ -115,6 +115,8 @@ private:
     UserDefaultsAppLauncherStore store_{defaults_};
     ManualExecutor main_;
     ManualExecutor work_;
+    // The grid's hold and edge-scroll timers, which a still preview never runs.
+    ManualScheduler queue_;
     std::unique_ptr<PinnedAppLauncherService> launcher_;
     // The island's requests, which a preview sends nowhere.
     IslandActionsObject actions_;

@@ -2,8 +2,8 @@
 // over the board: the widgets on Home as tiles with their remove badges and size choices, the
 // shelf caption and the shelf of the others with their add badges, and the dashed drop area
 // while a dragged tile is over the shelf. A tile that leaves the page or the shelf plays its way
-// out before its place goes. One pointer area over the board hands the pointer to
-// the editor's model, which decides every click and drag.
+// out before its place goes. The island's grid input over the board hands the pointer to the
+// editor's model, which decides every click and drag.
 // Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -216,52 +216,11 @@ Item {
                 z: 1
             }
 
-            MouseArea {
-                id: pointer
-
-                property real pressX: 0
-                property real pressY: 0
-
+            IslandGridInput {
                 anchors.fill: parent
                 z: 3
-                hoverEnabled: true
-                preventStealing: true
-                Accessible.ignored: true
-                onPositionChanged: mouse => {
-                    if (editorView.editor.dragging) {
-                        editorView.editor.dragTo(mouse.x, mouse.y)
-                    } else if ((mouse.buttons & Qt.LeftButton)
-                               && Math.abs(mouse.x - pressX) + Math.abs(mouse.y - pressY) > 6) {
-                        editorView.editor.release()
-                        if (editorView.editor.canDrag(pressX, pressY)) {
-                            editorView.editor.beginDrag(pressX, pressY)
-                            editorView.editor.dragTo(mouse.x, mouse.y)
-                        }
-                    } else if (!(mouse.buttons & Qt.LeftButton)) {
-                        editorView.editor.hover(mouse.x, mouse.y)
-                    }
-                }
-                onExited: editorView.editor.leave()
-                onPressed: mouse => {
-                    pressX = mouse.x
-                    pressY = mouse.y
-                    editorView.editor.press(mouse.x, mouse.y)
-                }
-                onReleased: mouse => {
-                    if (editorView.editor.dragging) {
-                        editorView.editor.endDrag()
-                        editorView.editor.hover(mouse.x, mouse.y)
-                        return
-                    }
-                    const moved = Math.abs(mouse.x - pressX) + Math.abs(mouse.y - pressY) > 6
-                    editorView.editor.release()
-                    if (!moved)
-                        editorView.editor.click(mouse.x, mouse.y)
-                }
-                onWheel: wheel => {
-                    flick.contentY = Math.max(0, Math.min(flick.contentHeight - flick.height,
-                                                          flick.contentY - wheel.angleDelta.y / 2))
-                }
+                input: editorView.editor ? editorView.editor.input : null
+                scrolled: flick
             }
         }
     }

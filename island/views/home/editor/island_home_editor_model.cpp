@@ -12,6 +12,7 @@
 #include "island/home/island_home_reorder.h"
 #include "island/home/island_widget_catalogue.h"
 #include "island/island_model.h"
+#include "island/views/controls/input/island_grid_input_model.h"
 #include "island/views/island_actions_object.h"
 #include "settings/app_settings.h"
 #include "ui/keyed_list_model.h"
@@ -62,7 +63,13 @@ IslandHomeEditorModel::IslandHomeEditorModel(IslandModel& model, AppSettings& se
       pageTileModel_(new KeyedListModel(QStringLiteral("widget"),
                                         KeyedListModel::LeavingRows::kept, this)),
       shelfTileModel_(new KeyedListModel(QStringLiteral("widget"),
-                                         KeyedListModel::LeavingRows::kept, this)) {
+                                         KeyedListModel::LeavingRows::kept, this)),
+      input_(new IslandGridInputModel(
+          model.scheduler(),
+          {.handle = [this](const IslandGridEvent& event) { handle(event); },
+           .canDrag = [this](Point at) { return canDrag(at.x, at.y); },
+           .holdOpensMenu = false},
+          this)) {
     // A tile that leaves the page or the shelf stays in its place's list until it has faded out
     // on the spring of the change that took it away.
     connect(this, &IslandHomeEditorModel::changed, this, [this] {
@@ -138,6 +145,39 @@ void IslandHomeEditorModel::setScroll(double offset, double viewport, double ove
     scrollOffset_ = offset;
     scrollViewport_ = viewport;
     scrollOverflow_ = std::max(overflow, 0.0);
+}
+
+void IslandHomeEditorModel::handle(const IslandGridEvent& event) {
+    using Kind = IslandGridEvent::Kind;
+    const std::optional<Point>& at = event.point;
+    switch (event.kind) {
+        case Kind::hover:
+            if (at)
+                hover(at->x, at->y);
+            else
+                leave();
+            return;
+        case Kind::press:
+            if (at)
+                press(at->x, at->y);
+            else
+                release();
+            return;
+        case Kind::click:
+            click(at->x, at->y);
+            return;
+        case Kind::menu:
+            return;
+        case Kind::dragBegan:
+            beginDrag(at->x, at->y);
+            return;
+        case Kind::dragMoved:
+            dragTo(at->x, at->y);
+            return;
+        case Kind::dragEnded:
+            endDrag();
+            return;
+    }
 }
 
 std::optional<Target> IslandHomeEditorModel::targetAt(double x, double y) const {

@@ -3,7 +3,8 @@
 // IslandHomeEditorModel: the Home page in editing mode as QML sees it. The page holds the widgets
 // on Home that this build offers, as tiles with a remove badge and, where the kind offers two
 // sizes, a size choice; the shelf under a caption holds the others, each with an add badge. The
-// pointer, in the editor's content coordinates, comes in as hover, press, click and drag: a click
+// pointer, in the editor's content coordinates, comes in through the island's grid input
+// (IslandGridInputModel) as hover, press, click and drag: a click
 // on a badge takes a widget off Home, on a size choice resizes it, on a shelf tile puts it on
 // Home (or, for a widget its setting keeps off, says to switch it on first); a drag lifts a page
 // tile, moves it to the nearest place as the pointer moves (island/home/island_home_reorder.h),
@@ -31,8 +32,10 @@ namespace korvane {
 
 class AppSettings;
 class IslandActionsObject;
+class IslandGridInputModel;
 class IslandModel;
 class KeyedListModel;
+struct IslandGridEvent;
 
 class IslandHomeEditorModel : public QObject {
     Q_OBJECT
@@ -67,6 +70,9 @@ class IslandHomeEditorModel : public QObject {
     Q_PROPERTY(double dropHeight READ dropHeight NOTIFY changed)
     // Where the content should scroll to while a drag rests near an edge.
     Q_PROPERTY(double scrollTarget READ scrollTarget NOTIFY scrollRequested)
+    // The board's input layer.
+    Q_MOC_INCLUDE("island/views/controls/input/island_grid_input_model.h")
+    Q_PROPERTY(korvane::IslandGridInputModel* input READ input CONSTANT)
 
 public:
     IslandHomeEditorModel(IslandModel& model, AppSettings& settings, IslandActionsObject& actions,
@@ -90,19 +96,21 @@ public:
     bool dropShown() const;
     double dropHeight() const;
     double scrollTarget() const { return scrollTarget_; }
+    IslandGridInputModel* input() const { return input_; }
 
     Q_INVOKABLE void setWidth(double width);
     // The scroll view's offset, visible height and how far it can scroll.
     Q_INVOKABLE void setScroll(double offset, double viewport, double overflow);
-    Q_INVOKABLE void hover(double x, double y);
-    Q_INVOKABLE void leave();
-    Q_INVOKABLE void press(double x, double y);
-    Q_INVOKABLE void release();
-    Q_INVOKABLE void click(double x, double y);
-    Q_INVOKABLE bool canDrag(double x, double y) const;
-    Q_INVOKABLE void beginDrag(double x, double y);
-    Q_INVOKABLE void dragTo(double x, double y);
-    Q_INVOKABLE void endDrag();
+    // What the input layer reports, in the board's content coordinates.
+    void hover(double x, double y);
+    void leave();
+    void press(double x, double y);
+    void release();
+    void click(double x, double y);
+    bool canDrag(double x, double y) const;
+    void beginDrag(double x, double y);
+    void dragTo(double x, double y);
+    void endDrag();
     Q_INVOKABLE void reset();
     Q_INVOKABLE void done();
     // The tiles' accessible actions, by the widget's stored name.
@@ -132,6 +140,7 @@ private:
     static constexpr double kLiftSpring = 0.15;        // a drag's begin
 
     void refresh();
+    void handle(const IslandGridEvent& event);
     // Changes the stored list; the tiles move to their new places with a spring of `response`
     // seconds.
     void change(const std::function<void(IslandHomeWidgets&)>& operation, double response);
@@ -164,6 +173,7 @@ private:
     double motion_ = kSizeSpring;
     KeyedListModel* pageTileModel_;
     KeyedListModel* shelfTileModel_;
+    IslandGridInputModel* input_;
     std::vector<Subscription> watches_;
 };
 

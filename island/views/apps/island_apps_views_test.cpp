@@ -1,0 +1,230 @@
+// The Apps page as the island shows it, driven by the mouse: a press clicks within 4 points of
+// where it went down and drags beyond them, a press held for half a second opens the tile's menu;
+// a scroll of more than a point closes it; the grid's edge scroll glides on its spring.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEasingCurve>
+#include <QQuickItem>
+#include <QTest>
+#include <QVariantMap>
+#include <QWheelEvent>
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "core/testing/event_deadline.h"
+#include "island/views/apps/testing/island_apps_page_stage.h"
+#include "ui/motion/spring_easing.h"
+#include "ui/testing/qml_scene.h"
+#include "ui/testing/shown_item.h"
+#include "ui/testing/test_application.h"
+
+namespace korvane {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The page at its island size: ten columns of 74.8 over the footer.
+constexpr int kPageWidth = 784;
+constexpr int kPageHeight = 198;
+constexpr double kTile = 74.8;
+constexpr double kPitch = kTile + 4;
+
+// The Apps page over `apps` pinned apps (at least the stage's three), shown in its window.
+struct ShownAppsPage {
+    const bool started_ = (ui::testing::testApplication(), true);
+    testing::IslandAppsPageStage stage;
+    korvane::testing::QmlScene scene;
+    bool dragged = false;
+
+    explicit ShownAppsPage(int apps = 3) {
+        for (int i = 3; i < apps; ++i) {
+            const std::string id = "app-" + std::to_string(i);
+            stage.desktop.apps.push_back({id, id, "/apps/" + id + ".desktop", ""});
+            stage.launcher->toggle(
+                InstalledApp{stage.desktop.apps.back().file, id, id});
+        }
+        QObject::connect(stage.page.get(), &IslandAppsPageModel::changed,
+                         [this] { dragged = dragged || stage.page->dragging(); });
+        const std::string problem = scene.loadFile(
+            "qrc:/qt/qml/Korvane/Island/IslandAppsPage.qml", {kPageWidth, kPageHeight},
+            {{"viewModel", QVariantMap{{"apps", QVariant::fromValue(stage.page.get())}}},
+             {"width", kPageWidth},
+             {"height", kPageHeight}});
+        EXPECT_EQ(problem, "");
+        scene.window.show();
+        EXPECT_TRUE(
+            QTest::qWaitForWindowExposed(&scene.window, korvane::testing::kEventDeadlineMs));
+    }
+
+    IslandAppsPageModel& page() { return *stage.page; }
+    QQuickWindow* window() { return &scene.window; }
+
+    // The middle of slot `slot`, in the window, with the grid scrolled to its top.
+    static QPoint centreOf(int slot) {
+        return QPointF(kPitch * (slot % 10) + kTile / 2, 88 * (slot / 10) + 42).toPoint();
+    }
+    static QPointF tileOrigin(int slot) { return {kPitch * (slot % 10), 88.0 * (slot / 10)}; }
+
+    // The open menu's card.
+    QQuickItem* card() {
+        QQuickItem* menu = korvane::testing::shownItem(scene.root.get(), "IslandAppMenu");
+        if (!menu)
+            return nullptr;
+        for (QQuickItem* child : menu->childItems())
+            if (korvane::testing::isOfType(child, "QQuickRectangle") && child->isVisible())
+                return child;
+        return nullptr;
+    }
+    QQuickItem* item(const char* type) {
+        return korvane::testing::shownItem(scene.root.get(), type);
+    }
+
+    void wheel(QPoint at, int angle) {
+        QWheelEvent event(at, window()->mapToGlobal(at), QPoint(), QPoint(0, angle),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(window(), &event);
+    }
+};
+
+// What the page did with a gesture.
+std::string outcome(ShownAppsPage& shown) {
+    if (shown.dragged)
+        return "dragged";
+    if (!shown.page().menuKey().isEmpty())
+        return "menu of " + shown.page().menuKey().toStdString();
+    if (shown.page().picking())
+        return "picker";
+    std::string done;
+    for (const AppLauncherReport& report : shown.stage.reports) {
+        if (std::holds_alternative<AppLauncherReport::Revealed>(report.value))
+            done += "revealed";
+        else if (std::holds_alternative<AppLauncherReport::Opened>(report.value))
+            done += "opened";
+    }
+    return done.empty() ? "nothing" : done;
+}
+
+// The number animation moving the grid or the picker now.
+QObject* runningGlide(QQuickItem* root) {
+    for (QObject* object : root->findChildren<QObject*>())
+        if (korvane::testing::isOfType(object, "QQuickNumberAnimation") &&
+            object->property("running").toBool())
+            return object;
+    return nullptr;
+}
+
+TEST(IslandAppsViewsTest, APressClicksWithinFourPointsDragsBeyondThemAndHeldHalfASecondOpens) {
+    const QPoint mousepad = ShownAppsPage::centreOf(0);
+    const QPoint addApps = ShownAppsPage::centreOf(3);
+    struct Gesture {
+        const char* what;
+        std::function<void(ShownAppsPage&)> perform;
+        std::string outcome;
+    } gestures[] = {
+        {"a press released where it went down opens the app",
+         [&](ShownAppsPage& shown) {
+             QTest::mousePress(shown.window(), Qt::LeftButton, {}, mousepad);
+             QTest::mouseRelease(shown.window(), Qt::LeftButton, {}, mousepad);
+         },
+         "opened"},
+        {"a press that moves 4 points still opens it",
+         [&](ShownAppsPage& shown) {
+             QTest::mousePress(shown.window(), Qt::LeftButton, {}, mousepad);
+             QTest::mouseMove(shown.window(), mousepad + QPoint(4, 0));
+             QTest::mouseRelease(shown.window(), Qt::LeftButton, {}, mousepad + QPoint(4, 0));
+         },
+         "opened"},
+        {"one that moves 3 across and 3 down, 4.2 in a line, drags the tile",
+         [&](ShownAppsPage& shown) {
+             QTest::mousePress(shown.window(), Qt::LeftButton, {}, mousepad);
+             QTest::mouseMove(shown.window(), mousepad + QPoint(3, 3));
+             QTest::mouseRelease(shown.window(), Qt::LeftButton, {}, mousepad + QPoint(3, 3));
+         },
+         "dragged"},
+        {"Ctrl held at the press and let go before the release shows the app",
+         [&](ShownAppsPage& shown) {
+             QTest::mousePress(shown.window(), Qt::LeftButton, Qt::ControlModifier, mousepad);
+             QTest::mouseRelease(shown.window(), Qt::LeftButton, {}, mousepad);
+         },
+         "revealed"},
+        {"a press on Add Apps that wanders off and back opens no picker",
+         [&](ShownAppsPage& shown) {
+             QTest::mousePress(shown.window(), Qt::LeftButton, {}, addApps);
+             QTest::mouseMove(shown.window(), addApps + QPoint(10, 0));
+             QTest::mouseMove(shown.window(), addApps);
+             QTest::mouseRelease(shown.window(), Qt::LeftButton, {}, addApps);
+         },
+         "nothing"},
+        {"a press held 0.499 s still opens the app",
+         [&](ShownAppsPage& shown) {
+             QTest::mousePress(shown.window(), Qt::LeftButton, {}, mousepad);
+             shown.stage.queue.advanceBy(499ms);
+             QTest::mouseRelease(shown.window(), Qt::LeftButton, {}, mousepad);
+         },
+         "opened"},
+        {"one held 0.5 s opens its menu at once, and the release opens nothing",
+         [&](ShownAppsPage& shown) {
+             QTest::mousePress(shown.window(), Qt::LeftButton, {}, mousepad);
+             shown.stage.queue.advanceBy(500ms);
+             EXPECT_FALSE(shown.page().menuKey().isEmpty()) << "the menu waits for the release";
+             QTest::mouseRelease(shown.window(), Qt::LeftButton, {}, mousepad);
+         },
+         "menu of org.xfce.mousepad"},
+    };
+    for (const Gesture& gesture : gestures) {
+        ShownAppsPage shown;
+        gesture.perform(shown);
+        EXPECT_EQ(outcome(shown), gesture.outcome) << gesture.what;
+    }
+}
+
+TEST(IslandAppsViewsTest, AScrollOfMoreThanAPointClosesTheMenuAndTheGridGlidesOnItsSpring) {
+    // Twenty apps and Add Apps: three rows, 88 more than the grid shows.
+    ShownAppsPage shown(20);
+    QQuickItem* flick = shown.item("QQuickFlickable");
+    ASSERT_NE(flick, nullptr);
+    QTest::mouseClick(shown.window(), Qt::RightButton, {}, ShownAppsPage::centreOf(0));
+    ASSERT_FALSE(shown.page().menuKey().isEmpty());
+    // The wheel moves half a point per unit of its angle.
+    shown.wheel(ShownAppsPage::centreOf(1), -2);
+    EXPECT_DOUBLE_EQ(flick->property("contentY").toDouble(), 1);
+    EXPECT_FALSE(shown.page().menuKey().isEmpty()) << "a scroll of a point closed the menu";
+    shown.wheel(ShownAppsPage::centreOf(1), -3);
+    EXPECT_DOUBLE_EQ(flick->property("contentY").toDouble(), 2.5);
+    EXPECT_TRUE(shown.page().menuKey().isEmpty()) << "a scroll of 1.5 points left the menu";
+    shown.wheel(ShownAppsPage::centreOf(1), 10);
+    ASSERT_DOUBLE_EQ(flick->property("contentY").toDouble(), 0);
+
+    // A tile held within 16 points of the grid's bottom: after 0.35 s the grid glides down a row.
+    const QPoint from = ShownAppsPage::centreOf(0);
+    QTest::mousePress(shown.window(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(shown.window(), QPoint(from.x(), 160));
+    ASSERT_TRUE(shown.page().dragging());
+    std::vector<double> path;
+    shown.stage.queue.advanceBy(349ms);
+    EXPECT_DOUBLE_EQ(flick->property("contentY").toDouble(), 0) << "before the tick";
+    shown.stage.queue.advanceBy(1ms);
+    QObject* glide = runningGlide(shown.scene.root.get());
+    ASSERT_NE(glide, nullptr) << "the grid jumped";
+    EXPECT_EQ(glide->property("duration").toInt(), springMilliseconds(0.25, 1));
+    EXPECT_EQ(glide->property("easing").value<QEasingCurve>(), springEasingCurve(0.25, 1));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            path.push_back(flick->property("contentY").toDouble());
+            return path.back() == 88;
+        },
+        korvane::testing::kEventDeadlineMs));
+    EXPECT_TRUE(std::any_of(path.begin(), path.end(), [](double y) { return y > 0 && y < 88; }))
+        << "the grid passes between its rows";
+    QTest::mouseRelease(shown.window(), Qt::LeftButton, {}, QPoint(from.x(), 160));
+}
+
+}  // namespace
+}  // namespace korvane
