@@ -29,17 +29,15 @@ Item {
     Rectangle {
         id: panel
 
-        readonly property real beside: menu.tileOrigin.x + (menu.apps ? menu.apps.tileWidth : 0)
-                                       + ThemeMetrics.spacingXs
+        // Beside the tile, kept inside the page (the model's placement).
+        readonly property var card: menu.apps ? menu.apps.menuCard(menu.width, menu.height,
+                                                                   menu.tileOrigin.x,
+                                                                   menu.tileOrigin.y, height)
+                                              : ({"x": 0, "y": 0, "width": 0})
 
-        x: beside + width <= menu.width ? beside
-                                        : Math.max(0, menu.tileOrigin.x - width - ThemeMetrics.spacingXs)
-        y: Math.max(0, Math.min(menu.tileOrigin.y, menu.height - height))
-        // As wide as the menu's own measure, or wider where a row's title needs it
-        // ("Show in File Manager").
-        width: Math.max(ThemeMetrics.islandDownloadsMenuWidth - IslandAppsTheme.tile,
-                        widest.advanceWidth + ThemeType.fontTitle3 + 3 * ThemeMetrics.islandDownloadsMenuRowInset
-                        + 2 * ThemeMetrics.islandDownloadsMenuInset)
+        x: card.x
+        y: card.y
+        width: card.width
         height: rows.implicitHeight + 2 * ThemeMetrics.islandDownloadsMenuInset
         radius: ThemeMetrics.islandDownloadsMenuRadius
         color: ThemeColours.islandDownloadsMenuFill
@@ -47,15 +45,6 @@ Item {
         border.color: ThemeColours.islandDownloadsMenuEdge
         Accessible.role: Accessible.PopupMenu
         Accessible.name: qsTr("App Menu")
-
-        TextMetrics {
-            id: widest
-
-            font.pixelSize: ThemeType.fontBody
-            font.weight: Font.Medium
-            text: (menu.apps ? menu.apps.menuRows : []).reduce(
-                      (longest, row) => row.title.length > longest.length ? row.title : longest, "")
-        }
 
         Column {
             id: rows
@@ -71,14 +60,17 @@ Item {
                     id: entry
 
                     required property var modelData
+                    required property int index
 
                     width: rows.width
-                    spacing: 0
+                    spacing: ThemeMetrics.spacingXxs
 
+                    // The divider over the removal, where other rows stand above it: a line
+                    // with 3 points above and below it.
                     Item {
                         width: parent.width
-                        height: entry.modelData.destructive ? 7 : 0
-                        visible: entry.modelData.destructive
+                        height: 7
+                        visible: entry.modelData.destructive && entry.index > 0
 
                         Rectangle {
                             anchors.centerIn: parent
@@ -107,7 +99,7 @@ Item {
 
                                 IslandSymbol {
                                     anchors.verticalCenter: parent.verticalCenter
-                                    width: ThemeType.fontTitle3
+                                    width: IslandAppsTheme.menuSymbolFrame
                                     symbol: entry.modelData.symbol
                                     size: ThemeType.fontSubheadline
                                     weight: Font.DemiBold

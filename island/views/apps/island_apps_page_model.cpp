@@ -8,6 +8,7 @@
 
 #include "core/localized.h"
 #include "core/scheduling/scheduler.h"
+#include "island/views/apps/island_app_menu_placement.h"
 #include "island/views/controls/input/island_grid_input_model.h"
 #include "island/views/island_actions_object.h"
 #include "tools/apps/pinned_app_launcher_service.h"
@@ -297,6 +298,14 @@ void IslandAppsPageModel::setScroll(double offset, double viewport, double overf
     metrics_ = next;
     if (scrolled)
         closeMenu();
+}
+
+QVariantMap IslandAppsPageModel::menuCard(double width, double height, double tileX, double tileY,
+                                          double cardHeight) const {
+    const IslandAppMenuPlacement card = IslandAppMenuPlacement::place(
+        width, height,
+        Rect{tileX, tileY, geometry_.tileWidth, IslandAppsGridGeometry::kTileHeight}, cardHeight);
+    return {{"x", card.x}, {"y", card.y}, {"width", IslandAppMenuPlacement::kWidth}};
 }
 
 void IslandAppsPageModel::handle(const IslandGridEvent& event) {

@@ -17,6 +17,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariantList>
+#include <QVariantMap>
 #include <optional>
 #include <string>
 #include <vector>
@@ -122,6 +123,11 @@ public:
     // The grid's scroll offset, visible height and how far it can scroll. A scroll of more than
     // a point closes the tile menu.
     Q_INVOKABLE void setScroll(double offset, double viewport, double overflow);
+    // Where the open menu's card of `cardHeight` stands in the page (`width` x `height`, the grid
+    // at its top) beside its tile, whose top-left corner is at (tileX, tileY) there: x, y and
+    // width.
+    Q_INVOKABLE QVariantMap menuCard(double width, double height, double tileX, double tileY,
+                                     double cardHeight) const;
     // What the grid's input layer reports, in the grid's content coordinates.
     void hover(double x, double y);
     void press(double x, double y);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "island/views/apps/island_app_menu_placement.h"
 #include "island/views/apps/testing/island_apps_page_stage.h"
 
 namespace korvane {
@@ -35,6 +36,34 @@ TEST(IslandAppsGridGeometryTest, TilesFillTheWidthAndPointsInGapsHitNothing) {
     EXPECT_EQ(four.dropIndex(-200, 100, 5), 4);
     EXPECT_EQ(four.dropIndex(10, -300, 5), 0);
     EXPECT_EQ(four.dropIndex(300, 400, 5), 4);
+}
+
+TEST(IslandAppMenuPlacementTest, TheCardStandsBesideItsTileInsideThePage) {
+    // Pages 198 high; tiles 74.8 x 84.
+    struct Place {
+        const char* what;
+        double pageWidth;
+        double tileX;
+        double tileY;
+        double cardHeight;
+        IslandAppMenuPlacement card;
+    } places[] = {
+        {"exactly 236 points right of the tile: on its right", 784, 784 - 236 - 74.8, 0, 137,
+         {784 - 230, 0}},
+        {"less than that: on its left", 784, 784 - 235 - 74.8, 0, 137,
+         {784 - 235 - 74.8 - 236, 0}},
+        {"no room on the left either: at the page's left edge", 300, 100, 0, 38, {0, 0}},
+        {"in the lowest row: lifted to end 14 below the page", 784, 0, 88, 137, {80.8, 75}},
+        {"a short card there stays level with its tile", 784, 0, 88, 107, {80.8, 88}},
+        {"a tile scrolled above the page: at the page's top", 784, 0, -40, 107, {80.8, 0}},
+    };
+    for (const Place& p : places) {
+        const IslandAppMenuPlacement card =
+            IslandAppMenuPlacement::place(p.pageWidth, 198, Rect{p.tileX, p.tileY, 74.8, 84},
+                                          p.cardHeight);
+        EXPECT_NEAR(card.x, p.card.x, 1e-9) << p.what;
+        EXPECT_NEAR(card.y, p.card.y, 1e-9) << p.what;
+    }
 }
 
 using AppsPage = testing::IslandAppsPageStage;

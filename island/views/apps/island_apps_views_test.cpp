@@ -1,6 +1,7 @@
 // The Apps page as the island shows it, driven by the mouse: a press clicks within 4 points of
 // where it went down and drags beyond them, a press held for half a second opens the tile's menu;
-// a scroll of more than a point closes it; the grid's edge scroll glides on its spring.
+// the menu card takes its height from its rows and stands beside its tile inside the page; a
+// scroll of more than a point closes it; the grid's edge scroll glides on its spring.
 
 #include <gtest/gtest.h>
 
@@ -182,6 +183,47 @@ TEST(IslandAppsViewsTest, APressClicksWithinFourPointsDragsBeyondThemAndHeldHalf
         ShownAppsPage shown;
         gesture.perform(shown);
         EXPECT_EQ(outcome(shown), gesture.outcome) << gesture.what;
+    }
+}
+
+TEST(IslandAppsViewsTest, TheMenuCardStandsBesideItsTileAsHighAsItsRows) {
+    // Thirteen apps: the first row full, the second holding four and Add Apps.
+    struct Menu {
+        const char* what;
+        int slot;
+        enum { running, located, missing } app;
+        double height;
+        double x;
+        double y;
+    } menus[] = {
+        {"a running app's four rows, 6 right of the tile", 0, Menu::running, 137, kTile + 6, 0},
+        {"three rows, 6 left of a tile with no room on its right", 7, Menu::located, 107,
+         7 * kPitch - 6 - 230, 0},
+        {"an app not on this computer: its removal alone", 11, Menu::missing, 38,
+         kPitch + kTile + 6, 88},
+        {"lifted to end 14 below the page", 10, Menu::running, 137, kTile + 6,
+         kPageHeight + 14 - 137},
+    };
+    for (const Menu& menu : menus) {
+        ShownAppsPage shown(13);
+        auto& desktop = shown.stage.desktop;
+        const std::string key = desktop.apps[static_cast<std::size_t>(menu.slot)].id;
+        if (menu.app == Menu::running) {
+            desktop.windows = {{desktop.apps[static_cast<std::size_t>(menu.slot)], true}};
+            shown.stage.launcher->refreshRunning();
+        }
+        if (menu.app == Menu::missing) {
+            std::erase_if(desktop.apps, [&](const auto& app) { return app.id == key; });
+            shown.stage.launcher->resolveApps();
+        }
+        QTest::mouseClick(shown.window(), Qt::RightButton, {}, ShownAppsPage::centreOf(menu.slot));
+        ASSERT_EQ(shown.page().menuKey().toStdString(), key) << menu.what;
+        QQuickItem* card = shown.card();
+        ASSERT_NE(card, nullptr) << menu.what;
+        EXPECT_DOUBLE_EQ(card->width(), 230) << menu.what;
+        EXPECT_DOUBLE_EQ(card->height(), menu.height) << menu.what;
+        EXPECT_NEAR(card->x(), menu.x, 1e-9) << menu.what;
+        EXPECT_NEAR(card->y(), menu.y, 1e-9) << menu.what;
     }
 }
 

@@ -11,7 +11,7 @@ QtObject {
     // Apps well 44 (radius 11) edged at 30 % with its plus at 60 %; the grid 172 high over a
     // 20-point footer (name at 12 semibold, detail at 45 %, hint at 40 %); 18-point edge fades;
     // the picker's 26-point header with its search capsule (white at 10 %), its steady caret 2 x
-    // 15 (radius 1), and tiles of 32-point icons.
+    // 15 (radius 1), and tiles of 32-point icons; a tile menu's symbols stand in a frame 16 wide.
     readonly property color accent: Qt.rgba(0.38, 0.66, 1.0, 1)
     readonly property real tile: 84
     readonly property real tileRadius: 12
@@ -47,4 +47,5 @@ QtObject {
     readonly property real emptyWidth: 460
     readonly property real emptySymbol: 28
     readonly property color shadow: Qt.rgba(0, 0, 0, 0.5)
+    readonly property real menuSymbolFrame: 16
 }
