@@ -24,7 +24,8 @@ Item {
         }
     }
 
-    // Keeps the item at `position` in view.
+    // Brings the item at `position` into view with the least scrolling, gliding there on its
+    // spring (at once with reduced motion).
     function scrollTo(position) {
         for (let s = 0; s < sectionList.count; ++s) {
             const section = sectionList.itemAt(s)
@@ -32,13 +33,33 @@ Item {
             if (!tile)
                 continue
             const top = tile.mapToItem(body, 0, 0).y
-            if (top < flick.contentY)
-                flick.contentY = top
-            else if (top + tile.height > flick.contentY + flick.height)
-                flick.contentY = top + tile.height - flick.height
+            const shown = selectionGlide.running ? selectionGlide.to : flick.contentY
+            if (top < shown)
+                glideTo(top)
+            else if (top + tile.height > shown + flick.height)
+                glideTo(top + tile.height - flick.height)
             return
         }
+        selectionGlide.stop()
         flick.contentY = 0
+    }
+    function glideTo(target) {
+        selectionGlide.stop()
+        if (IslandAccessibility.reduceMotion) {
+            flick.contentY = target
+            return
+        }
+        selectionGlide.to = target
+        selectionGlide.start()
+    }
+
+    NumberAnimation {
+        id: selectionGlide
+
+        target: flick
+        property: "contentY"
+        duration: ThemeMotion.spring015.duration
+        easing: ThemeMotion.spring015.easing
     }
 
     Row {

@@ -1,7 +1,8 @@
 // The Apps page as the island shows it, driven by the mouse: a press clicks within 4 points of
 // where it went down and drags beyond them, a press held for half a second opens the tile's menu;
 // the menu card takes its height from its rows and stands beside its tile inside the page; a
-// scroll of more than a point closes it; the grid's edge scroll glides on its spring.
+// scroll of more than a point closes it; the grid's edge scroll and the picker's scroll to the
+// selection glide on their springs.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 
 #include "core/testing/event_deadline.h"
 #include "island/views/apps/testing/island_apps_page_stage.h"
+#include "tools/picker/picker_command.h"
 #include "ui/motion/spring_easing.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/shown_item.h"
@@ -266,6 +268,40 @@ TEST(IslandAppsViewsTest, AScrollOfMoreThanAPointClosesTheMenuAndTheGridGlidesOn
     EXPECT_TRUE(std::any_of(path.begin(), path.end(), [](double y) { return y > 0 && y < 88; }))
         << "the grid passes between its rows";
     QTest::mouseRelease(shown.window(), Qt::LeftButton, {}, QPoint(from.x(), 160));
+}
+
+TEST(IslandAppsViewsTest, ThePickerGlidesToTheSelectionOnItsSpring) {
+    ShownAppsPage shown(20);
+    shown.stage.launcher->openPicker();
+    while (shown.stage.work.runAll() + shown.stage.main.runAll() > 0) {
+    }
+    QQuickItem* picker = shown.item("IslandAppsPicker");
+    ASSERT_NE(picker, nullptr);
+    QQuickItem* flick = korvane::testing::shownItem(picker, "QQuickFlickable");
+    ASSERT_NE(flick, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return flick->property("contentHeight").toDouble() > flick->height(); },
+        korvane::testing::kEventDeadlineMs))
+        << "the apps fill more than the picker shows";
+    QObject* glide = nullptr;
+    for (int step = 0; step < 40 && !glide; ++step) {
+        shown.stage.launcher->moveSelection(PickerDirection::down);
+        glide = runningGlide(picker);
+    }
+    ASSERT_NE(glide, nullptr) << "the picker jumped to the selection";
+    EXPECT_EQ(glide->property("duration").toInt(), springMilliseconds(0.15, 1));
+    EXPECT_EQ(glide->property("easing").value<QEasingCurve>(), springEasingCurve(0.15, 1));
+    const double target = glide->property("to").toDouble();
+    std::vector<double> path;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            path.push_back(flick->property("contentY").toDouble());
+            return path.back() == target;
+        },
+        korvane::testing::kEventDeadlineMs));
+    EXPECT_TRUE(std::any_of(path.begin(), path.end(),
+                            [&](double y) { return y != path.front() && y != target; }))
+        << "the picker passes between";
 }
 
 }  // namespace
