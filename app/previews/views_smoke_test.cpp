@@ -10,6 +10,7 @@
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -362,6 +363,52 @@ TEST_F(ViewsSmokeTest, ASidebarRowsSuggestionTickFilesTheSession) {
     EXPECT_FALSE(entry->property("active").toBool()) << "the click opened the session";
     ASSERT_NE(row("Acme onboarding call"), nullptr);
     EXPECT_TRUE(row("Acme onboarding call")->property("active").toBool());
+}
+
+// A press held on a session's row for 0.45 s starts select mode only while it has moved no more
+// than 10 points in a straight line; one that slides along the row is no long press. Each hold
+// is waited out by the row's own press-and-hold, which comes whether or not the press counts.
+TEST_F(ViewsSmokeTest, ASidebarRowsLongPressStartsSelectModeOnlyWithinTenPoints) {
+    struct Case {
+        const char* what;
+        QPoint travel;
+        bool selects;
+    } cases[] = {
+        {"a press held still", {0, 0}, true},
+        {"one that moved 10 points along the row", {10, 0}, true},
+        {"one that moved 8 across and 8 down, 11.3 in a line", {8, 8}, false},
+        {"one that slid 30 points along the row", {30, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto loaded = load("AssistantSessionSidebar");
+        ASSERT_TRUE(loaded) << loaded.error().message;
+        QQuickWindow& window = (*loaded)->window();
+        window.resize(window.width(), 900);
+        (*loaded)->root().setProperty("height", 900);
+        QCoreApplication::processEvents();
+        QQuickItem* entry = nullptr;
+        for (QQuickItem* item : itemsUnder(window.contentItem()))
+            if (item->property("sessionID").isValid() &&
+                item->property("title").toString() == "Retro on the release")
+                entry = item;
+        ASSERT_NE(entry, nullptr);
+        QQuickItem* presses = nullptr;
+        for (QQuickItem* item : itemsUnder(entry))
+            if (item->inherits("QQuickMouseArea") && item->property("pressAndHoldInterval") == 450)
+                presses = item;
+        ASSERT_NE(presses, nullptr);
+        auto* sidebar = entry->property("sidebar").value<QObject*>();
+        ASSERT_NE(sidebar, nullptr);
+        ASSERT_FALSE(sidebar->property("selecting").toBool());
+        QSignalSpy held(presses, SIGNAL(pressAndHold(QQuickMouseEvent*)));
+        const QPoint at = entry->mapToScene({40, 10}).toPoint();
+        QTest::mousePress(&window, Qt::LeftButton, {}, at);
+        QTest::mouseMove(&window, at + c.travel);
+        ASSERT_TRUE(held.wait(korvane::testing::kEventDeadlineMs));
+        EXPECT_EQ(sidebar->property("selecting").toBool(), c.selects);
+        QTest::mouseRelease(&window, Qt::LeftButton, {}, at + c.travel);
+    }
 }
 
 // Clicks the left button at `scenePoint` of the window, through the window system's queue as a

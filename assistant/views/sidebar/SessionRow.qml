@@ -2,11 +2,12 @@
 // shows its title and start time, a meta line (the meeting it is filed under, its guests, two
 // coloured labels and "+N" for the rest), its filing suggestion and one detail line (where the
 // search found it, the summary or a status text); in select mode a tick. A click calls the
-// sidebar with the keys held, a press held for 0.45 s starts select mode (a click within a second
-// after it is swallowed), a right click opens the row's menu, and the pointer over the row shows
-// its hover bar and one help text: the row's, or that of the control the pointer rests on. Assistive tools find the row's actions by name inside it. While renamed, the
-// title is a text field that stores on Return or when it loses focus and drops the text on
-// Escape. Every decision is the view model's.
+// sidebar with the keys held, a press held for 0.45 s without moving more than 10 points starts
+// select mode (a click within a second after it is swallowed), a right click opens the row's
+// menu, and the pointer over the row shows its hover bar and one help text: the row's, or that of
+// the control the pointer rests on. Assistive tools find the row's actions by name inside it.
+// While renamed, the title is a text field that stores on Return or when it loses focus and drops
+// the text on Escape. Every decision is the view model's.
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
 // Qt 6.4's qmllint finds neither Qt.callLater nor the roles DialogButtonBox takes from its dialog
@@ -447,14 +448,33 @@ Item {
         // Clicks with the keys held, holds and the menu, beneath the row's content; the entry
         // answers assistive tools.
         MouseArea {
+            // Where the press went down, and whether it has since moved further than a long press
+            // may.
+            property point pressedAt
+            property bool wandered: false
+
             anchors.fill: parent
             enabled: !entry.renaming
             Accessible.ignored: true
             acceptedButtons: Qt.LeftButton | Qt.RightButton
             pressAndHoldInterval: AssistantSidebarLook.longPressMilliseconds
+            onPressed: (mouse) => {
+                pressedAt = Qt.point(mouse.x, mouse.y)
+                wandered = false
+            }
+            onPositionChanged: (mouse) => {
+                if (pressed && Math.hypot(mouse.x - pressedAt.x, mouse.y - pressedAt.y)
+                               > AssistantSidebarLook.longPressTravel)
+                    wandered = true
+            }
             onPressAndHold: (mouse) => {
-                if (mouse.button !== Qt.LeftButton || entry.sidebar.selecting)
+                // No long press for a press that wandered, in select mode or of the right button:
+                // its release still clicks. (A hold after a movement names no button of its own,
+                // only the buttons held.)
+                if (!(mouse.buttons & Qt.LeftButton) || wandered || entry.sidebar.selecting) {
+                    mouse.accepted = false
                     return
+                }
                 entry.longPressedAt = Date.now()
                 entry.sidebar.longPress(entry.sessionID)
             }

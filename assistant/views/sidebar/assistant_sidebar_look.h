@@ -108,9 +108,10 @@ class AssistantSidebarLook : public QObject {
     Q_PROPERTY(qreal actionRadius MEMBER actionRadius_ CONSTANT)
     Q_PROPERTY(qreal actionFont MEMBER actionFont_ CONSTANT)
     Q_PROPERTY(qreal actionSpacing MEMBER actionSpacing_ CONSTANT)
-    // A press held this long on a row starts select mode; a click this soon after it is
-    // swallowed.
+    // A press held this long on a row, moving this many points at most, starts select mode; a
+    // click this soon after it is swallowed.
     Q_PROPERTY(int longPressMilliseconds MEMBER longPressMilliseconds_ CONSTANT)
+    Q_PROPERTY(qreal longPressTravel MEMBER longPressTravel_ CONSTANT)
     Q_PROPERTY(int swallowMilliseconds MEMBER swallowMilliseconds_ CONSTANT)
 
 public:
@@ -189,6 +190,7 @@ private:
     qreal actionFont_ = 11.5;
     qreal actionSpacing_ = 4;
     int longPressMilliseconds_ = 450;
+    qreal longPressTravel_ = 10;
     int swallowMilliseconds_ = 1000;
 };
 
