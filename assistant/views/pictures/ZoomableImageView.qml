@@ -4,9 +4,9 @@
 // with the pointer and no further than its edges. Each change of the zoom keeps its centre where
 // it is: the middle of the view for the controls and keys, the clicked point for a double-click,
 // the point between the fingers for a pinch. The view follows the
-// fit as it is resized while it is at fit. When `clickable`, a click that is not a drag (moving no
-// more than 3 points) sends `clicked` and a double-click is two clicks; otherwise a double-click
-// toggles between fit and a closer look. The picture is the view's content, laid out on a canvas
+// fit as it is resized while it is at fit. A press moving more than 3 points is a drag, and no
+// click. When `clickable`, a click sends `clicked` and a double-click is two clicks; otherwise a
+// double-click toggles between fit and a closer look. The picture is the view's content, laid out on a canvas
 // of `imageSize` points scaled by the magnification.
 import QtQuick
 import QtQuick.Controls
@@ -34,6 +34,7 @@ Flickable {
     signal clicked()
 
     clip: true
+    // Dragging pans through the presses below; the view itself takes only the wheel.
     interactive: pansByDragging && overflows
     boundsBehavior: Flickable.StopAtBounds
     flickableDirection: Flickable.HorizontalAndVerticalFlick
@@ -94,6 +95,14 @@ Flickable {
         contentY = clamped(canvasOffset(height, scaledHeight) + zoomStep.pictureY * target
                            - zoomStep.viewY, contentHeight - height);
     }
+    // A double-click at (x, y) of the content toggles between fit and a closer look about that
+    // point, in a view without clicks of its own.
+    function toggleFitAround(x, y) {
+        if (clickable)
+            return;
+        const m = magnification > 0 ? magnification : 1;
+        zoom.toggleFitAt((x - canvas.x) / m, (y - canvas.y) / m);
+    }
     function fitToView() {
         if (width > 0 && height > 0)
             zoom.setSizes(imageSize.width, imageSize.height, width, height);
@@ -152,19 +161,61 @@ Flickable {
         width: view.scaledWidth
         height: view.scaledHeight
     }
+    // The mouse's presses on the picture and the margin around it, in the window's points so
+    // that panning does not move the ground under them: one that goes no further than 3 points
+    // from where it went down is a click; past them it is a drag until released, which pans a
+    // picture larger than the view when `pansByDragging`, one to one with the pointer and no
+    // further than its edges. Fingers go to the tap and pinch handlers and the view's own flick.
+    MouseArea {
+        id: presses
+
+        property point pressedAt
+        property point originAt
+        property bool dragged: false
+
+        anchors.fill: parent
+        // A drag is the view's own, never a flick.
+        preventStealing: true
+        Accessible.ignored: true
+        onPressed: mouse => {
+            if (mouse.source !== Qt.MouseEventNotSynthesized) {
+                mouse.accepted = false
+                return
+            }
+            pressedAt = mapToItem(null, mouse.x, mouse.y)
+            originAt = Qt.point(view.contentX, view.contentY)
+            dragged = false
+        }
+        onPositionChanged: mouse => {
+            const at = mapToItem(null, mouse.x, mouse.y)
+            if (!dragged && Math.hypot(at.x - pressedAt.x, at.y - pressedAt.y)
+                            > view.zoom.dragThreshold)
+                dragged = true
+            if (!dragged || !view.pansByDragging || !view.overflows)
+                return
+            view.contentX = view.clamped(originAt.x - (at.x - pressedAt.x),
+                                         view.contentWidth - view.width)
+            view.contentY = view.clamped(originAt.y - (at.y - pressedAt.y),
+                                         view.contentHeight - view.height)
+        }
+        onReleased: {
+            if (!dragged && view.clickable)
+                view.clicked()
+        }
+        onDoubleClicked: mouse => {
+            if (!dragged)
+                view.toggleFitAround(mouse.x, mouse.y)
+        }
+    }
     TapHandler {
-        // Further than this the press is a drag, not a click.
-        dragThreshold: 3
+        acceptedDevices: PointerDevice.TouchScreen
+        dragThreshold: view.zoom.dragThreshold
         onTapped: {
             if (view.clickable)
-                view.clicked();
+                view.clicked()
         }
-        onDoubleTapped: function(eventPoint) {
-            if (view.clickable)
-                return;
-            const m = view.magnification > 0 ? view.magnification : 1;
-            view.zoom.toggleFitAt((eventPoint.position.x - canvas.x) / m,
-                                  (eventPoint.position.y - canvas.y) / m);
+        onDoubleTapped: eventPoint => {
+            view.toggleFitAround(eventPoint.position.x, eventPoint.position.y)
         }
     }
     // A pinch zooms about the point between the fingers.
@@ -189,6 +240,6 @@ Flickable {
     }
     HoverHandler {
         cursorShape: !view.interactive ? Qt.ArrowCursor
-                                       : view.dragging ? Qt.ClosedHandCursor : Qt.OpenHandCursor
+                   : presses.pressed && presses.dragged ? Qt.ClosedHandCursor : Qt.OpenHandCursor
     }
 }

@@ -27,8 +27,13 @@ class ImageZoomModel : public QObject {
     Q_PROPERTY(bool canZoomIn READ canZoomIn NOTIFY changed)
     Q_PROPERTY(bool canZoomOut READ canZoomOut NOTIFY changed)
     Q_PROPERTY(bool atFit READ atFit NOTIFY changed)
+    // How far a press on the picture moves, in a straight line in the window's points, before it
+    // is a drag and no click.
+    Q_PROPERTY(double dragThreshold READ dragThreshold CONSTANT)
 
 public:
+    static constexpr double kDragThreshold = 3;
+
     explicit ImageZoomModel(std::shared_ptr<ImageZoomController> zoom, QObject* parent = nullptr);
     ~ImageZoomModel() override;
 
@@ -39,6 +44,7 @@ public:
     bool canZoomIn() const;
     bool canZoomOut() const;
     bool atFit() const;
+    double dragThreshold() const { return kDragThreshold; }
 
     Q_INVOKABLE void zoomIn();
     Q_INVOKABLE void zoomOut();
