@@ -18,6 +18,24 @@ Item {
     readonly property bool open: apps !== null && apps.menuKey !== "" && apps.menuRows.length > 0
 
     visible: open
+    // The menu fades in on its spring as it opens (at once with reduced motion) and goes at once.
+    onOpenChanged: {
+        fadeIn.stop()
+        opacity = 1
+        if (open && !IslandAccessibility.reduceMotion)
+            fadeIn.start()
+    }
+
+    NumberAnimation {
+        id: fadeIn
+
+        target: menu
+        property: "opacity"
+        from: 0
+        to: 1
+        duration: ThemeMotion.spring018.duration
+        easing: ThemeMotion.spring018.easing
+    }
 
     MouseArea {
         anchors.fill: parent

@@ -10,7 +10,7 @@ import Korvane.Ui
 Item {
     id: tile
 
-    // One of IslandAppsPageModel.tiles.
+    // One of IslandAppsPageModel.tiles (`leaving` while it fades out).
     required property var tileData
     property IslandAppsPageModel apps
 
@@ -25,6 +25,8 @@ Item {
     }
 
     Accessible.role: Accessible.Button
+    // A tile on its way out is no longer one of the page's.
+    Accessible.ignored: tileData.leaving === true
     Accessible.name: tileData.name
     Accessible.description: tileData.accessibleValue
     Accessible.onPressAction: tile.apps.openApp(tile.tileData.key)

@@ -2,7 +2,8 @@
 // tile after them, scrolling with fades at a scrolled edge. The island's grid input over the
 // tiles hands the pointer to the model, which turns it into hover, press, click, menu and drag; a
 // drag lifts the tile under the pointer and reorders the apps as its centre crosses into another
-// slot, and the grid glides a row at a time while the pointer rests near the top or bottom.
+// slot, and the grid glides a row at a time while the pointer rests near the top or bottom. Tiles
+// slide to new places on the spring of the change that moved them, and a removed one fades out.
 // Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -15,9 +16,24 @@ Item {
     property IslandAppsPageModel apps
     readonly property alias contentX: flick.contentX
     readonly property alias contentY: flick.contentY
+    // Tiles made after the grid is up fade in; the first ones are simply there.
+    property bool settled: false
+    // True while the tiles are laid out for a new width: they take their new places at once.
+    property bool relayingOut: false
 
-    onAppsChanged: if (apps) apps.setGridWidth(flick.width)
-    Component.onCompleted: if (apps) apps.setGridWidth(flick.width)
+    function layOut() {
+        if (!apps)
+            return
+        relayingOut = true
+        apps.setGridWidth(flick.width)
+        relayingOut = false
+    }
+
+    onAppsChanged: layOut()
+    Component.onCompleted: {
+        layOut()
+        settled = true
+    }
 
     Flickable {
         id: flick
@@ -28,7 +44,7 @@ Item {
         contentWidth: width
         contentHeight: grid.apps ? grid.apps.contentHeight : 0
         boundsBehavior: Flickable.StopAtBounds
-        onWidthChanged: if (grid.apps) grid.apps.setGridWidth(width)
+        onWidthChanged: grid.layOut()
         onContentYChanged: report()
         onHeightChanged: report()
         onContentHeightChanged: report()
@@ -45,25 +61,35 @@ Item {
             height: flick.contentHeight
 
             Repeater {
-                model: grid.apps ? grid.apps.tiles : []
+                model: grid.apps ? grid.apps.tileModel : null
 
-                IslandAppTile {
-                    id: appTile
+                IslandHomeSlidingTile {
+                    id: place
 
-                    required property var modelData
+                    required property var row
 
-                    tileData: appTile.modelData
-                    apps: grid.apps
-                    x: appTile.modelData.x
-                    y: appTile.modelData.y
-                    z: appTile.modelData.lifted ? 1 : 0
+                    frame: row
+                    appears: grid.settled
+                    relayingOut: grid.relayingOut
+                    z: row.lifted ? 1 : 0
+                    onGone: grid.apps.tileModel.finishLeaving(row.key)
+
+                    IslandAppTile {
+                        anchors.fill: parent
+                        tileData: place.row
+                        apps: grid.apps
+                    }
                 }
             }
-            IslandAddAppsTile {
-                apps: grid.apps
-                x: grid.apps ? grid.apps.addX : 0
-                y: grid.apps ? grid.apps.addY : 0
-                opacity: grid.apps && grid.apps.dragging ? 0.4 : 1
+            IslandHomeSlidingTile {
+                frame: grid.apps ? grid.apps.addFrame : null
+                relayingOut: grid.relayingOut
+
+                IslandAddAppsTile {
+                    anchors.fill: parent
+                    apps: grid.apps
+                    opacity: grid.apps && grid.apps.dragging ? 0.4 : 1
+                }
             }
 
             IslandGridInput {

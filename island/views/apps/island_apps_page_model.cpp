@@ -12,6 +12,7 @@
 #include "island/views/controls/input/island_grid_input_model.h"
 #include "island/views/island_actions_object.h"
 #include "tools/apps/pinned_app_launcher_service.h"
+#include "ui/keyed_list_model.h"
 
 namespace korvane {
 namespace {
@@ -43,7 +44,14 @@ IslandAppsPageModel::IslandAppsPageModel(PinnedAppLauncherService& launcher,
           mainQueue, {.handle = [this](const IslandGridEvent& event) { handle(event); },
                       .canDrag = [this](Point at) { return canDrag(at.x, at.y); },
                       .holdOpensMenu = true},
-          this)) {
+          this)),
+      tileModel_(new KeyedListModel(QStringLiteral("key"), KeyedListModel::LeavingRows::kept,
+                                    this)) {
+    // A tile that leaves stays in its place's list until it has faded out on the spring of the
+    // change that took it away.
+    connect(this, &IslandAppsPageModel::changed, this, [this] {
+        tileModel_->setRows(tiles(), {{QStringLiteral("response"), motion_}});
+    });
     const auto follow = [this](const auto&) { Q_EMIT changed(); };
     watches_.push_back(launcher_.apps.subscribe([this](const auto&) {
         // Any change of the pinned keys or their order closes the menu.
@@ -66,6 +74,7 @@ IslandAppsPageModel::IslandAppsPageModel(PinnedAppLauncherService& launcher,
     watches_.push_back(launcher_.typingRefused.subscribe(follow));
     watches_.push_back(
         launcher_.scrollRequest.subscribe([this](const auto&) { Q_EMIT scrollRequested(); }));
+    tileModel_->setRows(tiles());
 }
 
 IslandAppsPageModel::~IslandAppsPageModel() = default;
@@ -100,6 +109,9 @@ QVariantList IslandAppsPageModel::tiles() const {
         tile["missing"] = !where.has_value();
         tile["x"] = lifted ? drag_->pointerX - drag_->grabX : geometry_.slotX(i);
         tile["y"] = lifted ? drag_->pointerY - drag_->grabY : geometry_.slotY(i);
+        tile["width"] = geometry_.tileWidth;
+        tile["height"] = IslandAppsGridGeometry::kTileHeight;
+        tile["response"] = motion_;
         tile["lit"] = !drag_ && hovered_ == key;
         tile["pressed"] = !drag_ && pressed_ == i;
         tile["lifted"] = lifted;
@@ -118,6 +130,14 @@ QVariantList IslandAppsPageModel::tiles() const {
 
 double IslandAppsPageModel::contentHeight() const {
     return geometry_.contentHeight(static_cast<int>(launcher_.apps.get().size()) + 1);
+}
+
+QVariantMap IslandAppsPageModel::addFrame() const {
+    return {{"x", addX()},
+            {"y", addY()},
+            {"width", geometry_.tileWidth},
+            {"height", IslandAppsGridGeometry::kTileHeight},
+            {"response", motion_}};
 }
 
 double IslandAppsPageModel::addX() const {
@@ -464,6 +484,7 @@ void IslandAppsPageModel::dragTo(double x, double y) {
         const int count = static_cast<int>(launcher_.apps.get().size());
         const int target = geometry_.dropIndex(x - drag_->grabX, y - drag_->grabY, count);
         if (target != index) {
+            motion_ = kReorderSpring;
             launcher_.setApps(movingLauncherApp(drag_->key, target, launcher_.apps.get()));
             return;  // the list's change redraws
         }
@@ -476,6 +497,8 @@ void IslandAppsPageModel::endDrag() {
         return;
     drag_.reset();
     autoscrollTicks_.reset();
+    // The tile settles into the slot it now has.
+    motion_ = kReorderSpring;
     if (actions_)
         actions_->appsDragging(false);
     Q_EMIT changed();
@@ -520,10 +543,12 @@ void IslandAppsPageModel::moveApp(const QString& key, int by) {
     const int index = indexOf(key.toStdString());
     if (index < 0)
         return;
+    motion_ = kReorderSpring;
     launcher_.setApps(movingLauncherApp(key.toStdString(), index + by, launcher_.apps.get()));
 }
 
 void IslandAppsPageModel::removeApp(const QString& key) {
+    motion_ = kRemovalSpring;
     launcher_.setApps(removingLauncherApp(key.toStdString(), launcher_.apps.get()));
 }
 

@@ -29,6 +29,7 @@ namespace korvane {
 
 class IslandActionsObject;
 class IslandGridInputModel;
+class KeyedListModel;
 class PinnedAppLauncherService;
 class Scheduler;
 struct IslandGridEvent;
@@ -41,9 +42,16 @@ class IslandAppsPageModel : public QObject {
     Q_PROPERTY(bool picking READ picking NOTIFY changed)
     Q_PROPERTY(bool hasApps READ hasApps NOTIFY changed)
     Q_PROPERTY(bool showsDockButton READ showsDockButton NOTIFY changed)
-    // The grid: one map per pinned app (key, name, icon, running, missing, x, y, lit, pressed,
-    // lifted, marked, accessibleValue, canReveal, canQuit, canMoveLeft, canMoveRight).
+    // The grid: one map per pinned app (key, name, icon, running, missing, x, y, width, height,
+    // response, lit, pressed, lifted, marked, accessibleValue, canReveal, canQuit, canMoveLeft,
+    // canMoveRight), `response` being that of the spring that carries the tile to its place after
+    // the change that moved it. The same tiles keyed by the app, so that a tile keeps its
+    // delegate while it moves; a tile that leaves stays there, `leaving`, until its view lets it
+    // go. The Add Apps tile's place: x, y, width, height and response.
     Q_PROPERTY(QVariantList tiles READ tiles NOTIFY changed)
+    Q_MOC_INCLUDE("ui/keyed_list_model.h")
+    Q_PROPERTY(korvane::KeyedListModel* tileModel READ tileModel CONSTANT)
+    Q_PROPERTY(QVariantMap addFrame READ addFrame NOTIFY changed)
     Q_PROPERTY(double tileWidth READ tileWidth NOTIFY changed)
     Q_PROPERTY(double contentHeight READ contentHeight NOTIFY changed)
     Q_PROPERTY(double addX READ addX NOTIFY changed)
@@ -89,6 +97,8 @@ public:
     bool hasApps() const;
     bool showsDockButton() const;
     QVariantList tiles() const;
+    KeyedListModel* tileModel() const { return tileModel_; }
+    QVariantMap addFrame() const;
     double tileWidth() const { return geometry_.tileWidth; }
     double contentHeight() const;
     double addX() const;
@@ -180,6 +190,10 @@ private:
     int indexOf(const std::string& key) const;
     void setHovered(std::optional<std::string> hovered);
 
+    // The springs (response in seconds) that carry the tiles after each kind of change.
+    static constexpr double kReorderSpring = 0.22;  // a move, and a drag's reorder and end
+    static constexpr double kRemovalSpring = 0.25;
+
     struct ScrollMetrics {
         double offset = 0;
         double viewport = 0;
@@ -192,6 +206,9 @@ private:
     IslandActionsObject* actions_;
     Scheduler& mainQueue_;
     IslandGridInputModel* input_;
+    KeyedListModel* tileModel_;
+    // The response of the spring that carries the tiles to the places of the latest change.
+    double motion_ = kReorderSpring;
     ScrollMetrics metrics_;
     double gridScrollTarget_ = 0;
     Subscription autoscrollTicks_;

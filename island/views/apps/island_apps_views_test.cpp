@@ -2,7 +2,8 @@
 // where it went down and drags beyond them, a press held for half a second opens the tile's menu;
 // the menu card takes its height from its rows and stands beside its tile inside the page; a
 // scroll of more than a point closes it; the grid's edge scroll and the picker's scroll to the
-// selection glide on their springs.
+// selection glide on their springs, tiles slide to new places on the springs of their changes and
+// the menu fades in on its own.
 
 #include <gtest/gtest.h>
 
@@ -268,6 +269,85 @@ TEST(IslandAppsViewsTest, AScrollOfMoreThanAPointClosesTheMenuAndTheGridGlidesOn
     EXPECT_TRUE(std::any_of(path.begin(), path.end(), [](double y) { return y > 0 && y < 88; }))
         << "the grid passes between its rows";
     QTest::mouseRelease(shown.window(), Qt::LeftButton, {}, QPoint(from.x(), 160));
+}
+
+// The place of `key`'s tile on the grid, the one on its way out when `leaving`.
+QQuickItem* placeOf(QQuickItem* under, const QString& key, bool leaving = false) {
+    for (QQuickItem* item : korvane::testing::shownItems(under, "IslandHomeSlidingTile")) {
+        const QVariantMap frame = item->property("frame").toMap();
+        if (frame.value("key") == key && frame.value("leaving").toBool() == leaving)
+            return item;
+    }
+    return nullptr;
+}
+
+// The duration of the animation of `property` under `item`.
+int durationOf(QObject* item, const char* property) {
+    for (QObject* object : item->findChildren<QObject*>())
+        if (korvane::testing::isOfType(object, "QQuickNumberAnimation") &&
+            object->property("property").toString() == property)
+            return object->property("duration").toInt();
+    return -1;
+}
+
+// Every value `property` of `item` takes until `done` holds.
+std::vector<double> pathOf(QQuickItem* item, const char* property,
+                           const std::function<bool()>& done) {
+    std::vector<double> path{item->property(property).toDouble()};
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            path.push_back(item->property(property).toDouble());
+            return done();
+        },
+        korvane::testing::kEventDeadlineMs));
+    return path;
+}
+
+bool passesBetween(const std::vector<double>& path) {
+    return std::any_of(path.begin(), path.end(), [&](double v) {
+        return v != path.front() && v != path.back();
+    });
+}
+
+TEST(IslandAppsViewsTest, TilesSlideOnTheSpringOfTheirChangeAndTheMenuFadesIn) {
+    ShownAppsPage shown;
+    QQuickItem* root = shown.scene.root.get();
+    const auto settled = [](QQuickItem* place) {
+        return place->x() == place->property("targetX").toDouble() &&
+               place->y() == place->property("targetY").toDouble();
+    };
+    QQuickItem* mousepad = placeOf(root, "org.xfce.mousepad");
+    ASSERT_NE(mousepad, nullptr);
+
+    // Moved a place on (the tile's "Move Right"): it slides there on the 0.22 s spring.
+    shown.page().moveApp("org.xfce.mousepad", 1);
+    EXPECT_EQ(placeOf(root, "org.xfce.mousepad"), mousepad) << "the tile keeps its place";
+    EXPECT_EQ(durationOf(mousepad, "x"), springMilliseconds(0.22, 1));
+    EXPECT_TRUE(passesBetween(pathOf(mousepad, "x", [&] { return settled(mousepad); })));
+    EXPECT_DOUBLE_EQ(mousepad->x(), kPitch);
+
+    // Removed from its menu: it fades out where it stands while the next slides into its place,
+    // both on the 0.25 s spring.
+    QTest::mouseClick(shown.window(), Qt::RightButton, {}, ShownAppsPage::centreOf(1));
+    ASSERT_EQ(shown.page().menuKey(), "org.xfce.mousepad");
+    QQuickItem* firefox = placeOf(root, "firefox-esr");
+    ASSERT_NE(firefox, nullptr);
+    shown.page().chooseMenu("remove");
+    QQuickItem* leaving = placeOf(root, "org.xfce.mousepad", true);
+    ASSERT_EQ(leaving, mousepad) << "the removed tile shows on its way out";
+    EXPECT_EQ(durationOf(leaving, "opacity"), springMilliseconds(0.25, 1));
+    EXPECT_EQ(durationOf(firefox, "x"), springMilliseconds(0.25, 1));
+    EXPECT_TRUE(passesBetween(pathOf(firefox, "x", [&] { return settled(firefox); })));
+    EXPECT_DOUBLE_EQ(firefox->x(), kPitch);
+
+    // The menu fades in on the 0.18 s spring as it opens.
+    QQuickItem* menu = shown.item("IslandAppMenu");
+    ASSERT_EQ(menu, nullptr) << "no menu is open";
+    QTest::mouseClick(shown.window(), Qt::RightButton, {}, ShownAppsPage::centreOf(0));
+    menu = shown.item("IslandAppMenu");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(durationOf(menu, "opacity"), springMilliseconds(0.18, 1));
+    EXPECT_TRUE(passesBetween(pathOf(menu, "opacity", [&] { return menu->opacity() == 1; })));
 }
 
 TEST(IslandAppsViewsTest, ThePickerGlidesToTheSelectionOnItsSpring) {

@@ -1,11 +1,11 @@
-// A place on the Home grid or the editor's board that carries what it holds to each new frame
-// on a spring instead of jumping there, so that tiles slide when the Home list changes; a place
-// made once the view is up (`appears`) fades and grows in. The tile the pointer carries follows
-// it at once, and with reduced motion every place moves at once. While the view around it lays
-// its tiles out for a new width (`relayingOut`), a new frame is taken at once too: the tiles
-// follow a panel that grows or shrinks instead of trailing it on their springs. A place whose
-// frame is `leaving` (its row kept by the list for its way out) fades and shrinks out on its
-// spring where it stands, at once with reduced motion, and then says it is `gone`.
+// A place on the Home grid, the editor's board or the Apps grid that carries what it holds to each
+// new frame on a spring instead of jumping there, so that tiles slide when their list changes; a
+// place made once the view is up (`appears`) fades and grows in. The tile the pointer carries
+// follows it at once, and with reduced motion every place moves at once. While the view around
+// it lays its tiles out for a new width (`relayingOut`), a new frame is taken at once too: the
+// tiles follow a panel that grows or shrinks instead of trailing it on their springs. A place
+// whose frame is `leaving` (its row kept by the list for its way out) fades and shrinks out on
+// its spring where it stands, at once with reduced motion, and then says it is `gone`.
 import QtQuick
 import Korvane.Island
 import Korvane.Ui
