@@ -1,7 +1,8 @@
 // clipboard_owner: another application that copies something, for clipboard tests. Its arguments
 // are "<MIME type>=<file>" pairs: it puts each file's bytes on the display's clipboard under its
 // type, in the order given, says "ready" on standard output, and serves the clipboard until it
-// loses it or thirty seconds have passed.
+// loses it or thirty seconds have passed. A first argument "--selection" puts the same on the
+// primary selection too, as an application does for text the user selects.
 //
 // A line "claim" on standard input claims the clipboard again, stamped with a server time later
 // than the moment the line arrived, and answers "claimed": a claim the test's own program has not
@@ -19,6 +20,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -93,8 +95,10 @@ void claimAgain(ServerClock& clock) {
 
 int main(int argc, char* argv[]) {
     QGuiApplication application(argc, argv);
+    const bool selection = argc > 1 && std::strcmp(argv[1], "--selection") == 0;
     auto* contents = new QMimeData;
-    for (int i = 1; i < argc; ++i) {
+    auto* selected = new QMimeData;
+    for (int i = selection ? 2 : 1; i < argc; ++i) {
         const QString argument = QString::fromLocal8Bit(argv[i]);
         const qsizetype split = argument.indexOf(QLatin1Char('='));
         QFile file(argument.mid(split + 1));
@@ -102,9 +106,15 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr, "cannot read %s\n", argv[i]);
             return 1;
         }
-        contents->setData(argument.left(split), file.readAll());
+        const QByteArray bytes = file.readAll();
+        contents->setData(argument.left(split), bytes);
+        selected->setData(argument.left(split), bytes);
     }
     QGuiApplication::clipboard()->setMimeData(contents, QClipboard::Clipboard);
+    if (selection)
+        QGuiApplication::clipboard()->setMimeData(selected, QClipboard::Selection);
+    else
+        delete selected;
     QObject::connect(QGuiApplication::clipboard(), &QClipboard::changed, &application,
                      [] { QGuiApplication::quit(); });
     QTimer::singleShot(30000, &application, [] { QGuiApplication::quit(); });

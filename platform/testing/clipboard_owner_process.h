@@ -23,10 +23,13 @@ namespace korvane::platform::testing {
 
 class ClipboardOwnerProcess {
 public:
-    // Starts the owner and waits up to ten seconds for it to hold the clipboard.
+    // Starts the owner and waits up to ten seconds for it to hold the clipboard (and the primary
+    // selection too, with `alsoSelection`).
     ClipboardOwnerProcess(const std::vector<std::pair<std::string, std::string>>& representations,
-                          const std::filesystem::path& folder) {
+                          const std::filesystem::path& folder, bool alsoSelection = false) {
         std::vector<std::string> arguments{KORVANE_CLIPBOARD_OWNER};
+        if (alsoSelection)
+            arguments.push_back("--selection");
         int index = 0;
         for (const auto& [type, bytes] : representations) {
             const std::filesystem::path file = folder / ("clipboard-" + std::to_string(index++));

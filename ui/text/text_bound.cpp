@@ -1,0 +1,277 @@
+#include "ui/text/text_bound.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTextBoundaryFinder>
+#include <QVariantMap>
+#include <algorithm>
+
+#include "core/format/count_text.h"
+#include "core/format/format_locale.h"
+#include "core/localized.h"
+
+namespace korvane {
+namespace {
+
+constexpr char kContext[] = "TextBound";
+
+int intOf(const QQuickItem& field, const char* property) {
+    return field.property(property).toInt();
+}
+
+// Whether every character of a typed key's text is one a field shows (no line break, tab,
+// backspace or control character, whose keys the field or its view may act on).
+bool printable(const QString& text) {
+    if (text.isEmpty())
+        return false;
+    const QList<uint> scalars = text.toUcs4();
+    return std::all_of(scalars.begin(), scalars.end(), [](uint c) { return QChar::isPrint(c); });
+}
+
+}  // namespace
+
+TextBound::TextBound(QObject* attachee) : QObject(attachee) {
+    field_ = qobject_cast<QQuickItem*>(attachee);
+    editsText_ =
+        field_ && (field_->inherits("QQuickTextInput") || field_->inherits("QQuickTextEdit"));
+    if (!editsText_) {
+        qmlWarning(attachee) << "TextBound is attached to an item that holds no text";
+        return;
+    }
+    field_->installEventFilter(this);
+    connect(field_, SIGNAL(textChanged()), this, SLOT(textChanged()));
+    connect(field_, &QQuickItem::activeFocusChanged, this, [this](bool focused) {
+        if (!focused)
+            setRefused(false);
+    });
+}
+
+TextBound* TextBound::qmlAttachedProperties(QObject* object) {
+    return new TextBound(object);
+}
+
+void TextBound::setLength(int length) {
+    if (length > kLongestText) {
+        qmlWarning(parent()) << "TextBound.length is at most TextBound.longest (" << kLongestText
+                             << ")";
+        length = kLongestText;
+    }
+    if (length_ == length)
+        return;
+    length_ = length;
+    emit lengthChanged();
+}
+
+QString TextBound::refusal() const {
+    if (length_ < 0)
+        return {};
+    return QString::fromStdString(countText(
+        length_, localized(kContext, "This field holds at most {} character."),
+        localized(kContext, "This field holds at most {} characters."), userFormatLocale()));
+}
+
+QString TextBound::fittingStart(const QString& text, int room) {
+    if (room <= 0)
+        return {};
+    if (text.size() <= room)
+        return text;
+    // Whether a character ends at `room` depends on what stands before it and on the code point
+    // after it (a combining accent, a skin tone, the second half of a surrogate pair).
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text.left(room + 2));
+    characters.setPosition(room);
+    if (!characters.isAtBoundary())
+        characters.toPreviousBoundary();
+    return text.left(std::max<qsizetype>(0, characters.position()));
+}
+
+bool TextBound::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != field_ || !editsText_ || length_ < 0 || delivering_ ||
+        field_->property("readOnly").toBool())
+        return false;
+    switch (event->type()) {
+        case QEvent::KeyPress:
+            return keyTyped(event);
+        case QEvent::MouseButtonRelease: {
+            // X11's paste of the selection, as the field itself does it: a TextEdit at the click, a
+            // TextInput at its cursor.
+            auto* click = static_cast<QMouseEvent*>(event);
+            QClipboard* clipboard = QGuiApplication::clipboard();
+            if (click->button() != Qt::MiddleButton || !clipboard->supportsSelection())
+                return false;
+            std::optional<int> at;
+            if (field_->inherits("QQuickTextEdit")) {
+                int position = 0;
+                QMetaObject::invokeMethod(field_, "positionAt", Q_RETURN_ARG(int, position),
+                                          Q_ARG(qreal, click->position().x()),
+                                          Q_ARG(qreal, click->position().y()));
+                at = position;
+            } else {
+                at = intOf(*field_, "cursorPosition");
+            }
+            if (!pasted(clipboard->mimeData(QClipboard::Selection), at))
+                return false;
+            click->accept();
+            return true;
+        }
+        case QEvent::InputMethod:
+            return composed(event);
+        default:
+            return false;
+    }
+}
+
+int TextBound::room(bool replacesSelection) const {
+    const int selected =
+        replacesSelection ? intOf(*field_, "selectionEnd") - intOf(*field_, "selectionStart") : 0;
+    return length_ - (intOf(*field_, "length") - selected);
+}
+
+bool TextBound::pasted(const QMimeData* mime, std::optional<int> position) {
+    if (!mime || !mime->hasText())
+        return false;
+    const QString text = mime->text();
+    const int fits = room(!position.has_value());
+    if (text.size() <= fits)
+        return false;
+    insert(fittingStart(text, fits), position);
+    setRefused(true);
+    return true;
+}
+
+bool TextBound::keyTyped(QEvent* event) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Paste)) {
+        // Shift+Ctrl+Insert pastes the selection, as the fields themselves read it.
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        const bool selection = clipboard->supportsSelection() && key->key() == Qt::Key_Insert &&
+                               key->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+        if (!pasted(clipboard->mimeData(selection ? QClipboard::Selection : QClipboard::Clipboard),
+                    std::nullopt))
+            return false;
+        key->accept();
+        return true;
+    }
+    if (printable(key->text())) {
+        if (key->text().size() <= room(true))
+            return false;
+        key->accept();
+        setRefused(true);
+        return true;
+    }
+    // Return, Tab and the like: the field or its view decides what they do (a one-line field's
+    // Return saves, a text area's breaks the line); a line break they typed past the bound is
+    // taken back.
+    const int before = intOf(*field_, "length");
+    if (!deliver(event))
+        return true;
+    const int after = intOf(*field_, "length");
+    if (after <= std::max(before, length_)) {
+        if (changedWhileDelivering_)
+            setRefused(false);
+        return true;
+    }
+    const int cursor = intOf(*field_, "cursorPosition");
+    const int added = after - before;
+    if (cursor >= added) {
+        delivering_ = true;
+        QMetaObject::invokeMethod(field_, "remove", Q_ARG(int, cursor - added), Q_ARG(int, cursor));
+        delivering_ = false;
+    }
+    setRefused(true);
+    return true;
+}
+
+bool TextBound::composed(QEvent* event) {
+    auto* input = static_cast<QInputMethodEvent*>(event);
+    const QString commit = input->commitString();
+    const int fits = room(true) + input->replacementLength();
+    const bool preeditFits = input->preeditString().size() <= std::max(fits, 0);
+    if (commit.size() <= fits && preeditFits)
+        return false;
+    // What is being composed shows in the field too: one that would not fit is left out.
+    QInputMethodEvent within(
+        preeditFits ? input->preeditString() : QString(),
+        preeditFits ? input->attributes() : QList<QInputMethodEvent::Attribute>());
+    within.setCommitString(fittingStart(commit, fits), input->replacementStart(),
+                           input->replacementLength());
+    input->accept();
+    if (deliver(&within))
+        setRefused(true);
+    return true;
+}
+
+void TextBound::insert(const QString& text, std::optional<int> position) {
+    delivering_ = true;
+    int at = position.value_or(intOf(*field_, "selectionStart"));
+    if (position) {
+        QMetaObject::invokeMethod(field_, "deselect");
+    } else {
+        QMetaObject::invokeMethod(field_, "remove", Q_ARG(int, at),
+                                  Q_ARG(int, intOf(*field_, "selectionEnd")));
+    }
+    at = std::clamp(at, 0, intOf(*field_, "length"));
+    if (!text.isEmpty())
+        QMetaObject::invokeMethod(field_, "insert", Q_ARG(int, at), Q_ARG(QString, text));
+    field_->setProperty("cursorPosition", at + static_cast<int>(text.size()));
+    delivering_ = false;
+}
+
+bool TextBound::deliver(QEvent* event) {
+    // The field's view may close as the field handles the event (a sheet's Return saves it),
+    // taking the field and this bound with it.
+    const QPointer<TextBound> self(this);
+    delivering_ = true;
+    changedWhileDelivering_ = false;
+    QCoreApplication::sendEvent(field_, event);
+    if (!self)
+        return false;
+    delivering_ = false;
+    return field_ != nullptr;
+}
+
+void TextBound::textChanged() {
+    if (delivering_) {
+        changedWhileDelivering_ = true;
+        return;
+    }
+    setRefused(false);
+}
+
+void TextBound::setRefused(bool refused) {
+    if (refused_ == refused)
+        return;
+    refused_ = refused;
+    if (refused)
+        showTip();
+    emit refusedChanged();
+}
+
+void TextBound::showTip() {
+    if (tip_ || !field_)
+        return;
+    QQmlEngine* engine = qmlEngine(field_);
+    if (!engine)
+        return;
+    QQmlComponent component(engine,
+                            QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Ui/TextBoundTip.qml")));
+    QObject* tip = component.createWithInitialProperties(
+        {{QStringLiteral("field"), QVariant::fromValue(field_.data())},
+         {QStringLiteral("bound"), QVariant::fromValue(this)}},
+        qmlContext(field_));
+    if (!tip) {
+        qmlWarning(field_) << component.errorString();
+        return;
+    }
+    tip->setParent(this);
+    tip_ = tip;
+}
+
+}  // namespace korvane

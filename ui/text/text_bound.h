@@ -1,0 +1,103 @@
+#pragma once
+
+// TextBound: the most text a field holds, and the one place that keeps a field to it. Every
+// editable TextField, TextInput, TextArea and TextEdit of the program names its bound on its own
+// item, the most its store keeps (a label's 32 characters, a reminder phrase's 10,000), or
+// `TextBound.longest` where the store keeps more than a field lays out at once:
+//     TextArea { TextBound.length: viewModel.roleBound }
+// Lengths count what Qt counts (UTF-16 code units: "é" is one, an emoji two).
+//
+// The bound watches the field's input before Qt takes it: a paste (Ctrl+V, Shift+Insert, and
+// Shift+Ctrl+Insert or a middle click from the selection) and an input method's commit that would
+// carry the field past its bound are cut to what fits (never inside a character) and only that is
+// inserted, so that Qt never lays out the rest: a 40 MB paste into a text area had held the
+// program in Qt's text layout for minutes. (Qt Quick's text items take no dropped text.) A typed
+// character past the bound is refused, and a line break that Return typed there is taken back.
+// Each time the field says at once why ("This field holds at most 4,000 characters.") in a tip
+// over it (TextBoundTip.qml), which goes with the next change that fits or as the field loses the
+// keyboard. A read-only field takes no input and is left alone; a text the program itself puts in
+// the field (its `text`) is not cut.
+//
+// Attached to any other item, it warns and does nothing. Main thread.
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <optional>
+
+class QEvent;
+class QMimeData;
+class QQuickItem;
+
+namespace korvane {
+
+class TextBound : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Attached to text fields: TextBound.length")
+    QML_ATTACHED(korvane::TextBound)
+    // The most UTF-16 code units the field holds; at most `longest`. -1 until set.
+    Q_PROPERTY(int length READ length WRITE setLength NOTIFY lengthChanged)
+    // The most any field holds: what a text area still lays out between two key presses, and the
+    // most Qt's one-line fields hold.
+    Q_PROPERTY(int longest READ longest CONSTANT)
+    // Whether the field has just refused or cut an input, and the words that say so.
+    Q_PROPERTY(bool refused READ refused NOTIFY refusedChanged)
+    Q_PROPERTY(QString refusal READ refusal NOTIFY lengthChanged)
+
+public:
+    static constexpr int kLongestText = 32'767;
+
+    explicit TextBound(QObject* attachee);
+    static TextBound* qmlAttachedProperties(QObject* object);
+
+    int length() const { return length_; }
+    void setLength(int length);
+    int longest() const { return kLongestText; }
+    bool refused() const { return refused_; }
+    QString refusal() const;
+
+    // The first characters of `text` that take at most `room` code units, cut between two
+    // user-perceived characters: a character made of several code points (a flag, an emoji with
+    // its skin tone, a letter with its accents) is kept whole or left out whole.
+    static QString fittingStart(const QString& text, int room);
+
+signals:
+    void lengthChanged();
+    void refusedChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void textChanged();
+
+private:
+    // The code units the field has room for: beside its text, or in place of its selection where
+    // the input replaces it (a paste, a typed key; a middle click keeps it).
+    int room(bool replacesSelection) const;
+    // Handles a paste of `mime`'s text: false when it fits and Qt should take it as it does;
+    // true when it was cut to fit and inserted (at `position`, else at the cursor).
+    bool pasted(const QMimeData* mime, std::optional<int> position);
+    bool keyTyped(QEvent* event);
+    bool composed(QEvent* event);
+    // Replaces the selection with `text` (at `position` where given), as a paste does.
+    void insert(const QString& text, std::optional<int> position);
+    // Sends `event` on to the field, past this filter; false when the field went meanwhile.
+    bool deliver(QEvent* event);
+    void setRefused(bool refused);
+    void showTip();
+
+    QPointer<QQuickItem> field_;
+    bool editsText_ = false;
+    int length_ = -1;
+    bool refused_ = false;
+    // While an input this filter let through is being handled, or while it edits the field.
+    bool delivering_ = false;
+    bool changedWhileDelivering_ = false;
+    QPointer<QObject> tip_;
+};
+
+}  // namespace korvane

@@ -1,0 +1,146 @@
+// A field's bound on a real X server: another application holds 40 MB on the clipboard and the
+// primary selection, and the user pastes it with each of the desktop's ways, typed and clicked
+// through XTest into a text area and a one-line field. Each paste takes what fits, says so, and
+// leaves the program answering; the text area had held the program in Qt's layout for minutes.
+
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <string>
+#include <vector>
+
+#include "core/testing/temp_folder.h"
+#include "platform/testing/clipboard_owner_process.h"
+#include "platform/testing/event_wait.h"
+#include "platform/testing/gui_application.h"
+#include "platform/testing/x11_test_input.h"
+#include "ui/testing/event_loop_watch.h"
+#include "ui/testing/qml_scene.h"
+#include "ui/text/text_bound.h"
+
+namespace korvane {
+namespace {
+
+namespace pt = platform::testing;
+
+constexpr char kPastedFields[] = R"(
+import QtQuick
+import QtQuick.Controls
+import Korvane.Ui
+
+Item {
+    width: 400; height: 200
+    property alias area: area
+    property alias field: field
+    TextArea {
+        id: area
+        width: 400; height: 80
+        wrapMode: TextEdit.Wrap
+        textFormat: TextEdit.PlainText
+        TextBound.length: 900
+    }
+    TextField { id: field; y: 120; width: 400; TextBound.length: 900 }
+}
+)";
+
+enum class PasteWay { controlV, shiftInsert, shiftControlInsert, middleClick };
+
+class TextBoundOnTheDesktop : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        const std::string problem = pt::guiApplicationOnPrivateDisplay();
+        if (!problem.empty())
+            GTEST_FAIL() << problem;
+    }
+
+    void SetUp() override {
+        ASSERT_EQ(scene_.load(kPastedFields, QSize(400, 200)), "");
+        scene_.window.setPosition(0, 0);
+        scene_.window.show();
+        scene_.window.requestActivate();
+        ASSERT_TRUE(pt::processEventsUntil([&] { return scene_.window.isActive(); }));
+    }
+
+    void pasteInto(QQuickItem* item, PasteWay way) {
+        pt::X11TestInput input(pt::processDisplay().name(), pt::X11TestInput::Source::program);
+        ASSERT_NE(input.display(), nullptr);
+        const QPoint middle =
+            item->mapToGlobal(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        input.moveTo(middle.x(), middle.y());
+        input.click(1);
+        ASSERT_TRUE(pt::processEventsUntil([&] { return item->hasActiveFocus(); }));
+        switch (way) {
+            case PasteWay::controlV:
+                input.press(XK_Control_L);
+                input.tap(XK_v);
+                input.release(XK_Control_L);
+                break;
+            case PasteWay::shiftInsert:
+                input.press(XK_Shift_L);
+                input.tap(XK_Insert);
+                input.release(XK_Shift_L);
+                break;
+            case PasteWay::shiftControlInsert:
+                input.press(XK_Shift_L);
+                input.press(XK_Control_L);
+                input.tap(XK_Insert);
+                input.release(XK_Control_L);
+                input.release(XK_Shift_L);
+                break;
+            case PasteWay::middleClick:
+                input.click(2);
+                break;
+        }
+    }
+
+    testing::QmlScene scene_;
+};
+
+TEST_F(TextBoundOnTheDesktop, EachWayOfPastingFortyMegabytesTakesWhatFits) {
+    const std::string line = "The quick brown fox jumps over the lazy dog 0123\n";
+    std::string clip;
+    while (clip.size() + line.size() <= 40'000'000)
+        clip += line;
+    korvane::testing::TempFolder folder;
+    pt::ClipboardOwnerProcess owner({{"text/plain", clip}}, folder.path(), true);
+    ASSERT_TRUE(owner.ready());
+    const QString expected = QString::fromStdString(clip.substr(0, 900));
+
+    struct Case {
+        const char* field;
+        PasteWay way;
+        const char* name;
+    };
+    const Case cases[] = {
+        {.field = "area", .way = PasteWay::controlV, .name = "Ctrl+V into a text area"},
+        {.field = "area", .way = PasteWay::shiftInsert, .name = "Shift+Insert into a text area"},
+        {.field = "area",
+         .way = PasteWay::shiftControlInsert,
+         .name = "the selection into a text area"},
+        {.field = "area", .way = PasteWay::middleClick, .name = "a middle click into a text area"},
+        {.field = "field", .way = PasteWay::controlV, .name = "Ctrl+V into a field"},
+        {.field = "field", .way = PasteWay::shiftInsert, .name = "Shift+Insert into a field"},
+        {.field = "field",
+         .way = PasteWay::shiftControlInsert,
+         .name = "the selection into a field"},
+        {.field = "field", .way = PasteWay::middleClick, .name = "a middle click into a field"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QQuickItem* item = scene_.item<QQuickItem>(c.field);
+        item->setProperty("text", QString());
+        auto* bound = qobject_cast<TextBound*>(qmlAttachedPropertiesObject<TextBound>(item, false));
+        ASSERT_NE(bound, nullptr);
+        testing::EventLoopWatch watch(c.name);
+        pasteInto(item, c.way);
+        EXPECT_TRUE(pt::processEventsUntil([&] { return bound->refused(); }))
+            << "nothing refused; the field holds " << item->property("length").toInt();
+        EXPECT_EQ(item->property("text").toString(), expected);
+        ASSERT_TRUE(owner.ready());
+    }
+}
+
+}  // namespace
+}  // namespace korvane
