@@ -27,6 +27,10 @@ constexpr std::array<std::uint16_t, 20> functionKeys{
 }  // namespace key
 
 constexpr std::size_t kLongestPaste = 200;
+// Every character the calculator reads is one code point, at most four bytes of UTF-8: a longer
+// text is past kLongestPaste characters or holds one the calculator cannot read. It is refused
+// before it is split into characters, which for a 40 MB paste took seconds and a gigabyte.
+constexpr std::size_t kLongestPasteBytes = 4 * kLongestPaste;
 
 template <std::size_t N>
 bool oneOf(std::uint16_t code, const std::array<std::uint16_t, N>& codes) {
@@ -84,6 +88,8 @@ std::optional<CalculatorTypingCommand> calculatorCommand(const CalculatorKeyPres
 std::optional<CalculatorPasteContent> calculatorPasteContent(std::string_view text,
                                                              std::string_view locale) {
     const std::string trimmed = trimmedWhitespace(text);
+    if (trimmed.size() > kLongestPasteBytes)
+        return std::nullopt;
     const std::vector<std::string> characters = graphemeClusters(trimmed);
     if (characters.empty() || characters.size() > kLongestPaste)
         return std::nullopt;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "platform/sim/files/defaults_store_sim.h"
 #include "platform/sim/input/calculator_keyboard_capturing_sim.h"
 #include "tools/calculator/calculator_store.h"
@@ -180,6 +182,19 @@ TEST_F(CapturingCalculatorServiceTest, CopiesPastesAndInserts) {
     EXPECT_EQ(clipboard, "42");
     EXPECT_EQ(reports.back(), CalculatorReport::copiedWithoutAccessibility);
     EXPECT_EQ(typedText.size(), 1u);
+}
+
+// A paste of 40 MB is no number, and is refused without being read a character at a time: split
+// into characters it took 34 seconds here (and a gigabyte), the refusal a tenth of a second. The
+// bound is a hundred times that, for a loaded machine.
+TEST_F(CapturingCalculatorServiceTest, AFortyMegabytePasteIsRefusedAtOnce) {
+    press("clear 2 +");
+    clipboard = std::string(40'000'000, '1');
+    const auto start = std::chrono::steady_clock::now();
+    service->paste();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(reports, std::vector{CalculatorReport::nothingToPaste});
+    EXPECT_EQ(service->entry.get().tokens, calculatorLine("2 +"));
 }
 
 TEST_F(CapturingCalculatorServiceTest, TypedKeysReachTheLineWhileItHoldsTheKeyboard) {
