@@ -1,8 +1,8 @@
 // The conventions every view of the program keeps, checked over every QML file of the source tree:
 // colours, font sizes, spacing and radii come from the theme, user-facing texts go through qsTr,
-// every interactive control has an accessible name, and a list without a highlight lets the
-// unseen one jump. Test fixtures (files under a testing/ folder) and the theme's own files
-// (ui/theme/) are exempt.
+// every interactive control has an accessible name, every text field names its bound, and a list
+// without a highlight lets the unseen one jump. Test fixtures (files under a testing/ folder) and
+// the theme's own files (ui/theme/) are exempt.
 
 #include <gtest/gtest.h>
 
@@ -308,6 +308,8 @@ struct Components {
     std::map<std::string, std::string> baseOf;
     std::set<std::string> namesItself;
     std::set<std::string> pressesItself;
+    // Text fields whose root names its bound, or takes no input.
+    std::set<std::string> boundsItself;
 
     bool presses(const std::string& type) const { return somewhereIn(type, pressesItself); }
 
@@ -350,6 +352,9 @@ void addComponents(Components& components, const std::string& fileStem,
             components.namesItself.insert(name);
         if (sets(object, "Accessible.onPressAction") || sets(object, "Accessible.onToggleAction"))
             components.pressesItself.insert(name);
+        static const std::regex readOnly(R"(readOnly\s*:\s*true)");
+        if (sets(object, "TextBound.length") || matches(object.own, readOnly, {"readOnly"}))
+            components.boundsItself.insert(name);
     }
 }
 
@@ -480,6 +485,94 @@ TEST(QmlConventionsTest, AccessibleNamesAreFoundWhereverAControlGetsOne) {
         Components withFile = components;
         addComponents(withFile, "Case", objects);
         EXPECT_EQ(unnamedControls(objects, withFile).size(), c.unnamed) << c.name;
+    }
+}
+
+// ---- Bounded fields: every field a user types or pastes into names the most it holds
+// (TextBound.length, ui/text/text_bound.h), so that no paste, however large, reaches Qt's text
+// layout whole. A read-only text takes no input.
+
+// Qt's items that take typed and pasted text.
+const std::set<std::string> kTextFields = {"TextField", "TextArea", "TextInput", "TextEdit"};
+
+// The fields of `objects` that name no bound: "line: Type".
+std::vector<std::string> unboundFields(const std::vector<QmlObject>& objects,
+                                       const Components& components) {
+    static const std::regex readOnly(R"(readOnly\s*:\s*true)");
+    std::vector<std::string> found;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const QmlObject& object = objects[i];
+        // A component's own root is checked where the component is used.
+        if (i == 0 || !object.componentName.empty())
+            continue;
+        std::string qtType = components.qtTypeOf(object.type);
+        if (qtType.starts_with("T."))
+            qtType.erase(0, 2);
+        if (!kTextFields.contains(qtType) || matches(object.own, readOnly, {"readOnly"}) ||
+            sets(object, "TextBound.length") ||
+            components.somewhereIn(object.type, components.boundsItself))
+            continue;
+        found.push_back(std::to_string(object.line) + ": " + object.type +
+                        ": a text field without a bound (TextBound.length)");
+    }
+    return found;
+}
+
+TEST(QmlConventionsTest, EveryTextFieldNamesItsBound) {
+    const fs::path root = KORVANE_SOURCE_DIR;
+    const auto files = testing::sourceFiles(root, {".qml"}, exempt);
+    ASSERT_FALSE(files.empty());
+    Components components;
+    std::map<fs::path, std::vector<QmlObject>> parsed;
+    for (const auto& file : files) {
+        parsed[file] = qmlObjects(testing::fileContents(file));
+        addComponents(components, file.stem().string(), parsed[file]);
+    }
+    for (const auto& [file, objects] : parsed) {
+        for (const std::string& field : unboundFields(objects, components))
+            ADD_FAILURE() << fs::relative(file, root).string() << ":" << field;
+    }
+}
+
+TEST(QmlConventionsTest, UnboundFieldsAreFoundThroughTheirComponents) {
+    Components components;
+    addComponents(components, "PlainArea", qmlObjects("TextArea {\n wrapMode: TextEdit.Wrap\n}"));
+    addComponents(components, "NoteArea",
+                  qmlObjects("TextArea {\n TextBound.length: TextBound.longest\n}"));
+    struct Case {
+        const char* name;
+        const char* qml;
+        std::size_t unbound;
+    };
+    const Case cases[] = {
+        {.name = "a field", .qml = "Item { TextField { id: f } }", .unbound = 1},
+        {.name = "a field with its bound",
+         .qml = "Item { TextField {\n TextBound.length: model.titleBound\n} }",
+         .unbound = 0},
+        {.name = "a template's area", .qml = "Item { T.TextArea { id: a } }", .unbound = 1},
+        {.name = "read-only text", .qml = "Item { TextEdit { readOnly: true } }", .unbound = 0},
+        {.name = "text read-only at times",
+         .qml = "Item { TextEdit { readOnly: model.locked } }",
+         .unbound = 1},
+        {.name = "a component of a field, used unbound", .qml = "Item { PlainArea {} }",
+         .unbound = 1},
+        {.name = "a component of a field, used bound",
+         .qml = "Item { PlainArea { TextBound.length: 32 } }",
+         .unbound = 0},
+        {.name = "a component that bounds itself", .qml = "Item { NoteArea {} }", .unbound = 0},
+        {.name = "a component of read-only text",
+         .qml = "Item {\n component Answer: TextEdit { readOnly: true }\n Answer { id: a }\n}",
+         .unbound = 0},
+        {.name = "an inline component used unbound",
+         .qml = "Item {\n component Line: TextField {}\n Line { id: l }\n}",
+         .unbound = 1},
+        {.name = "a plain text is no field", .qml = "Item { Text { text: \"\" } }", .unbound = 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<QmlObject> objects = qmlObjects(c.qml);
+        Components withFile = components;
+        addComponents(withFile, "Case", objects);
+        EXPECT_EQ(unboundFields(objects, withFile).size(), c.unbound) << c.name;
     }
 }
 

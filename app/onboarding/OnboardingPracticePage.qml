@@ -222,6 +222,7 @@ Item {
                         T.TextArea {
                             id: editor
 
+                            TextBound.length: TextBound.longest
                             implicitWidth: contentWidth + leftPadding + rightPadding
                             implicitHeight: contentHeight + topPadding + bottomPadding
                             padding: ThemeMetrics.spacingS

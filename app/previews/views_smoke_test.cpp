@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlProperty>
@@ -25,7 +28,9 @@
 #include "app/view_registry/program_qml_modules.h"
 #include "app/view_registry/view_loader.h"
 #include "core/testing/event_deadline.h"
+#include "ui/testing/event_loop_watch.h"
 #include "ui/testing/test_application.h"
+#include "ui/text/text_bound.h"
 
 namespace korvane::app {
 namespace {
@@ -56,6 +61,41 @@ std::vector<QQuickItem*> itemsUnder(QQuickItem* item) {
             pending.push_back(child);
     }
     return items;
+}
+
+// Whether `item` is a field the user types into as it is shown: an editable text item, visible
+// and enabled.
+bool editableField(const QQuickItem& item) {
+    return (item.inherits("QQuickTextInput") || item.inherits("QQuickTextEdit")) &&
+           item.isVisible() && item.isEnabled() && !item.property("readOnly").toBool();
+}
+
+// The field's class and the name assistive tools read for it.
+std::string fieldName(QQuickItem& field) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&field);
+    const QString name = accessible ? accessible->text(QAccessible::Name) : QString();
+    return std::string(field.metaObject()->className()) + " \"" + name.toStdString() + "\"";
+}
+
+// Pastes the clipboard into `field` with Ctrl+V, handed to it as the window hands a key to its
+// focused item, and checks that the field took at most its bound, said so, and left the event
+// loop answering.
+void checkBoundedPaste(const std::string& where, QQuickItem* field) {
+    auto* bound = qobject_cast<TextBound*>(qmlAttachedPropertiesObject<TextBound>(field, false));
+    if (!bound || bound->length() < 0) {
+        ADD_FAILURE() << where << " names no bound";
+        return;
+    }
+    const QPointer<QQuickItem> kept = field;
+    {
+        korvane::testing::EventLoopWatch watch("a paste of 40 MB into " + where);
+        QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+        QCoreApplication::sendEvent(field, &paste);
+    }
+    if (!kept)
+        return;
+    EXPECT_LE(field->property("length").toInt(), bound->length()) << where;
+    EXPECT_TRUE(bound->refused()) << where << " did not say it cut the paste";
 }
 
 // Whether WebEngine's library is mapped into this process.
@@ -90,15 +130,19 @@ protected:
     QQmlEngine engine;
 };
 
-// Every registered view loads without a warning, and every text button it shows keeps its
-// label clear of its border: the desktop style's own padding of 4 pixels let a longer label touch
-// it. Each view is loaded once for both checks; the views are walked a shard at a time
-// (app/testing/view_shards.h).
+// Every registered view loads without a warning, every text button it shows keeps its label
+// clear of its border (the desktop style's own padding of 4 pixels let a longer label touch it),
+// and every field it shows takes a paste of 40 MB as its bound has it, with the event loop
+// answering throughout: the template editor's "Who You Are" had held the program for minutes in
+// Qt's text layout. Each view is loaded once for the checks; the views are walked a shard at a
+// time (app/testing/view_shards.h).
 class ViewsSmokeShardTest : public ViewsSmokeTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(ViewsSmokeShardTest, EveryViewLoadsWithoutWarningsAndKeepsButtonLabelsOffTheirBorders) {
+TEST_P(ViewsSmokeShardTest, EveryViewLoadsWithoutWarningsKeepsButtonLabelsClearAndBoundsItsFields) {
     // ThemeMetrics.spacingM: the least room beside a label that still reads as inside its button.
     constexpr double kLeastRoom = 8;
+    const QString line = QStringLiteral("The quick brown fox jumps over the lazy dog 0123\n");
+    QGuiApplication::clipboard()->setText(line.repeated(40'000'000 / line.size()));
     const auto registry = allViews();
     int checked = 0;
     for (const ViewEntry* entry : korvane::testing::viewsOfShard(registry, GetParam())) {
@@ -118,6 +162,16 @@ TEST_P(ViewsSmokeShardTest, EveryViewLoadsWithoutWarningsAndKeepsButtonLabelsOff
                 entry->name + ": \"" + button->property("text").toString().toStdString() + "\"";
             EXPECT_GE(std::min(left, right), kLeastRoom) << where;
             EXPECT_GE(button->width() + 0.5, label + left + right) << where << " is squeezed";
+        }
+        std::vector<QPointer<QQuickItem>> shown;
+        for (QQuickItem* item : itemsUnder((*view)->window().contentItem()))
+            if (editableField(*item))
+                shown.emplace_back(item);
+        for (const QPointer<QQuickItem>& field : shown) {
+            // A paste may change what the view shows, and take later fields away.
+            if (!field || !editableField(*field))
+                continue;
+            checkBoundedPaste(entry->name + ": the field " + fieldName(*field), field);
         }
     }
     // More than ten text buttons over all the views, each shard its share.

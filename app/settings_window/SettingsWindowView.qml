@@ -75,6 +75,7 @@ Rectangle {
                     TextField {
                         id: searchField
 
+                        TextBound.length: TextBound.longest
                         Layout.fillWidth: true
                         placeholderText: qsTr("Search")
                         text: window.viewModel.query

@@ -24,6 +24,7 @@ Item {
     TextField {
         id: field
 
+        TextBound.length: TextBound.longest
         visible: root.viewModel !== null && root.viewModel.textFieldShown
         x: root.viewModel ? root.viewModel.textFieldX : 0
         y: root.viewModel ? root.viewModel.textFieldY : 0

@@ -14,8 +14,6 @@
 namespace korvane {
 namespace {
 
-constexpr int32_t kMaxLabelCharacters = 32;
-
 bool isLineBreak(UChar32 c) {
     return (c >= 0x0A && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029;
 }
@@ -103,7 +101,7 @@ std::string normalizedAssistantLabel(std::string_view text) {
     int32_t cut = joined.length();
     int32_t counted = 0;
     forEachCharacter(joined, [&](int32_t, int32_t end) {
-        if (++counted < kMaxLabelCharacters)
+        if (++counted < kLongestAssistantLabel)
             return true;
         cut = end;
         return false;

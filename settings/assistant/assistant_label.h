@@ -16,6 +16,8 @@ namespace korvane {
 
 // A session carries at most this many labels.
 inline constexpr std::size_t kAssistantLabelCap = 3;
+// A label keeps at most this many user-perceived characters.
+inline constexpr int kLongestAssistantLabel = 32;
 
 // The label a text makes: control, format and line-break characters dropped (so words split only
 // by a tab or a line break are joined); words split at white space and joined by single spaces; the

@@ -5,6 +5,8 @@
 // what was typed (ui/accessibility/masked_text_accessibility.h). It sets no Accessible.role: Qt
 // Quick would then announce each new text whole, the secret in the clear, to every listener.
 import QtQuick
+// TextBound is a type of this module's C++ side, which its files see only through it.
+import Korvane.Ui
 
 Rectangle {
     id: field
@@ -33,6 +35,8 @@ Rectangle {
         activeFocusOnTab: true
         selectByMouse: true
         echoMode: TextInput.Password
+        // A key is kept in the keyring, which holds more.
+        TextBound.length: TextBound.longest
         inputMethodHints: Qt.ImhHiddenText | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
                           | Qt.ImhNoAutoUppercase
         font.pixelSize: ThemeType.fontBody

@@ -2,9 +2,9 @@
 
 // TextBound: the most text a field holds, and the one place that keeps a field to it. Every
 // editable TextField, TextInput, TextArea and TextEdit of the program names its bound on its own
-// item, the most its store keeps (a label's 32 characters, a reminder phrase's 10,000), or
+// item, the most its store keeps (a label's 32 characters, a folder name's 255), or
 // `TextBound.longest` where the store keeps more than a field lays out at once:
-//     TextArea { TextBound.length: viewModel.roleBound }
+//     TextField { TextBound.length: viewModel.labelBound }
 // Lengths count what Qt counts (UTF-16 code units: "é" is one, an emoji two).
 //
 // The bound watches the field's input before Qt takes it: a paste (Ctrl+V, Shift+Insert, and

@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 #include <string>
 
@@ -107,8 +108,12 @@ constexpr char kRefusal[] = "This field holds at most 900 characters.";
 TEST_P(TextBoundTest, APasteFarPastTheBoundTakesWhatFitsAndSaysSoAtOnce) {
     QGuiApplication::clipboard()->setText(fortyMegabytes());
     type("Hi ");
+    // The one-line fields tell their views of the user's edits, the cut paste among them.
+    const bool tellsEdits = field()->metaObject()->indexOfSignal("textEdited()") >= 0;
+    QSignalSpy edited(field(), tellsEdits ? SIGNAL(textEdited()) : SIGNAL(textChanged()));
     paste();
     ASSERT_EQ(length(), kBound);
+    EXPECT_FALSE(edited.isEmpty());
     EXPECT_EQ(text(), QStringLiteral("Hi ") + fortyMegabytes().left(kBound - 3));
     EXPECT_EQ(field()->property("cursorPosition").toInt(), kBound) << "the caret after the paste";
     ASSERT_NE(bound(), nullptr);

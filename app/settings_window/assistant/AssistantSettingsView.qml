@@ -150,6 +150,7 @@ SettingsForm {
         FormTextArea {
             id: field
 
+            TextBound.length: TextBound.longest
             anchors.left: fieldLabel.right
             anchors.leftMargin: ThemeMetrics.spacingS
             anchors.right: parent.right
@@ -450,6 +451,7 @@ SettingsForm {
             FormTextArea {
                 id: background
 
+                TextBound.length: TextBound.longest
                 Layout.fillWidth: true
                 Layout.preferredHeight: Math.max(SettingsWindowTheme.assistantSettingsBackgroundMinHeight,
                                                  contentHeight + topPadding + bottomPadding)

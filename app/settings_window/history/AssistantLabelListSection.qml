@@ -132,6 +132,7 @@ SettingsSection {
                         SettingsTextField {
                             id: renameField
 
+                            TextBound.length: section.model.labelBound
                             Layout.fillWidth: true
                             visible: seriesBlock.modelData.renaming
                             placeholderText: qsTr("Label")

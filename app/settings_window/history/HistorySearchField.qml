@@ -26,6 +26,7 @@ RowLayout {
     SettingsTextField {
         id: field
 
+        TextBound.length: TextBound.longest
         Layout.fillWidth: true
         placeholderText: search.prompt
         Accessible.name: search.prompt

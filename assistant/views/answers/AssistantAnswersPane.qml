@@ -217,6 +217,7 @@ ColumnLayout {
             TextField {
                 id: field
 
+                TextBound.length: TextBound.longest
                 Layout.fillWidth: true
                 Layout.preferredHeight: AssistantAnswersLook.fieldHeight
                 leftPadding: AssistantAnswersLook.fieldPadding

@@ -99,6 +99,7 @@ ScrollView {
     TextArea {
         id: area
 
+        TextBound.length: TextBound.longest
         padding: 0
         leftPadding: 0
         rightPadding: 0

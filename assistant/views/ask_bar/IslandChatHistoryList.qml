@@ -41,6 +41,7 @@ IslandCardBackground {
             TextField {
                 id: search
 
+                TextBound.length: TextBound.longest
                 Layout.fillWidth: true
                 text: list.viewModel.query
                 placeholderText: qsTr("Search chats")

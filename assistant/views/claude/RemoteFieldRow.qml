@@ -24,6 +24,7 @@ RowLayout {
         color: row.enabled ? ThemeColours.textPrimary : ThemeColours.textTertiary
     }
     SettingsTextField {
+        TextBound.length: TextBound.longest
         Layout.fillWidth: true
         visible: !row.masked
         Accessible.name: row.label

@@ -19,6 +19,7 @@
 #include "assistant/history/label_series_list.h"
 #include "assistant/history/saved_session_row_texts.h"
 #include "core/observable.h"
+#include "settings/assistant/assistant_label.h"
 
 namespace korvane {
 
@@ -113,6 +114,8 @@ class LabelSeriesListModel : public QObject {
     Q_PROPERTY(QList<korvane::LabelModeRow> modes READ modes NOTIFY changed)
     Q_PROPERTY(QString renameText READ renameText WRITE setRenameText NOTIFY changed)
     Q_PROPERTY(QString renameError READ renameError NOTIFY changed)
+    // The most a label's name field holds: what a label keeps.
+    Q_PROPERTY(int labelBound READ labelBound CONSTANT)
     Q_PROPERTY(bool confirmingDelete READ confirmingDelete NOTIFY changed)
 
 public:
@@ -126,6 +129,7 @@ public:
     QString renameText() const;
     void setRenameText(const QString& text);
     QString renameError() const;
+    int labelBound() const { return kLongestAssistantLabel; }
     bool confirmingDelete() const { return list_.confirmingDelete().has_value(); }
     const LabelSeriesList& list() const { return list_; }
 

@@ -124,6 +124,7 @@ Item {
             TextField {
                 id: field
 
+                TextBound.length: root.viewModel.labelBound
                 width: parent.width
                 leftPadding: AssistantLabelLook.sectionPadding
                 rightPadding: AssistantLabelLook.sectionPadding

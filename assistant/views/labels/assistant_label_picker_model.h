@@ -16,6 +16,7 @@
 
 #include "assistant/labels/assistant_label_picker.h"
 #include "core/observable.h"
+#include "settings/assistant/assistant_label.h"
 
 namespace korvane {
 
@@ -52,6 +53,8 @@ class AssistantLabelPickerModel : public QObject {
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY viewChanged)
     Q_PROPERTY(QString placeholder READ placeholder NOTIFY viewChanged)
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY viewChanged)
+    // The most the name field holds: what a label keeps.
+    Q_PROPERTY(int labelBound READ labelBound CONSTANT)
     Q_PROPERTY(bool canCreate READ canCreate NOTIFY viewChanged)
     Q_PROPERTY(bool atCap READ atCap NOTIFY viewChanged)
     Q_PROPERTY(QString createText READ createText NOTIFY viewChanged)
@@ -80,6 +83,7 @@ public:
     QString placeholder() const { return text(view_.placeholder); }
     QString query() const { return text(picker_.query); }
     void setQuery(const QString& query);
+    int labelBound() const { return kLongestAssistantLabel; }
     bool canCreate() const { return view_.canCreate; }
     bool atCap() const { return view_.atCap; }
     QString createText() const { return text(view_.createText); }

@@ -155,6 +155,7 @@ Item {
                 id: input
 
                 objectName: "attendee-input"
+                TextBound.length: TextBound.longest
                 implicitHeight: AssistantMeetingsTheme.attendeeChipHeight
                 padding: 0
                 text: editor.draft

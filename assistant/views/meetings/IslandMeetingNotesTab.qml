@@ -43,6 +43,7 @@ Item {
 
             TextArea {
                 objectName: "notesEditor"
+                TextBound.length: TextBound.longest
                 Accessible.name: tab.model ? tab.model.editorCaption : ""
                 background: null
                 wrapMode: TextEdit.Wrap

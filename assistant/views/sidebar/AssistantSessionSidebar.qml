@@ -131,6 +131,7 @@ Item {
                     TextField {
                         id: search
 
+                        TextBound.length: TextBound.longest
                         Layout.fillWidth: true
                         background: null
                         padding: 0

@@ -245,6 +245,7 @@ Item {
                         TextField {
                             id: renameField
 
+                            TextBound.length: TextBound.longest
                             x: AssistantSidebarLook.renamePadding
                             y: AssistantSidebarLook.renameVerticalPadding
                             width: parent.width - 2 * AssistantSidebarLook.renamePadding

@@ -119,6 +119,7 @@ Rectangle {
                         FormField {
                             id: nameField
 
+                            TextBound.length: TextBound.longest
                             placeholderText: qsTr("e.g. Java interviews")
                             Accessible.name: qsTr("Name")
                             text: sheet.viewModel.name
@@ -161,6 +162,7 @@ Rectangle {
                             text: qsTr("Label")
                         }
                         FormField {
+                            TextBound.length: TextBound.longest
                             placeholderText: qsTr("e.g. Daily standup")
                             Accessible.name: qsTr("Label")
                             text: sheet.viewModel.defaultLabel
@@ -174,6 +176,7 @@ Rectangle {
                     footer: qsTr("The assistant answers from this background — experience, skills, and perspective.")
 
                     FormField {
+                        TextBound.length: TextBound.longest
                         minimumLines: 2
                         maximumLines: 4
                         placeholderText: qsTr("e.g. Senior Java developer, 8 years of backend work")
@@ -188,6 +191,7 @@ Rectangle {
                     footer: qsTr("Everyone but you is captured on one channel, so the transcript can't tell voices apart. Naming people here is what lets the assistant tell them apart in what it writes.")
 
                     FormField {
+                        TextBound.length: TextBound.longest
                         minimumLines: 1
                         maximumLines: 3
                         placeholderText: qsTr("e.g. Priya (PM), Tom (backend), Lena (design)")
@@ -202,6 +206,7 @@ Rectangle {
                     footer: qsTr("Anything else the assistant should know or do — the company, the position, topics to emphasize or avoid. Becomes part of the assistant's instructions.")
 
                     FormTextArea {
+                        TextBound.length: TextBound.longest
                         Layout.fillWidth: true
                         Layout.minimumHeight: ThemeMetrics.templateContextHeight
                         Layout.preferredHeight: Math.max(ThemeMetrics.templateContextHeight,

@@ -18,6 +18,7 @@ RowLayout {
     spacing: ThemeMetrics.spacingM
 
     SettingsTextField {
+        TextBound.length: TextBound.longest
         Layout.fillWidth: true
         Layout.topMargin: ThemeMetrics.spacingHairline
         Layout.bottomMargin: ThemeMetrics.spacingHairline
@@ -33,6 +34,7 @@ RowLayout {
         color: ThemeColours.textTertiary
     }
     SettingsTextField {
+        TextBound.length: TextBound.longest
         Layout.fillWidth: true
         placeholderText: qsTr("Replace with")
         Accessible.name: qsTr("Replace with")

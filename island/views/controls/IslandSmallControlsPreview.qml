@@ -60,8 +60,16 @@ Rectangle {
             }
         }
         IslandSectionTitle { text: qsTr("Your Role") }
-        IslandTextField { width: parent.width; prompt: qsTr("Product manager, interviewer, …") }
-        IslandTextField { width: parent.width; text: qsTr("Engineering lead") }
+        IslandTextField {
+            width: parent.width
+            prompt: qsTr("Product manager, interviewer, …")
+            TextBound.length: TextBound.longest
+        }
+        IslandTextField {
+            width: parent.width
+            text: qsTr("Engineering lead")
+            TextBound.length: TextBound.longest
+        }
         IslandWarning {
             width: parent.width
             message: qsTr("The notes could not be written: the engine did not answer in time. Try again, or choose another engine in Setup; the transcript is kept.")

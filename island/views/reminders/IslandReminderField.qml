@@ -32,6 +32,7 @@ IslandFieldBackground {
         TextField {
             id: input
 
+            TextBound.length: TextBound.longest
             Layout.fillWidth: true
             Layout.fillHeight: true
             text: field.list.draft

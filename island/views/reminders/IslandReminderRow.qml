@@ -284,6 +284,7 @@ Item {
         id: renameField
 
         TextField {
+            TextBound.length: TextBound.longest
             text: reminder.list.renameText
             placeholderText: reminder.row.title
             placeholderTextColor: ThemeColours.withAlpha(ThemeColours.islandText, 0.32)

@@ -66,6 +66,7 @@ Rectangle {
                 id: folderName
 
                 objectName: "folderNameField"
+                TextBound.length: chooser.viewModel.nameBound
                 Layout.fillWidth: true
                 placeholderText: qsTr("Folder name")
                 Accessible.name: qsTr("Folder name")
@@ -294,6 +295,7 @@ Rectangle {
 
             TextField {
                 objectName: "locationField"
+                TextBound.length: TextBound.longest
                 Layout.fillWidth: true
                 // The name or path has the keyboard as the window opens: typing names the file
                 // and Return confirms, as the confirming button does.

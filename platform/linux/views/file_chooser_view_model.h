@@ -20,6 +20,7 @@
 #include <QMap>
 #include <QString>
 #include <QVariantList>
+#include <climits>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -44,6 +45,8 @@ class FileChooserViewModel : public QAbstractListModel {
     Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY locationChanged)
     Q_PROPERTY(bool multipleSelection READ multipleSelection CONSTANT)
     Q_PROPERTY(bool canCreateFolders READ canCreateFolders CONSTANT)
+    // The most a new folder's name holds: the longest name the file system keeps (NAME_MAX).
+    Q_PROPERTY(int nameBound READ nameBound CONSTANT)
     Q_PROPERTY(QString message READ message CONSTANT)
     Q_PROPERTY(QString confirmTitle READ confirmTitle CONSTANT)
     Q_PROPERTY(QString title READ title CONSTANT)
@@ -79,6 +82,7 @@ public:
     bool canConfirm() const;
     bool multipleSelection() const { return request_.multipleSelection; }
     bool canCreateFolders() const { return request_.canCreateFolders; }
+    int nameBound() const { return NAME_MAX; }
     QString message() const { return QString::fromStdString(request_.message); }
     // The request's prompt, else "Open".
     QString confirmTitle() const;

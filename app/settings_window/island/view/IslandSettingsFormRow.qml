@@ -359,6 +359,7 @@ Loader {
             SettingsTextField {
                 id: field
 
+                TextBound.length: TextBound.longest
                 Layout.fillWidth: true
                 Accessible.ignored: !field.enabled
                 text: rowLoader.row.text

@@ -104,6 +104,7 @@ Column {
                 title: qsTr("Who You Are")
 
                 IslandTextField {
+                    TextBound.length: TextBound.longest
                     width: parent.width
                     label: qsTr("Who You Are")
                     prompt: qsTr("e.g. Senior Java developer, 8 years of backend work")
@@ -125,6 +126,7 @@ Column {
                         ScrollBar.vertical.policy: ScrollBar.AlwaysOff
 
                         TextArea {
+                            TextBound.length: TextBound.longest
                             Accessible.name: qsTr("Extra Context")
                             text: card.viewModel.context
                             textFormat: TextEdit.PlainText

@@ -102,6 +102,7 @@ Item {
                 TextField {
                     id: nameField
 
+                    TextBound.length: TextBound.longest
                     visible: header.viewModel.renaming
                     Layout.maximumWidth: IslandMeetingsTheme.meetingHeaderNameMaxWidth
                     Layout.fillWidth: true

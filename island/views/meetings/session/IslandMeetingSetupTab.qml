@@ -332,6 +332,7 @@ ScrollView {
                 text: qsTr("Who You Are")
             }
             IslandTextField {
+                TextBound.length: TextBound.longest
                 Layout.fillWidth: true
                 label: qsTr("Who You Are")
                 prompt: qsTr("e.g. Product manager on the Payments team")
@@ -353,6 +354,7 @@ ScrollView {
                 background: IslandFieldBackground {}
 
                 TextArea {
+                    TextBound.length: TextBound.longest
                     text: tab.viewModel.background
                     wrapMode: TextEdit.Wrap
                     color: ThemeColours.islandText
@@ -379,6 +381,7 @@ ScrollView {
                 text: qsTr("Recurring Series")
             }
             IslandTextField {
+                TextBound.length: TextBound.longest
                 Layout.fillWidth: true
                 label: qsTr("Recurring Series")
                 prompt: qsTr("e.g. Daily standup")

@@ -84,6 +84,7 @@ Column {
             TextField {
                 id: field
 
+                TextBound.length: TextBound.longest
                 anchors.fill: parent
                 leftPadding: IslandMeetingsTheme.meetingFollowUpFieldInset
                 rightPadding: IslandMeetingsTheme.meetingFollowUpFieldInset
