@@ -12,8 +12,9 @@
 // tested against a stand-in server on loopback that wants its key, and saved with the key in the
 // desktop's secret service, which a test after a restart needs; a shortcut recorded with a key
 // beyond the letters, named as the desktop names it; and the weekly report, which shows on the
-// desktop's notification server and whose click opens the statistics; and the panes and About's
-// links reached from the keyboard alone.
+// desktop's notification server and whose click opens the statistics; the panes and About's
+// links reached from the keyboard alone; and a 40 MB paste into a new template, which the field
+// cuts to what it holds while the program keeps answering.
 
 #include <sys/stat.h>
 
@@ -234,6 +235,47 @@ TEST_F(SettingsJourney, CalendarHistoryAndEngineModelsSayWhatIsThere) {
     ASSERT_TRUE(clickNamed("Open Engine Models"));
     EXPECT_TRUE(waitForText("On-Device Models"));
     EXPECT_TRUE(waitForText("No remote models added yet."));
+    finish();
+}
+
+// 40 MB copied in another program and pasted into a new template's "Who You Are": the field
+// takes the most it holds and says so at once, Cancel still closes the sheet, and the program
+// ends in order on SIGTERM sent as the next such paste is taken. The paste had held the program for minutes in Qt's text layout, deaf
+// to the island, the tray, its shortcuts and SIGTERM alike.
+TEST_F(SettingsJourney, AFortyMegabytePasteIntoATemplateIsCutAndTheProgramStillAnswers) {
+    const std::string line = "The quick brown fox jumps over the lazy dog 0123\n";
+    std::string text;
+    while (text.size() + line.size() <= 40'000'000)
+        text += line;
+    const auto copy = copyInAnotherProgram("UTF8_STRING", text);
+    ASSERT_TRUE(copy);
+    ASSERT_TRUE(pickFromTray("Settings\u2026"));
+    ASSERT_TRUE(waitFor([&] { return windowTitled("Korvane Settings").has_value(); },
+                        "Settings… in the tray menu opens the settings window"));
+    ASSERT_TRUE(clickNamed("AI Assistant"));
+    ASSERT_TRUE(clickNamed("Add Template\u2026"));
+    ASSERT_TRUE(waitFor([&] { return windowTitled("New Template").has_value(); },
+                        "Add Template… opens the template editor"));
+    ASSERT_TRUE(clickNamed("Who You Are"));
+    input().chord({"Control_L", "v"});
+    EXPECT_TRUE(waitFor(
+        [] {
+            for (const ShownObject& tip : accessibleToolTips("Korvane"))
+                if (tip.name.starts_with("This field holds at most 32"))
+                    return true;
+            return false;
+        },
+        "the field says at once that it holds no more"));
+    ASSERT_TRUE(alive("the paste"));
+    ASSERT_TRUE(clickNamed("Cancel"));
+    EXPECT_TRUE(waitFor([&] { return !windowTitled("New Template").has_value(); },
+                        "Cancel closes the template editor"));
+    // SIGTERM sent as the next paste is taken ends the program in order all the same.
+    ASSERT_TRUE(clickNamed("Add Template\u2026"));
+    ASSERT_TRUE(waitFor([&] { return windowTitled("New Template").has_value(); },
+                        "Add Template… opens the template editor again"));
+    ASSERT_TRUE(clickNamed("Who You Are"));
+    input().chord({"Control_L", "v"});
     finish();
 }
 

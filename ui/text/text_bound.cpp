@@ -159,7 +159,9 @@ bool TextBound::keyTyped(QEvent* event) {
         key->accept();
         return true;
     }
-    if (printable(key->text())) {
+    // A character typed as Qt's fields type it: with Ctrl or Super held, a key is a shortcut.
+    if (printable(key->text()) &&
+        !(key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
         if (key->text().size() <= room(true))
             return false;
         key->accept();
