@@ -1,6 +1,7 @@
 #include "core/http/http_client.h"
 
 #include <curl/curl.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <cctype>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "core/http/curl_library.h"
+#include "core/http/public_host.h"
 #include "core/http/url.h"
 #include "core/logger.h"
 
@@ -118,6 +120,8 @@ struct Transfer {
     HttpResponse response;
     bool headDelivered = false;
     bool stoppedByReceiver = false;
+    // An address a request for public addresses only did not connect to.
+    bool refusedAddress = false;
     // When a byte last moved either way, for the idle limit.
     std::chrono::steady_clock::time_point lastActivity = std::chrono::steady_clock::now();
     curl_off_t lastReceived = 0;
@@ -208,6 +212,19 @@ int onProgress(void* user, curl_off_t, curl_off_t received, curl_off_t, curl_off
     return transfer.cancelled() ? 1 : 0;
 }
 
+// Opens the socket of each connection libcurl makes for a request that may reach public addresses
+// only: called with the address itself, after every name has been mapped and resolved, so it
+// judges where the connection goes whatever the URL spelled. A refused address gets no socket,
+// and libcurl goes on to the host's next address.
+curl_socket_t openPublicSocket(void* user, curlsocktype, curl_sockaddr* address) noexcept {
+    auto& transfer = *static_cast<Transfer*>(user);
+    if (!isPublicAddress(&address->addr, address->addrlen)) {
+        transfer.refusedAddress = true;
+        return CURL_SOCKET_BAD;
+    }
+    return ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+}
+
 // Lets a cancelling thread interrupt the transfer's wait at once. The multi handle is dropped
 // under the lock before it is cleaned up, since a cancel callback can still be running on another
 // thread after its subscription is gone.
@@ -265,6 +282,10 @@ void configure(CURL* easy, const HttpRequest& request, Transfer& transfer, curl_
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     // An empty proxy switches proxies off, including those named in the environment.
     curl_easy_setopt(easy, CURLOPT_PROXY, request.proxy ? request.proxy->c_str() : "");
+    if (request.publicAddressesOnly && !(request.proxy && !request.proxy->empty())) {
+        curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, openPublicSocket);
+        curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, &transfer);
+    }
     if (request.totalTimeout) {
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, clampedMilliseconds(*request.totalTimeout));
     }
@@ -493,6 +514,13 @@ Result<HttpResponse> performTransfer(const HttpRequest& request,
         const std::string detail =
             errorText[0] ? scrubbed(errorText, request) : curl_easy_strerror(code);
         Error error = errorFor(code, request, transfer.stoppedByReceiver);
+        if (transfer.refusedAddress && code == CURLE_COULDNT_CONNECT) {
+            return failWith(
+                {"refused", fmt::format("{} is on this computer or its network, which this request "
+                                        "may not reach.",
+                                        redactedOrigin(request.url))},
+                detail);
+        }
         // A host the system has no route to (no network, or one that blocks the connection)
         // is told apart from a server that refused, so callers can say which network is missing.
         long osError = 0;

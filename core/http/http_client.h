@@ -20,6 +20,8 @@
 //   "tls"              no trusted secure connection (certificates are always verified)
 //   "timeout"          a time limit of the request ran out
 //   "redirect"         too many redirects, or a redirect to a scheme that is not allowed
+//   "refused"          every address of the host is this computer or its network, and the
+//                      request asked for public addresses only (nothing was sent to any)
 //   "cancelled"        the cancellation token fired (or the client was destroyed)
 //   "stopped"          the request's onData returned false
 //   "network"          any other transport failure

@@ -16,9 +16,11 @@
 #include <thread>
 
 #include "core/logger.h"
+#include "core/testing/ctype_locale.h"
 #include "core/testing/event_deadline.h"
 #include "core/testing/log_capture.h"
 #include "core/testing/loopback_http_server.h"
+#include "core/testing/loopback_listener.h"
 
 namespace korvane {
 namespace {
@@ -498,6 +500,44 @@ TEST_F(HttpClientTest, FailuresComeBackAsTypedErrors) {
         EXPECT_EQ(response.error().code, c.code) << c.url << ": " << response.error().message;
         EXPECT_NE(response.error().message.find(c.inMessage), std::string::npos)
             << response.error().message;
+    }
+}
+
+TEST_F(HttpClientTest, ARequestForPublicAddressesOnlyConnectsToNoAddressOfThisComputer) {
+    // A service of this computer: it counts every connection made to it.
+    testing::LoopbackListener listener;
+    // The program runs under the user's locale, where libcurl maps names that are not ASCII.
+    testing::CtypeLocale utf8("C.UTF-8");
+    ASSERT_TRUE(utf8.set());
+    const std::string port = std::to_string(listener.port());
+    const std::string urls[] = {
+        "http://127.0.0.1:" + port + "/admin",
+        // Names the library resolves to loopback itself.
+        "http://localhost:" + port + "/admin",
+        "http://printer.localhost:" + port + "/admin",
+        "http://127.1:" + port + "/admin",
+        "https://127.0.0.1:" + port + "/",
+        // Spellings the library's IDNA step maps to 127.0.0.1 before it resolves them.
+        "https://１２７.０.０.１:" + port + "/",
+        "https://①②⑦.0.0.1:" + port + "/",
+        "https://127.0。0。1:" + port + "/",
+    };
+    for (const std::string& url : urls) {
+        SCOPED_TRACE(url);
+        HttpRequest request;
+        request.url = url;
+        request.publicAddressesOnly = true;
+        const int before = listener.connections();
+        const auto refused = client_.perform(request);
+        ASSERT_FALSE(refused.ok());
+        EXPECT_EQ(refused.error().code, "refused") << refused.error().message;
+        EXPECT_EQ(refused.error().message.find("/admin"), std::string::npos);
+        EXPECT_EQ(listener.connections(), before) << "connected to this computer";
+
+        // The same request that may go anywhere reaches the listener, which closes it unanswered.
+        request.publicAddressesOnly = false;
+        EXPECT_FALSE(client_.perform(request).ok());
+        EXPECT_EQ(listener.connections(), before + 1);
     }
 }
 

@@ -55,6 +55,14 @@ struct HttpRequest {
     bool followRedirects = true;
     int maxRedirects = 10;
 
+    // Connect only to public addresses (core/http/public_host.h's isPublicAddress): every
+    // address the host resolves to is judged as its connection opens, before a byte goes out, on
+    // every redirect followed too, so that a name that resolves to this computer or its network
+    // reaches none of it. An address refused is passed over for the host's next one; a request
+    // left with none fails with "refused". Through a proxy the proxy makes the connection, and
+    // the proxy's own address, which the user chose, is not judged.
+    bool publicAddressesOnly = false;
+
     // Called once with status, headers and final URL (body empty) before the first chunk of the
     // body, or at the end when the body is empty; set it to learn the status before streaming.
     std::function<void(const HttpResponse& head)> onResponse;

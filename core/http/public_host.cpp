@@ -1,10 +1,13 @@
 #include "core/http/public_host.h"
 
 #include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -89,7 +92,9 @@ bool isLocalIpv4(std::uint32_t address) {
            within(0x7f000000, 8) ||   // loopback
            within(0xa9fe0000, 16) ||  // link-local
            within(0xac100000, 12) ||  // private
+           within(0xc0000000, 24) ||  // protocol assignments
            within(0xc0a80000, 16) ||  // private
+           within(0xc6120000, 15) ||  // benchmarking
            within(0xe0000000, 3);     // multicast, reserved, broadcast
 }
 
@@ -101,6 +106,10 @@ bool isLocalIpv6(const Ipv6Bytes& bytes) {
         return true;
     if ((bytes[0] & 0xfe) == 0xfc || bytes[0] == 0xff)  // fc00::/7, ff00::/8
         return true;
+    // 64:ff9b:1::/48, the NAT64 prefix a network gives itself: what it translates to is its own.
+    if (bytes[0] == 0x00 && bytes[1] == 0x64 && bytes[2] == 0xff && bytes[3] == 0x9b &&
+        bytes[4] == 0x00 && bytes[5] == 0x01)
+        return true;
     const auto carried = embeddedIpv4(bytes);
     return carried && isLocalIpv4(*carried);
 }
@@ -108,12 +117,37 @@ bool isLocalIpv6(const Ipv6Bytes& bytes) {
 }  // namespace
 
 bool isPublicHost(std::string_view host) {
+    // The HTTP library maps a name that is not ASCII before it resolves it: "①②⑦.0.0.1" and
+    // "api.ⓛⓞⓒⓐⓛⓗⓞⓢⓣ" connect to 127.0.0.1 and api.localhost. Such a spelling is never judged as
+    // it stands.
+    if (std::any_of(host.begin(), host.end(),
+                    [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+        return false;
     // Addresses first: "2130706433" is one label, and an IPv6 literal has no dot.
     if (const auto ipv4 = ipv4Of(host))
         return !isLocalIpv4(*ipv4);
     if (const auto ipv6 = ipv6Of(host))
         return !isLocalIpv6(*ipv6);
     return !isLocalName(host);
+}
+
+bool isPublicAddress(const sockaddr* address, std::size_t length) {
+    if (!address || length < sizeof(sa_family_t))
+        return false;
+    if (address->sa_family == AF_INET && length >= sizeof(sockaddr_in)) {
+        sockaddr_in ipv4{};
+        std::memcpy(&ipv4, address, sizeof ipv4);
+        return !isLocalIpv4(ntohl(ipv4.sin_addr.s_addr));
+    }
+    if (address->sa_family == AF_INET6 && length >= sizeof(sockaddr_in6)) {
+        sockaddr_in6 ipv6{};
+        std::memcpy(&ipv6, address, sizeof ipv6);
+        Ipv6Bytes bytes{};
+        std::copy(std::begin(ipv6.sin6_addr.s6_addr), std::end(ipv6.sin6_addr.s6_addr),
+                  bytes.begin());
+        return !isLocalIpv6(bytes);
+    }
+    return false;
 }
 
 }  // namespace korvane

@@ -40,11 +40,12 @@ UrlHandle parse(std::string_view url, std::string_view defaultScheme) {
 
 std::optional<std::string> part(CURLU* handle, CURLUPart which, unsigned flags = 0) {
     char* value = nullptr;
-    if (curl_url_get(handle, which, &value, flags) != CURLUE_OK || !value)
+    const CURLUcode code = curl_url_get(handle, which, &value, flags);
+    // A host that cannot be mapped is handed out as it stands, beside the error.
+    std::unique_ptr<char, void (*)(void*)> held(value, curl_free);
+    if (code != CURLUE_OK || !value)
         return std::nullopt;
-    std::string copy(value);
-    curl_free(value);
-    return copy;
+    return std::string(value);
 }
 
 // An absolute URL as it stands (no default scheme added), with the schemes curl supports.
@@ -78,6 +79,19 @@ std::optional<UrlParts> urlParts(std::string_view url) {
         return std::nullopt;
     return UrlParts{std::move(*scheme), std::move(*host), part(handle.get(), CURLUPART_PORT),
                     part(handle.get(), CURLUPART_PATH).value_or("/")};
+}
+
+std::optional<std::string> urlConnectionHost(std::string_view url) {
+    UrlHandle handle = newUrl();
+    if (!handle || curl_url_set(handle.get(), CURLUPART_URL, std::string(url).c_str(),
+                                CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
+        return std::nullopt;
+    }
+    // The same mapping, through the same library and locale, as a transfer's.
+    auto host = part(handle.get(), CURLUPART_HOST, CURLU_PUNYCODE);
+    if (!host || host->empty())
+        return std::nullopt;
+    return host;
 }
 
 std::optional<std::string> resolvedUrl(std::string_view base, std::string_view reference) {

@@ -40,6 +40,14 @@ struct UrlParts {
 };
 std::optional<UrlParts> urlParts(std::string_view url);
 
+// The host libcurl connects to for the absolute URL `url`: its host as urlParts reads it, a name
+// that is not ASCII mapped as libcurl's own IDNA step maps it before the name is resolved
+// ("https://１２７.０.０.１/" connects to "127.0.0.1", "https://münchen.de/" to
+// "xn--mnchen-3ya.de"). Nothing when `url` does not parse or has no host, or when its host has no
+// such form (under a locale that is not UTF-8 libcurl maps no name that is not ASCII): libcurl
+// then connects nowhere either.
+std::optional<std::string> urlConnectionHost(std::string_view url);
+
 // `reference` (absolute, or relative such as a redirect's Location) read against `base`, or
 // nothing when either does not parse.
 std::optional<std::string> resolvedUrl(std::string_view base, std::string_view reference);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/testing/ctype_locale.h"
+
 namespace korvane {
 namespace {
 
@@ -49,6 +51,37 @@ TEST(UrlParts, PartsAsWritten) {
     EXPECT_EQ(urlParts("http://studio.local")->port, std::nullopt);
     EXPECT_EQ(urlParts("http://"), std::nullopt);
     EXPECT_EQ(urlParts("no scheme"), std::nullopt);
+}
+
+TEST(UrlParts, TheConnectionHostIsTheHostAsTheLibraryMapsIt) {
+    struct Case {
+        const char* url;
+        std::optional<std::string> underUtf8;
+        std::optional<std::string> underC;
+    } cases[] = {
+        {"https://１２７.０.０.１:631/", "127.0.0.1", std::nullopt},
+        {"https://①②⑦.0.0.1/", "127.0.0.1", std::nullopt},
+        {"https://127.0。0。1/", "127.0.0.1", std::nullopt},
+        {"https://¹²⁷.0.0.1/", "127.0.0.1", std::nullopt},
+        {"https://api.ⓛⓞⓒⓐⓛⓗⓞⓢⓣ/", "api.localhost", std::nullopt},
+        {"https://%EF%BC%91%EF%BC%92%EF%BC%97.0.0.1/", "127.0.0.1", std::nullopt},
+        {"https://münchen.de/", "xn--mnchen-3ya.de", std::nullopt},
+        // Decoded after the library writes IPv4 numbers out: the resolver reads "127.1" too.
+        {"https://%31%32%37.1/", "127.1", "127.1"},
+        {"https://0x7f.1/", "127.0.0.1", "127.0.0.1"},
+        {"https://Example.COM/a", "Example.COM", "Example.COM"},
+        {"https://[::1]:8080/", "[::1]", "[::1]"},
+        {"no scheme", std::nullopt, std::nullopt},
+    };
+    for (const char* locale : {"C.UTF-8", "C"}) {
+        testing::CtypeLocale set(locale);
+        ASSERT_TRUE(set.set()) << locale;
+        for (const auto& c : cases) {
+            EXPECT_EQ(urlConnectionHost(c.url),
+                      std::string_view(locale) == "C" ? c.underC : c.underUtf8)
+                << c.url << " under " << locale;
+        }
+    }
 }
 
 TEST(UrlParts, ReferencesResolveAgainstTheirBase) {

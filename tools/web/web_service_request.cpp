@@ -25,18 +25,29 @@ std::optional<std::string> comparableOrigin(std::string_view url) {
     return asciiLowercased(*origin);
 }
 
+// Whether the host `url` connects to is public, read as the HTTP library reads it
+// ("https://１２７.０.０.１/" connects to 127.0.0.1); a host it cannot read connects nowhere and
+// is none.
+bool connectsToPublicHost(std::string_view url) {
+    const auto host = urlConnectionHost(url);
+    return host && isPublicHost(*host);
+}
+
 // Whether a secure redirect to `next` steps down from one of the addresses before it (the one
 // first asked, the one redirecting): from https to plain http, or from a public host to a local
 // one ("http://2130706433:631/" is this computer's printer service).
-bool stepsDown(const UrlParts& next, std::initializer_list<std::string_view> before) {
-    const bool toLocal = !isPublicHost(next.host);
+bool stepsDown(std::string_view next, std::initializer_list<std::string_view> before) {
+    const auto nextParts = urlParts(next);
+    if (!nextParts)
+        return true;
+    const bool toLocal = !connectsToPublicHost(next);
     for (const std::string_view address : before) {
         const auto parts = urlParts(address);
         if (!parts)
             return true;
-        if (parts->scheme == "https" && next.scheme != "https")
+        if (parts->scheme == "https" && nextParts->scheme != "https")
             return true;
-        if (toLocal && isPublicHost(parts->host))
+        if (toLocal && connectsToPublicHost(address))
             return true;
     }
     return false;
@@ -56,8 +67,7 @@ std::optional<std::string> webServiceRedirect(std::string_view origin, std::stri
     if (!next)
         return std::nullopt;
     if (redirects == WebServiceRedirects::secure) {
-        const auto parts = urlParts(*next);
-        if (!parts || stepsDown(*parts, {origin, from}))
+        if (stepsDown(*next, {origin, from}))
             return std::nullopt;
         return next;
     }
@@ -115,6 +125,10 @@ Result<WebServiceAnswer> getWebService(const WebServiceTransport& transport, con
     // slow redirects cannot stretch a 20 s limit to four times that.
     const MonotonicTime deadline = clock.monotonicNow() + limits.timeout;
     std::string address = url;
+    // Whether the exchange has been on a public host: from then on every connection is judged by
+    // its address too, so that a name the redirect gives that resolves to this computer or its
+    // network reaches none of it.
+    bool beenPublic = false;
     for (int hop = 0;; ++hop) {
         if (!isAllowedWebServiceAddress(address))
             return fail("refused", "The address is not a secure web address.");
@@ -126,6 +140,7 @@ Result<WebServiceAnswer> getWebService(const WebServiceTransport& transport, con
         request.url = address;
         request.totalTimeout = left;
         request.followRedirects = false;
+        request.publicAddressesOnly = beenPublic;
         if (!userAgent.empty())
             request.headers.set("User-Agent", userAgent);
         std::string body;
@@ -141,8 +156,11 @@ Result<WebServiceAnswer> getWebService(const WebServiceTransport& transport, con
         auto response = transport(request, token);
         if (tooLarge)
             return fail("too-large", "The answer is too large.");
-        if (!response.ok())
+        if (!response.ok()) {
+            if (response.error().code == "refused")
+                return fail("redirect", "The service sent the request to another address.");
             return fail(response.error());
+        }
         if (isRedirect(response->status)) {
             const auto location = response->headers.value("Location");
             if (!location || hop >= kMaxRedirects)
@@ -150,6 +168,7 @@ Result<WebServiceAnswer> getWebService(const WebServiceTransport& transport, con
             auto next = webServiceRedirect(url, address, *location, limits.redirects);
             if (!next)
                 return fail("redirect", "The service sent the request to another address.");
+            beenPublic = beenPublic || connectsToPublicHost(address);
             address = std::move(*next);
             continue;
         }

@@ -34,9 +34,11 @@ inline constexpr std::size_t kWebServiceBodyCap = 10 * 1024 * 1024;
 // 0.0.0.0, private and link-local addresses, IPv4 inside IPv6) when either of them is public. So a
 // lyrics service on the internet cannot send the program's request on to a printer's page or a
 // debugger port of this computer by its address, while a stand-in on loopback may still send it to
-// another port of loopback. Host names are judged as written, not looked up: a public name that
-// resolves to a local address is followed. `sameOrigin`: only to the origin (scheme, host and port)
-// of the address first asked.
+// another port of loopback. A host is judged as the HTTP library connects to it ("１２７.０.０.１"
+// is 127.0.0.1), and once an exchange has been on a public host, every later connection is judged
+// by the address it goes to as well: a public name that resolves to a local address is refused as
+// the connection opens, before anything is sent. `sameOrigin`: only to the origin (scheme, host
+// and port) of the address first asked.
 enum class WebServiceRedirects { secure, sameOrigin };
 
 struct WebServiceLimits {
@@ -77,10 +79,10 @@ std::optional<std::string> webServiceRedirect(std::string_view origin, std::stri
 
 // GETs `url` (which must pass isAllowedWebServiceAddress) with the "User-Agent" `userAgent` (none
 // when empty). Fails with the client's error, "refused" for an address or redirect that is not
-// allowed, "redirect" for a redirect elsewhere than `limits` lets it go (or one too many),
-// "timeout" once the whole exchange has taken longer than the limit, or "too-large" for a body
-// over the cap. No failure's text names an address. A redirect that is not followed is never
-// asked for.
+// allowed, "redirect" for a redirect elsewhere than `limits` lets it go (or one too many, or one
+// whose host resolves to this computer or its network after a public host), "timeout" once the
+// whole exchange has taken longer than the limit, or "too-large" for a body over the cap. No
+// failure's text names an address. A redirect that is not followed is never asked for.
 Result<WebServiceAnswer> getWebService(const HttpClient& http, const std::string& url,
                                        const std::string& userAgent, const CancellationToken& token,
                                        WebServiceLimits limits = {});

@@ -7,12 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "core/http/http_client.h"
+#include "core/testing/ctype_locale.h"
 #include "core/testing/loopback_http_server.h"
+#include "core/testing/loopback_listener.h"
 
 namespace korvane {
 namespace {
@@ -137,6 +140,18 @@ TEST_F(WebServiceRequestTest, AnHttpsServiceNeverSendsTheRequestOnToThisComputer
              "https://[fe80::1%25eth0]/",
              "https://[fd00::1]/",
              "https://[::ffff:192.168.1.1]/",
+             "https://192.0.0.170/",
+             "https://198.18.0.1/",
+             "https://[64:ff9b:1::c0a8:101]/",
+             // Spellings the HTTP library maps to this computer or its network before it
+             // resolves them.
+             "https://１２７.０.０.１:631/",
+             "https://①②⑦.0.0.1:" + port + "/",
+             "https://127.0。0。1:" + port + "/",
+             "https://¹²⁷.0.0.1:" + port + "/",
+             "https://api.ⓛⓞⓒⓐⓛⓗⓞⓢⓣ:" + port + "/",
+             "https://１９２.１６８.１.１/",
+             "https://%EF%BC%91%EF%BC%92%EF%BC%97.0.0.1:" + port + "/",
              "http://lyrics.example/plain",
          })
         refused.push_back(form);
@@ -166,15 +181,20 @@ TEST_F(WebServiceRequestTest, AnHttpsServiceNeverSendsTheRequestOnToThisComputer
         return http.perform(request, token);
     };
     const std::string start = "https://lyrics.example/lyrics?artist=A&title=B";
-    for (const std::string& form : refused) {
-        SCOPED_TRACE(form);
-        location = form;
-        asked.clear();
-        auto answer = getWebService(transport, start, {}, {});
-        ASSERT_FALSE(answer);
-        EXPECT_EQ(answer.error().code, "redirect");
-        EXPECT_EQ(asked, std::vector<std::string>{start}) << "the redirect is never asked for";
-        EXPECT_EQ(elsewhereAsked.load(), 0);
+    // Under the user's UTF-8 locale the library maps the spellings; under "C" it reads none.
+    for (const char* locale : {"C.UTF-8", "C"}) {
+        testing::CtypeLocale set(locale);
+        ASSERT_TRUE(set.set()) << locale;
+        for (const std::string& form : refused) {
+            SCOPED_TRACE(form + " under " + locale);
+            location = form;
+            asked.clear();
+            auto answer = getWebService(transport, start, {}, {});
+            ASSERT_FALSE(answer);
+            EXPECT_EQ(answer.error().code, "redirect");
+            EXPECT_EQ(asked, std::vector<std::string>{start}) << "the redirect is never asked for";
+            EXPECT_EQ(elsewhereAsked.load(), 0);
+        }
     }
 
     // An https service may still send the request to another one on the internet.
@@ -195,6 +215,61 @@ TEST_F(WebServiceRequestTest, AnHttpsServiceNeverSendsTheRequestOnToThisComputer
         ASSERT_TRUE(followed) << followed.error().message;
         EXPECT_EQ(followed->body, "this computer");
         EXPECT_EQ(elsewhereAsked.load(), 1);
+    }
+}
+
+TEST_F(WebServiceRequestTest, AfterAPublicHostNoConnectionGoesToThisComputerWhateverTheName) {
+    // A service of this computer; it counts every connection made to it.
+    testing::LoopbackListener listener;
+    const std::string port = std::to_string(listener.port());
+    // The services on the internet answer with redirects; "rebound.example" is a public name
+    // whose resolver answers with this computer's address, which the real client is then asked
+    // to connect to, as it would be once the name resolved.
+    const std::map<std::string, std::string> redirects = {
+        {"https://lyrics.example/start", "https://rebound.example:" + port + "/lyrics"},
+        {"https://lyrics.example/via-other", "https://other.example/onward"},
+        {"https://other.example/onward", "https://rebound.example:" + port + "/lyrics"},
+    };
+    const std::string rebound = "https://rebound.example:" + port;
+    const WebServiceTransport transport =
+        [&](const HttpRequest& request, const CancellationToken& token) -> Result<HttpResponse> {
+        if (const auto to = redirects.find(request.url); to != redirects.end()) {
+            HttpResponse answer;
+            answer.status = 302;
+            answer.headers.set("Location", to->second);
+            answer.finalUrl = request.url;
+            return answer;
+        }
+        HttpRequest resolved = request;
+        if (resolved.url.starts_with(rebound))
+            resolved.url = "https://127.0.0.1:" + port + resolved.url.substr(rebound.size());
+        return http.perform(resolved, token);
+    };
+    const struct {
+        const char* name;
+        std::string start;
+        bool connects;
+    } chains[] = {
+        {.name = "from a public host", .start = "https://lyrics.example/start", .connects = false},
+        {.name = "through another public host",
+         .start = "https://lyrics.example/via-other",
+         .connects = false},
+        // A stand-in on this computer may send the request to another of its services.
+        {.name = "from this computer", .start = service.url("/start"), .connects = true},
+    };
+    service.server().Get("/start", [&](const httplib::Request&, httplib::Response& response) {
+        redirect(response, rebound + "/lyrics");
+    });
+    for (const auto& chain : chains) {
+        SCOPED_TRACE(chain.name);
+        const int before = listener.connections();
+        auto answer = getWebService(transport, chain.start, {}, {});
+        ASSERT_FALSE(answer) << "the listener answers nothing";
+        EXPECT_EQ(listener.connections(), before + (chain.connects ? 1 : 0));
+        if (!chain.connects) {
+            EXPECT_EQ(answer.error().code, "redirect");
+            EXPECT_EQ(answer.error().message.find(port), std::string::npos);
+        }
     }
 }
 
