@@ -1,6 +1,7 @@
 #include "ui/text/emoji_rendering.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QTextLayout>
@@ -24,6 +25,10 @@ QString emojiDrawnText(const std::string& emoji) {
 }
 
 bool rendersAsEmoji(const std::string& text) {
+    // Without the font nothing draws as its emoji. Where fontconfig finds no font at all, Qt lays
+    // text out in a stand-in of no family, whose family name Qt 6.4 cannot read.
+    if (!QFontDatabase::hasFamily(emojiFamily()))
+        return false;
     QFont font(emojiFamily());
     font.setPixelSize(20);
     QTextLayout layout(emojiDrawnText(text), font);
