@@ -193,8 +193,19 @@ TEST(VdirReminderStoreTest, APriorityOutsideZeroToNineReadsAsNoneAndTheRestAsBef
     const struct {
         const char* written;
         int read;
-    } priorities[] = {{"0", 0},  {"1", 1},   {"9", 9},         {"10", 0},
-                      {"-1", 0}, {"255", 0}, {"2147483647", 0}};
+    } priorities[] = {{"0", 0},
+                      {"1", 1},
+                      {"9", 9},
+                      {"10", 0},
+                      {"-1", 0},
+                      {"255", 0},
+                      {"2147483647", 0},
+                      {"05", 5},
+                      {"+5", 5},
+                      {"-0", 0},
+                      // 2^32 + 5 and 2^64 + 5, which are no 5 whatever their number's width.
+                      {"4294967301", 0},
+                      {"18446744073709551621", 0}};
     for (const auto& priority : priorities) {
         SCOPED_TRACE(priority.written);
         const std::string line = std::string("PRIORITY:") + priority.written + "\r\n";

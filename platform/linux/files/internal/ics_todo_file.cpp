@@ -369,9 +369,10 @@ std::vector<IcsAlarmBlock> icsAlarmBlocks(const IcsChosenTodo& chosen) {
     return blocks;
 }
 
-// The reminder's repeat rules: its own RRULE lines that libical reads as a rule.
-std::vector<ReminderStoreRule> icsRules(const IcsChosenTodo& chosen) {
-    std::vector<ReminderStoreRule> rules;
+// The reminder's own lines named `name` (upper case): those right inside its VTODO, none of its
+// alarms', in the file's order.
+std::vector<const IcsTodoLine*> icsOwnLines(const IcsChosenTodo& chosen, std::string_view name) {
+    std::vector<const IcsTodoLine*> found;
     int depth = 0;
     for (std::size_t i = chosen.span.begin + 1; i < chosen.span.end; ++i) {
         const IcsTodoLine& line = chosen.lines[i];
@@ -379,15 +380,48 @@ std::vector<ReminderStoreRule> icsRules(const IcsChosenTodo& chosen) {
             ++depth;
         else if (line.name == "END")
             --depth;
-        if (depth != 0 || line.name != "RRULE")
-            continue;
-        icalproperty* rule = icalproperty_new_from_string(line.logical.c_str());
+        if (depth == 0 && line.name == name)
+            found.push_back(&line);
+    }
+    return found;
+}
+
+// The reminder's repeat rules: its own RRULE lines that libical reads as a rule.
+std::vector<ReminderStoreRule> icsRules(const IcsChosenTodo& chosen) {
+    std::vector<ReminderStoreRule> rules;
+    for (const IcsTodoLine* line : icsOwnLines(chosen, "RRULE")) {
+        icalproperty* rule = icalproperty_new_from_string(line->logical.c_str());
         if (rule && icalproperty_isa(rule) == ICAL_RRULE_PROPERTY)
-            rules.push_back(icsStoreRule(icalproperty_get_rrule(rule), line.physical));
+            rules.push_back(icsStoreRule(icalproperty_get_rrule(rule), line->physical));
         if (rule)
             icalproperty_free(rule);
     }
     return rules;
+}
+
+// The reminder's priority, read from the digits of its first own PRIORITY line: 0 (none) to 9,
+// the only values RFC 5545 has; any other number, or a value that is no number, is none. libical
+// reads the number into 32 bits, in which "PRIORITY:4294967301" (2^32 + 5) is 5, so its reading
+// is not taken.
+int icsPriority(const IcsChosenTodo& chosen) {
+    const auto lines = icsOwnLines(chosen, "PRIORITY");
+    if (lines.empty())
+        return 0;
+    const std::string value = lines.front()->value();
+    std::string_view digits = trimmedAscii(value);
+    bool negative = false;
+    if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) {
+        negative = digits.front() == '-';
+        digits.remove_prefix(1);
+    }
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), isDigit))
+        return 0;
+    // "007" is 7; "-0" is 0, and every other negative number is none.
+    digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size() - 1));
+    if (digits.size() != 1 || (negative && digits != "0"))
+        return 0;
+    return digits.front() - '0';
 }
 
 // A text as the file written from it reads back: libical's reader drops the blanks at either
@@ -415,11 +449,7 @@ ReminderStoreItem icsTodoItem(const IcsChosenTodo& chosen) {
         item.due = icsStoreDate(due, icalproperty_get_due(due));
     if (icalproperty* start = icalcomponent_get_first_property(todo, ICAL_DTSTART_PROPERTY))
         item.start = icsStoreDate(start, icalproperty_get_dtstart(start));
-    // The port's priorities are 0 (none) to 9; RFC 5545 has no others, so any other reads as none.
-    if (icalproperty* priority = icalcomponent_get_first_property(todo, ICAL_PRIORITY_PROPERTY)) {
-        const int value = icalproperty_get_priority(priority);
-        item.priority = value >= 0 && value <= 9 ? value : 0;
-    }
+    item.priority = icsPriority(chosen);
     // A cancelled to-do (as `todoman cancel` leaves it) is closed as a completed one is: never
     // open, never alerting.
     icalproperty* status = icalcomponent_get_first_property(todo, ICAL_STATUS_PROPERTY);
