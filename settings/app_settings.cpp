@@ -86,8 +86,11 @@ AppSettings& AppSettings::shared() {
 // announced and stored at once; a consistent store gets no write.
 void AppSettings::correctStaleChoices() {
     // A template deleted outside the program. Ids are compared as exact text: the stored id must
-    // be the template's canonical upper-case form.
-    if (const std::string& chosen = assistantTemplateID.get(); !chosen.empty()) {
+    // be the template's canonical upper-case form. While the stored list does not read (wholly or
+    // in part), the choice may name a template the program could not read: it is kept with the
+    // list.
+    if (const std::string& chosen = assistantTemplateID.get();
+        !chosen.empty() && !assistantTemplates.holdsUnreadValue()) {
         const auto& templates = assistantTemplates.get();
         const bool found = std::any_of(templates.begin(), templates.end(), [&](const auto& entry) {
             return entry.id.toString() == chosen;

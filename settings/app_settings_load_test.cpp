@@ -785,6 +785,25 @@ TEST(AppSettingsLoad, TemplateChoiceMustMatchTheUpperCaseId) {
     }
 }
 
+TEST(AppSettingsLoad, TheTemplateChoiceIsKeptWhileItsListDoesNotRead) {
+    const std::string chosen = "0A1B2C3D-4E5F-4071-8293-A4B5C6D7E8F9";
+    const PlistValue unreadable[] = {
+        bytesForTest("not json"),
+        PlistValue("a text"),
+        // The chosen template is the entry that does not decode (it has no name); the other loads.
+        bytesForTest(R"([{"id":")" + chosen +
+                     R"(","scenario":"exam"},)"
+                     R"({"id":"11111111-2222-4333-8444-555555555555","name":"Other",)"
+                     R"("scenario":"general"}])"),
+    };
+    for (const PlistValue& stored : unreadable) {
+        SettingsHarness harness({{"assistantTemplateID", chosen}, {"assistantTemplates", stored}});
+        AppSettings& s = harness.load();
+        EXPECT_EQ(s.assistantTemplateID.get(), chosen);
+        EXPECT_TRUE(harness.writes().empty());
+    }
+}
+
 TEST(AppSettingsLoad, ScreenCaptureDomainGivesScreenshotDefaults) {
     SettingsHarness harness({}, PlistDictionary{{"target", "clipboard"},
                                                 {"location", "~/Pictures/Shots"},

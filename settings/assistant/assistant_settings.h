@@ -36,7 +36,7 @@ struct AssistantSettings {
     // aside under "assistantTemplates.unreadable" before the list is next written.
     KeptAsideSetting<std::vector<AssistantTemplate>> assistantTemplates;
     // The chosen template's id (canonical upper-case UUID text) or empty. An id that names no
-    // template is cleared when the settings load.
+    // template is cleared when the settings load, unless the stored list did not read whole.
     Setting<std::string> assistantTemplateID;
     Setting<bool> assistantSessionHistoryEnabled;
     Setting<AssistantSessionRetention> assistantSessionRetention;
