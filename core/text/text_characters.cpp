@@ -146,6 +146,21 @@ std::string_view trimmedBy(std::string_view text, const Predicate& strip) {
 
 }  // namespace
 
+std::string withoutControlCharacters(std::string_view text) {
+    std::string kept;
+    kept.reserve(text.size());
+    for (std::size_t offset = 0; offset < text.size();) {
+        const std::size_t start = offset;
+        const char32_t character = nextCodePoint(text, offset);
+        if (u_charType(static_cast<UChar32>(character)) != U_CONTROL_CHAR) {
+            kept.append(text.substr(start, offset - start));
+        } else if (u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_WHITE_SPACE)) {
+            kept.push_back(' ');
+        }
+    }
+    return kept;
+}
+
 std::string trimmed(std::string_view text, CharacterClass characterClass) {
     return std::string(trimmedBy(
         text, [characterClass](char32_t character) { return isInClass(character, characterClass); }));

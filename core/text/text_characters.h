@@ -1,8 +1,9 @@
 #pragma once
 
 // Characters of UTF-8 text as a user sees them: counting user-perceived characters (grapheme
-// clusters), and trimming by a class of characters. Case mapping is in unicode_text.h. Bytes that are
-// not valid UTF-8 count as U+FFFD. Pure functions, safe from any thread.
+// clusters), trimming by a class of characters, and leaving control characters out. Case mapping
+// is in unicode_text.h. Bytes that are not valid UTF-8 count as U+FFFD. Pure functions, safe from
+// any thread.
 
 #include <cstddef>
 #include <limits>
@@ -46,6 +47,13 @@ bool containsCharacterOf(std::string_view text, CharacterClass characterClass);
 // The code point that starts at byte `offset` of `text` (U+FFFD for invalid bytes and past the
 // end).
 char32_t codePointAt(std::string_view text, std::size_t offset);
+
+// `text` as a line a person typed or pasted: each control character that is white space (tab and
+// the line breaks U+000A to U+000D and U+0085) a space, and every other control character (Unicode
+// category Cc: NUL, BEL, ESC, DEL, the C1 controls) left out; format characters such as the
+// zero-width joiner stay, and so do invalid bytes. "Pay rent\0 tomorrow" reads "Pay rent
+// tomorrow", "Call\nAnn" "Call Ann".
+std::string withoutControlCharacters(std::string_view text);
 
 // `text` without the characters of `characterClass` at either end.
 std::string trimmed(std::string_view text, CharacterClass characterClass);

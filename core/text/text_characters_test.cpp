@@ -81,6 +81,25 @@ TEST(TextCharactersTest, TrimsEachClassAtBothEndsOnly) {
         EXPECT_EQ(trimmed(c.text, c.characterClass), c.expected) << c.text;
 }
 
+TEST(TextCharactersTest, ControlCharactersAreLeftOutAndLineBreaksAreSpaces) {
+    using namespace std::string_literals;
+    const struct {
+        std::string text;
+        std::string expected;
+    } cases[] = {
+        {"Pay rent\0 tomorrow at 8"s, "Pay rent tomorrow at 8"},
+        {"Pay\x1B[31m rent\a\x7F", "Pay[31m rent"},
+        {"a\xC2\x80\xC2\x9F b", "a b"},  // C1 controls
+        {"Call\nAnn\r\n\tnow\x0B\x0C\xC2\x85", "Call Ann   now   "},
+        // Format characters are no controls: a joined emoji keeps its joiner.
+        {"👩‍💻", "👩‍💻"},
+        {"bad \xFF byte", "bad \xFF byte"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(withoutControlCharacters(c.text), c.expected) << c.text;
+}
+
 TEST(TextCharactersTest, TrimsByAnyPredicateCodePointByCodePoint) {
     const auto quoteOrStar = [](char32_t c) { return c == U'*' || c == U'\u201C' || c == U'\u201D'; };
     EXPECT_EQ(trimmedWhere("**\u201CBudget \u201Cx\u201D review\u201D**", quoteOrStar),

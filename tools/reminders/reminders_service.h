@@ -114,7 +114,9 @@ public:
 
     // The changes (reminders_service_changes.cpp). Only add() tells its caller why a change
     // failed; apply() and reopen() say whether the store took it, so that a view showing the
-    // change ahead of the store can take it back.
+    // change ahead of the store can take it back. The title add() and rename() are given is
+    // taken as core/text's withoutControlCharacters makes it: line breaks are spaces and other
+    // control characters are left out.
     Result<ReminderItem> add(const ReminderDraft& draft,
                              const std::optional<std::string>& listID = std::nullopt);
     bool apply(const ReminderChange& change, const std::string& id, ReminderUndo::Kind kind);

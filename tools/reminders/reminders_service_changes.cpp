@@ -90,7 +90,10 @@ void RemindersService::recordUndo(ReminderUndo::Kind kind, std::optional<Reminde
 
 Result<ReminderItem> RemindersService::add(const ReminderDraft& draft,
                                            const std::optional<std::string>& listID) {
-    auto added = env_.store.add(draft, listID ? listID : targetListID());
+    // A pasted title's control characters have no place in a reminder's file.
+    ReminderDraft taken = draft;
+    taken.title = withoutControlCharacters(draft.title);
+    auto added = env_.store.add(taken, listID ? listID : targetListID());
     if (!added) {
         logRefusal("Couldn't add a reminder", added.error());
         return added;
@@ -132,7 +135,7 @@ void RemindersService::reschedule(const std::string& id, const ReminderQuickTime
 }
 
 void RemindersService::rename(const std::string& id, const std::string& text) {
-    const std::string title = trimmed(text, CharacterClass::WhiteSpace);
+    const std::string title = trimmed(withoutControlCharacters(text), CharacterClass::WhiteSpace);
     if (title.empty())
         return;
     if (const auto held = firstWithID(reminders.get(), id); held && held->title == title)

@@ -261,6 +261,34 @@ TEST(IslandRemindersListModelTest, SubmitAddsTheReminderWhereTheScopeShowsItAndH
     EXPECT_FALSE(list->hasProblem());
 }
 
+TEST(IslandRemindersListModelTest, PastedControlCharactersAreLeftOutOfTheReminder) {
+    using namespace std::string_literals;
+    PageHarness page;
+    auto list = page.list();
+    // Text copied from a terminal or a program that writes NUL, ESC and BEL into its text.
+    list->setDraft(QString::fromStdString("pay rent\0 tomorrow at 8"s));
+    list->submit();
+    EXPECT_FALSE(list->hasProblem());
+    ASSERT_EQ(page.service.service->reminders.get().size(), 1u);
+    const ReminderItem added = page.service.service->reminders.get().front();
+    EXPECT_EQ(added.title, "Pay rent");
+    EXPECT_EQ(added.due, dueAfter(page.now(), 1, 8));
+
+    list->setDraft(QString::fromStdString("call\x1B Ann\a"));
+    list->submit();
+    const ReminderItem* call =
+        openReminder(*page.service.service, page.navigation.highlighted.get().value_or(""));
+    ASSERT_TRUE(call);
+    EXPECT_EQ(call->title, "Call Ann");
+
+    // A new title pasted into a row: its line break is a space, its bell is left out.
+    const QString key = QString::fromStdString(added.id);
+    list->beginRename(key);
+    list->setRenameText(QString::fromStdString("Pay\nthe rent\a"));
+    list->commitRename(key);
+    EXPECT_EQ(openReminder(*page.service.service, added.id)->title, "Pay the rent");
+}
+
 TEST(IslandRemindersListModelTest, ARefusedAdditionKeepsTheTextAndSaysWhyUntilTheNextEdit) {
     PageHarness page;
     auto list = page.list();

@@ -11,6 +11,7 @@
 
 #include "core/localized.h"
 #include "core/logger.h"
+#include "core/text/text_characters.h"
 #include "tools/reminders/phrases/reminder_grammar.h"
 #include "tools/reminders/reminder_calendar.h"
 
@@ -194,8 +195,10 @@ std::string phraseUtf8(const icu::UnicodeString& text) {
 ReminderDraft parseReminderPhrase(std::string_view text, WallTime now,
                                   const ReminderCalendar& calendar) {
     const ReminderGrammar& grammar = ReminderGrammar::shared();
+    // A pasted phrase is read as the reminder will take it, its control characters left out.
+    const std::string taken = withoutControlCharacters(text);
     icu::UnicodeString source = trimmedPhraseSpace(icu::UnicodeString::fromUTF8(
-        icu::StringPiece(text.data(), static_cast<int32_t>(text.size()))));
+        icu::StringPiece(taken.data(), static_cast<int32_t>(taken.size()))));
     {
         UErrorCode status = U_ZERO_ERROR;
         source = phraseMatcher(koreanRequestPattern(), source).replaceAll(u"기", status);

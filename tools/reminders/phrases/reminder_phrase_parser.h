@@ -5,7 +5,8 @@
 // any of eleven languages (English, German, Spanish, French, Italian, Portuguese, Polish,
 // Ukrainian, Chinese, Japanese, Korean) without being told which. Every rule of the grammar
 // (ReminderGrammar) reads its facts and blanks its words, the request words are blanked after,
-// the facts give the due (ReminderFacts), and what is left, cleaned, is the title.
+// the facts give the due (ReminderFacts), and what is left, cleaned, is the title. Control
+// characters are left out first ("Pay rent\0 tomorrow at 8" is read "Pay rent tomorrow at 8").
 //
 // A pure function of the text, the moment and the calendar: it reads no settings, touches no
 // store, never fails and keeps no state. The first call builds the grammar. Any thread.
