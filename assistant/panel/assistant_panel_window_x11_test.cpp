@@ -1,11 +1,12 @@
 // The assistant panel's controller over the real window and screens on a private X server with
 // openbox and a 25-pixel top bar: the first show, with nothing remembered, lands 40 points in from
-// the top-right corner of the work area, and the window manager's reports of the controller's own
-// placement are not stored as the user's.
+// the top-right corner of the work area, the window manager's reports of the controller's own
+// placement are not stored as the user's, and a panel the user moved shows again where it was left.
 
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QQuickWindow>
 #include <QScreen>
 
 #include "assistant/panel/assistant_panel_window_controller.h"
@@ -20,38 +21,59 @@
 namespace korvane {
 namespace {
 
-TEST(AssistantPanelOnX11, TheFirstShowLandsFortyPointsInFromTheWorkAreasTopRight) {
-    namespace pt = platform::testing;
-    const std::string name = pt::processDisplay("1440x900x24").name();
-    ASSERT_FALSE(name.empty()) << "Xvfb could not be started";
-    pt::OpenboxWindowManager windowManager(name);
-    ASSERT_TRUE(windowManager.ready()) << "openbox could not be started";
-    ASSERT_TRUE(windowManager.reserveTop(25));
-    const std::string problem = pt::guiApplicationOnPrivateDisplay();
-    ASSERT_TRUE(problem.empty()) << problem;
-    ASSERT_TRUE(pt::processEventsUntil(
-        [] { return QGuiApplication::primaryScreen()->availableGeometry().height() == 875; }));
+namespace pt = platform::testing;
 
+// A 1440 x 900 desktop whose work area leaves out a 25-pixel top bar, and the panel's controller
+// over it; `window` is the panel's latest window.
+class AssistantPanelOnX11 : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(name.empty()) << "Xvfb could not be started";
+        ASSERT_TRUE(windowManager.ready()) << "openbox could not be started";
+        ASSERT_TRUE(windowManager.reserveTop(25));
+        const std::string problem = pt::guiApplicationOnPrivateDisplay();
+        ASSERT_TRUE(problem.empty()) << problem;
+        ASSERT_TRUE(pt::processEventsUntil(
+            [] { return QGuiApplication::primaryScreen()->availableGeometry().height() == 875; }));
+        screens = std::make_unique<platform::ScreensX11>(name);
+        controller =
+            std::make_unique<AssistantPanelWindowController>(AssistantPanelControllerEnvironment{
+                .mainQueue = mainQueue,
+                .settings = settings,
+                .screens = *screens,
+                .notifications = notifications,
+                .makeWindow =
+                    [this](Size size, auto, auto) {
+                        auto made =
+                            std::make_unique<platform::AssistantPanelWindowQt>(size, nullptr);
+                        window = made.get();
+                        return made;
+                    },
+                .closeScreenshotViewer = {},
+            });
+    }
+
+    // Waits until the panel has the keyboard and its window stands at `place` on the desktop.
+    bool shownAt(QPoint place) {
+        return pt::processEventsUntil([&] {
+            mainQueue.runPending();
+            return window && window->isKey() && window->windowForTest().position() == place;
+        });
+    }
+
+    const std::string name = pt::processDisplay("1440x900x24").name();
+    pt::OpenboxWindowManager windowManager{name};
     testing::SettingsHarness harness;
     AppSettings& settings = harness.load();
     ManualScheduler mainQueue;
     NotificationCenter notifications;
-    platform::ScreensX11 screens(name);
+    std::unique_ptr<platform::ScreensX11> screens;
     platform::AssistantPanelWindowQt* window = nullptr;
-    AssistantPanelWindowController controller({
-        .mainQueue = mainQueue,
-        .settings = settings,
-        .screens = screens,
-        .notifications = notifications,
-        .makeWindow =
-            [&](Size size, auto, auto) {
-                auto made = std::make_unique<platform::AssistantPanelWindowQt>(size, nullptr);
-                window = made.get();
-                return made;
-            },
-        .closeScreenshotViewer = {},
-    });
-    controller.show();
+    std::unique_ptr<AssistantPanelWindowController> controller;
+};
+
+TEST_F(AssistantPanelOnX11, TheFirstShowLandsFortyPointsInFromTheWorkAreasTopRight) {
+    controller->show();
     mainQueue.runPending();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(pt::processEventsUntil([&] {
@@ -60,10 +82,34 @@ TEST(AssistantPanelOnX11, TheFirstShowLandsFortyPointsInFromTheWorkAreasTopRight
     })) << "at "
         << window->frame().x << "," << window->frame().y;
     EXPECT_EQ(window->minimumSize(), (Size{572, 340}));
-    EXPECT_EQ(controller.displayID(), 1u);
+    EXPECT_EQ(controller->displayID(), 1u);
     EXPECT_EQ(settings.assistantPanelAnchor.get(), std::nullopt);
-    controller.hide();
-    EXPECT_FALSE(controller.isShown());
+    controller->hide();
+    EXPECT_FALSE(controller->isShown());
+}
+
+TEST_F(AssistantPanelOnX11, APanelMovedByTheUserShowsAgainWhereItWasLeft) {
+    controller->show();
+    ASSERT_TRUE(shownAt({620, 65}));
+    // The user drags the panel along the top bar, as its backdrop moves its window.
+    const QPoint dragged(300, 65);
+    window->windowForTest().setPosition(dragged);
+    ASSERT_TRUE(pt::processEventsUntil([&] {
+        mainQueue.runPending();
+        return settings.assistantPanelAnchor.get().has_value();
+    }));
+    ASSERT_TRUE(shownAt(dragged));
+    const auto anchor = settings.assistantPanelAnchor.get();
+    // Each new window shows there again and leaves the place stored as it was.
+    for (int shown = 1; shown <= 3; ++shown) {
+        SCOPED_TRACE(shown);
+        controller->hide();
+        controller->show();
+        EXPECT_TRUE(shownAt(dragged))
+            << "at " << window->windowForTest().x() << "," << window->windowForTest().y();
+        EXPECT_EQ(settings.assistantPanelAnchor.get(), anchor);
+    }
+    controller->hide();
 }
 
 }  // namespace
