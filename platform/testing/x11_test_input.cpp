@@ -1,5 +1,6 @@
 #include "platform/testing/x11_test_input.h"
 
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
 #include <X11/extensions/XTest.h>
@@ -38,6 +39,27 @@ void X11TestInput::tap(unsigned long keysym) {
     const KeyCode code = XKeysymToKeycode(display_, keysym);
     XTestFakeKeyEvent(display_, code, True, CurrentTime);
     XTestFakeKeyEvent(display_, code, False, CurrentTime);
+    XSync(display_, False);
+}
+
+int X11TestInput::keycodeOf(unsigned long keysym) const {
+    int minKeycode = 0, maxKeycode = 0;
+    XDisplayKeycodes(display_, &minKeycode, &maxKeycode);
+    for (int keycode = minKeycode; keycode <= maxKeycode; ++keycode) {
+        if (XkbKeycodeToKeysym(display_, static_cast<KeyCode>(keycode), 0, 0) == keysym)
+            return keycode;
+    }
+    return 0;
+}
+
+void X11TestInput::pressKeycode(int keycode, bool down) {
+    XTestFakeKeyEvent(display_, static_cast<unsigned>(keycode), down ? True : False, CurrentTime);
+    XSync(display_, False);
+}
+
+void X11TestInput::tapKeycode(int keycode) {
+    XTestFakeKeyEvent(display_, static_cast<unsigned>(keycode), True, CurrentTime);
+    XTestFakeKeyEvent(display_, static_cast<unsigned>(keycode), False, CurrentTime);
     XSync(display_, False);
 }
 

@@ -34,6 +34,11 @@ public:
     // Down and up in one request buffer: a test process held up between the two (a loaded
     // machine) would otherwise leave the key down long enough for the server to repeat it.
     void tap(unsigned long keysym);
+    // The key whose first level is `keysym`, the key a user presses for it whatever its other
+    // levels hold (XK_less is the ISO <> key, never Shift and the comma key); 0 for none.
+    int keycodeOf(unsigned long keysym) const;
+    void pressKeycode(int keycode, bool down);
+    void tapKeycode(int keycode);
     void click(unsigned button);
     void button(unsigned button, bool down);
     // Moves the pointer as a mouse would (raw motion included), to desktop coordinates.

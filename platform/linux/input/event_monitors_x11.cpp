@@ -8,7 +8,6 @@
 #include <set>
 
 // Xlib after Qt: its macros (None, Bool, KeyPress) would rewrite Qt's names.
-#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 
 #include "platform/input/event_monitor_registry.h"
@@ -56,12 +55,6 @@ unsigned buttonsOf(unsigned xMask) {
     if (xMask & Button2Mask)
         buttons |= mouse_button::other;
     return buttons;
-}
-
-std::int64_t keyCodeOf(unsigned long keysym, unsigned keycode) {
-    if (const auto code = canonicalKeyCode(keysym))
-        return *code;
-    return kX11OnlyKeyCodeBase + keycode;
 }
 
 // The pointer as the X server sees it now.
@@ -137,28 +130,23 @@ private:
         return flags;
     }
 
-    // Qt names a letter or symbol key by its character whatever the modifiers; other keys have
-    // none.
-    static std::string charactersIgnoringModifiers(const QKeyEvent& key) {
-        const int name = key.key();
-        if (name < Qt::Key_Space || name > Qt::Key_ydiaeresis)
-            return {};
-        return QString(QChar(name)).toLower().toStdString();
-    }
-
-    // The name of a key the canonical table does not place, by the symbol on its first level
-    // (as the key tap reads the key), so Alt+Print is named Print, not Sys Req.
-    static std::string unplacedKeyName(const QKeyEvent& key) {
-        unsigned long keysym = key.nativeVirtualKey();
+    // The key as the key tap reads it: by the X keycode and the symbol on its first level, never
+    // by the symbol the modifiers and locks made of it, so that Shift+Ctrl+1 is recorded as the 1
+    // key (not "!"), Ctrl+A with Caps Lock on as A, and Alt+Print as Print (not Sys Req).
+    static void readKey(const QKeyEvent& key, MonitoredEvent& seen) {
         auto* x11 =
             qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-        if (x11 && x11->display()) {
-            if (const X11KeySym first =
-                    keysymOfKey(x11->display(), static_cast<int>(key.nativeScanCode()));
-                first != NoSymbol)
-                keysym = first;
+        const int keycode = static_cast<int>(key.nativeScanCode());
+        if (!x11 || !x11->display()) {
+            // No keyboard map to read: only the symbol Qt was handed.
+            seen.keyCode =
+                canonicalKeyCode(key.nativeVirtualKey()).value_or(kX11OnlyKeyCodeBase + keycode);
+            return;
         }
-        return desktopKeyName(keysym);
+        seen.keyCode = keyCodeOfKey(x11->display(), keycode);
+        seen.charactersIgnoringModifiers = characterOfKey(x11->display(), keycode);
+        if (seen.keyCode >= kX11OnlyKeyCodeBase)
+            seen.keyName = desktopKeyName(keysymOfKey(x11->display(), keycode));
     }
 
     static std::optional<MonitoredEvent> ownWindowEvent(QWindow* window, QEvent* event) {
@@ -180,11 +168,8 @@ private:
             case QEvent::KeyPress: {
                 const auto* key = static_cast<QKeyEvent*>(event);
                 seen.type = MonitoredEventType::keyDown;
-                seen.keyCode = keyCodeOf(key->nativeVirtualKey(), key->nativeScanCode());
+                readKey(*key, seen);
                 seen.modifierFlags = modifierFlagsOf(*key);
-                seen.charactersIgnoringModifiers = charactersIgnoringModifiers(*key);
-                if (seen.keyCode >= kX11OnlyKeyCodeBase)
-                    seen.keyName = unplacedKeyName(*key);
                 break;
             }
             default:
@@ -235,10 +220,8 @@ private:
                 if (!monitors_.wantsGlobal(MonitoredEventType::keyDown) ||
                     QGuiApplication::focusWindow())
                     return;
-                const unsigned long keysym = XkbKeycodeToKeysym(
-                    rawInput_->display(), static_cast<KeyCode>(input.detail), 0, 0);
                 MonitoredEvent seen{MonitoredEventType::keyDown, readPointer(false).location,
-                                    keyCodeOf(keysym, static_cast<unsigned>(input.detail))};
+                                    keyCodeOfKey(rawInput_->display(), input.detail)};
                 monitors_.deliverGlobal(seen);
                 return;
             }

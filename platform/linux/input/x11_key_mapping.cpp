@@ -4,11 +4,13 @@
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
+#include <xkbcommon/xkbcommon.h>
 
 #include <cctype>
 #include <string_view>
 #include <utility>
 
+#include "core/text/text_characters.h"
 #include "platform/input/key_codes.h"
 
 namespace korvane::platform {
@@ -114,6 +116,37 @@ X11KeySym keysymOfKey(_XDisplay* display, int keycode) {
             return keysym;
     }
     return first;
+}
+
+}  // namespace korvane::platform
+
+namespace korvane::platform {
+
+std::int64_t keyCodeOfKey(_XDisplay* display, int keycode) {
+    if (const auto code = canonicalKeyCode(keysymOfKey(display, keycode)))
+        return *code;
+    return kX11OnlyKeyCodeBase + keycode;
+}
+
+std::string characterOfKey(_XDisplay* display, int keycode) {
+    const X11KeySym keysym = keysymOfKey(display, keycode);
+    if (keysym == NoSymbol)
+        return {};
+    // Seven bytes hold any code point xkbcommon writes, and its terminating NUL.
+    char text[8] = {};
+    if (xkb_keysym_to_utf8(static_cast<xkb_keysym_t>(keysym), text, sizeof text) <= 0)
+        return {};
+    const std::string character(text);
+    if (character.empty() || containsCharacterOf(character, CharacterClass::Controls))
+        return {};
+    return character;
+}
+
+std::optional<int> keycodeOfX11OnlyCode(std::int64_t keyCode) {
+    // X keycodes run from 8 to 255.
+    if (keyCode < kX11OnlyKeyCodeBase + 8 || keyCode > kX11OnlyKeyCodeBase + 255)
+        return std::nullopt;
+    return static_cast<int>(keyCode - kX11OnlyKeyCodeBase);
 }
 
 }  // namespace korvane::platform

@@ -44,4 +44,19 @@ std::string desktopKeyName(X11KeySym keysym);
 // second one. Main thread, like the display.
 X11KeySym keysymOfKey(_XDisplay* display, int keycode);
 
+// The canonical key code of the key at X keycode `keycode`: the code of its plain symbol
+// (keysymOfKey), so one key has one code whatever modifiers and locks are down (Shift+1 is the 1
+// key, not "!"; A with Caps Lock on is A); a key the table does not place gets
+// kX11OnlyKeyCodeBase + keycode. Shortcut recording, the monitors and the key tap all read keys
+// through it, so that a recorded shortcut is the key the tap claims. Main thread.
+std::int64_t keyCodeOfKey(_XDisplay* display, int keycode);
+
+// The character the key's plain symbol types, as UTF-8 ("a", "1", ","); empty for a key that
+// types none or only a control character (Return, Tab, Escape). Main thread.
+std::string characterOfKey(_XDisplay* display, int keycode);
+
+// The X keycode a code of kX11OnlyKeyCodeBase + keycode was made from; none for a canonical code
+// or one out of the X keycodes' range.
+std::optional<int> keycodeOfX11OnlyCode(std::int64_t keyCode);
+
 }  // namespace korvane::platform

@@ -1,0 +1,265 @@
+// Shortcuts recorded and fired on a private X server, as the user records them: every key of a
+// 105-key keyboard and the media keys, pressed through XTest into the recorder of a focused
+// window of the program's, with Shift+Ctrl, Alt or Super, and with Ctrl while Caps Lock or Num
+// Lock is on; each recorded shortcut is then handed to the hot keys over the real key tap, which
+// must claim it, fire it and keep it from the focused window.
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QWindow>
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/settings_window/shortcuts/shortcut_capture.h"
+#include "core/notification_center.h"
+#include "core/scheduling/manual_scheduler.h"
+#include "core/testing/log_capture.h"
+#include "dictation/hotkeys/hot_key_manager.h"
+#include "platform/input/event_monitors.h"
+#include "platform/input/key_codes.h"
+#include "platform/linux/input/event_monitors_x11.h"
+#include "platform/linux/input/key_event_tap_x11.h"
+#include "platform/linux/x11/x11_input_connection.h"
+#include "platform/testing/gui_application.h"
+
+// After GoogleTest and Qt: Xlib's macros (None, Bool) would rewrite their names.
+#include <X11/XF86keysym.h>
+#include <X11/keysym.h>
+
+#include "platform/testing/x11_test_input.h"
+
+namespace korvane {
+namespace {
+
+using platform::MonitoredEvent;
+using platform::MonitoredEventType;
+using platform::testing::X11TestInput;
+
+// A key as the user finds it on the keyboard: the symbol on its first level, the cap the
+// recorded shortcut shows for it, and its code on the ANSI keyboard (none for a key without a
+// place there, which keeps a code of its own).
+struct KeyboardKey {
+    unsigned long keysym;
+    const char* cap;
+    std::optional<std::int64_t> code;
+};
+
+// Every key of a 105-key PC keyboard but the modifiers, the two locks and Escape (which ends a
+// recording), then the media keys.
+// clang-format off
+const std::vector<KeyboardKey> kKeyboard = {
+    {XK_F1, "F1", 122}, {XK_F2, "F2", 120}, {XK_F3, "F3", 99}, {XK_F4, "F4", 118},
+    {XK_F5, "F5", 96}, {XK_F6, "F6", 97}, {XK_F7, "F7", 98}, {XK_F8, "F8", 100},
+    {XK_F9, "F9", 101}, {XK_F10, "F10", 109}, {XK_F11, "F11", 103}, {XK_F12, "F12", 111},
+    {XK_Print, "Print", {}}, {XK_Scroll_Lock, "Scroll Lock", {}}, {XK_Pause, "Pause", {}},
+    {XK_grave, "`", 50}, {XK_1, "1", 18}, {XK_2, "2", 19}, {XK_3, "3", 20}, {XK_4, "4", 21},
+    {XK_5, "5", 23}, {XK_6, "6", 22}, {XK_7, "7", 26}, {XK_8, "8", 28}, {XK_9, "9", 25},
+    {XK_0, "0", 29}, {XK_minus, "-", 27}, {XK_equal, "=", 24}, {XK_BackSpace, "Backspace", 51},
+    {XK_Tab, "Tab", 48}, {XK_q, "Q", 12}, {XK_w, "W", 13}, {XK_e, "E", 14}, {XK_r, "R", 15},
+    {XK_t, "T", 17}, {XK_y, "Y", 16}, {XK_u, "U", 32}, {XK_i, "I", 34}, {XK_o, "O", 31},
+    {XK_p, "P", 35}, {XK_bracketleft, "[", 33}, {XK_bracketright, "]", 30},
+    {XK_backslash, "\\", 42},
+    {XK_a, "A", 0}, {XK_s, "S", 1}, {XK_d, "D", 2}, {XK_f, "F", 3}, {XK_g, "G", 5},
+    {XK_h, "H", 4}, {XK_j, "J", 38}, {XK_k, "K", 40}, {XK_l, "L", 37},
+    {XK_semicolon, ";", 41}, {XK_apostrophe, "'", 39}, {XK_Return, "Enter", 36},
+    {XK_less, "<", 10}, {XK_z, "Z", 6}, {XK_x, "X", 7}, {XK_c, "C", 8}, {XK_v, "V", 9},
+    {XK_b, "B", 11}, {XK_n, "N", 45}, {XK_m, "M", 46}, {XK_comma, ",", 43},
+    {XK_period, ".", 47}, {XK_slash, "/", 44},
+    {XK_space, "Space", 49}, {XK_Menu, "Menu", {}},
+    {XK_Insert, "Insert", 114}, {XK_Home, "Home", 115}, {XK_Prior, "Page Up", 116},
+    {XK_Delete, "Delete", 117}, {XK_End, "End", 119}, {XK_Next, "Page Down", 121},
+    {XK_Left, "\u2190", 123}, {XK_Right, "\u2192", 124}, {XK_Up, "\u2191", 126},
+    {XK_Down, "\u2193", 125},
+    {XK_KP_Divide, "KP /", 75}, {XK_KP_Multiply, "KP *", 67}, {XK_KP_Subtract, "KP -", 78},
+    {XK_KP_Home, "KP 7", 89}, {XK_KP_Up, "KP 8", 91}, {XK_KP_Prior, "KP 9", 92},
+    {XK_KP_Add, "KP +", 69}, {XK_KP_Left, "KP 4", 86}, {XK_KP_Begin, "KP 5", 87},
+    {XK_KP_Right, "KP 6", 88}, {XK_KP_End, "KP 1", 83}, {XK_KP_Down, "KP 2", 84},
+    {XK_KP_Next, "KP 3", 85}, {XK_KP_Enter, "KP Enter", 76}, {XK_KP_Insert, "KP 0", 82},
+    {XK_KP_Delete, "KP .", 65},
+    {XF86XK_AudioMute, "AudioMute", 74}, {XF86XK_AudioLowerVolume, "AudioLowerVolume", 73},
+    {XF86XK_AudioRaiseVolume, "AudioRaiseVolume", 72}, {XF86XK_AudioPlay, "AudioPlay", {}},
+    {XF86XK_AudioStop, "AudioStop", {}}, {XF86XK_AudioPrev, "AudioPrev", {}},
+    {XF86XK_AudioNext, "AudioNext", {}},
+};
+// clang-format on
+
+// The modifiers held around each key, and the lock that is on meanwhile.
+struct Chord {
+    const char* name;
+    std::vector<unsigned long> held;
+    unsigned long lock;
+    std::vector<HotKeyModifier> modifiers;
+};
+
+const std::vector<Chord> kChords = {
+    {"Shift+Ctrl", {XK_Shift_L, XK_Control_L}, 0, {HotKeyModifier::shift, HotKeyModifier::command}},
+    {"Alt", {XK_Alt_L}, 0, {HotKeyModifier::option}},
+    {"Super", {XK_Super_L}, 0, {HotKeyModifier::control}},
+    {"Ctrl with Caps Lock on", {XK_Control_L}, XK_Caps_Lock, {HotKeyModifier::command}},
+    {"Ctrl with Num Lock on", {XK_Control_L}, XK_Num_Lock, {HotKeyModifier::command}},
+};
+
+// A focused window of the program's, the recorder over its key monitor, and the hot keys over
+// the key tap of the same X server, with the keyboard typed as the program's XTest devices.
+class ShortcutRecordingX11Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string problem = platform::testing::guiApplicationOnPrivateDisplay();
+        ASSERT_TRUE(problem.empty()) << problem;
+        const std::string display = platform::testing::processDisplay().name();
+        input = std::make_unique<X11TestInput>(display, X11TestInput::Source::program);
+        connection = platform::X11InputConnection::open(display);
+        ASSERT_TRUE(connection && input->display());
+        monitors = std::make_unique<platform::EventMonitorsX11>(connection.get());
+        tap = std::make_unique<platform::KeyEventTapX11>(connection.get());
+        window = std::make_unique<QWindow>();
+        window->setGeometry(100, 100, 200, 100);
+        window->show();
+        window->requestActivate();
+        ASSERT_TRUE(platform::testing::processEventsUntil(
+            [&] { return QGuiApplication::focusWindow() == window.get(); }));
+    }
+
+    // Presses `key` with the chord's modifiers held.
+    void press(const Chord& chord, int keycode) {
+        for (const unsigned long modifier : chord.held)
+            input->press(modifier);
+        input->tapKeycode(keycode);
+        for (auto modifier = chord.held.rbegin(); modifier != chord.held.rend(); ++modifier)
+            input->release(*modifier);
+    }
+
+    // Turns a lock on or off, as the user does before clicking the recorder: its key has reached
+    // the window before anything is recorded.
+    void toggle(unsigned long lock) {
+        bool pressed = false;
+        auto watch = monitors->addLocalMonitor(platform::maskOf(MonitoredEventType::keyDown),
+                                               [&](const MonitoredEvent&) {
+                                                   pressed = true;
+                                                   return true;
+                                               });
+        ASSERT_TRUE(watch);
+        input->tap(lock);
+        ASSERT_TRUE(platform::testing::processEventsUntil([&] { return pressed; }));
+    }
+
+    // Records the chord on `keycode` in the recorder, as a click on the recorder and the keys
+    // pressed do.
+    std::optional<Shortcut> record(const Chord& chord, int keycode) {
+        ShortcutCapture capture({*monitors, notifications});
+        std::optional<Shortcut> recorded;
+        bool ended = false;
+        const bool started = capture.start(
+            ShortcutCaptureKind::keyCombo, [] { return Shortcut::doubleTapCommand(); },
+            [&](const Shortcut& shortcut) { recorded = shortcut; }, [&] { ended = true; });
+        EXPECT_TRUE(started);
+        press(chord, keycode);
+        platform::testing::processEventsUntil([&] { return ended; });
+        return recorded;
+    }
+
+    std::unique_ptr<X11TestInput> input;
+    std::unique_ptr<platform::X11InputConnection> connection;
+    std::unique_ptr<platform::EventMonitorsX11> monitors;
+    std::unique_ptr<platform::KeyEventTapX11> tap;
+    NotificationCenter notifications;
+    ManualScheduler scheduler;
+    // Made once the application is.
+    std::unique_ptr<QWindow> window;
+};
+
+TEST_F(ShortcutRecordingX11Test, EveryKeyRecordedWithAnyModifiersOrLocksIsClaimedAndFires) {
+    std::vector<int> keycodes;
+    for (const KeyboardKey& key : kKeyboard) {
+        keycodes.push_back(input->keycodeOf(key.keysym));
+        ASSERT_NE(keycodes.back(), 0) << key.cap << ": the keyboard has no such key";
+    }
+    // The code each key was first recorded under.
+    std::map<int, std::int64_t> codeOfKey;
+    for (const Chord& chord : kChords) {
+        SCOPED_TRACE(chord.name);
+        if (chord.lock)
+            toggle(chord.lock);
+
+        std::vector<Shortcut> recorded;
+        for (std::size_t i = 0; i < kKeyboard.size(); ++i) {
+            const KeyboardKey& key = kKeyboard[i];
+            SCOPED_TRACE(key.cap);
+            const std::optional<Shortcut> shortcut = record(chord, keycodes[i]);
+            ASSERT_TRUE(shortcut) << "nothing was recorded";
+            EXPECT_EQ(shortcut->mode, ShortcutMode::keyCombo);
+            EXPECT_EQ(shortcut->modifiers.size(), chord.modifiers.size());
+            for (const HotKeyModifier modifier : chord.modifiers)
+                EXPECT_NE(
+                    std::find(shortcut->modifiers.begin(), shortcut->modifiers.end(), modifier),
+                    shortcut->modifiers.end());
+            const std::vector<std::string> caps = shortcut->keycaps();
+            ASSERT_FALSE(caps.empty());
+            EXPECT_EQ(caps.back(), key.cap) << "the cap shows the key, not what it typed";
+            if (key.code) {
+                EXPECT_EQ(shortcut->keyCode, *key.code);
+            } else {
+                EXPECT_GE(shortcut->keyCode, 0x10000) << "no ANSI key stands for it";
+            }
+            // One key has one code whatever modifiers and locks are down.
+            const auto first = codeOfKey.emplace(keycodes[i], shortcut->keyCode).first;
+            EXPECT_EQ(shortcut->keyCode, first->second);
+            recorded.push_back(*shortcut);
+        }
+
+        // Handed to the hot keys, every one is claimed and fires, kept from the focused window.
+        testing::LogCapture log("HotKey");
+        HotKeyManager hotKeys(*tap, scheduler);
+        std::vector<int> fired;
+        for (std::size_t i = 0; i < recorded.size(); ++i) {
+            hotKeys
+                .addRoutedBinding(kKeyboard[i].cap,
+                                  [&fired, i] { fired.push_back(static_cast<int>(i)); })
+                .update(recorded[i]);
+        }
+        ASSERT_TRUE(hotKeys.installEventTap());
+        for (const auto& line : log.lines())
+            EXPECT_NE(line.level, LogLevel::Error) << line.message;
+        std::vector<MonitoredEvent> reachedTheWindow;
+        auto watch = monitors->addLocalMonitor(platform::maskOf(MonitoredEventType::keyDown),
+                                               [&](const MonitoredEvent& event) {
+                                                   // The chord's modifiers reach the window; only
+                                                   // the keys count.
+                                                   if (!modifierKey(event.keyCode))
+                                                       reachedTheWindow.push_back(event);
+                                                   return true;
+                                               });
+        ASSERT_TRUE(watch);
+        for (std::size_t i = 0; i < kKeyboard.size(); ++i)
+            press(chord, keycodes[i]);
+        // A key no shortcut claims marks the end: the X server keeps the keys' order, so every
+        // key before it has fired or reached the window by then.
+        input->tap(XK_Escape);
+        ASSERT_TRUE(platform::testing::processEventsUntil([&] {
+            return !reachedTheWindow.empty() &&
+                   reachedTheWindow.back().keyCode == platform::key_code::escape;
+        }));
+        std::string silent;
+        for (std::size_t i = 0; i < kKeyboard.size(); ++i) {
+            if (std::find(fired.begin(), fired.end(), static_cast<int>(i)) == fired.end())
+                silent += std::string(" ") + kKeyboard[i].cap;
+        }
+        EXPECT_EQ(silent, "") << "these shortcuts did not fire";
+        EXPECT_EQ(fired.size(), kKeyboard.size()) << "each fires once";
+        EXPECT_EQ(reachedTheWindow.size(), 1u) << "a claimed shortcut reached the focused window";
+        watch->reset();
+        hotKeys.removeEventTap();
+
+        if (chord.lock)
+            toggle(chord.lock);
+    }
+}
+
+}  // namespace
+}  // namespace korvane
