@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/shortcuts/placed_shortcut_keys.h"
 #include "dictation/engines/local/llama_polish_engine.h"
 #include "dictation/polish_models/polish_model.h"
 #include "dictation/polish_models/polish_model_manager.h"
@@ -41,6 +42,9 @@ AppSettingsEnvironment settingsEnvironment(ProgramRoot& root) {
 
 ProgramRoot::Settings::Settings(const platform::PlatformPorts& ports, ProgramRoot& root)
     : settings(ports.defaults.standard(), {ports.defaults, ports.paths, ports.mainQueue},
-               settingsEnvironment(root)) {}
+               settingsEnvironment(root)) {
+    // Before anything binds them: a shortcut stored under a code no key has would never fire.
+    placeStoredShortcutKeys(settings, ports.keyEventTap);
+}
 
 }  // namespace korvane::app

@@ -67,6 +67,15 @@ struct UnclaimableKey {
     bool operator==(const UnclaimableKey&) const = default;
 };
 
+// A key the keyboard places on the ANSI keyboard: its canonical code and the character it types
+// without modifiers ("a", "1"; empty for none).
+struct PlacedKey {
+    std::int64_t keyCode = -1;
+    std::string characters;
+
+    bool operator==(const PlacedKey&) const = default;
+};
+
 class KeyEventTap {
 public:
     // Returns true to swallow the event.
@@ -90,6 +99,12 @@ public:
     // still reaches the handler; it only cannot be swallowed. Kept across remove() and
     // install().
     virtual std::vector<UnclaimableKey> setClaimableKeys(std::vector<ClaimableKey> keys) = 0;
+
+    // The key a stored key code stands for where the keyboard now gives that key another code:
+    // a code the adapter made for a key it had no place for, where it places the key now. Older
+    // recordings made such codes of a key's shifted or locked symbol (Shift+1 read as "!", A with
+    // Caps Lock on as "A"), which no key ever claims. None when the code stands as it is.
+    virtual std::optional<PlacedKey> placedKeyOf(std::int64_t keyCode) const = 0;
 };
 
 }  // namespace korvane::platform

@@ -19,6 +19,12 @@ void KeyEventTapSim::remove() {
     handler_ = nullptr;
 }
 
+std::optional<PlacedKey> KeyEventTapSim::placedKeyOf(std::int64_t keyCode) const {
+    if (const auto placed = placed_.find(keyCode); placed != placed_.end())
+        return placed->second;
+    return std::nullopt;
+}
+
 std::vector<UnclaimableKey> KeyEventTapSim::setClaimableKeys(std::vector<ClaimableKey> keys) {
     claimable_.clear();
     std::vector<UnclaimableKey> refused;

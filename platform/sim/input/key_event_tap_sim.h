@@ -4,8 +4,10 @@
 // would and answers whether it was swallowed: a key-down only when the handler claims it and it
 // is claimable, like a real tap that must take its keys in advance. takenByOtherApplication()
 // makes a key combination unclaimable, as when another program holds it (a key claimed with any
-// modifiers then leaves that combination alone). One thread.
+// modifiers then leaves that combination alone); placeKey() gives a stored code the key it stands
+// for now. One thread.
 
+#include <map>
 #include <set>
 
 #include "platform/input/key_event_tap.h"
@@ -19,6 +21,7 @@ public:
     bool isInstalled() const override { return static_cast<bool>(handler_); }
     void setEnabled(bool enabled) override { enabled_ = enabled; }
     std::vector<UnclaimableKey> setClaimableKeys(std::vector<ClaimableKey> keys) override;
+    std::optional<PlacedKey> placedKeyOf(std::int64_t keyCode) const override;
 
     // Delivers one event; true when it was swallowed. Nothing happens while the tap is absent or
     // switched off.
@@ -27,6 +30,8 @@ public:
     // Makes the next install() fail, as when the desktop refuses a tap.
     void refuseInstall(bool refuse) { refuseInstall_ = refuse; }
     void takenByOtherApplication(ClaimableKey key) { taken_.insert(key); }
+    // Makes the keyboard give the key once stored under `keyCode` the code of `key` now.
+    void placeKey(std::int64_t keyCode, PlacedKey key) { placed_[keyCode] = std::move(key); }
 
     bool isEnabled() const { return enabled_; }
     int installCount() const { return installCount_; }
@@ -39,6 +44,7 @@ private:
     int installCount_ = 0;
     std::set<ClaimableKey> claimable_;
     std::set<ClaimableKey> taken_;
+    std::map<std::int64_t, PlacedKey> placed_;
 };
 
 }  // namespace korvane::platform
