@@ -28,6 +28,8 @@
 #include "assistant/diagrams/mermaid_renderer.h"
 #include "assistant/views/diagrams/assistant_diagram_view_model.h"
 #include "assistant/views/diagrams/diagram_viewer_controller.h"
+#include "dictation/coordinator/recording_coordinator.h"
+#include "dictation/hotkeys/hot_key_manager.h"
 #include "platform/files/defaults_store.h"
 #include "platform/linux/qt_scheduler.h"
 #include "platform/linux/windows/drawn_shape_clip_x11.h"
@@ -113,6 +115,7 @@ int main(int argc, char* argv[]) {
     windows->useDownloads(root.downloads());
     windows->useIslandSettings(root.islandSettings());
     windows->useNotifications(root.notifications());
+    windows->useShortcutRefusals(root.dictation().hotKeys().refusedKeys());
     windows->useTextEngines(root.textEngines());
     // Diagrams in answers draw through the program's one renderer, copy to the clipboard and
     // open full size in the one diagram viewer.

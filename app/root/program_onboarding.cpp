@@ -6,6 +6,7 @@
 #include "dictation/capture/audio_recorder.h"
 #include "dictation/capture/system_audio_tap_engine.h"
 #include "dictation/coordinator/recording_coordinator.h"
+#include "dictation/hotkeys/hot_key_manager.h"
 #include "dictation/indicator/dictation_indicator.h"
 #include "dictation/polish/polish_engine_factory.h"
 #include "dictation/polish_models/polish_model_manager.h"
@@ -104,8 +105,8 @@ OnboardingWindow::MakeEnvironment programOnboardingEnvironment(const platform::P
             .dictationPhase = DictationIndicator::shared().phase,
             .notifications = &root.notifications(),
             .dictationLevel = &root.recorder().level,
-            .shortcutCapture =
-                ShortcutCaptureEnvironment{ports.eventMonitors, root.notifications()},
+            .shortcutCapture = ShortcutCaptureEnvironment{ports.eventMonitors, root.notifications(),
+                                                          &dictation.hotKeys().refusedKeys()},
             .reduceMotion = ports.desktopAppearance.displayAccessibility().reduceMotion,
             // Light until the desktop answers; its answer and later changes recolour the window.
             .followDark =

@@ -19,6 +19,8 @@
 #include "core/logger.h"
 #include "core/notification_center.h"
 #include "core/wiring_fault.h"
+#include "dictation/coordinator/recording_coordinator.h"
+#include "dictation/hotkeys/hot_key_manager.h"
 #include "island/island_model.h"
 #include "platform/files/file_viewer.h"
 #include "platform/files/paths.h"
@@ -254,7 +256,8 @@ const IslandSettingsServices& ProgramRoot::islandSettings() {
         .reminders = &reminders(),
         .calendar = &calendar(),
         .fileChooser = &ports.fileChooser,
-        .shortcutCapture = ShortcutCaptureEnvironment{ports.eventMonitors, notifications()},
+        .shortcutCapture = ShortcutCaptureEnvironment{ports.eventMonitors, notifications(),
+                                                      &dictation().hotKeys().refusedKeys()},
         .startShortcuts = [this] { (void)dictation().requestShortcutAccess(); },
         .openIsland = [&island] { island.controller.openIsland(); },
         .openUrl = [&ports](const std::string& url) { (void)ports.workspace.open(url); },

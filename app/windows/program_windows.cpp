@@ -241,9 +241,9 @@ SettingsWindow& ProgramWindows::settings() {
                     },
             },
             downloadsPage(), generalPage(),
-            notifications_
-                ? std::optional(ShortcutCaptureEnvironment{ports_.eventMonitors, *notifications_})
-                : std::nullopt,
+            notifications_ ? std::optional(ShortcutCaptureEnvironment{
+                                 ports_.eventMonitors, *notifications_, shortcutRefusals_})
+                           : std::nullopt,
             islandSettings_, dictationSettings(), dictationHistoryPage());
     }
     return *settings_;

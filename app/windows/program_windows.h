@@ -13,8 +13,11 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "core/observable.h"
 #include "island/meetings/session/island_meeting_speech_languages.h"
+#include "platform/input/key_event_tap.h"
 
 class QObject;
 class QQmlEngine;
@@ -92,6 +95,11 @@ public:
     // recorders tell the hot keys to stand aside; built after the windows, it outlives them.
     // Without it the window has no Shortcut and Selected Text panes.
     void useNotifications(NotificationCenter& notifications) { notifications_ = &notifications; }
+    // The key combinations the hot keys' tap could not take, which the shortcut editors of the
+    // settings window name; it outlives the windows. Without it the editors name none.
+    void useShortcutRefusals(Observable<std::vector<platform::UnclaimableKey>>& refused) {
+        shortcutRefusals_ = &refused;
+    }
     // The program's text engines, which the Dictation pane's pages ask whether an engine can run;
     // built after the windows, they outlive them. Without them (or the notifications) the window
     // has no Dictation pane.
@@ -118,6 +126,7 @@ private:
     DownloadsService* downloads_ = nullptr;
     const IslandSettingsServices* islandSettings_ = nullptr;
     NotificationCenter* notifications_ = nullptr;
+    Observable<std::vector<platform::UnclaimableKey>>* shortcutRefusals_ = nullptr;
     const PolishEngineFactory* textEngines_ = nullptr;
     // The sounds the Recording page previews, made with the settings window.
     std::unique_ptr<platform::NamedSoundsPulse> previewSounds_;

@@ -260,7 +260,8 @@ void HotKeyManager::refreshClaimableKeys() {
 
     // Each refused key is logged once, when it is first refused.
     std::set<platform::ClaimableKey> unclaimable;
-    for (const auto& refused : tap_.setClaimableKeys(keys)) {
+    std::vector<platform::UnclaimableKey> refusals = tap_.setClaimableKeys(keys);
+    for (const auto& refused : refusals) {
         unclaimable.insert(refused.key);
         if (unclaimable_.contains(refused.key))
             continue;
@@ -277,6 +278,7 @@ void HotKeyManager::refreshClaimableKeys() {
         });
     }
     unclaimable_ = std::move(unclaimable);
+    refused_.set(std::move(refusals));
 }
 
 }  // namespace korvane

@@ -11,8 +11,8 @@
 // It knows nothing of what the shortcuts do: the dictation coordinator makes the one instance and
 // fills in dictation's callbacks, shortcut values and readiness flags from the settings, calling
 // the sync operations when one of them changes; the router does the same for its routed bindings.
-// It keeps the tap told which key combinations it may swallow, and logs a combination another
-// application holds.
+// It keeps the tap told which key combinations it may swallow, and logs and publishes those the
+// tap could not take (another application holds them, the keyboard lacks their key).
 //
 // Main thread only: the tap, the hold timers and every callback run there.
 
@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "core/logger.h"
+#include "core/observable.h"
 #include "dictation/hotkeys/shortcut_binding.h"
 #include "platform/input/key_event_tap.h"
 #include "settings/shortcuts/shortcut.h"
@@ -87,6 +88,10 @@ public:
     void removeEventTap();
     bool isEventTapInstalled() const { return tapInstalled_; }
 
+    // The key combinations of the bindings that the tap could not take, each with why, as of the
+    // last change of the bindings: a shortcut editor says so where the shortcut is recorded.
+    Observable<std::vector<platform::UnclaimableKey>>& refusedKeys() { return refused_; }
+
     // The translate binding takes translateShortcut (the empty shortcut when none) and is enabled
     // when the shortcut is present and translateModelReady.
     void syncTranslateBinding();
@@ -119,6 +124,7 @@ private:
     // Binding changes during construction are gathered into one update at its end.
     bool claimableKeysLive_ = false;
     std::set<platform::ClaimableKey> unclaimable_;
+    Observable<std::vector<platform::UnclaimableKey>> refused_;
     std::vector<std::unique_ptr<RoutedBinding>> routed_;
 };
 

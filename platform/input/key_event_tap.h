@@ -59,10 +59,23 @@ struct ClaimableKey {
     auto operator<=>(const ClaimableKey&) const = default;
 };
 
-// A claimable key the tap could not take, with the reason in words for the log.
+// Why the tap could not take a claimable key.
+enum class UnclaimableReason {
+    // Another application holds the combination.
+    heldByAnotherApplication,
+    // The keyboard has no key of that code.
+    noSuchKey,
+    // The keyboard has no key for one of the modifiers.
+    noSuchModifier,
+    // The desktop refused it for another reason.
+    refused,
+};
+
+// A claimable key the tap could not take: why, and the reason in words for the log.
 struct UnclaimableKey {
     ClaimableKey key;
     std::string reason;
+    UnclaimableReason why = UnclaimableReason::refused;
 
     bool operator==(const UnclaimableKey&) const = default;
 };

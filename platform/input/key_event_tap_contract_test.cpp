@@ -301,7 +301,8 @@ TYPED_TEST(KeyEventTapContractTest, CombinationAnotherApplicationHoldsIsRefusedW
     const auto refused =
         this->port().setClaimableKeys({taken, free, {kKeyZ, modifier_flag::control}});
     ASSERT_EQ(refused.size(), 1u);
-    EXPECT_EQ(refused[0], (UnclaimableKey{taken, "held by another application"}));
+    EXPECT_EQ(refused[0], (UnclaimableKey{taken, "held by another application",
+                                          UnclaimableReason::heldByAnotherApplication}));
 
     this->claims = {free};
     this->typeCommandOption(kKeyC);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/input/key_codes.h"
+
 namespace korvane {
 namespace {
 
@@ -35,6 +37,8 @@ TEST(ShortcutAvailability, TheFirstRuleThatAppliesSpeaks) {
         const char* text;
         ShortcutBadgeTone tone;
         bool warns;
+        // Why the key tap could not take it.
+        std::optional<platform::UnclaimableReason> refusal = std::nullopt;
     } cases[] = {
         {"no key yet, even with reserved modifiers", keys(-1, {command}), dictation, none,
          "Click the field and press your shortcut", ShortcutBadgeTone::secondary, true},
@@ -67,13 +71,60 @@ TEST(ShortcutAvailability, TheFirstRuleThatAppliesSpeaks) {
          "Already used by the desktop · Quit App", ShortcutBadgeTone::warning, true},
         {"Ctrl+Q in the panel", keys(12, {command}), panel, none, "Available",
          ShortcutBadgeTone::success, false},
+        {"held by another application", keys(40, {option, command}), dictation, none,
+         "Already used by another application", ShortcutBadgeTone::warning, true,
+         platform::UnclaimableReason::heldByAnotherApplication},
+        {"a key the keyboard lacks", keys(105, {command}), dictation, none,
+         "This keyboard has no such key", ShortcutBadgeTone::warning, true,
+         platform::UnclaimableReason::noSuchKey},
+        {"a modifier the keyboard lacks", keys(40, {control}), dictation, none,
+         "This keyboard has no key for one of the modifiers", ShortcutBadgeTone::warning, true,
+         platform::UnclaimableReason::noSuchModifier},
+        {"refused otherwise", keys(40, {control}), dictation, none,
+         "The desktop refused this shortcut", ShortcutBadgeTone::warning, true,
+         platform::UnclaimableReason::refused},
+        {"another owner's comes first", keys(40, {option, command}), dictation, taken,
+         "Already used by Open Settings", ShortcutBadgeTone::warning, true,
+         platform::UnclaimableReason::heldByAnotherApplication},
     };
     for (const auto& c : cases) {
-        const ShortcutAvailability badge = shortcutAvailability(c.shortcut, c.owner, c.conflict);
+        const ShortcutAvailability badge =
+            shortcutAvailability(c.shortcut, c.owner, c.conflict, c.refusal);
         EXPECT_EQ(badge.text, c.text) << c.name;
         EXPECT_EQ(badge.tone, c.tone) << c.name;
-        EXPECT_EQ(shortcutWellWarns(c.shortcut, c.owner, c.conflict), c.warns) << c.name;
+        EXPECT_EQ(shortcutWellWarns(c.shortcut, c.owner, c.conflict, c.refusal), c.warns) << c.name;
     }
+}
+
+// A key combination is refused when the tap refused its key with exactly its modifiers; a double
+// tap or hold claims no key.
+TEST(ShortcutAvailability, TheRefusalOfAShortcutIsThatOfItsKeyCombination) {
+    namespace flag = platform::modifier_flag;
+    const std::vector<platform::UnclaimableKey> refused = {
+        {{40, flag::command | flag::option},
+         "held by another application",
+         platform::UnclaimableReason::heldByAnotherApplication},
+        {{105, flag::command},
+         "this keyboard has no such key",
+         platform::UnclaimableReason::noSuchKey},
+    };
+    Shortcut held = modifierTrigger(ShortcutMode::hold, ModifierSide::left);
+    held.keyCode = 40;
+    held.modifiers = {command, option};
+    const struct {
+        const char* name;
+        Shortcut shortcut;
+        std::optional<platform::UnclaimableReason> refusal;
+    } cases[] = {
+        {"Ctrl+Alt+K", keys(40, {option, command}),
+         platform::UnclaimableReason::heldByAnotherApplication},
+        {"Ctrl+F13", keys(105, {command}), platform::UnclaimableReason::noSuchKey},
+        {"Ctrl+K with other modifiers", keys(40, {command}), std::nullopt},
+        {"a hold keeping that combination", held, std::nullopt},
+        {"no key", keys(-1, {command}), std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(shortcutRefusal(c.shortcut, refused), c.refusal) << c.name;
 }
 
 }  // namespace

@@ -11,8 +11,10 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "core/observable.h"
+#include "platform/input/key_event_tap.h"
 #include "settings/shortcuts/shortcut.h"
 
 namespace korvane {
@@ -37,10 +39,13 @@ struct ShortcutCaptureStep {
 ShortcutCaptureStep shortcutCaptureStep(ShortcutCaptureKind kind, const Shortcut& current,
                                         const platform::MonitoredEvent& event);
 
-// The ports a capture works through; both outlive it.
+// The ports a capture works through, and what becomes of what it records; all outlive it.
 struct ShortcutCaptureEnvironment {
     platform::EventMonitors& monitors;
     NotificationCenter& notifications;
+    // The key combinations the hot keys' tap could not take, so that the editor says so where a
+    // shortcut is recorded; none where no tap runs (previews, tests of the views).
+    Observable<std::vector<platform::UnclaimableKey>>* refusedKeys = nullptr;
 };
 
 class ShortcutCapture {

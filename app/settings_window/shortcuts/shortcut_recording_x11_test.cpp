@@ -2,7 +2,8 @@
 // 105-key keyboard and the media keys, pressed through XTest into the recorder of a focused
 // window of the program's, with Shift+Ctrl, Alt or Super, and with Ctrl while Caps Lock or Num
 // Lock is on; each recorded shortcut is then handed to the hot keys over the real key tap, which
-// must claim it, fire it and keep it from the focused window.
+// must claim it, fire it and keep it from the focused window. A shortcut the tap cannot take is
+// said so in the editor where it is recorded.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,10 @@
 #include <vector>
 
 #include "app/settings_window/shortcuts/shortcut_capture.h"
+#include "app/settings_window/shortcuts/shortcut_row_model.h"
+#include "app/settings_window/shortcuts/shortcut_settings_view_model.h"
+#include "app/settings_window/shortcuts/shortcut_well_model.h"
+#include "app/shortcuts/shortcut_router.h"
 #include "core/notification_center.h"
 #include "core/scheduling/manual_scheduler.h"
 #include "core/testing/log_capture.h"
@@ -27,6 +32,8 @@
 #include "platform/linux/input/key_event_tap_x11.h"
 #include "platform/linux/x11/x11_input_connection.h"
 #include "platform/testing/gui_application.h"
+#include "settings/app_settings.h"
+#include "settings/testing/settings_fixture.h"
 
 // After GoogleTest and Qt: Xlib's macros (None, Bool) would rewrite their names.
 #include <X11/XF86keysym.h>
@@ -259,6 +266,48 @@ TEST_F(ShortcutRecordingX11Test, EveryKeyRecordedWithAnyModifiersOrLocksIsClaime
         if (chord.lock)
             toggle(chord.lock);
     }
+}
+
+// Another application holds Ctrl+Alt+Y: recorded in the editor, the shortcut is stored all the
+// same, and the editor says at once that it cannot be used, where the log alone said so before.
+TEST_F(ShortcutRecordingX11Test, AShortcutTheTapCannotTakeIsSaidSoWhereItIsRecorded) {
+    testing::SettingsHarness harness;
+    AppSettings& settings = harness.load();
+    HotKeyManager hotKeys(*tap, harness.mainQueue);
+    app::ShortcutRouter router(hotKeys, settings, {{ShortcutOwner::Kind::colorPicker, {}}});
+    // The hot keys stand aside while a recorder captures, as the dictation coordinator has them.
+    const Subscription begins = notifications.observe(
+        kShortcutCaptureDidBegin, [&](const Notification&) { hotKeys.removeEventTap(); });
+    const Subscription ends = notifications.observe(
+        kShortcutCaptureDidEnd, [&](const Notification&) { (void)hotKeys.installEventTap(); });
+    ASSERT_TRUE(hotKeys.installEventTap());
+
+    const auto otherInput =
+        platform::X11InputConnection::open(platform::testing::processDisplay().name());
+    ASSERT_TRUE(otherInput);
+    platform::KeyEventTapX11 otherApplication(otherInput.get());
+    ASSERT_TRUE(otherApplication.install([](const platform::KeyEvent&) { return false; }));
+    namespace flag = platform::modifier_flag;
+    ASSERT_TRUE(otherApplication.setClaimableKeys({{16, flag::command | flag::option}}).empty());
+
+    ShortcutSettingsViewModel page(settings, {*monitors, notifications, &hotKeys.refusedKeys()});
+    ShortcutRowModel* pick = page.row("Pick Color");
+    ASSERT_NE(pick, nullptr);
+    pick->setIsOn(true);
+    ShortcutWellModel& well = pick->wellModel();
+    well.setEditing(true);
+    EXPECT_EQ(well.badgeText().toStdString(), "Available") << "its suggested shortcut is taken";
+
+    well.toggleKeyCapture();
+    ASSERT_TRUE(well.capturingKeys());
+    press({"Ctrl+Alt", {XK_Control_L, XK_Alt_L}, 0, {}}, input->keycodeOf(XK_y));
+    ASSERT_TRUE(platform::testing::processEventsUntil([&] { return !well.capturingKeys(); }));
+    EXPECT_EQ(well.text().toStdString(), "Ctrl+Alt+Y");
+    EXPECT_EQ(settings.shortcutOf(ShortcutOwner::Kind::colorPicker)->text(), "Ctrl+Alt+Y")
+        << "stored all the same";
+    EXPECT_EQ(well.badgeText().toStdString(), "Already used by another application");
+    EXPECT_EQ(well.badgeTone().toStdString(), "warning");
+    EXPECT_TRUE(well.warns());
 }
 
 }  // namespace

@@ -14,7 +14,17 @@ ShortcutWellModel::ShortcutWellModel(ShortcutWellBinding binding, ShortcutOwner 
       binding_(std::move(binding)),
       owner_(owner),
       allowedModes_(std::move(allowedModes)),
-      capture_(capture) {}
+      capture_(capture),
+      refusedKeys_(capture.refusedKeys) {
+    // The tap answers once the shortcut is written and the capture has ended.
+    if (refusedKeys_)
+        refusals_ = refusedKeys_->subscribe([this](const auto&) { emit changed(); });
+}
+
+std::optional<platform::UnclaimableReason> ShortcutWellModel::refusal(
+    const Shortcut& shortcut) const {
+    return refusedKeys_ ? shortcutRefusal(shortcut, refusedKeys_->get()) : std::nullopt;
+}
 
 ShortcutWellModel::~ShortcutWellModel() = default;
 
@@ -31,7 +41,8 @@ QString ShortcutWellModel::text() const {
 
 bool ShortcutWellModel::warns() const {
     const Shortcut shortcut = binding_.get();
-    return shortcutWellWarns(shortcut, owner_, binding_.conflict(shortcut, owner_));
+    return shortcutWellWarns(shortcut, owner_, binding_.conflict(shortcut, owner_),
+                             refusal(shortcut));
 }
 
 void ShortcutWellModel::setEditing(bool editing) {
@@ -88,19 +99,23 @@ void ShortcutWellModel::setEitherSide(bool either) {
 
 QString ShortcutWellModel::badgeText() const {
     const Shortcut shortcut = binding_.get();
-    return ui::qtString(
-        shortcutAvailability(shortcut, owner_, binding_.conflict(shortcut, owner_)).text);
+    return ui::qtString(shortcutAvailability(shortcut, owner_, binding_.conflict(shortcut, owner_),
+                                             refusal(shortcut))
+                            .text);
 }
 
 QString ShortcutWellModel::badgeSymbol() const {
     const Shortcut shortcut = binding_.get();
-    return ui::qtString(
-        shortcutAvailability(shortcut, owner_, binding_.conflict(shortcut, owner_)).symbol);
+    return ui::qtString(shortcutAvailability(shortcut, owner_, binding_.conflict(shortcut, owner_),
+                                             refusal(shortcut))
+                            .symbol);
 }
 
 QString ShortcutWellModel::badgeTone() const {
     const Shortcut shortcut = binding_.get();
-    switch (shortcutAvailability(shortcut, owner_, binding_.conflict(shortcut, owner_)).tone) {
+    switch (shortcutAvailability(shortcut, owner_, binding_.conflict(shortcut, owner_),
+                                 refusal(shortcut))
+                .tone) {
         case ShortcutBadgeTone::warning:
             return QStringLiteral("warning");
         case ShortcutBadgeTone::success:

@@ -3,7 +3,8 @@
 // ShortcutWellModel: one shortcut's well and its editor. The well shows the shortcut's key caps
 // with a warning mark when something is wrong with it; the editor offers the trigger modes the
 // row allows, records a key combination or the modifier key of a double tap or hold, switches
-// "either side", and says in its badge whether the shortcut is available. It owns no copy of the
+// "either side", and says in its badge whether the shortcut is available (also whether the key
+// tap could take it, as soon as the tap answers). It owns no copy of the
 // shortcut: every change goes through the binding into the setting at once, and nothing is ever
 // refused. Closing the editor ends any capture, so the global hot keys always come back. Main
 // thread; the binding's owner and the capture's ports outlive it.
@@ -97,11 +98,15 @@ signals:
 
 private:
     void toggleCapture(ShortcutCaptureKind kind);
+    // Why the key tap could not take the shortcut, if it could not.
+    std::optional<platform::UnclaimableReason> refusal(const Shortcut& shortcut) const;
 
     ShortcutWellBinding binding_;
     ShortcutOwner owner_;
     std::vector<ShortcutMode> allowedModes_;
     ShortcutCapture capture_;
+    Observable<std::vector<platform::UnclaimableKey>>* refusedKeys_;
+    Subscription refusals_;
     ShortcutCaptureKind kind_ = ShortcutCaptureKind::keyCombo;
     bool capturing_ = false;
     bool editing_ = false;

@@ -31,7 +31,8 @@ std::vector<UnclaimableKey> KeyEventTapSim::setClaimableKeys(std::vector<Claimab
     for (const auto& key : keys) {
         // A key with any modifiers is refused only when another application holds it alone.
         if (taken_.contains(key) || (!key.flags && taken_.contains({key.keyCode, 0})))
-            refused.push_back({key, "held by another application"});
+            refused.push_back(
+                {key, "held by another application", UnclaimableReason::heldByAnotherApplication});
         else
             claimable_.insert(key);
     }
