@@ -19,19 +19,63 @@ namespace {
 // Enter and Backspace): every such key the keyboard adapter gives a code. The keypad's keys name
 // the keypad ("KP 1", "KP Enter"), so that they read apart from the main rows'.
 constexpr auto kSpecialKeyNames = std::to_array<std::pair<std::int64_t, std::string_view>>({
-    {49, "Space"},     {36, "Enter"},   {48, "Tab"},     {51, "Backspace"}, {117, "Delete"},
-    {53, "Esc"},       {76, "KP Enter"}, {123, "\u2190"}, {124, "\u2192"},  {126, "\u2191"},
-    {125, "\u2193"},   {115, "Home"},   {119, "End"},    {116, "Page Up"},  {121, "Page Down"},
-    {114, "Insert"},   {71, "Clear"},   {57, "Caps Lock"},
-    {122, "F1"},       {120, "F2"},     {99, "F3"},      {118, "F4"},       {96, "F5"},
-    {97, "F6"},        {98, "F7"},      {100, "F8"},     {101, "F9"},       {109, "F10"},
-    {103, "F11"},      {111, "F12"},    {105, "F13"},    {107, "F14"},      {113, "F15"},
-    {106, "F16"},      {64, "F17"},     {79, "F18"},     {80, "F19"},       {90, "F20"},
-    {82, "KP 0"},      {83, "KP 1"},    {84, "KP 2"},    {85, "KP 3"},      {86, "KP 4"},
-    {87, "KP 5"},      {88, "KP 6"},    {89, "KP 7"},    {91, "KP 8"},      {92, "KP 9"},
-    {65, "KP ."},      {67, "KP *"},    {69, "KP +"},    {75, "KP /"},      {78, "KP -"},
+    {49, "Space"},
+    {36, "Enter"},
+    {48, "Tab"},
+    {51, "Backspace"},
+    {117, "Delete"},
+    {53, "Esc"},
+    {76, "KP Enter"},
+    {123, "\u2190"},
+    {124, "\u2192"},
+    {126, "\u2191"},
+    {125, "\u2193"},
+    {115, "Home"},
+    {119, "End"},
+    {116, "Page Up"},
+    {121, "Page Down"},
+    {114, "Insert"},
+    {71, "Clear"},
+    {57, "Caps Lock"},
+    {122, "F1"},
+    {120, "F2"},
+    {99, "F3"},
+    {118, "F4"},
+    {96, "F5"},
+    {97, "F6"},
+    {98, "F7"},
+    {100, "F8"},
+    {101, "F9"},
+    {109, "F10"},
+    {103, "F11"},
+    {111, "F12"},
+    {105, "F13"},
+    {107, "F14"},
+    {113, "F15"},
+    {106, "F16"},
+    {64, "F17"},
+    {79, "F18"},
+    {80, "F19"},
+    {90, "F20"},
+    {82, "KP 0"},
+    {83, "KP 1"},
+    {84, "KP 2"},
+    {85, "KP 3"},
+    {86, "KP 4"},
+    {87, "KP 5"},
+    {88, "KP 6"},
+    {89, "KP 7"},
+    {91, "KP 8"},
+    {92, "KP 9"},
+    {65, "KP ."},
+    {67, "KP *"},
+    {69, "KP +"},
+    {75, "KP /"},
+    {78, "KP -"},
     {81, "KP ="},
-    {72, "AudioRaiseVolume"}, {73, "AudioLowerVolume"}, {74, "AudioMute"},
+    {72, "AudioRaiseVolume"},
+    {73, "AudioLowerVolume"},
+    {74, "AudioMute"},
 });
 
 // The key codes of keys that are not characters, for in-window shortcuts.
@@ -172,13 +216,24 @@ std::string Shortcut::keyName(std::int64_t keyCode, std::optional<std::string_vi
         if (code == keyCode)
             return std::string(name);
     }
-    if (characters && !characters->empty() && *characters != " ") {
-        return upperCased(*characters);
+    // What is stored is read again: a text the reader refuses (too long, a control or format
+    // character) gives way to the next name. Upper-casing changes a text's length by a few bytes
+    // at most, so one far past the limit is not upper-cased at all.
+    if (characters && *characters != " " && characters->size() <= 4 * kKeyDisplayLimit) {
+        if (std::string upper = upperCased(*characters); isKeyDisplay(upper))
+            return upper;
     }
-    // A desktop's name too long to be stored would be refused as the shortcut is read again.
-    if (!desktopName.empty() && desktopName.size() <= kKeyDisplayLimit)
+    if (isKeyDisplay(desktopName))
         return std::string(desktopName);
-    return fmt::format(fmt::runtime(localized("Shortcut", "Key {}")), keyCode);
+    if (std::string numbered = fmt::format(fmt::runtime(localized("Shortcut", "Key {}")), keyCode);
+        isKeyDisplay(numbered))
+        return numbered;
+    return fmt::format("Key {}", keyCode);
+}
+
+bool Shortcut::isKeyDisplay(std::string_view text) {
+    return !text.empty() && text.size() <= kKeyDisplayLimit &&
+           !containsCharacterOf(text, CharacterClass::Controls);
 }
 
 const Shortcut& Shortcut::doubleTapCommand() {
@@ -227,8 +282,7 @@ Result<Shortcut> shortcutFromJson(const nlohmann::json& json) {
     }
     // The key caps show the key display as it stands: one that no key is named, a megabyte of
     // text or one holding ESC, CR or BEL, would draw as it was written.
-    if (keyDisplay->size() > Shortcut::kKeyDisplayLimit ||
-        containsCharacterOf(*keyDisplay, CharacterClass::Controls))
+    if (!keyDisplay->empty() && !Shortcut::isKeyDisplay(*keyDisplay))
         return jsonDecodeError("a shortcut's key display is no key's name");
     return Shortcut{*mode,       *keyCode,           std::move(modifiers),
                     *keyDisplay, *doubleTapModifier, *doubleTapSide};

@@ -116,12 +116,18 @@ struct Shortcut {
     // The trigger modifier of a double tap or hold: its label, after "Left" or "Right" for a side.
     std::string modifierKeycap() const;
 
-    // The display text of a key: its name in the special-key table; else `characters` upper-cased
-    // when present, not empty and not a single space; else the name the desktop gives the key
-    // (`desktopName`: "Print", "Scroll Lock" for a key with no place on the ANSI keyboard) when
-    // not empty and within kKeyDisplayLimit; else "Key " and the code.
+    // The display text of a key, always one isKeyDisplay accepts, so that a recorded shortcut
+    // reads back: its name in the special-key table; else `characters` upper-cased when present,
+    // not a single space and a key display so; else the name the desktop gives the key
+    // (`desktopName`: "Print", "Scroll Lock" for a key with no place on the ANSI keyboard) when it
+    // is a key display; else "Key " and the code.
     static std::string keyName(std::int64_t keyCode, std::optional<std::string_view> characters,
                                std::string_view desktopName = {});
+
+    // Whether `text` can be a stored key display: not empty, at most kKeyDisplayLimit bytes and
+    // free of control and format characters (ESC, CR, NUL, a bidirectional override). The reader
+    // refuses a record whose key display is not empty and not one.
+    static bool isKeyDisplay(std::string_view text);
 
     // The longest key display a stored shortcut may hold, in bytes: at least every name keyName
     // gives ("Key -9223372036854775808", the longest of its own, is 24 bytes, as many as a key's

@@ -174,9 +174,9 @@ TEST(Shortcut, KeycapsPerMode) {
          {"Ctrl", "KP Enter"}},
         {Shortcut{ShortcutMode::keyCombo, -1, {}, "", command, ModifierSide::either}, {}},
         {DefaultShortcuts::translate(), {"Right Ctrl", "\u00D72"}},
-        {Shortcut{ShortcutMode::hold, -1, {}, "", option, ModifierSide::either},
-         {"Alt", "Hold"}},
-        {Shortcut{ShortcutMode::hold, -1, {}, "", shift, ModifierSide::left}, {"Left Shift", "Hold"}},
+        {Shortcut{ShortcutMode::hold, -1, {}, "", option, ModifierSide::either}, {"Alt", "Hold"}},
+        {Shortcut{ShortcutMode::hold, -1, {}, "", shift, ModifierSide::left},
+         {"Left Shift", "Hold"}},
         {Shortcut{ShortcutMode::keyCombo, 4, {command, command}, "", command, ModifierSide::either},
          {"Ctrl", "Ctrl"}},
     };
@@ -224,6 +224,45 @@ TEST(Shortcut, KeyNames) {
     EXPECT_EQ(Shortcut::keyName(7, " "), "Key 7");
 }
 
+// What the recorder names a key is always a name the reader takes back: a key's text or the
+// desktop's name of it that the reader would refuse (a megabyte, a control or format character,
+// ten thousand combining marks) gives way to the next name.
+TEST(Shortcut, AKeysNameIsAlwaysOneTheReaderTakesBack) {
+    std::string marks = "a";
+    for (int i = 0; i < 10000; ++i)
+        marks += "\u0301";
+    const std::string hostile[] = {
+        std::string(1 << 20, 'k'), "\x1b",   "\r",      "\n",  "\a",
+        std::string(1, '\0'),      "\u202E", "k\u202E", marks,
+    };
+    const nlohmann::json complete = toJson(optionCommandH());
+    const auto readsBack = [&](const std::string& name) {
+        auto json = complete;
+        json["keyDisplay"] = name;
+        const auto read = shortcutFromJson(json);
+        return read.ok() && read->keyDisplay == name;
+    };
+    for (const std::string& text : hostile) {
+        const std::string shown = nlohmann::json(text).dump().substr(0, 40);
+        const struct {
+            std::int64_t code;
+            std::optional<std::string_view> characters;
+            std::string_view desktopName;
+            const char* name;
+        } cases[] = {
+            {0, text, "", "Key 0"},
+            {65643, text, "Print", "Print"},
+            {65643, std::nullopt, text, "Key 65643"},
+            {65643, text, text, "Key 65643"},
+        };
+        for (const auto& c : cases) {
+            const std::string name = Shortcut::keyName(c.code, c.characters, c.desktopName);
+            EXPECT_EQ(name, c.name) << shown;
+            EXPECT_TRUE(readsBack(name)) << shown;
+        }
+    }
+}
+
 // A key without a place on the ANSI keyboard (its code made by the keyboard adapter) reads as the
 // desktop names it; only a key the desktop has no name for shows its number.
 TEST(Shortcut, KeysOutsideTheTableTakeTheDesktopsName) {
@@ -241,12 +280,30 @@ TEST(Shortcut, KeysWithoutCharactersTakeTheirLinuxNames) {
         std::int64_t keyCode;
         const char* name;
     } keys[] = {
-        {105, "F13"},    {107, "F14"},    {113, "F15"},    {106, "F16"},       {64, "F17"},
-        {79, "F18"},     {80, "F19"},     {90, "F20"},     {114, "Insert"},    {71, "Clear"},
-        {57, "Caps Lock"},                {82, "KP 0"},    {87, "KP 5"},       {92, "KP 9"},
-        {65, "KP ."},    {67, "KP *"},    {69, "KP +"},    {75, "KP /"},       {78, "KP -"},
-        {81, "KP ="},    {76, "KP Enter"},                 {72, "AudioRaiseVolume"},
-        {73, "AudioLowerVolume"},                          {74, "AudioMute"},
+        {105, "F13"},
+        {107, "F14"},
+        {113, "F15"},
+        {106, "F16"},
+        {64, "F17"},
+        {79, "F18"},
+        {80, "F19"},
+        {90, "F20"},
+        {114, "Insert"},
+        {71, "Clear"},
+        {57, "Caps Lock"},
+        {82, "KP 0"},
+        {87, "KP 5"},
+        {92, "KP 9"},
+        {65, "KP ."},
+        {67, "KP *"},
+        {69, "KP +"},
+        {75, "KP /"},
+        {78, "KP -"},
+        {81, "KP ="},
+        {76, "KP Enter"},
+        {72, "AudioRaiseVolume"},
+        {73, "AudioLowerVolume"},
+        {74, "AudioMute"},
     };
     for (const auto& key : keys) {
         EXPECT_EQ(Shortcut::keyName(key.keyCode, std::nullopt), key.name) << key.keyCode;

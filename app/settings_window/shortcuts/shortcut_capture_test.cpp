@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
 
 #include "core/notification_center.h"
 #include "platform/input/key_codes.h"
@@ -133,6 +135,23 @@ TEST(ShortcutCapture, AKeyBeyondTheAnsiRowsIsRecordedUnderTheDesktopsName) {
     EXPECT_EQ(step.captured->keyCode, 0x10000 + 107);
     EXPECT_EQ(step.captured->keyDisplay, "Print");
     EXPECT_EQ(step.captured->text(), "Ctrl+Print");
+}
+
+// Whatever text a key event carries, the recorded shortcut is one the settings read back: a key
+// text or name they would refuse is not stored as the key's name.
+TEST(ShortcutCapture, ARecordedShortcutAlwaysReadsBack) {
+    const std::string hostile[] = {std::string(1 << 20, 'k'), "\x1b",   "\r\n",   "\a",
+                                   std::string(1, '\0'),      "\u202E", "k\u202E"};
+    for (const std::string& text : hostile) {
+        MonitoredEvent pressed = key(0x10000 + 107, flag::command, text);
+        pressed.keyName = text;
+        const auto step = shortcutCaptureStep(ShortcutCaptureKind::keyCombo, Shortcut{}, pressed);
+        ASSERT_TRUE(step.captured);
+        const auto read = shortcutFromJson(toJson(*step.captured));
+        ASSERT_TRUE(read.ok()) << step.captured->keyDisplay.substr(0, 40);
+        EXPECT_EQ(*read, *step.captured);
+        EXPECT_EQ(read->text(), "Ctrl+Key 65643");
+    }
 }
 
 TEST(ShortcutCapture, WithoutAWayToWatchKeysNothingStartsAndTheHotKeysComeBack) {
