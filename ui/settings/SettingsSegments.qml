@@ -1,6 +1,8 @@
 // The settings' segmented picker: one segment per choice on a faint capsule track, the chosen one
 // raised on a white face. `chosen` asks the page to choose the segment at that index; the page
-// moves `current`. Assistive tools see a list of tabs named `name`, each a tab they can press.
+// moves `current`. Tab reaches each segment, Space presses the focused one, and the Left and Right
+// arrows choose the segment beside the focused one and take the keyboard there. Assistive tools
+// see a list of tabs named `name`, each a tab they can press, the chosen one selected.
 // Qt 6.4's qmllint takes ids used inside this file's delegate for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -16,6 +18,16 @@ Rectangle {
     property string name
 
     signal chosen(int index)
+
+    // The arrows' step from the segment at `from`: chooses its neighbour `by` away, if there is
+    // one, and hands it the keyboard.
+    function step(from, by) {
+        const to = from + by
+        if (to < 0 || to >= segments.choices.length)
+            return
+        segments.chosen(to)
+        segmentItems.itemAt(to).forceActiveFocus(Qt.TabFocusReason)
+    }
 
     implicitWidth: row.implicitWidth + 2 * ThemeMetrics.spacingXxs
     implicitHeight: ThemeMetrics.controlHeight
@@ -33,9 +45,13 @@ Rectangle {
         spacing: 0
 
         Repeater {
+            id: segmentItems
+
             model: segments.choices
 
-            T.AbstractButton {
+            // A tab to assistive tools, selected while chosen; the page alone moves the choice,
+            // so a press checks nothing itself.
+            T.TabButton {
                 id: segment
 
                 required property string modelData
@@ -50,12 +66,14 @@ Rectangle {
                 leftPadding: ThemeMetrics.spacingL
                 rightPadding: ThemeMetrics.spacingL
                 focusPolicy: Qt.TabFocus
-                Accessible.role: Accessible.PageTab
+                checkable: false
                 Accessible.name: segment.modelData
                 Accessible.selected: segment.isCurrent
                 Accessible.ignored: !segments.enabled
                 Accessible.onPressAction: segments.chosen(segment.index)
                 onClicked: segments.chosen(segment.index)
+                Keys.onLeftPressed: segments.step(segment.index, -1)
+                Keys.onRightPressed: segments.step(segment.index, 1)
 
                 background: Rectangle {
                     radius: ThemeMetrics.controlRadius - ThemeMetrics.spacingXxs
