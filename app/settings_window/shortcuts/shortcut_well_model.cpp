@@ -97,25 +97,22 @@ void ShortcutWellModel::setEitherSide(bool either) {
     emit changed();
 }
 
-QString ShortcutWellModel::badgeText() const {
+ShortcutAvailability ShortcutWellModel::availability() const {
     const Shortcut shortcut = binding_.get();
-    return ui::qtString(shortcutAvailability(shortcut, owner_, binding_.conflict(shortcut, owner_),
-                                             refusal(shortcut))
-                            .text);
+    return shortcutAvailability(shortcut, owner_, binding_.conflict(shortcut, owner_),
+                                refusal(shortcut));
+}
+
+QString ShortcutWellModel::badgeText() const {
+    return ui::qtString(availability().text);
 }
 
 QString ShortcutWellModel::badgeSymbol() const {
-    const Shortcut shortcut = binding_.get();
-    return ui::qtString(shortcutAvailability(shortcut, owner_, binding_.conflict(shortcut, owner_),
-                                             refusal(shortcut))
-                            .symbol);
+    return ui::qtString(availability().symbol);
 }
 
 QString ShortcutWellModel::badgeTone() const {
-    const Shortcut shortcut = binding_.get();
-    switch (shortcutAvailability(shortcut, owner_, binding_.conflict(shortcut, owner_),
-                                 refusal(shortcut))
-                .tone) {
+    switch (availability().tone) {
         case ShortcutBadgeTone::warning:
             return QStringLiteral("warning");
         case ShortcutBadgeTone::success:

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "app/settings_window/shortcuts/shortcut_availability.h"
 #include "app/settings_window/shortcuts/shortcut_capture.h"
 #include "settings/shortcuts/shortcut.h"
 #include "settings/shortcuts/shortcut_owner.h"
@@ -100,6 +101,8 @@ private:
     void toggleCapture(ShortcutCaptureKind kind);
     // Why the key tap could not take the shortcut, if it could not.
     std::optional<platform::UnclaimableReason> refusal(const Shortcut& shortcut) const;
+    // What the badge says of the shortcut now.
+    ShortcutAvailability availability() const;
 
     ShortcutWellBinding binding_;
     ShortcutOwner owner_;
