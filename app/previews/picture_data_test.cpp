@@ -85,6 +85,27 @@ TEST_F(PictureDataTest, AssistantSessionsAreDatedOnTheDaysBeforeThePictures) {
     EXPECT_LE(pictureHour, 18) << "the pictures' clock stands in the night";
 }
 
+// The Reminders page's lists were filled before the picture's moment: only a picture of a change
+// shows the undo bar. The bar of the set-up's last addition took the room of the open row's
+// section header in the narrow page, which then stood cut under the field.
+TEST_F(PictureDataTest, OnlyAPictureOfAChangeShowsTheRemindersUndoBar) {
+    int pages = 0;
+    for (const ViewEntry& entry : registry.entries()) {
+        if (!entry.name.starts_with("IslandRemindersPage-"))
+            continue;
+        SCOPED_TRACE(entry.name);
+        ++pages;
+        const auto made = entry.makeViewModel(sim.ports());
+        ASSERT_NE(made, nullptr);
+        const QObject* list = made->property("list").value<QObject*>();
+        if (list == nullptr)
+            continue;  // the page before access: no list
+        EXPECT_EQ(list->property("hasUndo").toBool(),
+                  entry.name.starts_with("IslandRemindersPage-undo-"));
+    }
+    EXPECT_GT(pages, 0) << "no Reminders page is registered";
+}
+
 TEST_F(PictureDataTest, FolderRowsNameTheUsersFolders) {
     for (const char* name :
          {"IslandSettingsPage-screenshots", "IslandSettingsPage-screenRecording"}) {

@@ -15,6 +15,7 @@
 
 #include "app/testing/registered_view_test.h"
 #include "ui/testing/shown_item.h"
+#include "ui/testing/still_window.h"
 
 namespace korvane::app {
 namespace {
@@ -149,6 +150,22 @@ TEST_F(IslandLookTest, AColoursCodeShrinksToBeReadWhole) {
     ASSERT_EQ(codes.size(), 1u) << "the SwiftUI code is not shown";
     EXPECT_FALSE(codes.front()->property("truncated").toBool())
         << codes.front()->property("text").toString().toStdString() << " is cut";
+}
+
+// A row opened on its quick times in a narrow page shows whole under its section's header, the
+// header below the field: "Overdue 1" stood cut under the field.
+TEST_F(IslandLookTest, AnOpenRowsSectionHeaderStaysInView) {
+    auto view = load("IslandRemindersPage-quickTimes-narrow");
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(korvane::testing::waitUntilStill(view->window())) << "the list keeps moving";
+    QQuickItem* agenda = korvane::testing::shownItem(content(*view), "QQuickListView");
+    ASSERT_NE(agenda, nullptr);
+    QQuickItem* header = shownText(agenda, QStringLiteral("Overdue"));
+    ASSERT_NE(header, nullptr);
+    EXPECT_GE(sceneRect(header).top(), sceneRect(agenda).top()) << "the header is cut";
+    QQuickItem* row = korvane::testing::shownItem(agenda, "IslandReminderRow");
+    ASSERT_NE(row, nullptr);
+    EXPECT_LE(sceneRect(row).bottom(), sceneRect(agenda).bottom() + 0.5) << "the row is cut";
 }
 
 }  // namespace

@@ -99,6 +99,8 @@ public:
         return added ? added->id : std::string();
     }
     // A week of reminders in both lists: overdue, today, tomorrow, later and without a date.
+    // They were in the lists before the picture's moment, so no change of the user's is left to
+    // undo: the undo bar shows only in the pictures of a change.
     void fill() {
         add("Send the invoice to Lena", dueIn(-1, 17), "work");
         add("Call Ann", dueIn(0, 17));
@@ -109,6 +111,7 @@ public:
         add("Renew the passport", dueIn(12, std::nullopt));
         add("Buy a birthday present for Max");
         add("Plan the team offsite", std::nullopt, "work");
+        service->lastChange.set(std::nullopt);
     }
     const ReminderItem* open(const std::string& id) const {
         for (const ReminderItem& item : service->reminders.get())
@@ -191,6 +194,8 @@ std::unique_ptr<QObject> remindersPage(const platform::PlatformPorts& ports,
             if (item.title == "Call Ann" || item.title == "Book the dentist")
                 picture->service->apply(ReminderChange::complete(), item.id,
                                         ReminderUndo::Kind::completed);
+        // Done before the picture's moment too.
+        picture->service->lastChange.set(std::nullopt);
     }
     const IslandRemindersWorkspace workspace{*picture->service, picture->navigation,
                                              picture->settings, picture->actions()};
