@@ -283,6 +283,10 @@ constexpr PreviewOnly kPreviewOnly[] = {
     {"IslandRemindersWindow", "Mark as Completed",
      "the row's completion comes back through the reminders service, whose answer can reach the "
      "card after the press has settled on a busy machine"},
+    {"IslandRemindersTab-onPage", "Mark as Completed",
+     "the Reminders window over the page, as IslandRemindersWindow: the row's completion comes "
+     "back through the reminders service, whose answer can reach the card after the press has "
+     "settled on a busy machine"},
     {"IslandMeetingsListColumn", "*",
      "the column is shown without the workspace that redraws it when a row is chosen"},
     {"TranslationSettingsView", "Open Engine Models",

@@ -152,6 +152,16 @@ TEST_F(IslandLookTest, AColoursCodeShrinksToBeReadWhole) {
         << codes.front()->property("text").toString().toStdString() << " is cut";
 }
 
+// The Reminders tab on its page is drawn as the program shows it: the Reminders window laid over
+// the page area, whose two cards alone stood empty under the tab.
+TEST_F(IslandLookTest, TheRemindersTabOnItsPageShowsThePage) {
+    auto view = load("IslandRemindersTab-onPage");
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(shownItems(content(*view), "IslandRemindersPlaceholder").empty())
+        << "the island's page area";
+    EXPECT_FALSE(shownItems(content(*view), "IslandReminderRow").empty()) << "no reminder shows";
+}
+
 // A row opened on its quick times in a narrow page shows whole under its section's header, the
 // header below the field: "Overdue 1" stood cut under the field.
 TEST_F(IslandLookTest, AnOpenRowsSectionHeaderStaysInView) {

@@ -281,7 +281,6 @@ struct IslandPicture {
     // Reminders due today (the tab), or alerting (the cards).
     int count = 0;
     IslandReminderReceipt::Kind receipt = IslandReminderReceipt::Kind::added;
-    bool onPage = false;
 };
 
 std::unique_ptr<QObject> remindersIsland(const platform::PlatformPorts& ports,
@@ -302,7 +301,7 @@ std::unique_ptr<QObject> remindersIsland(const platform::PlatformPorts& ports,
         IslandViewParts{.settings = &picture->settings, .reminders = picture->service.get()});
     switch (shown.shown) {
         case IslandShown::tab:
-            model->show(shown.onPage ? IslandTab::reminders : IslandTab::home);
+            model->show(IslandTab::home);
             model->presentation.set(IslandPresentation::expanded);
             break;
         case IslandShown::alertCard:
@@ -487,9 +486,12 @@ void registerIslandRemindersViews(ViewRegistry& registry) {
              QSize(page.width, 268),
              400ms});
 
-    // The window over the open island's page: part way into its fade-in, and whole.
+    // The window over the open island's page: part way into its fade-in, and whole. The band's
+    // Reminders tab on its page is the same sight: on the island the page area holds two empty
+    // cards, and the window over them shows the page.
     for (const auto& [name, opacity] : {std::pair{"IslandRemindersWindow-fading", 0.45},
-                                        std::pair{"IslandRemindersWindow-shown", 1.0}})
+                                        std::pair{"IslandRemindersWindow-shown", 1.0},
+                                        std::pair{"IslandRemindersTab-onPage", 1.0}})
         add(registry, {name, islandViewSource("IslandRemindersWindowPreview.qml"),
                        [opacity = opacity](const platform::PlatformPorts& ports) {
                            return std::make_unique<RemindersWindowPreview>(ports, opacity);
@@ -502,8 +504,6 @@ void registerIslandRemindersViews(ViewRegistry& registry) {
         {"IslandRemindersTab-none", {IslandShown::tab}},
         {"IslandRemindersTab-3", {IslandShown::tab, IslandEdge::top, 3}},
         {"IslandRemindersTab-120", {IslandShown::tab, IslandEdge::top, 120}},
-        {"IslandRemindersTab-onPage",
-         {IslandShown::tab, IslandEdge::top, 3, Receipt::added, true}},
         {"IslandReminderDueCard-1", {IslandShown::dueCard, IslandEdge::top, 1}},
         {"IslandReminderDueCard-2", {IslandShown::dueCard, IslandEdge::top, 2}},
         {"IslandReminderDueCard-3", {IslandShown::dueCard, IslandEdge::top, 3}},

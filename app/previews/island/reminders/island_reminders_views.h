@@ -10,7 +10,7 @@
 // - "IslandRemindersWindow-<state>": the Reminders window over the open island's page, fading in
 //   and whole.
 // - "IslandRemindersTab-<count>": the band's Reminders tab with nothing, 3 and more than 99 due,
-//   and on its page.
+//   and on its page ("onPage"), with the Reminders window over the page as the program shows it.
 // - "IslandReminderDueCard-<n>": the due card for 1, 2, 3 and 5 alerting reminders.
 // - "IslandRemindersAlertCard-<edge>": the alert card beside the band button at the top and the
 //   bottom edge.
