@@ -178,5 +178,25 @@ TEST_F(IslandLookTest, AnOpenRowsSectionHeaderStaysInView) {
     EXPECT_LE(sceneRect(row).bottom(), sceneRect(agenda).bottom() + 0.5) << "the row is cut";
 }
 
+// The strip and the ring of running downloads show while downloads run, the only time the island
+// shows them: at rest they drew "0 bytes" beside a turning ring.
+TEST_F(IslandLookTest, TheDownloadStripShowsOnlyWhileDownloadsRun) {
+    const struct {
+        const char* view;
+        bool running;
+    } cases[] = {
+        {"IslandDownloadActivity-idle", false},    {"IslandDownloadActivity-new-files", false},
+        {"IslandDownloadActivity-starting", true}, {"IslandDownloadActivity-part-done", true},
+        {"IslandDownloadActivity-no-total", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.view);
+        auto view = load(c.view);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(!shownItems(content(*view), "IslandDownloadStrip").empty(), c.running);
+        EXPECT_FALSE(shownItems(content(*view), "IslandDownloadsTabButton").empty());
+    }
+}
+
 }  // namespace
 }  // namespace korvane::app

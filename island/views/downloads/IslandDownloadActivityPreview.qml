@@ -1,5 +1,6 @@
 // The running downloads outside the page, on the island's black: the band's Downloads button at
-// rest and selected, the compact strip at 24 and 40 points high, and a ring of 24 points.
+// rest and selected, and, while downloads run (the only time the island shows them), the compact
+// strip at 24 and 40 points high and a ring of 24 points.
 import QtQuick
 import Korvane.Island
 import Korvane.Ui
@@ -38,6 +39,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             width: 110
             height: 24
+            visible: preview.viewModel.activity.running
             activity: preview.viewModel.activity
         }
 
@@ -45,11 +47,13 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             width: 110
             height: 40
+            visible: preview.viewModel.activity.running
             activity: preview.viewModel.activity
         }
 
         IslandDownloadRing {
             anchors.verticalCenter: parent.verticalCenter
+            visible: preview.viewModel.activity.running
             activity: preview.viewModel.activity
             diameter: 24
         }
