@@ -106,6 +106,25 @@ TEST_F(PictureDataTest, OnlyAPictureOfAChangeShowsTheRemindersUndoBar) {
     EXPECT_GT(pages, 0) << "no Reminders page is registered";
 }
 
+// The song a picture's island plays has a length and stands inside it, as a song does: a song
+// without either drew the peek's bar at its start with 0:00 and no time left.
+TEST_F(PictureDataTest, TheIslandsSongStandsPartWayThroughItsLength) {
+    for (const char* name :
+         {"IslandView-top-peek", "IslandView-bottom-peek", "IslandView-free-peek"}) {
+        SCOPED_TRACE(name);
+        const auto made = viewModelOf(name);
+        ASSERT_NE(made, nullptr);
+        const QObject* content = made->property("content").value<QObject*>();
+        ASSERT_NE(content, nullptr);
+        const QObject* music = content->property("music").value<QObject*>();
+        ASSERT_NE(music, nullptr);
+        EXPECT_GT(music->property("progress").toDouble(), 0);
+        EXPECT_LT(music->property("progress").toDouble(), 1);
+        EXPECT_NE(music->property("elapsed").toString(), QStringLiteral("0:00"));
+        EXPECT_FALSE(music->property("remaining").toString().isEmpty());
+    }
+}
+
 TEST_F(PictureDataTest, FolderRowsNameTheUsersFolders) {
     for (const char* name :
          {"IslandSettingsPage-screenshots", "IslandSettingsPage-screenRecording"}) {

@@ -1,8 +1,9 @@
 #pragma once
 
 // PictureMusic: the player of a picture: a song playing without artwork, "Blue Hour" by The Quiet
-// Hours; play/pause flips its state and the transport steps through a short playlist. Made
-// `playing` false, no music player runs on the picture's desktop.
+// Hours, 1:36 into its 4:00 as the Music pictures have it (held there, so that every picture
+// shows the same moment); play/pause flips its state and the transport steps through a short
+// playlist. Made `playing` false, no music player runs on the picture's desktop.
 
 #include <optional>
 #include <string>
@@ -17,7 +18,9 @@ public:
         if (!playing)
             return;
         isMusicRunning.set(true);
-        track.set(NowPlayingTrack{.title = "Blue Hour", .artist = "The Quiet Hours"});
+        track.set(
+            NowPlayingTrack{.title = "Blue Hour", .artist = "The Quiet Hours", .duration = 240});
+        clock.set(PlaybackClock{.position = 96});
         state.set(PlaybackState::playing);
     }
     void activate() override {}
@@ -51,7 +54,9 @@ private:
     void step(int by) {
         static constexpr const char* kTitles[] = {"Blue Hour", "Low Tide", "Northern Lines"};
         position_ = (position_ + by + 3) % 3;
-        track.set(NowPlayingTrack{.title = kTitles[position_], .artist = "The Quiet Hours"});
+        track.set(NowPlayingTrack{
+            .title = kTitles[position_], .artist = "The Quiet Hours", .duration = 240});
+        clock.set(PlaybackClock::idle());
     }
 
     int position_ = 0;
