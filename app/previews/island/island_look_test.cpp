@@ -198,5 +198,24 @@ TEST_F(IslandLookTest, TheDownloadStripShowsOnlyWhileDownloadsRun) {
     }
 }
 
+// The Home editor's pictures show every tile of the board whole: the shelf's last row stood cut
+// at the picture's edge.
+TEST_F(IslandLookTest, TheHomeEditorsPicturesShowEveryTileWhole) {
+    for (const char* name :
+         {"IslandHomePage-editor", "IslandHomePage-editor-reset", "IslandHomePage-editor-drag",
+          "IslandHomePage-editor-drag-shelf", "IslandHomePage-editor-everything"}) {
+        SCOPED_TRACE(name);
+        auto view = load(name);
+        ASSERT_NE(view, nullptr);
+        const QRectF picture(QPointF(0, 0), view->window().size());
+        const auto tiles = shownItems(content(*view), "IslandHomeSlidingTile");
+        ASSERT_FALSE(tiles.empty());
+        for (QQuickItem* tile : tiles)
+            EXPECT_TRUE(picture.contains(sceneRect(tile)))
+                << "a tile at " << sceneRect(tile).top() << " in a picture " << picture.height()
+                << " high";
+    }
+}
+
 }  // namespace
 }  // namespace korvane::app
