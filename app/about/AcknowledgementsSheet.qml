@@ -141,7 +141,7 @@ Rectangle {
                                     LinkText {
                                         Layout.alignment: Qt.AlignRight
                                         visible: entry.modelData.hasLicenseLink
-                                        text: qsTr("View license")
+                                        text: qsTr("View License")
                                         // Every row has one: the description says whose.
                                         Accessible.description: entry.modelData.name
                                         font.pixelSize: ThemeType.fontCaption

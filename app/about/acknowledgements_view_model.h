@@ -20,7 +20,7 @@
 namespace korvane::app {
 
 // A row of the sheet: its symbol, name, detail, what it is based on, its licence's name, and
-// whether it shows "View license".
+// whether it shows "View License".
 struct AcknowledgementRowItem {
     Q_GADGET
     QML_ANONYMOUS
@@ -63,7 +63,7 @@ class AcknowledgementsViewModel : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the About window")
 
-    // A row with hasLicenseLink shows "View license", which runs openLicense() with its place.
+    // A row with hasLicenseLink shows "View License", which runs openLicense() with its place.
     Q_PROPERTY(QList<korvane::app::AcknowledgementSectionItem> sections READ sections CONSTANT)
     Q_PROPERTY(bool showingLicense READ showingLicense NOTIFY pageChanged)
     Q_PROPERTY(QString licenseTitle READ licenseTitle NOTIFY pageChanged)
@@ -84,7 +84,7 @@ public:
     QString homePageLabel() const;
     std::optional<BundledLicense> shownLicense() const { return shownLicense_; }
 
-    // "View license" of row `row` of section `section`: a component's licence page in the
+    // "View License" of row `row` of section `section`: a component's licence page in the
     // sheet, a model's licence on the web; nothing for a row without a licence link.
     Q_INVOKABLE void openLicense(int section, int row);
     // The shown component's home page, in the user's browser.

@@ -60,16 +60,16 @@ TEST_F(UserJourney, AssistantPanelAndAskBarOpenAnswerAndClose) {
     note("the panel stayed put on a tap and moved by a drag");
     // The header's chips open their cards under them, and a second press closes them.
     ASSERT_TRUE(clickNamed("More"));
-    EXPECT_TRUE(waitForText("Compact mode"));
+    EXPECT_TRUE(waitForText("Compact Mode"));
     ASSERT_TRUE(clickNamed("More"));
-    EXPECT_TRUE(waitForText("Compact mode", false));
+    EXPECT_TRUE(waitForText("Compact Mode", false));
     note("more card opened and closed");
     // A row of the card runs its action and closes the card; the card unloads without reading
     // its model after it has gone.
     const auto beforeRow = program().outputMark();
     ASSERT_TRUE(clickNamed("More"));
-    ASSERT_TRUE(clickNamed("Reset panel layout"));
-    EXPECT_TRUE(waitForText("Compact mode", false));
+    ASSERT_TRUE(clickNamed("Reset Panel Layout"));
+    EXPECT_TRUE(waitForText("Compact Mode", false));
     EXPECT_FALSE(program().printed("TypeError", beforeRow)) << program().outputTail(20);
     note("a row of the more card ran and closed it");
     ASSERT_TRUE(closeAssistantPanel());
@@ -82,7 +82,7 @@ TEST_F(UserJourney, AssistantPanelAndAskBarOpenAnswerAndClose) {
     ASSERT_TRUE(alive("asking in the ask bar"));
     // The chat answers with the on-device model, which sees no pictures: the bar says so and
     // leads to the settings where another model is picked.
-    ASSERT_TRUE(clickNamed("Capture screen"));
+    ASSERT_TRUE(clickNamed("Capture Screen"));
     EXPECT_TRUE(waitForText("The on-device model can't see screenshots."));
     ASSERT_TRUE(clickNamed("Open Settings"));
     EXPECT_TRUE(waitFor([&] { return windowTitled("Korvane Settings").has_value(); },
@@ -129,10 +129,10 @@ protected:
 
 TEST_F(SavedSessionJourney, ASavedSessionIsSearchedRenamedLabelledTickedDeletedAndPutBack) {
     ASSERT_TRUE(openAssistantPanel());
-    ASSERT_TRUE(clickNamed("Show or hide the session list"));
+    ASSERT_TRUE(clickNamed("Show or Hide the Session List"));
     ASSERT_TRUE(waitForText("Quarterly planning"));
 
-    ASSERT_TRUE(clickNamed("Search sessions"));
+    ASSERT_TRUE(clickNamed("Search Sessions"));
     input().type("quarterly");
     ASSERT_TRUE(waitForText("Quarterly planning"));
     note("searched");
@@ -143,17 +143,17 @@ TEST_F(SavedSessionJourney, ASavedSessionIsSearchedRenamedLabelledTickedDeletedA
     input().chord({"Control_L", "a"});
     input().type("Budget review\n");
     ASSERT_TRUE(waitForText("No sessions match “quarterly”."));
-    ASSERT_TRUE(clickNamed("Clear the search"));
+    ASSERT_TRUE(clickNamed("Clear the Search"));
     ASSERT_TRUE(waitForText("Budget review"));
     note("renamed");
 
     // Labelled from its menu: the picker takes a new series name, and the row shows its chip.
     ASSERT_TRUE(clickNamed("Budget review", {}, 3));
     ASSERT_TRUE(clickNamed("Labels…"));
-    ASSERT_TRUE(waitForText("Series name"));
+    ASSERT_TRUE(waitForText("Series Name"));
     input().type("Planning\n");
     input().tap("Escape");
-    ASSERT_TRUE(waitForText("Series name", false));
+    ASSERT_TRUE(waitForText("Series Name", false));
     ASSERT_TRUE(waitForText("Planning"));
     note("labelled");
 

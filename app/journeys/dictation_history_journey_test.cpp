@@ -89,7 +89,7 @@ TEST_F(DictationHistoryJourney, SearchesPinsExportsAndInsertsIntoMousepad) {
     ASSERT_TRUE(clickNamed("Export\u2026"));
     ASSERT_TRUE(waitFor([&] { return windowTitled("Export").has_value(); },
                         "Export\u2026 opens the file chooser"));
-    ASSERT_TRUE(clickNamed("Name or path"));
+    ASSERT_TRUE(clickNamed("Name or Path"));
     input().tap("Return");
     const fs::path exported = home() / "Korvane History.txt";
     ASSERT_TRUE(waitFor([&] { return fs::exists(exported); }, "the export is written"));

@@ -39,10 +39,10 @@ TEST_F(MeetingsJourney, RecordsAMeetingFromThePageAndGoesThroughItsTabs) {
 
     // Each tab shows its own content and drops the one before.
     ASSERT_TRUE(clickNamed("Setup"));
-    ASSERT_TRUE(waitForShownNamed("Save as my defaults"));
+    ASSERT_TRUE(waitForShownNamed("Save as My Defaults"));
     ASSERT_TRUE(waitForShownNamed(kTranscriptTool, false));
     ASSERT_TRUE(clickNamed("Notes"));
-    ASSERT_TRUE(waitForShownNamed("Save as my defaults", false));
+    ASSERT_TRUE(waitForShownNamed("Save as My Defaults", false));
     ASSERT_TRUE(clickNamed("Transcript"));
     ASSERT_TRUE(waitForShownNamed(kTranscriptTool));
     note("went through the Setup, Notes and Transcript tabs");

@@ -222,7 +222,7 @@ TEST_F(SettingsJourney, CalendarHistoryAndEngineModelsSayWhatIsThere) {
     // The file chooser offers the file's name in the home folder; Return in its field saves.
     ASSERT_TRUE(waitFor([&] { return windowTitled("Export").has_value(); },
                         "Export… opens the file chooser"));
-    ASSERT_TRUE(clickNamed("Name or path"));
+    ASSERT_TRUE(clickNamed("Name or Path"));
     input().tap("Return");
     const fs::path exported = home() / "Korvane Assistant Sessions.txt";
     EXPECT_TRUE(waitForText("Exported 1 session to " + exported.string()));

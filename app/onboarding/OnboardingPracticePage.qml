@@ -232,7 +232,7 @@ Item {
                             color: OnboardingTheme.textPrimary
                             selectionColor: editor.palette.highlight
                             selectedTextColor: editor.palette.highlightedText
-                            Accessible.name: qsTr("Practice editor")
+                            Accessible.name: qsTr("Practice Editor")
                             onTextChanged: page.practice.text = editor.text
                         }
                     }

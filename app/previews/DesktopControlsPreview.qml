@@ -76,7 +76,7 @@ Rectangle {
             ProgressLine {
                 anchors.verticalCenter: parent.verticalCenter
                 value: 0.35
-                Accessible.name: qsTr("Part way")
+                Accessible.name: qsTr("Part Way")
             }
             ProgressLine {
                 anchors.verticalCenter: parent.verticalCenter
@@ -86,7 +86,7 @@ Rectangle {
             ProgressLine {
                 anchors.verticalCenter: parent.verticalCenter
                 indeterminate: true
-                Accessible.name: qsTr("Share unknown")
+                Accessible.name: qsTr("Share Unknown")
             }
         }
         Caption {

@@ -84,7 +84,7 @@ TEST_F(AccessibleViewsTest, AScreenReaderFindsEachControlByItsNameAndRole) {
         // The ask bar: its field and buttons.
         {"AskBar", "panel", "Ask Korvane"},
         {"AskBar", "text", "Ask Korvane"},
-        {"AskBar", "push button", "Capture screen"},
+        {"AskBar", "push button", "Capture Screen"},
         // The assistant panel: header, sessions, transcript and answers.
         {"AssistantPanel", "panel", "AI Assistant"},
         {"AssistantPanel", "push button", "Close"},
@@ -92,8 +92,8 @@ TEST_F(AccessibleViewsTest, AScreenReaderFindsEachControlByItsNameAndRole) {
         {"AssistantPanel", "push button", "Conversation language"},
         {"AssistantPanel", "push button", "More"},
         {"AssistantPanel", "list item", "Northwind customer interview"},
-        {"AssistantPanel", "push button", "Start listening"},
-        {"AssistantPanel", "text", "Follow-up question"},
+        {"AssistantPanel", "push button", "Start Listening"},
+        {"AssistantPanel", "text", "Follow-up Question"},
     };
     for (const Expected& e : expected) {
         const AccessibleObject* object = find(e.window, e.role, e.name);
@@ -132,7 +132,7 @@ TEST_F(AccessibleViewsTest, EveryControlShownHasAName) {
 TEST_F(AccessibleViewsTest, PressingAControlOverTheBusRunsIt) {
     ASSERT_TRUE(find("AssistantPanel", "list item", "Northwind customer interview")->showing);
     ASSERT_TRUE(testing::runAccessibleAction(kApplication, "push button",
-                                             "Show or hide the session list", "Press"));
+                                             "Show or Hide the Session List", "Press"));
     EXPECT_TRUE(platform::testing::eventually([&] {
         objects = testing::accessibleObjects(kApplication);
         const AccessibleObject* session =

@@ -334,7 +334,7 @@ TEST_F(ViewsSmokeTest, ASidebarRowShowsOneHelpTextAtATime) {
         {"Retro on the release", "", "Open this session"},
         {"Weekly sync", "File this session under this series",
          "File this session under this series"},
-        {"Weekly sync", "Dismiss the suggestion", "Dismiss the suggestion"},
+        {"Weekly sync", "Dismiss the Suggestion", "Dismiss the Suggestion"},
     };
     const auto registry = allViews();
     const ViewEntry* view = registry.find("AssistantSessionSidebar");
@@ -549,7 +549,7 @@ TEST_F(ViewsSmokeTest, ALongSuggestionsTickAndCrossStayClearOfTheHoverBar) {
         bool filed;  // whether the session is then filed under the meeting
     };
     const Case cases[] = {{"File this session under this meeting", true},
-                          {"Dismiss the suggestion", false}};
+                          {"Dismiss the Suggestion", false}};
     const auto registry = allViews();
     const ViewEntry* view = registry.find("AssistantSessionSidebar");
     ASSERT_NE(view, nullptr);
@@ -578,7 +578,7 @@ TEST_F(ViewsSmokeTest, ALongSuggestionsTickAndCrossStayClearOfTheHoverBar) {
         ASSERT_NE(control, nullptr);
         const QRectF controlRect = sceneRectOf(*control);
         EXPECT_TRUE(sceneRectOf(*entry).contains(controlRect)) << "the control is cut off";
-        for (const char* bar : {"Rename", "Label this session", "Delete"}) {
+        for (const char* bar : {"Rename", "Label This Session", "Delete"}) {
             QQuickItem* button = controlWithHelp(entry, QString::fromUtf8(bar));
             ASSERT_NE(button, nullptr) << bar;
             EXPECT_FALSE(sceneRectOf(*button).intersects(controlRect)) << "under " << bar;

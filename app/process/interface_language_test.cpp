@@ -52,7 +52,7 @@ TEST_F(InterfaceLanguageTest, TheEnglishCatalogueHoldsEveryKindOfText) {
     const std::pair<const char*, const char*> texts[] = {
         {"AboutWindow", "Privacy Policy"},
         {"AboutWindow", "Privacy Details\u2026"},
-        {"AcknowledgementsSheet", "View license"},
+        {"AcknowledgementsSheet", "View License"},
         {"AboutViewModel", "Copied"},
         {"AboutCard", "Check for Updates\u2026"},
         {"AboutProduct", "\u00a9 2026 Korvane. All rights reserved."},

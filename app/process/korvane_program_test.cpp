@@ -622,7 +622,7 @@ TEST_F(KorvaneProgramTest, ExportsTheSavedSessionsFromTheHistoryPane) {
     };
     for (int attempt = 0; attempt < 5 && !std::filesystem::exists(exported); ++attempt) {
         tray.waitFor([] { return false; }, 1000);
-        ASSERT_TRUE(clickWhenShown("Name or path"));
+        ASSERT_TRUE(clickWhenShown("Name or Path"));
         testing::tapKey(desktop.display(), "Return");
         tray.waitFor([&] { return std::filesystem::exists(exported); }, 3000);
     }

@@ -50,7 +50,7 @@ TEST_F(CoordinatorIslandAssistantGlanceTest, NotStartedKeepsItsFirstValues) {
     EXPECT_TRUE(glance.modes.get().empty());
     EXPECT_TRUE(glance.isMicMuted.get());
     EXPECT_EQ(glance.title.get(), "");
-    EXPECT_EQ(glance.subtitle(), "Mic off");
+    EXPECT_EQ(glance.subtitle(), "Mic Off");
 }
 
 TEST_F(CoordinatorIslandAssistantGlanceTest, NothingListeningReadsThePanelsMicrophone) {
@@ -60,7 +60,7 @@ TEST_F(CoordinatorIslandAssistantGlanceTest, NothingListeningReadsThePanelsMicro
     EXPECT_EQ(glance.title.get(), "AI Assistant");
     EXPECT_EQ(glance.leadingMode(), std::nullopt);
     EXPECT_FALSE(glance.isMicMuted.get());
-    EXPECT_EQ(glance.subtitle(), "Mic on");
+    EXPECT_EQ(glance.subtitle(), "Mic On");
 
     meetings->setMicMuted(true);
     settle();
@@ -68,7 +68,7 @@ TEST_F(CoordinatorIslandAssistantGlanceTest, NothingListeningReadsThePanelsMicro
     panel->setMicMuted(true);
     settle();
     EXPECT_TRUE(glance.isMicMuted.get());
-    EXPECT_EQ(glance.subtitle(), "Mic off");
+    EXPECT_EQ(glance.subtitle(), "Mic Off");
 }
 
 TEST_F(CoordinatorIslandAssistantGlanceTest, TitleAndSubtitleFollowTheLeadingMode) {
@@ -81,11 +81,11 @@ TEST_F(CoordinatorIslandAssistantGlanceTest, TitleAndSubtitleFollowTheLeadingMod
         std::optional<std::string> captureTitle;
     };
     const Case cases[] = {
-        {"live answers alone", true, std::nullopt, "Assist", "Mic on", std::nullopt},
-        {"a named meeting", false, "Weekly sync", "Weekly sync", "Meeting Notes · Mic on",
+        {"live answers alone", true, std::nullopt, "Assist", "Mic On", std::nullopt},
+        {"a named meeting", false, "Weekly sync", "Weekly sync", "Meeting Notes · Mic On",
          "Weekly sync"},
-        {"a meeting without a title", false, "", "Meeting Notes", "Mic on", std::nullopt},
-        {"both, the meeting leads", true, "Weekly sync", "Weekly sync", "Meeting Notes · Mic on",
+        {"a meeting without a title", false, "", "Meeting Notes", "Mic On", std::nullopt},
+        {"both, the meeting leads", true, "Weekly sync", "Weekly sync", "Meeting Notes · Mic On",
          "Weekly sync"},
     };
     for (const Case& c : cases) {
@@ -125,7 +125,7 @@ TEST_F(CoordinatorIslandAssistantGlanceTest, BothListeningTakeTheMeetingsMicroph
     EXPECT_EQ(glance.startedAt.get(), early);
     ASSERT_TRUE(glance.meetingCapture.get().has_value());
     EXPECT_EQ(glance.meetingCapture.get()->startedAt, early + 30s);
-    EXPECT_EQ(glance.subtitle(), "Mic off");
+    EXPECT_EQ(glance.subtitle(), "Mic Off");
 
     meetings->stopCapture(meetingNotes);
     settle();

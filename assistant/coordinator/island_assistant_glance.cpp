@@ -5,8 +5,8 @@
 namespace korvane {
 
 std::string IslandAssistantGlance::subtitle() const {
-    const std::string microphone = isMicMuted.get() ? localized("IslandAssistantGlance", "Mic off")
-                                                    : localized("IslandAssistantGlance", "Mic on");
+    const std::string microphone = isMicMuted.get() ? localized("IslandAssistantGlance", "Mic Off")
+                                                    : localized("IslandAssistantGlance", "Mic On");
     const std::optional<AssistantMode> leading = leadingMode();
     if (!leading)
         return microphone;

@@ -52,7 +52,7 @@ public:
         return std::nullopt;
     }
 
-    // "Mic on" or "Mic off", after the leading mode's title and " · " when the headline is not
+    // "Mic On" or "Mic Off", after the leading mode's title and " · " when the headline is not
     // that title (a meeting's own name).
     std::string subtitle() const;
 };

@@ -18,11 +18,11 @@ std::string islandChatCaptureHelp(ScreenshotTargetKind kind) {
 std::string islandChatCaptureLabel(ScreenshotTargetKind kind) {
     switch (kind) {
         case ScreenshotTargetKind::frontWindow:
-            return localized("IslandChatComposer", "Capture front window");
+            return localized("IslandChatComposer", "Capture Front Window");
         case ScreenshotTargetKind::screen:
             break;
     }
-    return localized("IslandChatComposer", "Capture screen");
+    return localized("IslandChatComposer", "Capture Screen");
 }
 
 }  // namespace korvane

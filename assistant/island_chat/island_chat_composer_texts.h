@@ -13,7 +13,7 @@ namespace korvane {
 // "Capture the screen so Korvane can see what's on it", or for the window in front "Capture the
 // window in front so Korvane can see what's in it".
 std::string islandChatCaptureHelp(ScreenshotTargetKind kind);
-// "Capture screen" or "Capture front window".
+// "Capture Screen" or "Capture Front Window".
 std::string islandChatCaptureLabel(ScreenshotTargetKind kind);
 
 }  // namespace korvane

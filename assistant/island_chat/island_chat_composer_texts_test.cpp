@@ -13,8 +13,8 @@ TEST(IslandChatComposerTextsTest, EachCaptureButtonSaysWhatItTakesForKorvane) {
               "Capture the screen so Korvane can see what's on it");
     EXPECT_EQ(islandChatCaptureHelp(ScreenshotTargetKind::frontWindow),
               "Capture the window in front so Korvane can see what's in it");
-    EXPECT_EQ(islandChatCaptureLabel(ScreenshotTargetKind::screen), "Capture screen");
-    EXPECT_EQ(islandChatCaptureLabel(ScreenshotTargetKind::frontWindow), "Capture front window");
+    EXPECT_EQ(islandChatCaptureLabel(ScreenshotTargetKind::screen), "Capture Screen");
+    EXPECT_EQ(islandChatCaptureLabel(ScreenshotTargetKind::frontWindow), "Capture Front Window");
 }
 
 }  // namespace

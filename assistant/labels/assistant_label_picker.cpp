@@ -117,7 +117,7 @@ std::string subtitleOf(const AssistantLabelTarget& target,
                        const AssistantLabelPickerTargetState& state,
                        const AssistantLabelPicker::Conversation& coordinator,
                        const AssistantSessionStore& store) {
-    const std::string newSession = localized("AssistantLabelPicker", "New session");
+    const std::string newSession = localized("AssistantLabelPicker", "New Session");
     switch (target.kind) {
         case Kind::session:
             return state.session ? state.session->displayTitle().first : newSession;
@@ -166,7 +166,7 @@ AssistantLabelPicker::View AssistantLabelPicker::view() const {
     view.mode = state.mode;
     view.title = target_.kind == Kind::sessions
                      ? localized("AssistantLabelPicker", "Label these sessions")
-                     : localized("AssistantLabelPicker", "Label this session");
+                     : localized("AssistantLabelPicker", "Label This Session");
     view.subtitle = subtitleOf(target_, state, coordinator_, store_);
     view.placeholder = vocabulary.empty() ? seriesPlaceholder(state.mode)
                                           : localized("AssistantLabelPicker", "Filter or create…");

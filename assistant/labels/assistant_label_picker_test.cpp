@@ -56,7 +56,7 @@ TEST_F(AssistantLabelPickerTest, AModeWithoutSeriesOffersItsHintAndOneCreateRow)
     AssistantLabelPicker picking = picker(Target::session(id));
     AssistantLabelPicker::View view = picking.view();
     EXPECT_EQ(view.mode, AssistantMode::meetingNotes);
-    EXPECT_EQ(view.title, "Label this session");
+    EXPECT_EQ(view.title, "Label This Session");
     EXPECT_EQ(view.subtitle, "Planning");
     EXPECT_EQ(view.placeholder, "e.g. Daily standup");
     EXPECT_EQ(view.hint, seriesHint(AssistantMode::meetingNotes));
@@ -213,8 +213,8 @@ TEST_F(AssistantLabelPickerTest, TargetsWithoutRecordsFallBackToTheCoordinator) 
     };
     const Case cases[] = {
         {"no selection", Target::sessions({}), "Selected: 0"},
-        {"unknown session", Target::session(Uuid::random()), "New session"},
-        {"live conversation", Target::liveConversation(), "New session"},
+        {"unknown session", Target::session(Uuid::random()), "New Session"},
+        {"live conversation", Target::liveConversation(), "New Session"},
     };
     for (const auto& c : cases) {
         AssistantLabelPicker picking = picker(c.target);

@@ -91,7 +91,7 @@ public:
     const std::string& renameText() const { return renameText_; }
     bool confirmingBulkDelete() const { return confirmingBulkDelete_; }
     const std::optional<Uuid>& hoveredID() const { return hoveredID_; }
-    // Whether "New session" can save the conversation in progress now.
+    // Whether "New Session" can save the conversation in progress now.
     bool canStartNewSession() const;
     // The ticked sessions split into those that can be deleted and those still recording.
     AssistantSessionSelection::Partition partition();

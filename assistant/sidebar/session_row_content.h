@@ -60,7 +60,7 @@ struct SessionRowContent {
     std::string helpText;
     // The context menu: empty while selecting or when the owner allows none.
     bool hasMenu = false;
-    // Whether "Unlink meeting" is offered (menu item, hover bar, accessibility action).
+    // Whether "Unlink Meeting" is offered (menu item, hover bar, accessibility action).
     bool canUnlinkMeeting = false;
     // The delete buttons of the menu and the hover bar; the accessibility action "Delete" is
     // offered in every state, the owner refusing a session still being recorded.

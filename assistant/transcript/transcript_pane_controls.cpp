@@ -54,7 +54,7 @@ ListeningButtonLook listeningButtonLook(ListeningState state) {
                 kStopRed,
                 localized(context, "The assistant is transcribing the call \u2014 click to stop.")};
         case ListeningState::idleWithTranscript:
-            return {localized(context, "Continue listening"),
+            return {localized(context, "Continue Listening"),
                     "record.circle",
                     kStopRed,
                     kWhite,
@@ -65,7 +65,7 @@ ListeningButtonLook listeningButtonLook(ListeningState state) {
         case ListeningState::idleEmpty:
             break;
     }
-    return {localized(context, "Start listening"),
+    return {localized(context, "Start Listening"),
             "record.circle",
             kStopRed,
             kWhite,
@@ -78,10 +78,10 @@ std::array<CaptureButtonLook, 2> captureButtonLooks(ScreenshotTargetKind storedT
     return {{
         {ScreenshotTargetKind::screen, "camera.viewfinder",
          localized(context, "Capture the screen so the assistant can see the task on it"),
-         localized(context, "Capture screen"), storedTarget == ScreenshotTargetKind::screen},
+         localized(context, "Capture Screen"), storedTarget == ScreenshotTargetKind::screen},
         {ScreenshotTargetKind::frontWindow, "camera.on.rectangle",
          localized(context, "Capture the window in front so the assistant can see the task in it"),
-         localized(context, "Capture front window"),
+         localized(context, "Capture Front Window"),
          storedTarget == ScreenshotTargetKind::frontWindow},
     }};
 }

@@ -48,10 +48,10 @@ TEST(ListeningButton, EachStateHasItsTitleSymbolColoursAndHelp) {
          {"Stop", "stop.fill", black, black, red,
           "The assistant is transcribing the call \u2014 click to stop."}},
         {ListeningState::idleWithTranscript,
-         {"Continue listening", "record.circle", red, white, quiet,
+         {"Continue Listening", "record.circle", red, white, quiet,
           "Carry on where this transcript left off \u2014 new speech is added to it."}},
         {ListeningState::idleEmpty,
-         {"Start listening", "record.circle", red, white, quiet, "Start listening to the call."}},
+         {"Start Listening", "record.circle", red, white, quiet, "Start listening to the call."}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(listeningButtonLook(c.state), c.look);
@@ -62,11 +62,11 @@ TEST(CaptureButtons, ScreenThenFrontWindowWithTheHintOnTheStoredTarget) {
         const auto looks = captureButtonLooks(stored);
         EXPECT_EQ(looks[0].kind, ScreenshotTargetKind::screen);
         EXPECT_EQ(looks[0].symbol, "camera.viewfinder");
-        EXPECT_EQ(looks[0].accessibilityLabel, "Capture screen");
+        EXPECT_EQ(looks[0].accessibilityLabel, "Capture Screen");
         EXPECT_EQ(looks[0].help, "Capture the screen so the assistant can see the task on it");
         EXPECT_EQ(looks[1].kind, ScreenshotTargetKind::frontWindow);
         EXPECT_EQ(looks[1].symbol, "camera.on.rectangle");
-        EXPECT_EQ(looks[1].accessibilityLabel, "Capture front window");
+        EXPECT_EQ(looks[1].accessibilityLabel, "Capture Front Window");
         EXPECT_EQ(looks[0].carriesShortcutHint, stored == ScreenshotTargetKind::screen);
         EXPECT_EQ(looks[1].carriesShortcutHint, stored == ScreenshotTargetKind::frontWindow);
     }

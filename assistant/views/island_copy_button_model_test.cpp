@@ -87,7 +87,7 @@ TEST_F(IslandCopyButtonModelTest, TheTooltipAddsTheShortcutLabelButTheHelpNeverD
         const char* tooltip;
     };
     const Case cases[] = {
-        {"Copy transcript", "", "Copy transcript"},
+        {"Copy Transcript", "", "Copy Transcript"},
         {"Copy this answer", "Shift+Ctrl+C", "Copy this answer  Shift+Ctrl+C"},
     };
     for (const Case& c : cases) {

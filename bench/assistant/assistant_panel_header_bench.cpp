@@ -35,8 +35,8 @@ private:
 };
 
 AssistantHeaderTexts texts(std::int64_t engine) {
-    return {"Auto",   "Mic off",
-            "Mic on", "Claude Sonnet 4.5 on the team server " + std::to_string(engine),
+    return {"Auto",   "Mic Off",
+            "Mic On", "Claude Sonnet 4.5 on the team server " + std::to_string(engine),
             "200k",   "EN"};
 }
 

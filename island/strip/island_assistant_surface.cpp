@@ -30,8 +30,8 @@ IslandAssistantPeekControls islandAssistantPeekControls(const IslandAssistantGla
     const std::optional<AssistantMode> leading = glance.leadingMode();
     const bool muted = glance.isMicMuted.get();
     IslandAssistantPeekControls controls{
-        .microphoneTitle = muted ? localized("IslandAssistantPeek", "Mic off")
-                                 : localized("IslandAssistantPeek", "Mic on"),
+        .microphoneTitle = muted ? localized("IslandAssistantPeek", "Mic Off")
+                                 : localized("IslandAssistantPeek", "Mic On"),
         .microphoneSymbol = muted ? "mic.slash.fill" : "mic.fill",
         .openSymbol = leading == AssistantMode::liveAnswers ? "macwindow" : "list.clipboard",
         .open = {Kind::open, leading.value_or(AssistantMode::meetingNotes)},

@@ -64,11 +64,11 @@ TEST(IslandAssistantSurfaceTest, MicrophoneCapsuleReadsTheMute) {
     glance.modes.set({meetingNotes});
     glance.isMicMuted.set(true);
     IslandAssistantPeekControls controls = islandAssistantPeekControls(glance);
-    EXPECT_EQ(controls.microphoneTitle, "Mic off");
+    EXPECT_EQ(controls.microphoneTitle, "Mic Off");
     EXPECT_EQ(controls.microphoneSymbol, "mic.slash.fill");
     glance.isMicMuted.set(false);
     controls = islandAssistantPeekControls(glance);
-    EXPECT_EQ(controls.microphoneTitle, "Mic on");
+    EXPECT_EQ(controls.microphoneTitle, "Mic On");
     EXPECT_EQ(controls.microphoneSymbol, "mic.fill");
 }
 

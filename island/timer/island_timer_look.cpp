@@ -77,11 +77,11 @@ IslandTimerLook islandTimerLook(const std::optional<Countdown>& countdown, doubl
             look.miniHelp = timerText("Cancel");
             break;
         case TimerStanding::finished:
-            look.buttonHelp = timerText("Time's up \u2014 click to stop");
-            look.buttonValue = timerText("Time's up");
+            look.buttonHelp = timerText("Time's Up \u2014 click to stop");
+            look.buttonValue = timerText("Time's Up");
             look.faceValue = look.buttonValue;
             look.faceFraction = 1;
-            look.title = timerText("Time's up");
+            look.title = timerText("Time's Up");
             look.subtitle = timerEndedText(*countdown, locale, timeZone);
             look.primaryTitle = timerText("Stop");
             look.primarySymbol = "stop.fill";

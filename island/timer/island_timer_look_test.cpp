@@ -33,8 +33,8 @@ TEST(IslandTimerLookTest, EachStandingHasItsTextsAndControls) {
         {Countdown{300, 360, Countdown::Paused{125}}, 125, TimerStanding::paused, "2:05", "5 mins",
          "Paused", "Resume", "xmark", "Paused, 3 mins", "3 mins left"},
         {Countdown{300, 360, Countdown::Finished{kAfternoon}}, 0, TimerStanding::finished, "0:00",
-         "Time's up", "Timer for 5 mins ended at 15:07", "Stop", "arrow.clockwise", "Time's up",
-         "Time's up"},
+         "Time's Up", "Timer for 5 mins ended at 15:07", "Stop", "arrow.clockwise", "Time's Up",
+         "Time's Up"},
     };
     for (const auto& c : cases) {
         const IslandTimerLook look = lookOf(c.countdown, c.remaining);
@@ -55,7 +55,7 @@ TEST(IslandTimerLookTest, TheButtonTooltipNamesWhatAClickDoes) {
     EXPECT_EQ(lookOf(std::nullopt, 0, 0, 420).buttonHelp,
               "Timer \u2014 click to start 7 mins, hold to choose how long");
     EXPECT_EQ(lookOf(Countdown{60, 60, Countdown::Finished{kAfternoon}}, 0).buttonHelp,
-              "Time's up \u2014 click to stop");
+              "Time's Up \u2014 click to stop");
 }
 
 TEST(IslandTimerLookTest, TheFaceRingAndTimeFollowTheTimeLeft) {

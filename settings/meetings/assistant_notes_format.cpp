@@ -59,7 +59,7 @@ std::optional<AssistantNotesFormat> formatNamed(std::string_view name) {
 std::string title(AssistantNotesFormat format) {
     switch (format) {
         case AssistantNotesFormat::automatic:
-            return localized("AssistantNotesFormat", "Detect automatically");
+            return localized("AssistantNotesFormat", "Detect Automatically");
         case AssistantNotesFormat::meeting:
             return localized("AssistantNotesFormat", "Meeting");
         case AssistantNotesFormat::lecture:

@@ -72,7 +72,7 @@ TEST(AssistantNotesFormat, ConcreteFormatsAndNames) {
         std::string_view promptName;
     };
     const Case cases[] = {
-        {Format::automatic, "auto", "Detect automatically", "Auto"},
+        {Format::automatic, "auto", "Detect Automatically", "Auto"},
         {Format::meeting, "meeting", "Meeting", "Meeting"},
         {Format::lecture, "lecture", "Lecture or talk", "Lecture"},
         {Format::oneOnOne, "oneOnOne", "One-on-one", "One-on-one"},

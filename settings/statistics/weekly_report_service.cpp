@@ -148,7 +148,7 @@ void WeeklyReportService::deliver(const WeekUsage& week) {
         static_cast<double>(week.words) / typingWordsPerMinute * 60.0 - week.seconds;
     platform::UserNotification notice{
         .identifier = std::string(kNotificationID),
-        .title = localized("WeeklyReport", "Your week with Korvane"),
+        .title = localized("WeeklyReport", "Your Week with Korvane"),
         .body = weeklyReportBody(week.words, week.sessions, saved),
         .actions = {},
         .silent = true,

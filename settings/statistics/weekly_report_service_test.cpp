@@ -134,7 +134,7 @@ TEST_F(DueReportTest, PostsLastWeekAtTheFirstCheckFromNineAndSettlesTheWeekOnce)
     ASSERT_EQ(notifications.posted().size(), 1u);
     const auto& report = notifications.posted().front();
     EXPECT_EQ(report.identifier, "korvane-weekly-report");
-    EXPECT_EQ(report.title, "Your week with Korvane");
+    EXPECT_EQ(report.title, "Your Week with Korvane");
     EXPECT_EQ(report.body,
               "You saved 20 minutes by speaking instead of typing — 1,200 words in 10 sessions.");
     EXPECT_TRUE(report.silent);

@@ -43,7 +43,7 @@ constexpr std::array kVocabularyTerms{
     localizable("SettingsWindow", "Vocabulary"),   localizable("SettingsWindow", "Replacements"),
     localizable("SettingsWindow", "Dictionary"),   localizable("SettingsWindow", "Voice Commands"),
     localizable("SettingsWindow", "New Line"),     localizable("SettingsWindow", "New Paragraph"),
-    localizable("SettingsWindow", "Scratch That"), localizable("SettingsWindow", "Spoken phrase"),
+    localizable("SettingsWindow", "Scratch That"), localizable("SettingsWindow", "Spoken Phrase"),
 };
 constexpr std::array kCleanupTerms{
     localizable("SettingsWindow", "Cleanup"),

@@ -39,7 +39,7 @@ void DesktopTimerAlert::clearDelivered() {
 void DesktopTimerAlert::notifyFinished(WallTime endedAt, double length) {
     platform::UserNotification notification{
         .identifier = kNotificationIdentifier,
-        .title = localized(kDesktopTimerAlertContext, "Time's up"),
+        .title = localized(kDesktopTimerAlertContext, "Time's Up"),
         .body = finishedBody(env_.lengthText ? env_.lengthText(length) : std::string(),
                              env_.timeText ? env_.timeText(endedAt) : std::string()),
         .actions = {},

@@ -24,7 +24,7 @@ public:
     virtual void chime() = 0;
     // Withdraws the delivered finish notification, if any.
     virtual void clearDelivered() = 0;
-    // Posts "Time's up" for a countdown of `length` seconds that ended at `endedAt`.
+    // Posts "Time's Up" for a countdown of `length` seconds that ended at `endedAt`.
     virtual void notifyFinished(WallTime endedAt, double length) = 0;
 };
 

@@ -38,7 +38,7 @@ struct AcknowledgementRow {
     std::string detail;       // the credit line, then " · Version <v>" when a version is known
     std::string basedOn;      // "Based on <model>", or empty
     std::string licenseName;  // empty: none
-    // Models: the licence page on the web (empty: no "View license"). Components: empty; their
+    // Models: the licence page on the web (empty: no "View License"). Components: empty; their
     // text is shown in the sheet.
     std::string licenseUrl;
     std::optional<BundledLicense> component;

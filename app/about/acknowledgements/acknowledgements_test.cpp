@@ -55,7 +55,7 @@ TEST(AcknowledgementsTest, SectionsFromTheCatalogues) {
     EXPECT_EQ(sections[0].rows[0], (AcknowledgementRow{"waveform", "Parakeet Ultra", "NVIDIA",
                                                        "Based on Parakeet TDT 0.6B", "CC-BY-4.0",
                                                        "https://example.org/l", std::nullopt}));
-    EXPECT_EQ(sections[0].rows[1].licenseUrl, "");  // no "View license"
+    EXPECT_EQ(sections[0].rows[1].licenseUrl, "");  // no "View License"
     EXPECT_FALSE(sections[0].footnote.empty());
 
     EXPECT_EQ(sections[1].title, "Language Models");
@@ -186,7 +186,7 @@ TEST_F(AcknowledgementsViewModelTest, MissingOrBrokenLicenceShowsAnEmptyText) {
     EXPECT_EQ(sheet.homePageLabel(), "curl.se");
 }
 
-// "View license" is shown where a row has a licence to show, and each kind of row runs its own
+// "View License" is shown where a row has a licence to show, and each kind of row runs its own
 // action: a component's licence page in the sheet, a model's licence on the web.
 TEST_F(AcknowledgementsViewModelTest, ViewLicenseRunsTheActionOfItsRow) {
     AboutEnvironment env = environment();

@@ -68,11 +68,11 @@ PrivacyDetailsSection onThisComputer(const PrivacyReport& report) {
         localized("PrivacyDetails", "On This Computer"),
         std::nullopt,
         {
-            plainRow("waveform", localized("PrivacyDetails", "Speech recognition"),
+            plainRow("waveform", localized("PrivacyDetails", "Speech Recognition"),
                      localized("PrivacyDetails",
                                "Dictation, the AI Assistant and meetings are transcribed on this "
                                "computer. Your voice is never uploaded.")),
-            plainRow("internaldrive", localized("PrivacyDetails", "What Korvane keeps"),
+            plainRow("internaldrive", localized("PrivacyDetails", "What Korvane Keeps"),
                      localized("PrivacyDetails",
                                "Transcriptions, notes, recordings, screenshots, clipboard history "
                                "and statistics are stored only on this computer.")),
@@ -125,7 +125,7 @@ PrivacyDetailsSection aiEngines(const PrivacyReport& report, std::string_view lo
         section.rows.push_back(privacyEngineRow(engine, locale));
     if (!report.attendeeNameRecipients.empty()) {
         section.rows.push_back(plainRow(
-            "person.2", localized("PrivacyDetails", "Attendee names"),
+            "person.2", localized("PrivacyDetails", "Attendee Names"),
             privacyFormat(
                 localized("PrivacyDetails",
                           "Names from your calendar go to {} along with the meeting. Turn this off "
@@ -134,7 +134,7 @@ PrivacyDetailsSection aiEngines(const PrivacyReport& report, std::string_view lo
     }
     if (!report.sessionTitleRecipients.empty()) {
         section.rows.push_back(plainRow(
-            "text.badge.star", localized("PrivacyDetails", "Session titles"),
+            "text.badge.star", localized("PrivacyDetails", "Session Titles"),
             privacyFormat(
                 localized("PrivacyDetails",
                           "When a session ends, its transcript and the names of your series go to "
@@ -174,7 +174,7 @@ PrivacyDetailsSection onlineFeatures(const PrivacyReport& report,
                                    "song that's playing, and which version of Korvane is asking."),
                          facts.lyricsHost),
                      report.lyricsOn),
-            plainRow("photo", localized("PrivacyDetails", "Cover art"),
+            plainRow("photo", localized("PrivacyDetails", "Cover Art"),
                      privacyFormat(localized("PrivacyDetails",
                                              "For a song whose player shows no cover, the iTunes "
                                              "Search service ({}) gets its title and artist, and "
@@ -207,7 +207,7 @@ PrivacyDetailsSection korvaneItself(const PrivacyReport& report, const PrivacyDe
                       *facts.updateServerHost)));
     }
     section.rows.push_back(
-        plainRow("arrow.down.circle", localized("PrivacyDetails", "Model downloads"),
+        plainRow("arrow.down.circle", localized("PrivacyDetails", "Model Downloads"),
                  localized("PrivacyDetails",
                            "Hugging Face serves the speech and language models you download. "
                            "The system's own speech model is installed by its package manager.")));
@@ -255,13 +255,13 @@ PrivacyDetailsRow privacyEngineRow(const PrivacyReport::EngineUse& engine,
                           std::nullopt,
                           PrivacyStatusTone::secondary};
     if (!engine.inUse) {
-        row.status = localized("PrivacyDetails", "Not in use");
+        row.status = localized("PrivacyDetails", "Not in Use");
     } else if (engine.destination.leavesThisComputer()) {
         row.status = privacyFormat(localized("PrivacyDetails", "Sent to {}"),
                                    engine.destination.recipientName().value_or(""));
         row.statusTone = PrivacyStatusTone::leaves;
     } else {
-        row.status = localized("PrivacyDetails", "On this computer");
+        row.status = localized("PrivacyDetails", "On This Computer");
         row.statusTone = PrivacyStatusTone::stays;
     }
     return row;

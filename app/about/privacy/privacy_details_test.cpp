@@ -18,6 +18,7 @@
 #include "ui/pictures/symbol_map.h"
 #include "ui/testing/symbol_icon_file.h"
 #include "ui/testing/test_application.h"
+#include "ui/testing/title_case_words.h"
 
 namespace korvane::app {
 namespace {
@@ -71,11 +72,11 @@ TEST(PrivacyDetailsTest, ALocalSetUpShowsFiveEngineRowsOnly) {
     ASSERT_TRUE(engines.footnote);
     for (const auto& row : engines.rows) {
         if (row.title == "Translation") {
-            EXPECT_EQ(row.status, "Not in use");
+            EXPECT_EQ(row.status, "Not in Use");
             EXPECT_EQ(row.statusTone, PrivacyStatusTone::secondary);
             EXPECT_TRUE(row.detail.empty());
         } else {
-            EXPECT_EQ(row.status, "On this computer");
+            EXPECT_EQ(row.status, "On This Computer");
             EXPECT_EQ(row.statusTone, PrivacyStatusTone::stays);
             EXPECT_EQ(row.detail,
                       (std::vector<std::string>{"Nothing is sent: it runs on this computer."}));
@@ -92,7 +93,7 @@ TEST(PrivacyDetailsTest, TheEngineTextListsTheSlotsFeaturesAndKeepsTheNameOnOneL
     EXPECT_EQ(privacyEngineText(cleanup, "en_GB"),
               "Cleanup, Correct Selection and Edit Selection \u00b7 Qwen\u00a03\u00a01.7B");
     EXPECT_TRUE(privacyEngineDetail(cleanup).empty()) << "out of use: no detail";
-    EXPECT_EQ(privacyEngineRow(cleanup, "en").status, "Not in use");
+    EXPECT_EQ(privacyEngineRow(cleanup, "en").status, "Not in Use");
 
     const Use translation = engineUse(EngineSlot::translation, "GPT", EngineDestination::thisMac());
     EXPECT_EQ(privacyEngineText(translation, "en"),
@@ -103,7 +104,7 @@ TEST(PrivacyDetailsTest, EngineDetailsSayWhereTheTextGoes) {
     Use missing = engineUse(EngineSlot::chat, "\u2014", EngineDestination::thisMac());
     missing.missing = true;
     EXPECT_TRUE(privacyEngineDetail(missing).empty());
-    EXPECT_EQ(privacyEngineRow(missing, "en").status, "On this computer");
+    EXPECT_EQ(privacyEngineRow(missing, "en").status, "On This Computer");
     EXPECT_TRUE(privacyEngineRow(missing, "en").text.ends_with("\u2014"));
 
     Use proxy = engineUse(EngineSlot::assist, "Claude", EngineDestination::thisMac());
@@ -155,6 +156,26 @@ TEST(PrivacyDetailsTest, RecipientAndClaudeRowsAppearOnlyWhenTheReportHasThem) {
         " At launch, Korvane may also ask it which connectors it can use."));
 }
 
+TEST(PrivacyDetailsTest, HeadingsRowTitlesAndStatusWordsAreInTitleCase) {
+    PrivacyReport report = localReport();
+    report.attendeeNameRecipients = {"OpenAI"};
+    report.sessionTitleRecipients = {"OpenAI"};
+    report.claudeCodeInUse = true;
+    report.remindersOn = report.downloadsOn = report.lyricsOn = true;
+    report.engines[1] = engineUse(EngineSlot::translation, "GPT", EngineDestination::server("OpenAI"));
+    for (const auto& section : privacyDetailsSections(report, {}, "en")) {
+        EXPECT_EQ(ui::testing::lowerCaseWords(section.title), std::vector<std::string>{})
+            << section.title;
+        for (const auto& row : section.rows) {
+            EXPECT_EQ(ui::testing::lowerCaseWords(row.title), std::vector<std::string>{})
+                << row.title;
+            if (row.status)
+                EXPECT_EQ(ui::testing::lowerCaseWords(*row.status), std::vector<std::string>{})
+                    << *row.status;
+        }
+    }
+}
+
 TEST(PrivacyDetailsTest, SwitchesShowAsOnOrOff) {
     PrivacyReport report = localReport();
     report.remindersOn = report.downloadsOn = report.lyricsOn = true;
@@ -164,7 +185,7 @@ TEST(PrivacyDetailsTest, SwitchesShowAsOnOrOff) {
         const char* row;
         std::optional<std::string> status;
     } cases[] = {
-        {"On This Computer", "Speech recognition", std::nullopt},
+        {"On This Computer", "Speech Recognition", std::nullopt},
         {"On This Computer", "Camera", std::nullopt},
         {"On This Computer", "Reminders", "On"},
         {"On This Computer", "Notifications", "Off"},
@@ -172,7 +193,7 @@ TEST(PrivacyDetailsTest, SwitchesShowAsOnOrOff) {
         {"On This Computer", "Wallpaper", "Off"},
         {"Online Features", "Weather", "Off"},
         {"Online Features", "Lyrics", "On"},
-        {"Online Features", "Cover art", "Off"},
+        {"Online Features", "Cover Art", "Off"},
     };
     for (const auto& item : cases) {
         bool found = false;
@@ -205,9 +226,9 @@ TEST(PrivacyDetailsTest, RowsOfWhatThePlatformCannotDoAreLeftOut) {
     PrivacyReport report = localReport();
     auto sections = privacyDetailsSections(report, {}, "en");
     EXPECT_EQ(sectionTitles(sectionTitled(sections, "Korvane Itself")),
-              (std::vector<std::string>{"Model downloads"}));
+              (std::vector<std::string>{"Model Downloads"}));
     EXPECT_EQ(sectionTitles(sectionTitled(sections, "Online Features")),
-              (std::vector<std::string>{"Weather", "Lyrics", "Cover art"}));
+              (std::vector<std::string>{"Weather", "Lyrics", "Cover Art"}));
 
     PrivacyDetailsFacts facts;
     facts.updateServerHost = "updates.example.com";

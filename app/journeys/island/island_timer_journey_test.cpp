@@ -113,16 +113,16 @@ TEST_F(IslandTimerJourney, TheTimerPageStartsTheDialsLengthAndTheAlertAnswers) {
 
     // Folded, the island shows the alert when the countdown ends; Restart runs it again.
     ASSERT_TRUE(leaveIslandFolded());
-    EXPECT_TRUE(waitForText("Time's up"));
+    EXPECT_TRUE(waitForText("Time's Up"));
     EXPECT_TRUE(waitForText("Timer for 7"));
     ASSERT_TRUE(clickNamed("Restart"));
-    EXPECT_TRUE(waitForText("Time's up", false));
+    EXPECT_TRUE(waitForText("Time's Up", false));
     // It ends again, and Stop ends it for good: the Timer tool is off. The alert is clicked once
     // its card has come down and stands still.
-    EXPECT_TRUE(waitForText("Time's up"));
+    EXPECT_TRUE(waitForText("Time's Up"));
     std::this_thread::sleep_for(800ms);
     ASSERT_TRUE(clickNamed("Stop"));
-    EXPECT_TRUE(waitForText("Time's up", false));
+    EXPECT_TRUE(waitForText("Time's Up", false));
     ASSERT_TRUE(hoverIslandOpen());
     EXPECT_TRUE(waitFor(
         [&] {

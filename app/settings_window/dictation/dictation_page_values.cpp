@@ -59,14 +59,14 @@ DictationPageValue vocabularyValue(const std::vector<VocabularyRule>& rules) {
 DictationPageValue cleanupValue(bool enabled, bool engineReady) {
     if (!enabled)
         return valueOnOff(false);
-    return engineReady ? valueOnOff(true) : valueAttention("Not set up");
+    return engineReady ? valueOnOff(true) : valueAttention("Not Set Up");
 }
 
 DictationPageValue translationValue(bool hasShortcut, bool engineReady,
                                     const std::string& targetLanguageName) {
     if (!hasShortcut)
         return valueOnOff(false);
-    return engineReady ? valueShown(targetLanguageName) : valueAttention("Not set up");
+    return engineReady ? valueShown(targetLanguageName) : valueAttention("Not Set Up");
 }
 
 DictationPageValue historyValue(bool enabled, std::size_t records) {

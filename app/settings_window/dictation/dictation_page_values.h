@@ -31,7 +31,7 @@ struct DictationPageValue {
 DictationPageValue speechModelValue(const std::string& modelName, const ModelDownloadState& state);
 // Counts the rules whose phrase and replacement both hold more than spaces and tabs.
 DictationPageValue vocabularyValue(const std::vector<VocabularyRule>& rules);
-// Off; on with a ready engine; on but "Not set up".
+// Off; on with a ready engine; on but "Not Set Up".
 DictationPageValue cleanupValue(bool enabled, bool engineReady);
 // Off without a translation shortcut; the target language's name with a ready engine; else "Not
 // set up".

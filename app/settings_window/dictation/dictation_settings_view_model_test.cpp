@@ -53,7 +53,7 @@ TEST(DictationPageValuesTest, EachRowSaysWhereItsPartOfDictationStands) {
         {"cleanup on, ready", cleanupValue(true, true), {ValueKind::onOff, true, ""}},
         {"cleanup on, not ready",
          cleanupValue(true, false),
-         {ValueKind::attention, false, "Not set up"}},
+         {ValueKind::attention, false, "Not Set Up"}},
         {"translation without shortcut",
          translationValue(false, true, "German"),
          {ValueKind::onOff, false, ""}},
@@ -62,7 +62,7 @@ TEST(DictationPageValuesTest, EachRowSaysWhereItsPartOfDictationStands) {
          {ValueKind::text, false, "German"}},
         {"translation not ready",
          translationValue(true, false, "German"),
-         {ValueKind::attention, false, "Not set up"}},
+         {ValueKind::attention, false, "Not Set Up"}},
         {"history off with records", historyValue(false, 12), {ValueKind::onOff, false, ""}},
         {"history on, empty", historyValue(true, 0), {ValueKind::text, false, "0 saved"}},
         {"history on, one", historyValue(true, 1), {ValueKind::text, false, "1 saved"}},
@@ -195,7 +195,7 @@ TEST_F(DictationPaneTest, RowsFollowTheStoresAndPushTheirPage) {
     fixture.builtinInstalled = false;
     settings.cleanupEnabled.set(true);
     EXPECT_TRUE(page->firstRows()[3].attention);
-    EXPECT_EQ(page->firstRows()[3].value, QStringLiteral("Not set up"));
+    EXPECT_EQ(page->firstRows()[3].value, QStringLiteral("Not Set Up"));
 
     page->openPage(6);
     ASSERT_EQ(router.path.get().size(), 1u);

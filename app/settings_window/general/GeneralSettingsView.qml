@@ -115,7 +115,7 @@ SettingsForm {
                 id: refreshButton
 
                 flat: true
-                Accessible.name: qsTr("Refresh status")
+                Accessible.name: qsTr("Refresh Status")
                 Accessible.onPressAction: refreshButton.clicked()
                 onClicked: page.viewModel.refresh()
 
@@ -128,7 +128,7 @@ SettingsForm {
                 HoverToolTip {
                     control: refreshButton
                     hovering: refreshButton.hovered
-                    text: qsTr("Refresh status")
+                    text: qsTr("Refresh Status")
                 }
             }
         }

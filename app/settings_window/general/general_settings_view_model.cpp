@@ -127,7 +127,7 @@ QList<PermissionRowData> GeneralSettingsViewModel::permissions() const {
                 row.note = ui::qtString(appPermissionMissingNote(permission));
                 break;
             case PermissionStatus::notDetermined:
-                row.statusLabel = ui::qtString(localized("GeneralSettings", "Not granted"));
+                row.statusLabel = ui::qtString(localized("GeneralSettings", "Not Granted"));
                 row.statusLook = NotGranted;
                 row.offersGrant = true;
                 break;

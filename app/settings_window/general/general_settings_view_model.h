@@ -130,7 +130,7 @@ Q_SIGNALS:
 
 private:
     GeneralSettingsEnvironment env_;
-    // Empty until the first refresh: every row reads "Not granted" until then.
+    // Empty until the first refresh: every row reads "Not Granted" until then.
     std::map<AppPermission, PermissionStatus> statuses_;
     std::vector<Subscription> watches_;
     Subscription secondRefresh_;

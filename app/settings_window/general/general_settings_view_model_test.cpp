@@ -92,7 +92,7 @@ TEST_F(GeneralSettingsViewModelTest, ARefreshSetsTheSwitchToTheLoginItemsRealSta
 }
 
 TEST_F(GeneralSettingsViewModelTest, RowsShowEachStateAndOfferGrantOnlyWhileNotDetermined) {
-    EXPECT_EQ(row("microphone").statusLabel, "Not granted") << "nothing read before a refresh";
+    EXPECT_EQ(row("microphone").statusLabel, "Not Granted") << "nothing read before a refresh";
     EXPECT_EQ(page->permissions().size(), 6) << "the clipboard is never asked about here";
     audio.authorization = platform::MicrophoneAuthorization::authorized;
     page->refresh();
@@ -106,11 +106,11 @@ TEST_F(GeneralSettingsViewModelTest, RowsShowEachStateAndOfferGrantOnlyWhileNotD
     };
     const Case cases[] = {
         {"microphone", "Granted", GeneralSettingsViewModel::Granted, false},
-        {"accessibility", "Not granted", GeneralSettingsViewModel::NotGranted, true},
+        {"accessibility", "Not Granted", GeneralSettingsViewModel::NotGranted, true},
         {"calendar", "Denied", GeneralSettingsViewModel::Denied, false, "No calendar folder found."},
         {"screenRecording", "Granted", GeneralSettingsViewModel::Granted, false},
         {"notifications", "Granted", GeneralSettingsViewModel::Granted, false},
-        {"systemAudio", "Not granted", GeneralSettingsViewModel::NotGranted, true},
+        {"systemAudio", "Not Granted", GeneralSettingsViewModel::NotGranted, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.permission);
@@ -132,7 +132,7 @@ TEST_F(GeneralSettingsViewModelTest, GrantAsksThenReadsAgainAtOnceAndOnceMoreLat
 
     page->grant("accessibility");
     EXPECT_EQ(shortcutStarts, 1) << "the shortcuts start as soon as access is given";
-    EXPECT_EQ(row("accessibility").statusLabel, "Not granted");
+    EXPECT_EQ(row("accessibility").statusLabel, "Not Granted");
     shortcutsLive = true;
     queue.advanceBy(std::chrono::milliseconds(600));
     EXPECT_EQ(row("accessibility").statusLabel, "Granted") << "the second look 0.6 s later";

@@ -89,7 +89,7 @@ SettingsSection {
                             implicitWidth: 16
                             implicitHeight: 16
                             Accessible.role: Accessible.Button
-                            Accessible.name: qsTr("Change color")
+                            Accessible.name: qsTr("Change Color")
                             Accessible.onPressAction: section.model.toggleRecolor(
                                                           seriesBlock.modelData.mode,
                                                           seriesBlock.modelData.name)
@@ -124,7 +124,7 @@ SettingsSection {
                                 HoverToolTip {
                                     control: recolorArea
                                     hovering: recolorArea.containsMouse
-                                    text: qsTr("Change color")
+                                    text: qsTr("Change Color")
                                 }
                             }
                         }

@@ -65,7 +65,7 @@ ColumnLayout {
 
         HistorySearchField {
             visible: section.model.hasSessions
-            prompt: qsTr("Search sessions")
+            prompt: qsTr("Search Sessions")
             query: section.model.query
             onEdited: query => section.model.query = query
         }

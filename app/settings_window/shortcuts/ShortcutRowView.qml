@@ -83,7 +83,7 @@ RowLayout {
         id: restoreButton
 
         visible: row.model.restorable
-        Accessible.name: qsTr("Restore the default shortcut")
+        Accessible.name: qsTr("Restore the Default Shortcut")
         Accessible.onPressAction: row.model.restore()
         onClicked: row.model.restore()
 
@@ -96,7 +96,7 @@ RowLayout {
         HoverToolTip {
             control: restoreButton
             hovering: restoreButton.hovered
-            text: qsTr("Restore the default shortcut")
+            text: qsTr("Restore the Default Shortcut")
         }
     }
     ShortcutWell {

@@ -49,7 +49,7 @@ ColumnLayout {
 
                 Text {
                     width: parent.width
-                    text: qsTr("Suggested answer")
+                    text: qsTr("Suggested Answer")
                     font.pixelSize: AssistantAnswersLook.titleFont
                     font.weight: Font.DemiBold
                     color: ThemeColours.islandText
@@ -101,7 +101,7 @@ ColumnLayout {
                     active: pane.viewModel.canShowPrevious
                     help: pane.viewModel.previousHelp
                     sequence: pane.viewModel.previousShortcut
-                    Accessible.name: qsTr("Previous answer")
+                    Accessible.name: qsTr("Previous Answer")
                     onClicked: pane.viewModel.showPreviousThread()
                 }
                 Text {
@@ -116,7 +116,7 @@ ColumnLayout {
                     active: pane.viewModel.canShowNext
                     help: pane.viewModel.nextHelp
                     sequence: pane.viewModel.nextShortcut
-                    Accessible.name: qsTr("Next answer")
+                    Accessible.name: qsTr("Next Answer")
                     onClicked: pane.viewModel.showNextThread()
                 }
             }
@@ -225,7 +225,7 @@ ColumnLayout {
                 topPadding: 0
                 bottomPadding: 0
                 placeholderText: qsTr("Ask a follow-up…")
-                Accessible.name: qsTr("Follow-up question")
+                Accessible.name: qsTr("Follow-up Question")
                 placeholderTextColor: ThemeColours.withAlpha(ThemeColours.islandText, 0.35)
                 color: ThemeColours.islandText
                 selectionColor: ThemeColours.withAlpha(ThemeColours.assistantAccent, 0.5)
@@ -241,7 +241,7 @@ ColumnLayout {
 
                 kind: IslandButtonStyle.Tool
                 enabled: pane.viewModel.canSendFollowUp
-                Accessible.name: qsTr("Ask about this answer")
+                Accessible.name: qsTr("Ask About This Answer")
                 onClicked: pane.viewModel.submitFollowUp()
 
                 contentItem: Rectangle {
@@ -264,7 +264,7 @@ ColumnLayout {
                 HoverToolTip {
                     control: followUpSend
                     hovering: followUpSend.hovered
-                    text: qsTr("Ask about this answer")
+                    text: qsTr("Ask About This Answer")
                 }
             }
         }

@@ -199,13 +199,13 @@ QString AssistantAnswersPaneModel::answerHelp() const {
 QString AssistantAnswersPaneModel::previousHelp() const {
     if (!inputs_)
         return {};
-    return help(inputs_->settings, "Previous answer", AssistantPanelAction::previousAnswer);
+    return help(inputs_->settings, "Previous Answer", AssistantPanelAction::previousAnswer);
 }
 
 QString AssistantAnswersPaneModel::nextHelp() const {
     if (!inputs_)
         return {};
-    return help(inputs_->settings, "Next answer", AssistantPanelAction::nextAnswer);
+    return help(inputs_->settings, "Next Answer", AssistantPanelAction::nextAnswer);
 }
 
 QString AssistantAnswersPaneModel::copyHelp() const {

@@ -238,7 +238,7 @@ TEST_F(AssistantAnswersPaneModelTest, TextSizeAndTooltipsFollowTheSettings) {
     setPanelShortcut(settings, doubleTap, AssistantPanelAction::previousAnswer);
     EXPECT_EQ(shortcuts.count(), 1);
     EXPECT_EQ(pane.previousShortcut(), "");
-    EXPECT_EQ(pane.previousHelp(), "Previous answer");
+    EXPECT_EQ(pane.previousHelp(), "Previous Answer");
 }
 
 }  // namespace

@@ -136,8 +136,8 @@ IslandCardBackground {
                 visible: composer.viewModel.clipboardHasImage
                 symbol: "photo.on.rectangle"
                 tint: ThemeColours.assistantAccent
-                help: qsTr("Add the image on the clipboard (Ctrl+V)")
-                Accessible.name: qsTr("Add the image on the clipboard")
+                help: qsTr("Add the Image on the Clipboard (Ctrl+V)")
+                Accessible.name: qsTr("Add the Image on the Clipboard")
                 onClicked: composer.viewModel.pasteImage()
             }
 

@@ -44,9 +44,9 @@ IslandCardBackground {
                 TextBound.length: TextBound.longest
                 Layout.fillWidth: true
                 text: list.viewModel.query
-                placeholderText: qsTr("Search chats")
+                placeholderText: qsTr("Search Chats")
                 placeholderTextColor: ThemeColours.withAlpha(ThemeColours.islandText, 0.4)
-                Accessible.name: qsTr("Search chats")
+                Accessible.name: qsTr("Search Chats")
                 color: ThemeColours.islandText
                 font.pixelSize: AssistantAskBarTheme.rowFont
                 background: null
@@ -61,7 +61,7 @@ IslandCardBackground {
 
                 visible: list.viewModel.showsClear
                 kind: IslandButtonStyle.Text
-                Accessible.name: qsTr("Clear the search")
+                Accessible.name: qsTr("Clear the Search")
                 onClicked: list.viewModel.clear()
 
                 contentItem: SymbolIcon {
@@ -80,7 +80,7 @@ IslandCardBackground {
                 HoverToolTip {
                     control: clearButton
                     hovering: clearButton.hovered
-                    text: qsTr("Clear the search")
+                    text: qsTr("Clear the Search")
                 }
             }
         }

@@ -9,7 +9,7 @@ IslandButton {
 
     kind: IslandButtonStyle.Rounded
     cornerRadius: ThemeMetrics.islandCardRadius
-    Accessible.name: qsTr("Jump to the latest message")
+    Accessible.name: qsTr("Jump to the Latest Message")
 
     contentItem: Rectangle {
         implicitWidth: 28
@@ -31,6 +31,6 @@ IslandButton {
     HoverToolTip {
         control: button
         hovering: button.hovered
-        text: qsTr("Jump to the latest message")
+        text: qsTr("Jump to the Latest Message")
     }
 }

@@ -51,14 +51,14 @@ Rectangle {
             symbol: "chevron.up"
             enabled: steps.viewModel.canStepPrevious
             help: steps.viewModel.previousHelp
-            Accessible.name: qsTr("Previous question")
+            Accessible.name: qsTr("Previous Question")
             onClicked: steps.viewModel.stepPrevious()
         }
         StepButton {
             symbol: "chevron.down"
             enabled: steps.viewModel.canStepNext
             help: steps.viewModel.nextHelp
-            Accessible.name: qsTr("Next question")
+            Accessible.name: qsTr("Next Question")
             onClicked: steps.viewModel.stepNext()
         }
     }

@@ -115,12 +115,12 @@ bool IslandChatPageModel::canStepNext() const {
 }
 
 QString IslandChatPageModel::previousHelp() const {
-    return ui::qtString(islandChatKeyHelp(localized("IslandChatStepButtons", "Previous question"),
+    return ui::qtString(islandChatKeyHelp(localized("IslandChatStepButtons", "Previous Question"),
                                           chatStepKeys(kChatUpArrow)));
 }
 
 QString IslandChatPageModel::nextHelp() const {
-    return ui::qtString(islandChatKeyHelp(localized("IslandChatStepButtons", "Next question"),
+    return ui::qtString(islandChatKeyHelp(localized("IslandChatStepButtons", "Next Question"),
                                           chatStepKeys(kChatDownArrow)));
 }
 

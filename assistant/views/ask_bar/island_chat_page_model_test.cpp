@@ -146,8 +146,8 @@ TEST_F(IslandChatPageModelTest, StepButtonsFollowTheStepperAndSendOnlyAvailableS
     page().stepPrevious();
     page().stepNext();
     EXPECT_EQ(sent, std::vector<IslandChatSteps::Direction>{IslandChatSteps::Direction::previous});
-    EXPECT_EQ(page().previousHelp(), "Previous question  Ctrl+Alt+\u2191");
-    EXPECT_EQ(page().nextHelp(), "Next question  Ctrl+Alt+\u2193");
+    EXPECT_EQ(page().previousHelp(), "Previous Question  Ctrl+Alt+\u2191");
+    EXPECT_EQ(page().nextHelp(), "Next Question  Ctrl+Alt+\u2193");
     bar->navigation.showsHistory.set(true);
     EXPECT_FALSE(page().showsStepButtons());
 }
@@ -333,8 +333,8 @@ TEST_F(IslandChatPageModelTest, TheComposerListsEachPictureByItsIdAndNamesEachCa
     EXPECT_EQ(composer.attachments()[0].id, rows[1].id);
 
     using Kind = AskBarViewModel::CaptureKind;
-    EXPECT_EQ(composer.captureLabel(Kind::Screen), "Capture screen");
-    EXPECT_EQ(composer.captureLabel(Kind::FrontWindow), "Capture front window");
+    EXPECT_EQ(composer.captureLabel(Kind::Screen), "Capture Screen");
+    EXPECT_EQ(composer.captureLabel(Kind::FrontWindow), "Capture Front Window");
     EXPECT_EQ(composer.captureHelp(Kind::Screen),
               "Capture the screen so Korvane can see what's on it");
     EXPECT_EQ(composer.captureHelp(Kind::FrontWindow),

@@ -67,7 +67,7 @@ Item {
         SymbolToolButton {
             id: copyButton
 
-            Accessible.name: qsTr("Copy command")
+            Accessible.name: qsTr("Copy Command")
             Accessible.onPressAction: copyButton.clicked()
             contentItem: SymbolIcon {
                 symbol: row.copied ? "checkmark" : "doc.on.doc"

@@ -200,7 +200,7 @@ Rectangle {
                     }
                     RemoteFieldRow {
                         label: qsTr("Context Window")
-                        prompt: qsTr("Detect automatically")
+                        prompt: qsTr("Detect Automatically")
                         value: sheet.viewModel.contextText
                         onEdited: value => sheet.viewModel.contextText = value
                     }

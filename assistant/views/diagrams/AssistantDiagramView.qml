@@ -160,7 +160,7 @@ Rectangle {
 
                     visible: root.viewModel.canOpenFullSize
                     kind: IslandButtonStyle.Text
-                    Accessible.name: qsTr("Open full size")
+                    Accessible.name: qsTr("Open Full Size")
                     onClicked: root.viewModel.openFullSize()
                     contentItem: Item {
                         implicitWidth: 16
@@ -184,7 +184,7 @@ Rectangle {
                     HoverToolTip {
                         control: openButton
                         hovering: openButton.hovered
-                        text: qsTr("Open full size")
+                        text: qsTr("Open Full Size")
                     }
                 }
             }
@@ -215,7 +215,7 @@ Rectangle {
                 kind: IslandButtonStyle.Rounded
                 cornerRadius: 4
                 Accessible.name: qsTr("Diagram")
-                Accessible.description: qsTr("Open full size")
+                Accessible.description: qsTr("Open Full Size")
                 onClicked: root.viewModel.openFullSize()
                 contentItem: PictureThumbnailItem {
                     image: root.viewModel.picture
@@ -234,7 +234,7 @@ Rectangle {
                 HoverToolTip {
                     control: pictureButton
                     hovering: pictureButton.hovered
-                    text: qsTr("Open full size")
+                    text: qsTr("Open Full Size")
                 }
             }
         }

@@ -446,7 +446,7 @@ TEST(DiagramViewerToolbarTest, ItsButtonsZoomCopyAndOpen) {
     QQuickWindow* window = shown.viewer->window();
     QQuickItem* content = window->contentItem();
     for (const char* label :
-         {"Zoom out", "Zoom in", "Actual size", "Copy Image", "Open in Default App"}) {
+         {"Zoom Out", "Zoom in", "Actual size", "Copy Image", "Open in Default App"}) {
         EXPECT_NE(toolbarButton(content, label), nullptr) << label;
     }
     // The toolbar lies over the window's bottom edge, 16 points up.

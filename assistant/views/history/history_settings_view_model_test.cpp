@@ -113,12 +113,12 @@ TEST_F(HistorySettingsTest, ARowEscapesSessionTextBeforeMarkingTheSearch) {
     EXPECT_TRUE(title.contains("&amp; co")) << title.toStdString();
     EXPECT_EQ(collapsed.excerpt, "") << "the title already shows the match";
     EXPECT_TRUE(collapsed.lines.isEmpty()) << "collapsed builds no lines";
-    EXPECT_EQ(collapsed.expandHelp, "Show the conversation");
+    EXPECT_EQ(collapsed.expandHelp, "Show the Conversation");
 
     r.title = "Call";
     const SavedSessionRow expanded =
         savedSessionRowItem(r, "pricing", true, settings, kHistoryPlace);
-    EXPECT_EQ(expanded.expandHelp, "Hide the conversation");
+    EXPECT_EQ(expanded.expandHelp, "Hide the Conversation");
     EXPECT_EQ(expanded.expandSymbol, "chevron.up");
     const QString excerpt = expanded.excerpt;
     EXPECT_TRUE(excerpt.contains("&lt;i&gt;")) << excerpt.toStdString();

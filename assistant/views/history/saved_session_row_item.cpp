@@ -105,7 +105,7 @@ SavedSessionRow savedSessionRowItem(const AssistantSessionRecord& record, std::s
         .expanded = expanded,
         .expandSymbol = expanded ? QStringLiteral("chevron.up") : QStringLiteral("chevron.down"),
         .expandHelp =
-            expanded ? rowText("Hide the conversation") : rowText("Show the conversation"),
+            expanded ? rowText("Hide the Conversation") : rowText("Show the Conversation"),
         .lines = lines,
         .answers = answers,
     };

@@ -135,7 +135,7 @@ Item {
                 color: ThemeColours.islandText
                 placeholderText: root.viewModel.placeholder
                 placeholderTextColor: ThemeColours.withAlpha(ThemeColours.islandText, 0.35)
-                Accessible.name: qsTr("Series name")
+                Accessible.name: qsTr("Series Name")
                 text: root.viewModel.query
                 onTextEdited: root.viewModel.query = text
                 onAccepted: root.viewModel.submit()

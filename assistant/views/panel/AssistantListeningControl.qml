@@ -1,6 +1,6 @@
 // The assistant panel's listening control: the elapsed time of the capture with a blinking dot
 // (while the conversation shown is captured) and the listening button, whose title, symbol,
-// colours, help and key follow the coordinator: "Start listening", "Stop", "Continue listening",
+// colours, help and key follow the coordinator: "Start Listening", "Stop", "Continue Listening",
 // or "Listening" to go back to a capture that goes on in another conversation. Used in the
 // transcript pane's bottom row and in the compact header.
 // The content items it gives its controls carry ids and so are made at once, not deferred.

@@ -15,7 +15,7 @@ Row {
 
     ImageViewerButton {
         symbol: "minus.magnifyingglass"
-        label: qsTr("Zoom out")
+        label: qsTr("Zoom Out")
         tint: controls.tint
         disabled: !controls.zoom.canZoomOut
         onClicked: controls.zoom.zoomOut()

@@ -218,7 +218,7 @@ TEST_F(ScreenshotViewerControllerTest, TheBarShowsTheCaptureSizeOnlyWhenItIsKnow
     QQuickWindow* window = showAndWait(shot(PictureCodecSim::picture({400, 200})));
     ASSERT_NE(window, nullptr);
     QQuickItem* content = window->contentItem();
-    for (const char* label : {"Zoom out", "Zoom in", "Actual size", "Copy Image", "Save Image…"})
+    for (const char* label : {"Zoom Out", "Zoom in", "Actual size", "Copy Image", "Save Image…"})
         EXPECT_NE(itemWith(content, "label", label), nullptr) << label;
     EXPECT_NE(itemWith(content, "text", QStringLiteral("400 × 200")), nullptr);
     EXPECT_NE(itemWith(content, "text", QStringLiteral("100%")), nullptr);

@@ -1,4 +1,4 @@
-// The saved sessions beside a conversation: the Select or Done button, "New session", the search
+// The saved sessions beside a conversation: the Select or Done button, "New Session", the search
 // field and the label filter row over the sessions of the coordinator's mode, listed by day. A
 // click opens a session; Shift-click and Ctrl-click (or any click in select mode) tick sessions;
 // a press held on a row starts select mode. Below the list lie the select bar, the delete
@@ -75,7 +75,7 @@ Item {
                 cornerRadius: AssistantSidebarLook.newSessionRadius
                 enabled: root.viewModel.canStartNewSession
                 opacity: enabled ? 1 : 0.45
-                Accessible.name: qsTr("New session")
+                Accessible.name: qsTr("New Session")
                 onClicked: root.viewModel.startNewSession()
                 contentItem: Rectangle {
                     implicitHeight: AssistantSidebarLook.newSessionHeight
@@ -95,7 +95,7 @@ Item {
                         }
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
-                            text: qsTr("New session")
+                            text: qsTr("New Session")
                             color: ThemeColours.islandText
                             font.pixelSize: AssistantSidebarLook.newSessionFont
                             font.weight: Font.DemiBold
@@ -137,9 +137,9 @@ Item {
                         padding: 0
                         color: ThemeColours.islandText
                         font.pixelSize: AssistantSidebarLook.searchFont
-                        placeholderText: qsTr("Search sessions")
+                        placeholderText: qsTr("Search Sessions")
                         placeholderTextColor: ThemeColours.withAlpha(ThemeColours.islandText, 0.35)
-                        Accessible.name: qsTr("Search sessions")
+                        Accessible.name: qsTr("Search Sessions")
                         text: root.viewModel.query
                         onTextEdited: root.viewModel.query = text
                     }
@@ -148,7 +148,7 @@ Item {
 
                         visible: root.viewModel.query.length > 0
                         kind: IslandButtonStyle.Text
-                        Accessible.name: qsTr("Clear the search")
+                        Accessible.name: qsTr("Clear the Search")
                         onClicked: root.viewModel.clearQuery()
                         contentItem: SymbolIcon {
                             symbol: "xmark.circle.fill"
@@ -166,7 +166,7 @@ Item {
                         HoverToolTip {
                             control: clearSearchButton
                             hovering: clearSearchButton.hovered
-                            text: qsTr("Clear the search")
+                            text: qsTr("Clear the Search")
                         }
                     }
                 }

@@ -119,11 +119,11 @@ Item {
 
             anchors.verticalCenter: parent.verticalCenter
             kind: IslandButtonStyle.Text
-            Accessible.name: qsTr("Dismiss the suggestion")
+            Accessible.name: qsTr("Dismiss the Suggestion")
             HoverToolTip {
                 control: dismiss
                 hovering: dismiss.hovered
-                text: qsTr("Dismiss the suggestion")
+                text: qsTr("Dismiss the Suggestion")
                 delay: 500
             }
             onClicked: chip.dismissed()

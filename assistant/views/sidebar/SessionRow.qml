@@ -254,9 +254,9 @@ Item {
                             background: null
                             color: ThemeColours.islandText
                             font.pixelSize: AssistantSidebarLook.rowTitleFont
-                            placeholderText: qsTr("Session name")
+                            placeholderText: qsTr("Session Name")
                             placeholderTextColor: ThemeColours.withAlpha(ThemeColours.islandText, 0.35)
-                            Accessible.name: qsTr("Session name")
+                            Accessible.name: qsTr("Session Name")
                             text: entry.sidebar.renameText
                             onTextEdited: entry.sidebar.renameText = text
                             onAccepted: entry.sidebar.commitRename(entry.sessionID)
@@ -531,8 +531,8 @@ Item {
                     id: labelButton
 
                     symbol: "tag"
-                    help: qsTr("Label this session")
-                    Accessible.name: qsTr("Label this session")
+                    help: qsTr("Label This Session")
+                    Accessible.name: qsTr("Label This Session")
                     onClicked: entry.sidebar.editLabels(entry.sessionID)
                 }
                 SessionRowHoverButton {
@@ -541,7 +541,7 @@ Item {
                     visible: entry.hasMeeting
                     symbol: "calendar.badge.minus"
                     help: qsTr("This isn't the right meeting — unfile this session")
-                    Accessible.name: qsTr("Unlink meeting")
+                    Accessible.name: qsTr("Unlink Meeting")
                     onClicked: entry.sidebar.clearMeeting(entry.sessionID)
                 }
                 SessionRowHoverButton {
@@ -573,7 +573,7 @@ Item {
             MenuItem {
                 visible: entry.hasMeeting
                 height: visible ? implicitHeight : 0
-                text: qsTr("Unlink meeting")
+                text: qsTr("Unlink Meeting")
                 Accessible.onPressAction: triggered()
                 onTriggered: entry.sidebar.clearMeeting(entry.sessionID)
             }
@@ -596,7 +596,7 @@ Item {
     }
     SessionRowAction {
         offered: entry.offersActions
-        name: qsTr("Label this session")
+        name: qsTr("Label This Session")
         onTriggered: entry.sidebar.editLabels(entry.sessionID)
     }
     SessionRowAction {

@@ -1,4 +1,4 @@
-// A named action of a saved-session row for assistive tools ("Rename", "Label this session",
+// A named action of a saved-session row for assistive tools ("Rename", "Label This Session",
 // "Delete"): an item of one point that screen readers list inside the row and press; nothing
 // shows on screen. Absent while `offered` is false.
 import QtQuick

@@ -1,10 +1,10 @@
-// The accessibility action "Unlink meeting" of a session filed under a meeting; absent while not
+// The accessibility action "Unlink Meeting" of a session filed under a meeting; absent while not
 // `enabled`.
 import QtQuick
 
 SessionRowAction {
     id: unlink
 
-    name: qsTr("Unlink meeting")
+    name: qsTr("Unlink Meeting")
     offered: unlink.enabled
 }

@@ -2,7 +2,7 @@
 
 // AssistantSessionSidebarModel: the sessions sidebar as QML draws it, over AssistantSessionSidebar
 // (the state and rules) and its host's label filter and multi-selection: the header (the Select or
-// Done button, "New session", the search field, the label filter row), the list of day headings
+// Done button, "New Session", the search field, the label filter row), the list of day headings
 // and session rows (AssistantSessionSidebarRows), the empty and no-match texts, the bottom bar
 // (select bar, delete confirmation or undo bar) and the notice while session saving is off.
 // Clicks arrive with the keys held (Shift, and Ctrl for the other platform's Command); Escape

@@ -1,7 +1,7 @@
 #pragma once
 
 // AssistantSidebarLook: the fixed measures of the sessions sidebar, for QML: its header, the
-// "New session" button, the search field, the rows, the bottom bars and the notices. Colours come
+// "New Session" button, the search field, the rows, the bottom bars and the notices. Colours come
 // from ThemeColours. One instance per engine; constants only. Main thread.
 
 #include <QtQml/qqmlregistration.h>
@@ -18,7 +18,7 @@ class AssistantSidebarLook : public QObject {
     Q_PROPERTY(qreal headerPadding MEMBER headerPadding_ CONSTANT)
     Q_PROPERTY(qreal headerSpacing MEMBER headerSpacing_ CONSTANT)
     Q_PROPERTY(qreal selectRowSpacing MEMBER selectRowSpacing_ CONSTANT)
-    // "New session": 28 high, corner 8, a 12-point semibold title.
+    // "New Session": 28 high, corner 8, a 12-point semibold title.
     Q_PROPERTY(qreal newSessionHeight MEMBER newSessionHeight_ CONSTANT)
     Q_PROPERTY(qreal newSessionRadius MEMBER newSessionRadius_ CONSTANT)
     Q_PROPERTY(qreal newSessionFont MEMBER newSessionFont_ CONSTANT)

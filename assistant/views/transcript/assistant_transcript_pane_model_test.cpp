@@ -180,11 +180,11 @@ TEST_F(AssistantTranscriptPaneModelTest, LiveTextTouchesOnlyItsOwnLineAndTheEmpt
 TEST_F(AssistantTranscriptPaneModelTest, TheListeningControlFollowsTheCoordinator) {
     const auto title = [&] { return model.listening().title.toStdString(); };
     QSignalSpy moved(&model, &AssistantTranscriptPaneModel::listeningChanged);
-    EXPECT_EQ(title(), "Start listening");
+    EXPECT_EQ(title(), "Start Listening");
     EXPECT_FALSE(model.showsElapsed());
 
     addLine(AssistantUtteranceSpeaker::them, "Hello");
-    EXPECT_EQ(title(), "Continue listening");
+    EXPECT_EQ(title(), "Continue Listening");
     EXPECT_TRUE(model.listening().help.startsWith("Carry on where this transcript left off"));
 
     panel->captureModes.set({AssistantMode::liveAnswers});

@@ -9,7 +9,7 @@ ToolButton {
     implicitWidth: ThemeType.fontBody + ThemeMetrics.spacingS
     implicitHeight: implicitWidth
     flat: true
-    Accessible.name: qsTr("Reset to default")
+    Accessible.name: qsTr("Reset to Default")
     Accessible.ignored: !reset.enabled
     Accessible.onPressAction: reset.clicked()
     contentItem: SymbolIcon {
@@ -21,6 +21,6 @@ ToolButton {
     HoverToolTip {
         control: reset
         hovering: reset.hovered
-        text: qsTr("Reset to default")
+        text: qsTr("Reset to Default")
     }
 }

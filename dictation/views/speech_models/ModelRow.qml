@@ -125,11 +125,11 @@ Rectangle {
                         HoverToolTip {
                             control: chip
                             hovering: chip.hovered
-                            text: qsTr("Supported languages")
+                            text: qsTr("Supported Languages")
                             popupOpen: languages.visible
                         }
                         Accessible.role: Accessible.Button
-                        Accessible.name: qsTr("Supported languages")
+                        Accessible.name: qsTr("Supported Languages")
                         Accessible.description: modelRow.row.chip
                         Accessible.onPressAction: chip.clicked()
                         onClicked: {

@@ -22,8 +22,8 @@ RowLayout {
         Layout.fillWidth: true
         Layout.topMargin: ThemeMetrics.spacingHairline
         Layout.bottomMargin: ThemeMetrics.spacingHairline
-        placeholderText: qsTr("Spoken phrase")
-        Accessible.name: qsTr("Spoken phrase")
+        placeholderText: qsTr("Spoken Phrase")
+        Accessible.name: qsTr("Spoken Phrase")
         text: row.phrase
         font.pixelSize: ThemeType.fontBody
         onTextEdited: row.phraseEdited(text)
@@ -46,7 +46,7 @@ RowLayout {
         id: deleteButton
 
         flat: true
-        Accessible.name: qsTr("Delete rule")
+        Accessible.name: qsTr("Delete Rule")
         Accessible.onPressAction: row.deleteRequested()
         contentItem: SymbolIcon {
             symbol: "trash"
@@ -58,7 +58,7 @@ RowLayout {
         HoverToolTip {
             control: deleteButton
             hovering: deleteButton.hovered
-            text: qsTr("Delete rule")
+            text: qsTr("Delete Rule")
             delay: 500
         }
     }

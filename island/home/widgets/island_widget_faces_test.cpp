@@ -79,7 +79,7 @@ TEST(IslandWidgetFaces, TheTimerShowsWhatIsLeftAndTheButtonForItsStanding) {
          "Ends at 9:30\u202fAM", "timer", "Pause"},
         {Countdown{60, 60, Countdown::Paused{12.2}}, 300, "0:13", FaceTone::tint, "Paused", "timer",
          "Resume"},
-        {Countdown{60, 60, Countdown::Finished{now - 2s}}, 300, "0:00", FaceTone::tint, "Time's up",
+        {Countdown{60, 60, Countdown::Finished{now - 2s}}, 300, "0:00", FaceTone::tint, "Time's Up",
          "bell.fill", "Stop"},
     };
     for (const auto& c : cases) {

@@ -1,6 +1,7 @@
 #include "island/layout/tool_looks/island_focus_looks.h"
 
 #include <algorithm>
+#include <fmt/core.h>
 
 #include "core/localized.h"
 
@@ -87,13 +88,15 @@ std::vector<IslandFocusEntry> islandFocusEntries(const FocusStatus& state,
                                .current = state.isOn() && state.mode == mode,
                                .notSetUp = directory.of(mode) == FocusAvailability::notSetUp};
         if (entry.notSetUp)
-            entry.help = localized("IslandFocusMenu", "Set up ") + entry.title +
-                         localized("IslandFocusMenu", " in system settings");
+            entry.help = fmt::format(
+                fmt::runtime(localized("IslandFocusMenu", "Set up {} in system settings")),
+                entry.title);
         else if (entry.current)
-            entry.help = localized("IslandFocusMenu", "Turn off ") + entry.title;
+            entry.help = fmt::format(fmt::runtime(localized("IslandFocusMenu", "Turn off {}")),
+                                     entry.title);
         else
             entry.help = entry.title;
-        entry.accessibilityValue = entry.notSetUp  ? localized("IslandFocusMenu", "Not set up")
+        entry.accessibilityValue = entry.notSetUp  ? localized("IslandFocusMenu", "Not Set Up")
                                    : entry.current ? localized("IslandFocusMenu", "On")
                                                    : localized("IslandFocusMenu", "Off");
         entries.push_back(std::move(entry));

@@ -85,7 +85,7 @@ TEST(IslandFocusLooksTest, EntriesListTheModesTheSystemHasWithTheirMarks) {
     EXPECT_TRUE(entries[2].current);
     EXPECT_TRUE(entries[2].notSetUp);
     EXPECT_EQ(entries[2].help, "Set up Work in system settings");
-    EXPECT_EQ(entries[2].accessibilityValue, "Not set up");
+    EXPECT_EQ(entries[2].accessibilityValue, "Not Set Up");
 
     const auto on = islandFocusEntries(FocusStatus::on(FocusMode::sleep, "Sleep"), directory);
     EXPECT_EQ(on[1].help, "Turn off Sleep");

@@ -25,7 +25,7 @@ MeetingRecordCapsule meetingRecordCapsule(bool hasUtterances) {
     if (!hasUtterances)
         return {localized(kCaptureControlContext, "Record"),
                 localized(kCaptureControlContext, "Record the meeting into this session")};
-    return {localized(kCaptureControlContext, "Continue recording"),
+    return {localized(kCaptureControlContext, "Continue Recording"),
             localized(kCaptureControlContext,
                       "Carry on where this transcript left off — new speech is added to it.")};
 }
@@ -35,10 +35,10 @@ MeetingMicrophoneButton meetingMicrophoneButton(bool muted) {
         return {"mic.slash.fill", true,
                 localized(kCaptureControlContext,
                           "Your voice isn't being transcribed — click to unmute"),
-                localized(kCaptureControlContext, "Mic off")};
+                localized(kCaptureControlContext, "Mic Off")};
     return {"mic.fill", false,
             localized(kCaptureControlContext, "Your voice is being transcribed — click to mute"),
-            localized(kCaptureControlContext, "Mic on")};
+            localized(kCaptureControlContext, "Mic On")};
 }
 
 void recordMeeting(AssistantCoordinator& coordinator) {

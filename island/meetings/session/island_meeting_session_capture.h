@@ -28,7 +28,7 @@ enum class MeetingCaptureControlState {
 
 MeetingCaptureControlState meetingCaptureControlState(const AssistantCoordinator& coordinator);
 
-// The Record capsule: "Record" into an empty session, "Continue recording" once it has lines.
+// The Record capsule: "Record" into an empty session, "Continue Recording" once it has lines.
 struct MeetingRecordCapsule {
     std::string title;
     std::string help;

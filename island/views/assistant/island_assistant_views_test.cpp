@@ -103,8 +103,8 @@ TEST_F(IslandAssistantViewsTest, ThePeeksControlsSendTheLeadingModesRequests) {
     glance.title.set("Weekly sync");
     glance.isMicMuted.set(true);
     EXPECT_EQ(assistant.title(), "Weekly sync");
-    EXPECT_EQ(assistant.subtitle(), "Meeting Notes · Mic off");
-    EXPECT_EQ(assistant.microphoneTitle(), "Mic off");
+    EXPECT_EQ(assistant.subtitle(), "Meeting Notes · Mic Off");
+    EXPECT_EQ(assistant.microphoneTitle(), "Mic Off");
     EXPECT_EQ(assistant.microphoneSymbol(), "mic.slash.fill");
     EXPECT_EQ(assistant.openSymbol(), "list.clipboard");
     assistant.toggleMicrophone();

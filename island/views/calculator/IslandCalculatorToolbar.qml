@@ -99,7 +99,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             visible: !toolbar.calculator.confirmingClear
             symbol: "doc.on.clipboard"
-            help: qsTr("Paste a number (Ctrl+V)")
+            help: qsTr("Paste a Number (Ctrl+V)")
             onClicked: toolbar.calculator.paste()
         }
         IslandCalculatorToolButton {

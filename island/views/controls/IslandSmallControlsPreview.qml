@@ -31,9 +31,9 @@ Rectangle {
             width: parent.width
             maxHeight: 200
 
-            IslandChoiceRow { title: qsTr("Detect automatically") }
+            IslandChoiceRow { title: qsTr("Detect Automatically") }
             IslandChoiceRow { title: qsTr("English (United States)"); selected: true }
-            IslandChoiceRow { title: qsTr("A very long engine name that loses letters in its middle, not at its end") }
+            IslandChoiceRow { title: qsTr("A Very Long Engine Name That Loses Letters in Its Middle, Not at Its End") }
         }
         IslandDivider { width: parent.width }
         IslandSectionTitle { text: qsTr("Notes Shape") }
@@ -42,7 +42,7 @@ Rectangle {
 
             Repeater {
                 model: [
-                    {title: qsTr("Detect automatically"), symbol: "sparkles", selected: true},
+                    {title: qsTr("Detect Automatically"), symbol: "sparkles", selected: true},
                     {title: qsTr("Meeting"), symbol: "", selected: false},
                     {title: qsTr("Lecture or talk"), symbol: "", selected: false},
                     {title: qsTr("One-on-one"), symbol: "person.2", selected: false},
@@ -91,12 +91,12 @@ Rectangle {
             }
             IslandCopyButton {
                 anchors.verticalCenter: parent.verticalCenter
-                help: qsTr("Copy transcript")
+                help: qsTr("Copy Transcript")
                 model: root.viewModel.idle
             }
             IslandCopyButton {
                 anchors.verticalCenter: parent.verticalCenter
-                help: qsTr("Copy transcript")
+                help: qsTr("Copy Transcript")
                 model: root.viewModel.copied
             }
         }

@@ -99,7 +99,7 @@ Item {
                 visible: !column.viewModel.showsHistory
                 symbol: "chevron.left"
                 size: 11
-                help: qsTr("Previous day")
+                help: qsTr("Previous Day")
                 onClicked: column.viewModel.moveDay(-1)
             }
 
@@ -107,7 +107,7 @@ Item {
                 visible: !column.viewModel.showsHistory
                 symbol: "chevron.right"
                 size: 11
-                help: qsTr("Next day")
+                help: qsTr("Next Day")
                 onClicked: column.viewModel.moveDay(1)
             }
 

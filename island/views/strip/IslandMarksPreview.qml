@@ -56,6 +56,6 @@ Rectangle {
         IslandProminentCapsule { title: qsTr("Stop"); symbol: "stop.fill"; tint: ThemeColours.assistantAccent }
         IslandProminentCapsule { title: qsTr("Stop"); symbol: "stop.fill"; tint: ThemeColours.islandText }
         IslandProminentCapsule { title: qsTr("Answer"); tint: ThemeColours.islandAccent }
-        IslandProminentCapsule { title: qsTr("A long title stays on one line"); symbol: "wand.and.stars"; tint: ThemeColours.stopRed }
+        IslandProminentCapsule { title: qsTr("A Long Title Stays on One Line"); symbol: "wand.and.stars"; tint: ThemeColours.stopRed }
     }
 }

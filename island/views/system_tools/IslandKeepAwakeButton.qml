@@ -3,7 +3,7 @@
 // until stopped or the time left, with a green dot over the cup while the user is shown as active.
 // A click keeps the computer awake or lets it sleep again; holding it opens the keep-awake menu,
 // whose place it publishes as its bounds whenever the menu asks. Assistive tools press it like a
-// click; its "Choose how long" opens the menu.
+// click; its "Choose How Long" opens the menu.
 // The content items it gives its controls carry ids and so are made at once, not deferred.
 // qmllint disable deferred-property-id
 import QtQuick
@@ -56,12 +56,12 @@ IslandButton {
         button.keepAwake.setAnchor(bounds.x, bounds.y, bounds.width, bounds.height)
     }
 
-    // "Choose how long" for assistive tools: opens the menu.
+    // "Choose How Long" for assistive tools: opens the menu.
     Item {
         width: button.width
         height: button.height
         Accessible.role: Accessible.Button
-        Accessible.name: qsTr("Choose how long")
+        Accessible.name: qsTr("Choose How Long")
         Accessible.onPressAction: button.keepAwake.openMenu()
     }
 

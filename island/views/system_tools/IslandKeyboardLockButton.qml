@@ -3,7 +3,7 @@
 // it is locked, followed by the Escape ring while Escape is held, else the time left, else
 // infinity. A click locks the keyboard for a minute or unlocks it; holding it opens the
 // keyboard-lock menu, whose place it publishes as its bounds whenever the menu asks. Assistive
-// tools press it like a click; its "Choose how long" opens the menu.
+// tools press it like a click; its "Choose How Long" opens the menu.
 // The content items it gives its controls carry ids and so are made at once, not deferred.
 // qmllint disable deferred-property-id
 import QtQuick
@@ -57,12 +57,12 @@ IslandButton {
         button.keyboardLock.setAnchor(bounds.x, bounds.y, bounds.width, bounds.height)
     }
 
-    // "Choose how long" for assistive tools: opens the menu.
+    // "Choose How Long" for assistive tools: opens the menu.
     Item {
         width: button.width
         height: button.height
         Accessible.role: Accessible.Button
-        Accessible.name: qsTr("Choose how long")
+        Accessible.name: qsTr("Choose How Long")
         Accessible.onPressAction: button.keyboardLock.openMenu()
     }
 

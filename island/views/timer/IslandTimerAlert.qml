@@ -1,4 +1,4 @@
-// The timer alert: the bell (ringing while the timer rings) black on an accent disc, "Time's up"
+// The timer alert: the bell (ringing while the timer rings) black on an accent disc, "Time's Up"
 // over the line naming the timer that ended, and its four answers: Stop, one more minute, five
 // more minutes, Restart. 84 high; the line wraps to a second line rather than being cut.
 import QtQuick
@@ -14,7 +14,7 @@ Column {
     height: IslandTimerTheme.alertHeight
     spacing: ThemeMetrics.spacingXl
     Accessible.role: Accessible.Grouping
-    Accessible.name: qsTr("Time's up")
+    Accessible.name: qsTr("Time's Up")
 
     Row {
         width: parent.width
@@ -42,7 +42,7 @@ Column {
             spacing: ThemeMetrics.spacingXxs
 
             Text {
-                text: qsTr("Time's up")
+                text: qsTr("Time's Up")
                 textFormat: Text.PlainText
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text

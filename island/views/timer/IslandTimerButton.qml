@@ -3,7 +3,7 @@
 // left black on the accent while it runs, in the accent on a faint accent while paused, and the
 // bell with 0:00 once it has finished. A click starts, pauses, resumes or stops the countdown;
 // holding it opens the Timer page (and swallows the click that ends the hold). Assistive tools
-// press it like a click; its "Choose how long" opens the page. It reports where it stands in
+// press it like a click; its "Choose How Long" opens the page. It reports where it stands in
 // `space` to the view model, for the alert card beside it.
 // The content items it gives its controls carry ids and so are made at once, not deferred.
 // qmllint disable deferred-property-id
@@ -60,12 +60,12 @@ IslandButton {
         onTriggered: button.report()
     }
 
-    // "Choose how long" for assistive tools.
+    // "Choose How Long" for assistive tools.
     Item {
         width: button.width
         height: button.height
         Accessible.role: Accessible.Button
-        Accessible.name: qsTr("Choose how long")
+        Accessible.name: qsTr("Choose How Long")
         Accessible.onPressAction: button.timer.showPage()
     }
 

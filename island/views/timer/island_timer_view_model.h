@@ -117,7 +117,7 @@ public:
     Q_INVOKABLE void moved(double x, double y);
     Q_INVOKABLE void released();
     Q_INVOKABLE void clicked();
-    // "Choose how long": the Timer page.
+    // "Choose How Long": the Timer page.
     Q_INVOKABLE void showPage();
 
     // The page's primary capsule: pause, resume or stop, by the standing.

@@ -150,7 +150,7 @@ Item {
 
                 kind: IslandButtonStyle.Text
                 enabled: card.look.attributionOpens === true
-                Accessible.name: qsTr("Weather data attribution")
+                Accessible.name: qsTr("Weather Data Attribution")
                 onClicked: card.weather.openAttribution()
                 contentItem: Text {
                     text: card.look.attribution || ""
@@ -164,7 +164,7 @@ Item {
                 HoverToolTip {
                     control: attributionLink
                     hovering: attributionLink.hovered
-                    text: qsTr("Weather data attribution")
+                    text: qsTr("Weather Data Attribution")
                 }
             }
             Text {

@@ -68,8 +68,8 @@ Rectangle {
                 objectName: "folderNameField"
                 TextBound.length: chooser.viewModel.nameBound
                 Layout.fillWidth: true
-                placeholderText: qsTr("Folder name")
-                Accessible.name: qsTr("Folder name")
+                placeholderText: qsTr("Folder Name")
+                Accessible.name: qsTr("Folder Name")
                 onAccepted: createButton.clicked()
             }
             PushButton {
@@ -300,8 +300,8 @@ Rectangle {
                 // The name or path has the keyboard as the window opens: typing names the file
                 // and Return confirms, as the confirming button does.
                 focus: true
-                placeholderText: qsTr("Name or path")
-                Accessible.name: qsTr("Name or path")
+                placeholderText: qsTr("Name or Path")
+                Accessible.name: qsTr("Name or Path")
                 text: chooser.viewModel.location
                 onTextEdited: chooser.viewModel.location = text
                 onAccepted: chooser.viewModel.confirm()

@@ -13,7 +13,7 @@ QtObject {
     // wide, its chips 30 high with corners of 9 and 13-point labels); the dial's wheels (50 wide:
     // chevrons 11 in rows 20 high, numbers 30 in boxes 40 high with corners of 8, units 10; the
     // colon 26 in 10); the capsules (28 high, symbol 10, title 12, padded 12) and the mini button
-    // (28); the alert (a bell of 19 on a disc of 44, "Time's up" 17, its line 12, 84 high; 25 from
+    // (28); the alert (a bell of 19 on a disc of 44, "Time's Up" 17, its line 12, 84 high; 25 from
     // the strip in its peek) and its card (372 × 108).
     readonly property color accent: Qt.rgba(1.0, 0.6, 0.2, 1)
     readonly property int symbolFont: 13

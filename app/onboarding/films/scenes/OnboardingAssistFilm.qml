@@ -172,7 +172,7 @@ OnboardingScreen {
                             color: film.cyan
                         }
                         Text {
-                            text: qsTr("Suggested answer")
+                            text: qsTr("Suggested Answer")
                             maximumLineCount: 1
                             font.pixelSize: OnboardingFilmTheme.suggestionFont
                             font.weight: Font.DemiBold

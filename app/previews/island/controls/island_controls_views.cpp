@@ -22,7 +22,7 @@ class CopyButtonsPicture : public QObject {
 public:
     explicit CopyButtonsPicture(platform::Pasteboard& pasteboard)
         : idle_(&pasteboard, nullptr), copied_(&pasteboard, nullptr) {
-        copied_.setHelp(QStringLiteral("Copy transcript"));
+        copied_.setHelp(QStringLiteral("Copy Transcript"));
         copied_.copy(QStringLiteral("10:02 You: Let's ship on Friday."));
     }
 

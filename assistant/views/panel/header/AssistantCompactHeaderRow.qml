@@ -48,7 +48,7 @@ RowLayout {
             text: row.viewModel.leaveCompactHelp
             delay: 0
         }
-        Accessible.name: qsTr("Leave compact mode")
+        Accessible.name: qsTr("Leave Compact Mode")
         onClicked: row.viewModel.leaveCompactMode()
 
         contentItem: Item {

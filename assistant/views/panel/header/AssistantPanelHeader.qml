@@ -195,7 +195,7 @@ Item {
                     text: header.viewModel.sidebarHelp
                     delay: 0
                 }
-                Accessible.name: qsTr("Show or hide the session list")
+                Accessible.name: qsTr("Show or Hide the Session List")
                 onClicked: header.viewModel.toggleSidebar()
 
                 Shortcut {

@@ -29,8 +29,8 @@ std::string_view rawValue(AssistantHeaderFit fit);
 // The texts a header width is computed from.
 struct AssistantHeaderTexts {
     std::string autoLabel;   // "Auto"
-    std::string micOff;      // "Mic off"
-    std::string micOn;       // "Mic on"
+    std::string micOff;      // "Mic Off"
+    std::string micOn;       // "Mic On"
     std::string engineName;  // as the model chip shows it
     std::optional<std::string> contextLabel;
     std::string languageCode;  // "EN"

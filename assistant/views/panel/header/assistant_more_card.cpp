@@ -57,25 +57,25 @@ std::vector<AssistantMoreCardEntry> assistantMoreCardEntries(const AppSettings& 
     const bool collapsed = settings.assistantTranscriptCollapsed.get();
     AssistantMoreCardEntry textSize;
     textSize.kind = AssistantMoreCardEntry::Kind::textSize;
-    textSize.title = text("Text size");
+    textSize.title = text("Text Size");
     textSize.symbol = "textformat.size";
     return {
-        row(Action::newConversation, text("New conversation"), "square.and.pencil",
+        row(Action::newConversation, text("New Conversation"), "square.and.pencil",
             keyHint(settings, AssistantPanelAction::newConversation),
             facts.hasConversationContent || facts.hasActiveSession),
         divider(),
-        row(Action::compactMode, compact ? text("Leave compact mode") : text("Compact mode"),
+        row(Action::compactMode, compact ? text("Leave Compact Mode") : text("Compact Mode"),
             compact ? "rectangle.expand.vertical" : "rectangle.compress.vertical",
             keyHint(settings, AssistantPanelAction::compactMode)),
         row(Action::toggleTranscript,
-            collapsed ? text("Show the conversation") : text("Hide the conversation"),
+            collapsed ? text("Show the Conversation") : text("Hide the Conversation"),
             "text.bubble", keyHint(settings, AssistantPanelAction::toggleTranscript)),
         textSize,
-        row(Action::resetLayout, text("Reset panel layout"), "arrow.counterclockwise"),
+        row(Action::resetLayout, text("Reset Panel Layout"), "arrow.counterclockwise"),
         divider(),
         row(Action::copyTranscript, text("Copy Transcript"), "doc.on.doc", {}, facts.hasUtterances),
         divider(),
-        row(Action::sessionDetails, text("Session details…"), "slider.horizontal.3"),
+        row(Action::sessionDetails, text("Session Details…"), "slider.horizontal.3"),
         row(Action::manageModels, text("Manage Models…"), "cpu"),
         row(Action::assistantSettings, text("Assistant Settings…"), "gearshape"),
     };

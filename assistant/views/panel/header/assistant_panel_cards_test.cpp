@@ -59,8 +59,8 @@ TEST_F(AssistantPanelCards, MoreCardListsItsEntriesInOrderWithDividers) {
                         : entry.kind == EntryKind::textSize ? "size"
                                                             : entry.title);
     EXPECT_EQ(shape, (std::vector<std::string>{
-                         "New conversation", "-", "Compact mode", "Hide the conversation", "size",
-                         "Reset panel layout", "-", "Copy Transcript", "-", "Session details…",
+                         "New Conversation", "-", "Compact Mode", "Hide the Conversation", "size",
+                         "Reset Panel Layout", "-", "Copy Transcript", "-", "Session Details…",
                          "Manage Models…", "Assistant Settings…"}));
 }
 
@@ -94,11 +94,11 @@ TEST_F(AssistantPanelCards, MoreCardFollowsCompactModeAndTheConversationAndShows
 
     const auto entries = assistantMoreCardEntries(settings, {});
     const auto& compact = entryOf(entries, MoreCardAction::compactMode);
-    EXPECT_EQ(compact.title, "Leave compact mode");
+    EXPECT_EQ(compact.title, "Leave Compact Mode");
     EXPECT_EQ(compact.symbol, "rectangle.expand.vertical");
     EXPECT_EQ(compact.keyHint, "Shift+Ctrl+K");
     const auto& transcript = entryOf(entries, MoreCardAction::toggleTranscript);
-    EXPECT_EQ(transcript.title, "Show the conversation");
+    EXPECT_EQ(transcript.title, "Show the Conversation");
     EXPECT_EQ(transcript.keyHint, "");
     EXPECT_EQ(entryOf(entries, MoreCardAction::resetLayout).keyHint, "");
 }

@@ -158,7 +158,7 @@ bool AssistantPanelHeaderModel::sidebarVisible() const {
 
 QString AssistantPanelHeaderModel::sidebarHelp() const {
     return qtString(assistantPanelHelpText(inputs_.settings,
-                                           headerText("Show or hide the session list"),
+                                           headerText("Show or Hide the Session List"),
                                            AssistantPanelAction::toggleSidebar));
 }
 
@@ -172,8 +172,8 @@ bool AssistantPanelHeaderModel::transcriptShown() const {
 }
 
 QString AssistantPanelHeaderModel::transcriptLabel() const {
-    return qtString(transcriptShown() ? headerText("Hide the conversation")
-                                      : headerText("Show the conversation"));
+    return qtString(transcriptShown() ? headerText("Hide the Conversation")
+                                      : headerText("Show the Conversation"));
 }
 
 QString AssistantPanelHeaderModel::transcriptHelp() const {
@@ -229,7 +229,7 @@ bool AssistantPanelHeaderModel::micMuted() const {
 }
 
 QString AssistantPanelHeaderModel::micLabel() const {
-    return qtString(micMuted() ? headerText("Mic off") : headerText("Mic on"));
+    return qtString(micMuted() ? headerText("Mic Off") : headerText("Mic On"));
 }
 
 QString AssistantPanelHeaderModel::micHelp() const {
@@ -265,7 +265,7 @@ QString AssistantPanelHeaderModel::copySequence() const {
 }
 
 QString AssistantPanelHeaderModel::leaveCompactHelp() const {
-    return qtString(assistantPanelHelpText(inputs_.settings, headerText("Leave compact mode"),
+    return qtString(assistantPanelHelpText(inputs_.settings, headerText("Leave Compact Mode"),
                                            AssistantPanelAction::compactMode));
 }
 

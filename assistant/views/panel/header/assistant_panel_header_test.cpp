@@ -41,7 +41,7 @@ private:
 };
 
 AssistantHeaderTexts texts(std::string engine, std::optional<std::string> context = "8k") {
-    return {"Auto", "Mic off", "Mic on", std::move(engine), std::move(context), "EN"};
+    return {"Auto", "Mic Off", "Mic On", std::move(engine), std::move(context), "EN"};
 }
 
 TEST(AssistantHeaderWidths, AddTheMeasuredTextsToTheFixedPartsWithTheEngineNameCapped) {
@@ -324,7 +324,7 @@ TEST_F(AssistantPanelHeader, ShowsTheModeEngineLanguageAndSetupAndFollowsTheMute
 
     header->toggleMic();
     EXPECT_TRUE(coordinator->isMicMuted.get());
-    EXPECT_EQ(header->micLabel(), "Mic off");
+    EXPECT_EQ(header->micLabel(), "Mic Off");
     EXPECT_EQ(header->micHelp(), "Your voice isn't being transcribed — click to unmute");
 }
 

@@ -58,8 +58,8 @@ std::string assistantSetupChipTitle(const AppSettings& settings, AssistantScenar
 
 AssistantHeaderTexts assistantHeaderTexts(const AppSettings& settings, AssistantMode mode) {
     return {
-        localized("AssistantPanelHeader", "Auto"),   localized("AssistantPanelHeader", "Mic off"),
-        localized("AssistantPanelHeader", "Mic on"), assistantEngineName(settings, mode),
+        localized("AssistantPanelHeader", "Auto"),   localized("AssistantPanelHeader", "Mic Off"),
+        localized("AssistantPanelHeader", "Mic On"), assistantEngineName(settings, mode),
         assistantHeaderContextLabel(settings, mode), assistantHeaderLanguageCode(settings, mode)};
 }
 

@@ -48,7 +48,7 @@ struct AssistantPanelInputs {
     // The desktop's displays: they turn `displayID` (an index into Screens::screens()) into the
     // area a screen capture takes. Without them a screen capture finds no display.
     platform::Screens* screens = nullptr;
-    // Where "Copy transcript" and the answer's copy control put their text; without it nothing
+    // Where "Copy Transcript" and the answer's copy control put their text; without it nothing
     // is copied.
     platform::Pasteboard* pasteboard = nullptr;
     // Opens a picture of the conversation full size; without it a thumbnail opens nothing.

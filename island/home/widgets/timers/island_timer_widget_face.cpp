@@ -48,10 +48,10 @@ IslandWidgetFace islandTimerWidgetFace(const std::optional<Countdown>& countdown
             break;
         case TimerStanding::finished:
             face.tone = IslandWidgetFace::Tone::tint;
-            face.caption = localized(kTimerContext, "Time's up");
+            face.caption = localized(kTimerContext, "Time's Up");
             face.buttonSymbol = "stop.fill";
             face.buttonLabel = localized(kTimerContext, "Stop");
-            face.accessibilityValue = localized(kTimerContext, "Time's up");
+            face.accessibilityValue = localized(kTimerContext, "Time's Up");
             break;
     }
     return face;

@@ -2,7 +2,7 @@
 
 // The Timer widget's face at its small size: the time left as a clock (the length the next start
 // runs, dimmed, while off; white while running; in the tint while paused or finished, rounded up
-// to the whole second), "Ends at" and the end's time while running, "Paused" or "Time's up"
+// to the whole second), "Ends at" and the end's time while running, "Paused" or "Time's Up"
 // under the title, the bell while finished, and the circular button that starts, pauses,
 // resumes or stops. Pure; any thread.
 

@@ -111,7 +111,7 @@ IslandWidgetFace islandAssistantWidgetFace(const IslandAssistantWidgetState& sta
     if (state.modes.empty() || !state.leading) {
         face.caption = voiceWidgetText("Not listening");
         face.buttonSymbol = "waveform";
-        face.buttonLabel = voiceWidgetText("Start listening");
+        face.buttonLabel = voiceWidgetText("Start Listening");
         face.value = voiceWidgetText("Assist");
         face.tone = IslandWidgetFace::Tone::half;
         face.accessibilityValue = face.value;

@@ -107,7 +107,7 @@ Item {
                     Layout.maximumWidth: IslandMeetingsTheme.meetingHeaderNameMaxWidth
                     Layout.fillWidth: true
                     text: header.viewModel.name
-                    placeholderText: qsTr("Session name")
+                    placeholderText: qsTr("Session Name")
                     placeholderTextColor: ThemeColours.withAlpha(ThemeColours.islandText, 0.35)
                     color: ThemeColours.islandText
                     font.pixelSize: IslandMeetingsTheme.meetingHeaderTitleFont
@@ -117,7 +117,7 @@ Item {
                     topPadding: IslandMeetingsTheme.meetingHeaderNamePaddingY
                     bottomPadding: IslandMeetingsTheme.meetingHeaderNamePaddingY
                     focus: header.viewModel.nameFocused
-                    Accessible.name: qsTr("Session name")
+                    Accessible.name: qsTr("Session Name")
                     background: Rectangle {
                         radius: IslandMeetingsTheme.meetingHeaderNameRadius
                         color: ThemeColours.withAlpha(ThemeColours.islandText, 0.1)
@@ -154,7 +154,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         symbol: "chevron.left"
                         size: IslandMeetingsTheme.meetingHeaderStepperGlyph
-                        help: qsTr("Previous recording")
+                        help: qsTr("Previous Recording")
                         enabled: header.viewModel.canGoBack
                         onClicked: header.viewModel.showPreviousRecording()
                     }
@@ -170,7 +170,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         symbol: "chevron.right"
                         size: IslandMeetingsTheme.meetingHeaderStepperGlyph
-                        help: qsTr("Next recording")
+                        help: qsTr("Next Recording")
                         enabled: header.viewModel.canGoForward
                         onClicked: header.viewModel.showNextRecording()
                     }
@@ -251,7 +251,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     kind: IslandButtonStyle.Text
                     enabled: header.viewModel.canLabel
-                    Accessible.name: qsTr("Label this session")
+                    Accessible.name: qsTr("Label This Session")
                     onClicked: header.viewModel.openLabelPicker()
 
                     contentItem: Item {
@@ -277,7 +277,7 @@ Item {
                     HoverToolTip {
                         control: labelButton
                         hovering: labelButton.hovered
-                        text: qsTr("Label this session")
+                        text: qsTr("Label This Session")
                     }
                 }
             }

@@ -181,7 +181,7 @@ ScrollView {
                 IslandChip {
                     id: saveDefaultsChip
 
-                    title: qsTr("Save as my defaults")
+                    title: qsTr("Save as My Defaults")
                     onClicked: tab.viewModel.saveAsDefaults()
 
                     HoverToolTip {
@@ -194,7 +194,7 @@ ScrollView {
                     id: useDefaultsChip
 
                     visible: !tab.viewModel.followsDefaults
-                    title: qsTr("Use my defaults")
+                    title: qsTr("Use My Defaults")
                     onClicked: tab.viewModel.useDefaults()
 
                     HoverToolTip {
@@ -428,7 +428,7 @@ ScrollView {
                 IslandChip {
                     id: unfileChip
 
-                    title: qsTr("Unlink meeting")
+                    title: qsTr("Unlink Meeting")
                     symbol: "calendar.badge.minus"
                     onClicked: tab.viewModel.unlinkMeeting()
 

@@ -55,7 +55,7 @@ Row {
         symbol: "chevron.down"
         isOn: write.viewModel.choosingOutput ? true : undefined
         size: 10
-        help: qsTr("Other write-ups")
+        help: qsTr("Other Write-ups")
         onClicked: write.viewModel.toggleChooser()
     }
 }

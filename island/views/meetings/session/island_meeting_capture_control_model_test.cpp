@@ -57,14 +57,14 @@ TEST_F(IslandMeetingCaptureControlTest, RecordStopAndTheMicrophoneFollowTheCoord
             coordinator->captureStartedAt.get().at(AssistantMode::meetingNotes).time_since_epoch())
             .count());
     EXPECT_EQ(control.micSymbol(), "mic.fill");
-    EXPECT_EQ(control.micLabel(), "Mic on");
+    EXPECT_EQ(control.micLabel(), "Mic On");
     EXPECT_EQ(control.micHelp(), "Your voice is being transcribed — click to mute");
 
     control.toggleMicrophone();
     EXPECT_TRUE(coordinator->isMicMuted.get());
     EXPECT_TRUE(control.micMuted());
     EXPECT_EQ(control.micSymbol(), "mic.slash.fill");
-    EXPECT_EQ(control.micLabel(), "Mic off");
+    EXPECT_EQ(control.micLabel(), "Mic Off");
     EXPECT_EQ(control.micHelp(), "Your voice isn't being transcribed — click to unmute");
     control.toggleMicrophone();
     EXPECT_FALSE(coordinator->isMicMuted.get());
@@ -74,7 +74,7 @@ TEST_F(IslandMeetingCaptureControlTest, RecordStopAndTheMicrophoneFollowTheCoord
     run();
     EXPECT_FALSE(coordinator->isCapturing());
     EXPECT_EQ(control.state(), IslandMeetingCaptureControlModel::State::Idle);
-    EXPECT_EQ(control.recordTitle(), "Continue recording");
+    EXPECT_EQ(control.recordTitle(), "Continue Recording");
     EXPECT_EQ(control.recordHelp(),
               "Carry on where this transcript left off — new speech is added to it.");
     EXPECT_GT(changed.count(), 4);

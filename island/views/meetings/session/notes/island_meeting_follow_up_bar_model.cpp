@@ -77,7 +77,7 @@ QString IslandMeetingFollowUpBarModel::placeholder() const {
 }
 
 QString IslandMeetingFollowUpBarModel::sendHelp() const {
-    return ui::qtString(localized(kIslandMeetingFollowUpBarContext, "Ask about this answer"));
+    return ui::qtString(localized(kIslandMeetingFollowUpBarContext, "Ask About This Answer"));
 }
 
 QString IslandMeetingFollowUpBarModel::sendLabel() const {

@@ -131,7 +131,7 @@ TEST_F(IslandMeetingFollowUpBarModelTest, WithoutAnAnswerTheBarOffersAndSendsNot
     EXPECT_TRUE(bar.refinements().isEmpty());
     EXPECT_FALSE(bar.canSend());
     EXPECT_EQ(bar.placeholder(), QStringLiteral("Ask about this meeting…"));
-    EXPECT_EQ(bar.sendHelp(), QStringLiteral("Ask about this answer"));
+    EXPECT_EQ(bar.sendHelp(), QStringLiteral("Ask About This Answer"));
 }
 
 }  // namespace

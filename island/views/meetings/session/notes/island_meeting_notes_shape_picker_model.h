@@ -1,7 +1,7 @@
 #pragma once
 
 // IslandMeetingNotesShapePickerModel: the six notes shapes as chips (title, symbol, marked), the
-// chip of the shown meeting's chosen shape marked ("Detect automatically" while the shape is left
+// chip of the shown meeting's chosen shape marked ("Detect Automatically" while the shape is left
 // to detection), over the meetings coordinator and the settings that stand in for a meeting
 // without a setup of its own. A click sets the shape through the coordinator. Made in C++ by the
 // view that shows the picker (the write-up chooser, the Setup tab). Main thread; the coordinator

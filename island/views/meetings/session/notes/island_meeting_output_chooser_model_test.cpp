@@ -208,7 +208,7 @@ TEST_F(IslandMeetingOutputChooserModelTest, TheShapePickerMarksTheChosenShapeAnd
     settings.assistantNotesFormat.set(AssistantNotesFormat::lecture);
     QList<IslandChipRow> chips = picker->chips();
     ASSERT_EQ(chips.size(), 6);
-    const char* titles[] = {"Detect automatically", "Meeting",   "Lecture or talk",
+    const char* titles[] = {"Detect Automatically", "Meeting",   "Lecture or talk",
                             "One-on-one",           "Interview", "Sales or customer call"};
     const char* symbols[] = {"wand.and.stars", "person.3",  "graduationcap",
                              "person.2",       "briefcase", "chart.line.uptrend.xyaxis"};
