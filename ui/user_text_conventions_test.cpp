@@ -5,7 +5,10 @@
 // capitals wherever it stands. The English catalogue is US English ("Color", "recognizer",
 // "check it off", "percent"). No text, nor any log line or error text of the program, names the
 // other platform's devices, systems or machine-learning hardware: a message says what happened on
-// this computer. Tests and test fixtures (testing/ folders) are exempt.
+// this computer, and an error's text or a message keeps the US spelling too ("The download was
+// canceled."). A control is placed left or right of the Island's middle, never of a camera, and a
+// click with a key down is written as the key caps write keys ("Shift+click"). Tests and test
+// fixtures (testing/ folders) are exempt.
 
 #include <gtest/gtest.h>
 
@@ -30,13 +33,22 @@ struct Rule {
     std::regex pattern;
 };
 
+// British spellings the US English texts, messages and error texts do not use.
+const std::regex& britishSpelling() {
+    static const std::regex spelling(
+        R"(\bcolour|\brecognis|\bcancell(ed|ing)\b|\banalys(er|ers|ed|ing)\b)",
+        std::regex::icase);
+    return spelling;
+}
+
 const std::vector<Rule>& rules() {
     static const std::vector<Rule> list = {
         {"names a camera housing the display does not have (say \"the top of the screen\" or "
          "\"Island\")",
          std::regex(R"(\b(ridud|notch)(es)?\b)", std::regex::icase)},
-        {"British spelling in the US English catalogue (\"Color\", \"recognizer\")",
-         std::regex(R"(\bcolour|\brecognis)", std::regex::icase)},
+        {"British spelling in the US English catalogue (\"Color\", \"recognizer\", \"canceled\", "
+         "\"analyzer\")",
+         britishSpelling()},
         {"British usage in the US English catalogue (\"check\" or \"uncheck\" a box, "
          "\"percent\")",
          std::regex(R"(\b(un)?tick(s|ed|ing)?\b|\bticked off\b|\bper cent\b)", std::regex::icase)},
@@ -51,6 +63,12 @@ const std::vector<Rule>& rules() {
          std::regex("\u2318|\u2325|\u2303|\u21e7|\u21a9|\u23ce|\u232b")},
         {"names the Return key, which PC keyboards call Enter",
          std::regex(R"(\bpress Return\b|\+Return\b|\bReturn for\b|\(or press Return)")},
+        {"places a control beside a camera, which the Island does not sit around (say left or "
+         "right of the Island's middle)",
+         std::regex(R"(\b(left|right) of the camera\b)", std::regex::icase)},
+        {"joins a key and a click with a hyphen (write \"Shift+click\", as the key caps and "
+         "\"Shift+Enter\" do)",
+         std::regex(R"(\b(Shift|Ctrl|Alt|Super)-(click|drag|scroll))", std::regex::icase)},
         {"names another vendor's earbuds (say what UPower reports: wireless headphones, "
          "keyboards, mice)",
          std::regex(R"(\bAirPods\b)")},
@@ -174,6 +192,58 @@ TEST(UserTextConventionsTest, LogLinesAndErrorsNameNoOtherPlatformsSystemsOrHard
                               << text << "\"";
         }
     }
+}
+
+// The literals of a C++ source that read as a sentence a person may be shown: an error's text or a
+// message, a capital first and a blank inside ("The download was canceled."). Comments are left
+// out.
+std::vector<std::string> sentenceLiterals(const std::string& source) {
+    static const std::regex literal(R"re("([A-Z](?:[^"\\]|\\.)* (?:[^"\\]|\\.)*)")re");
+    std::vector<std::string> texts;
+    std::istringstream lines(source);
+    for (std::string line; std::getline(lines, line);) {
+        const auto first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line.compare(first, 2, "//") == 0)
+            continue;
+        // Cheap first: the spellings all begin so.
+        const auto holds = [&line](std::string_view part) {
+            return line.find(part) != std::string::npos;
+        };
+        if (!holds("\"") || !(holds("olour") || holds("ecognis") || holds("ancell") ||
+                              holds("nalys")))
+            continue;
+        for (auto part = std::sregex_iterator(line.begin(), line.end(), literal);
+             part != std::sregex_iterator(); ++part)
+            texts.push_back((*part)[1].str());
+    }
+    return texts;
+}
+
+TEST(UserTextConventionsTest, ErrorTextsAndMessagesUseUsSpelling) {
+    const fs::path root = KORVANE_SOURCE_DIR;
+    const auto files = testing::sourceFiles(root, {".cpp", ".h"}, exempt);
+    ASSERT_FALSE(files.empty());
+    for (const auto& file : files) {
+        for (const std::string& text : sentenceLiterals(testing::fileContents(file))) {
+            if (std::regex_search(text, britishSpelling()))
+                ADD_FAILURE() << fs::relative(file, root).string()
+                              << ": British spelling in a text a person may read (\"canceled\", "
+                                 "\"analyzer\", \"color\"): \""
+                              << text << "\"";
+        }
+    }
+}
+
+TEST(UserTextConventionsTest, SentenceLiteralsAreTheTextsAPersonReads) {
+    const std::string source = R"(
+        return fail("cancelled", "The download was cancelled.");
+        // "The run was cancelled."
+        return Error{"speech.engineUnavailable", "No speech analyser is installed."};
+        log.debug("pick cancelled");
+    )";
+    EXPECT_EQ(sentenceLiterals(source),
+              (std::vector<std::string>{"The download was cancelled.",
+                                        "No speech analyser is installed."}));
 }
 
 TEST(UserTextConventionsTest, ProseLiteralsLeaveOutNamesAndComments) {

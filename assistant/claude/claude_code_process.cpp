@@ -74,7 +74,7 @@ Result<ClaudeCodeProcessOutput> ClaudeCodeProcess::run(
         if (code == platform::kChildTimedOut)
             return fail(polishEngineError(PolishEngineError::timedOut));
         if (code == platform::kChildCancelled)
-            return fail(std::string(kClaudeRunCancelled), "The run was cancelled.");
+            return fail(std::string(kClaudeRunCancelled), "The run was canceled.");
         if (code == platform::kChildArgumentsTooLong)
             return fail(polishEngineError(PolishEngineError::inputTooLong));
         return fail(polishEngineError(PolishEngineError::claudeCodeMissing));

@@ -335,7 +335,7 @@ Error errorFor(CURLcode code, const HttpRequest& request, bool stoppedByReceiver
     const auto proxy = viaProxy ? redactedOrigin(withDefaultScheme(*request.proxy, "http")) : "";
     switch (code) {
         case CURLE_ABORTED_BY_CALLBACK:
-            return {"cancelled", "The request was cancelled."};
+            return {"cancelled", "The request was canceled."};
         case CURLE_WRITE_ERROR:
             if (stoppedByReceiver)
                 return {"stopped", "The transfer was stopped."};
@@ -433,7 +433,7 @@ Result<HttpResponse> performTransfer(const HttpRequest& request,
         return failWith(std::move(*problem));
     Transfer transfer{request, nullptr, std::move(tokens), {}};
     if (transfer.cancelled())
-        return failWith({"cancelled", "The request was cancelled."});
+        return failWith({"cancelled", "The request was canceled."});
     if (!curlReady())
         return failWith({"network", "The network library could not be started."});
 
@@ -500,7 +500,7 @@ Result<HttpResponse> performTransfer(const HttpRequest& request,
     curl_multi_remove_handle(multi.get(), easy.get());
 
     if (cancelled)
-        return failWith({"cancelled", "The request was cancelled."});
+        return failWith({"cancelled", "The request was canceled."});
     if (idle) {
         return failWith(
             {"timeout", fmt::format("{} stopped sending data.", redactedOrigin(request.url))});

@@ -43,7 +43,7 @@ struct PolishModelManager::Download {
 
 struct PolishModelManager::Outcome {
     Result<void> transfer;
-    // The file's digest or why it was refused; none when the transfer failed or was cancelled.
+    // The file's digest or why it was refused; none when the transfer failed or was canceled.
     std::optional<Result<std::string>> verification;
 };
 

@@ -204,7 +204,7 @@ void ModelManager::download(const ASRModel& model, bool selectWhenDone) {
                progress = std::move(progress), downloadFiles = environment_.downloadFiles] {
             Result<void> outcome = downloadFiles(model.engine, progress, token);
             if (outcome && token.cancelled())
-                outcome = fail("cancelled", "The download was cancelled.");
+                outcome = fail("cancelled", "The download was canceled.");
             mainQueue.post([this, alive, model, generation, selectWhenDone,
                             outcome = std::move(outcome)]() mutable {
                 if (!alive.expired())

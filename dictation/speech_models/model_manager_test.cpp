@@ -64,7 +64,7 @@ protected:
                 tokens.push_back(token);
                 progress(0.25);
                 if (token.cancelled())
-                    return fail("cancelled", "The download was cancelled.");
+                    return fail("cancelled", "The download was canceled.");
                 if (downloadError)
                     return fail(*downloadError);
                 installFiles(root_, engine);

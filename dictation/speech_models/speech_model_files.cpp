@@ -96,7 +96,7 @@ Result<void> downloadSpeechModelFiles(ModelEngine engine, const SpeechModelFileS
                 sources.context));
         case ModelEngine::pocketSphinx:
             if (!sources.analyzer)
-                return fail("speech.engineUnavailable", "No speech analyser is installed.");
+                return fail("speech.engineUnavailable", "No speech analyzer is installed.");
             return installSpeechAssets(
                 *sources.analyzer, defaultSpeechLocale(*sources.analyzer, sources.currentLocale),
                 progress);

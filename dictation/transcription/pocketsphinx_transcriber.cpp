@@ -37,7 +37,7 @@ public:
     void cancel() {
         std::lock_guard lock(mutex_);
         if (!outcome_)
-            outcome_.emplace(fail("cancelled", "The live session was cancelled."));
+            outcome_.emplace(fail("cancelled", "The live session was canceled."));
         ended_.notify_all();
     }
 

@@ -144,7 +144,7 @@ Result<ChildProcessOutput> ChildProcessesPosix::run(const ChildProcessRequest& r
                     "The request is too large to pass to the command-line tool.");
     }
     if (cancellation.cancelled())
-        return fail(std::string(kChildCancelled), "The run was cancelled.");
+        return fail(std::string(kChildCancelled), "The run was canceled.");
 
     ChildPipe input, output, errors;
     OwnedDescriptor wake(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
@@ -320,7 +320,7 @@ Result<ChildProcessOutput> ChildProcessesPosix::run(const ChildProcessRequest& r
     if (timedOut)
         return fail(std::string(kChildTimedOut), "The command-line tool did not finish in time.");
     if (cancelled)
-        return fail(std::string(kChildCancelled), "The run was cancelled.");
+        return fail(std::string(kChildCancelled), "The run was canceled.");
     return result;
 }
 

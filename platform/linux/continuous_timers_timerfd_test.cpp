@@ -1,6 +1,6 @@
 // The continuous timers' Linux side: each timer is a timerfd on CLOCK_BOOTTIME (the clock that
 // counts the computer's sleep), seen from the kernel's own account of the process's descriptors,
-// and its descriptor is closed once the timer fired or was cancelled. Their contract as a
+// and its descriptor is closed once the timer fired or was canceled. Their contract as a
 // scheduler is in scheduler_contract_test.cpp.
 
 #include "platform/linux/continuous_timers_timerfd.h"

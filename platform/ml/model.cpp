@@ -248,7 +248,7 @@ void Model::predictAsync(std::shared_ptr<const FeatureProvider> input, Predictio
         PredictionResult result =
             cancellation.cancelled()
                 ? PredictionResult(
-                      fail(modelError(ModelErrorKind::cancelled, "The prediction was cancelled.")))
+                      fail(modelError(ModelErrorKind::cancelled, "The prediction was canceled.")))
                 : self->run(*input, state.get(), options);
         replyTo.post([callback = std::move(callback), result = std::move(result)]() mutable {
             callback(std::move(result));

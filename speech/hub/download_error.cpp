@@ -105,7 +105,7 @@ std::string DownloadError::description() const {
             // Whole seconds, truncated: a 90.9 s window reads "90s".
             const auto seconds = std::isfinite(window) ? static_cast<long long>(window) : 0LL;
             return fmt::format(
-                "Download of {} stalled (no meaningful progress for {}s); cancelled for retry.",
+                "Download of {} stalled (no meaningful progress for {}s); canceled for retry.",
                 path, seconds);
         }
         case Kind::networkDisabled:

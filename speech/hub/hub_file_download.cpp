@@ -110,7 +110,7 @@ private:
                 state_.stalled = true;
                 lock.unlock();
                 downloadLogger().warning(
-                    "Download of {} stalled (<{} bytes in {}s); cancelling for retry.", path_,
+                    "Download of {} stalled (<{} bytes in {}s); canceling for retry.", path_,
                     config_.minStallBytes, static_cast<long long>(config_.stallWindow));
                 stop_.cancel();
                 return;

@@ -71,7 +71,7 @@ std::optional<double> retryDelayAfter(const HubError& error, std::optional<doubl
 }
 
 HubError cancelledError() {
-    return Error{"cancelled", "The download was cancelled."};
+    return Error{"cancelled", "The download was canceled."};
 }
 
 }  // namespace internal

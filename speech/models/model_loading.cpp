@@ -71,7 +71,7 @@ bool preservesCache(const HubError& error) {
         return true;
     }
     if (isCancelledLoad(error)) {
-        log.info("Load cancelled; preserving model cache. {}", privateValue(description));
+        log.info("Load canceled; preserving model cache. {}", privateValue(description));
         return true;
     }
     if (RetryPolicy::isTransient(error)) {

@@ -222,9 +222,9 @@ TEST_F(ModelHubLoadingTest, FailuresThatSayNothingAboutTheFilesKeepTheCache) {
         std::string logPrefix;
     };
     const Case cases[] = {
-        {"cancelled", {"cancelled", "The request was cancelled."}, "Load cancelled; preserving"},
+        {"cancelled", {"cancelled", "The request was canceled."}, "Load canceled; preserving"},
         {"model cancelled", ml::modelError(ml::ModelErrorKind::cancelled, "stopped"),
-         "Load cancelled; preserving"},
+         "Load canceled; preserving"},
         {"timeout", {"timeout", "timed out"}, "Load failed with transient network error"},
         {"runtime unavailable",
          ml::modelError(ml::ModelErrorKind::runtimeUnavailable, "no runtime"),

@@ -12,7 +12,7 @@ public:
 
     // A colour was picked: it is the preview and heads the history.
     virtual void didPick() = 0;
-    // The pick was cancelled.
+    // The pick was canceled.
     virtual void didCancel() = 0;
 };
 

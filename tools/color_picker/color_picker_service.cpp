@@ -88,7 +88,7 @@ void ColorPickerService::write(const PickedColor& entry, ColorFormat format) {
     const std::int64_t changeCount = environment_.pasteboard->writeText(code);
     // A refused write is no copy: the marks would claim a code the clipboard does not hold.
     if (!environment_.pasteboard->holdsOwnWrite()) {
-        log_.error("The clipboard refused the colour's code");
+        log_.error("The clipboard refused the color's code");
         return;
     }
     copied.set(ColorCopy{entry.id, format, changeCount});

@@ -63,7 +63,7 @@ std::vector<PickedColor> DefaultsColorHistoryStore::load() {
     std::optional<std::vector<PickedColor>> colors =
         decode(std::string(data->begin(), data->end()));
     if (!colors) {
-        storeLog().warning("The stored colour history does not decode; it reads as empty");
+        storeLog().warning("The stored color history does not decode; it reads as empty");
         return {};
     }
     return *colors;
@@ -76,7 +76,7 @@ void DefaultsColorHistoryStore::save(const std::vector<PickedColor>& colors) {
     }
     const std::optional<std::string> json = encode(colors);
     if (!json) {
-        storeLog().error("The colour history holds a colour that cannot be stored; kept as it was");
+        storeLog().error("The color history holds a color that cannot be stored; kept as it was");
         return;
     }
     defaults_.set(kKey, platform::PlistData(json->begin(), json->end()));
@@ -111,7 +111,7 @@ std::optional<std::vector<PickedColor>> DefaultsColorHistoryStore::decode(const 
             return std::nullopt;
         const ColorValue& c = picked->color;
         if (!saneComponent(c.red) || !saneComponent(c.green) || !saneComponent(c.blue)) {
-            storeLog().warning("A stored colour has a component out of range; it is left out");
+            storeLog().warning("A stored color has a component out of range; it is left out");
             continue;
         }
         colors.push_back(*picked);

@@ -146,7 +146,7 @@ IslandDownloadCell islandDownloadCell(const DownloadItem& item, WallTime now,
         facts.push_back(date);
         cell.help = joinedNonEmpty({item.name, joinedNonEmpty(facts, kCellSeparator),
                             localized("IslandDownloadCell",
-                                      "Click to open, or drag into any app. Ctrl-click to show it "
+                                      "Click to open, or drag into any app. Ctrl+click to show it "
                                       "in the file manager.")},
                            "\n");
         cell.accessibleValue = joinedNonEmpty({downloadDetailText(item), date}, ", ");

@@ -201,7 +201,7 @@ QString IslandEmojiPageModel::footerName() const {
 
 QString IslandEmojiPageModel::footerHint() const {
     return typing() ? emojiText("Enter to insert · Shift+Enter to add more · Ctrl+C to copy")
-                    : emojiText("Click to insert · Shift-click to add more · Alt-click to copy");
+                    : emojiText("Click to insert · Shift+click to add more · Alt+click to copy");
 }
 
 IslandEmojiGridGeometry IslandEmojiPageModel::geometry() const {

@@ -77,7 +77,7 @@ TEST_F(IslandEmojiPageModelTest, TheSearchFieldShowsTheKeyboardState) {
     EXPECT_EQ(page.placeholder(), "Click to Search");
     EXPECT_FALSE(page.showsClear());
     EXPECT_TRUE(page.searchHelp().startsWith("Click, then type"));
-    EXPECT_EQ(page.footerHint(), "Click to insert · Shift-click to add more · Alt-click to copy");
+    EXPECT_EQ(page.footerHint(), "Click to insert · Shift+click to add more · Alt+click to copy");
     page.requestTyping();
     EXPECT_TRUE(page.typing());
     EXPECT_EQ(page.placeholder(), "Type to Search");

@@ -229,7 +229,7 @@ Result<void, DesktopPictureFailure> DesktopPicturesRoot::setPicture(
     Visual* visual = DefaultVisual(x, screen);
     if (!rootHasPlainColours(x))
         return fail(
-            rootFailure(3, "The root window's colours are in a form this program does not draw."));
+            rootFailure(3, "The root window's colors are in a form this program does not draw."));
 
     QImage canvas(DisplayWidth(x, screen), DisplayHeight(x, screen), QImage::Format_RGB32);
     if (canvas.isNull())

@@ -63,7 +63,7 @@ void ColorSamplerX11::sample(Done done) {
     pressedAt_.reset();
     Display* display = connection_->display();
     if (!display) {
-        samplerLog().error("No X display to pick a colour from");
+        samplerLog().error("No X display to pick a color from");
         return finish(std::nullopt);
     }
     if (!notifier_) {
@@ -84,7 +84,7 @@ void ColorSamplerX11::tryToGrab(int triesLeft) {
                                      GrabModeAsync, GrabModeAsync, None, cursor_, CurrentTime);
     if (pointer != GrabSuccess) {
         if (triesLeft <= 1) {
-            samplerLog().error("The pointer could not be grabbed to pick a colour");
+            samplerLog().error("The pointer could not be grabbed to pick a color");
             return finish(std::nullopt);
         }
         retry_ = main_.after(kGrabRetry, [this, triesLeft] { tryToGrab(triesLeft - 1); });

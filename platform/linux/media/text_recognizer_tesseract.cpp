@@ -64,7 +64,7 @@ std::optional<std::string> TextRecognizerTesseract::recognizeText(std::string_vi
         } else {
             engineFailed_ = true;
             static const Logger log("app.korvane", "TextRecognition");
-            log.error("Tesseract's English data is missing: no text can be recognised");
+            log.error("Tesseract's English data is missing: no text can be recognized");
         }
     }
     if (!engine_)

@@ -31,7 +31,7 @@ constexpr float kMinimumRecoveryRms = 0.003f;
 constexpr float kMinimumRecoveryConfidence = 0.7f;
 
 Error cancelledError() {
-    return Error{std::string(kTdtCancelledError), "The recognition was cancelled."};
+    return Error{std::string(kTdtCancelledError), "The recognition was canceled."};
 }
 
 std::int64_t framesFor(std::int64_t samples) {

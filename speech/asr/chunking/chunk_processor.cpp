@@ -16,7 +16,7 @@ namespace {
 constexpr std::int64_t kChunkFrameSamples = ChunkProcessor::samplesPerFrame;
 
 Error chunkCancelledError() {
-    return Error{"cancelled", "The transcription was cancelled."};
+    return Error{"cancelled", "The transcription was canceled."};
 }
 
 std::int64_t ceilFrames(std::int64_t samples) {

@@ -19,7 +19,7 @@ constexpr std::int64_t longestWarmup = 8960;
 constexpr std::size_t maximumProbeChunks = 3;
 
 Error arbitrationCancelledError() {
-    return Error{"cancelled", "The transcription was cancelled."};
+    return Error{"cancelled", "The transcription was canceled."};
 }
 
 // Shortest text that reads back to the same float, always with a decimal point or exponent

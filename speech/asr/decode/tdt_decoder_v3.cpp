@@ -38,7 +38,7 @@ float clampedProbability(float probability) {
 }
 
 Error decoderCancelledError() {
-    return Error{std::string(kTdtCancelledError), "The decode was cancelled."};
+    return Error{std::string(kTdtCancelledError), "The decode was canceled."};
 }
 
 // An array for one decode: borrowed from the pool when there is one, else allocated.

@@ -14,7 +14,7 @@
 namespace korvane::speech::internal {
 
 inline Error outOfMemoryError() {
-    return ASRError::processingFailed("Out of memory while recognising speech.").toError();
+    return ASRError::processingFailed("Out of memory while recognizing speech.").toError();
 }
 
 // `step()`'s result, or outOfMemoryError() when it threw std::bad_alloc. `step` returns a Result.

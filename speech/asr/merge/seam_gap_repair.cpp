@@ -128,7 +128,7 @@ Result<std::vector<TokenRecord>> ChunkProcessor::repairSeamGaps(
                 continue;
             }
             if (context.cancel.cancelled()) {
-                return fail(Error{"cancelled", "The transcription was cancelled."});
+                return fail(Error{"cancelled", "The transcription was canceled."});
             }
             ChunkWindowRequest request;
             request.samples = read(a, e);

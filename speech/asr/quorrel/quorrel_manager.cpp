@@ -147,7 +147,7 @@ Result<QuorrelResult> QuorrelManager::classify(std::string_view context,
                                                const std::vector<std::string>& options,
                                                const CancellationToken& cancellation) const {
     if (cancellation.cancelled())
-        return fail("cancelled", "The classification was cancelled.");
+        return fail("cancelled", "The classification was canceled.");
     auto encoded = encode(context, options);
     if (!encoded)
         return fail(encoded.error());

@@ -511,7 +511,7 @@ void SlidingWindowAsrManager::cancel() {
     std::lock_guard lock(mutex_);
     if (updates_)
         updates_->close();
-    logger_.info("SlidingWindowAsrManager cancelled");
+    logger_.info("SlidingWindowAsrManager canceled");
 }
 
 void SlidingWindowAsrManager::cleanup() {

@@ -256,7 +256,7 @@ TEST_F(SlidingWindowEngineTest, OnlyTheLatestUpdateStreamReceivesAndAnEarlierOne
 
     engine->cancel();
     EXPECT_TRUE(second->isClosed());
-    EXPECT_TRUE(log_.contains(LogLevel::Info, "SlidingWindowAsrManager cancelled"));
+    EXPECT_TRUE(log_.contains(LogLevel::Info, "SlidingWindowAsrManager canceled"));
 }
 
 TEST_F(SlidingWindowEngineTest, StartRefusesBadGeometryAndMissingModelsAndFinishWithoutStart) {

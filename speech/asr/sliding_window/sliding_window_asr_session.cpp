@@ -188,7 +188,7 @@ void SlidingWindowAsrSession::cleanup() {
     }
     for (const auto& [source, stream] : streams) {
         stream->cancel();
-        logger_.info("Cancelled stream for source: {}", sessionSourceName(source));
+        logger_.info("Canceled stream for source: {}", sessionSourceName(source));
     }
     for (const auto& [source, engine] : engines) {
         (void)engine->reset();  // a failed reset is not the caller's concern here

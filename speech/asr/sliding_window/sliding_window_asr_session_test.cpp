@@ -162,7 +162,7 @@ TEST_F(SlidingWindowSessionTest, SourcesShareOneBundleAndKeepOneStreamEach) {
     EXPECT_TRUE(updates->isClosed());  // cancelled
     EXPECT_TRUE(session.activeStreams().empty());
     EXPECT_FALSE(session.hasLoadedModels());
-    EXPECT_EQ(count(LogLevel::Info, "Cancelled stream for source: microphone"), 1);
+    EXPECT_EQ(count(LogLevel::Info, "Canceled stream for source: microphone"), 1);
 
     // After a cleanup the bundle is loaded anew.
     ASSERT_TRUE(session.createStream(AudioSource::microphone, sessionWindows()).ok());

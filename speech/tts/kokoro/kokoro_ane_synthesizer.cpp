@@ -28,7 +28,7 @@ namespace {
 constexpr std::int64_t kStyleLength = 128;
 
 Error kokoroStageCancelledError() {
-    return Error{"cancelled", "The synthesis was cancelled."};
+    return Error{"cancelled", "The synthesis was canceled."};
 }
 
 ml::FeatureValue kokoroStageFeature(const ArrayPointer& array) {

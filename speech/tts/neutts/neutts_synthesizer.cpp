@@ -45,7 +45,7 @@ double neuTtsSeconds(MonotonicTime from, MonotonicTime to) {
 }
 
 Error neuTtsCancelled() {
-    return Error{"cancelled", "The synthesis was cancelled."};
+    return Error{"cancelled", "The synthesis was canceled."};
 }
 
 // One layer block of `source` (single or half precision, dense) into a half-precision buffer.

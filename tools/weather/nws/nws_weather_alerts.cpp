@@ -39,7 +39,7 @@ Error requestFailure(const Error& error) {
         return Error{"HttpClient.refused",
                      "The weather alerts service's address is not a secure web address."};
     if (error.code == "cancelled")
-        return Error{"HttpClient.cancelled", "The weather alerts request was cancelled."};
+        return Error{"HttpClient.cancelled", "The weather alerts request was canceled."};
     return Error{"HttpClient." + error.code, "The weather alerts service could not be reached."};
 }
 

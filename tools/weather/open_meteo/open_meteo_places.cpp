@@ -53,7 +53,7 @@ Error placeRequestFailure(const Error& error) {
         return Error{"HttpClient.refused",
                      "The place service's address is not a secure web address."};
     if (error.code == "cancelled")
-        return Error{"HttpClient.cancelled", "The place request was cancelled."};
+        return Error{"HttpClient.cancelled", "The place request was canceled."};
     return Error{"HttpClient." + error.code, "The place service could not be reached."};
 }
 

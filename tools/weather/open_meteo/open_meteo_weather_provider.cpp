@@ -45,7 +45,7 @@ Failure transportFailure(const Error& error) {
         return providerFailure(
             std::nullopt, "The weather service's address is not a secure web address.", domain);
     if (error.code == "cancelled")
-        return providerFailure(std::nullopt, "The weather request was cancelled.", domain);
+        return providerFailure(std::nullopt, "The weather request was canceled.", domain);
     if (error.code == "redirect")
         return providerFailure(std::nullopt, "The weather service sent the request elsewhere.",
                                domain);

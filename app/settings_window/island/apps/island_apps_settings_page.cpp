@@ -55,7 +55,7 @@ void IslandAppsSettingsPage::build(SettingsForm& form) {
         return;
     }
     form.section({}, localized(kIslandAppsSettingsContext,
-                               "A click on the Apps page — the first button right of the camera "
+                               "A click on the Apps page — the first button right of the Island's middle "
                                "— opens one, or brings it to the front. Drag them there to change "
                                "their order."));
     const std::vector<LauncherApp>& apps = launcher->apps.get();

@@ -78,7 +78,7 @@ void IslandNotificationsSettingsPage::build(SettingsForm& form) {
     form.toggle("keepList",
                 localized(kIslandNotificationsSettingsContext, "Keep a List of Notifications"),
                 localized(kIslandNotificationsSettingsContext,
-                          "The bell right of the camera opens every notification since Korvane "
+                          "The bell right of the Island's middle opens every notification since Korvane "
                           "started, newest first, with the ones you haven't read marked, so none "
                           "is lost when several arrive at once. Kept only in memory: quitting "
                           "Korvane empties the list."),

@@ -133,7 +133,7 @@ void IslandWallpaperSettingsPage::build(SettingsForm& form) {
     const std::string& home = services_.home;
 
     form.section({}, localized(kIslandWallpaperSettingsContext,
-                               "The Wallpaper page, left of the camera, sets the desktop's own "
+                               "The Wallpaper page, left of the Island's middle, sets the desktop's own "
                                "pictures, its colors and your own pictures."));
     form.toggle("allSpaces", localized(kIslandWallpaperSettingsContext, "Show on All Workspaces"),
                 localized(kIslandWallpaperSettingsContext,

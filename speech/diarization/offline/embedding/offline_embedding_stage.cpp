@@ -121,7 +121,7 @@ public:
 private:
     Result<void> take(SegmentationChunk chunk) {
         if (cancel_.cancelled())
-            return fail("cancelled", "The diarization was cancelled.");
+            return fail("cancelled", "The diarization was canceled.");
         const auto frames = static_cast<std::int64_t>(chunk.speakerWeights.size());
         if (frames == 0)
             return {};

@@ -50,7 +50,7 @@ Result<std::vector<std::vector<double>>> PLDATransform::transform(
     const std::size_t batch = static_cast<std::size_t>(maxBatchSize);
     for (std::size_t start = 0; start < embeddings.size(); start += batch) {
         if (cancel.cancelled())
-            return fail("cancelled", "The diarization was cancelled.");
+            return fail("cancelled", "The diarization was canceled.");
         auto part = transformBatch(embeddings, start, std::min(embeddings.size(), start + batch));
         if (!part)
             return fail(part.error());

@@ -122,7 +122,7 @@ public:
 
 private:
     static Unexpected<Error> cancelled() {
-        return fail("cancelled", "The diarization was cancelled.");
+        return fail("cancelled", "The diarization was canceled.");
     }
 
     static ZeroCopyDiarizerFeatureProvider audioInput(const std::shared_ptr<ml::MultiArray>& array) {

@@ -58,7 +58,7 @@ IslandDownloadsWidgetFile fileOf(const DownloadItem& item, WallTime now, std::st
         file.detail = downloadDateText(item.added, now, locale);
         file.help =
             item.name + "\n" +
-            localized(kContext, "Click to open, or drag into any app. Ctrl-click to show it in the "
+            localized(kContext, "Click to open, or drag into any app. Ctrl+click to show it in the "
                                 "file manager.");
         file.accessibilityValue = downloadDetailText(item);
         return file;

@@ -119,7 +119,7 @@ TEST(IslandDownloadsWidgetFaceTest, EachFileSaysWhereItStands) {
     }
     const auto finished = faceOf(true, {unsized}, true).files.front();
     EXPECT_EQ(finished.pictureKey, unsized.id + "|true|-1");
-    EXPECT_EQ(finished.help, "unsized.txt\nClick to open, or drag into any app. Ctrl-click to "
+    EXPECT_EQ(finished.help, "unsized.txt\nClick to open, or drag into any app. Ctrl+click to "
                              "show it in the file manager.");
     const auto held = faceOf(true, {paused}, true).files.front();
     EXPECT_EQ(held.help, "paused.iso\n20 of 100 bytes \u00b7 Paused");

@@ -42,7 +42,7 @@ QVariantList IslandEmojiWidgetModel::emoji() const {
 
 QString IslandEmojiWidgetModel::help() const {
     return QString::fromStdString(localized(
-        "IslandEmojiWidget", "Click to insert · Shift-click to add more · Alt-click to copy"));
+        "IslandEmojiWidget", "Click to insert · Shift+click to add more · Alt+click to copy"));
 }
 
 QString IslandEmojiWidgetModel::waitingText() const {
