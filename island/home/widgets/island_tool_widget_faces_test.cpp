@@ -65,7 +65,9 @@ TEST(IslandClipboardWidgetFace, ShowsClipsOrSaysWhyNotBySizeSwitchAndAccess) {
         {5, ClipboardAccess::denied, false, false, "", "Clipboard history is paused.", 0},
         {5, ClipboardAccess::allowed, true, false, "", "", 1},
         {2, ClipboardAccess::allowed, false, true, "Paused", "", 2},
-        {0, ClipboardAccess::allowed, false, true, "Paused", "Clipboard history is paused.", 0},
+        // Off with no clip kept, as on a new install: it was never on.
+        {0, ClipboardAccess::allowed, false, true, "Off", "Clipboard history is off.", 0},
+        {0, ClipboardAccess::allowed, false, false, "", "Clipboard history is off.", 0},
         {0, ClipboardAccess::denied, true, true, "Not Allowed", "Nothing copied yet", 0},
         {4, ClipboardAccess::notAsked, true, true, "Not Allowed", "", 3},
         {10, ClipboardAccess::allowed, true, true, "", "", 3},
@@ -349,7 +351,7 @@ TEST(IslandVoiceWidgetFaces, TheAssistantWidgetStartsLiveAnswersOrStopsTheLeadin
     EXPECT_EQ(resting.caption, "Not listening");
     EXPECT_EQ(resting.value, "Assist");
     EXPECT_EQ(resting.tone, IslandWidgetFace::Tone::half);
-    EXPECT_EQ(resting.buttonLabel, "Start listening");
+    EXPECT_EQ(resting.buttonLabel, "Start Listening");
     EXPECT_FALSE(resting.buttonOn);
 
     const std::set<AssistantMode> both{AssistantMode::meetingNotes, AssistantMode::liveAnswers};

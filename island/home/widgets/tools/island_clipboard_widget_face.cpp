@@ -105,8 +105,10 @@ IslandClipboardWidgetFace islandClipboardWidgetFace(const IslandClipboardWidgetS
                                                     std::string_view locale) {
     IslandClipboardWidgetFace face;
     const bool allowed = state.access == ClipboardAccess::allowed;
+    // History that is off and holds no clip was never on (a new install): it is off, not paused.
+    const bool neverKept = !state.historyEnabled && state.clips.empty();
     if (medium && !state.historyEnabled)
-        face.badge = clipWidgetText("Paused");
+        face.badge = neverKept ? clipWidgetText("Off") : clipWidgetText("Paused");
     else if (medium && !allowed)
         face.badge = clipWidgetText("Not Allowed");
     const bool blocked = !medium && (!state.historyEnabled || !allowed);
@@ -124,6 +126,7 @@ IslandClipboardWidgetFace islandClipboardWidgetFace(const IslandClipboardWidgetS
     }
     if (face.clips.empty())
         face.message = state.historyEnabled ? clipWidgetText("Nothing copied yet")
+                       : neverKept          ? clipWidgetText("Clipboard history is off.")
                                             : clipWidgetText("Clipboard history is paused.");
     return face;
 }
