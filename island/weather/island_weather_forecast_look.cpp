@@ -240,7 +240,11 @@ std::vector<IslandWeatherColumnLook> islandWeatherHourColumns(
             const auto percent = weatherPercentText(hour->precipitationChance, locale);
             column.precipitation = percent.value_or(" ");
             column.value = weatherTemperatureText(hour->celsius, locale);
-            column.summary = column.label + ": " + hour->conditionText + ", " + column.value;
+            // The bus reads a bare hour ("11", as a locale of 24 hours writes it) as a number,
+            // so the summary names the time with its minutes there ("11:00").
+            const std::string spokenTime =
+                present ? column.label : weatherSentenceTimeText(hour->date, zone, locale);
+            column.summary = spokenTime + ": " + hour->conditionText + ", " + column.value;
             if (percent)
                 column.summary +=
                     ", " + islandWeatherText(kColumnsContext, "{} chance of precipitation", *percent);

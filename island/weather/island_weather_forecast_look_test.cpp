@@ -144,6 +144,12 @@ TEST(IslandWeatherForecastLookTest, HourAndDayColumns) {
     EXPECT_TRUE(hours[2].sunEvent);
     EXPECT_EQ(hours[2].symbol, "sunset.fill");
     EXPECT_EQ(hours[2].summary, "Sunset 1:30\u202fPM");
+    // A locale of 24 hours writes the hour bare, which the summary read on the bus says with its
+    // minutes.
+    const auto british = islandWeatherHourColumns(reading, kForecastNoon, "en_GB", kEverySymbol);
+    ASSERT_EQ(british.size(), 4u);
+    EXPECT_EQ(british[1].label, "13");
+    EXPECT_TRUE(british[1].summary.starts_with("13:00: Rain, ")) << british[1].summary;
 
     const auto days = islandWeatherDayColumns(reading, kForecastNoon, "en_US", kEverySymbol);
     ASSERT_EQ(days.size(), 2u);
