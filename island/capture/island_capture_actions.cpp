@@ -207,8 +207,11 @@ void IslandCaptureActions::dismissRecording() {
 }
 
 void IslandCaptureActions::showRecordingFolder(const std::filesystem::path& folder) {
+    // The folder opens in the file manager, its files in view; ShowItems would show it selected
+    // in the folder above.
     if (!folder.empty())
-        services_.recording.reveal(nearestExistingFolder(folder.lexically_normal()));
+        (void)services_.workspace.open(
+            platform::fileUrl(nearestExistingFolder(folder.lexically_normal())));
     services_.recording.dismissPreview();
     foldUnlessPinned(model_, stage_);
 }

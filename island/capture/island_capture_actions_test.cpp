@@ -177,9 +177,9 @@ TEST(IslandCaptureActionsTest, DismissingAPreviewClearsItAndFoldsOnlyAPeek) {
     }
 }
 
-// The folder a recording could not be saved to shows in the file manager, or the folder above it
+// The folder a recording could not be saved to opens in the file manager, or the folder above it
 // that is there when it could not be made; the failure goes and the island folds unless pinned.
-TEST(IslandCaptureActionsTest, AnUnwritableRecordingFolderShowsItselfOrTheFolderItWouldBeIn) {
+TEST(IslandCaptureActionsTest, AnUnwritableRecordingFolderOpensItselfOrTheFolderItWouldBeIn) {
     testing::TempFolder temp;
     std::filesystem::create_directories(temp.path() / "Locked");
     const struct {
@@ -197,7 +197,9 @@ TEST(IslandCaptureActionsTest, AnUnwritableRecordingFolderShowsItselfOrTheFolder
         test.recording.preview.set(ScreenRecordingPreview{
             ScreenRecordingFailure{ScreenRecordingFailure::Kind::folder, "x", c.asked}});
         test.actions->showRecordingFolder(c.asked);
-        EXPECT_EQ(test.recording.calls, Log{"reveal " + c.shown.string()}) << c.asked;
+        EXPECT_EQ(test.workspace.opened(), std::vector<std::string>{platform::fileUrl(c.shown)})
+            << c.asked;
+        EXPECT_EQ(test.recording.calls, Log{}) << "the folder opens, not shown in its parent";
         EXPECT_FALSE(test.recording.preview.get().has_value());
         EXPECT_EQ(test.stage.log, c.pinned ? Log{} : Log{"fold"}) << c.asked;
     }
