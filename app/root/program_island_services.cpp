@@ -458,6 +458,10 @@ void ProgramIslandServices::lendToIslandSettings(IslandSettingsServices& service
     services.application = [&set](const std::string& id) { return set.applications.entry(id); };
 }
 
+DesktopCameraMirrorController& ProgramIslandServices::cameraMirror() {
+    return set_->cameraMirror;
+}
+
 MeetingCountdownController& ProgramIslandServices::meetingCountdown() {
     return set_->meetingCountdown;
 }

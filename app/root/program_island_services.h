@@ -19,6 +19,7 @@ class QQmlEngine;
 class QWindow;
 
 namespace korvane {
+class DesktopCameraMirrorController;
 class ScreenshotShelfService;
 struct IslandSettingsServices;
 namespace platform {
@@ -57,6 +58,7 @@ public:
     ScreenshotShelfService& screenshot();
     DownloadsService& downloads();
     MeetingCountdownController& meetingCountdown();
+    DesktopCameraMirrorController& cameraMirror();
     // Hands the island pane of the settings window the tools it shows: the launcher, the
     // clipboard history, the wallpapers, the screenshots, the colour picker, the camera mirror,
     // the music and the desktop's applications.

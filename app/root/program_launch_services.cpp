@@ -48,6 +48,7 @@
 #include "settings/settings_destination.h"
 #include "settings/statistics/weekly_report_service.h"
 #include "tools/app_notification_service.h"
+#include "tools/camera_mirror/desktop_camera_mirror_controller.h"
 #include "tools/system/keyboard_lock_service.h"
 #include "tools/updater_manager.h"
 
@@ -78,6 +79,7 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports, Progr
         root.meetingsAssistant().onOpenSettings = openSettingsAt;
         root.dictation().onOpenSettings = openSettingsAt;
         root.island().onOpenSettings = openSettingsAt;
+        root.cameraMirror().onOpenSettings = openSettingsAt;
         root.weeklyReport().onOpenSettings = openSettingsAt;
         // The island links only to places the window has (its Island pane is still to come).
         root.island().hasSettingsAt = [shownOn](const SettingsDestination& at) {

@@ -241,6 +241,10 @@ DownloadsService& ProgramRoot::downloads() {
     return built(island_, "island").products.downloads();
 }
 
+DesktopCameraMirrorController& ProgramRoot::cameraMirror() {
+    return built(island_, "island").products.cameraMirror();
+}
+
 const IslandSettingsServices& ProgramRoot::islandSettings() {
     if (islandSettings_)
         return *islandSettings_;

@@ -36,6 +36,7 @@ class AudioRecorder;
 class CalendarStore;
 struct ClaudeCodeServices;
 class DictationIndicator;
+class DesktopCameraMirrorController;
 class DownloadsService;
 class HistoryStore;
 class IslandController;
@@ -180,6 +181,8 @@ public:
     AssistantPanelController& assistantPanel();
     // The downloads service the island shows, for the settings window's Downloads page.
     DownloadsService& downloads();
+    // The camera mirror on the desktop, whose refused camera leads to the settings window.
+    DesktopCameraMirrorController& cameraMirror();
     // What the settings window's island pane shows and acts on: the settings, the island's
     // features, the tools' services and the desktop's acts; made on first use. The settings
     // window adds where its own rows lead.

@@ -19,6 +19,8 @@ namespace korvane {
 struct CameraMirrorActions {
     std::function<void()> close;
     std::function<void()> retry;
+    // A refused camera's way on: the settings where the camera is let in.
+    std::function<void()> openCameraSettings;
     // The panel's origin when a drag begins; moveTo follows the drag at once, without limits;
     // dragEnded snaps and keeps the place.
     std::function<Point()> origin;

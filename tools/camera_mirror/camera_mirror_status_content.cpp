@@ -22,7 +22,8 @@ CameraMirrorStatusContent cameraMirrorStatusContent(CameraMirrorState state) {
         case CameraMirrorState::paused:
             return {"pause.fill", std::nullopt, std::nullopt, std::nullopt};
         case CameraMirrorState::denied:
-            return {"video.slash.fill", "Korvane can't use the camera", std::nullopt, std::nullopt};
+            return {"video.slash.fill", "Korvane can't use the camera", "Open Camera Settings\u2026",
+                    Action::openCameraSettings};
         case CameraMirrorState::noCamera:
             return {"video.slash", "No camera connected", std::nullopt, std::nullopt};
         case CameraMirrorState::failed:

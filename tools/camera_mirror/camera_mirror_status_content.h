@@ -2,7 +2,8 @@
 
 // What the mirror says in the picture's place for each state without a picture: a symbol (none:
 // a spinner), a short message and a button that offers something the user can do. Linux has no
-// camera privacy settings to open, so a refused camera only says so. Pure; any thread.
+// camera privacy settings to open; a refused camera offers the program's own camera settings,
+// which say how the video device is opened to the account. Pure; any thread.
 
 #include <optional>
 #include <string>
@@ -12,7 +13,7 @@
 namespace korvane {
 
 struct CameraMirrorStatusContent {
-    enum class Action { retry };
+    enum class Action { retry, openCameraSettings };
 
     std::optional<std::string> symbol;
     std::optional<std::string> message;

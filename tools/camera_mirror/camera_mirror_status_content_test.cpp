@@ -17,7 +17,9 @@ TEST(CameraMirrorStatusContentTest, EveryStateSaysItsOwnThing) {
               "No camera connected");
     const CameraMirrorStatusContent denied = cameraMirrorStatusContent(CameraMirrorState::denied);
     EXPECT_EQ(denied.message, "Korvane can't use the camera");
-    EXPECT_EQ(denied.action, std::nullopt);
+    // A refused camera leads on to the settings that say how to let it in.
+    EXPECT_EQ(denied.buttonTitle, "Open Camera Settings\u2026");
+    EXPECT_EQ(denied.action, CameraMirrorStatusContent::Action::openCameraSettings);
     const CameraMirrorStatusContent failed = cameraMirrorStatusContent(CameraMirrorState::failed);
     EXPECT_EQ(failed.buttonTitle, "Try Again");
     EXPECT_EQ(failed.action, CameraMirrorStatusContent::Action::retry);

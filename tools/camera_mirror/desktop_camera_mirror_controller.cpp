@@ -136,6 +136,10 @@ CameraMirrorActions DesktopCameraMirrorController::makeActions() {
         self.environment_.service.failedDeviceID.reset();
         self.environment_.service.apply();
     });
+    actions.openCameraSettings = with([](DesktopCameraMirrorController& self) {
+        if (self.onOpenSettings)
+            self.onOpenSettings({SettingsPane::island, IslandSettingsPage::cameraMirror});
+    });
     actions.origin = [weak] {
         auto self = weak.lock();
         if (!self || !(*self)->panel_)

@@ -8,11 +8,13 @@
 // keeps the height, and refits the panel when the shape, the camera's aspect or the displays
 // change. Main thread; everything in the environment outlives the controller.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "core/observable.h"
+#include "settings/settings_destination.h"
 #include "tools/camera_mirror/camera_mirror_controller.h"
 #include "tools/camera_mirror/camera_mirror_options_panel.h"
 #include "tools/camera_mirror/camera_mirror_panel.h"
@@ -66,6 +68,10 @@ public:
     void closeOptions();
     // A preset size: stored as the height and taken by a shown mirror around its top centre.
     void setSize(CameraMirrorSize size);
+
+    // Opens the settings window at a place: a refused camera's button opens the Camera Mirror's
+    // settings, which say how to let the camera in. Empty until the status-bar menu sets it.
+    std::function<void(const SettingsDestination&)> onOpenSettings;
 
     CameraMirrorPanel* panelForTest() const { return panel_.get(); }
     CameraMirrorOptionsPanel* optionsForTest() const { return options_.get(); }

@@ -126,6 +126,15 @@ TEST_F(DesktopCameraMirrorControllerTest, ShowsUnderTheAnchorStartsCaptureAndHid
     EXPECT_EQ(panels, 0);
 }
 
+TEST_F(DesktopCameraMirrorControllerTest, ARefusedCamerasButtonOpensTheCameraMirrorsSettings) {
+    std::vector<SettingsDestination> opened;
+    controller.onOpenSettings = [&opened](const SettingsDestination& at) { opened.push_back(at); };
+    controller.show(std::nullopt, {720, 868});
+    panel().actions.openCameraSettings();
+    EXPECT_EQ(opened, (std::vector<SettingsDestination>{
+                          {SettingsPane::island, IslandSettingsPage::cameraMirror}}));
+}
+
 TEST_F(DesktopCameraMirrorControllerTest, ADragSnapsKeepsThePlaceAndTheNextShowOpensThere) {
     controller.show(std::nullopt, {720, 868});
     CameraMirrorActions& actions = panel().actions;

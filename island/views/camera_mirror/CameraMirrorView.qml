@@ -158,7 +158,7 @@ Item {
             IslandRoundButton {
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: view.viewModel.statusButtonTitle !== "" && view.viewModel.statusLayout === "iconButton"
-                symbol: "arrow.clockwise"
+                symbol: view.viewModel.statusButtonSymbol
                 diameter: IslandCameraMirrorTheme.iconButtonSize
                 help: view.viewModel.statusButtonTitle
                 onClicked: view.viewModel.performStatusAction()

@@ -112,6 +112,14 @@ QString CameraMirrorViewModel::statusButtonTitle() const {
     return title ? mirrorText(title->c_str()) : QString();
 }
 
+QString CameraMirrorViewModel::statusButtonSymbol() const {
+    const auto action = cameraMirrorStatusContent(service_.state.get()).action;
+    if (!action)
+        return {};
+    return *action == CameraMirrorStatusContent::Action::retry ? QStringLiteral("arrow.clockwise")
+                                                                : QStringLiteral("gearshape.fill");
+}
+
 QString CameraMirrorViewModel::statusLayout() const {
     const CameraMirrorStatusContent content = cameraMirrorStatusContent(service_.state.get());
     const QRectF room = statusRoom();
@@ -173,8 +181,13 @@ void CameraMirrorViewModel::close() {
 }
 
 void CameraMirrorViewModel::performStatusAction() {
-    if (cameraMirrorStatusContent(service_.state.get()).action && actions_.retry)
-        actions_.retry();
+    using Action = CameraMirrorStatusContent::Action;
+    const auto action = cameraMirrorStatusContent(service_.state.get()).action;
+    if (!action)
+        return;
+    const auto& perform = *action == Action::retry ? actions_.retry : actions_.openCameraSettings;
+    if (perform)
+        perform();
 }
 
 void CameraMirrorViewModel::drag(double globalX, double globalY) {

@@ -42,6 +42,9 @@ class CameraMirrorViewModel : public QObject {
     Q_PROPERTY(QString statusSymbol READ statusSymbol NOTIFY changed)
     Q_PROPERTY(QString statusMessage READ statusMessage NOTIFY changed)
     Q_PROPERTY(QString statusButtonTitle READ statusButtonTitle NOTIFY changed)
+    // The round button's symbol for the status action: "arrow.clockwise" to try again,
+    // "gearshape.fill" for the settings.
+    Q_PROPERTY(QString statusButtonSymbol READ statusButtonSymbol NOTIFY changed)
     // "full", "iconButton" or "symbolOnly".
     Q_PROPERTY(QString statusLayout READ statusLayout NOTIFY changed)
     Q_PROPERTY(QString accessibleValue READ accessibleValue NOTIFY changed)
@@ -71,6 +74,7 @@ public:
     QString statusSymbol() const;
     QString statusMessage() const;
     QString statusButtonTitle() const;
+    QString statusButtonSymbol() const;
     QString statusLayout() const;
     QString accessibleValue() const;
     QObject* frames() const;

@@ -28,6 +28,7 @@ protected:
             resizes.push_back({edge, travel});
         };
         actions.retry = [this] { ++retries; };
+        actions.openCameraSettings = [this] { ++settingsOpened; };
     }
 
     void open() {
@@ -47,6 +48,7 @@ protected:
     std::vector<std::pair<CameraMirrorEdge, Point>> resizes;
     int dragEnds = 0;
     int retries = 0;
+    int settingsOpened = 0;
 };
 
 TEST_F(CameraMirrorViewModelTest, TheStatusFollowsTheStateAndFitsTheRoom) {
@@ -76,6 +78,22 @@ TEST_F(CameraMirrorViewModelTest, TheStatusFollowsTheStateAndFitsTheRoom) {
     EXPECT_EQ(view.accessibleValue(), "USB Camera");
     settings.cameraMirrorGuides.set(true);
     EXPECT_TRUE(view.guides());
+}
+
+// A refused camera leads on: its button opens the settings that say how to let the camera in,
+// the round button with the settings' gear where the room is small.
+TEST_F(CameraMirrorViewModelTest, ARefusedCameraOpensTheCameraSettings) {
+    camera.access = platform::CameraAuthorization::denied;
+    CameraMirrorViewModel view(service, settings, actions);
+    view.setSize(300, 200);
+    open();
+    ASSERT_EQ(service.state.get(), CameraMirrorState::denied);
+    EXPECT_EQ(view.statusMessage(), "Korvane can't use the camera");
+    EXPECT_EQ(view.statusButtonTitle(), QStringLiteral("Open Camera Settings\u2026"));
+    EXPECT_EQ(view.statusButtonSymbol(), "gearshape.fill");
+    view.performStatusAction();
+    EXPECT_EQ(settingsOpened, 1);
+    EXPECT_EQ(retries, 0);
 }
 
 TEST_F(CameraMirrorViewModelTest, ADragMovesThePanelByThePointersTravelOnTheDesktop) {
