@@ -140,5 +140,44 @@ TEST_F(PictureDataTest, FolderRowsNameTheUsersFolders) {
     }
 }
 
+// A weather page reads one temperature: its reading's "Now" in the hourly strip is the reading's
+// own, and today in the daily strip has the reading's high and low (Reykjavík stood at 47° beside
+// a "Now" of 70°).
+TEST_F(PictureDataTest, AWeatherPageReadsOneTemperature) {
+    for (const char* name : {"IslandWeatherPage-town", "IslandWeatherPage-alerts"}) {
+        SCOPED_TRACE(name);
+        const auto made = viewModelOf(name);
+        ASSERT_NE(made, nullptr);
+        QObject* page = made->property("weather").value<QObject*>();
+        ASSERT_NE(page, nullptr);
+        const QVariantMap now = page->property("now").toMap();
+        const QVariantList hours = page->property("hours").toList();
+        const QVariantList days = page->property("days").toList();
+        ASSERT_FALSE(hours.isEmpty());
+        ASSERT_FALSE(days.isEmpty());
+        EXPECT_EQ(hours.front().toMap().value(QStringLiteral("value")),
+                  now.value(QStringLiteral("temperature")));
+        const QVariantMap today = days.front().toMap();
+        const QString highLow = now.value(QStringLiteral("highLow")).toString();
+        for (const char* key : {"value", "low"})
+            EXPECT_TRUE(highLow.contains(today.value(QString::fromLatin1(key)).toString()))
+                << highLow.toStdString() << " beside today's "
+                << today.value(QString::fromLatin1(key)).toString().toStdString();
+    }
+}
+
+// The pictures of a setting the settings could not hold name one limit of the settings' store:
+// the Assistant pane said "64 KB" while the template editor said "33.6 MB".
+TEST_F(PictureDataTest, RefusedSettingsNameOneSizeLimit) {
+    const auto pane = viewModelOf("AssistantSettingsView-refused");
+    const auto editor = viewModelOf("AssistantTemplateEditorRefused");
+    ASSERT_NE(pane, nullptr);
+    ASSERT_NE(editor, nullptr);
+    const QString paneSays = pane->property("meetingSetupError").toString();
+    const QString editorSays = editor->property("saveError").toString();
+    EXPECT_FALSE(paneSays.isEmpty());
+    EXPECT_EQ(paneSays, editorSays);
+}
+
 }  // namespace
 }  // namespace korvane::app

@@ -1,10 +1,10 @@
 #include "app/previews/assistant/assistant_template_editor_views.h"
 
 #include "app/view_registry/preview_links.h"
+#include "app/view_registry/preview_settings_limit.h"
 #include "assistant/views/templates/assistant_template_editor_model.h"
 #include "core/logger.h"
 #include "platform/files/defaults_store.h"
-#include "platform/linux/files/defaults/defaults_domain_json.h"
 
 namespace korvane::app {
 namespace {
@@ -36,7 +36,7 @@ std::unique_ptr<QObject> templateEditorPreview(EditorPreview shown) {
                        refused](const AssistantTemplate& saved) -> Result<void> {
                 follow(saved);
                 if (refused)
-                    return fail(platform::defaultsTooLargeError(platform::kDefaultsFileSizeLimit));
+                    return fail(platform::defaultsTooLargeError(kPreviewSettingsSizeLimit));
                 return {};
             },
             .dismiss = links->link()});

@@ -282,7 +282,7 @@ std::unique_ptr<QObject> answersPreview(const platform::PlatformPorts& ports, An
     AssistantAnswer followUp = answer(
         "Yes: the cut-over rehearsal can run in a staging copy first, so the real switch is a "
         "ten-minute window with the old primary kept warm for a rollback.",
-        "Claude Sonnet 4.5 (remote, via the company proxy)", budget.id);
+        "Claude Sonnet 4.5 on the company's proxy server", budget.id);
     followUp.origin = AssistantAnswer::FollowUp{
         "Can we rehearse the cut-over without touching "
         "production?"};

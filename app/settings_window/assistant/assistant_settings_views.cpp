@@ -7,6 +7,7 @@
 
 #include "app/settings_window/assistant/assistant_settings_view_model.h"
 #include "app/view_registry/preview_links.h"
+#include "app/view_registry/preview_settings_limit.h"
 #include "core/logger.h"
 #include "dictation/capture/audio_recorder.h"
 #include "platform/platform_ports.h"
@@ -89,7 +90,7 @@ void addAssistantSettingsView(ViewRegistry& registry, const char* name, bool eng
              if (refused) {
                  // A store of 64 KB refuses a paste of 100 KB as a full file's store does; the
                  // page's other controls still store what they set.
-                 preview->defaults.standard().setSizeLimit(64'000);
+                 preview->defaults.standard().setSizeLimit(kPreviewSettingsSizeLimit);
                  viewModel->setMeetingContext(QString(100'000, QLatin1Char('x')));
              }
              preview.release()->setParent(viewModel.get());

@@ -48,7 +48,7 @@ public:
     // The meeting engine becomes a remote model whose window is `window` tokens.
     void useRemoteMeetingModel(std::int64_t window) {
         RemoteModel model;
-        model.name = "qwen";
+        model.name = "Qwen3 8B";
         model.contextWindow = window;
         saveRemoteModel(settings, model);
         settings.assistantMeetingEngineID.set("remote:" + model.id.toString());
@@ -106,7 +106,7 @@ std::unique_ptr<QObject> followUpBarPreview(const platform::PlatformPorts& ports
     world->showMeeting(3);
     AssistantAnswer notes;
     notes.text = "## Decisions\n- Ship on Friday";
-    notes.model = "qwen";
+    notes.model = "Qwen3 8B";
     notes.meetingOutput = AssistantMeetingOutput::notes;
     world->navigation.followUp.set("Who owns the launch checklist?");
     auto model =
@@ -124,7 +124,7 @@ AssistantAnswer previewNotes() {
         "old flow for one more week.\n\n## Decisions\n- Ship on Friday\n- Keep the old flow "
         "until June 20\n\n## Action items\n- **Ann** — the launch checklist, by Thursday\n"
         "- **Bob** — the release notes";
-    notes.model = "qwen";
+    notes.model = "Qwen3 8B";
     notes.date = *parseIso8601("2026-06-11T10:15:00Z");
     notes.question = request(AssistantMeetingOutput::notes);
     notes.meetingOutput = AssistantMeetingOutput::notes;
@@ -144,7 +144,7 @@ std::unique_ptr<QObject> notesThreadsPreview(const platform::PlatformPorts& port
     const AssistantAnswer notes = previewNotes();
     AssistantAnswer shorter;
     shorter.text = "- Ship on **Friday**\n- **Ann**: checklist by Thursday";
-    shorter.model = "qwen";
+    shorter.model = "Qwen3 8B";
     shorter.threadID = notes.id;
     shorter.origin = AssistantRefinement::shorter;
     shorter.meetingOutput = AssistantMeetingOutput::notes;

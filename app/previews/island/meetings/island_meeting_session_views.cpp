@@ -1,5 +1,6 @@
 #include "app/previews/island/meetings/island_meeting_session_views.h"
 
+#include <QObject>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -7,6 +8,7 @@
 #include "app/previews/assistant/assistant_preview_world.h"
 #include "island/views/meetings/session/island_meeting_session_header_model.h"
 #include "island/views/meetings/session/island_meeting_setup_tab_model.h"
+#include "island/views/meetings/session/notes/island_meeting_notes_shape_picker_model.h"
 #include "meetings/calendar/calendar_event.h"
 #include "settings/app_settings_assistant.h"
 #include "settings/engines/remote_model.h"
@@ -127,6 +129,31 @@ std::unique_ptr<QObject> headerPreview(const platform::PlatformPorts& ports, Hea
 
 enum class SetupPreview { ownSetup, modelList };
 
+// The Setup tab's picture: the tab's model and the notes shapes' picker under its Notes Shape
+// heading, as the session panel hands them to the tab.
+class MeetingSetupPicture : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QObject* setup READ setup CONSTANT)
+    Q_PROPERTY(QObject* notesShape READ notesShape CONSTANT)
+
+public:
+    MeetingSetupPicture(MeetingSessionPreviewWorld* world,
+                        std::unique_ptr<IslandMeetingSetupTabModel> setup)
+        : setup_(setup.release()),
+          notesShape_(new IslandMeetingNotesShapePickerModel(world->coordinator, world->settings,
+                                                             this)) {
+        setup_->setParent(this);
+        world->setParent(this);
+    }
+
+    QObject* setup() const { return setup_; }
+    QObject* notesShape() const { return notesShape_; }
+
+private:
+    IslandMeetingSetupTabModel* setup_;
+    IslandMeetingNotesShapePickerModel* notesShape_;
+};
+
 std::unique_ptr<QObject> setupPreview(const platform::PlatformPorts& ports, SetupPreview kind) {
     auto* world = new MeetingSessionPreviewWorld(ports);
     RemoteModel team;
@@ -144,10 +171,9 @@ std::unique_ptr<QObject> setupPreview(const platform::PlatformPorts& ports, Setu
         setup.background = "Kestrel checkout, the ledger migration, PCI scope.";
     });
     auto model = std::make_unique<IslandMeetingSetupTabModel>(world->setupInputs());
-    world->setParent(model.get());
     if (kind == SetupPreview::modelList)
         model->toggleModelList();
-    return model;
+    return std::make_unique<MeetingSetupPicture>(world, std::move(model));
 }
 
 }  // namespace
@@ -192,3 +218,5 @@ void registerIslandMeetingSessionViews(ViewRegistry& registry) {
 }
 
 }  // namespace korvane::app
+
+#include "island_meeting_session_views.moc"

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/format/format_locale.h"
 #include "core/logger.h"
 #include "core/scheduling/manual_scheduler.h"
 #include "island/views/island_actions_object.h"
@@ -50,7 +51,8 @@ WeatherSnapshot pictureReading(Headline headline, bool town, std::chrono::second
         const bool wet = headline == Headline::likely && (i == 4 || i == 5);
         reading.hours.push_back(WeatherHour{
             .date = hour + i * 1h,
-            .celsius = 21 + 4 * std::sin(i / 4.0),
+            // The hours swing around the reading's own temperature, the first hour at it.
+            .celsius = reading.celsius + 4 * std::sin(i / 4.0),
             .symbolName = wet ? "cloud.rain" : symbols[i % 5],
             .conditionText = wet ? "Rain" : "Partly Cloudy",
             .precipitationChance = wet ? 0.7 : (i % 7) / 10.0,
@@ -61,8 +63,8 @@ WeatherSnapshot pictureReading(Headline headline, bool town, std::chrono::second
     const WallTime day = std::chrono::floor<std::chrono::days>(kPictureNoon);
     for (int i = 0; i < 10; ++i)
         reading.days.push_back(WeatherDay{.date = day + i * 24h,
-                                          .highCelsius = 25.0 - i % 4,
-                                          .lowCelsius = 14.0 - i % 3,
+                                          .highCelsius = *reading.highCelsius - i % 4,
+                                          .lowCelsius = *reading.lowCelsius - i % 3,
                                           .symbolName = symbols[(i + 1) % 5],
                                           .conditionText = "Partly Cloudy",
                                           .precipitationChance = (i % 4) / 4.0,
@@ -138,7 +140,9 @@ public:
         actions.retry = told(std::move(actions.retry));
         page_ = std::make_unique<IslandWeatherPageModel>(*store_, settings_, scheduler_,
                                                          std::move(actions),
-                                                         [] { return std::string("en_US"); });
+                                                         // As the program's page and Home's
+                                                         // weather tile write it.
+                                                         [] { return userFormatLocale(); });
     }
 
     QObject* weather() const { return page_.get(); }
