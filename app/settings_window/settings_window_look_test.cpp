@@ -239,6 +239,20 @@ TEST_F(SettingsWindowLookTest, ALabelledFieldIsAsTallAsItsTextAndStaysInItsRow) 
     EXPECT_EQ(fields, 2) << "the Recurring series and Who you are fields are not shown";
 }
 
+// The Statistics pane's cards stand one height, with a detail line or without one: a card without
+// stood 8 shorter than its neighbours.
+TEST_F(SettingsWindowLookTest, TheStatisticsCardsStandOneHeight) {
+    auto view = load("StatsSettingsView-active");
+    ASSERT_NE(view, nullptr);
+    // The cards are the grid's named rectangles; their badges are not named.
+    const auto cards = shownItems(content(*view), "QQuickRectangle", [](QQuickItem* item) {
+        return isOfType(item->parentItem(), "QQuickGridLayout") && !accessibleName(item).isEmpty();
+    });
+    ASSERT_GE(cards.size(), 4u) << "the cards are not shown";
+    for (QQuickItem* card : cards)
+        EXPECT_EQ(card->height(), cards.front()->height()) << accessibleName(card).toStdString();
+}
+
 // Every shortcut's key caps stand at the end of its row, in one column down the pane (before the
 // switch of a row that has one): the assistant panel's rows, which have no caption, drew their
 // caps right after their labels.

@@ -7,9 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QJSValue>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRectF>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -21,6 +24,7 @@ namespace korvane::app {
 namespace {
 
 using korvane::testing::shownItems;
+using korvane::testing::isOfType;
 
 class IslandLookTest : public RegisteredViewTest {
 protected:
@@ -137,6 +141,65 @@ TEST_F(IslandLookTest, AHomeTilesScrollingTitleFadesIntoTheTile) {
     for (QQuickItem* text : scrolling)
         EXPECT_EQ(text->property("fadeColor").value<QColor>().alpha(), 255)
             << text->property("text").toString().toStdString() << " does not fade";
+}
+
+// A clip card's text ends in an ellipsis on the last line its body holds: the regular card's sixth
+// line stood cut through at the body's foot.
+TEST_F(IslandLookTest, AClipCardsTextEndsOnAWholeLine) {
+    auto view = load("IslandClipboardPage-regular");
+    ASSERT_NE(view, nullptr);
+    const auto texts = shownItems(content(*view), "QQuickText", [](QQuickItem* text) {
+        return isOfType(text->parentItem(), "QQuickLoader") &&
+               isOfType(text->parentItem()->parentItem(), "IslandClipBody");
+    });
+    ASSERT_FALSE(texts.empty()) << "no clip's text is shown";
+    for (QQuickItem* text : texts) {
+        const QRectF body = sceneRect(text->parentItem()->parentItem());
+        const QRectF shown = sceneRect(text);
+        EXPECT_LE(shown.top() + text->property("contentHeight").toReal(), body.bottom() + 0.5)
+            << text->property("text").toString().toStdString();
+    }
+}
+
+// A small Home tile's texts stand clear of its icon row however many lines they take: the Screen
+// Recording tile's "0:00" and the Screenshot tile's gallery stood against the tile's button.
+TEST_F(IslandLookTest, ASmallTilesTextsStandClearOfItsButton) {
+    auto view = load("IslandHomeToolWidgets-resting");
+    ASSERT_NE(view, nullptr);
+    const auto tiles = shownItems(content(*view), "IslandWidgetSmallLayout");
+    ASSERT_GE(tiles.size(), 2u) << "the Screenshot and Screen Recording tiles are not shown";
+    for (QQuickItem* tile : tiles) {
+        // The layout's column: the icon row, the room under it, the texts.
+        const QList<QQuickItem*> parts = tile->childItems().front()->childItems();
+        ASSERT_EQ(parts.size(), 3);
+        const QList<QQuickItem*> texts = parts[2]->childItems();
+        double top = sceneRect(parts[2]).bottom();
+        for (QQuickItem* part : texts)
+            if (part->isVisible() && part->height() > 0)
+                top = std::min(top, sceneRect(part).top());
+        const QObject* face = tile->property("face").value<QObject*>();
+        EXPECT_GE(top - sceneRect(parts[0]).bottom(), 4 - 0.5)
+            << (face ? face->property("title").toString().toStdString() : "");
+    }
+}
+
+// The meeting notes' follow-up chips scroll under a fade at the bar's right edge: the fade stood
+// at the end of the chips, past the edge, and "Shorter" stood cut there.
+TEST_F(IslandLookTest, TheFollowUpChipsFadeAtTheBarsEdge) {
+    auto view = load("IslandMeetingNotesTab-threads");
+    ASSERT_NE(view, nullptr);
+    const auto rows = shownItems(content(*view), "QQuickFlickable", [](QQuickItem* flick) {
+        return flick->property("contentWidth").toReal() > flick->width();
+    });
+    ASSERT_EQ(rows.size(), 1u) << "the chips do not overflow their row";
+    const QRectF row = sceneRect(rows.front());
+    const auto fades = shownItems(content(*view), "QQuickRectangle", [&row](QQuickItem* item) {
+        const QRectF shown = sceneRect(item);
+        return item->property("gradient").value<QJSValue>().isQObject() &&
+               std::abs(shown.top() - row.top()) < 0.5 && shown.height() == row.height();
+    });
+    ASSERT_EQ(fades.size(), 1u) << "the chips have no fade";
+    EXPECT_NEAR(sceneRect(fades.front()).right(), row.right(), 0.5);
 }
 
 // A colour's code that is a little wider than its row shrinks to be read whole: the SwiftUI code

@@ -114,8 +114,8 @@ SettingsForm {
                                 font.weight: Font.DemiBold
                                 color: ThemeColours.textPrimary
                             }
+                            // Kept without a detail too, so that every card stands one height.
                             Text {
-                                visible: card.modelData.detail !== ""
                                 text: card.modelData.detail
                                 textFormat: Text.PlainText
                                 font.pixelSize: ThemeType.fontCaption2

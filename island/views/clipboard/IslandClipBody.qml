@@ -32,8 +32,11 @@ Item {
     Component {
         id: textBody
 
+        // As high as the body: a line that would stand cut at its foot ends the text in an
+        // ellipsis instead.
         Text {
             width: parent.width
+            height: body.height
             text: body.entry.preview
             textFormat: Text.PlainText
             wrapMode: Text.Wrap

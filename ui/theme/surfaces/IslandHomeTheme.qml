@@ -43,6 +43,8 @@ QtObject {
     readonly property real widgetPadding: 12
     readonly property real widgetIcon: 15
     readonly property real widgetIconRow: 30
+    // The least room between the icon row and the texts under it, however many lines they take.
+    readonly property real widgetIconRowGap: 4
     readonly property real widgetButton: 30
     readonly property real widgetAccessory: 20
     // The medium Timer's preset chips: 24 high and 8 round, their lengths in 12 semibold with 3

@@ -93,9 +93,12 @@ Item {
             }
         }
 
+        // The texts stand at the bottom, and never against the icon row's button: a tall value
+        // and a title on two lines ("0:00", "Screen Recording") stood touching it.
         Item {
             width: parent.width
-            height: parent.height - IslandHomeTheme.widgetIconRow - texts.height
+            height: Math.max(IslandHomeTheme.widgetIconRowGap,
+                             parent.height - IslandHomeTheme.widgetIconRow - texts.height)
         }
 
         Column {

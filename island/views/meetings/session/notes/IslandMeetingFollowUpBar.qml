@@ -15,49 +15,54 @@ Column {
 
     spacing: ThemeMetrics.spacingS
 
-    Flickable {
-        id: chips
-
+    // The chips scroll under a fade that stands at the bar's right edge, over the chips it cuts.
+    Item {
         visible: bar.model ? bar.model.refinements.length > 0 : false
         width: bar.width
         height: ThemeMetrics.islandChipHeight
-        contentWidth: chipRow.implicitWidth
-        flickableDirection: Flickable.HorizontalFlick
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
 
-        Row {
-            id: chipRow
+        Flickable {
+            id: chips
 
-            spacing: ThemeMetrics.spacingS
+            anchors.fill: parent
+            contentWidth: chipRow.implicitWidth
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
 
-            Repeater {
-                model: bar.model ? bar.model.refinements : []
+            Row {
+                id: chipRow
 
-                IslandChip {
-                    id: refinementChip
+                spacing: ThemeMetrics.spacingS
 
-                    required property var modelData
-                    required property int index
+                Repeater {
+                    model: bar.model ? bar.model.refinements : []
 
-                    title: modelData.title
-                    enabled: bar.model.refinementsEnabled
-                    opacity: enabled ? 1 : 0.45
-                    onClicked: bar.model.refine(index)
+                    IslandChip {
+                        id: refinementChip
 
-                    HoverToolTip {
-                        control: refinementChip
-                        hovering: refinementChip.hovered
-                        text: refinementChip.modelData.help
+                        required property var modelData
+                        required property int index
+
+                        title: modelData.title
+                        enabled: bar.model.refinementsEnabled
+                        opacity: enabled ? 1 : 0.45
+                        onClicked: bar.model.refine(index)
+
+                        HoverToolTip {
+                            control: refinementChip
+                            hovering: refinementChip.hovered
+                            text: refinementChip.modelData.help
+                        }
                     }
                 }
-            }
-            Item {
-                width: IslandMeetingsTheme.meetingFollowUpTrailingGap
-                height: 1
+                Item {
+                    width: IslandMeetingsTheme.meetingFollowUpTrailingGap
+                    height: 1
+                }
             }
         }
-        // The chips fade out over the row's last points.
+        // The chips fade out over the bar's last points.
         Rectangle {
             anchors.right: parent.right
             width: IslandMeetingsTheme.meetingFollowUpFade
