@@ -229,8 +229,11 @@ void IslandWallpaperPageModel::buildArea() {
         area_ = QStringLiteral("grid");
     } else if (service_.hasLoaded.get() || loadsAlways) {
         area_ = QStringLiteral("message");
-        message_ =
-            wallpaperText(localized("IslandWallpaperContent", "There are no pictures here."));
+        // The desktop's colors are no pictures: an empty Colors collection says it has none.
+        message_ = wallpaperText(
+            selected_.kind == WallpaperCollection::Kind::colors
+                ? localized("IslandWallpaperContent", "There are no colors here.")
+                : localized("IslandWallpaperContent", "There are no pictures here."));
     } else {
         area_ = QStringLiteral("none");
     }

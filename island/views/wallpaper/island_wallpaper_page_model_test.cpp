@@ -186,6 +186,7 @@ TEST_F(IslandWallpaperPageModelTest, ThePictureAreaShowsANoteTheGridAMessageOrNo
         const char* button;
         const char* action;
         bool canShuffle;
+        const char* message = "";
     } cases[] = {
         // A denied folder's pictures are still listed, but the note wins; this desktop has no
         // page to let programs read folders, so the note has no button.
@@ -193,7 +194,7 @@ TEST_F(IslandWallpaperPageModelTest, ThePictureAreaShowsANoteTheGridAMessageOrNo
         {"folder:/f/gone", true, "note", "Remove Folder", "remove file:///f/gone", false},
         {"folder:/f/empty", true, "note", "Open in File Manager", "open file:///f/empty", false},
         {"folder:/f/full", true, "grid", "", "", true},
-        {"colors", true, "message", "", "", false},
+        {"colors", true, "message", "", "", false, "There are no colors here."},
         {"colors", false, "none", "", "", false},
         {"pictures", false, "grid", "", "", true},
     };
@@ -205,6 +206,7 @@ TEST_F(IslandWallpaperPageModelTest, ThePictureAreaShowsANoteTheGridAMessageOrNo
         EXPECT_EQ(page.area(), c.area);
         EXPECT_EQ(page.noteButton(), c.button);
         EXPECT_EQ(page.canShuffle(), c.canShuffle);
+        EXPECT_EQ(page.message(), c.message);
         page.noteAction();
         EXPECT_EQ(calls, c.action[0] ? std::vector<std::string>{c.action}
                                      : std::vector<std::string>{});
