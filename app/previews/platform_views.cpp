@@ -90,7 +90,7 @@ std::unique_ptr<QObject> saveChooserPreview(const platform::PlatformPorts&) {
     const QDir root(folder->documents());
     for (const char* name : {"Meetings", "Projects"})
         root.mkdir(QLatin1String(name));
-    for (const char* name : {"2026-06-04 Notes.md", "2026-06-09 Full minutes.md", "Todo.txt"}) {
+    for (const char* name : {"2026-06-04 Notes.md", "2026-06-09 Full Minutes.md", "Todo.txt"}) {
         QFile file(root.filePath(QLatin1String(name)));
         if (file.open(QIODevice::WriteOnly))
             file.write("# Notes\n");

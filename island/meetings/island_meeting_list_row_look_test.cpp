@@ -67,7 +67,7 @@ TEST_F(IslandMeetingListRowLookTest, RecordedRowsCountTheirRecordingsOrNameTheir
     const AssistantSessionAnswer notes{.text = "- done",
                                        .meetingOutput = AssistantMeetingOutput::notes};
     const AssistantSessionAnswer minutes{.text = "Minutes",
-                                         .origin = "Full minutes",
+                                         .origin = "Full Minutes",
                                          .meetingOutput = AssistantMeetingOutput::minutes};
     const Uuid withNotes = addSession({notes});
     const Uuid withMinutes = addSession({minutes});
@@ -90,7 +90,7 @@ TEST_F(IslandMeetingListRowLookTest, RecordedRowsCountTheirRecordingsOrNameTheir
         {"one with notes", {withNotes}, "Notes", Look::Tone::ready, Look::Mark::checkmark},
         {"one with refined minutes",
          {withMinutes},
-         "Full minutes",
+         "Full Minutes",
          Look::Tone::ready,
          Look::Mark::checkmark},
         {"one being written up, older notes or not",

@@ -68,7 +68,7 @@ TEST(AssistantMeetingOutput, TitlesHelpAndRequests) {
         {Output::notes, "Notes",
          "Summary, decisions and action items \u2014 the outcome of the session",
          "Summarize the meeting \u2014 the outcome: summary, decisions and action items"},
-        {Output::minutes, "Full minutes",
+        {Output::minutes, "Full Minutes",
          "The whole session as a document, in order \u2014 every point, argument and figure, at "
          "about a third of its length",
          "Write the whole session up as a document, in the order it happened"},
@@ -110,7 +110,7 @@ TEST(AssistantMeetingOutput, ProgressTextCountsPartsOnlyFromTwo) {
 TEST(AssistantMeetingOutput, CaptionShowsTitleTimeAndCoverage) {
     const WallTime afternoon = *parseIso8601("2026-03-02T13:05:00Z");  // 14:05 in Berlin
     EXPECT_EQ(caption(Output::minutes, afternoon, false, "de_DE", "Europe/Berlin"),
-              "Full minutes \u00B7 14:05 \u00B7 whole session");
+              "Full Minutes \u00B7 14:05 \u00B7 whole session");
     EXPECT_EQ(caption(Output::notes, afternoon, true, "de_DE", "Europe/Berlin"),
               "Notes \u00B7 14:05 \u00B7 most recent part");
 }

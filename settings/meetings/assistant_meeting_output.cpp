@@ -12,7 +12,7 @@ std::string title(AssistantMeetingOutput output) {
         case AssistantMeetingOutput::notes:
             return localized("AssistantMeetingOutput", "Notes");
         case AssistantMeetingOutput::minutes:
-            return localized("AssistantMeetingOutput", "Full minutes");
+            return localized("AssistantMeetingOutput", "Full Minutes");
         case AssistantMeetingOutput::transcript:
             return localized("AssistantMeetingOutput", "Transcript");
         case AssistantMeetingOutput::chapters:

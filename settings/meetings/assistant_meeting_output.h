@@ -40,7 +40,7 @@ constexpr AssistantMeetingOutput assistantMeetingOutputLenient(std::string_view 
     return caseForRawValueOrFirst(kAssistantMeetingOutputRawValues, text);
 }
 
-// "Notes", "Full minutes", "Transcript", "Chapters".
+// "Notes", "Full Minutes", "Transcript", "Chapters".
 std::string title(AssistantMeetingOutput output);
 // The one-line description shown with the choice of output and as its tooltip.
 std::string help(AssistantMeetingOutput output);

@@ -63,13 +63,13 @@ std::string title(AssistantNotesFormat format) {
         case AssistantNotesFormat::meeting:
             return localized("AssistantNotesFormat", "Meeting");
         case AssistantNotesFormat::lecture:
-            return localized("AssistantNotesFormat", "Lecture or talk");
+            return localized("AssistantNotesFormat", "Lecture or Talk");
         case AssistantNotesFormat::oneOnOne:
-            return localized("AssistantNotesFormat", "One-on-one");
+            return localized("AssistantNotesFormat", "One-on-One");
         case AssistantNotesFormat::interview:
             return localized("AssistantNotesFormat", "Interview");
         case AssistantNotesFormat::salesCall:
-            return localized("AssistantNotesFormat", "Sales or customer call");
+            return localized("AssistantNotesFormat", "Sales or Customer Call");
     }
     return {};
 }

@@ -48,7 +48,7 @@ inline constexpr std::array<AssistantNotesFormat, 5> kConcreteAssistantNotesForm
     AssistantNotesFormat::meeting, AssistantNotesFormat::lecture, AssistantNotesFormat::oneOnOne,
     AssistantNotesFormat::interview, AssistantNotesFormat::salesCall};
 
-// "Detect Automatically", "Meeting", "Lecture or talk", "One-on-one", "Interview", "Sales or
+// "Detect Automatically", "Meeting", "Lecture or Talk", "One-on-One", "Interview", "Sales or
 // customer call".
 std::string title(AssistantNotesFormat format);
 

@@ -74,10 +74,10 @@ TEST(AssistantNotesFormat, ConcreteFormatsAndNames) {
     const Case cases[] = {
         {Format::automatic, "auto", "Detect Automatically", "Auto"},
         {Format::meeting, "meeting", "Meeting", "Meeting"},
-        {Format::lecture, "lecture", "Lecture or talk", "Lecture"},
-        {Format::oneOnOne, "oneOnOne", "One-on-one", "One-on-one"},
+        {Format::lecture, "lecture", "Lecture or Talk", "Lecture"},
+        {Format::oneOnOne, "oneOnOne", "One-on-One", "One-on-one"},
         {Format::interview, "interview", "Interview", "Interview"},
-        {Format::salesCall, "salesCall", "Sales or customer call", "Sales call"},
+        {Format::salesCall, "salesCall", "Sales or Customer Call", "Sales call"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(rawValue(c.format), c.raw);

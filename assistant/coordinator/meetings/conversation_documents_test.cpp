@@ -79,7 +79,7 @@ TEST_F(WriteUpDocumentTest, AWholeDocumentHasItsTitleHeaderLinesAndBody) {
         .now = berlin(17, 9, 0),
     };
     EXPECT_EQ(AssistantCoordinator::writeUpDocument(source),
-              "# Full minutes — December 15, 2026\n"
+              "# Full Minutes — December 15, 2026\n"
               "\n"
               "**Meeting**: Budget review\n"
               "**Scheduled**: 10:00\u202FAM–10:30\u202FAM\n"

@@ -62,10 +62,10 @@ TEST(NotesCaptionTest, NamesTheTimeTheFormatAndHowMuchTheNotesCover) {
         bool mostRecentPart;
         std::string caption;
     } cases[] = {
-        {AssistantNotesFormat::lecture, false, "Notes · 14:05 · Lecture or talk · whole session"},
+        {AssistantNotesFormat::lecture, false, "Notes · 14:05 · Lecture or Talk · whole session"},
         {AssistantNotesFormat::automatic, false, "Notes · 14:05 · Meeting · whole session"},
         {AssistantNotesFormat::salesCall, true,
-         "Notes · 14:05 · Sales or customer call · most recent part"},
+         "Notes · 14:05 · Sales or Customer Call · most recent part"},
     };
     for (const auto& example : cases) {
         EXPECT_EQ(notesCaption(afternoon, example.format, example.mostRecentPart, "de_DE",

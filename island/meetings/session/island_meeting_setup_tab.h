@@ -58,7 +58,7 @@ public:
         bool operator==(const ChoiceRow&) const = default;
     };
     struct View {
-        // No setup of its own: the badge reads "My defaults" and "Use My Defaults" is absent.
+        // No setup of its own: the badge reads "My Defaults" and "Use My Defaults" is absent.
         bool followsDefaults = true;
         std::vector<OutputChip> outputs;
         std::vector<std::string> guests;

@@ -44,10 +44,10 @@ Rectangle {
                 model: [
                     {title: qsTr("Detect Automatically"), symbol: "sparkles", selected: true},
                     {title: qsTr("Meeting"), symbol: "", selected: false},
-                    {title: qsTr("Lecture or talk"), symbol: "", selected: false},
-                    {title: qsTr("One-on-one"), symbol: "person.2", selected: false},
+                    {title: qsTr("Lecture or Talk"), symbol: "", selected: false},
+                    {title: qsTr("One-on-One"), symbol: "person.2", selected: false},
                     {title: qsTr("Interview"), symbol: "", selected: false},
-                    {title: qsTr("Sales or customer call"), symbol: "", selected: false}
+                    {title: qsTr("Sales or Customer Call"), symbol: "", selected: false}
                 ]
 
                 IslandChip {

@@ -152,7 +152,7 @@ Column {
         id: chips
         width: parent.width
         Repeater {
-            model: ["Meeting", "Lecture or talk", "One-on-one"]
+            model: ["Meeting", "Lecture or Talk", "One-on-One"]
             IslandChip { required property var modelData; title: modelData }
         }
     }

@@ -249,7 +249,7 @@ TEST_F(FileChooserQmlTest, SavingProposesTheNameListsItsTypeAndAsksBeforeReplaci
     std::ofstream(entry("old minutes.md")) << "# Old\n";
     FileChooserRequest made;
     made.saving = true;
-    made.suggestedName = "2026-03-05 Full minutes.md";
+    made.suggestedName = "2026-03-05 Full Minutes.md";
     made.saveExtension = "md";
     made.startFolder = entry(".");
     QQuickView* window = open(made);
@@ -257,13 +257,13 @@ TEST_F(FileChooserQmlTest, SavingProposesTheNameListsItsTypeAndAsksBeforeReplaci
     FileChooserViewModel& model = *testing::fileChooserViewModel(*window);
     EXPECT_EQ(listed(*window), (Names{"trips", "Work", "old minutes.md"}))
         << "folders, then the Markdown files only";
-    EXPECT_EQ(model.location(), QStringLiteral("2026-03-05 Full minutes.md"));
+    EXPECT_EQ(model.location(), QStringLiteral("2026-03-05 Full Minutes.md"));
     EXPECT_FALSE(model.typeName().isEmpty());
     EXPECT_EQ(model.confirmTitle(), QStringLiteral("Save"));
 
     // Into a folder and back up: the name stays.
     ASSERT_TRUE(testing::clickFileChooserEntry(*window, rowOf(*window, "trips"), {}, true));
-    EXPECT_EQ(model.location(), QStringLiteral("2026-03-05 Full minutes.md"));
+    EXPECT_EQ(model.location(), QStringLiteral("2026-03-05 Full Minutes.md"));
     ASSERT_TRUE(testing::clickInFileChooser(*window, "upButton"));
 
     // A taken name: the question, Cancel keeps the window, Replace answers.

@@ -174,7 +174,7 @@ TEST_F(IslandMeetingCaptureControlTest, TheWriteCapsuleNamesTheOutputInForceAndW
 
     // Without a setup of its own the output comes from the meeting settings.
     settings.assistantMeetingOutput.set(AssistantMeetingOutput::minutes);
-    EXPECT_EQ(bar.writeTitle(), "Full minutes");
+    EXPECT_EQ(bar.writeTitle(), "Full Minutes");
     EXPECT_EQ(bar.writeSymbol(), "doc.text");
     coordinator->setMeetingOutput(AssistantMeetingOutput::chapters);
     EXPECT_EQ(bar.writeTitle(), "Chapters");

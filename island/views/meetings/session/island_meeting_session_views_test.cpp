@@ -102,13 +102,13 @@ TEST_F(IslandMeetingSessionViewsTest, TheAttendeeFieldTurnsFinishedNamesIntoPart
 
 TEST_F(IslandMeetingSessionViewsTest, TheSetupModelNamesTheStateAndMapsChipsToOutputs) {
     IslandMeetingSetupTabModel model(setupInputs());
-    EXPECT_EQ(model.badgeText(), "My defaults");
+    EXPECT_EQ(model.badgeText(), "My Defaults");
     ASSERT_EQ(model.outputs().size(), 4);
     EXPECT_EQ(model.outputs()[3].title, "Chapters");
     model.chooseOutput(3);
     model.chooseOutput(4);  // no such chip
     EXPECT_EQ(meetings->meetingSetup.get()->output, AssistantMeetingOutput::chapters);
-    EXPECT_EQ(model.badgeText(), "This meeting");
+    EXPECT_EQ(model.badgeText(), "This Meeting");
     EXPECT_TRUE(model.outputs()[3].marked);
 
     // The same text again stores nothing, so a field's echo never edits the setup.

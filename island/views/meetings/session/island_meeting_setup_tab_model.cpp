@@ -22,8 +22,8 @@ IslandMeetingSetupTabModel::IslandMeetingSetupTabModel(IslandMeetingSetupTabInpu
 }
 
 QString IslandMeetingSetupTabModel::badgeText() const {
-    return text(followsDefaults() ? localized(kSetupModelContext, "My defaults")
-                                  : localized(kSetupModelContext, "This meeting"));
+    return text(followsDefaults() ? localized(kSetupModelContext, "My Defaults")
+                                  : localized(kSetupModelContext, "This Meeting"));
 }
 
 QString IslandMeetingSetupTabModel::badgeTooltip() const {

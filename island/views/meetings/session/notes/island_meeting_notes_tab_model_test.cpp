@@ -240,13 +240,13 @@ TEST_F(IslandMeetingNotesTabModelTest, SaveProposesTheUtcDayAndWritesTheDocument
     ASSERT_TRUE(fileChooser.isOpen());
     const platform::FileChooserRequest& asked = fileChooser.requests.back();
     EXPECT_TRUE(asked.saving);
-    EXPECT_EQ(asked.suggestedName, "2026-03-04 Full minutes.md");
+    EXPECT_EQ(asked.suggestedName, "2026-03-04 Full Minutes.md");
     EXPECT_EQ(asked.saveExtension, "md");
     const std::filesystem::path target = saved.path() / "minutes.md";
     fileChooser.answer({target});
     const std::string written = notesTabFileText(target);
     EXPECT_EQ(written, meetings->markdownDocument(meetings->answers.get()[0]));
-    EXPECT_TRUE(written.starts_with("# Full minutes — ")) << written;
+    EXPECT_TRUE(written.starts_with("# Full Minutes — ")) << written;
     EXPECT_TRUE(written.ends_with("\n\n## Minutes\n- Ship")) << written;
 
     // Cancel writes nothing.

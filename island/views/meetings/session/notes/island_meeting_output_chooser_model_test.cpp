@@ -69,7 +69,7 @@ TEST_F(IslandMeetingOutputChooserModelTest, RowsListTheFourKindsAndMarkTheMeetin
     settings.assistantMeetingOutput.set(Output::minutes);
     const QList<IslandWriteUpRow> rows = chooser.rows();
     ASSERT_EQ(rows.size(), 4);
-    const char* titles[] = {"Notes", "Full minutes", "Transcript", "Chapters"};
+    const char* titles[] = {"Notes", "Full Minutes", "Transcript", "Chapters"};
     const char* symbols[] = {"list.clipboard", "checkmark.circle.fill", "text.quote",
                              "list.bullet.indent"};
     for (int index = 0; index < 4; ++index) {
@@ -91,7 +91,7 @@ TEST_F(IslandMeetingOutputChooserModelTest, RowsListTheFourKindsAndMarkTheMeetin
         QStringLiteral("chooser.rows[1].title + '|' + chooser.rows[1].symbol + "
                        "'|' + chooser.rows[1].marked + '|' + chooser.rows[1].badge"));
     EXPECT_EQ(fields.evaluate().toString(),
-              QStringLiteral("Full minutes|checkmark.circle.fill|true|"));
+              QStringLiteral("Full Minutes|checkmark.circle.fill|true|"));
     EXPECT_FALSE(fields.hasError()) << fields.error().toString().toStdString();
 
     // The meeting's own setup wins over the settings, and notes bring the shape picker.
@@ -208,8 +208,8 @@ TEST_F(IslandMeetingOutputChooserModelTest, TheShapePickerMarksTheChosenShapeAnd
     settings.assistantNotesFormat.set(AssistantNotesFormat::lecture);
     QList<IslandChipRow> chips = picker->chips();
     ASSERT_EQ(chips.size(), 6);
-    const char* titles[] = {"Detect Automatically", "Meeting",   "Lecture or talk",
-                            "One-on-one",           "Interview", "Sales or customer call"};
+    const char* titles[] = {"Detect Automatically", "Meeting",   "Lecture or Talk",
+                            "One-on-One",           "Interview", "Sales or Customer Call"};
     const char* symbols[] = {"wand.and.stars", "person.3",  "graduationcap",
                              "person.2",       "briefcase", "chart.line.uptrend.xyaxis"};
     for (int index = 0; index < 6; ++index) {
@@ -228,7 +228,7 @@ TEST_F(IslandMeetingOutputChooserModelTest, TheShapePickerMarksTheChosenShapeAnd
         QStringLiteral("picker.chips[2].title + '|' + picker.chips[2].symbol + "
                        "'|' + picker.chips[2].marked + '|' + picker.chips[1].marked"));
     EXPECT_EQ(fields.evaluate().toString(),
-              QStringLiteral("Lecture or talk|graduationcap|true|false"));
+              QStringLiteral("Lecture or Talk|graduationcap|true|false"));
     EXPECT_FALSE(fields.hasError()) << fields.error().toString().toStdString();
 
     navigation.choosingOutput.set(true);
