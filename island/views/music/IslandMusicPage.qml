@@ -6,7 +6,6 @@
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
-import QtQuick.Controls
 import Korvane.Island
 import Korvane.Ui
 
@@ -103,37 +102,41 @@ Item {
             }
         }
 
-        Slider {
-            id: position
-
+        // The position: the bar, dragged to seek once it is let go, over the times played and
+        // left.
+        Column {
             width: parent.width
-            from: 0
-            to: 1
-            enabled: page.music !== null && page.music.seekable
-            value: page.music !== null ? page.music.progress : 0
-            Accessible.name: qsTr("Position")
-            onMoved: if (!pressed) page.music.seekToFraction(value)
-            onPressedChanged: if (!pressed) page.music.seekToFraction(value)
-        }
+            spacing: IslandMusicTheme.progressGap
 
-        Item {
-            width: parent.width
-            height: elapsed.height
-
-            Text {
-                id: elapsed
-
-                text: page.music !== null ? page.music.elapsed : ""
-                textFormat: Text.PlainText
-                font.pixelSize: IslandMusicTheme.timeFont
-                color: ThemeColours.islandTextSecondary
+            IslandDragBar {
+                width: parent.width
+                height: IslandControlsTheme.dragBarPosition
+                value: page.music !== null ? page.music.progress : 0
+                tint: page.music !== null ? page.music.accent : ThemeColours.islandText
+                interactive: page.music !== null && page.music.seekable
+                continuous: false
+                label: qsTr("Position")
+                onChangeRequested: fraction => page.music.seekToFraction(fraction)
             }
-            Text {
-                anchors.right: parent.right
-                text: page.music !== null ? page.music.remaining : ""
-                textFormat: Text.PlainText
-                font.pixelSize: IslandMusicTheme.timeFont
-                color: ThemeColours.islandTextSecondary
+            Item {
+                width: parent.width
+                height: elapsed.height
+
+                Text {
+                    id: elapsed
+
+                    text: page.music !== null ? page.music.elapsed : ""
+                    textFormat: Text.PlainText
+                    font.pixelSize: IslandMusicTheme.timeFont
+                    color: ThemeColours.islandTextSecondary
+                }
+                Text {
+                    anchors.right: parent.right
+                    text: page.music !== null ? page.music.remaining : ""
+                    textFormat: Text.PlainText
+                    font.pixelSize: IslandMusicTheme.timeFont
+                    color: ThemeColours.islandTextSecondary
+                }
             }
         }
 
@@ -166,14 +169,15 @@ Item {
                 color: ThemeColours.islandTextSecondary
                 Accessible.ignored: true
             }
-            Slider {
+            IslandDragBar {
+                anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - IslandMusicTheme.timeFont - revealButton.width -
                        2 * ThemeMetrics.spacingL
-                from: 0
-                to: 1
+                height: IslandControlsTheme.dragBarVolume
                 value: page.music !== null ? page.music.volume : 0
-                Accessible.name: qsTr("Music Volume")
-                onMoved: page.music.setVolume(value)
+                tint: page.music !== null ? page.music.accent : ThemeColours.islandText
+                label: qsTr("Music Volume")
+                onChangeRequested: fraction => page.music.setVolume(fraction)
             }
         }
     }

@@ -7,7 +7,6 @@
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
-import QtQuick.Controls
 import Korvane.Island
 import Korvane.Ui
 
@@ -137,15 +136,19 @@ Item {
                         width: parent.width
                         height: IslandMusicTheme.peekBarTop
                     }
-                    Slider {
+                    IslandDragBar {
                         width: parent.width
-                        height: IslandMusicTheme.peekBar
-                        from: 0
-                        to: 1
-                        enabled: stack.music.seekable
+                        height: IslandControlsTheme.dragBarPosition
                         value: stack.music.progress
-                        Accessible.name: qsTr("Position")
-                        onPressedChanged: if (!pressed) stack.music.seekToFraction(value)
+                        tint: stack.music.accent
+                        interactive: stack.music.seekable
+                        continuous: false
+                        label: qsTr("Position")
+                        onChangeRequested: fraction => stack.music.seekToFraction(fraction)
+                    }
+                    Item {
+                        width: parent.width
+                        height: IslandMusicTheme.progressGap
                     }
                     Item {
                         width: parent.width

@@ -3,7 +3,6 @@
 // the artwork's accent and the percentage; a row without its output or player is dimmed at 0 %.
 // `mixer` is the page's IslandSoundMixerModel, `accent` the bars' tint.
 import QtQuick
-import QtQuick.Controls
 import Korvane.Island
 import Korvane.Ui
 
@@ -53,17 +52,16 @@ Column {
             color: ThemeColours.islandTextSecondary
             Accessible.ignored: true
         }
-        Slider {
+        IslandDragBar {
             anchors.verticalCenter: parent.verticalCenter
             width: row.width - IslandMusicTheme.mixerLabelWidth - IslandMusicTheme.mixerSpeaker -
                    IslandMusicTheme.mixerPercentWidth - 3 * row.spacing
-            from: 0
-            to: 1
-            enabled: row.rowEnabled
+            height: IslandControlsTheme.dragBarVolume
             value: row.value
-            palette.highlight: row.tint
-            Accessible.name: row.label
-            onMoved: row.moved(value)
+            tint: row.tint
+            interactive: row.rowEnabled
+            label: row.label
+            onChangeRequested: fraction => row.moved(fraction)
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter

@@ -52,4 +52,9 @@ QtObject {
     readonly property real copyButtonSize: 24
     readonly property real copyButtonSymbol: 11
     readonly property color assistantCapsuleFill: Qt.rgba(1, 1, 1, 0.12)
+    // The drag bar's track, white at 15 %; the heights its callers grab it by: 18 for a volume,
+    // 10 for a song's position.
+    readonly property color dragBarTrack: Qt.rgba(1, 1, 1, 0.15)
+    readonly property real dragBarVolume: 18
+    readonly property real dragBarPosition: 10
 }

@@ -20,7 +20,8 @@ QtObject {
 
     // The Music page: 12 in at the sides and 10 at the top, a 300-point column; a 48-point
     // artwork (radius 9, a 20-point glyph), the title at 14 semibold and the artist at 12; the
-    // position bar 4 high with its times at 10; the play button 36 across on white at 16 %.
+    // position bar 10 high with its times at 10 5 below it; the play button 36 across on white at
+    // 16 %.
     // Nothing playing: a 30-point note at 35 % over "Nothing playing" at 15 semibold, 70 %.
     readonly property real inset: 12
     readonly property real top: 10
@@ -31,6 +32,7 @@ QtObject {
     readonly property real artworkGlyph: 20
     readonly property int artistFont: 12
     readonly property int timeFont: 10
+    readonly property real progressGap: 5
     readonly property real play: 36
     readonly property color playDisc: Qt.rgba(1, 1, 1, 0.16)
     readonly property real idleGlyph: 30
@@ -49,7 +51,6 @@ QtObject {
     readonly property real peekButton: 32
     readonly property real peekBarTop: 10
     readonly property real peekRowTop: 2
-    readonly property real peekBar: 16
     // The Music page's lyrics: 30-point rows of 20-point text, status lines at 15 semibold in white
     // at 45 %, the consent notice at 12 in white at 50 % and at most 360 wide, stacks 10 apart, a
     // 32-point reload button; a new lit line glides in 0.35 s; the column fades out at its ends
