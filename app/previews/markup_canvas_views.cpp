@@ -149,7 +149,8 @@ void addMarkupEditorView(ViewRegistry& registry, std::string name,
              addPreviewItems(preview->session);
              auto* links = new PreviewLinks(preview.get());
              auto viewModel = std::make_unique<MarkupEditorModel>(
-                 preview->session, preview->exporter, links->link(), links->link());
+                 preview->session, preview->exporter, ports.mainQueue, links->link(),
+                 links->link());
              // The canvas's room in a 1000 x 720 editor: less the two bars and their dividers.
              viewModel->canvas()->controller().setViewSize({1000, 720 - 2 * 46 - 2});
              arrange(*viewModel);
@@ -227,7 +228,7 @@ void registerMarkupCanvasViews(ViewRegistry& registry) {
                                                     &preview->session);
              auto* links = new PreviewLinks(preview.get());
              auto viewModel = std::make_unique<MarkupEditorWindowModel>(
-                 session, preview->exporter, links->link(), links->link());
+                 session, preview->exporter, ports.mainQueue, links->link(), links->link());
              viewModel->editor()->canvas()->controller().setViewSize({1000, 720 - 2 * 46 - 2});
              viewModel->ask(links->link<MarkupKeepAnswer>());
              preview.release()->setParent(viewModel.get());

@@ -3,11 +3,13 @@
 #include <QColor>
 #include <QPointer>
 #include <cctype>
+#include <chrono>
 #include <utility>
 
 #include "capture/markup/markup_export.h"
 #include "capture/markup/markup_session.h"
 #include "capture/views/markup_canvas_model.h"
+#include "core/scheduling/scheduler.h"
 
 namespace korvane {
 
@@ -28,11 +30,12 @@ QString toolHelp(MarkupTool tool) {
 }  // namespace markup_editor_model
 
 MarkupEditorModel::MarkupEditorModel(MarkupSession& session, MarkupExport& exporter,
-                                     std::function<void()> done, std::function<void()> closeWindow,
-                                     QObject* parent)
+                                     Scheduler& timers, std::function<void()> done,
+                                     std::function<void()> closeWindow, QObject* parent)
     : QObject(parent),
       session_(session),
       export_(exporter),
+      timers_(timers),
       done_(std::move(done)),
       canvas_(new MarkupCanvasModel(session, done_, std::move(closeWindow), this)) {
     shown_ = shownNow();
@@ -44,10 +47,6 @@ MarkupEditorModel::MarkupEditorModel(MarkupSession& session, MarkupExport& expor
         shown_ = now;
         emit changed();
     });
-    copiedTimer_.setSingleShot(true);
-    copiedTimer_.setTimerType(Qt::PreciseTimer);
-    copiedTimer_.setInterval(kCopiedMilliseconds);
-    connect(&copiedTimer_, &QTimer::timeout, this, [this] { setCopied(false); });
 }
 
 MarkupEditorModel::~MarkupEditorModel() = default;
@@ -152,15 +151,20 @@ void MarkupEditorModel::copy() {
 void MarkupEditorModel::copyFinished(const Result<void, MarkupRenderFailure>& copiedNow) {
     if (!copiedNow) {
         // Nothing reached the clipboard: say why rather than "Copied".
-        copiedTimer_.stop();
+        copiedEnd_ = {};
         setCopied(false);
         setExportError(tr("Couldn't copy the picture: %1")
                            .arg(QString::fromStdString(failureText(copiedNow.error()))));
         return;
     }
     setExportError({});
+    // "Copied" stands 1.5 seconds from the copy that showed it: one more copy meanwhile does not
+    // keep it longer.
+    if (copied_)
+        return;
     setCopied(true);
-    copiedTimer_.start();
+    copiedEnd_ = timers_.after(std::chrono::milliseconds(kCopiedMilliseconds),
+                               [this] { setCopied(false); });
 }
 
 void MarkupEditorModel::saveAs() {

@@ -12,7 +12,6 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <functional>
 
 #include "capture/markup/markup_style.h"
@@ -24,6 +23,7 @@ namespace korvane {
 class MarkupCanvasModel;
 class MarkupExport;
 class MarkupSession;
+class Scheduler;
 enum class MarkupRenderFailure;
 
 // A tool of the editor's tool row: its title, symbol, tooltip and whether it is the one in use.
@@ -98,9 +98,11 @@ public:
     static constexpr int kCopiedMilliseconds = 1500;
 
     // `done` ends the editor keeping its changes (Done, or Return on the canvas); `closeWindow`
-    // closes it (Ctrl+W). The session and the export outlive the model.
-    MarkupEditorModel(MarkupSession& session, MarkupExport& exporter, std::function<void()> done,
-                      std::function<void()> closeWindow, QObject* parent = nullptr);
+    // closes it (Ctrl+W). The session, the export and `timers` (the main queue, on which
+    // "Copied" ends) outlive the model.
+    MarkupEditorModel(MarkupSession& session, MarkupExport& exporter, Scheduler& timers,
+                      std::function<void()> done, std::function<void()> closeWindow,
+                      QObject* parent = nullptr);
     ~MarkupEditorModel() override;
 
     MarkupCanvasModel* canvas() const { return canvas_; }
@@ -149,11 +151,13 @@ private:
 
     MarkupSession& session_;
     MarkupExport& export_;
+    Scheduler& timers_;
     std::function<void()> done_;
     MarkupCanvasModel* canvas_;
     Subscription sessionChanges_;
     Shown shown_;
-    QTimer copiedTimer_;
+    // Ends "Copied".
+    Subscription copiedEnd_;
     bool copied_ = false;
     QString exportError_;
 };

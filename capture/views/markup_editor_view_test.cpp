@@ -1,6 +1,6 @@
 // The markup editor view: it loads without a QML warning; Undo and Redo follow the history; the
 // colour row dims only where colours mean nothing; a colour click restyles the selection and
-// becomes the next editor's default; Copy reads "Copied" for a while, and a failed Copy says why
+// becomes the next editor's default; Copy reads "Copied" for 1.5 s, and a failed Copy says why
 // instead; a failed Save As shows why while the chooser asks again; the crop hint lets clicks
 // through; Return reaches Done only once.
 
@@ -75,7 +75,7 @@ protected:
 
     std::unique_ptr<MarkupEditorModel> makeModel(MarkupSession& over) {
         return std::make_unique<MarkupEditorModel>(
-            over, exporter, [this] { ++doneCalls; }, [] {});
+            over, exporter, timers, [this] { ++doneCalls; }, [] {});
     }
 
     // The editor in a shown window of 700 × 500.
@@ -94,6 +94,7 @@ MarkupEditor { width: 700; height: 500 }
     }
 
     korvane::testing::TempFolder folder;
+    ManualScheduler timers;
     platform::DefaultsDomainSim defaults{"app.korvane"};
     platform::PictureCodecSim codec;
     MarkupRendererQt renderer;
@@ -212,7 +213,10 @@ TEST_F(MarkupEditorViewTest, AColourRestylesTheSelectionAndIsTheNextEditorsDefau
     EXPECT_EQ(next->style(), (MarkupStyle{MarkupColor::blue, MarkupWeight::bold}));
 }
 
-TEST_F(MarkupEditorViewTest, CopyReadsCopiedForAMomentAndFillsTheClipboard) {
+// "Copied" stands 1.5 seconds from the press that showed it: a second press within them copies
+// again but keeps the label no longer.
+TEST_F(MarkupEditorViewTest, CopyReadsCopiedForOneAndAHalfSecondsFromTheFirstPress) {
+    using namespace std::chrono_literals;
     const auto model = makeModel(*session);
     testing::QmlScene scene;
     ASSERT_EQ(load(scene, *model), "");
@@ -223,10 +227,21 @@ TEST_F(MarkupEditorViewTest, CopyReadsCopiedForAMomentAndFillsTheClipboard) {
     EXPECT_EQ(copy->property("text").toString(), "Copied");
     EXPECT_EQ(pasteboard.png(), *session->renderedData());
 
-    QElapsedTimer timer;
-    timer.start();
-    EXPECT_TRUE(waitForEditor([&] { return copy->property("text").toString() == "Copy"; }, 4000));
-    EXPECT_GE(timer.elapsed(), MarkupEditorModel::kCopiedMilliseconds - 50);
+    timers.advanceBy(1s);
+    const std::int64_t before = pasteboard.changeCount();
+    QMetaObject::invokeMethod(copy, "clicked");
+    EXPECT_NE(pasteboard.changeCount(), before) << "the second press copies too";
+    EXPECT_EQ(copy->property("text").toString(), "Copied");
+    timers.advanceBy(499ms);
+    EXPECT_EQ(copy->property("text").toString(), "Copied");
+    timers.advanceBy(1ms);
+    EXPECT_EQ(copy->property("text").toString(), "Copy") << "1.5 s after the first press";
+
+    // A press after it ended shows it again, for as long.
+    QMetaObject::invokeMethod(copy, "clicked");
+    EXPECT_EQ(copy->property("text").toString(), "Copied");
+    timers.advanceBy(1500ms);
+    EXPECT_EQ(copy->property("text").toString(), "Copy");
 }
 
 TEST_F(MarkupEditorViewTest, ACopyThatFailsSaysWhyInsteadOfCopied) {
@@ -275,7 +290,7 @@ TEST_F(MarkupEditorViewTest, AnEditorHearsOfItsExportLaterAndNotAtAllOnceGone) {
         return korvane::testing::runQueueUntil(main, condition);
     };
     auto model = std::make_unique<MarkupEditorModel>(
-        *session, queued, [] {}, [] {});
+        *session, queued, main, [] {}, [] {});
     model->copy();
     EXPECT_FALSE(model->copied());
     ASSERT_TRUE(settle([&] { return model->copied(); }));
@@ -288,7 +303,7 @@ TEST_F(MarkupEditorViewTest, AnEditorHearsOfItsExportLaterAndNotAtAllOnceGone) {
     ASSERT_TRUE(settle([&] { return pasteboard.changeCount() != before; }));
 
     model = std::make_unique<MarkupEditorModel>(
-        *session, queued, [] {}, [] {});
+        *session, queued, main, [] {}, [] {});
     model->saveAs();
     ASSERT_TRUE(settle([&] { return chooser.requests.size() == 1; }));
     model.reset();

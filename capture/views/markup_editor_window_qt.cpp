@@ -13,10 +13,11 @@
 namespace korvane {
 
 MarkupEditorWindowModel::MarkupEditorWindowModel(std::shared_ptr<MarkupSession> session,
-                                                 MarkupExport& exporter, std::function<void()> done,
+                                                 MarkupExport& exporter, Scheduler& timers,
+                                                 std::function<void()> done,
                                                  std::function<void()> close)
     : session_(std::move(session)),
-      editor_(std::make_unique<MarkupEditorModel>(*session_, exporter, std::move(done),
+      editor_(std::make_unique<MarkupEditorModel>(*session_, exporter, timers, std::move(done),
                                                   std::move(close))) {
     QQmlEngine::setObjectOwnership(editor_.get(), QQmlEngine::CppOwnership);
 }
@@ -64,6 +65,7 @@ protected:
 };
 
 MarkupEditorWindowQt::MarkupEditorWindowQt(QQmlEngine& engine, MarkupExport& exporter,
+                                           Scheduler& timers,
                                            std::shared_ptr<MarkupSession> session,
                                            const MarkupEditorWindowPlacement& placement,
                                            MarkupEditorWindowHooks hooks)
@@ -79,8 +81,8 @@ MarkupEditorWindowQt::MarkupEditorWindowQt(QQmlEngine& engine, MarkupExport& exp
         window_->setPosition(placement.origin->x, placement.origin->y);
 
     Window* const shown = window_;
-    auto model = std::make_unique<MarkupEditorWindowModel>(std::move(session), exporter, hooks.done,
-                                                           [shown] { shown->close(); });
+    auto model = std::make_unique<MarkupEditorWindowModel>(
+        std::move(session), exporter, timers, hooks.done, [shown] { shown->close(); });
     model_ = model.get();
     QQuickItem* view = ui::putViewInWindow(
         engine, *window_,

@@ -27,6 +27,7 @@ namespace korvane {
 
 class MarkupEditorModel;
 class MarkupExport;
+class Scheduler;
 
 class MarkupEditorWindowModel : public QObject {
     Q_OBJECT
@@ -36,9 +37,10 @@ class MarkupEditorWindowModel : public QObject {
     Q_PROPERTY(bool asking READ asking NOTIFY askingChanged)
 
 public:
-    // `done` and `close` are the editor's Done and Ctrl+W.
+    // `done` and `close` are the editor's Done and Ctrl+W; `timers` is the main queue.
     MarkupEditorWindowModel(std::shared_ptr<MarkupSession> session, MarkupExport& exporter,
-                            std::function<void()> done, std::function<void()> close);
+                            Scheduler& timers, std::function<void()> done,
+                            std::function<void()> close);
     ~MarkupEditorWindowModel() override;
 
     MarkupEditorModel* editor() const { return editor_.get(); }
@@ -61,8 +63,8 @@ private:
 
 class MarkupEditorWindowQt final : public MarkupEditorWindow {
 public:
-    // `engine` and `exporter` outlive the window.
-    MarkupEditorWindowQt(QQmlEngine& engine, MarkupExport& exporter,
+    // `engine`, `exporter` and `timers` (the main queue) outlive the window.
+    MarkupEditorWindowQt(QQmlEngine& engine, MarkupExport& exporter, Scheduler& timers,
                          std::shared_ptr<MarkupSession> session,
                          const MarkupEditorWindowPlacement& placement,
                          MarkupEditorWindowHooks hooks);

@@ -23,6 +23,7 @@
 #include "capture/views/markup_editor_window_qt.h"
 #include "capture/views/markup_painter_qt.h"
 #include "capture/views/screenshot_pin_window_qt.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "platform/linux/media/picture_codec_qt.h"
 #include "platform/sim/display/screens_sim.h"
 #include "platform/sim/files/defaults_store_sim.h"
@@ -105,6 +106,7 @@ protected:
     platform::PasteboardSim pasteboard;
     platform::FileChooserSim chooser;
     platform::ScreensSim screens;
+    ManualScheduler timers;
     MarkupExport exporter{{pasteboard, chooser, codec, [] { return ScreenshotPreferences{}; }}};
 };
 
@@ -118,7 +120,7 @@ TEST_F(ScreenshotWindowsViewTest, TheEditorWindowAsksBeforeDroppingChangesAndKee
                           const MarkupEditorWindowPlacement& placement,
                           MarkupEditorWindowHooks hooks) -> std::unique_ptr<MarkupEditorWindow> {
             auto window = std::make_unique<MarkupEditorWindowQt>(
-                engine, exporter, std::move(session), placement, std::move(hooks));
+                engine, exporter, timers, std::move(session), placement, std::move(hooks));
             made = window.get();
             return window;
         },

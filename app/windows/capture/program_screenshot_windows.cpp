@@ -37,12 +37,13 @@ ProgramScreenshotWindows::ProgramScreenshotWindows(const platform::PlatformPorts
           .session = {ports.defaults.standard(), ports.pictureCodec, renderer},
           .codec = ports.pictureCodec,
           .screens = ports.screens,
-          .makeWindow = [&engine, this](
+          .makeWindow = [&engine, &timers = ports.mainQueue, this](
                             std::shared_ptr<MarkupSession> session,
                             const MarkupEditorWindowPlacement& placement,
                             MarkupEditorWindowHooks hooks) -> std::unique_ptr<MarkupEditorWindow> {
-              return std::make_unique<MarkupEditorWindowQt>(engine, exporter, std::move(session),
-                                                            placement, std::move(hooks));
+              return std::make_unique<MarkupEditorWindowQt>(engine, exporter, timers,
+                                                            std::move(session), placement,
+                                                            std::move(hooks));
           },
           .frontmostApplication = [&windows = ports.desktopWindows, this]() -> std::optional<int> {
               const std::optional<platform::FocusedWindow> focused = windows.focusedWindow();
