@@ -554,15 +554,14 @@ IslandDragOffer IslandClipboardPageModel::dragOffer(const QString& id, double x,
     };
     switch (clip->kind) {
         case ClipKind::files:
-            // Each file a little right of and above the one before, as a pile.
-            for (std::size_t i = 0; i < state->items.size(); ++i) {
-                const QUrl file = fileOf(state->items[i]);
+            // Every file's icon on the pointer: the drag's picture piles them, each 6 points
+            // right of and below the one before (islandDragPicture).
+            for (const auto& item : state->items) {
+                const QUrl file = fileOf(item);
                 if (file.isEmpty())
                     continue;
-                const qreal step = 6 * static_cast<qreal>(i);
-                items.append(IslandDragOffer::draggingItem(file, {},
-                                                           IslandDragOffer::iconForFile(file),
-                                                           {48, 48}, at + QPointF(step, -step)));
+                items.append(IslandDragOffer::draggingItem(
+                    file, {}, IslandDragOffer::iconForFile(file), {48, 48}, at));
             }
             break;
         case ClipKind::image: {

@@ -11,6 +11,7 @@
 #include "core/testing/temp_folder.h"
 #include "island/views/clipboard/island_clip_cards_model.h"
 #include "island/views/clipboard/island_clip_menu_items.h"
+#include "island/views/drag/island_drag_offer.h"
 #include "island/views/island_actions_object.h"
 #include "island/views/testing/island_clipboard_rig.h"
 #include "platform/testing/gui_application.h"
@@ -264,6 +265,13 @@ TEST_F(IslandClipboardPageModelTest, ACardDragsItsFilesOutOrSaysItCannot) {
     ASSERT_EQ(offer.kind(), IslandDragOfferKind::items);
     ASSERT_EQ(offer.draggingItems().size(), 2);
     EXPECT_EQ(offer.draggingItems().at(1).file.toLocalFile().toStdString(), second.string());
+    // The drag shows the two icons piled, the second 6 points right of and below the first,
+    // which the pointer holds at its middle.
+    const QRectF icon = offer.draggingItems().at(0).frame;
+    EXPECT_EQ(icon.center(), QPointF(10, 10));
+    const IslandDragPicture pile = islandDragPicture(offer.draggingItems(), {10, 10});
+    EXPECT_EQ(pile.image.size(), (icon.size() + QSizeF(6, 6)).toSize());
+    EXPECT_EQ(pile.hotSpot, (QPointF(10, 10) - icon.topLeft()).toPoint());
     page.pressCard(filesId, false);
 
     page.pressCard(lostId, true);
