@@ -25,7 +25,12 @@ Item {
         onClicked: menu.clipboard.closeMenu()
     }
 
+    IslandPopoutShadow {
+        shape: panel
+    }
     Rectangle {
+        id: panel
+
         objectName: "menuPanel"
         x: menu.place.x
         y: menu.place.y
@@ -50,13 +55,19 @@ Item {
                     required property var modelData
 
                     width: parent.width
-                    spacing: IslandClipboardLook.tinyGap
 
-                    Rectangle {
+                    // Delete's divider: a hairline with 3 points above and below it.
+                    Item {
                         visible: row.modelData.destructive
                         width: parent.width
-                        height: 1
-                        color: ThemeColours.withAlpha(ThemeColours.islandHighlight, 0.12)
+                        height: IslandClipboardLook.menuDividerHeight
+
+                        Rectangle {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: parent.width
+                            height: 1
+                            color: ThemeColours.withAlpha(ThemeColours.islandHighlight, 0.12)
+                        }
                     }
                     IslandButton {
                         width: parent.width

@@ -5,6 +5,7 @@
 #include "island/views/clipboard/island_clipboard_page_model.h"
 #include "island/views/testing/island_clipboard_rig.h"
 #include "ui/testing/qml_scene.h"
+#include "ui/testing/shown_item.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -66,6 +67,29 @@ TEST_F(IslandClipMenuViewsTest, ThePanelIsAsTallAsTheRowsOfTheClipItOpensFor) {
         EXPECT_DOUBLE_EQ(panel()->height(), c.height) << *c.clip.preview;
         page.closeMenu();
     }
+}
+
+// The rows fill the panel as its height counts them: 28 each, 2 apart, Delete's divider taking 7
+// (a hairline with 3 above and below) and 5 of padding under the last row.
+TEST_F(IslandClipMenuViewsTest, DeletesDividerTakesTheSevenPointsThePanelCounts) {
+    Clip text = clipOf(ClipKind::text, "hello", main.now());
+    setClips({text});
+    page.toggleMenu(QString::fromStdString(text.id.toString()));
+    ASSERT_NE(panel(), nullptr);
+    ASSERT_TRUE(panel()->isVisible());
+    // Drawn once, so that the rows are laid out.
+    scene.window.show();
+    (void)scene.window.grabWindow();
+    const std::vector<QQuickItem*> rows = testing::shownItems(panel(), "IslandButton");
+    ASSERT_EQ(rows.size(), 2u) << "Paste and Delete";
+    const auto inPanel = [this](QQuickItem* row) {
+        return row->mapRectToItem(panel(), QRectF(0, 0, row->width(), row->height()));
+    };
+    const QRectF paste = inPanel(rows[0]);
+    const QRectF remove = inPanel(rows[1]);
+    EXPECT_DOUBLE_EQ(paste.top(), 5);
+    EXPECT_DOUBLE_EQ(remove.top() - paste.bottom(), 2 + 7);
+    EXPECT_DOUBLE_EQ(panel()->height() - remove.bottom(), 5);
 }
 
 }  // namespace

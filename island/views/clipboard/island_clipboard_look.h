@@ -56,6 +56,8 @@ class IslandClipboardLook : public QObject {
     Q_PROPERTY(qreal menuPadding MEMBER menuPadding_ CONSTANT)
     Q_PROPERTY(qreal menuRowHeight MEMBER menuRowHeight_ CONSTANT)
     Q_PROPERTY(qreal menuRowPadding MEMBER menuRowPadding_ CONSTANT)
+    // Delete's divider: a hairline with 3 points above and below.
+    Q_PROPERTY(qreal menuDividerHeight MEMBER menuDividerHeight_ CONSTANT)
     Q_PROPERTY(qreal messageWidth MEMBER messageWidth_ CONSTANT)
     // Fonts.
     Q_PROPERTY(qreal captionFont MEMBER captionFont_ CONSTANT)
@@ -108,6 +110,7 @@ private:
     qreal menuPadding_ = 5;
     qreal menuRowHeight_ = 28;
     qreal menuRowPadding_ = 9;
+    qreal menuDividerHeight_ = 7;
     qreal messageWidth_ = 460;
     qreal captionFont_ = 10.5;
     qreal smallCaptionFont_ = 9.5;

@@ -33,9 +33,13 @@ Item {
         onClicked: menu.downloads.closeMenu()
     }
 
+    IslandPopoutShadow {
+        shape: panel
+    }
     Rectangle {
         id: panel
 
+        objectName: "menuPanel"
         x: menu.frame.x
         y: menu.frame.y
         width: ThemeMetrics.islandDownloadsMenuWidth

@@ -26,7 +26,13 @@ Item {
         Accessible.ignored: true
         onClicked: menu.page.closeMenu()
     }
+    IslandPopoutShadow {
+        shape: panel
+    }
     Rectangle {
+        id: panel
+
+        objectName: "menuPanel"
         x: menu.origin.x
         y: menu.origin.y
         width: 280

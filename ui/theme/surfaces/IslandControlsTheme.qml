@@ -22,12 +22,13 @@ QtObject {
     readonly property int symbolBounceFall: 260
 
     // The island's pop-out cards and their controls, in points: the card's padding, corner and
-    // shadow; titles (11 bold, tracked 0.6) and section titles (11 semibold); chips (11.5
+    // shadow (blurred by 12, 6 down); titles (11 bold, tracked 0.6) and section titles (11 semibold); chips (11.5
     // semibold text, 10-point symbols, 24 high) and the gaps of their rows; choice rows (12-point
     // titles, 26 high, corner 6) in lists padded 4 and spaced 1; input fields (corner 8, 12-point
     // text).
     readonly property real popoutRadius: 12
     readonly property real popoutShadowRadius: 12
+    readonly property real popoutShadowY: 6
     readonly property real popoutTitleFont: 11
     readonly property real popoutTitleTracking: 0.6
     readonly property real chipGap: 5

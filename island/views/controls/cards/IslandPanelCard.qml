@@ -21,15 +21,9 @@ Item {
 
     implicitHeight: holder.childrenRect.height + 2 * padding + pointerHeight
 
-    SoftShadow {
+    IslandPopoutShadow {
         visible: card.castsShadow
-        x: -margin
-        y: -margin + 6 + body.y
-        shapeWidth: body.width
-        shapeHeight: body.height
-        cornerRadius: body.radius
-        radius: IslandControlsTheme.popoutShadowRadius
-        color: ThemeColours.assistantPickerShadow
+        shape: body
     }
 
     Rectangle {
