@@ -49,6 +49,9 @@ class ThemeMotion : public QObject {
     Q_PROPERTY(korvane::SpringObject* islandMeetingsListClickSpring READ spring015 CONSTANT)
     Q_PROPERTY(korvane::SpringObject* islandMeetingsListHistorySpring READ spring018 CONSTANT)
     Q_PROPERTY(korvane::SpringObject* islandMeetingsListScrollSpring READ spring020 CONSTANT)
+    // The Emoji grid gliding to a chosen category, and to the keyboard's selection.
+    Q_PROPERTY(korvane::SpringObject* emojiCategorySpring READ spring030 CONSTANT)
+    Q_PROPERTY(korvane::SpringObject* emojiSelectionSpring READ spring015 CONSTANT)
     // The first-run window: its pages sliding in and out, the progress capsules, and a set-up
     // row turning done.
     Q_PROPERTY(korvane::SpringObject* onboardingPageSpring MEMBER onboardingPageSpring_ CONSTANT)

@@ -2,7 +2,8 @@
 // category (the one at the top stays pinned while its rows scroll under it), the keyboard's
 // selection outlined in amber. Nothing while the catalogue loads, "No Emoji Found" when a search
 // finds nothing. It tells the model its width (the column count) and its offset as it scrolls, and
-// follows the model's requests to scroll.
+// glides where the model asks: to a chosen category on a spring of 0.3 s, to the keyboard's
+// selection on one of 0.15 s.
 // Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -14,6 +15,20 @@ Item {
 
     property IslandEmojiPageModel emoji
     property bool scrolls: true
+    // The spring of the glide under way.
+    property Spring glideSpring: ThemeMotion.emojiCategorySpring
+
+    function glideTo(y, spring) {
+        grid.glideSpring = spring
+        glide.enabled = true
+        list.contentY = y
+        glide.enabled = false
+    }
+    // Moves the content at once; the glide's behaviour is off but while a glide starts, so the
+    // write also ends a glide under way.
+    function jumpTo(y) {
+        list.contentY = y
+    }
 
     onWidthChanged: if (emoji) emoji.setGridWidth(width)
     onEmojiChanged: if (emoji) emoji.setGridWidth(width)
@@ -21,12 +36,14 @@ Item {
     Connections {
         target: grid.emoji
 
-        function onScrollRequested(offset) {
+        function onScrollRequested(offset, kind) {
             if (grid.scrolls)
-                list.contentY = Math.max(0, Math.min(offset, list.contentHeight - list.height))
+                grid.glideTo(Math.max(0, Math.min(offset, list.contentHeight - list.height)),
+                             kind === IslandEmojiPageModel.ToSection
+                             ? ThemeMotion.emojiCategorySpring : ThemeMotion.emojiSelectionSpring)
         }
         function onRowsChanged() {
-            list.contentY = 0
+            grid.jumpTo(0)
         }
     }
 
@@ -59,6 +76,19 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         model: grid.emoji ? grid.emoji.rows : []
         onContentYChanged: if (grid.emoji && grid.scrolls) grid.emoji.scrolled(contentY)
+        // The user's own scrolling takes over from a glide.
+        onMovementStarted: grid.jumpTo(list.contentY)
+
+        Behavior on contentY {
+            id: glide
+
+            enabled: false
+
+            NumberAnimation {
+                duration: grid.glideSpring.duration
+                easing: grid.glideSpring.easing
+            }
+        }
 
         delegate: Item {
             id: row

@@ -260,14 +260,14 @@ void IslandEmojiPageModel::followScrollRequest() {
         const std::vector<double> tops = grid.sectionTops();
         for (std::size_t i = 0; i < sections.size(); ++i)
             if (sections[i].kind == *request->section) {
-                Q_EMIT scrollRequested(tops[i]);
+                Q_EMIT scrollRequested(tops[i], ToSection);
                 return;
             }
         return;
     }
     const double inset = picker_.query.get().empty() ? IslandEmojiGridGeometry::kHeader : 0;
     if (const auto target = grid.scrollToItem(request->position, offset_, inset))
-        Q_EMIT scrollRequested(*target);
+        Q_EMIT scrollRequested(*target, ToSelection);
 }
 
 void IslandEmojiPageModel::appeared() {

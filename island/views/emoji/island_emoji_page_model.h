@@ -57,6 +57,11 @@ class IslandEmojiPageModel : public QObject {
     Q_PROPERTY(QString footerHint READ footerHint NOTIFY changed)
 
 public:
+    // How the grid moves to a scroll request's offset: to a chosen category's top, or to bring
+    // the keyboard's selection into view; each glides on a spring of its own.
+    enum Glide { ToSection, ToSelection };
+    Q_ENUM(Glide)
+
     explicit IslandEmojiPageModel(PickingEmojiService& picker, QObject* parent = nullptr);
     ~IslandEmojiPageModel() override;
 
@@ -104,8 +109,8 @@ signals:
     void selectionChanged();
     void pinnedChanged();
     void footerChanged();
-    // The grid is asked to scroll its content to `offset`.
-    void scrollRequested(double offset);
+    // The grid is asked to glide its content to `offset`, as `glide` says.
+    void scrollRequested(double offset, korvane::IslandEmojiPageModel::Glide glide);
 
 private:
     IslandEmojiGridGeometry geometry() const;

@@ -122,6 +122,8 @@ TEST_F(IslandEmojiPageModelTest, ScrollRequestsBecomeOffsets) {
     QSignalSpy scrolls(&page, &IslandEmojiPageModel::scrollRequested);
     page.showCategory(static_cast<int>(EmojiCategory::animalsAndNature));
     ASSERT_EQ(scrolls.size(), 1);
+    EXPECT_EQ(scrolls.first()[1].value<IslandEmojiPageModel::Glide>(),
+              IslandEmojiPageModel::ToSection);
     EXPECT_EQ(scrolls.takeFirst()[0].toDouble(), 90);
     // From the top, the keyboard's way down to the animals' row brings its bottom into view.
     page.scrolled(0);
@@ -135,6 +137,8 @@ TEST_F(IslandEmojiPageModelTest, ScrollRequestsBecomeOffsets) {
     page.scrolled(100);
     picker.moveSelection(PickerDirection::up);
     ASSERT_EQ(scrolls.size(), 1);
+    EXPECT_EQ(scrolls.first()[1].value<IslandEmojiPageModel::Glide>(),
+              IslandEmojiPageModel::ToSelection);
     EXPECT_EQ(scrolls.takeFirst()[0].toDouble(), 34);  // row top 56, less the header's 22
 }
 

@@ -1,20 +1,27 @@
 // The Emoji page draws its cells from kept pictures of their emoji: the first time it is made it
 // draws them, the next time it draws none, nor as it fades; and pictures drawn with the catalogue
 // (the page's first cells) leave none to draw as it first opens. A cell drawn as a Text read the
-// font's PNG picture of its emoji again at every layout and every frame.
+// font's PNG picture of its emoji again at every layout and every frame. Its grid glides to a
+// chosen category and to the keyboard's selection, each on its spring.
 
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
 #include <QVariantMap>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/testing/event_deadline.h"
 #include "island/views/emoji/island_emoji_cell_pictures.h"
 #include "island/views/emoji/testing/island_emoji_page_stage.h"
 #include "tools/emoji/emoji_catalog.h"
+#include "ui/motion/spring_object.h"
 #include "ui/testing/qml_scene.h"
+#include "ui/testing/shown_item.h"
+#include "ui/testing/stepped_animation_clock.h"
 #include "ui/testing/test_application.h"
 #include "ui/text/emoji_pictures.h"
 
@@ -79,6 +86,108 @@ TEST(IslandEmojiPageViewsTest, PicturesDrawnWithTheCatalogueLeaveNoneForTheFirst
     drawFirstEmojiCellPictures(*catalogue, 1.0);
     EmojiPage page(catalogue);
     EXPECT_EQ(picturesDrawnShowing(page), 0);
+}
+
+// A category chosen glides the grid to its top on a spring of 0.3 s; the keyboard's selection
+// moving out of sight glides it on one of 0.15 s; new rows put it at the top at once, ending a
+// glide under way.
+TEST(IslandEmojiPageViewsTest, TheGridGlidesToACategoryAndToTheSelectionOnTheirSprings) {
+    ui::testing::testApplication();
+    testing::SteppedAnimationClock clock;
+    // Three categories of 120 each, names no other view of these tests draws.
+    std::vector<Emoji> emoji;
+    std::vector<EmojiSearch::Entry> entries;
+    for (int i = 0; i < 360; ++i) {
+        const std::string character = "g" + std::to_string(i);
+        emoji.push_back({character,
+                         i < 120   ? EmojiCategory::smileysAndPeople
+                         : i < 240 ? EmojiCategory::animalsAndNature
+                                   : EmojiCategory::foodAndDrink,
+                         std::nullopt});
+        entries.emplace_back(character, std::vector<EmojiWords>{{character, {}}});
+    }
+    const auto catalogue =
+        std::make_shared<const EmojiCatalog>(std::move(emoji), std::move(entries));
+    testing::IslandEmojiPageStage page(
+        [catalogue](std::function<void(std::shared_ptr<const EmojiCatalog>)> loaded) {
+            loaded(catalogue);
+        });
+    // The grid's 23 columns, known before the catalogue loads: the rows are laid out for the
+    // columns known when the sections last changed.
+    page.page.setGridWidth(784);
+    page.page.appeared();
+    testing::QmlScene scene;
+    ASSERT_EQ(scene.loadFile(
+                  "qrc:/qt/qml/Korvane/Island/IslandEmojiPage.qml", {784, 230},
+                  {{"viewModel", QVariantMap{{"emoji", QVariant::fromValue<QObject*>(&page.page)}}},
+                   {"width", 784},
+                   {"height", 230}}),
+              "");
+    scene.window.show();
+    (void)scene.window.grabWindow();
+    QQuickItem* list = testing::shownItem(scene.root.get(), "QQuickListView");
+    ASSERT_NE(list, nullptr);
+    QQuickItem* grid = testing::shownItem(scene.root.get(), "IslandEmojiGrid");
+    ASSERT_NE(grid, nullptr);
+    QSignalSpy requests(&page.page, &IslandEmojiPageModel::scrollRequested);
+    const auto springOf = [](double response) {
+        SpringObject spring;
+        spring.setResponse(response);
+        return spring.duration();
+    };
+    const auto contentY = [list] { return list->property("contentY").toDouble(); };
+    // A new motion joins Qt's animation clock at the next event, which starts the clock.
+    const auto motionStarted = [&clock] {
+        QCoreApplication::processEvents();
+        return QTest::qWaitFor([&] { return clock.isRunning(); },
+                               korvane::testing::kEventDeadlineMs);
+    };
+
+    const struct {
+        const char* name;
+        std::function<void()> request;
+        int duration;
+    } cases[] = {
+        {.name = "a category chosen",
+         .request = [&] { page.page.showCategory(static_cast<int>(EmojiCategory::foodAndDrink)); },
+         .duration = springOf(0.3)},
+        {.name = "the keyboard's selection coming in at the first emoji, out of sight above",
+         .request =
+             [&] {
+                 page.picker.startTyping();
+                 page.picker.moveSelection(PickerDirection::down);
+             },
+         .duration = springOf(0.15)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double from = contentY();
+        requests.clear();
+        c.request();
+        ASSERT_EQ(requests.size(), 1);
+        const double to = requests.first()[0].toDouble();
+        ASSERT_NE(to, from);
+        const auto* spring = grid->property("glideSpring").value<SpringObject*>();
+        ASSERT_NE(spring, nullptr);
+        EXPECT_EQ(spring->duration(), c.duration) << "the glide's spring";
+        EXPECT_DOUBLE_EQ(contentY(), from) << "the grid glides, it does not jump";
+        ASSERT_TRUE(motionStarted());
+        clock.step();
+        EXPECT_GT(std::abs(contentY() - from), 0) << "under way";
+        EXPECT_GT(std::abs(contentY() - to), 0.5) << "under way";
+        clock.run(1000);
+        EXPECT_DOUBLE_EQ(contentY(), to);
+    }
+
+    // New rows (another skin tone) start at the top at once, and a glide under way ends there.
+    page.page.showCategory(static_cast<int>(EmojiCategory::foodAndDrink));
+    ASSERT_TRUE(motionStarted());
+    clock.step();
+    ASSERT_GT(contentY(), 0);
+    page.page.chooseTone(static_cast<int>(EmojiSkinTone::medium));
+    EXPECT_DOUBLE_EQ(contentY(), 0);
+    clock.run(1000);
+    EXPECT_DOUBLE_EQ(contentY(), 0);
 }
 
 }  // namespace
