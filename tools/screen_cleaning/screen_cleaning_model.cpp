@@ -24,6 +24,10 @@ ScreenCleaningModel::ScreenCleaningModel(Scheduler& mainQueue, bool keepsGuide)
 
 ScreenCleaningModel::~ScreenCleaningModel() = default;
 
+const Clock& ScreenCleaningModel::clock() const {
+    return mainQueue_.clock();
+}
+
 void ScreenCleaningModel::noteActivity() {
     lastActivity_ = mainQueue_.clock().now();
     showsGuide.set(true);

@@ -39,6 +39,8 @@ public:
     const WallTime startedAt;
     const bool keepsGuide;
     WallTime lastActivity() const { return lastActivity_; }
+    // The main queue's clock, which the run's times are read on.
+    const Clock& clock() const;
     bool isFadeArmed() const { return fadeArmed_; }
 
     Observable<bool> showsGuide{true};

@@ -1,10 +1,12 @@
 // One black screen-cleaning panel: the cleaning guide in its middle, faded out while the keyboard
 // is quiet (a click on the black brings it back). Its hint says to hold Esc, to keep holding while
-// Escape is down (a ring fills round the Esc key), and to hold longer after a hold let go too
-// early; "Done" ends cleaning.
+// Escape is down (the island's Escape ring fills round the Esc key over the two seconds that end
+// cleaning), and to hold longer after a hold let go too early, each new hint cross-fading with
+// the last over 0.2 s; "Done" ends cleaning.
 import QtQuick
 import QtQuick.Layouts
 import Korvane.App
+import Korvane.Island
 import Korvane.Ui
 
 Rectangle {
@@ -81,19 +83,19 @@ Rectangle {
             Layout.topMargin: ScreenCleaningTheme.hintGap
             spacing: ThemeMetrics.spacingXl
             Accessible.role: Accessible.StaticText
-            Accessible.name: hintText.text
+            Accessible.name: panel.viewModel.hint
 
             Item {
-                width: 40
-                height: 40
+                width: ScreenCleaningTheme.escapeKey
+                height: ScreenCleaningTheme.escapeKey
                 Accessible.ignored: true
 
                 Rectangle {
                     anchors.fill: parent
                     radius: height / 2
                     color: ScreenCleaningTheme.keyCircle
-                    border.width: panel.viewModel.escapeHeld ? 2.5 : 1
-                    border.color: panel.viewModel.escapeHeld ? ThemeColours.keyboardLockBlue
+                    border.width: 1
+                    border.color: panel.viewModel.escapeHeld ? "transparent"
                                                               : ScreenCleaningTheme.keyRing
                 }
                 Text {
@@ -104,18 +106,93 @@ Rectangle {
                     font.weight: Font.DemiBold
                     color: ScreenCleaningTheme.text
                 }
+                IslandKeyboardLockEscapeRing {
+                    objectName: "escapeRing"
+                    visible: panel.viewModel.escapeHeld
+                    diameter: ScreenCleaningTheme.escapeKey
+                    lineWidth: ScreenCleaningTheme.escapeRingLine
+                    color: ThemeColours.keyboardLockBlue
+                    source: panel.viewModel
+                }
             }
-            Text {
-                id: hintText
+            // The hint: a new one fades in over the last as that fades out, and the line takes
+            // the new one's width, both over 0.2 s.
+            Item {
+                id: hint
+
+                objectName: "hint"
+                readonly property string asked: panel.viewModel.hint
+                // The hint on show, in its colour.
+                property string current
+                property color currentColour
+
+                function show() {
+                    hint.current = panel.viewModel.hint
+                    hint.currentColour = panel.viewModel.hintTinted ? ThemeColours.keyboardLockBlue
+                                                                    : ScreenCleaningTheme.hint
+                }
 
                 anchors.verticalCenter: parent.verticalCenter
-                text: panel.viewModel.hint
-                textFormat: Text.PlainText
-                maximumLineCount: 1
-                font.pixelSize: ScreenCleaningTheme.hintSize
-                font.weight: Font.DemiBold
-                color: panel.viewModel.letGoEarly && !panel.viewModel.escapeHeld
-                       ? ThemeColours.keyboardLockBlue : ScreenCleaningTheme.hint
+                width: hintText.implicitWidth
+                height: hintText.implicitHeight
+
+                Component.onCompleted: show()
+                onAskedChanged: {
+                    leavingText.text = hint.current
+                    leavingText.color = hint.currentColour
+                    hint.show()
+                    crossFade.restart()
+                }
+
+                Behavior on width {
+                    NumberAnimation {
+                        duration: ScreenCleaningTheme.hintChange
+                        easing.type: Easing.InOutQuad
+                    }
+                }
+
+                Text {
+                    id: leavingText
+
+                    objectName: "leavingHint"
+                    textFormat: Text.PlainText
+                    maximumLineCount: 1
+                    opacity: 0
+                    font.pixelSize: ScreenCleaningTheme.hintSize
+                    font.weight: Font.DemiBold
+                }
+                Text {
+                    id: hintText
+
+                    objectName: "hintText"
+                    text: hint.current
+                    textFormat: Text.PlainText
+                    maximumLineCount: 1
+                    font.pixelSize: ScreenCleaningTheme.hintSize
+                    font.weight: Font.DemiBold
+                    color: hint.currentColour
+                }
+
+                ParallelAnimation {
+                    id: crossFade
+
+                    NumberAnimation {
+                        target: hintText
+                        property: "opacity"
+                        from: 0
+                        to: 1
+                        duration: ScreenCleaningTheme.hintChange
+                        easing.type: Easing.InOutQuad
+                    }
+                    NumberAnimation {
+                        target: leavingText
+                        property: "opacity"
+                        from: 1
+                        to: 0
+                        duration: ScreenCleaningTheme.hintChange
+                        easing.type: Easing.InOutQuad
+                    }
+                }
             }
         }
         Rectangle {

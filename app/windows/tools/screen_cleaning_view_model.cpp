@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/localized.h"
+#include "island/layout/tool_looks/island_keyboard_lock_looks.h"
 #include "tools/screen_cleaning/screen_cleaning_model.h"
 #include "ui/text/qt_string.h"
 
@@ -37,6 +38,15 @@ QString ScreenCleaningViewModel::hint() const {
     if (letGoEarly())
         return ui::qtString(localized("ScreenCleaning", "Hold Esc a little longer"));
     return ui::qtString(localized("ScreenCleaning", "Hold Esc to finish"));
+}
+
+bool ScreenCleaningViewModel::hintTinted() const {
+    return letGoEarly() && !escapeHeld();
+}
+
+double ScreenCleaningViewModel::escapeProgress() const {
+    const auto& held = model_.escapeHeldSince.get();
+    return held ? islandEscapeRingProgress(*held, model_.clock().now()) : 0;
 }
 
 void ScreenCleaningViewModel::finish() {

@@ -1,8 +1,9 @@
 #pragma once
 
 // ScreenCleaningViewModel: what one black screen-cleaning panel draws of its run: whether the
-// cleaning guide shows, whether Escape is being held and whether the last hold was let go too
-// early, the hint line that follows from them, and "Done", which ends cleaning. A click on the
+// cleaning guide shows, whether Escape is being held (and how far its ring has filled over the
+// two-second hold) and whether the last hold was let go too early, the hint line that follows
+// from them, and "Done", which ends cleaning. A click on the
 // black area counts as activity (the guide comes back). It follows the run's model, which
 // outlives it. Main thread.
 
@@ -29,8 +30,10 @@ class ScreenCleaningViewModel : public QObject {
     Q_PROPERTY(bool showsGuide READ showsGuide NOTIFY changed)
     Q_PROPERTY(bool escapeHeld READ escapeHeld NOTIFY changed)
     Q_PROPERTY(bool letGoEarly READ letGoEarly NOTIFY changed)
-    // "Hold Esc to finish", "Keep holding…" or "Hold Esc a little longer".
+    // "Hold Esc to finish", "Keep holding…" or "Hold Esc a little longer", this one in the
+    // keyboard lock's tint.
     Q_PROPERTY(QString hint READ hint NOTIFY changed)
+    Q_PROPERTY(bool hintTinted READ hintTinted NOTIFY changed)
 
 public:
     // `done` ends cleaning (unlocks the keyboard); empty: "Done" does nothing.
@@ -42,6 +45,10 @@ public:
     bool escapeHeld() const;
     bool letGoEarly() const;
     QString hint() const;
+    bool hintTinted() const;
+    // How far the Escape ring has filled now: 0 as Escape goes down (and while it is up), 1 once
+    // it has been held 2 seconds. Read by the ring at every frame while it shows.
+    Q_INVOKABLE double escapeProgress() const;
 
     // "Done": says so, then ends cleaning.
     Q_INVOKABLE void finish();

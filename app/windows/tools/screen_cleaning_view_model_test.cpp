@@ -24,6 +24,22 @@ TEST(ScreenCleaningViewModelTest, TheHintFollowsTheEscapeHold) {
     EXPECT_TRUE(view.letGoEarly());
 }
 
+TEST(ScreenCleaningViewModelTest, TheEscapeRingFillsOverTwoSecondsOfTheHoldAndEmptiesWhenLetGo) {
+    ManualScheduler queue;
+    ScreenCleaningModel model(queue, false);
+    ScreenCleaningViewModel view(model);
+    EXPECT_DOUBLE_EQ(view.escapeProgress(), 0);
+    model.escapeHoldChanged(queue.clock().now(), true);
+    EXPECT_DOUBLE_EQ(view.escapeProgress(), 0);
+    queue.advanceBy(1500ms);
+    EXPECT_DOUBLE_EQ(view.escapeProgress(), 0.75);
+    queue.advanceBy(1s);
+    EXPECT_DOUBLE_EQ(view.escapeProgress(), 1) << "full, and no further";
+    model.escapeHoldChanged(std::nullopt, true);
+    EXPECT_DOUBLE_EQ(view.escapeProgress(), 0);
+    EXPECT_TRUE(view.hintTinted()) << "let go early: the hint in the keyboard lock's tint";
+}
+
 TEST(ScreenCleaningViewModelTest, DoneEndsCleaningAndAClickOnTheBlackBringsTheGuideBack) {
     ManualScheduler queue;
     ScreenCleaningModel model(queue, false);

@@ -30,6 +30,8 @@ Item {
         onTriggered: ring.readProgress()
     }
     Component.onCompleted: readProgress()
+    // Shown again for a new hold: its first frame shows that hold, not the end of the last.
+    onVisibleChanged: if (visible) readProgress()
 
     // The track, faint.
     Shape {

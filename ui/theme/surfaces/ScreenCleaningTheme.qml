@@ -21,4 +21,9 @@ QtObject {
     readonly property int hintSize: 14
     readonly property int symbolGap: 24
     readonly property int hintGap: 40
+    // The Esc key's circle, 40 across, and the Escape ring round it, a 2.5-point line; a new hint
+    // cross-fades with the last, and the line takes its width, over 0.2 s.
+    readonly property real escapeKey: 40
+    readonly property real escapeRingLine: 2.5
+    readonly property int hintChange: 200
 }

@@ -1,0 +1,119 @@
+// The screen-cleaning panel's guide as the program draws it: while Escape is held the island's
+// Escape ring, 40 across with a 2.5-point line in the keyboard lock's tint, fills round the Esc key
+// over the two seconds that end cleaning, the faint ring standing in for it while Escape is up; a
+// new hint fades in over the last as that fades out, easing in and out over 0.2 s.
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <chrono>
+#include <memory>
+
+#include "app/testing/registered_view_test.h"
+#include "app/windows/tools/screen_cleaning_view_model.h"
+#include "core/testing/event_deadline.h"
+#include "tools/screen_cleaning/screen_cleaning_model.h"
+#include "ui/testing/stepped_animation_clock.h"
+
+namespace korvane::app {
+namespace {
+
+using namespace std::chrono_literals;
+
+class ScreenCleaningViewTest : public RegisteredViewTest {
+protected:
+    // The panel over `model`, drawn as the program draws it.
+    std::unique_ptr<LoadedView> show() {
+        const ViewEntry entry{
+            .name = "ScreenCleaningViewUnderTest",
+            .source = QUrl(QStringLiteral("qrc:/qt/qml/Korvane/App/ScreenCleaningView.qml")),
+            .makeViewModel = [this](const platform::PlatformPorts&) -> std::unique_ptr<QObject> {
+                return std::make_unique<ScreenCleaningViewModel>(model);
+            },
+            .size = QSize(1024, 640)};
+        auto loaded = loadView(engine, entry, sim.ports());
+        if (!loaded) {
+            ADD_FAILURE() << loaded.error().message;
+            return nullptr;
+        }
+        return std::move(*loaded);
+    }
+
+    static QQuickItem* part(const LoadedView& view, const char* name) {
+        return view.root().findChild<QQuickItem*>(QString::fromLatin1(name));
+    }
+
+    // A new motion joins Qt's animation clock at the next event, which starts the clock.
+    bool motionStarted() {
+        QCoreApplication::processEvents();
+        return QTest::qWaitFor([&] { return clock.isRunning(); },
+                               korvane::testing::kEventDeadlineMs);
+    }
+
+    korvane::testing::SteppedAnimationClock clock;
+    ScreenCleaningModel model{sim.mainQueue, true};
+};
+
+TEST_F(ScreenCleaningViewTest, TheEscapeRingFillsOverTheTwoSecondHold) {
+    auto view = show();
+    ASSERT_NE(view, nullptr);
+    QQuickItem* ring = part(*view, "escapeRing");
+    ASSERT_NE(ring, nullptr);
+    EXPECT_FALSE(ring->isVisible()) << "no ring while Escape is up";
+
+    model.escapeHoldChanged(sim.mainQueue.clock().now(), true);
+    EXPECT_TRUE(ring->isVisible());
+    EXPECT_DOUBLE_EQ(ring->property("diameter").toDouble(), 40);
+    EXPECT_DOUBLE_EQ(ring->property("lineWidth").toDouble(), 2.5);
+    EXPECT_EQ(ring->property("color").value<QColor>(), QColor::fromRgbF(0.45f, 0.78f, 1.0f));
+    const struct {
+        std::chrono::milliseconds after;
+        double filled;
+    } holds[] = {{0ms, 0}, {500ms, 0.25}, {1000ms, 0.5}, {2000ms, 1}, {3000ms, 1}};
+    std::chrono::milliseconds held{0};
+    for (const auto& hold : holds) {
+        sim.mainQueue.advanceBy(hold.after - held);
+        held = hold.after;
+        // The ring reads its fill at each frame.
+        QMetaObject::invokeMethod(ring, "readProgress");
+        EXPECT_DOUBLE_EQ(ring->property("progress").toDouble(), hold.filled)
+            << "held " << hold.after.count() << " ms";
+    }
+
+    model.escapeHoldChanged(std::nullopt, true);
+    EXPECT_FALSE(ring->isVisible()) << "let go: the ring goes";
+    model.escapeHoldChanged(sim.mainQueue.clock().now(), true);
+    EXPECT_DOUBLE_EQ(ring->property("progress").toDouble(), 0) << "a new hold starts empty";
+}
+
+TEST_F(ScreenCleaningViewTest, ANewHintCrossFadesWithTheLastOverAFifthOfASecond) {
+    auto view = show();
+    ASSERT_NE(view, nullptr);
+    QQuickItem* shown = part(*view, "hintText");
+    QQuickItem* leaving = part(*view, "leavingHint");
+    ASSERT_TRUE(shown && leaving);
+    EXPECT_EQ(shown->property("text").toString(), "Hold Esc to finish");
+
+    model.escapeHoldChanged(sim.mainQueue.clock().now(), true);
+    EXPECT_EQ(shown->property("text").toString(), "Keep holding\u2026");
+    EXPECT_EQ(leaving->property("text").toString(), "Hold Esc to finish");
+    ASSERT_TRUE(motionStarted());
+    // Eased in and out: a quarter of the way in, an eighth of the change; done at 0.2 s.
+    const struct {
+        qint64 atMs;
+        double shownOpacity;
+    } frames[] = {{50, 0.125}, {100, 0.5}, {150, 0.875}, {200, 1}, {250, 1}};
+    qint64 ran = 0;
+    for (const auto& frame : frames) {
+        for (; ran < frame.atMs; ran += 10)
+            clock.step(10);
+        EXPECT_NEAR(shown->opacity(), frame.shownOpacity, 0.01) << frame.atMs << " ms";
+        EXPECT_NEAR(leaving->opacity(), 1 - frame.shownOpacity, 0.01) << frame.atMs << " ms";
+    }
+}
+
+}  // namespace
+}  // namespace korvane::app
