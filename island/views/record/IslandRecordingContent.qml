@@ -191,6 +191,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 kind: IslandButtonStyle.Capsule
                 visible: opacity > 0
+                enabled: content.confirmingDiscard
                 opacity: content.confirmingDiscard ? 1 : 0
                 scale: content.confirmingDiscard ? 1 : 0.9
                 transformOrigin: Item.Right

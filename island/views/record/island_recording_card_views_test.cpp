@@ -414,5 +414,51 @@ TEST_F(IslandRecordingCardViewsTest, TheCardPopsOutOfTheButtonAndAsksBeforeDisca
     EXPECT_EQ(requests.calls, std::vector<std::string>{"dismissRecording"});
 }
 
+// When the red capsule's 4 seconds end, it fades out over the trash, which is back at once: a click
+// there in the fade is the trash's, asking again, and discards nothing. Only the question on show
+// takes the discard.
+TEST_F(IslandRecordingCardViewsTest, TheFadingDiscardCapsuleTakesNoClick) {
+    IslandViewModel root(model, IslandViewParts{.settings = &settings, .recorder = &recorder});
+    root.setActions(requests.record());
+    model.presentation.set(IslandPresentation::expanded);
+    setStatus(Status::Kind::recording);
+    testing::QmlScene scene;
+    const auto problem = testing::showIslandView(scene, root);
+    ASSERT_TRUE(problem.empty()) << problem;
+    QQuickItem* content = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return (content = testing::shownItem(scene.root.get(), "IslandRecordingContent")) !=
+                   nullptr;
+        },
+        korvane::testing::kEventDeadlineMs));
+    QQuickItem* trash = testing::shownItem(content, "IslandIconButton", [](QQuickItem* item) {
+        return item->property("help").toString() == "Stop and Discard";
+    });
+    ASSERT_NE(trash, nullptr);
+    clickCentre(scene, trash);
+    QQuickItem* confirm = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            confirm = testing::shownItem(content, "IslandButton", [](QQuickItem* item) {
+                return item->objectName() == "discardConfirm" && item->opacity() == 1;
+            });
+            return confirm != nullptr;
+        },
+        korvane::testing::kEventDeadlineMs));
+
+    // The question's time is up: the capsule starts to fade, still drawn over the trash.
+    content->setProperty("confirmingDiscard", false);
+    ASSERT_TRUE(confirm->isVisible());
+    ASSERT_GT(confirm->opacity(), 0.5);
+    ASSERT_TRUE(trash->isVisible());
+    const QRectF capsule = confirm->mapRectToScene({0, 0, confirm->width(), confirm->height()});
+    ASSERT_TRUE(capsule.contains(trash->mapToScene({trash->width() / 2, trash->height() / 2})))
+        << "the trash lies under the capsule";
+    clickCentre(scene, trash);
+    EXPECT_TRUE(requests.calls.empty()) << "the fading capsule discarded the recording";
+    EXPECT_TRUE(content->property("confirmingDiscard").toBool()) << "the trash asks again";
+}
+
 }  // namespace
 }  // namespace korvane
