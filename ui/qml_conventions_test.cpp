@@ -1,8 +1,9 @@
 // The conventions every view of the program keeps, checked over every QML file of the source tree:
 // colours, font sizes, spacing and radii come from the theme, user-facing texts go through qsTr,
-// every interactive control has an accessible name, every text field names its bound, and a list
-// without a highlight lets the unseen one jump. Test fixtures (files under a testing/ folder) and
-// the theme's own files (ui/theme/) are exempt.
+// every interactive control has an accessible name, every text field names its bound, a list
+// without a highlight lets the unseen one jump, and an item that fades out takes no input on its
+// way. Test fixtures (files under a testing/ folder) and the theme's own files (ui/theme/) are
+// exempt.
 
 #include <gtest/gtest.h>
 
@@ -631,6 +632,68 @@ TEST(QmlConventionsTest, GlidingHighlightsAreFoundInListsAndGrids) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(glidingHighlights(qmlObjects(c.qml)).size(), c.gliding) << c.name;
+}
+
+// ---- Items fading out: an item that leaves the scene once faded (`visible: opacity > 0`) is still
+// drawn while its opacity falls to 0, and took clicks, keys and assistive tools' presses all that
+// time: the red "Stop and Discard" capsule, fading for 0.2 s over the trash that came back, threw
+// the recording away at a click on the trash. Such an item binds `enabled` to the state it is
+// shown in, the one its opacity follows, so that it takes input only while it is shown.
+
+// The items of `objects` that fade out still taking input: "line: Type".
+std::vector<std::string> fadingItemsTakingInput(const std::vector<QmlObject>& objects) {
+    static const std::regex followsOpacity(
+        R"((^|[\s;{])visible\s*:\s*([\w.]+\.)?opacity\s*(>|!==?)\s*0)");
+    static const std::regex alwaysEnabled(R"((^|[\s;{])enabled\s*:\s*true\s*($|[;\n}]))");
+    std::vector<std::string> found;
+    for (const QmlObject& object : objects) {
+        if (!matches(object.own, followsOpacity, {"opacity"}))
+            continue;
+        if (!sets(object, "enabled") || matches(object.own, alwaysEnabled, {"enabled"}))
+            found.push_back(std::to_string(object.line) + ": " + object.type +
+                            ": an item that takes input while it fades out (enabled: the state "
+                            "it is shown in)");
+    }
+    return found;
+}
+
+TEST(QmlConventionsTest, ItemsFadingOutTakeNoInput) {
+    const fs::path root = KORVANE_SOURCE_DIR;
+    const auto files = testing::sourceFiles(root, {".qml"}, exempt);
+    ASSERT_FALSE(files.empty());
+    for (const auto& file : files) {
+        for (const std::string& item :
+             fadingItemsTakingInput(qmlObjects(testing::fileContents(file))))
+            ADD_FAILURE() << fs::relative(file, root).string() << ":" << item;
+    }
+}
+
+TEST(QmlConventionsTest, FadingItemsAreFoundUnlessTheyTakeInputOnlyWhileShown) {
+    struct Case {
+        const char* name;
+        const char* qml;
+        std::size_t taking;
+    };
+    const Case cases[] = {
+        {"a capsule fading over its neighbour",
+         "Item {\n IslandButton {\n visible: opacity > 0\n opacity: asking ? 1 : 0\n }\n}", 1},
+        {"the same, enabled while shown",
+         "Item {\n IslandButton {\n visible: opacity > 0\n enabled: asking\n opacity: asking ? 1 : "
+         "0\n }\n}",
+         0},
+        {"enabled whatever it shows",
+         "Item {\n Row {\n visible: opacity > 0\n enabled: true\n opacity: shown ? 1 : 0\n "
+         "}\n}",
+         1},
+        {"another item's opacity", "Rectangle {\n visible: card.opacity !== 0\n}", 1},
+        {"the enabled of its fade's behaviour is not its own",
+         "Item {\n Rectangle {\n visible: opacity > 0\n Behavior on opacity { enabled: moving "
+         "}\n }\n}",
+         1},
+        {"an item shown by its own state", "Item {\n Row { visible: shown }\n}", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fadingItemsTakingInput(qmlObjects(c.qml)).size(), c.taking) << c.name;
 }
 
 }  // namespace qml_conventions

@@ -93,6 +93,7 @@ Item {
         spacing: CaptureTheme.pinToolbarSpacing
         opacity: root.viewModel && root.viewModel.hovered ? 1 : 0
         visible: opacity > 0
+        enabled: !!root.viewModel && root.viewModel.hovered
         Accessible.ignored: true
 
         Behavior on opacity {

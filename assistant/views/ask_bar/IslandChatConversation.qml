@@ -288,6 +288,7 @@ IslandCardBackground {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: ThemeMetrics.spacingL
         visible: opacity > 0
+        enabled: card.viewModel.showsLatest
         opacity: card.viewModel.showsLatest ? 1 : 0
         scale: card.viewModel.showsLatest ? 1 : 0.8
         onClicked: card.viewModel.jumpToLatest()

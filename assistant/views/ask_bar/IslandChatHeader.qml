@@ -92,6 +92,7 @@ RowLayout {
             anchors.verticalCenter: parent.verticalCenter
             viewModel: header.viewModel
             visible: opacity > 0
+            enabled: header.viewModel.showsStepButtons
             opacity: header.viewModel.showsStepButtons ? 1 : 0
 
             Behavior on opacity {

@@ -30,6 +30,7 @@ Item {
     readonly property bool ownWindow: Qt.platform.pluginName === "xcb"
 
     visible: opacity > 0
+    enabled: shown
     opacity: shown ? 1 : 0
 
     // While open, the card follows the button wherever the band lays it out.
@@ -59,6 +60,9 @@ Item {
         id: cardView
 
         IslandPanelCard {
+            // In a window of its own the card is no child of this item: it too takes no
+            // input while it fades out.
+            enabled: menu.shown
             castsShadow: !menu.ownWindow
             width: IslandAssistantTheme.menuWidth
             pointsUp: menu.placement.pointsUp

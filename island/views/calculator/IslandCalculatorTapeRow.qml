@@ -80,6 +80,7 @@ Item {
         height: copyButton.implicitHeight
         opacity: hover.hovered ? 1 : 0
         visible: opacity > 0
+        enabled: hover.hovered
 
         Behavior on opacity {
             NumberAnimation {

@@ -104,6 +104,7 @@ Item {
         width: view.viewModel.statusRoom.width
         height: view.viewModel.statusRoom.height
         visible: opacity > 0
+        enabled: !view.viewModel.live
         opacity: view.viewModel.live ? 0 : 1
 
         Behavior on opacity {
@@ -234,6 +235,7 @@ Item {
         border.width: 1
         border.color: IslandCameraMirrorTheme.barEdge
         visible: opacity > 0
+        enabled: view.controlsShown
         opacity: view.controlsShown ? 1 : 0
 
         Behavior on opacity {

@@ -217,6 +217,7 @@ IslandButton {
             active: card.buttonsMade || card.wantsButtons
             opacity: card.hovered || card.entry.menuOpen ? 1 : 0
             visible: opacity > 0
+            enabled: card.hovered || card.entry.menuOpen
 
             Behavior on opacity {
                 NumberAnimation {

@@ -39,6 +39,7 @@ Item {
             anchors.fill: parent
             opacity: picture.entry.readingText ? 1 : 0
             visible: opacity > 0
+            enabled: picture.entry.readingText
             color: ThemeColours.withAlpha(ThemeColours.islandFill, 0.6)
 
             Behavior on opacity {

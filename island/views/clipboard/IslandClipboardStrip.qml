@@ -139,6 +139,7 @@ Item {
                 anchors.centerIn: parent
                 opacity: hover.hovered ? 1 : 0
                 visible: opacity > 0
+                enabled: hover.hovered
                 kind: IslandButtonStyle.Tool
                 Accessible.name: edge.older ? qsTr("Older Clips") : qsTr("Newer Clips")
                 onClicked: {

@@ -37,6 +37,7 @@ Item {
 
         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
         visible: opacity > 0
+        enabled: shown
         opacity: shown ? 1 : 0
 
         Behavior on opacity {

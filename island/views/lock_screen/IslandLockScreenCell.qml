@@ -102,6 +102,7 @@ Item {
         spacing: ThemeMetrics.spacingS
         opacity: cell.tile.hinted ? 1 : 0
         visible: opacity > 0
+        enabled: cell.tile.hinted
 
         Behavior on opacity {
             NumberAnimation {

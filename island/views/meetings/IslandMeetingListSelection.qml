@@ -21,6 +21,7 @@ Rectangle {
     color: ThemeColours.withAlpha(ThemeColours.islandHighlight, IslandMeetingsTheme.listRowFill)
     opacity: index >= 0 ? 1 : 0
     visible: opacity > 0
+    enabled: index >= 0
 
     Behavior on y {
         NumberAnimation {

@@ -138,6 +138,7 @@ Item {
                 anchors.fill: parent
                 opacity: column.viewModel.showsHistory ? 1 : 0
                 visible: opacity > 0
+                enabled: column.viewModel.showsHistory
                 viewModel: column.viewModel.sidebar
                 acceptsShortcuts: column.viewModel.sidebarAcceptsShortcuts
 
@@ -156,6 +157,7 @@ Item {
                 anchors.bottomMargin: IslandMeetingsTheme.listInset
                 opacity: column.viewModel.showsHistory ? 0 : 1
                 visible: opacity > 0
+                enabled: !column.viewModel.showsHistory
 
                 Behavior on opacity {
                     NumberAnimation {

@@ -100,6 +100,7 @@ Item {
 
                 anchors.fill: parent
                 visible: opacity > 0
+                enabled: open
                 opacity: open ? 1 : 0
                 // The card's field takes the keyboard, as a click on a field of the page would
                 // give it, so typing and Escape reach the card.

@@ -154,6 +154,7 @@ Item {
         anchors.topMargin: IslandNoticeViewLook.closeTopInset
         kind: IslandButtonStyle.Tool
         visible: opacity > 0
+        enabled: pointer.hovered
         opacity: pointer.hovered ? 1 : 0
         Accessible.name: qsTr("Close")
         onClicked: card.notice.dismiss()

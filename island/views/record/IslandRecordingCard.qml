@@ -25,6 +25,7 @@ Item {
     readonly property bool ownWindow: Qt.platform.pluginName === "xcb"
 
     visible: opacity > 0
+    enabled: shown
     opacity: shown ? 1 : 0
 
     // While shown, the card follows the button wherever the tools row lays it out.
@@ -56,6 +57,9 @@ Item {
         IslandPanelCard {
             id: panel
 
+            // In a window of its own the card is no child of this item: it too takes no
+            // input while it fades out.
+            enabled: popOut.shown
             castsShadow: !popOut.ownWindow
             width: popOut.record.cardWidth
             pointsUp: popOut.placement.pointsUp

@@ -56,6 +56,7 @@ Item {
                 border.width: 1
                 border.color: ThemeColours.withAlpha(ThemeColours.islandText, 0.1)
                 visible: opacity > 0
+                enabled: shown.card.toast !== ""
                 opacity: shown.card.toast !== "" ? 1 : 0
 
                 // The toast comes in on the island's toast spring and leaves on the slower one,

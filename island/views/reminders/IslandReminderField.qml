@@ -53,6 +53,7 @@ IslandFieldBackground {
         }
         IslandReminderWhenChip {
             visible: opacity > 0
+            enabled: field.list.hasPreview
             opacity: field.list.hasPreview ? 1 : 0
             symbol: field.list.previewSymbol
             due: field.list.previewDue

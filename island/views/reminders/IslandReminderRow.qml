@@ -197,6 +197,7 @@ Item {
                 readonly property bool anyHovered: reschedule.hovered || trash.hovered
 
                 visible: opacity > 0
+                enabled: reminder.showsButtons
                 opacity: reminder.showsButtons ? 1 : 0
                 spacing: IslandRemindersLook.rowButtonsSpacing
 

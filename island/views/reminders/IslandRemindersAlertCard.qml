@@ -23,6 +23,7 @@ Item {
     readonly property bool ownWindow: Qt.platform.pluginName === "xcb"
 
     visible: opacity > 0
+    enabled: shown
     opacity: shown ? 1 : 0
 
     Behavior on opacity {
@@ -47,6 +48,9 @@ Item {
         IslandPanelCard {
             id: panel
 
+            // In a window of its own the card is no child of this item: it too takes no
+            // input while it fades out.
+            enabled: popOut.shown
             castsShadow: !popOut.ownWindow
             width: popOut.alert.cardWidth
             pointsUp: popOut.placement.pointsUp

@@ -48,6 +48,7 @@ Item {
         color: ThemeColours.withAlpha("black", 0.6)
         opacity: card.marked ? 1 : 0
         visible: opacity > 0
+        enabled: card.marked
 
         Behavior on opacity {
             NumberAnimation {
@@ -77,6 +78,7 @@ Item {
         kind: IslandButtonStyle.Tool
         opacity: card.marked ? 1 : 0
         visible: opacity > 0
+        enabled: card.marked
         Accessible.name: qsTr("More")
         onClicked: card.shots.toggleDetail(card.entry.id)
 

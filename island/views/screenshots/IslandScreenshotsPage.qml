@@ -196,6 +196,7 @@ Item {
                             scale: shown ? 1 : 0.9
                             transformOrigin: Item.Right
                             visible: opacity > 0
+                            enabled: shown
 
                             Behavior on opacity {
                                 NumberAnimation {

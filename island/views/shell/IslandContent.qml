@@ -145,6 +145,7 @@ Item {
                 // Set once, so that the page on its way out keeps its view.
                 pageSource: ""
                 visible: opacity > 0
+                enabled: pages.front === index
                 opacity: pages.front === index ? 1 : 0
 
                 Component.onCompleted: if (index === pages.front) pageSource = pages.shown
@@ -184,6 +185,7 @@ Item {
         maximumWidth: content.viewModel.column.width
         text: content.viewModel.toastText
         visible: opacity > 0
+        enabled: content.viewModel.toastShown
         opacity: content.viewModel.toastShown ? 1 : 0
         transform: Translate {
             y: content.viewModel.toastShown ? 0 : toast.away

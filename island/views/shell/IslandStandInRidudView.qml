@@ -83,6 +83,7 @@ Item {
             height: root.viewModel.stripHeight + root.viewModel.badgeRow
             opacity: root.viewModel.stripShown ? 1 : 0
             visible: opacity > 0
+            enabled: root.viewModel.stripShown
 
             Behavior on opacity {
                 enabled: !root.still

@@ -50,6 +50,7 @@ Item {
         property bool shown: false
 
         visible: opacity > 0
+        enabled: slot.shown
         opacity: 0
         scale: root.still ? 1 : 0.96
         transformOrigin: root.atTop ? Item.Top : Item.Bottom
@@ -198,6 +199,7 @@ Item {
             // The opaque island covers the shadow's centre.
             hollow: true
             visible: opacity > 0
+            enabled: root.viewModel.shadowOpacity > 0
             opacity: root.viewModel.shadowOpacity
 
             Behavior on opacity {
@@ -239,6 +241,7 @@ Item {
                 // The wide strip's badge row lies below the strip's own row.
                 standInBottom: root.viewModel.strip.badgeRow
                 visible: opacity > 0
+                enabled: root.viewModel.strip.shown
                 opacity: root.viewModel.strip.shown ? 1 : 0
 
                 Behavior on opacity {
@@ -361,6 +364,7 @@ Item {
                     y: root.atTop ? root.viewModel.contentHeight
                                   : expanded.height - root.viewModel.contentHeight - height
                     visible: opacity > 0
+                    enabled: root.viewModel.meetingRow.shown
                     opacity: root.viewModel.meetingRow.shown ? 1 : 0
                     transform: Translate {
                         y: root.viewModel.meetingRow.shown ? 0 : meetingRow.away
@@ -493,6 +497,7 @@ Item {
                 maximumTextWidth: body.width - 2 * (ThemeMetrics.spacingXxxl + IslandChromeLook.capsulePadding)
                                   - IslandChromeLook.noticeSpacing - IslandChromeLook.levelSymbolWidth
                 visible: opacity > 0
+                enabled: root.viewModel.inlineNoticeShown
                 opacity: root.viewModel.inlineNoticeShown ? 1 : 0
                 transform: Translate {
                     y: root.viewModel.inlineNoticeShown ? 0 : inline.away

@@ -31,6 +31,7 @@ Item {
     readonly property bool ownWindow: Qt.platform.pluginName === "xcb"
 
     visible: opacity > 0
+    enabled: shown
     opacity: shown ? 1 : 0
 
     // While open, the card follows the button wherever the tools row lays it out.
@@ -60,6 +61,9 @@ Item {
         id: cardView
 
         IslandPanelCard {
+            // In a window of its own the card is no child of this item: it too takes no
+            // input while it fades out.
+            enabled: popOut.shown
             castsShadow: !popOut.ownWindow
             width: popOut.tool.menuWidth
             height: popOut.tool.menuHeight

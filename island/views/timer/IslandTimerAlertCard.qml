@@ -28,6 +28,7 @@ Item {
                 width: IslandTimerTheme.alertCardWidth
                 height: IslandTimerTheme.alertCardHeight
                 visible: opacity > 0
+                enabled: cardSpace.shown
                 opacity: cardSpace.shown ? 1 : 0
                 pointsUp: cardSpace.place ? cardSpace.place.pointsUp : true
                 pointerX: cardSpace.place ? cardSpace.place.pointerX : 0

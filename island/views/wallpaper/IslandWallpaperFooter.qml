@@ -36,6 +36,7 @@ Item {
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         visible: opacity > 0
+        enabled: !!footer.page && footer.page.canUndo
         opacity: footer.page && footer.page.canUndo ? 1 : 0
         kind: IslandButtonStyle.Capsule
         Accessible.name: qsTr("Undo")

@@ -34,6 +34,7 @@ OnboardingScreen {
             anchors.fill: parent
             opacity: film.frame.open ? 1 : 0
             visible: opacity > 0
+            enabled: film.frame.open
 
             Behavior on opacity {
                 enabled: !film.still

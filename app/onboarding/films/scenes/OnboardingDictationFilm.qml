@@ -94,6 +94,7 @@ OnboardingScreen {
             opacity: film.frame.speech !== "" ? 1 : 0
             scale: film.frame.speech !== "" ? 1 : 0.85
             visible: opacity > 0
+            enabled: film.frame.speech !== ""
             transformOrigin: Item.BottomRight
             Component.onCompleted: bubble.kept = film.frame.speech
 

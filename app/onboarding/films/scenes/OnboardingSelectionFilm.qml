@@ -74,6 +74,7 @@ OnboardingScreen {
         opacity: film.frame.card !== "" ? 1 : 0
         scale: film.frame.card !== "" ? 1 : 0.9
         visible: opacity > 0
+        enabled: film.frame.card !== ""
         transformOrigin: Item.TopLeft
         radius: OnboardingFilmTheme.cardRadius
 
@@ -145,6 +146,7 @@ OnboardingScreen {
             opacity: film.frame.speech !== "" ? 1 : 0
             scale: film.frame.speech !== "" ? 1 : 0.85
             visible: opacity > 0
+            enabled: film.frame.speech !== ""
             transformOrigin: Item.BottomRight
             Component.onCompleted: bubble.kept = film.frame.speech
 

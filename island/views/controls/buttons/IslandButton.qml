@@ -74,6 +74,7 @@ T.AbstractButton {
         radius: height / 2
         color: ThemeColours.islandHighlight
         visible: opacity > 0
+        enabled: look.behindOpacity > 0
         opacity: look.behindOpacity
 
         Behavior on opacity {
@@ -102,6 +103,7 @@ T.AbstractButton {
         radius: look.capsuleAbove ? height / 2 : button.cornerRadius
         color: ThemeColours.islandHighlight
         visible: opacity > 0
+        enabled: look.aboveOpacity > 0
         opacity: look.aboveOpacity
 
         Behavior on opacity {
