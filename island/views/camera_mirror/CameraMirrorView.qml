@@ -13,10 +13,13 @@ Item {
     id: view
 
     required property CameraMirrorViewModel viewModel
+    // The pointer over the bar is over the mirror too, though the bar's buttons then take its
+    // hover from the mirror's own area.
     readonly property bool controlsShown: viewModel.controls === CameraMirrorViewModel.Shown
                                          || viewModel.controls === CameraMirrorViewModel.FollowPointer
                                          && (pointer.containsMouse || edges.containsMouse
-                                             || edges.pressed || viewModel.optionsOpen)
+                                             || edges.pressed || barHover.hovered
+                                             || viewModel.optionsOpen)
 
     onWidthChanged: viewModel.setSize(width, height)
     onHeightChanged: viewModel.setSize(width, height)
@@ -243,6 +246,10 @@ Item {
                 duration: IslandCameraMirrorTheme.hoverMs
                 easing.type: Easing.OutQuad
             }
+        }
+
+        HoverHandler {
+            id: barHover
         }
 
         Row {

@@ -173,6 +173,27 @@ TEST_F(CameraMirrorViewModelTest, TheBarShowsOnlyWhileThePointerIsOverTheMirror)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !scene.root->property("controlsShown").toBool(); },
                                 korvane::testing::kEventDeadlineMs));
 
+    // The pointer on the bar's Close button is still over the mirror: the bar stays, and the
+    // button takes the click.
+    int closes = 0;
+    view = std::make_unique<CameraMirrorViewModel>(
+        service, settings, CameraMirrorActions{.close = [&] { ++closes; }});
+    view->setSize(300, 200);
+    scene.root->setProperty("viewModel", QVariant::fromValue(view.get()));
+    QTest::mouseMove(&scene.window, {150, 100});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scene.root->property("controlsShown").toBool(); },
+                                korvane::testing::kEventDeadlineMs));
+    auto* close = scene.root->findChild<QQuickItem*>(QStringLiteral("cameraMirrorClose"));
+    ASSERT_NE(close, nullptr);
+    const QPoint onClose =
+        close->mapToScene({close->width() / 2, close->height() / 2}).toPoint();
+    QTest::mouseMove(&scene.window, onClose);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return close->property("hovered").toBool(); },
+                                korvane::testing::kEventDeadlineMs));
+    EXPECT_TRUE(scene.root->property("controlsShown").toBool()) << "the bar goes under the pointer";
+    QTest::mouseClick(&scene.window, Qt::LeftButton, {}, onClose);
+    EXPECT_EQ(closes, 1);
+
     // A right click asks for the options; while they are open the bar stays without the pointer.
     int toggles = 0;
     view = std::make_unique<CameraMirrorViewModel>(
