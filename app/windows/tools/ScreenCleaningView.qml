@@ -138,13 +138,18 @@ Rectangle {
 
                 Component.onCompleted: show()
                 onAskedChanged: {
+                    // The first hint shows at once.
+                    if (hint.current === "")
+                        return hint.show()
                     leavingText.text = hint.current
                     leavingText.color = hint.currentColour
-                    hint.show()
                     crossFade.restart()
+                    hint.show()
                 }
 
                 Behavior on width {
+                    enabled: crossFade.running
+
                     NumberAnimation {
                         duration: ScreenCleaningTheme.hintChange
                         easing.type: Easing.InOutQuad

@@ -96,6 +96,10 @@ TEST_F(ScreenCleaningViewTest, ANewHintCrossFadesWithTheLastOverAFifthOfASecond)
     QQuickItem* leaving = part(*view, "leavingHint");
     ASSERT_TRUE(shown && leaving);
     EXPECT_EQ(shown->property("text").toString(), "Hold Esc to finish");
+    EXPECT_DOUBLE_EQ(shown->opacity(), 1) << "the first hint shows at once";
+    const QColor colour = shown->property("color").value<QColor>();
+    EXPECT_EQ(colour.rgb(), QColor(Qt::white).rgb());
+    EXPECT_NEAR(colour.alphaF(), 0.85, 0.01);
 
     model.escapeHoldChanged(sim.mainQueue.clock().now(), true);
     EXPECT_EQ(shown->property("text").toString(), "Keep holding\u2026");
