@@ -7,7 +7,11 @@
 // application.
 
 #include <QAnimationDriver>
+#include <QCoreApplication>
+#include <QTest>
 #include <QtGlobal>
+
+#include "core/testing/event_deadline.h"
 
 namespace korvane::testing {
 
@@ -35,6 +39,13 @@ public:
             return;
         now_ += frameMs;
         advance();
+    }
+
+    // Waits for a motion just started to join the clock: Qt takes it in at its next event, which
+    // starts the clock where it stands; false at the event deadline.
+    bool waitForMotion() {
+        QCoreApplication::processEvents();
+        return QTest::qWaitFor([this] { return isRunning(); }, kEventDeadlineMs);
     }
 
     // The time since the driver last started, as Qt's own driver counts it: Qt's animation timer

@@ -8,13 +8,11 @@
 #include <QColor>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTest>
 #include <chrono>
 #include <memory>
 
 #include "app/testing/registered_view_test.h"
 #include "app/windows/tools/screen_cleaning_view_model.h"
-#include "core/testing/event_deadline.h"
 #include "tools/screen_cleaning/screen_cleaning_model.h"
 #include "ui/testing/stepped_animation_clock.h"
 
@@ -44,13 +42,6 @@ protected:
 
     static QQuickItem* part(const LoadedView& view, const char* name) {
         return view.root().findChild<QQuickItem*>(QString::fromLatin1(name));
-    }
-
-    // A new motion joins Qt's animation clock at the next event, which starts the clock.
-    bool motionStarted() {
-        QCoreApplication::processEvents();
-        return QTest::qWaitFor([&] { return clock.isRunning(); },
-                               korvane::testing::kEventDeadlineMs);
     }
 
     korvane::testing::SteppedAnimationClock clock;
@@ -104,7 +95,7 @@ TEST_F(ScreenCleaningViewTest, ANewHintCrossFadesWithTheLastOverAFifthOfASecond)
     model.escapeHoldChanged(sim.mainQueue.clock().now(), true);
     EXPECT_EQ(shown->property("text").toString(), "Keep holding\u2026");
     EXPECT_EQ(leaving->property("text").toString(), "Hold Esc to finish");
-    ASSERT_TRUE(motionStarted());
+    ASSERT_TRUE(clock.waitForMotion());
     // Eased in and out: a quarter of the way in, an eighth of the change; done at 0.2 s.
     const struct {
         qint64 atMs;

@@ -8,13 +8,11 @@
 
 #include <QQuickItem>
 #include <QSignalSpy>
-#include <QTest>
 #include <QVariantMap>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "core/testing/event_deadline.h"
 #include "island/views/emoji/island_emoji_cell_pictures.h"
 #include "island/views/emoji/testing/island_emoji_page_stage.h"
 #include "tools/emoji/emoji_catalog.h"
@@ -136,12 +134,6 @@ TEST(IslandEmojiPageViewsTest, TheGridGlidesToACategoryAndToTheSelectionOnTheirS
         return spring.duration();
     };
     const auto contentY = [list] { return list->property("contentY").toDouble(); };
-    // A new motion joins Qt's animation clock at the next event, which starts the clock.
-    const auto motionStarted = [&clock] {
-        QCoreApplication::processEvents();
-        return QTest::qWaitFor([&] { return clock.isRunning(); },
-                               korvane::testing::kEventDeadlineMs);
-    };
 
     const struct {
         const char* name;
@@ -171,7 +163,7 @@ TEST(IslandEmojiPageViewsTest, TheGridGlidesToACategoryAndToTheSelectionOnTheirS
         ASSERT_NE(spring, nullptr);
         EXPECT_EQ(spring->duration(), c.duration) << "the glide's spring";
         EXPECT_DOUBLE_EQ(contentY(), from) << "the grid glides, it does not jump";
-        ASSERT_TRUE(motionStarted());
+        ASSERT_TRUE(clock.waitForMotion());
         clock.step();
         EXPECT_GT(std::abs(contentY() - from), 0) << "under way";
         EXPECT_GT(std::abs(contentY() - to), 0.5) << "under way";
@@ -181,7 +173,7 @@ TEST(IslandEmojiPageViewsTest, TheGridGlidesToACategoryAndToTheSelectionOnTheirS
 
     // New rows (another skin tone) start at the top at once, and a glide under way ends there.
     page.page.showCategory(static_cast<int>(EmojiCategory::foodAndDrink));
-    ASSERT_TRUE(motionStarted());
+    ASSERT_TRUE(clock.waitForMotion());
     clock.step();
     ASSERT_GT(contentY(), 0);
     page.page.chooseTone(static_cast<int>(EmojiSkinTone::medium));
