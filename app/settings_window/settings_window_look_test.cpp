@@ -253,6 +253,43 @@ TEST_F(SettingsWindowLookTest, TheStatisticsCardsStandOneHeight) {
         EXPECT_EQ(card->height(), cards.front()->height()) << accessibleName(card).toStdString();
 }
 
+// The Cleanup pane's example boxes stand 10 around their lines, and the second box within the
+// pane: "You Say", two lines, stood about 340 high, as if every word took a line, and pushed
+// "Korvane Inserts" off the pane's bottom.
+TEST_F(SettingsWindowLookTest, ExampleBoxesAreAsTallAsTheirLines) {
+    constexpr double kPadding = 10;
+    for (const char* name : {"CleanupSettingsView-ready", "CleanupSettingsView-remote",
+                             "SettingsWindowView-searchPageTerm"}) {
+        SCOPED_TRACE(name);
+        auto view = load(name);
+        if (!view)
+            continue;
+        QQuickItem* root = content(*view);
+        const auto blocks = shownItems(root, "ExampleBlock");
+        ASSERT_EQ(blocks.size(), 2u) << "the example's two blocks are not shown";
+        for (QQuickItem* block : blocks) {
+            const auto sentences = shownItems(block, "QQuickText", [](QQuickItem* item) {
+                return item->property("wrapMode").toInt() != 0 &&
+                       item->property("text").toString().size() > 40;
+            });
+            ASSERT_EQ(sentences.size(), 1u);
+            const QQuickItem* sentence = sentences.front();
+            const std::string text = sentence->property("text").toString().toStdString();
+            const auto boxes = shownItems(block, "QQuickRectangle", [](QQuickItem* item) {
+                return item->property("radius").toDouble() > 0;
+            });
+            ASSERT_EQ(boxes.size(), 1u) << text;
+            const QRectF box = sceneRect(*boxes.front());
+            const QRectF lines = sceneRect(*sentence);
+            const double drawn = sentence->property("contentHeight").toDouble();
+            EXPECT_LE(sentence->property("lineCount").toInt(), 3) << text;
+            EXPECT_NEAR(box.height(), drawn + 2 * kPadding, 1) << text;
+            EXPECT_TRUE(box.adjusted(-0.5, -0.5, 0.5, 0.5).contains(lines)) << text;
+            EXPECT_LE(box.bottom(), sceneRect(*root).bottom()) << text << " runs off the pane";
+        }
+    }
+}
+
 // Every shortcut's key caps stand at the end of its row, in one column down the pane (before the
 // switch of a row that has one): the assistant panel's rows, which have no caption, drew their
 // caps right after their labels.

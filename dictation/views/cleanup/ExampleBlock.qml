@@ -20,24 +20,23 @@ ColumnLayout {
         font.weight: Font.DemiBold
         color: ThemeColours.textTertiary
     }
-    Rectangle {
+    // The sentence is the layout's own item, its box drawn behind it: a box sized from the text's
+    // height took the height the text had before the layout gave it its width, a word a line.
+    Text {
         Layout.fillWidth: true
-        Layout.preferredHeight: sentenceText.implicitHeight + 2 * SettingsWindowTheme.examplePadding
-        radius: SettingsWindowTheme.exampleRadius
-        color: block.isResult ? SettingsWindowTheme.exampleResultFill
-                              : SettingsWindowTheme.exampleInputFill
+        padding: SettingsWindowTheme.examplePadding
+        text: block.sentence
+        textFormat: Text.PlainText
+        wrapMode: Text.WordWrap
+        font.pixelSize: ThemeType.fontCallout
+        color: block.isResult ? ThemeColours.textPrimary : ThemeColours.textSecondary
 
-        Text {
-            id: sentenceText
-
-            x: SettingsWindowTheme.examplePadding
-            y: SettingsWindowTheme.examplePadding
-            width: parent.width - 2 * SettingsWindowTheme.examplePadding
-            text: block.sentence
-            textFormat: Text.PlainText
-            wrapMode: Text.WordWrap
-            font.pixelSize: ThemeType.fontCallout
-            color: block.isResult ? ThemeColours.textPrimary : ThemeColours.textSecondary
+        Rectangle {
+            anchors.fill: parent
+            z: -1
+            radius: SettingsWindowTheme.exampleRadius
+            color: block.isResult ? SettingsWindowTheme.exampleResultFill
+                                  : SettingsWindowTheme.exampleInputFill
         }
     }
 }
