@@ -16,10 +16,12 @@ QtObject {
     // Dividers between rows and below headers.
     readonly property color separator: Qt.rgba(textPrimary.r, textPrimary.g, textPrimary.b, 0.1)
 
-    // Text and symbols.
+    // Text and symbols. Each text colour stands out 4.5 to 1 from the window, a group and a
+    // control's white face (ui/theme_contrast_test.cpp): the secondary grey 4.8 to 1 from a
+    // badge on a group, the tertiary 4.6 from a group.
     readonly property color textPrimary: "#1d1d1f"
-    readonly property color textSecondary: "#6e6e73"
-    readonly property color textTertiary: "#8e8e93"
+    readonly property color textSecondary: "#5e5e63"
+    readonly property color textTertiary: "#6a6a6f"
     // The faintest text and symbols: arrows between the parts of a row.
     readonly property color textQuaternary: Qt.rgba(textPrimary.r, textPrimary.g, textPrimary.b, 0.28)
     readonly property color link: "#0a64d8"
@@ -60,12 +62,12 @@ QtObject {
     // A question's dimming of the window behind it.
     readonly property color questionDim: Qt.rgba(textPrimary.r, textPrimary.g, textPrimary.b, 0.3)
     // States.
-    readonly property color success: "#28a745"
+    readonly property color success: "#1e7b34"
     // A failure's message and symbol, and a refusal's (a warning the user can act on).
     readonly property color failure: "#d70015"
     readonly property color warning: "#c93400"
     // Where text leaves this computer (the privacy details' "Sent to" status): orange.
-    readonly property color leavesComputer: "#c45f00"
+    readonly property color leavesComputer: "#a85200"
 
     // The keep-awake tool's amber (its capsule while on, its selected choice and time left) and
     // the green of being shown as active; the keyboard-lock tool's blue.

@@ -10,7 +10,8 @@ QtObject {
     property bool dark: false
     readonly property color windowBackground: dark ? "#242426" : ThemeColours.windowBackground
     readonly property color textPrimary: dark ? "#f5f5f7" : ThemeColours.textPrimary
-    readonly property color textSecondary: dark ? "#98989d" : ThemeColours.textSecondary
+    // Light enough on a badge of a dark card (5.1 to 1).
+    readonly property color textSecondary: dark ? "#aeaeb2" : ThemeColours.textSecondary
     readonly property color separator: Qt.rgba(textPrimary.r, textPrimary.g, textPrimary.b, 0.1)
     // The desktop style's controls (buttons, switches, the practice editor) in the dark.
     readonly property color darkControl: "#3a3a3c"
