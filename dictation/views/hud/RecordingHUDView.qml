@@ -272,6 +272,11 @@ Item {
         Rectangle {
             anchors.fill: parent
             radius: height / 2
+            color: DictationTheme.hudChipBacking
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: height / 2
             color: ThemeColours.withAlpha(root.tint, 0.28)
             border.color: ThemeColours.withAlpha(root.tint, 0.85)
             border.width: 1

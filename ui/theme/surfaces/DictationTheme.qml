@@ -26,8 +26,10 @@ QtObject {
     // The soft dark glow behind the HUD, from its centre outwards.
     readonly property color hudShade: Qt.rgba(0, 0, 0, 0.7)
     readonly property color hudShadeClear: Qt.rgba(0, 0, 0, 0)
-    // The dark backing of a chip and of a message capsule, and the outline of bars and dots.
-    readonly property color hudChipBacking: Qt.rgba(0, 0, 0, 0.55)
+    // The dark backing of a chip (the header's and the instruction's) and of a message capsule,
+    // and the outline of bars and dots. The HUD may stand over a white page: a chip's white text
+    // on its tint stands out 4.5 to 1 there only over a backing this dark.
+    readonly property color hudChipBacking: Qt.rgba(0, 0, 0, 0.75)
     readonly property color hudMessageBacking: Qt.rgba(0, 0, 0, 0.45)
     readonly property color hudOutline: Qt.rgba(0, 0, 0, 0.28)
     readonly property real hudGlyphSize: 12

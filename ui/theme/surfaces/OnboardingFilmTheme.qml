@@ -89,7 +89,10 @@ QtObject {
     readonly property int windowBottom: 12
     readonly property int windowLineSpacing: 9
     readonly property int windowTextFont: 13
-    readonly property color selectedText: Qt.rgba(0.70, 0.84, 1.0, 1)
+    // The selection behind a window's text: a light blue under the dark text, a deep one under
+    // the light text of the dark appearance (6 to 1).
+    readonly property color selectionLight: Qt.rgba(0.70, 0.84, 1.0, 1)
+    readonly property color selectionDark: Qt.rgba(0.20, 0.36, 0.60, 1)
 
     // The mock island and what it holds.
     readonly property color islandFill: "#000000"
@@ -131,7 +134,9 @@ QtObject {
     readonly property color keycapEdgeDark: Qt.rgba(0, 0, 0, 0.55)
     readonly property color keycapInkLight: "#1d1d1f"
     readonly property color keycapInkDark: "#f5f5f7"
-    readonly property color keysModeInk: "#6e6e73"
+    // The usage label after the keys ("Hold", "×2"): the secondary text of each appearance.
+    readonly property color keysModeInkLight: ThemeColours.textSecondary
+    readonly property color keysModeInkDark: "#aeaeb2"
 
     // The films' own pieces.
     readonly property color cardFill: Qt.rgba(0, 0, 0, 0.88)

@@ -48,7 +48,7 @@ OnboardingScreen {
                     height: sentence.contentHeight
                     color: film.frame.windowTextIsResult
                            ? ThemeColours.withAlpha(ThemeColourRoles.onboardingTint(film.frame.keyTint), 0.22)
-                           : OnboardingFilmTheme.selectedText
+                           : film.dark ? OnboardingFilmTheme.selectionDark : OnboardingFilmTheme.selectionLight
                 }
                 Text {
                     id: sentence

@@ -70,6 +70,6 @@ Row {
         textFormat: Text.PlainText
         font.pixelSize: Math.round(0.42 * keys.size)
         font.weight: Font.DemiBold
-        color: OnboardingFilmTheme.keysModeInk
+        color: keys.dark ? OnboardingFilmTheme.keysModeInkDark : OnboardingFilmTheme.keysModeInkLight
     }
 }
