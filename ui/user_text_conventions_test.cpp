@@ -3,12 +3,13 @@
 // camera housing would on other machines, which Linux displays do not have, so no text names a
 // housing ("ridud", "notch"): a sentence says "the top of the screen", a name says "Island", in
 // capitals wherever it stands. The English catalogue is US English ("Color", "recognizer",
-// "check it off", "percent"). No text, nor any log line or error text of the program, names the
-// other platform's devices, systems or machine-learning hardware: a message says what happened on
-// this computer, and an error's text or a message keeps the US spelling too ("The download was
-// canceled."). A control is placed left or right of the Island's middle, never of a camera, and a
-// click with a key down is written as the key caps write keys ("Shift+click"). Tests and test
-// fixtures (testing/ folders) are exempt.
+// "check it off", "percent"). No text sends the user to a privacy setting, which this desktop
+// does not have: it says what is needed here. No text, nor any log line or error text of the
+// program, names the other platform's devices, systems or machine-learning hardware: a message
+// says what happened on this computer, and an error's text or a message keeps the US spelling too
+// ("The download was canceled."). A control is placed left or right of the Island's middle, never
+// of a camera, and a click with a key down is written as the key caps write keys
+// ("Shift+click"). Tests and test fixtures (testing/ folders) are exempt.
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,9 @@ const std::vector<Rule>& rules() {
         {"names another vendor's earbuds (say what UPower reports: wireless headphones, "
          "keyboards, mice)",
          std::regex(R"(\bAirPods\b)")},
+        {"sends the user to a privacy setting this desktop does not have (say what is needed "
+         "here: an X11 session, a microphone)",
+         std::regex(R"(settings ▸ Privacy|desktop's privacy settings)", std::regex::icase)},
     };
     return list;
 }

@@ -217,8 +217,9 @@ std::string ScreenshotCaptureService::message(CaptureError error) {
     switch (error) {
         case CaptureError::permissionDenied:
             return localized("ScreenshotCaptureService",
-                             "Screen Recording permission is needed. Allow Korvane to record the "
-                             "screen in the system settings ▸ Privacy, then try again.");
+                             "Screen Recording permission is needed. This session doesn't let "
+                             "programs read the screen: Korvane records it in an X11 session, so "
+                             "log in to one, then try again.");
         case CaptureError::noWindow:
             return localized("ScreenshotCaptureService",
                              "No window to capture — nothing but Korvane is open on this screen.");

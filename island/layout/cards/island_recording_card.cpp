@@ -112,14 +112,16 @@ IslandRecordingFailureLook islandRecordingFailureLook(const ScreenRecordingFailu
         case Kind::permission:
             look.title = localized("IslandRecordingContent", "Korvane Needs Screen Recording");
             look.message = localized("IslandRecordingContent",
-                                     "Allow Korvane to record the screen in the system "
-                                     "settings ▸ Privacy, then try again.");
+                                     "This session doesn't let programs read the screen. "
+                                     "Korvane records it in an X11 session: log in to one, "
+                                     "then try again.");
             break;
         case Kind::microphone:
             look.title = localized("IslandRecordingContent", "Korvane Can't Use the Microphone");
+            // The sound server lists no microphone: that is what is missing here.
             look.message = localized("IslandRecordingContent",
-                                     "Allow Korvane in the system settings ▸ Privacy ▸ "
-                                     "Microphone, or record without it.");
+                                     "No microphone is connected. Connect one, or record "
+                                     "without it.");
             break;
         case Kind::failed:
             look.title = localized("IslandRecordingContent", "Couldn't Record the Screen");

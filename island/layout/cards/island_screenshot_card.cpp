@@ -88,14 +88,16 @@ std::optional<IslandScreenshotMessageLook> islandScreenshotMessageLook(
         return tryAgainMessage("exclamationmark.triangle", "Couldn't Take the Screenshot",
                                "Something went wrong while capturing the screen.",
                                IslandScreenshotMessageAction::tryArea);
+    // No desktop setting lets a program read the screen here: an X11 session lets every program
+    // read it, so the card names the session Korvane needs and offers to try again.
     return IslandScreenshotMessageLook{
         "lock.shield",
         screenshotCardText("Korvane Needs Screen Recording"),
-        screenshotCardText("Allow Korvane to record the screen in the system settings ▸ "
-                           "Privacy, then try again."),
-        screenshotCardText("Open Privacy Settings…"),
-        "",
-        IslandScreenshotMessageAction::openPrivacySettings};
+        screenshotCardText("This session doesn't let programs read the screen. Korvane takes "
+                           "screenshots in an X11 session: log in to one, then try again."),
+        screenshotCardText("Try Again"),
+        "arrow.clockwise",
+        IslandScreenshotMessageAction::tryArea};
 }
 
 Size islandScreenshotDrawnSize(const ScreenshotRecord& record, Size box, bool fills) {

@@ -127,11 +127,14 @@ TEST(IslandScreenshotCardTest, FailuresAndNoTextHaveTheirMessageAndCapsule) {
                           "arrow.clockwise", IslandScreenshotMessageAction::tryArea}));
     const IslandScreenshotMessageLook permission =
         *islandScreenshotMessageLook({P::Failure{ScreenshotFailure::permission}});
-    EXPECT_EQ(permission.symbol, "lock.shield");
-    EXPECT_EQ(permission.title, "Korvane Needs Screen Recording");
-    EXPECT_EQ(permission.buttonTitle, "Open Privacy Settings…");
-    EXPECT_EQ(permission.buttonSymbol, "");
-    EXPECT_EQ(permission.action, IslandScreenshotMessageAction::openPrivacySettings);
+    // This desktop has no setting that lets a program read the screen: the card says what is
+    // needed here and offers to try again.
+    EXPECT_EQ(permission,
+              (IslandScreenshotMessageLook{
+                  "lock.shield", "Korvane Needs Screen Recording",
+                  "This session doesn't let programs read the screen. Korvane takes screenshots "
+                  "in an X11 session: log in to one, then try again.",
+                  "Try Again", "arrow.clockwise", IslandScreenshotMessageAction::tryArea}));
     const IslandScreenshotMessageLook noText = *islandScreenshotMessageLook({P::NoText{}});
     EXPECT_EQ(noText, (IslandScreenshotMessageLook{
                           "text.viewfinder", "No Text Found",

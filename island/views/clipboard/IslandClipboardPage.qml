@@ -53,13 +53,6 @@ Item {
                 symbol: "hand.raised.fill"
                 title: qsTr("Allow Korvane to read the clipboard")
                 message: page.clipboard ? page.clipboard.permissionMessage : ""
-
-                IslandClipboardCapsule {
-                    visible: page.clipboard !== null && page.clipboard.permissionOffersSettings
-                    title: qsTr("Open Privacy Settings…")
-                    prominent: true
-                    onClicked: page.clipboard.openPrivacySettings()
-                }
             }
         }
     }

@@ -194,7 +194,7 @@ Item {
                 hovering: status.hovered
                 text: status.recording ? qsTr("Pause Clipboard History")
                       : toolbar.clipboard.status === "paused" ? qsTr("Resume Clipboard History")
-                      : qsTr("The desktop isn't letting Korvane read what you copy. Set Korvane to Allow in the desktop's privacy settings.")
+                      : qsTr("This session doesn't let Korvane read what you copy: it keeps a history in an X11 session.")
                 delay: 0
             }
             onClicked: {

@@ -170,21 +170,12 @@ QString IslandClipboardPageModel::face() const {
     return QStringLiteral("working");
 }
 
+// No desktop setting lets a program read the clipboard here: an X11 session lets every program
+// read it, so what a session that does not is told is the session Korvane needs.
 QString IslandClipboardPageModel::permissionMessage() const {
-    if (clipboard_.access.get() == ClipboardAccess::notAsked)
-        return clipPageQt(
-            localized("IslandClipboardPage",
-                      "Copy something. When the desktop asks whether Korvane may paste it, "
-                      "allow it — and Korvane appears in the desktop's privacy settings, "
-                      "where it can be allowed for good."));
-    return clipPageQt(
-        localized("IslandClipboardPage",
-                  "The desktop asks every time an app reads what you copy. To keep a "
-                  "history, set Korvane to Allow in the desktop's privacy settings."));
-}
-
-bool IslandClipboardPageModel::permissionOffersSettings() const {
-    return clipboard_.access.get() != ClipboardAccess::notAsked;
+    return clipPageQt(localized("IslandClipboardPage",
+                                "This session doesn't let programs read what you copy. Korvane "
+                                "keeps a history in an X11 session: log in to one to keep it."));
 }
 
 QVariantList IslandClipboardPageModel::filters() const {

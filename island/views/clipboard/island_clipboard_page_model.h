@@ -45,7 +45,6 @@ class IslandClipboardPageModel : public QObject {
     // "intro", "permission" or "working".
     Q_PROPERTY(QString face READ face NOTIFY changed)
     Q_PROPERTY(QString permissionMessage READ permissionMessage NOTIFY changed)
-    Q_PROPERTY(bool permissionOffersSettings READ permissionOffersSettings NOTIFY changed)
     // The filter segments: id, title, symbol, selected.
     Q_PROPERTY(QVariantList filters READ filters NOTIFY changed)
     Q_PROPERTY(bool compact READ compact NOTIFY changed)
@@ -82,7 +81,6 @@ public:
 
     QString face() const;
     QString permissionMessage() const;
-    bool permissionOffersSettings() const;
     QVariantList filters() const;
     bool compact() const;
     bool clickPastes() const;

@@ -58,18 +58,16 @@ TEST_F(IslandClipboardPageModelTest, ChoosesItsFaceFromTheSwitchTheAccessAndTheC
     EXPECT_EQ(page.face(), "working");
     EXPECT_EQ(page.status(), "recording");
 
-    const struct {
-        ClipboardAccess access;
-        bool offersSettings;
-    } states[] = {{ClipboardAccess::notAsked, false},
-                  {ClipboardAccess::ask, true},
-                  {ClipboardAccess::denied, true}};
-    for (const auto& state : states) {
-        stand.service.access.set(state.access);
+    // This desktop has no setting that lets a program read the clipboard: each refusal says
+    // what is needed here.
+    for (const ClipboardAccess access :
+         {ClipboardAccess::notAsked, ClipboardAccess::ask, ClipboardAccess::denied}) {
+        stand.service.access.set(access);
         EXPECT_EQ(page.face(), "permission");
-        EXPECT_EQ(page.permissionOffersSettings(), state.offersSettings);
+        EXPECT_EQ(page.permissionMessage().toStdString(),
+                  "This session doesn't let programs read what you copy. Korvane keeps a history "
+                  "in an X11 session: log in to one to keep it.");
     }
-    EXPECT_NE(page.permissionMessage(), "");
 
     // With clips the working page shows whatever the access, and the status says why not.
     setClips({makeClip(ClipKind::text, "hello", main.now())});
