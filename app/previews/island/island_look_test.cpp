@@ -280,5 +280,36 @@ TEST_F(IslandLookTest, TheHomeEditorsPicturesShowEveryTileWhole) {
     }
 }
 
+// The picker shows its running apps and its first row of all apps whole, each tile with its
+// icon over its name: the All Apps row stood cut by the page's bottom, its icons clipped and its
+// names under the edge, so that the two terminals (XTerm and UXTerm) could not be told apart.
+TEST_F(IslandLookTest, ThePickersFirstRowsShowWholeWithTheirNames) {
+    for (const char* name : {"IslandAppsPage-picker", "IslandAppsPage-picker-refused"}) {
+        SCOPED_TRACE(name);
+        auto view = load(name);
+        ASSERT_NE(view, nullptr);
+        QQuickItem* picker = korvane::testing::shownItem(content(*view), "IslandAppsPicker");
+        ASSERT_NE(picker, nullptr);
+        QQuickItem* list = korvane::testing::shownItem(picker, "QQuickFlickable");
+        ASSERT_NE(list, nullptr);
+        const QRectF shown = sceneRect(list);
+        int whole = 0;
+        for (const char* app : {"Mousepad", "XTerm", "UXTerm", "Vim", "LXTerminal"}) {
+            const auto names = shownItems(list, "QQuickText", [&](QQuickItem* text) {
+                return text->property("text").toString() == QLatin1String(app);
+            });
+            ASSERT_FALSE(names.empty()) << app << " has no tile";
+            for (QQuickItem* text : names) {
+                const QRectF tile = sceneRect(text->parentItem());
+                EXPECT_TRUE(shown.contains(tile)) << app << "'s tile is cut by the list's edge";
+                EXPECT_LE(sceneRect(text).bottom(), tile.bottom()) << app << "'s name is cut";
+                EXPECT_FALSE(text->property("truncated").toBool()) << app << "'s name is cut";
+                whole += shown.contains(tile);
+            }
+        }
+        EXPECT_GE(whole, 7) << "the running apps and the first row of all apps are not whole";
+    }
+}
+
 }  // namespace
 }  // namespace korvane::app

@@ -97,11 +97,12 @@ Item {
         contentHeight: body.height
         boundsBehavior: Flickable.StopAtBounds
 
+        // The sections follow one another without a gap: their titles set them apart.
         Column {
             id: body
 
             width: flick.width
-            spacing: ThemeMetrics.spacingXs
+            spacing: 0
 
             Text {
                 Accessible.role: Accessible.StaticText
@@ -189,11 +190,13 @@ Item {
                                         border.color: IslandAppsTheme.accent
                                         opacity: pick.modelData.selected ? 1 : 0
                                     }
+                                    // The icon over the name, the two in the tile's middle.
                                     Image {
                                         id: icon
 
                                         anchors.horizontalCenter: parent.horizontalCenter
-                                        y: ThemeMetrics.spacingS
+                                        y: (parent.height - height - ThemeMetrics.spacingXs
+                                            - appName.height) / 2
                                         width: IslandAppsTheme.pickerIconSize
                                         height: IslandAppsTheme.pickerIconSize
                                         source: pick.modelData.icon
@@ -221,6 +224,8 @@ Item {
                                         color: IslandAppsTheme.accent
                                     }
                                     Text {
+                                        id: appName
+
                                         Accessible.role: Accessible.StaticText
                                         Accessible.name: text
                                         anchors.top: icon.bottom

@@ -351,7 +351,8 @@ TEST(IslandAppsViewsTest, TilesSlideOnTheSpringOfTheirChangeAndTheMenuFadesIn) {
 }
 
 TEST(IslandAppsViewsTest, ThePickerGlidesToTheSelectionOnItsSpring) {
-    ShownAppsPage shown(20);
+    // Thirty apps: three rows of the picker's tiles under the All Apps title, more than it shows.
+    ShownAppsPage shown(30);
     shown.stage.launcher->openPicker();
     while (shown.stage.work.runAll() + shown.stage.main.runAll() > 0) {
     }

@@ -11,7 +11,8 @@ QtObject {
     // Apps well 44 (radius 11) edged at 30 % with its plus at 60 %; the grid 172 high over a
     // 20-point footer (name at 12 semibold, detail at 45 %, hint at 40 %); 18-point edge fades;
     // the picker's 26-point header with its search capsule (white at 10 %), its steady caret 2 x
-    // 15 (radius 1), and tiles of 32-point icons; a tile menu's symbols stand in a frame 16 wide.
+    // 15 (radius 1), and tiles 56 high and 72 wide of 32-point icons; a tile menu's symbols stand
+    // in a frame 16 wide.
     readonly property color accent: Qt.rgba(0.38, 0.66, 1.0, 1)
     readonly property real tile: 84
     readonly property real tileRadius: 12
@@ -38,9 +39,12 @@ QtObject {
     readonly property real caretHeight: 15
     readonly property real caretRadius: 1
     readonly property real pickerIconSize: 32
-    readonly property real pickerTile: 64
+    readonly property real pickerTile: 56
     readonly property real pickerTileWidth: 72
-    readonly property real sectionTitle: 20
+    // A section's title line: 16 high, so that a row of running apps and the first row of all
+    // apps stand whole in the picker's 144-point list (two 20-point titles cut the second row's
+    // names off under the list's edge).
+    readonly property real sectionTitle: 16
     readonly property color sectionText: Qt.rgba(1, 1, 1, 0.5)
     readonly property color emptyGlyph: Qt.rgba(1, 1, 1, 0.4)
     readonly property color emptyText: Qt.rgba(1, 1, 1, 0.55)
