@@ -286,6 +286,7 @@ ProgramIslandServiceSet::ProgramIslandServiceSet(const platform::PlatformPorts& 
       emojiStore(ports.defaults.standard()),
       emoji(programEmojiEnvironment(ports, emojiKeyboard, emojiStore, calculatorTyping,
                                     frontApplication, keyboardLock, emojiCatalogue)),
+      applications("", QIcon::themeName().toStdString()),
       appsStore(ports.defaults.standard()),
       apps(desktopAppLauncherEnvironment(DesktopAppLauncherPorts{
           .applications = applications,

@@ -40,6 +40,9 @@ enum class DesktopApplicationChange {
     running,
     // Another application's window came to the front.
     activated,
+    // The installed applications were read anew: an entry, its name or its icon may be found
+    // where it was not before.
+    installed,
 };
 
 class DesktopApplications {

@@ -77,6 +77,9 @@ struct AppLauncherEnvironment {
     std::function<std::vector<RunningApp>()> running;
     // Calls the handler whenever an application starts or ends, until the returned cancel runs.
     std::function<std::function<void()>(std::function<void()>)> watchRunning;
+    // Calls the handler whenever the installed applications were read anew (where the desktop
+    // reads them after the first look-ups, those found none), until the returned cancel runs.
+    std::function<std::function<void()>(std::function<void()>)> watchInstalled;
     // Scans the installed applications off the main thread and answers on it.
     std::function<void(std::function<void(std::vector<InstalledApp>)>)> installedApps;
     // The applications the desktop keeps as favourites in its dock.

@@ -55,6 +55,12 @@ AppLauncherEnvironment desktopAppLauncherEnvironment(const DesktopAppLauncherPor
                 handler();
         });
     };
+    environment.watchInstalled = [&applications](std::function<void()> handler) {
+        return applications.watch([handler = std::move(handler)](auto change) {
+            if (change == platform::DesktopApplicationChange::installed)
+                handler();
+        });
+    };
     environment.watchWorkspace = [&applications](std::function<void()> handler) {
         return applications.watch([handler = std::move(handler)](auto change) {
             if (change == platform::DesktopApplicationChange::activated)

@@ -51,9 +51,19 @@ PinnedAppLauncherService::PinnedAppLauncherService(AppLauncherEnvironment enviro
       self_(std::make_shared<PinnedAppLauncherService*>(this)) {
     apps.set(environment_.store ? environment_.store->load() : std::vector<LauncherApp>{});
     resolveApps();
+    if (environment_.watchInstalled)
+        stopWatchingInstalled_ = environment_.watchInstalled([weak = std::weak_ptr(self_)] {
+            if (auto self = weak.lock()) {
+                (*self)->icons_.clear();
+                (*self)->resolveApps();
+                (*self)->refreshDockSuggestions();
+            }
+        });
 }
 
 PinnedAppLauncherService::~PinnedAppLauncherService() {
+    if (stopWatchingInstalled_)
+        stopWatchingInstalled_();
     if (stopWatchingWorkspace_)
         stopWatchingWorkspace_();
     stopTyping();

@@ -3,7 +3,9 @@
 // PinnedAppLauncherService: the program's app launcher. It keeps the user's pinned applications
 // in their order and stored, finds where each is now and what it is called, follows which
 // applications run, offers the dock's favourites while nothing is pinned, opens (or brings
-// forward), reveals and quits applications and reports how that went. It also holds the app
+// forward), reveals and quits applications and reports how that went. Where the desktop reads its
+// applications anew, the pinned ones are found again and their icons asked for again, so that a
+// list read after the program's start shows them. It also holds the app
 // picker: its search text, sections, selection and the keyboard it takes while the user types.
 // Every desktop effect goes through its environment. Main thread only; lives as long as the
 // program (answers of the environment that come after it are dropped).
@@ -98,6 +100,7 @@ private:
     mutable std::map<std::string, std::string> icons_;
     long scrollSerial_ = 0;
     std::function<void()> stopWatchingWorkspace_;
+    std::function<void()> stopWatchingInstalled_;
     // Answers of the environment hold this weakly, so that they are dropped after the service.
     std::shared_ptr<PinnedAppLauncherService*> self_;
 };

@@ -98,6 +98,25 @@ TEST(PinnedAppLauncherServiceTest, PinsAreStoredInOrderAndSurviveANewService) {
     EXPECT_FALSE(t.service->isPinned("xterm"));
 }
 
+// A program that starts before the desktop has read its applications finds its pins once they
+// are read: they stood unfound, with the dashed icon, until the list was changed.
+TEST(PinnedAppLauncherServiceTest, PinsAreFoundWithTheirIconsOnceTheDesktopHasReadItsApps) {
+    Launcher t;
+    t.pin("org.xfce.mousepad");
+    const auto installed = t.desktop.apps;
+    t.desktop.apps.clear();
+    t.make();
+    const LauncherApp& pinned = t.service->apps.get().front();
+    ASSERT_EQ(t.service->url(pinned), std::nullopt) << "found before the desktop read its apps";
+    EXPECT_EQ(t.service->icon("/usr/share/applications/org.xfce.mousepad.desktop"), "");
+
+    t.desktop.apps = installed;
+    t.desktop.change(platform::DesktopApplicationChange::installed);
+    EXPECT_EQ(t.service->url(pinned), "/usr/share/applications/org.xfce.mousepad.desktop");
+    EXPECT_EQ(t.service->icon(*t.service->url(pinned)), "/icons/org.xfce.mousepad.png")
+        << "the icon asked for before the apps were read is kept";
+}
+
 TEST(PinnedAppLauncherServiceTest, OpeningBringsARunningAppForwardStartsAnotherAndReports) {
     Launcher t;
     t.pin("org.xfce.mousepad");
@@ -140,6 +159,8 @@ TEST(PinnedAppLauncherServiceTest, RunningAppsFollowTheDesktopWhileWatched) {
                          {t.desktop.apps[1], true},
                          {t.desktop.apps[3], true},
                          {t.desktop.apps[2], false}};
+    // The service hears of a new reading of the installed apps for as long as it lives.
+    const std::size_t watchers = t.desktop.watcherCount();
     Subscription watch = t.service->watchRunning();
     EXPECT_EQ(t.service->running.get(),
               (std::set<std::string>{"xterm", "app.korvane.korvane", "firefox-esr"}));
@@ -152,6 +173,8 @@ TEST(PinnedAppLauncherServiceTest, RunningAppsFollowTheDesktopWhileWatched) {
     t.desktop.quit("xterm");
     EXPECT_FALSE(t.service->running.get().count("xterm"));
     watch.reset();
+    EXPECT_EQ(t.desktop.watcherCount(), watchers);
+    t.service.reset();
     EXPECT_EQ(t.desktop.watcherCount(), 0u);
 }
 

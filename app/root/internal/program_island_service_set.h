@@ -206,8 +206,8 @@ struct ProgramIslandServiceSet {
     PickingEmojiService emoji;
     // The app launcher over the desktop's entries and windows: the pinned apps kept in the
     // settings store, the installed ones scanned on a queue of their own, the picker's typing
-    // through a keyboard capture of its own.
-    platform::DesktopApplicationsX11 applications{""};
+    // through a keyboard capture of its own; their icons from the desktop's icon theme.
+    platform::DesktopApplicationsX11 applications;
     platform::CalculatorKeyboardX11 appsKeyboard;
     // The Timer page's keyboard, taken over an X connection of its own while a number is typed
     // into its dial.

@@ -74,11 +74,12 @@ struct DesktopApplicationsX11::Window {
     bool isNormal = true;
 };
 
-DesktopApplicationsX11::DesktopApplicationsX11(std::string displayName)
+DesktopApplicationsX11::DesktopApplicationsX11(std::string displayName, std::string iconTheme)
     : displayName_(std::move(displayName)),
       connection_(std::make_unique<XDisplayConnection>(displayName_)),
       events_(std::make_unique<XDisplayConnection>(displayName_)),
-      iconTheme_("hicolor", IconTheme::xdgBaseFolders(), IconTheme::xdgPixmapFolders()),
+      iconTheme_(iconTheme.empty() ? "hicolor" : std::move(iconTheme),
+                 IconTheme::xdgBaseFolders(), IconTheme::xdgPixmapFolders()),
       mainThread_(std::this_thread::get_id()),
       noEntries_(std::make_shared<DesktopEntries>(std::vector<fs::path>{})) {}
 
@@ -119,8 +120,10 @@ void DesktopApplicationsX11::readEntriesInBackground() {
                         return;
                     reading_ = false;
                     const auto current = watchers_;
-                    for (const auto& [id, handler] : current)
+                    for (const auto& [id, handler] : current) {
+                        handler(DesktopApplicationChange::installed);
                         handler(DesktopApplicationChange::running);
+                    }
                 },
                 Qt::QueuedConnection);
     });

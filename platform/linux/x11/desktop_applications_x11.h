@@ -5,8 +5,11 @@
 // pixmaps. The entries are never read on the main thread: an installed() call off it reads them
 // anew (which then also serves the look-ups); the main thread's calls answer from the entries
 // read last, and the first of them has the queue "app.korvane.desktop-entries" read them, icons
-// included, while it answers none; once they are in place the watchers hear of a change of the
-// running applications, so that what they show is matched to entries again. Running applications are the windows of the window manager's _NET_CLIENT_LIST, matched
+// included, while it answers none; once they are in place the watchers hear that the installed
+// applications were read and that the running ones changed, so that what they show is matched to
+// entries again. Icons are looked up in the desktop's icon theme (then those it inherits, then
+// hicolor and the pixmaps). Running applications are the windows of the window manager's
+// _NET_CLIENT_LIST, matched
 // to entries by StartupWMClass, then id, then the program of _NET_WM_PID's process; a window of
 // a type other than normal makes no regular application. Changes come from the root window's
 // PropertyNotify on its own connection, read on the main loop. Opening activates a shown window
@@ -37,8 +40,9 @@ struct DesktopEntry;
 
 class DesktopApplicationsX11 final : public DesktopApplications {
 public:
-    // `displayName`: the X display, empty for $DISPLAY.
-    explicit DesktopApplicationsX11(std::string displayName);
+    // `displayName`: the X display, empty for $DISPLAY; `iconTheme`: the desktop's icon theme,
+    // empty for hicolor alone.
+    explicit DesktopApplicationsX11(std::string displayName, std::string iconTheme = {});
     ~DesktopApplicationsX11() override;
     DesktopApplicationsX11(const DesktopApplicationsX11&) = delete;
     DesktopApplicationsX11& operator=(const DesktopApplicationsX11&) = delete;

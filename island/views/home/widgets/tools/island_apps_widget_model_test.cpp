@@ -83,7 +83,9 @@ TEST_F(IslandAppsWidgetModelTest, ShowsTheFirstEightInOrderWithDotsForTheRunning
     EXPECT_EQ(shownKeys(), (std::vector<std::string>{"app0", "app1", "app2", "app3", "app4", "app5",
                                                      "app6", "app7"}));
 
-    // Shown, the widget follows the desktop's launches and quits.
+    // Shown, the widget follows the desktop's launches and quits (the launcher hears of the
+    // desktop's applications read anew for as long as it lives).
+    const std::size_t watchers = desktop.watcherCount();
     widget.setShown(true);
     desktop.windows = {{desktop.apps[1], true}};
     desktop.change(platform::DesktopApplicationChange::running);
@@ -94,7 +96,7 @@ TEST_F(IslandAppsWidgetModelTest, ShowsTheFirstEightInOrderWithDotsForTheRunning
     desktop.quit("app1");
     EXPECT_FALSE(widget.apps()[1].toMap()["running"].toBool()) << "the quit app kept its dot";
     widget.setShown(false);
-    EXPECT_EQ(desktop.watcherCount(), 0u) << "a hidden widget still follows the desktop";
+    EXPECT_EQ(desktop.watcherCount(), watchers) << "a hidden widget still follows the desktop";
 
     // An app no longer installed keeps its place, said to be missing.
     std::erase_if(desktop.apps, [](const auto& app) { return app.id == "app0"; });
