@@ -12,6 +12,7 @@
 #include "app/previews/island/clipboard/preview_clipboard_history.h"
 #include "app/previews/island/downloads/preview_downloads.h"
 #include "app/previews/island/picture_screenshot_service.h"
+#include "app/previews/preview_app_icon.h"
 #include "app/settings_window/island/island_settings_services.h"
 #include "app/settings_window/island/island_settings_views.h"
 #include "app/settings_window/island/view/island_settings_form_view_model.h"
@@ -39,6 +40,23 @@
 namespace korvane::app {
 namespace {
 
+// The installed applications of the pictures, with their icons as this computer draws them.
+const std::vector<platform::DesktopApplication>& previewApplications() {
+    static const std::vector<platform::DesktopApplication> apps{
+        previewApp("org.gnome.Evolution", "Evolution", "org.gnome.Evolution"),
+        previewApp("org.keepassxc.KeePassXC", "KeePassXC", "keepassxc"),
+        previewApp("org.xfce.mousepad", "Mousepad", "org.xfce.mousepad")};
+    return apps;
+}
+
+std::optional<platform::DesktopApplication> previewApplication(
+    const std::function<bool(const platform::DesktopApplication&)>& which) {
+    for (const platform::DesktopApplication& app : previewApplications())
+        if (which(app))
+            return app;
+    return std::nullopt;
+}
+
 // What one previewed page is drawn over, owned by its view model as its QObject child: settings
 // of its own and the services a state needs, each a stand-in.
 class IslandSettingsPreview : public QObject {
@@ -59,12 +77,16 @@ public:
               },
               .installedApps =
                   [](std::function<void(std::vector<InstalledApp>)> done) {
-                      done({{"/usr/share/applications/org.gnome.Evolution.desktop",
-                             "org.gnome.Evolution", "Evolution"},
-                            {"/usr/share/applications/org.keepassxc.KeePassXC.desktop",
-                             "org.keepassxc.KeePassXC", "KeePassXC"},
-                            {"/usr/share/applications/org.xfce.mousepad.desktop",
-                             "org.xfce.mousepad", "Mousepad"}});
+                      std::vector<InstalledApp> installed;
+                      for (const platform::DesktopApplication& app : previewApplications())
+                          installed.push_back({app.file, app.id, app.name});
+                      done(std::move(installed));
+                  },
+              .icon =
+                  [](const std::string& file) {
+                      const auto found = previewApplication(
+                          [&](const platform::DesktopApplication& app) { return app.file == file; });
+                      return found ? found->icon : std::string();
                   },
           }),
           services{
@@ -80,15 +102,10 @@ public:
               .camera = &camera,
               .shortcutCapture = ShortcutCaptureEnvironment{ports.eventMonitors, notifications},
               .application =
-                  [](const std::string& id) -> std::optional<platform::DesktopApplication> {
-                  if (id == "org.keepassxc.KeePassXC")
-                      return platform::DesktopApplication{
-                          .id = id, .name = "KeePassXC", .file = {}, .icon = {}};
-                  if (id == "org.gnome.Evolution")
-                      return platform::DesktopApplication{
-                          .id = id, .name = "Evolution", .file = {}, .icon = {}};
-                  return std::nullopt;
-              },
+                  [](const std::string& id) {
+                      return previewApplication(
+                          [&](const platform::DesktopApplication& app) { return app.id == id; });
+                  },
               .home = "/home/ana",
               .locale = "en_US",
           } {

@@ -4,6 +4,7 @@
 #include <QUrl>
 #include <memory>
 
+#include "app/previews/preview_app_icon.h"
 #include "core/logger.h"
 #include "core/scheduling/manual_scheduler.h"
 #include "island/views/apps/island_apps_page_model.h"
@@ -33,10 +34,6 @@ enum class AppsPreviewState {
     pickerRefused
 };
 
-platform::DesktopApplication previewApp(const char* id, const char* name, const char* icon) {
-    return {id, name, std::string("/usr/share/applications/") + id + ".desktop", icon};
-}
-
 // What the page reads of the island content's view model: the page model over a desktop of a
 // few applications.
 class IslandAppsPreview : public QObject {
@@ -45,16 +42,15 @@ class IslandAppsPreview : public QObject {
 
 public:
     explicit IslandAppsPreview(AppsPreviewState state) {
-        const char* mousepadIcon = "/usr/share/icons/hicolor/48x48/apps/org.xfce.mousepad.png";
-        const char* xtermIcon = "/usr/share/icons/hicolor/48x48/apps/xterm-color.png";
-        const char* vimIcon = "/usr/share/icons/hicolor/48x48/apps/gvim.png";
-        desktop_.apps = {previewApp("org.xfce.mousepad", "Mousepad", mousepadIcon),
-                         previewApp("debian-xterm", "XTerm", xtermIcon),
-                         previewApp("vim", "Vim", vimIcon),
-                         previewApp("debian-uxterm", "UXTerm", xtermIcon),
-                         previewApp("lxterminal", "LXTerminal", ""),
-                         previewApp("org.gnome.Calculator", "Calculator", ""),
-                         previewApp("org.gnome.Nautilus", "Files", "")};
+        // Their icons as the desktop's entries name them; the two terminals of the xterm package
+        // share theirs, their names tell them apart.
+        desktop_.apps = {previewApp("org.xfce.mousepad", "Mousepad", "org.xfce.mousepad"),
+                         previewApp("debian-xterm", "XTerm", "mini.xterm"),
+                         previewApp("vim", "Vim", "gvim"),
+                         previewApp("debian-uxterm", "UXTerm", "mini.xterm"),
+                         previewApp("lxterminal", "LXTerminal", "lxterminal"),
+                         previewApp("org.gnome.Calculator", "Calculator", "org.gnome.Calculator"),
+                         previewApp("org.gnome.Nautilus", "Files", "org.gnome.Nautilus")};
         desktop_.windows = {{desktop_.apps[1], true}, {desktop_.apps[0], true}};
         desktop_.dock = {"org.gnome.Nautilus", "org.xfce.mousepad"};
         keyboard_.refuses = state == AppsPreviewState::pickerRefused;

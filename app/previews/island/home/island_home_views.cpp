@@ -8,6 +8,7 @@
 #include "app/previews/island/island_view_pictures.h"
 #include "app/previews/island/picture_music.h"
 #include "app/previews/island/picture_timer_service.h"
+#include "app/previews/preview_app_icon.h"
 #include "core/logger.h"
 #include "core/scheduling/manual_scheduler.h"
 #include "core/time/iso8601.h"
@@ -135,15 +136,9 @@ using PictureNoBattery = UnavailableBatteryService;
 class PictureApps {
 public:
     explicit PictureApps(bool pinned) {
-        const auto app = [](const char* id, const char* name, const char* icon) {
-            return platform::DesktopApplication{
-                id, name, std::string("/usr/share/applications/") + id + ".desktop", icon};
-        };
-        desktop_.apps = {
-            app("org.xfce.mousepad", "Mousepad",
-                "/usr/share/icons/hicolor/48x48/apps/org.xfce.mousepad.png"),
-            app("debian-xterm", "XTerm", "/usr/share/icons/hicolor/48x48/apps/xterm-color.png"),
-            app("vim", "Vim", "/usr/share/icons/hicolor/48x48/apps/gvim.png")};
+        desktop_.apps = {previewApp("org.xfce.mousepad", "Mousepad", "org.xfce.mousepad"),
+                         previewApp("debian-xterm", "XTerm", "mini.xterm"),
+                         previewApp("vim", "Vim", "gvim")};
         desktop_.windows = {{desktop_.apps[0], true}, {desktop_.apps[1], true}};
         if (pinned)
             for (const auto& entry : desktop_.apps)

@@ -1,0 +1,20 @@
+#include "app/previews/preview_app_icon.h"
+
+#include "platform/linux/files/icons/icon_theme.h"
+
+namespace korvane::app {
+
+std::string previewAppIcon(std::string_view iconName) {
+    // At the size the program's application tiles ask for.
+    static platform::IconTheme theme("hicolor", platform::IconTheme::xdgBaseFolders(),
+                                     platform::IconTheme::xdgPixmapFolders());
+    const auto file = theme.find(iconName, 64);
+    return file ? file->string() : std::string();
+}
+
+platform::DesktopApplication previewApp(const std::string& id, const std::string& name,
+                                        std::string_view iconName) {
+    return {id, name, "/usr/share/applications/" + id + ".desktop", previewAppIcon(iconName)};
+}
+
+}  // namespace korvane::app

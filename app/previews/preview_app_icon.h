@@ -1,0 +1,21 @@
+#pragma once
+
+// The applications of the pictures of views that list them: previewAppIcon, the icon file the
+// desktop's applications show for an entry's Icon= name, looked up as the program looks them up
+// (the icon theme, hicolor, the pixmaps), empty when this computer has no icon of that name; and
+// previewApp, an installed application of that id, name and icon, its entry where the desktop
+// keeps its entries. Main thread.
+
+#include <string>
+#include <string_view>
+
+#include "platform/system/desktop_applications.h"
+
+namespace korvane::app {
+
+std::string previewAppIcon(std::string_view iconName);
+
+platform::DesktopApplication previewApp(const std::string& id, const std::string& name,
+                                        std::string_view iconName);
+
+}  // namespace korvane::app
