@@ -51,6 +51,8 @@ std::vector<AppNotificationHistory::App> AppNotificationHistory::apps() const {
         }
         if (!app->url)
             app->url = record.notification.appURL;
+        if (app->icon.empty())
+            app->icon = record.notification.icon;
         ++app->total;
         if (!record.isRead)
             ++app->unread;
@@ -111,6 +113,7 @@ void AppNotificationHistory::insert(const IslandAppNotification& notification, W
         refreshed.notification.body = notification.body;
         refreshed.notification.bodyLines = notification.bodyLines;
         refreshed.notification.contentHeight = notification.contentHeight;
+        refreshed.notification.icon = notification.icon;
         refreshed.isRead = false;
         records.erase(found);
         records.insert(records.begin(), std::move(refreshed));

@@ -30,12 +30,14 @@ struct AppNotificationHistory {
         // " — ", line feeds made spaces; empty when nothing follows.
         std::string detail() const;
     };
-    // One sending program: its name, the first location a record of it knows, its counts.
+    // One sending program: its name, the first location and the first icon of its own its records
+    // know, newest first, and its counts.
     struct App {
         std::string name;
         std::optional<std::string> url;
         int total = 0;
         int unread = 0;
+        std::string icon{};
         bool operator==(const App&) const = default;
     };
 

@@ -39,9 +39,12 @@ TEST(AppNotificationHistoryTest, InsertPutsTheNewestFirstRefreshesABannerAndKeep
     const Uuid kept = std::find_if(history.records.begin(), history.records.end(), [](auto& r) {
                           return r.notification.id == "5";
                       })->id;
-    history.insert(sent("5", "App", "again"), kArrived + std::chrono::seconds(5));
+    IslandAppNotification again = sent("5", "App", "again");
+    again.icon = "/icons/again.png";
+    history.insert(again, kArrived + std::chrono::seconds(5));
     EXPECT_EQ(history.records.size(), 200u);
     EXPECT_EQ(history.records.front().notification.title, "again");
+    EXPECT_EQ(history.records.front().notification.icon, "/icons/again.png");
     EXPECT_EQ(history.records.front().id, kept) << "a banner posted again keeps its record";
     EXPECT_FALSE(history.records.front().isRead);
     EXPECT_NE(history.records[1].id, history.records[2].id);
@@ -59,6 +62,21 @@ TEST(AppNotificationHistoryTest, AppsSummariseEachSenderInTheOrderOfItsNewestNot
     EXPECT_EQ(history.recordsFor(std::nullopt).size(), 3u);
     EXPECT_TRUE(history.recordsFor("Nobody").empty());
     EXPECT_TRUE(AppNotificationHistory{}.apps().empty());
+}
+
+// A sender without an entry here shows the icon its newest notification named.
+TEST(AppNotificationHistoryTest, ASendersIconIsTheOneItsNewestNotificationNamed) {
+    AppNotificationHistory history = mailAndChat();
+    for (const char* icon : {"/icons/older.png", "/icons/newer.png"}) {
+        IslandAppNotification chat = sent(icon, "Chat", "Later");
+        chat.icon = icon;
+        history.insert(chat, kArrived);
+    }
+    const auto apps = history.apps();
+    ASSERT_EQ(apps.size(), 2u);
+    EXPECT_EQ(apps[0].name, "Chat");
+    EXPECT_EQ(apps[0].icon, "/icons/newer.png");
+    EXPECT_EQ(apps[1].icon, "") << "Mail named none";
 }
 
 TEST(AppNotificationHistoryTest, EditsTouchOnlyTheRecordsTheyName) {

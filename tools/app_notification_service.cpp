@@ -56,6 +56,7 @@ void AppNotificationService::updateWatching() {
             mirroredNotification(sent.id, sent.appName, sent.summary, sent.body);
         if (mirror_.appOf)
             notification.appURL = mirror_.appOf(sent.desktopEntry, sent.appName);
+        notification.icon = sent.icon;
         mirror(notification);
     });
 }

@@ -92,11 +92,13 @@ TEST_F(AppNotificationServiceTest, MirrorsTheDesktopsNotificationsOnlyWhileTheUs
     enabled = true;
     service.updateWatching();
     ASSERT_TRUE(monitor.started());
-    monitor.send({"1", "Mail", "Lunch", "<b>Ana</b> &amp; Ben", "org.gnome.Evolution"});
+    monitor.send({"1", "Mail", "Lunch", "<b>Ana</b> &amp; Ben", "org.gnome.Evolution",
+                  "/icons/mail-unread.png"});
     ASSERT_EQ(posted.size(), 1u);
     EXPECT_EQ(posted[0].body, "Ana & Ben");
     EXPECT_EQ(posted[0].bodyLines, 1);
     EXPECT_EQ(posted[0].appURL, "/usr/share/applications/org.gnome.Evolution.desktop");
+    EXPECT_EQ(posted[0].icon, "/icons/mail-unread.png") << "the icon the notification named";
     ASSERT_EQ(service.history.get().records.size(), 1u);
     EXPECT_EQ(service.history.get().records[0].notification.title, "Lunch");
 

@@ -16,4 +16,13 @@ double appNotificationContentHeight(const IslandAppNotification& notification,
     return height;
 }
 
+std::string appNotificationIcon(
+    const std::optional<std::string>& appURL, const std::string& ownIcon,
+    const std::function<std::string(const std::string& appLocation)>& iconOfApp) {
+    if (appURL && iconOfApp)
+        if (std::string icon = iconOfApp(*appURL); !icon.empty())
+            return icon;
+    return ownIcon;
+}
+
 }  // namespace korvane

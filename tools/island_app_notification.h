@@ -5,6 +5,7 @@
 // layout builds on; the view side works it out with appNotificationContentHeight() from the line
 // heights of the fonts in use. Plain value, any thread.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,8 @@ struct IslandAppNotification {
     std::optional<std::string> appURL;
     int bodyLines = 0;  // body lines shown
     double contentHeight = 0;
+    // The file of the icon the notification named for itself; empty: none.
+    std::string icon{};
 
     bool operator==(const IslandAppNotification&) const = default;
 };
@@ -36,5 +39,12 @@ struct AppNotificationLineHeights {
 // subtitle, plus `bodyLines` body lines (each rounded up) and 1 when there is at least one.
 double appNotificationContentHeight(const IslandAppNotification& notification,
                                     const AppNotificationLineHeights& lines);
+
+// The icon a notification of that sender shows: the sending application's own, as `iconOfApp`
+// finds it for its location, else the icon the notification named for itself (`ownIcon`); empty
+// when neither is known, and the view draws its badge.
+std::string appNotificationIcon(
+    const std::optional<std::string>& appURL, const std::string& ownIcon,
+    const std::function<std::string(const std::string& appLocation)>& iconOfApp);
 
 }  // namespace korvane

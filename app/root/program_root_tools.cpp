@@ -1,5 +1,7 @@
 #include "app/root/program_root_tools.h"
 
+#include <QIcon>
+
 #include "island/island_features.h"
 #include "island/views/notices/island_app_notification_measure.h"
 #include "platform/files/defaults_store.h"
@@ -24,7 +26,7 @@ ProgramRoot::Usage::Usage(const platform::PlatformPorts& ports, AppSettings& set
     : stats(ports.paths, ports.mainQueue.clock()),
       weeklyReport(ports.mainQueue, ports.defaults.standard(), ports.notifications,
                    {settings.weeklyReportEnabled, settings.onboardingCompleted, stats}),
-      notificationMonitor("", ports.mainQueue),
+      notificationMonitor("", ports.mainQueue, QIcon::themeName().toStdString()),
       appNotifications(ports.mainQueue, ports.workspace) {
     appNotifications.mirrorThrough(AppNotificationMirror{
         .monitor = &notificationMonitor,

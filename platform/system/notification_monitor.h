@@ -20,6 +20,9 @@ struct SentNotification {
     std::string summary;       // the title
     std::string body;          // as sent: it may hold the protocol's markup
     std::string desktopEntry;  // the sender's desktop entry id from its hints; may be empty
+    // The file of the icon the sender named for itself (Notify's app_icon: an icon of the icon
+    // theme, a picture's path or its file URI), found on this computer; empty when none is.
+    std::string icon{};
 
     bool operator==(const SentNotification&) const = default;
 };

@@ -62,9 +62,9 @@ void IslandNoticeViewModel::refresh() {
     atTop_ = metrics.edge == IslandEdge::top;
     edgeInset_ = notice_ ? islandNoticeEdgeInset(metrics, notice_->layout().kind) : 0;
     appIcon_ = QUrl();
-    if (const auto* notification = notificationOf();
-        notification && notification->appURL && iconOf_) {
-        const std::string icon = iconOf_(*notification->appURL);
+    if (const auto* notification = notificationOf()) {
+        const std::string icon =
+            appNotificationIcon(notification->appURL, notification->icon, iconOf_);
         if (!icon.empty())
             appIcon_ = QUrl::fromLocalFile(ui::qtString(icon));
     }

@@ -141,6 +141,32 @@ TEST(IslandNoticeViewModelTest, AMirroredNotificationIsAnnouncedBySenderWithEach
     EXPECT_EQ(rig.view->accessibleValue(), "");
 }
 
+// A mirrored notification shows its sender's icon, else the icon it named for itself; only with
+// neither the badge: every notification showed the badge where its sender had no entry found.
+TEST(IslandNoticeViewModelTest, AMirroredNotificationShowsItsSendersIconElseItsOwn) {
+    NoticeRig rig;
+    IslandNoticeViewModel view(rig.model, rig.actions, [](const std::string& app) {
+        return app == "/apps/mail.desktop" ? std::string("/icons/mail.png") : std::string();
+    });
+    const struct {
+        std::optional<std::string> sender;
+        std::string own;
+        const char* shown;
+    } cases[] = {
+        {.sender = "/apps/mail.desktop", .own = "/icons/own.png", .shown = "/icons/mail.png"},
+        {.sender = "/apps/iconless.desktop", .own = "/icons/own.png", .shown = "/icons/own.png"},
+        {.sender = std::nullopt, .own = "/icons/own.png", .shown = "/icons/own.png"},
+        {.sender = std::nullopt, .own = "", .shown = ""},
+    };
+    for (const auto& c : cases) {
+        IslandAppNotification sent{"n/1", "Mail", "Lunch", "", "", c.sender, 0};
+        sent.icon = c.own;
+        rig.show(sent);
+        EXPECT_EQ(view.appIcon().toLocalFile().toStdString(), c.shown)
+            << c.sender.value_or("no sender") << ", " << c.own;
+    }
+}
+
 TEST(IslandNoticeViewModelTest, ALevelReadsAsItsRoundedPercentageAndANonNumberAsNothing) {
     const struct {
         IslandLevel level;

@@ -89,10 +89,9 @@ std::optional<std::string> IslandNotificationsPageModel::shownApp() const {
     return std::nullopt;
 }
 
-QString IslandNotificationsPageModel::iconFor(const std::optional<std::string>& appURL) const {
-    if (!appURL || !iconOf_)
-        return {};
-    const std::string icon = iconOf_(*appURL);
+QString IslandNotificationsPageModel::iconFor(const std::optional<std::string>& appURL,
+                                              const std::string& ownIcon) const {
+    const std::string icon = appNotificationIcon(appURL, ownIcon, iconOf_);
     return icon.empty() ? QString() : QUrl::fromLocalFile(ui::qtString(icon)).toString();
 }
 
@@ -122,8 +121,8 @@ QVariantList IslandNotificationsPageModel::apps() const {
     list.push_back(entry(pageText("All"), {}, "tray.full.fill",
                          static_cast<int>(history.records.size()), history.unreadCount(), !shown));
     for (const auto& app : history.apps())
-        list.push_back(entry(ui::qtString(app.name), iconFor(app.url), "app.badge.fill", app.total,
-                             app.unread, shown == app.name));
+        list.push_back(entry(ui::qtString(app.name), iconFor(app.url, app.icon), "app.badge.fill",
+                             app.total, app.unread, shown == app.name));
     return list;
 }
 
@@ -174,7 +173,7 @@ QVariantList IslandNotificationsPageModel::rows() const {
             {"time", ui::qtString(time)},
             {"fullDate", ui::qtString(fullDate)},
             {"unread", !record.isRead},
-            {"icon", iconFor(sent.appURL)},
+            {"icon", iconFor(sent.appURL, sent.icon)},
             {"headlineRightToLeft", isRightToLeftText(headline)},
             {"detailRightToLeft", isRightToLeftText(detail)},
             {"readLabel", record.isRead ? pageText("Mark as Unread") : pageText("Mark as Read")},

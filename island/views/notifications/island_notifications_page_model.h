@@ -100,7 +100,9 @@ private:
     // The chosen program while the history still has it; none (All) otherwise.
     std::optional<std::string> shownApp() const;
     void endConfirming();
-    QString iconFor(const std::optional<std::string>& appURL) const;
+    // The icon shown for a sender at that location, with the icon a notification named for
+    // itself; empty: the badge.
+    QString iconFor(const std::optional<std::string>& appURL, const std::string& ownIcon) const;
 
     AppNotificationService& service_;
     NotificationBannerWatcher& banners_;

@@ -2,6 +2,9 @@
 
 #include <dbus/dbus.h>
 
+#include <QString>
+#include <QUrl>
+
 #include <chrono>
 #include <map>
 #include <optional>
@@ -43,8 +46,22 @@ constexpr std::size_t kWaitingLimit = 64;
 
 }  // namespace
 
-NotificationMonitorDbus::NotificationMonitorDbus(std::string address, Executor& main)
-    : address_(std::move(address)), main_(main) {}
+NotificationMonitorDbus::NotificationMonitorDbus(std::string address, Executor& main,
+                                                 std::string iconTheme)
+    : address_(std::move(address)),
+      main_(main),
+      icons_(iconTheme.empty() ? "hicolor" : std::move(iconTheme), IconTheme::xdgBaseFolders(),
+             IconTheme::xdgPixmapFolders()) {}
+
+std::string NotificationMonitorDbus::iconFile(const std::string& named) {
+    std::string name = named;
+    // A picture's address: a file URI, its path percent-encoded.
+    if (name.starts_with("file://"))
+        name = QUrl(QString::fromStdString(name)).toLocalFile().toStdString();
+    // At the size the island's cards ask for the sender's icon.
+    const auto found = icons_.find(name, 64);
+    return found ? found->string() : std::string();
+}
 
 NotificationMonitorDbus::~NotificationMonitorDbus() {
     stop();
@@ -127,6 +144,8 @@ void NotificationMonitorDbus::read(DBusConnection* connection) {
     while (running_ && dbus_connection_read_write(connection, 100)) {
         while (DBusMessage* message = dbus_connection_pop_message(connection)) {
             if (auto call = notifyCallOf(message); call && call->notification.appName != kOwnName) {
+                if (!call->icon.empty())
+                    call->notification.icon = iconFile(call->icon);
                 const std::string key =
                     callKey(dbus_message_get_sender(message), dbus_message_get_serial(message));
                 if (call->replaces != 0) {

@@ -10,8 +10,10 @@
 // its own). GTK programs that notify through org.gtk.Notifications are heard too: each
 // AddNotification's title and body, its application id as the name and desktop entry, under an id
 // of the sender, the application and its notification id (one sent again under the same ids is
-// the same banner). Texts past 64 KB are cut there and then; malformed calls are skipped. The
-// program's own notifications (sent as "Korvane") are not handed over.
+// the same banner). A Notify call's own icon (its app_icon) is looked up on the reader's thread: a
+// picture's path or file URI as it stands, an icon's name in the desktop's icon theme, then
+// hicolor and the pixmaps. Texts past 64 KB are cut there and then; malformed calls are skipped.
+// The program's own notifications (sent as "Korvane") are not handed over.
 
 #include <atomic>
 #include <functional>
@@ -19,6 +21,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/linux/files/icons/icon_theme.h"
 #include "platform/system/notification_monitor.h"
 
 struct DBusConnection;
@@ -32,8 +35,8 @@ namespace korvane::platform {
 class NotificationMonitorDbus final : public NotificationMonitor {
 public:
     // `address`: the bus, empty for the session bus of the environment. `main` runs the handler
-    // and outlives the monitor.
-    NotificationMonitorDbus(std::string address, Executor& main);
+    // and outlives the monitor. `iconTheme`: the desktop's icon theme, empty for hicolor alone.
+    NotificationMonitorDbus(std::string address, Executor& main, std::string iconTheme = {});
     ~NotificationMonitorDbus() override;
     NotificationMonitorDbus(const NotificationMonitorDbus&) = delete;
     NotificationMonitorDbus& operator=(const NotificationMonitorDbus&) = delete;
@@ -43,9 +46,13 @@ public:
 
 private:
     void read(DBusConnection* connection);
+    // The file of the icon a Notify call names; empty when this computer has none. The reader's
+    // thread only.
+    std::string iconFile(const std::string& named);
 
     std::string address_;
     Executor& main_;
+    IconTheme icons_;
     std::shared_ptr<std::function<void(const SentNotification&)>> handler_;
     std::atomic<bool> running_{false};
     std::thread reader_;

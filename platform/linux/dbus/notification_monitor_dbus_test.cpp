@@ -7,12 +7,17 @@
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QVariantMap>
+#include <QUrl>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "core/scheduling/manual_scheduler.h"
 #include "core/testing/event_deadline.h"
+#include "core/testing/temp_folder.h"
 #include "platform/testing/bus/notification_server.h"
+#include "platform/testing/data_folders.h"
 #include "platform/testing/gui_application.h"
 #include "platform/testing/private_session_bus.h"
 
@@ -42,7 +47,7 @@ protected:
     // Sends a notification as another program does, on a connection of its own, and waits until
     // the server answered; the server's id for it.
     uint notify(const QString& app, const QString& title, const QString& body,
-                const QVariantMap& hints = {}, uint replaces = 0) {
+                const QVariantMap& hints = {}, uint replaces = 0, const QString& icon = {}) {
         QDBusConnection sender =
             // Named after the bus: a connection of the name made for an earlier test's bus is
             // that bus's, and gone with it.
@@ -51,7 +56,7 @@ protected:
         QDBusMessage call = QDBusMessage::createMethodCall(
             "org.freedesktop.Notifications", "/org/freedesktop/Notifications",
             "org.freedesktop.Notifications", "Notify");
-        call << app << replaces << QString() << title << body << QStringList() << hints << -1;
+        call << app << replaces << icon << title << body << QStringList() << hints << -1;
         QDBusPendingCall pending = sender.asyncCall(call);
         const auto deadline = std::chrono::steady_clock::now() + korvane::testing::kEventDeadline;
         while (!pending.isFinished() && std::chrono::steady_clock::now() < deadline) {
@@ -122,6 +127,42 @@ TEST_F(NotificationMonitorDbusTest, AProgramOfTheSameUserMayMonitorAnotherProgra
     notify("Mail", "After", "stopping");
     // The server has answered the call; a monitor still running would have read it by now.
     EXPECT_EQ(waitForNotifications(3, 1s).size(), 2u) << "a stopped monitor still handed one over";
+}
+
+// A notification's own icon is the file it names: an icon of the desktop's theme by its name, a
+// picture by its path or its file URI; a name this computer has no icon of gives none. Every
+// notification showed one generic icon: the icon it named was dropped.
+TEST_F(NotificationMonitorDbusTest, ANotificationsOwnIconIsTheFileItNames) {
+    korvane::testing::TempFolder temp;
+    const std::filesystem::path themed = temp.path() / "icons" / "Custom" / "48x48" / "apps";
+    std::filesystem::create_directories(themed);
+    std::ofstream(temp.path() / "icons" / "Custom" / "index.theme")
+        << "[Icon Theme]\nName=Custom\nDirectories=48x48/apps\n\n[48x48/apps]\nSize=48\n";
+    std::ofstream(themed / "mail-unread.png") << "png";
+    const std::filesystem::path picture = temp.path() / "chat pictures" / "ben.png";
+    std::filesystem::create_directories(picture.parent_path());
+    std::ofstream(picture) << "png";
+    const testing::DataFolders folders(temp.path());
+    NotificationMonitorDbus monitor(address_, main_, "Custom");
+    ASSERT_TRUE(monitor.start([&](const SentNotification& n) { seen_.push_back(n); }));
+
+    const struct {
+        QString icon;
+        std::string file;
+    } cases[] = {
+        {"mail-unread", (themed / "mail-unread.png").string()},
+        {QString::fromStdString(picture.string()), picture.string()},
+        {QUrl::fromLocalFile(QString::fromStdString(picture.string())).toString(),
+         picture.string()},
+        {"no-such-icon", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        notify("Mail", c.icon, "body", {}, 0, c.icon);
+    const auto seen = waitForNotifications(std::size(cases));
+    ASSERT_EQ(seen.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(seen[i].icon, cases[i].file) << cases[i].icon.toStdString();
 }
 
 // Texts past 64 KB are cut where a character ends, never inside one: the cut falls in the middle

@@ -1,19 +1,20 @@
-// The desktop's applications as the main thread asks for them: their entries are read off it.
+// The desktop's applications as the main thread asks for them: their entries are read off it, and
+// their icons come from the desktop's icon theme.
 
 #include "platform/linux/x11/desktop_applications_x11.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <fstream>
-#include <map>
 #include <future>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/testing/event_deadline.h"
 #include "core/testing/temp_folder.h"
+#include "platform/testing/data_folders.h"
 #include "platform/testing/gui_application.h"
 
 namespace korvane::platform {
@@ -22,26 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-// Points XDG_DATA_HOME at `folder` and XDG_DATA_DIRS at nothing else, for the test's span.
-class DataFolders {
-public:
-    explicit DataFolders(const fs::path& folder) {
-        for (const char* name : {"XDG_DATA_HOME", "XDG_DATA_DIRS"})
-            if (const char* value = std::getenv(name))
-                kept_.emplace_back(name, value);
-        ::setenv("XDG_DATA_HOME", folder.c_str(), 1);
-        ::setenv("XDG_DATA_DIRS", (folder / "none").c_str(), 1);
-    }
-    ~DataFolders() {
-        ::unsetenv("XDG_DATA_HOME");
-        ::unsetenv("XDG_DATA_DIRS");
-        for (const auto& [name, value] : kept_)
-            ::setenv(name.c_str(), value.c_str(), 1);
-    }
-
-private:
-    std::vector<std::pair<std::string, std::string>> kept_;
-};
+using testing::DataFolders;
 
 TEST(DesktopApplicationsX11Test, TheMainThreadsLookUpsNeverReadTheEntries) {
     testing::coreApplication();

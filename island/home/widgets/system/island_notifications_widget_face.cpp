@@ -40,10 +40,9 @@ IslandWidgetFace islandNotificationsWidgetFace(
             names.push_back(app.name);
         face.caption = conjunctionList(names, locale);
     }
-    for (std::size_t i = 0; i < unreadApps.size() && i < kNotificationsWidgetIcons; ++i) {
-        const auto& url = unreadApps[i].url;
-        face.accessoryIcons.push_back(url && iconOf ? iconOf(*url) : std::string());
-    }
+    for (std::size_t i = 0; i < unreadApps.size() && i < kNotificationsWidgetIcons; ++i)
+        face.accessoryIcons.push_back(
+            appNotificationIcon(unreadApps[i].url, unreadApps[i].icon, iconOf));
     return face;
 }
 

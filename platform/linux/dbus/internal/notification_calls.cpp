@@ -64,7 +64,6 @@ std::optional<NotifyCall> notifyCallOf(DBusMessage* message) {
         return std::nullopt;
     NotifyCall call;
     SentNotification& notification = call.notification;
-    std::string icon;
     if (!nextText(args, notification.appName) ||
         dbus_message_iter_get_arg_type(&args) != DBUS_TYPE_UINT32)
         return std::nullopt;
@@ -72,7 +71,7 @@ std::optional<NotifyCall> notifyCallOf(DBusMessage* message) {
     dbus_message_iter_get_basic(&args, &replaces);
     call.replaces = replaces;
     dbus_message_iter_next(&args);
-    if (!nextText(args, icon) || !nextText(args, notification.summary) ||
+    if (!nextText(args, call.icon) || !nextText(args, notification.summary) ||
         !nextText(args, notification.body))
         return std::nullopt;
     // The actions, then the hints.

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "platform/system/notification_monitor.h"
 
@@ -18,11 +19,12 @@ namespace korvane::platform::internal {
 
 inline constexpr std::size_t kNotificationTextLimit = 64 * 1024;
 
-// A Notify call as read: its notification (without an id) and the banner it replaces (0: a new
-// one).
+// A Notify call as read: its notification (without an id or an icon file), the banner it replaces
+// (0: a new one) and the icon it names as sent (an icon name, a path or a file URI; empty: none).
 struct NotifyCall {
     SentNotification notification;
     std::uint32_t replaces = 0;
+    std::string icon;
 };
 
 std::optional<NotifyCall> notifyCallOf(DBusMessage* message);
