@@ -6,7 +6,7 @@ namespace korvane::app {
 
 std::string previewAppIcon(std::string_view iconName) {
     // At the size the program's application tiles ask for.
-    static platform::IconTheme theme("hicolor", platform::IconTheme::xdgBaseFolders(),
+    static platform::IconTheme theme("Adwaita", platform::IconTheme::xdgBaseFolders(),
                                      platform::IconTheme::xdgPixmapFolders());
     const auto file = theme.find(iconName, 64);
     return file ? file->string() : std::string();
@@ -15,6 +15,16 @@ std::string previewAppIcon(std::string_view iconName) {
 platform::DesktopApplication previewApp(const std::string& id, const std::string& name,
                                         std::string_view iconName) {
     return {id, name, "/usr/share/applications/" + id + ".desktop", previewAppIcon(iconName)};
+}
+
+std::string previewSenderIcon(std::string_view appName) {
+    if (appName == "Mail")
+        return previewAppIcon("mail-unread");
+    if (appName == "Chat")
+        return previewAppIcon("user-available");
+    if (appName == "Calendar")
+        return previewAppIcon("x-office-calendar");
+    return {};
 }
 
 }  // namespace korvane::app

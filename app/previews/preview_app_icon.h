@@ -1,10 +1,11 @@
 #pragma once
 
 // The applications of the pictures of views that list them: previewAppIcon, the icon file the
-// desktop's applications show for an entry's Icon= name, looked up as the program looks them up
-// (the icon theme, hicolor, the pixmaps), empty when this computer has no icon of that name; and
-// previewApp, an installed application of that id, name and icon, its entry where the desktop
-// keeps its entries. Main thread.
+// desktop shows for an entry's Icon= name, looked up as the program looks them up (the pictures'
+// icon theme, Adwaita, then hicolor and the pixmaps), empty when this computer has no icon of that
+// name; previewApp, an installed application of that id, name and icon, its entry where the
+// desktop keeps its entries; and previewSenderIcon, the icon the pictures' senders of
+// notifications ("Mail", "Chat", "Calendar") name for themselves. Main thread.
 
 #include <string>
 #include <string_view>
@@ -17,5 +18,7 @@ std::string previewAppIcon(std::string_view iconName);
 
 platform::DesktopApplication previewApp(const std::string& id, const std::string& name,
                                         std::string_view iconName);
+
+std::string previewSenderIcon(std::string_view appName);
 
 }  // namespace korvane::app

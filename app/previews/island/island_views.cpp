@@ -12,6 +12,7 @@
 #include "app/previews/island/picture_battery_service.h"
 #include "app/previews/island/picture_music.h"
 #include "app/previews/island/wallpaper/picture_wallpaper_service.h"
+#include "app/previews/preview_app_icon.h"
 #include "core/localized.h"
 #include "core/scheduling/manual_scheduler.h"
 #include "dictation/indicator/dictation_indicator.h"
@@ -231,6 +232,8 @@ std::vector<std::pair<std::string, IslandNotice::Content>> droppedNoticePictures
                                  "See you tomorrow",
                                  std::nullopt,
                                  1};
+    mail.icon = previewSenderIcon(mail.appName);
+    hebrew.icon = previewSenderIcon(hebrew.appName);
 
     return {
         {"level", IslandLevel{IslandLevel::Kind::volume(IslandOutput::speakers), 0.53, false}},

@@ -307,12 +307,16 @@ public:
             settings.islandHomeWidgets.set(widgets);
             // Unread notices of two programs, one of them read already.
             notifications_.history.update([&](AppNotificationHistory& history) {
-                history.insert({"1", "Mail", "Lunch on Friday?", "", "", std::nullopt},
+                const auto sent = [](const char* id, const char* app, const char* title) {
+                    IslandAppNotification notification{id, app, title, "", "", std::nullopt};
+                    notification.icon = previewSenderIcon(app);
+                    return notification;
+                };
+                history.insert(sent("1", "Mail", "Lunch on Friday?"),
                                clock_.now() - std::chrono::minutes(40));
-                history.insert({"2", "Chat", "Standup moved", "", "", std::nullopt},
+                history.insert(sent("2", "Chat", "Standup moved"),
                                clock_.now() - std::chrono::minutes(12));
-                history.insert({"3", "Mail", "Invoice", "", "", std::nullopt},
-                               clock_.now() - std::chrono::minutes(3));
+                history.insert(sent("3", "Mail", "Invoice"), clock_.now() - std::chrono::minutes(3));
                 history.markRead("1");
             });
             displayOutputs_.displays = {pictureDisplayOutput(1, "Built-in Display", 0, true),

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/previews/preview_app_icon.h"
 #include "core/logger.h"
 #include "core/scheduling/manual_scheduler.h"
 #include "island/island_model.h"
@@ -23,9 +24,12 @@ namespace {
 
 enum class NotificationsPreviewState { all, oneApp, confirm, rightToLeft, empty, mirrorOff };
 
+// A notification of a sender that has no entry here, with the icon it named for itself.
 IslandAppNotification previewSent(const char* banner, const char* app, const char* title,
                                   const char* subtitle, const char* body) {
-    return {banner, app, title, subtitle, body, std::nullopt};
+    IslandAppNotification sent{banner, app, title, subtitle, body, std::nullopt};
+    sent.icon = previewSenderIcon(app);
+    return sent;
 }
 
 // A fixed afternoon, so that the pictures' times stay put: Wednesday 10 June 2026, 15:00 UTC.
