@@ -144,6 +144,7 @@ Item {
 
                     // The keys as the Shortcut pane draws them.
                     KeycapView {
+                        dark: OnboardingTheme.dark
                         caps: page.practice.keycaps
                         spoken: page.practice.keysText
                     }

@@ -110,6 +110,7 @@ Item {
 
                         // The key as the Shortcut pane draws it.
                         KeycapView {
+                            dark: OnboardingTheme.dark
                             caps: [keyRow.modelData.key]
                             spoken: keyRow.modelData.key
                         }
@@ -162,6 +163,7 @@ Item {
                             spacing: ThemeMetrics.spacingM
 
                             KeycapView {
+                                dark: OnboardingTheme.dark
                                 caps: comboCell.modelData.keycaps
                                 spoken: comboCell.modelData.text
                             }

@@ -53,6 +53,15 @@ QtObject {
     readonly property color controlKnob: "#ffffff"
     readonly property color controlKnobEdge: Qt.rgba(textPrimary.r, textPrimary.g, textPrimary.b, 0.2)
     readonly property color activeFillPressed: Qt.darker(activeFill, 1.15)
+    // A key cap (KeycapView): on the light windows a control's white face on a faint edge with
+    // the text colour; on the island and the dark windows a faint light face and edge under light
+    // text.
+    readonly property color keycapFill: controlFill
+    readonly property color keycapEdge: Qt.rgba(textPrimary.r, textPrimary.g, textPrimary.b, 0.12)
+    readonly property color keycapText: textPrimary
+    readonly property color keycapFillOnDark: Qt.rgba(1, 1, 1, 0.14)
+    readonly property color keycapEdgeOnDark: Qt.rgba(1, 1, 1, 0.12)
+    readonly property color keycapTextOnDark: Qt.rgba(1, 1, 1, 0.9)
     // The program's tooltip, alike on the light windows and on the island's black: light text on
     // a dark grey card whose faint light edge keeps it apart from the black.
     readonly property color toolTipFill: "#2c2c2e"

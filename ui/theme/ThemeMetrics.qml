@@ -180,6 +180,19 @@ QtObject {
     // A scroll bar's handle while it shows.
     readonly property real scrollHandleOpacity: 0.75
 
+    // A shortcut's key caps (KeycapView), one look wherever a shortcut is shown: a cap 26 high and
+    // at least 24 wide, its label padded 6 at each side, corners of 6, caps 5 apart; in the
+    // island's tight rows a cap 19 high and at least 19 wide, padded 5, caps 3 apart.
+    readonly property int keycapHeight: 26
+    readonly property int keycapMinWidth: 24
+    readonly property int keycapPadding: 6
+    readonly property int keycapRadius: 6
+    readonly property int keycapSpacing: 5
+    readonly property int keycapSmallHeight: 19
+    readonly property int keycapSmallMinWidth: 19
+    readonly property int keycapSmallPadding: 5
+    readonly property int keycapSmallSpacing: 3
+
     // Corner radii.
     readonly property int radiusSmall: 7
     // A model's symbol tile on a settings row.

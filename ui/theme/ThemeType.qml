@@ -17,6 +17,10 @@ QtObject {
     readonly property int fontCaption: 10
     // Small badges on a row (“In Use”, “Update available”).
     readonly property int fontCaption2: 9
+    // A key cap's label (KeycapView): 13, and 11 in the island's tight rows, never smaller, so
+    // that a key's name reads whole wherever it stands.
+    readonly property int keycapFont: 13
+    readonly property int keycapSmallFont: 11
     readonly property string monospaceFamily: "JetBrains Mono"
 
     readonly property int islandMusicTitleFont: 14

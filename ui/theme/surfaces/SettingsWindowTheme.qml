@@ -49,16 +49,8 @@ QtObject {
         return Qt.lighter(tone, 1.12)
     }
 
-    // The shortcut settings: key caps, the recorders, the well, its editor and the info popup.
-    readonly property int keycapSpacing: 5
-    readonly property int keycapMinWidth: 24
-    readonly property int keycapHeight: 26
-    readonly property int keycapPadding: 6
-    readonly property int keycapRadius: 6
-    readonly property int keycapFont: 13
-    readonly property color keycapFill: "#ffffff"
-    readonly property color keycapEdge: Qt.rgba(ThemeColours.textPrimary.r, ThemeColours.textPrimary.g,
-                                                ThemeColours.textPrimary.b, 0.12)
+    // The shortcut settings: the recorders, the well, its editor and the info popup (the key
+    // caps are KeycapView's own).
     readonly property int recorderMinWidth: 150
     readonly property int recorderHeight: 24
     readonly property int wellSpacing: 6
