@@ -7,22 +7,18 @@
 #include "core/logger.h"
 #include "core/observable.h"
 #include "core/scheduling/manual_scheduler.h"
-#include "dictation/engines/local/llama_polish_engine.h"
-#include "dictation/polish/polish_engine_factory.h"
 #include "dictation/polish_models/polish_model_manager.h"
 #include "dictation/speech_models/model_manager.h"
 #include "dictation/views/hud/recording_hud_view_model.h"
 #include "dictation/views/speech_models/model_settings_view_model.h"
 #include "dictation/views/speech_models/polish_model_rows_view_model.h"
 #include "dictation/views/translation/translation_result_view_model.h"
-#include "dictation/views/translation/translation_settings_view_model.h"
 #include "dictation/views/vocabulary/vocabulary_settings_view_model.h"
 #include "dictation/vocabulary/vocabulary_store.h"
 #include "platform/files/defaults_store.h"
 #include "platform/platform_ports.h"
 #include "platform/sim/files/defaults_store_sim.h"
 #include "settings/app_settings.h"
-#include "settings/settings_router.h"
 
 namespace korvane::app {
 namespace {
@@ -43,25 +39,10 @@ public:
     explicit DictationViewEnvironment(const platform::PlatformPorts& ports)
         : settings(ports.defaults.standard(),
                    AppSettingsPlatform{ports.defaults, ports.paths, ports.mainQueue}),
-          vocabulary(ports.paths, ports.mainQueue),
-          localModel(localModelQueue),
-          textEngines(settings, localEngines(localModel, ports.mainQueue)) {}
+          vocabulary(ports.paths, ports.mainQueue) {}
 
     AppSettings settings;
-    SettingsRouter router;
     VocabularyStore vocabulary;
-    // The on-device model's runner over a queue that never runs: no model is installed.
-    ManualExecutor localModelQueue;
-    LlamaPolishEngine localModel;
-    PolishEngineFactory textEngines;
-
-private:
-    static PolishEngineEnvironment localEngines(LocalTextGenerator& generator, Executor& queue) {
-        PolishEngineEnvironment environment;
-        environment.generator = &generator;
-        environment.mainQueue = &queue;
-        return environment;
-    }
 };
 
 // Builds a view model over a new environment and hands the environment to it.
@@ -312,16 +293,6 @@ void registerDictationViews(ViewRegistry& registry) {
                        return card;
                    },
                    QSize(420, 330)});
-    addDictationView(registry,
-                     {"TranslationSettingsView",
-                      dictationView("TranslationSettingsView.qml"),
-                      [](const platform::PlatformPorts& ports) {
-                          return overOwnEnvironment(ports, [](DictationViewEnvironment& services) {
-                              return std::make_unique<TranslationSettingsViewModel>(
-                                  services.settings, services.textEngines, services.router);
-                          });
-                      },
-                      {}});
     addDictationView(registry, {"VocabularySettingsView",
                                 dictationView("VocabularySettingsView.qml"),
                                 [](const platform::PlatformPorts& ports) {

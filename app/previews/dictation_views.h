@@ -8,7 +8,7 @@
 namespace korvane::app {
 
 // Adds the recording HUD in each of its states ("RecordingHUDView..."), "TranslationResultView",
-// "TranslationSettingsView", "VocabularySettingsView" (with rules), "VocabularySettingsViewEmpty",
+// "VocabularySettingsView" (with rules), "VocabularySettingsViewEmpty",
 // "ModelSettingsView" (models in every state, with retired files), "ModelSettingsViewFresh"
 // (nothing downloaded) and the polish-model row in each state ("PolishModelRow...").
 void registerDictationViews(ViewRegistry& registry);

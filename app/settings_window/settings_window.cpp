@@ -17,6 +17,7 @@
 #include "app/settings_window/settings_window_view_model.h"
 #include "app/settings_window/shortcuts/shortcut_settings_view_model.h"
 #include "app/settings_window/statistics/stats_settings_view_model.h"
+#include "app/settings_window/translation/translation_page_model.h"
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/sessions/assistant_session_store.h"
 #include "assistant/views/history/history_settings_view_model.h"
@@ -30,7 +31,6 @@
 #include "dictation/views/cleanup/cleanup_settings_view_model.h"
 #include "dictation/views/recording/dictation_recording_page_model.h"
 #include "dictation/views/speech_models/model_settings_view_model.h"
-#include "dictation/views/translation/translation_settings_view_model.h"
 #include "dictation/views/vocabulary/vocabulary_settings_view_model.h"
 #include "dictation/vocabulary/vocabulary_store.h"
 #include "island/island_features.h"
@@ -161,7 +161,8 @@ QString dictationPageSource(const char* file) {
 
 // The pages the Dictation pane pushes (its History page comes with the window's maker).
 void addDictationPages(std::vector<SettingsWindowViewModel::Page>& pages,
-                       const DictationSettingsServices& services, SettingsRouter& router) {
+                       const DictationSettingsServices& services,
+                       const ShortcutCaptureEnvironment& capture, SettingsRouter& router) {
     pages.push_back({DictationSettingsPage::speechModel,
                      dictationPageSource("ModelSettingsView.qml"),
                      [services]() -> std::unique_ptr<QObject> {
@@ -193,21 +194,22 @@ void addDictationPages(std::vector<SettingsWindowViewModel::Page>& pages,
                              &PolishModelManager::shared().states);
                      }});
     pages.push_back({DictationSettingsPage::translation,
-                     dictationPageSource("TranslationSettingsView.qml"),
-                     [services, &router]() -> std::unique_ptr<QObject> {
-                         return std::make_unique<TranslationSettingsViewModel>(
-                             AppSettings::shared(), services.engines, router);
+                     QStringLiteral("qrc:/qt/qml/Korvane/App/TranslationSettingsView.qml"),
+                     [services, capture, &router]() -> std::unique_ptr<QObject> {
+                         return std::make_unique<TranslationPageModel>(
+                             AppSettings::shared(), services.engines, router, capture);
                      }});
 }
 
 std::vector<SettingsWindowViewModel::Page> programSettingsPages(
     const std::function<std::unique_ptr<QObject>()>& downloadsPage,
-    const std::optional<DictationSettingsServices>& dictation, SettingsRouter& router,
+    const std::optional<DictationSettingsServices>& dictation,
+    const std::optional<ShortcutCaptureEnvironment>& shortcutCapture, SettingsRouter& router,
     const IslandSettingsServices* island,
     const std::function<std::unique_ptr<QObject>()>& dictationHistoryPage) {
     std::vector<SettingsWindowViewModel::Page> pages;
-    if (dictation)
-        addDictationPages(pages, *dictation, router);
+    if (dictation && shortcutCapture)
+        addDictationPages(pages, *dictation, *shortcutCapture, router);
     if (dictationHistoryPage)
         pages.push_back({DictationSettingsPage::history,
                          QStringLiteral("qrc:/qt/qml/Korvane/App/DictationHistoryView.qml"),
@@ -296,7 +298,7 @@ SettingsWindow::SettingsWindow(QQmlEngine& engine, platform::FileChooser& fileCh
     }
     viewModel_ = std::make_unique<SettingsWindowViewModel>(
         router_, std::move(panes),
-        programSettingsPages(downloadsPage, dictation, router_, island_.get(),
+        programSettingsPages(downloadsPage, dictation, shortcutCapture, router_, island_.get(),
                              dictationHistoryPage),
         programSettingsCatalogue(), localizedSettingsString);
 }

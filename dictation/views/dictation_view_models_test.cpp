@@ -194,23 +194,6 @@ TEST_F(DictationViewModelsTest, TranslationPagePicksTheLanguageAndListsEveryEngi
     EXPECT_EQ(page.enginePicker()->options()[0].label, QString::fromStdString(catalogue[0].name));
 }
 
-// Switching translation off keeps the user's shortcut; switching on brings it back.
-TEST_F(DictationViewModelsTest, TranslateDictationRowRestoresTheUsersShortcut) {
-    TranslateDictationRowModel row(settings);
-    Shortcut own = DefaultShortcuts::translate();
-    own.mode = ShortcutMode::hold;
-    settings.translateShortcut.set(own);
-    EXPECT_TRUE(row.enabled());
-    EXPECT_EQ(row.editorCaption(),
-              QStringLiteral("Hold to record a translation; release to insert it."));
-
-    row.setEnabled(false);
-    EXPECT_FALSE(settings.translateShortcut.get());
-    EXPECT_FALSE(row.keycaps().isEmpty()) << "the shortcut shown is the one kept";
-    row.setEnabled(true);
-    EXPECT_EQ(settings.translateShortcut.get(), own);
-}
-
 TEST_F(DictationViewModelsTest, TranslationCardCopiesAndSaysSoForItsOwnMoment) {
     platform::PasteboardSim pasteboard;
     int closes = 0;

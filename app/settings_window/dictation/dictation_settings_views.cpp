@@ -5,6 +5,7 @@
 #include "app/previews/idle_model_manager.h"
 #include "app/settings_window/dictation/dictation_settings_view_model.h"
 #include "app/settings_window/engine_models/engine_models_view_model.h"
+#include "app/settings_window/translation/translation_page_model.h"
 #include "assistant/claude/claude_code_config.h"
 #include "core/logger.h"
 #include "core/notification_center.h"
@@ -205,6 +206,19 @@ void addCleanupPages(ViewRegistry& registry) {
     }
 }
 
+// The Translation page at a first start: its shortcut on, the on-device engine not downloaded.
+void addTranslationPage(ViewRegistry& registry) {
+    addDictationPageView(registry, "TranslationSettingsView",
+                         "qrc:/qt/qml/Korvane/App/TranslationSettingsView.qml", QSize(),
+                         [](DictationPagePreview& preview) {
+                             preview.onDeviceInstalled = false;
+                             return std::make_unique<TranslationPageModel>(
+                                 preview.settings, preview.engines, preview.router,
+                                 ShortcutCaptureEnvironment{preview.monitors,
+                                                            preview.notifications});
+                         });
+}
+
 // The user's remote engines as the Engine Models pane lists them: a local server, a cloud
 // provider and Claude Code in a project folder.
 std::vector<RemoteModel> sampleRemoteModels(const platform::PlatformPorts& ports) {
@@ -284,6 +298,7 @@ void registerDictationSettingsViews(ViewRegistry& registry) {
     addDictationPanes(registry);
     addRecordingPages(registry);
     addCleanupPages(registry);
+    addTranslationPage(registry);
     addEngineModelsPages(registry);
 }
 

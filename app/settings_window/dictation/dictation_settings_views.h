@@ -1,7 +1,7 @@
 #pragma once
 
-// The Dictation pane, its Recording and Cleanup pages and the Engine Models pane in the view
-// registry.
+// The Dictation pane, its Recording, Cleanup and Translation pages and the Engine Models pane in
+// the view registry.
 
 #include <QObject>
 #include <memory>
@@ -12,9 +12,9 @@ namespace korvane::app {
 
 // Adds "DictationSettingsView-<engine>" for each speech-model engine, "DictationRecordingPage"
 // with its meter off, silent, "-green", "-yellow", "-red" and with the threshold "-mark", and
-// "CleanupSettingsView-<ready|notReady|remote>", and "EngineModelsView" as at a first start and
-// "-downloading", "-failed" and "-update" (with leftover folders), the last three with remote
-// engines.
+// "CleanupSettingsView-<ready|notReady|remote>", "TranslationSettingsView" at a first start, and
+// "EngineModelsView" as at a first start and "-downloading", "-failed" and "-update" (with
+// leftover folders), the last three with remote engines.
 void registerDictationSettingsViews(ViewRegistry& registry);
 
 // The Cleanup page's view model as "CleanupSettingsView-ready" draws it, over settings and engines

@@ -3,6 +3,7 @@
 #include "core/localized.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_shortcuts.h"
+#include "settings/shortcuts/default_shortcuts.h"
 
 namespace korvane {
 namespace {
@@ -167,6 +168,40 @@ std::unique_ptr<ShortcutRowModel> makeStartRecordingRow(ShortcutRowMaker& make,
                                     : localizable("ShortcutSettings",
                                                   "Press your shortcut to start recording; press "
                                                   "it again to stop."));
+        });
+}
+
+std::unique_ptr<ShortcutRowModel> makeTranslateDictationRow(ShortcutRowMaker& make,
+                                                            AppSettings& settings,
+                                                            bool showsInfo) {
+    using Kind = ShortcutOwner::Kind;
+    const auto shown = [&settings] {
+        if (auto current = settings.shortcutOf(Kind::translate))
+            return *current;
+        return settings.lastTranslateShortcut.get().value_or(DefaultShortcuts::translate());
+    };
+    return make.optional(
+        Kind::translate,
+        {localizable("ShortcutSettings", "Translate Dictation"), nullptr,
+         showsInfo ? localizable("ShortcutSettings",
+                                 "Translation needs a ready engine — set one up in Settings ▸ "
+                                 "Dictation ▸ Translation, where you also pick the language to "
+                                 "translate into.")
+                   : nullptr},
+        shown,
+        [] {
+            return shortcutText(localizable("ShortcutSettings",
+                                            "A separate hotkey that records and translates into "
+                                            "your target language, instead of transcribing."));
+        },
+        [&settings] {
+            const auto current = settings.shortcutOf(Kind::translate);
+            return shortcutText(
+                current && current->mode == ShortcutMode::hold
+                    ? localizable("ShortcutSettings",
+                                  "Hold to record a translation; release to insert it.")
+                    : localizable("ShortcutSettings",
+                                  "Press to record and translate into your target language."));
         });
 }
 

@@ -79,6 +79,11 @@ SelectionShortcutRows makeSelectionShortcutRows(ShortcutRowMaker& make, AppSetti
 // The dictation shortcut's row, which the Shortcut and Dictation panes both show.
 std::unique_ptr<ShortcutRowModel> makeStartRecordingRow(ShortcutRowMaker& make,
                                                         AppSettings& settings);
+// The switchable row of Translate Dictation, which the Shortcut pane and the Dictation pane's
+// Translation page both show: switching it on brings back the shortcut it had, else the default
+// double tap; `showsInfo` gives it the information button the Translation page does without.
+std::unique_ptr<ShortcutRowModel> makeTranslateDictationRow(ShortcutRowMaker& make,
+                                                            AppSettings& settings, bool showsInfo);
 // The switchable row of Add a Reminder, which the Shortcut pane and the Island's Reminders page
 // both show: switching it on suggests Ctrl+Alt+Super+R, and its caption follows the mode.
 std::unique_ptr<ShortcutRowModel> makeReminderRow(ShortcutRowMaker& make, AppSettings& settings);

@@ -6,7 +6,6 @@
 #include "core/localized.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_shortcuts.h"
-#include "settings/shortcuts/default_shortcuts.h"
 #include "ui/text/qt_string.h"
 
 namespace korvane {
@@ -237,32 +236,8 @@ ShortcutSettingsViewModel::ShortcutSettingsViewModel(AppSettings& settings,
     ShortcutRowModel* edit = keep(std::move(selection.edit));
 
     // Translation.
-    const auto translateShown = [&settings, shortcutOf] {
-        if (auto current = shortcutOf(Kind::translate))
-            return *current;
-        return settings.lastTranslateShortcut.get().value_or(DefaultShortcuts::translate());
-    };
-    ShortcutRowModel* translateDictation = keep(make.optional(
-        Kind::translate,
-        {localizable("ShortcutSettings", "Translate Dictation"), nullptr,
-         localizable("ShortcutSettings",
-                     "Translation needs a ready engine — set one up in Settings ▸ Dictation ▸ "
-                     "Translation, where you also pick the language to translate into.")},
-        translateShown,
-        [] {
-            return shortcutText(localizable("ShortcutSettings",
-                                            "A separate hotkey that records and translates into "
-                                            "your target language, instead of transcribing."));
-        },
-        [shortcutOf] {
-            const auto current = shortcutOf(Kind::translate);
-            return shortcutText(
-                current && current->mode == ShortcutMode::hold
-                    ? localizable("ShortcutSettings",
-                                  "Hold to record a translation; release to insert it.")
-                    : localizable("ShortcutSettings",
-                                  "Press to record and translate into your target language."));
-        }));
+    ShortcutRowModel* translateDictation =
+        keep(makeTranslateDictationRow(make, settings, /*showsInfo=*/true));
     section(localizable("ShortcutSettings", "Translation"),
             {translateDictation, translateSelection});
 

@@ -15,8 +15,7 @@ TranslationSettingsViewModel::TranslationSettingsViewModel(AppSettings& settings
       settings_(settings),
       engines_(engines),
       router_(router),
-      enginePicker_(settings, settings.translationEngineID),
-      translateDictationRow_(settings) {
+      enginePicker_(settings, settings.translationEngineID) {
     languageChanges_ = settings_.translationTargetLanguage.subscribe(
         [this](const std::string&) { emit targetLanguageChanged(); });
     engineChanges_ = settings_.translationEngineID.subscribe(

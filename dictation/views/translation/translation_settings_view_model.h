@@ -1,6 +1,7 @@
 #pragma once
 
-// TranslationSettingsViewModel: the "Translation" page of the dictation settings. It sets the
+// TranslationSettingsViewModel: the settings of the "Translation" page of the dictation settings
+// (the page, with its shortcut row, is the settings window's: TranslationPageModel). It sets the
 // language translated dictation is written in and the engine that translates, and while that
 // engine cannot run yet it says so and leads to the Engine Models page. Readiness is asked again
 // whenever the engine choice or the remote models change. The page keeps nothing of its own; every
@@ -14,7 +15,6 @@
 
 #include "core/observable.h"
 #include "dictation/views/translation/engine_picker_model.h"
-#include "dictation/views/translation/translate_dictation_row_model.h"
 
 namespace korvane {
 
@@ -46,8 +46,6 @@ class TranslationSettingsViewModel : public QObject {
     Q_PROPERTY(int targetLanguageIndex READ targetLanguageIndex NOTIFY targetLanguageChanged)
     Q_PROPERTY(QString languageFooter READ languageFooter NOTIFY readinessChanged)
     Q_PROPERTY(korvane::EnginePickerModel* enginePicker READ enginePicker CONSTANT)
-    Q_PROPERTY(korvane::TranslateDictationRowModel* translateDictationRow READ translateDictationRow
-                   CONSTANT)
     Q_PROPERTY(bool setupHintVisible READ setupHintVisible NOTIFY readinessChanged)
     Q_PROPERTY(QString setupHintSymbol READ setupHintSymbol NOTIFY readinessChanged)
     Q_PROPERTY(QString setupHintText READ setupHintText NOTIFY readinessChanged)
@@ -61,7 +59,6 @@ public:
     int targetLanguageIndex() const;
     QString languageFooter() const;
     EnginePickerModel* enginePicker() { return &enginePicker_; }
-    TranslateDictationRowModel* translateDictationRow() { return &translateDictationRow_; }
     bool setupHintVisible() const;
     QString setupHintSymbol() const;
     QString setupHintText() const;
@@ -82,7 +79,6 @@ private:
     const PolishEngineFactory& engines_;
     SettingsRouter& router_;
     EnginePickerModel enginePicker_;
-    TranslateDictationRowModel translateDictationRow_;
     Subscription languageChanges_;
     Subscription engineChanges_;
     Subscription modelsChanges_;
