@@ -32,6 +32,8 @@ TEST(QuickLanguageLabelTest, IsTheWholeLanguageSubtagUpperCased) {
     EXPECT_EQ(label.find('\xff'), std::string::npos);
 }
 
+// A tile's key caps are the shortcut's own caps, as every window draws them, each whole: the
+// tiles ran a shortcut's caps into one text, "Right Ctrl×2", which they shrank and then cut.
 TEST(QuickTileKeyTest, KeyCapsOfEachShortcutMode) {
     Shortcut combo;
     combo.keyCode = 2;
@@ -41,32 +43,21 @@ TEST(QuickTileKeyTest, KeyCapsOfEachShortcutMode) {
         const char* name;
         std::optional<Shortcut> shortcut;
         QuickTileKey key;
-        const char* shown;
     } cases[] = {
-        {.name = "none", .shortcut = std::nullopt, .key = {"None", std::nullopt}, .shown = "None"},
-        {.name = "combination",
-         .shortcut = combo,
-         .key = {"Ctrl+Alt+D", std::nullopt},
-         .shown = "Ctrl+Alt+D"},
+        {.name = "none", .shortcut = std::nullopt, .key = {{}, "None"}},
+        {.name = "combination", .shortcut = combo, .key = {{"Ctrl", "Alt", "D"}, "Ctrl+Alt+D"}},
         {.name = "hold right Command",
          .shortcut = DefaultShortcuts::recording(),
-         .key = {"Right Ctrl", QuickTileKey::Mark::held},
-         .shown = "Right Ctrl"},
+         .key = {{"Right Ctrl", "Hold"}, "Right Ctrl Hold"}},
         {.name = "double tap right Command",
          .shortcut = DefaultShortcuts::translate(),
-         .key = {"Right Ctrl", QuickTileKey::Mark::twice},
-         .shown = "Right Ctrl\u00D72"},
+         .key = {{"Right Ctrl", "\u00D72"}, "Right Ctrl \u00D72"}},
         {.name = "double tap either Command",
          .shortcut = Shortcut::doubleTapCommand(),
-         .key = {"Ctrl", QuickTileKey::Mark::twice},
-         .shown = "Ctrl\u00D72"},
+         .key = {{"Ctrl", "\u00D72"}, "Ctrl \u00D72"}},
     };
-    for (const auto& test : cases) {
-        const QuickTileKey key = QuickTileKey::of(test.shortcut);
-        EXPECT_EQ(key, test.key) << test.name;
-        EXPECT_EQ(key.shownCaps(), test.shown) << test.name;
-        EXPECT_EQ(key.held(), test.key.mark == QuickTileKey::Mark::held) << test.name;
-    }
+    for (const auto& test : cases)
+        EXPECT_EQ(QuickTileKey::of(test.shortcut), test.key) << test.name;
 }
 
 struct QuickControlPageTest : ::testing::Test {
@@ -128,7 +119,7 @@ TEST_F(QuickControlPageTest, TranslateDictationTileTogglesItsShortcutAndRemember
     pressQuickTile(settings, QuickControl::translateDictation, available);
     EXPECT_EQ(settings.translateShortcut.get(), std::nullopt);
     EXPECT_EQ(
-        QuickTileKey::of(quickControlShortcut(settings, QuickControl::translateDictation)).caps,
+        QuickTileKey::of(quickControlShortcut(settings, QuickControl::translateDictation)).spoken,
         "None");
     pressQuickTile(settings, QuickControl::translateDictation, available);
     EXPECT_EQ(settings.translateShortcut.get(), own);

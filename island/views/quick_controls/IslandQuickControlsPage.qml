@@ -110,8 +110,8 @@ Item {
                 id: showHide
 
                 anchors.verticalCenter: parent.verticalCenter
-                caps: page.quick ? page.quick.showHideCaps : ""
-                held: page.quick ? page.quick.showHideHeld : false
+                caps: page.quick ? page.quick.showHideCaps : []
+                spoken: page.quick ? page.quick.showHideSpoken : ""
                 help: page.quick ? page.quick.showHideHelp : ""
             }
         }
@@ -163,8 +163,8 @@ Item {
                     anchors.right: parent.right
                     anchors.rightMargin: IslandQuickControlsTheme.askEnd
                     anchors.verticalCenter: parent.verticalCenter
-                    caps: page.quick ? page.quick.askCaps : ""
-                    held: page.quick ? page.quick.askHeld : false
+                    caps: page.quick ? page.quick.askCaps : []
+                    spoken: page.quick ? page.quick.askSpoken : ""
                     passesClicks: true
                 }
             }

@@ -17,6 +17,12 @@ Item {
 
     implicitHeight: IslandQuickControlsTheme.tileHeight
 
+    // Where the chip and the key caps do not fit side by side, the caps stand under the chip,
+    // whole, and the icon and a one-line title move up to give them room.
+    readonly property bool footStacked: chip.visible && keycap.visible
+                                        && chip.implicitWidth + IslandQuickControlsTheme.footGap
+                                           + keycap.implicitWidth > foot.width
+
     IslandButton {
         id: plate
 
@@ -41,7 +47,8 @@ Item {
 
             Column {
                 anchors.fill: parent
-                anchors.topMargin: IslandQuickControlsTheme.tileTop
+                anchors.topMargin: tile.footStacked ? IslandQuickControlsTheme.tileTopStacked
+                                                    : IslandQuickControlsTheme.tileTop
                 anchors.leftMargin: IslandQuickControlsTheme.tileSide
                 anchors.rightMargin: IslandQuickControlsTheme.tileSide
                 spacing: IslandQuickControlsTheme.tileStackGap
@@ -82,7 +89,7 @@ Item {
                         textFormat: Text.PlainText
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
-                        maximumLineCount: 2
+                        maximumLineCount: tile.footStacked ? 1 : 2
                         elide: Text.ElideRight
                         font.pixelSize: IslandQuickControlsTheme.tileTitleFont
                         font.weight: Font.DemiBold
@@ -96,50 +103,59 @@ Item {
         }
     }
 
-    // The foot row keeps within the tile's sides: the chip takes the room it needs first, the key
-    // cap what is left, its caps shrinking to 60% before they are cut.
+    // The foot keeps within the tile's sides: the chip and the key caps side by side, centred,
+    // or the caps under the chip; the chip takes no more than the foot's width.
     Item {
         id: foot
 
         x: IslandQuickControlsTheme.footSide
         width: tile.width - 2 * IslandQuickControlsTheme.footSide
-        height: IslandQuickControlsTheme.chipHeight
+        height: tile.footStacked ? 2 * IslandQuickControlsTheme.chipHeight + IslandQuickControlsTheme.footStackGap
+                                 : IslandQuickControlsTheme.chipHeight
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: IslandQuickControlsTheme.footBottom
+        anchors.bottomMargin: tile.footStacked ? IslandQuickControlsTheme.footBottomStacked
+                                               : IslandQuickControlsTheme.footBottom
 
-        Row {
-            id: footRow
+        readonly property real rowWidth: (chip.visible ? chip.width : 0)
+                                         + (chip.visible && keycap.visible ? IslandQuickControlsTheme.footGap : 0)
+                                         + (keycap.visible ? keycap.width : 0)
+                                         + (auto.visible ? auto.implicitWidth : 0)
 
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: IslandQuickControlsTheme.footGap
+        IslandQuickChip {
+            id: chip
 
-            IslandQuickChip {
-                id: chip
+            x: tile.footStacked ? (foot.width - width) / 2 : (foot.width - foot.rowWidth) / 2
+            visible: tile.row.chip.length > 0
+            width: Math.min(implicitWidth, foot.width)
+            tile: tile.row
+            onOpen: picker => tile.open(picker)
+        }
+        IslandQuickKeycap {
+            id: keycap
 
-                visible: tile.row.chip.length > 0
-                width: Math.min(implicitWidth, foot.width)
-                tile: tile.row
-                onOpen: picker => tile.open(picker)
-            }
-            IslandQuickKeycap {
-                visible: tile.row.hasKey
-                width: Math.min(implicitWidth,
-                                Math.max(0, foot.width - (chip.visible ? chip.width + footRow.spacing : 0)))
-                caps: tile.row.keyCaps
-                held: tile.row.keyHeld
-                dimmed: tile.row.keyDimmed
-                help: tile.row.help
-            }
-            Text {
-                visible: !tile.row.hasKey
-                height: IslandQuickControlsTheme.chipHeight
-                verticalAlignment: Text.AlignVCenter
-                text: qsTr("Auto")
-                textFormat: Text.PlainText
-                font.pixelSize: IslandQuickControlsTheme.autoFont
-                font.weight: Font.Medium
-                color: IslandQuickControlsTheme.autoText
-            }
+            x: tile.footStacked ? (foot.width - width) / 2
+                                : (foot.width - foot.rowWidth) / 2
+                                  + (chip.visible ? chip.width + IslandQuickControlsTheme.footGap : 0)
+            y: tile.footStacked ? IslandQuickControlsTheme.chipHeight + IslandQuickControlsTheme.footStackGap
+                                : (IslandQuickControlsTheme.chipHeight - height) / 2
+            visible: tile.row.hasKey
+            caps: tile.row.keyCaps
+            spoken: tile.row.keySpoken
+            dimmed: tile.row.keyDimmed
+            help: tile.row.help
+        }
+        Text {
+            id: auto
+
+            x: (foot.width - foot.rowWidth) / 2 + (chip.visible ? chip.width + IslandQuickControlsTheme.footGap : 0)
+            visible: !tile.row.hasKey
+            height: IslandQuickControlsTheme.chipHeight
+            verticalAlignment: Text.AlignVCenter
+            text: qsTr("Auto")
+            textFormat: Text.PlainText
+            font.pixelSize: IslandQuickControlsTheme.autoFont
+            font.weight: Font.Medium
+            color: IslandQuickControlsTheme.autoText
         }
     }
 

@@ -15,6 +15,13 @@
 namespace korvane {
 namespace {
 
+QStringList capsOf(const QuickTileKey& key) {
+    QStringList caps;
+    for (const std::string& cap : key.caps)
+        caps.append(ui::qtString(cap));
+    return caps;
+}
+
 // The desktop's named colours, as the dark appearance draws them.
 const QColor kQuickBlue = QColor(0x0a, 0x84, 0xff);
 const QColor kQuickPurple = QColor(0xbf, 0x5a, 0xf2);
@@ -164,8 +171,8 @@ QList<IslandQuickTileRow> IslandQuickControlsPageModel::tilesOf(int first) const
         if (control != QuickControl::cleanup) {
             const QuickTileKey key = QuickTileKey::of(shortcut);
             tile.hasKey = true;
-            tile.keyCaps = ui::qtString(key.shownCaps());
-            tile.keyHeld = key.held();
+            tile.keyCaps = capsOf(key);
+            tile.keySpoken = ui::qtString(key.spoken);
             tile.keyDimmed = !lit;
         }
         tiles.append(tile);
@@ -201,12 +208,12 @@ QList<IslandQuickSettingRow> IslandQuickControlsPageModel::settingButtons() cons
     };
 }
 
-QString IslandQuickControlsPageModel::showHideCaps() const {
-    return ui::qtString(QuickTileKey::of(settings_.quickPanelShortcut.get()).shownCaps());
+QStringList IslandQuickControlsPageModel::showHideCaps() const {
+    return capsOf(QuickTileKey::of(settings_.quickPanelShortcut.get()));
 }
 
-bool IslandQuickControlsPageModel::showHideHeld() const {
-    return QuickTileKey::of(settings_.quickPanelShortcut.get()).held();
+QString IslandQuickControlsPageModel::showHideSpoken() const {
+    return ui::qtString(QuickTileKey::of(settings_.quickPanelShortcut.get()).spoken);
 }
 
 QString IslandQuickControlsPageModel::showHideHelp() const {
@@ -219,12 +226,12 @@ QString IslandQuickControlsPageModel::askHelp() const {
                         settings_.askBarShortcut.get().text());
 }
 
-QString IslandQuickControlsPageModel::askCaps() const {
-    return ui::qtString(QuickTileKey::of(settings_.askBarShortcut.get()).shownCaps());
+QStringList IslandQuickControlsPageModel::askCaps() const {
+    return capsOf(QuickTileKey::of(settings_.askBarShortcut.get()));
 }
 
-bool IslandQuickControlsPageModel::askHeld() const {
-    return QuickTileKey::of(settings_.askBarShortcut.get()).held();
+QString IslandQuickControlsPageModel::askSpoken() const {
+    return ui::qtString(QuickTileKey::of(settings_.askBarShortcut.get()).spoken);
 }
 
 bool IslandQuickControlsPageModel::listOpen() const {

@@ -14,6 +14,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <map>
 #include <set>
@@ -58,13 +59,13 @@ class IslandQuickControlsPageModel : public QObject {
     Q_PROPERTY(QList<korvane::IslandQuickSettingRow> settingButtons READ settingButtons NOTIFY
                    changed)
     // The quick-panel shortcut's key cap and tooltip.
-    Q_PROPERTY(QString showHideCaps READ showHideCaps NOTIFY changed)
-    Q_PROPERTY(bool showHideHeld READ showHideHeld NOTIFY changed)
+    Q_PROPERTY(QStringList showHideCaps READ showHideCaps NOTIFY changed)
+    Q_PROPERTY(QString showHideSpoken READ showHideSpoken NOTIFY changed)
     Q_PROPERTY(QString showHideHelp READ showHideHelp NOTIFY changed)
     // The Ask button's tooltip and the ask bar shortcut's key cap.
     Q_PROPERTY(QString askHelp READ askHelp NOTIFY changed)
-    Q_PROPERTY(QString askCaps READ askCaps NOTIFY changed)
-    Q_PROPERTY(bool askHeld READ askHeld NOTIFY changed)
+    Q_PROPERTY(QStringList askCaps READ askCaps NOTIFY changed)
+    Q_PROPERTY(QString askSpoken READ askSpoken NOTIFY changed)
     // The open chooser: whether one is, its header (title, sub-line, symbol, colour), its column
     // count, whether its grid scrolls, and its entries.
     Q_PROPERTY(bool listOpen READ listOpen NOTIFY changed)
@@ -87,12 +88,12 @@ public:
     QList<IslandQuickTileRow> dictationTiles() const;
     QList<IslandQuickTileRow> selectedTextTiles() const;
     QList<IslandQuickSettingRow> settingButtons() const;
-    QString showHideCaps() const;
-    bool showHideHeld() const;
+    QStringList showHideCaps() const;
+    QString showHideSpoken() const;
     QString showHideHelp() const;
     QString askHelp() const;
-    QString askCaps() const;
-    bool askHeld() const;
+    QStringList askCaps() const;
+    QString askSpoken() const;
     bool listOpen() const;
     QString listTitle() const;
     QString listDetail() const;

@@ -64,14 +64,15 @@ TEST_F(IslandQuickControlsPageModelTest, TilesShowStateKeysAndBadges) {
     const IslandQuickTileRow& dictate = dictation[0];
     EXPECT_TRUE(dictate.lit);
     EXPECT_EQ(dictate.badge, "lock");
-    EXPECT_EQ(dictate.keyCaps, "Right Ctrl");
-    EXPECT_TRUE(dictate.keyHeld);
+    EXPECT_EQ(dictate.keyCaps, (QStringList{"Right Ctrl", "Hold"}));
+    EXPECT_EQ(dictate.keySpoken, "Right Ctrl Hold");
     EXPECT_FALSE(dictate.keyDimmed);
     EXPECT_TRUE(dictate.pressable) << "Parakeet lets the user choose the spoken language";
 
     const IslandQuickTileRow& translate = dictation[1];
     EXPECT_FALSE(translate.lit);
-    EXPECT_EQ(translate.keyCaps, "None");
+    EXPECT_TRUE(translate.keyCaps.isEmpty()) << "no shortcut: the caps read None";
+    EXPECT_EQ(translate.keySpoken, "None");
     EXPECT_TRUE(translate.keyDimmed);
     ASSERT_EQ(translate.chip.size(), 2);
     EXPECT_FALSE(translate.chipTinted) << "off: the chip rests";

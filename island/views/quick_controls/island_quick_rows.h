@@ -10,6 +10,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 namespace korvane {
 
@@ -52,8 +53,8 @@ struct IslandQuickTileRow {
     Q_PROPERTY(bool chipTinted MEMBER chipTinted)
     Q_PROPERTY(bool chipSingle MEMBER chipSingle)
     Q_PROPERTY(bool hasKey MEMBER hasKey)
-    Q_PROPERTY(QString keyCaps MEMBER keyCaps)
-    Q_PROPERTY(bool keyHeld MEMBER keyHeld)
+    Q_PROPERTY(QStringList keyCaps MEMBER keyCaps)
+    Q_PROPERTY(QString keySpoken MEMBER keySpoken)
     Q_PROPERTY(bool keyDimmed MEMBER keyDimmed)
 
 public:
@@ -71,8 +72,8 @@ public:
     bool chipTinted = false;
     bool chipSingle = false;
     bool hasKey = false;
-    QString keyCaps{};
-    bool keyHeld = false;
+    QStringList keyCaps{};
+    QString keySpoken{};
     bool keyDimmed = false;
 
     bool operator==(const IslandQuickTileRow&) const = default;

@@ -35,6 +35,11 @@ QtObject {
     readonly property real footGap: 4
     readonly property real footSide: 6
     readonly property real footBottom: 8
+    // A tile whose key caps stand under its chip: its stack 6 from the top, the foot's two rows
+    // 2 apart and 5 up.
+    readonly property real tileTopStacked: 6
+    readonly property real footStackGap: 2
+    readonly property real footBottomStacked: 5
     readonly property real autoFont: 10
     readonly property real badgeInset: 7
     readonly property real lockSymbol: 8
@@ -65,18 +70,6 @@ QtObject {
     readonly property real chipInner: 3
     readonly property real chipTextGap: 2
     readonly property color chipStill: Qt.rgba(1, 1, 1, 0.55)
-    // A key cap: 19 high, corners 6, padded 5, white at 10%; its caps at 10 shrinking to 60%, the
-    // hold symbol at 8.5, 1.5 apart; content at 70%, 40% dimmed.
-    readonly property real capHeight: 19
-    readonly property real capRadius: 6
-    readonly property real capPadding: 5
-    readonly property color capFill: Qt.rgba(1, 1, 1, 0.1)
-    readonly property real capFont: 10
-    readonly property real capShrink: 0.6
-    readonly property real capHold: 8.5
-    readonly property real capGap: 1.5
-    readonly property color capText: Qt.rgba(1, 1, 1, 0.7)
-    readonly property color capDimmed: Qt.rgba(1, 1, 1, 0.4)
     // A setting button and the Ask button: corners 10, white at 7% (the Ask button with a 1-wide
     // border at 8%), padded 10 (the Ask button 6 at its end); the symbol at 11 at 45% in 12 (the
     // Ask symbol at 12 in 14, in the assistant's blue), 5 (7) before the title at 11.5 (12) at 55%;
