@@ -32,18 +32,19 @@ IslandChatFooter IslandChatFooter::of(bool isBusy, bool isAttaching,
         return {Kind::attaching, localized("IslandChatFooter", "Adding the image…"), {}};
     if (message)
         return {Kind::warning, *message, {}};
+    const auto hint = [](const Shortcut& keys, const char* label) {
+        return IslandChatKeyHint{keys.text(), localized("IslandChatFooter", label), keys.keycaps()};
+    };
     IslandChatFooter footer;
     footer.hints = {
-        {footerKey(kReturnKeyCode, {}, {}).text(),
-         localized("IslandChatFooter", "Ask")},
-        {footerKey(platform::key_code::escape, {}, {}).text(),
-         localized("IslandChatFooter", "Close")},
-        {dictation.text(), localized("IslandChatFooter", "Dictate")},
+        hint(footerKey(kReturnKeyCode, {}, {}), localizable("IslandChatFooter", "Ask")),
+        hint(footerKey(platform::key_code::escape, {}, {}),
+             localizable("IslandChatFooter", "Close")),
+        hint(dictation, localizable("IslandChatFooter", "Dictate")),
     };
     if (clipboardHasImage)
-        footer.hints.push_back(
-            {footerKey(kVKeyCode, {HotKeyModifier::command}, "v").text(),
-             localized("IslandChatFooter", "Add image")});
+        footer.hints.push_back(hint(footerKey(kVKeyCode, {HotKeyModifier::command}, "v"),
+                                    localizable("IslandChatFooter", "Add image")));
     return footer;
 }
 

@@ -15,9 +15,12 @@ namespace korvane {
 
 struct Shortcut;
 
+// A key hint: its keys as running text ("Ctrl+V", "Right Ctrl Hold"), what they do, and the key
+// caps they are drawn as ("Ctrl", "V"; "Right Ctrl", "Hold").
 struct IslandChatKeyHint {
     std::string key;
     std::string label;
+    std::vector<std::string> caps{};
     bool operator==(const IslandChatKeyHint&) const = default;
 };
 

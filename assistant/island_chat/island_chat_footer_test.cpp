@@ -42,12 +42,14 @@ TEST(IslandChatFooterTest, TheFirstNoticeThatAppliesWins) {
 
 TEST(IslandChatFooterTest, HintsNameTheProgramsKeysAndAddImageOnlyWithAClipboardImage) {
     const std::vector<IslandChatKeyHint> base = {
-        {"Enter", "Ask"}, {"Esc", "Close"}, {"Ctrl+Alt+Space", "Dictate"}};
+        {"Enter", "Ask", {"Enter"}},
+        {"Esc", "Close", {"Esc"}},
+        {"Ctrl+Alt+Space", "Dictate", {"Ctrl", "Alt", "Space"}}};
     EXPECT_EQ(
         IslandChatFooter::of(false, false, std::nullopt, false, footerDictationShortcut()).hints,
         base);
     std::vector<IslandChatKeyHint> withImage = base;
-    withImage.push_back({"Ctrl+V", "Add image"});
+    withImage.push_back({"Ctrl+V", "Add image", {"Ctrl", "V"}});
     EXPECT_EQ(
         IslandChatFooter::of(false, false, std::nullopt, true, footerDictationShortcut()).hints,
         withImage);
@@ -58,6 +60,7 @@ TEST(IslandChatFooterTest, ADoubleTapDictationShortcutShowsItsOwnKeyCaps) {
         IslandChatFooter::of(false, false, std::nullopt, false, Shortcut::doubleTapCommand());
     ASSERT_EQ(footer.hints.size(), 3u);
     EXPECT_EQ(footer.hints[2].key, "Ctrl \u00D72");
+    EXPECT_EQ(footer.hints[2].caps, (std::vector<std::string>{"Ctrl", "\u00D72"}));
 }
 
 }  // namespace

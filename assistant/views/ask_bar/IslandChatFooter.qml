@@ -86,23 +86,12 @@ RowLayout {
 
                 spacing: ThemeMetrics.spacingXs
 
-                Rectangle {
+                KeycapView {
                     anchors.verticalCenter: parent.verticalCenter
-                    implicitWidth: cap.implicitWidth + 2 * ThemeMetrics.chatAnswerSpacing
-                    implicitHeight: cap.implicitHeight + 2 * ThemeMetrics.spacingXxs
-                    radius: AssistantAskBarTheme.keyCapRadius
-                    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.1)
-
-                    Text {
-                        id: cap
-
-                        anchors.centerIn: parent
-                        text: hint.modelData.key
-                        textFormat: Text.PlainText
-                        color: ThemeColours.withAlpha(ThemeColours.islandText, 0.7)
-                        font.pixelSize: AssistantAskBarTheme.keyCapFont
-                        font.weight: Font.DemiBold
-                    }
+                    caps: hint.modelData.caps
+                    spoken: hint.modelData.key
+                    dark: true
+                    small: true
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter

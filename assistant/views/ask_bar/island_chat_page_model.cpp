@@ -171,8 +171,12 @@ QString IslandChatPageModel::footerText() const {
 
 QList<IslandChatKeyHintRow> IslandChatPageModel::footerHints() const {
     QList<IslandChatKeyHintRow> hints;
-    for (const IslandChatKeyHint& hint : footer_.hints)
-        hints.append({.key = ui::qtString(hint.key), .label = ui::qtString(hint.label)});
+    for (const IslandChatKeyHint& hint : footer_.hints) {
+        QStringList caps;
+        for (const std::string& cap : hint.caps)
+            caps.append(ui::qtString(cap));
+        hints.append({.key = ui::qtString(hint.key), .label = ui::qtString(hint.label), .caps = caps});
+    }
     return hints;
 }
 

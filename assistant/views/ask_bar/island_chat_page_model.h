@@ -12,6 +12,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -32,10 +33,12 @@ struct IslandChatKeyHintRow {
     QML_ANONYMOUS
     Q_PROPERTY(QString key MEMBER key)
     Q_PROPERTY(QString label MEMBER label)
+    Q_PROPERTY(QStringList caps MEMBER caps)
 
 public:
     QString key;
     QString label;
+    QStringList caps{};
 
     bool operator==(const IslandChatKeyHintRow&) const = default;
 };

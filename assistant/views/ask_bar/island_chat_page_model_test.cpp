@@ -168,6 +168,7 @@ TEST_F(IslandChatPageModelTest, TheFooterFollowsTheBarAndTheDictationShortcut) {
     const QList<IslandChatKeyHintRow> hints = page().footerHints();
     ASSERT_EQ(hints.size(), 3);
     EXPECT_EQ(hints[2].key, "Super+D");
+    EXPECT_EQ(hints[2].caps, (QStringList{"Super", "D"}));
     EXPECT_EQ(footers.count(), 3);
 }
 

@@ -23,7 +23,6 @@ QtObject {
     readonly property real timeFont: 11
     readonly property real footerSpacing: 14
     readonly property real searchSpacing: 7
-    readonly property real keyCapRadius: 4
     // The inset of a picture's remove button around its symbol.
     readonly property real removeInset: 3
     readonly property int scrollDuration: 300
