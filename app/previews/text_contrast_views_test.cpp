@@ -29,6 +29,7 @@ using korvane::testing::contrastRatio;
 using korvane::testing::laidOver;
 using korvane::testing::neededContrast;
 using korvane::testing::shownItems;
+using korvane::testing::shownOpacity;
 
 // Where a text's lines are drawn, in the window: its content box placed by its alignment.
 QRectF linesRect(const QQuickItem& text) {
@@ -47,13 +48,6 @@ QRectF linesRect(const QQuickItem& text) {
                             : vertical == Qt::AlignVCenter ? roomY / 2
                                                            : 0);
     return text.mapRectToScene(QRectF(x, y, width, height));
-}
-
-double shownOpacity(const QQuickItem* item) {
-    double opacity = 1;
-    for (; item; item = item->parentItem())
-        opacity *= item->opacity();
-    return opacity;
 }
 
 class TextContrastViewsTest : public RegisteredViewTest {

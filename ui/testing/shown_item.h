@@ -4,7 +4,8 @@
 // `type` ("IslandProminentCapsule" matches its generated class names) and that `also` accepts,
 // depth first; none when there is none. shownItems: every such item, depth first; isOfType: whether
 // an item's QML type, or a type it is made from ("EnginePickerSection" from "SettingsSection"),
-// starts with `type`. Test code only; main thread.
+// starts with `type`; shownOpacity: the opacity an item is drawn at, its own times every item's
+// above it. Test code only; main thread.
 
 #include <QQuickItem>
 #include <QString>
@@ -29,6 +30,13 @@ inline bool isOfType(const QObject* object, const char* type) {
         if (QString::fromLatin1(meta->className()).startsWith(QLatin1String(type)))
             return true;
     return false;
+}
+
+inline double shownOpacity(const QQuickItem* item) {
+    double opacity = 1;
+    for (; item; item = item->parentItem())
+        opacity *= item->opacity();
+    return opacity;
 }
 
 inline std::vector<QQuickItem*> shownItems(QQuickItem* item, const char* type,

@@ -79,13 +79,13 @@ Rectangle {
                 font.weight: Font.DemiBold
                 color: OnboardingTheme.textPrimary
             }
-            OnboardingKeys {
+            // The shortcut's key caps, as every window draws them.
+            KeycapView {
                 visible: card.demo.hasKeys
-                shortcutKeys: card.demo.keys
-                tint: card.tint
-                size: 17
+                caps: card.demo.keys.caps
+                spoken: card.demo.keys.spoken
                 dark: OnboardingTheme.dark
-                still: true
+                small: true
             }
             Row {
                 visible: card.demo.meetings !== ""

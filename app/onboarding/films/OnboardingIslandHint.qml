@@ -56,14 +56,14 @@ Rectangle {
             height: 18
             color: OnboardingTheme.separator
         }
-        OnboardingKeys {
+        // The shortcut's key caps, as every window draws them.
+        KeycapView {
             anchors.verticalCenter: parent.verticalCenter
             visible: hint.tour.islandKeysShown
-            shortcutKeys: hint.tour.islandKeys
-            tint: ThemeColours.link
-            size: 20
+            caps: hint.tour.islandKeys.caps
+            spoken: hint.tour.islandKeys.spoken
             dark: OnboardingTheme.dark
-            still: true
+            small: true
         }
     }
 }

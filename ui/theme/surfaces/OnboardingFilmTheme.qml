@@ -36,8 +36,6 @@ QtObject {
     // The blur of a key's shadow at rest and fully pressed (OnboardingKeycap blends the two).
     readonly property real keycapShadowRadius: 2
     readonly property real keycapPressedShadowRadius: 0.5
-    // The side word under a key ("right") is never smaller than this, however small the key.
-    readonly property int keycapSideFontMinimum: 7
 
     // Where films place their pieces on the desk.
     readonly property int deskSide: 34

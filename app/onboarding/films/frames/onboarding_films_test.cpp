@@ -30,32 +30,36 @@ QStringList labels(std::initializer_list<const char*> texts) {
     return list;
 }
 
+// A film's key is named on one line as every key cap names it ("Right Ctrl"): the side word
+// stood under the key ("Ctrl" over "right") at 7 pixels. The cards' caps are the shortcut's own.
 TEST(OnboardingKeysTest, DrawsEachKindOfShortcutAsItsKeysAndUsage) {
     struct Case {
         const char* name;
         Shortcut shortcut;
         QStringList labels;
-        QStringList sides;
+        QStringList caps;
         QString mode;
     };
     Shortcut noKey = kCtrlAltH;
     noKey.keyDisplay.clear();
     noKey.keyCode = -1;
     const Case cases[] = {
-        {"hold", kHoldRightCtrl, labels({"Ctrl"}), labels({"right"}), QStringLiteral("Hold")},
-        {"double tap", kDoubleTapRightAlt, labels({"Alt"}), labels({"right"}),
-         QStringLiteral("\u00D72")},
+        {"hold", kHoldRightCtrl, labels({"Right Ctrl"}), labels({"Right Ctrl", "Hold"}),
+         QStringLiteral("Hold")},
+        {"double tap", kDoubleTapRightAlt, labels({"Right Alt"}),
+         labels({"Right Alt", "\u00D72"}), QStringLiteral("\u00D72")},
         {"either side",
          modifierOnly(ShortcutMode::doubleTap, HotKeyModifier::shift, ModifierSide::either),
-         labels({"Shift"}), labels({""}), QStringLiteral("\u00D72")},
+         labels({"Shift"}), labels({"Shift", "\u00D72"}), QStringLiteral("\u00D72")},
         {"combination in the desktop's order", kCtrlAltH, labels({"Ctrl", "Alt", "H"}),
-         labels({"", "", ""}), QString()},
-        {"combination without a key", noKey, labels({"Ctrl", "Alt"}), labels({"", ""}), QString()},
+         labels({"Ctrl", "Alt", "H"}), QString()},
+        {"combination without a key", noKey, labels({"Ctrl", "Alt"}), labels({"Ctrl", "Alt"}),
+         QString()},
     };
     for (const Case& c : cases) {
         const OnboardingKeysData keys = onboardingKeysData(c.shortcut);
         EXPECT_EQ(keys.labels, c.labels) << c.name;
-        EXPECT_EQ(keys.sides, c.sides) << c.name;
+        EXPECT_EQ(keys.caps, c.caps) << c.name;
         EXPECT_EQ(keys.mode, c.mode) << c.name;
     }
     EXPECT_TRUE(onboardingKeysData(kDoubleTapRightAlt).doubleTap);
@@ -65,13 +69,12 @@ TEST(OnboardingKeysTest, DrawsEachKindOfShortcutAsItsKeysAndUsage) {
 TEST(OnboardingFilmTest, WithoutTheUsersShortcutAFilmDrawsItsFeaturesBuiltInOne) {
     const IslandFeatures features{.weather = true};
     const auto dictate = onboardingFilmFrame(OnboardingDemo::dictate, 1, std::nullopt, features);
-    EXPECT_EQ(dictate.keys.labels, labels({"Ctrl"}));
-    EXPECT_EQ(dictate.keys.sides, labels({"right"}));
+    EXPECT_EQ(dictate.keys.labels, labels({"Right Ctrl"}));
     EXPECT_TRUE(dictate.keys.held);
     const auto translate =
         onboardingFilmFrame(OnboardingDemo::translate, 1, std::nullopt, features);
     EXPECT_EQ(translate.keys.mode, QStringLiteral("\u00D72"));
-    EXPECT_EQ(translate.keys.labels, labels({"Ctrl"}));
+    EXPECT_EQ(translate.keys.labels, labels({"Right Ctrl"}));
     const auto assist = onboardingFilmFrame(OnboardingDemo::assist, 0, std::nullopt, features);
     EXPECT_EQ(assist.keys.labels, labels({"Ctrl", "Alt", "H"}));
     // The user's shortcut wins whatever its mode.

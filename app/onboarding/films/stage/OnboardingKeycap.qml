@@ -1,7 +1,6 @@
-// One drawn key: its label (and, for a key of one side, the side word under it) on a key cap
-// whose depth runs from 0 at rest to 1 fully pressed: a pressed key fills with the tint, turns its
-// label white, sits 1.5 points lower and shrinks by 4 %. Every measure scales with `size`; the side
-// word is never under 7 pixels, and a small key of one side grows to hold its two lines.
+// One drawn key: its label on one line, named as every key cap names it ("Right Ctrl"), on a key
+// cap whose depth runs from 0 at rest to 1 fully pressed: a pressed key fills with the tint, turns
+// its label white, sits 1.5 points lower and shrinks by 4 %. Every measure scales with `size`.
 import QtQuick
 import Korvane.Ui
 
@@ -9,7 +8,6 @@ Item {
     id: key
 
     property string label
-    property string side
     property real depth: 0
     property color tint: ThemeColours.link
     property real size: 26
@@ -19,11 +17,8 @@ Item {
                                                  : key.dark ? OnboardingFilmTheme.keycapInkDark
                                                             : OnboardingFilmTheme.keycapInkLight
 
-    implicitWidth: Math.max(key.side !== "" ? 1.3 * key.size : key.size,
-                            column.implicitWidth + 0.32 * key.size)
-    // A key of one side stands as tall as its two lines need, where the cap of a small key would
-    // cut them.
-    implicitHeight: Math.max(key.size, column.implicitHeight + 0.1 * key.size)
+    implicitWidth: Math.max(key.size, label.implicitWidth + 0.32 * key.size)
+    implicitHeight: key.size
     Accessible.ignored: true
 
     Item {
@@ -75,30 +70,15 @@ Item {
             radius: 0.24 * key.size
             color: ThemeColours.withAlpha(key.tint, 0.92 * key.depth)
         }
-        Column {
-            id: column
+        Text {
+            id: label
 
             anchors.centerIn: parent
-            spacing: -0.04 * key.size
-
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: key.label
-                textFormat: Text.PlainText
-                font.pixelSize: Math.round(0.5 * key.size)
-                font.weight: Font.Medium
-                color: key.ink
-            }
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                visible: key.side !== ""
-                text: key.side
-                textFormat: Text.PlainText
-                font.pixelSize: Math.max(OnboardingFilmTheme.keycapSideFontMinimum,
-                                         Math.ceil(0.23 * key.size))
-                font.weight: Font.DemiBold
-                color: key.ink
-            }
+            text: key.label
+            textFormat: Text.PlainText
+            font.pixelSize: Math.round(0.5 * key.size)
+            font.weight: Font.Medium
+            color: key.ink
         }
     }
 }

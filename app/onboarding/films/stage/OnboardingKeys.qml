@@ -56,7 +56,6 @@ Row {
 
             anchors.verticalCenter: parent.verticalCenter
             label: keys.shortcutKeys.labels[index]
-            side: keys.shortcutKeys.sides[index]
             depth: Math.max(keys.press, keys.shortcutKeys.held ? 1 : 0)
             tint: keys.tint
             size: keys.size

@@ -9,29 +9,14 @@ namespace {
 
 constexpr const char* kKeysContext = "OnboardingKeys";
 
-std::string sideWord(ModifierSide side) {
-    switch (side) {
-        case ModifierSide::left:
-            return localized(kKeysContext, "left");
-        case ModifierSide::right:
-            return localized(kKeysContext, "right");
-        case ModifierSide::either:
-            break;
-    }
-    return {};
-}
-
 }  // namespace
 
-std::vector<OnboardingKeycapLabel> onboardingKeycaps(const Shortcut& shortcut) {
+std::vector<std::string> onboardingKeycaps(const Shortcut& shortcut) {
+    // The modifier with its side, as a key cap names it; a combination's own key caps, already in
+    // the desktop's order of modifiers.
     if (shortcut.mode != ShortcutMode::keyCombo)
-        return {
-            {std::string(symbol(shortcut.doubleTapModifier)), sideWord(shortcut.doubleTapSide)}};
-    // The combination's own key caps, already in the desktop's order of modifiers.
-    std::vector<OnboardingKeycapLabel> keys;
-    for (std::string& label : shortcut.keycaps())
-        keys.push_back({std::move(label), {}});
-    return keys;
+        return {shortcut.modifierKeycap()};
+    return shortcut.keycaps();
 }
 
 std::string onboardingKeysModeLabel(const Shortcut& shortcut) {
@@ -49,18 +34,15 @@ std::string onboardingKeysModeLabel(const Shortcut& shortcut) {
 OnboardingKeysData onboardingKeysData(const Shortcut& shortcut, OnboardingKeyPress press,
                                       int taps) {
     OnboardingKeysData data;
-    for (const auto& key : onboardingKeycaps(shortcut)) {
-        data.labels.append(ui::qtString(key.label));
-        data.sides.append(ui::qtString(key.side));
-    }
+    for (const std::string& key : onboardingKeycaps(shortcut))
+        data.labels.append(ui::qtString(key));
     data.mode = ui::qtString(onboardingKeysModeLabel(shortcut));
     data.doubleTap = shortcut.mode == ShortcutMode::doubleTap;
     data.held = press == OnboardingKeyPress::held;
     data.taps = press == OnboardingKeyPress::tapped ? taps : 0;
-    QStringList spoken;
     for (const std::string& keycap : shortcut.keycaps())
-        spoken.append(ui::qtString(keycap));
-    data.spoken = spoken.join(QLatin1Char(' '));
+        data.caps.append(ui::qtString(keycap));
+    data.spoken = data.caps.join(QLatin1Char(' '));
     return data;
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
-// OnboardingKeys: a shortcut drawn as keyboard keys in the tour's films, cards and island hint.
-// A double tap or hold is one key, the modifier with its side ("Ctrl" over "right"); a key
-// combination is one key per modifier in the order a Linux desktop writes them, then its key. The
-// usage label after the keys says how the shortcut is used: "×2" for a double tap, "Hold" for a
-// hold, nothing for a combination. The press says how a film's beat presses the keys: resting,
-// tapped (each new count plays the tap again; a double tap plays two presses) or held down.
-// Plain values, main thread (texts in the interface language).
+// OnboardingKeys: a shortcut drawn as keyboard keys in the tour's films, and as the key caps every
+// window shows (KeycapView) in its cards and island hint. A film's double tap or hold is one key,
+// named as every key cap names it ("Right Ctrl", on one line); a key combination is one key per
+// modifier in the order a Linux desktop writes them, then its key. The usage label after a film's
+// keys says how the shortcut is used: "×2" for a double tap, "Hold" for a hold, nothing for a
+// combination. The press says how a film's beat presses the keys: resting, tapped (each new count
+// plays the tap again; a double tap plays two presses) or held down. Plain values, main thread
+// (texts in the interface language).
 
 #include <QtQml/qqmlregistration.h>
 
@@ -20,15 +21,8 @@
 
 namespace korvane::app {
 
-struct OnboardingKeycapLabel {
-    std::string label;
-    // "left", "right" (in the interface language, lower case), or empty for either side.
-    std::string side;
-
-    bool operator==(const OnboardingKeycapLabel&) const = default;
-};
-
-std::vector<OnboardingKeycapLabel> onboardingKeycaps(const Shortcut& shortcut);
+// The keys a film draws for `shortcut`.
+std::vector<std::string> onboardingKeycaps(const Shortcut& shortcut);
 std::string onboardingKeysModeLabel(const Shortcut& shortcut);
 
 enum class OnboardingKeyPress { up, tapped, held };
@@ -38,7 +32,7 @@ struct OnboardingKeysData {
     Q_GADGET
     QML_ANONYMOUS
     Q_PROPERTY(QStringList labels MEMBER labels)
-    Q_PROPERTY(QStringList sides MEMBER sides)
+    Q_PROPERTY(QStringList caps MEMBER caps)
     Q_PROPERTY(QString mode MEMBER mode)
     Q_PROPERTY(bool doubleTap MEMBER doubleTap)
     Q_PROPERTY(bool held MEMBER held)
@@ -46,8 +40,10 @@ struct OnboardingKeysData {
     Q_PROPERTY(QString spoken MEMBER spoken)
 
 public:
+    // The keys a film draws.
     QStringList labels;
-    QStringList sides;
+    // The shortcut's key caps, as every window draws them ("Right Ctrl", "Hold").
+    QStringList caps;
     QString mode;
     bool doubleTap = false;
     bool held = false;
