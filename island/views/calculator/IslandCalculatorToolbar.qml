@@ -171,17 +171,54 @@ Item {
             help: qsTr("Clear History")
             onClicked: toolbar.calculator.askClear()
         }
+    }
 
-        // The confirmation in the trash button's place.
+    // The confirmation in the trash button's place. It grows from nine tenths at its right edge
+    // as it fades in, and shrinks back as it fades out, on the spring of its change; pressed, it
+    // goes at once. Fading out, it takes no click.
+    Item {
+        id: confirmation
+
+        readonly property bool shown: toolbar.calculator.confirmingClear
+        // Set by the press that clears the history, until the confirmation is asked for again.
+        property bool pressedAway: false
+
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        width: confirm.implicitWidth
+        height: confirm.implicitHeight
+        opacity: shown ? 1 : 0
+        scale: shown ? 1 : IslandCalculatorLook.confirmFromScale
+        visible: opacity > 0
+        enabled: shown
+        transformOrigin: Item.Right
+        onShownChanged: if (shown) pressedAway = false
+
+        Behavior on opacity {
+            enabled: !confirmation.pressedAway
+            NumberAnimation {
+                duration: ThemeMotion.spring020.duration
+                easing: ThemeMotion.spring020.easing
+            }
+        }
+        Behavior on scale {
+            enabled: !confirmation.pressedAway
+            NumberAnimation {
+                duration: ThemeMotion.spring020.duration
+                easing: ThemeMotion.spring020.easing
+            }
+        }
+
         IslandButton {
             id: confirm
 
-            anchors.verticalCenter: parent.verticalCenter
-            visible: toolbar.calculator.confirmingClear
+            anchors.fill: parent
             kind: IslandButtonStyle.Capsule
             Accessible.name: qsTr("Clear History")
-            transformOrigin: Item.Right
-            onClicked: toolbar.calculator.confirmClear()
+            onClicked: {
+                confirmation.pressedAway = true
+                toolbar.calculator.confirmClear()
+            }
 
             contentItem: Rectangle {
                 implicitWidth: confirmTitle.implicitWidth + 2 * IslandCalculatorLook.confirmPadding

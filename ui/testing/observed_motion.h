@@ -1,0 +1,79 @@
+#pragma once
+
+// How a view moves a property, seen frame by frame on the stepped animation clock: `change` runs
+// (the model or the pointer changes something), and `property` of `item` is read after every
+// 8 ms of animation time until it has come to rest. observedMotion answers `expected` (a motion
+// of ui/testing/item_values.h: springMotion, easedMotion) when what was seen follows it: the
+// property reached its end within a frame of the motion's duration, and at every frame stood
+// within 3 % of the way where the motion's curve puts it (a frame early or late). Otherwise it
+// answers what was seen: "jumped", "did not move", or the time it took and the first frame off
+// the curve. Works for Behaviors, transitions and state changes alike, whose animations Qt keeps
+// out of reach. Test code only; main thread.
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QEasingCurve>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "core/testing/event_deadline.h"
+#include "ui/testing/stepped_animation_clock.h"
+
+namespace korvane::testing {
+
+inline QVariant observedMotion(SteppedAnimationClock& clock, QObject* item, const char* property,
+                               const std::function<void()>& change, const QVariant& expected) {
+    constexpr qint64 kStepMs = 8;
+    if (!item)
+        return QStringLiteral("no item");
+    const QVariantList motion = expected.toList();
+    const int duration = motion.value(0).toInt();
+    const auto curve = motion.value(1).value<QEasingCurve>();
+    const double from = item->property(property).toDouble();
+    change();
+    // Qt takes a new animation in at its next event, and starts the animation clock for it then
+    // when it stands; a change that starts none waits out the deadline, and is seen to jump or
+    // stand.
+    QCoreApplication::processEvents();
+    static_cast<void>(QTest::qWaitFor([&] { return clock.isRunning(); }, kEventDeadlineMs));
+    std::vector<std::pair<qint64, double>> path{{0, item->property(property).toDouble()}};
+    for (qint64 at = kStepMs; at <= duration + 1000 && clock.isRunning(); at += kStepMs) {
+        clock.step(kStepMs);
+        QCoreApplication::processEvents();
+        path.emplace_back(at, item->property(property).toDouble());
+    }
+    const double to = path.back().second;
+    if (to == from)
+        return QStringLiteral("did not move");
+    if (path.size() == 1 || path.front().second == to)
+        return QStringLiteral("jumped");
+    qint64 arrived = path.back().first;
+    for (auto point = path.rbegin(); point != path.rend() && point->second == to; ++point)
+        arrived = point->first;
+    const auto along = [&](qint64 at) {
+        const double progress = std::clamp(double(at) / duration, 0.0, 1.0);
+        return from + (to - from) * curve.valueForProgress(progress);
+    };
+    const double slack = 0.03 * std::abs(to - from);
+    for (const auto& [at, value] : path) {
+        if (std::abs(value - along(at)) > slack && std::abs(value - along(at - kStepMs)) > slack &&
+            std::abs(value - along(at + kStepMs)) > slack)
+            return QStringLiteral("took %1 ms, off the curve at %2 ms: %3 where it puts %4")
+                .arg(arrived)
+                .arg(at)
+                .arg(value)
+                .arg(along(at));
+    }
+    if (std::abs(arrived - duration) > 2 * kStepMs)
+        return QStringLiteral("took %1 ms").arg(arrived);
+    return expected;
+}
+
+}  // namespace korvane::testing
