@@ -33,7 +33,7 @@
 #include "ui/testing/stepped_animation_clock.h"
 #include "ui/testing/test_application.h"
 
-namespace korvane {
+namespace korvane::island_calculator_views_test {
 namespace {
 
 using korvane::testing::animationOn;
@@ -345,4 +345,4 @@ TEST(IslandCalculatorViewsTest, TheDeleteKeyHoldsHalfASecondWithin10PointsAndATy
 }
 
 }  // namespace
-}  // namespace korvane
+}  // namespace korvane::island_calculator_views_test

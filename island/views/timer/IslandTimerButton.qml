@@ -82,7 +82,7 @@ IslandButton {
             id: label
 
             anchors.centerIn: parent
-            spacing: ThemeMetrics.spacingXs
+            spacing: IslandTimerTheme.labelGap
 
             IslandTimerBellGlyph {
                 anchors.verticalCenter: parent.verticalCenter

@@ -29,7 +29,7 @@ IslandButton {
             id: face
 
             anchors.centerIn: parent
-            spacing: ThemeMetrics.spacingXs
+            spacing: IslandTimerTheme.labelGap
 
             IslandSymbol {
                 anchors.verticalCenter: parent.verticalCenter

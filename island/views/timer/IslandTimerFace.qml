@@ -67,7 +67,7 @@ Item {
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             visible: face.timer.endTime !== ""
-            spacing: ThemeMetrics.spacingXxs
+            spacing: IslandTimerTheme.faceEndGap
 
             SymbolIcon {
                 anchors.verticalCenter: parent.verticalCenter

@@ -51,32 +51,40 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         page: timerPage.dial
                     }
-                    Column {
-                        anchors.verticalCenter: parent.verticalCenter
-                        spacing: IslandTimerTheme.lineGap
+                    // The title and hint at the top, Start at the bottom, 18 in from the card's
+                    // edges.
+                    Item {
+                        y: IslandTimerTheme.textsInset
+                        width: Math.max(idleTexts.implicitWidth, start.implicitWidth)
+                        height: parent.height - 2 * IslandTimerTheme.textsInset
 
-                        Text {
-                            text: qsTr("Timer")
-                            textFormat: Text.PlainText
-                            Accessible.role: Accessible.StaticText
-                            Accessible.name: text
-                            font.pixelSize: IslandTimerTheme.titleFont
-                            font.weight: Font.DemiBold
-                            color: ThemeColours.islandText
-                        }
-                        Text {
-                            text: timerPage.dial.dialHint
-                            textFormat: Text.PlainText
-                            Accessible.role: Accessible.StaticText
-                            Accessible.name: text
-                            font.pixelSize: IslandTimerTheme.hintFont
-                            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
-                        }
-                        Item {
-                            width: 1
-                            height: ThemeMetrics.spacingXl
+                        Column {
+                            id: idleTexts
+
+                            spacing: IslandTimerTheme.lineGap
+
+                            Text {
+                                text: qsTr("Timer")
+                                textFormat: Text.PlainText
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: text
+                                font.pixelSize: IslandTimerTheme.titleFont
+                                font.weight: Font.DemiBold
+                                color: ThemeColours.islandText
+                            }
+                            Text {
+                                text: timerPage.dial.dialHint
+                                textFormat: Text.PlainText
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: text
+                                font.pixelSize: IslandTimerTheme.hintFont
+                                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
+                            }
                         }
                         IslandTimerCapsule {
+                            id: start
+
+                            anchors.bottom: parent.bottom
                             title: qsTr("Start")
                             symbol: "play.fill"
                             prominent: true
@@ -97,34 +105,42 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         timer: timerPage.timer
                     }
-                    Column {
-                        anchors.verticalCenter: parent.verticalCenter
-                        spacing: IslandTimerTheme.lineGap
+                    // The title and subtitle at the top, the controls at the bottom, 18 in from
+                    // the card's edges.
+                    Item {
+                        y: IslandTimerTheme.textsInset
+                        width: Math.max(countdownTexts.implicitWidth, controls.implicitWidth)
+                        height: parent.height - 2 * IslandTimerTheme.textsInset
 
-                        Text {
-                            text: timerPage.timer ? timerPage.timer.title : ""
-                            textFormat: Text.PlainText
-                            Accessible.role: Accessible.StaticText
-                            Accessible.name: text
-                            font.pixelSize: IslandTimerTheme.titleFont
-                            font.weight: Font.DemiBold
-                            color: ThemeColours.islandText
-                            maximumLineCount: 1
-                        }
-                        Text {
-                            text: timerPage.timer ? timerPage.timer.subtitle : ""
-                            textFormat: Text.PlainText
-                            Accessible.role: Accessible.StaticText
-                            Accessible.name: text
-                            font.pixelSize: IslandTimerTheme.hintFont
-                            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
-                            maximumLineCount: 2
-                        }
-                        Item {
-                            width: 1
-                            height: ThemeMetrics.spacingXl
+                        Column {
+                            id: countdownTexts
+
+                            spacing: IslandTimerTheme.lineGap
+
+                            Text {
+                                text: timerPage.timer ? timerPage.timer.title : ""
+                                textFormat: Text.PlainText
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: text
+                                font.pixelSize: IslandTimerTheme.titleFont
+                                font.weight: Font.DemiBold
+                                color: ThemeColours.islandText
+                                maximumLineCount: 1
+                            }
+                            Text {
+                                text: timerPage.timer ? timerPage.timer.subtitle : ""
+                                textFormat: Text.PlainText
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: text
+                                font.pixelSize: IslandTimerTheme.hintFont
+                                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
+                                maximumLineCount: 2
+                            }
                         }
                         Row {
+                            id: controls
+
+                            anchors.bottom: parent.bottom
                             spacing: ThemeMetrics.spacingM
 
                             IslandTimerCapsule {
