@@ -12,7 +12,8 @@ Item {
     property var column: ({})
     property bool isDay: false
 
-    implicitWidth: Math.max(48, lines.implicitWidth + (entry.column.sunEvent ? 8 : 0))
+    // At least 48 wide, and a sunrise or sunset 4 more on either side.
+    implicitWidth: Math.max(48, lines.implicitWidth) + (entry.column.sunEvent ? 8 : 0)
     implicitHeight: lines.implicitHeight
     Accessible.role: Accessible.StaticText
     Accessible.name: entry.column.summary || ""

@@ -42,9 +42,13 @@ Item {
             column: modelData
         }
 
+        // A page button's step glides on the 0.35 s spring.
         Behavior on contentX {
             enabled: !list.moving
-            NumberAnimation { duration: 350; easing.type: Easing.OutCubic }
+            NumberAnimation {
+                duration: ThemeMotion.spring035.duration
+                easing: ThemeMotion.spring035.easing
+            }
         }
     }
     HoverHandler { id: hover }
