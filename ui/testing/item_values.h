@@ -1,7 +1,8 @@
 #pragma once
 
 // A table of what a view shows, read from its shown items, against the values the view is meant
-// to have: each row says what it reads, reads it and holds the value it should be. Numbers
+// to have: each row says what it reads, reads it (placeIn, valueOf) and holds the value it should
+// be. Numbers
 // compare within a millionth; a motion (an animation's duration with its easing curve, motionOf)
 // compares whole with the spring or curve it should move on (springMotion, easedMotion). A row
 // whose item is missing reads an invalid value and fails. Test code only; main thread.
@@ -11,6 +12,8 @@
 #include <QDebug>
 #include <QEasingCurve>
 #include <QObject>
+#include <QQuickItem>
+#include <QRectF>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -27,6 +30,13 @@ struct ItemValue {
     std::function<QVariant()> read;
     QVariant expected;
 };
+
+// Where `item` stands in `in`; an empty rectangle when either is missing.
+inline QRectF placeIn(const QQuickItem* item, const QQuickItem* in) {
+    if (!item || !in)
+        return {};
+    return item->mapRectToItem(in, QRectF(0, 0, item->width(), item->height()));
+}
 
 // `property` of `object`; invalid when there is no object.
 inline QVariant valueOf(const QObject* object, const char* property) {

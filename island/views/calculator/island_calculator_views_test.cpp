@@ -91,12 +91,6 @@ struct ShownCalculatorPage {
     QQuickItem* named(const char* name, const char* type = "") const {
         return namedItem(root(), QString::fromUtf8(name), type);
     }
-    // Where `item` stands in `in`; an empty rectangle when either is missing.
-    static QRectF placeIn(const QQuickItem* item, const QQuickItem* in) {
-        if (!item || !in)
-            return {};
-        return item->mapRectToItem(in, QRectF(0, 0, item->width(), item->height()));
-    }
     void click(QQuickItem* item) {
         ASSERT_NE(item, nullptr);
         QTest::mouseClick(&scene.window, Qt::LeftButton, {},
@@ -137,7 +131,7 @@ TEST(IslandCalculatorViewsTest, ThePageStandsAtItsSizesAndMovesOnItsCurves) {
     QQuickItem* rowCopy = row ? korvane::testing::namedItemShownOrNot(row, "Copy Result") : nullptr;
     QQuickItem* keypad = shown.item("IslandCalculatorKeypad");
     QQuickItem* typingBorder = display ? borderUnder(display) : nullptr;
-    const auto place = ShownCalculatorPage::placeIn;
+    const auto place = korvane::testing::placeIn;
     korvane::testing::expectItemValues({
         // The display beside the keypad in its card, 10 apart.
         {"the keypad's card is 430 wide", [&] { return valueOf(keypadCard, "width"); }, 430},
@@ -246,7 +240,7 @@ TEST(IslandCalculatorViewsTest, ItsBorderRowsAndConfirmationMoveOnTheirCurves) {
         {"it stands where the trash stood, at the toolbar's right",
          [&] {
              QQuickItem* toolbar = shown.item("IslandCalculatorToolbar");
-             return ShownCalculatorPage::placeIn(confirm, toolbar).right() -
+             return korvane::testing::placeIn(confirm, toolbar).right() -
                     valueOf(toolbar, "width").toDouble();
          },
          0},

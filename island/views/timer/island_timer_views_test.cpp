@@ -33,6 +33,7 @@ namespace {
 using namespace std::chrono_literals;
 using korvane::testing::ItemValue;
 using korvane::testing::namedItem;
+using korvane::testing::placeIn;
 using korvane::testing::shownItem;
 using korvane::testing::valueOf;
 
@@ -91,13 +92,6 @@ struct ShownTimerPage : TimerStage {
         return namedItem(root(), QString::fromUtf8(name), type);
     }
 };
-
-// Where `item` stands in `in`; an empty rectangle when either is missing.
-QRectF placeIn(const QQuickItem* item, const QQuickItem* in) {
-    if (!item || !in)
-        return {};
-    return item->mapRectToItem(in, QRectF(0, 0, item->width(), item->height()));
-}
 
 // The gap between the symbol and the title of a capsule or button: the first two shown items of
 // its label's row.

@@ -33,6 +33,7 @@ namespace {
 using namespace std::chrono_literals;
 using korvane::testing::easedMotion;
 using korvane::testing::namedItem;
+using korvane::testing::placeIn;
 using korvane::testing::shownItem;
 using korvane::testing::shownItems;
 using korvane::testing::springMotion;
@@ -101,13 +102,6 @@ struct ShownWeatherPage {
 
     QQuickItem* root() const { return scene.root.get(); }
 };
-
-// Where `item` stands in `in`; an empty rectangle when either is missing.
-QRectF placeIn(const QQuickItem* item, const QQuickItem* in) {
-    if (!item || !in)
-        return {};
-    return item->mapRectToItem(in, QRectF(0, 0, item->width(), item->height()));
-}
 
 // The first hour column and the first sunrise or sunset of the strip.
 QQuickItem* columnOf(QQuickItem* strip, bool sunEvent) {
