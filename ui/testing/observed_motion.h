@@ -8,7 +8,11 @@
 // within 3 % of the way where the motion's curve puts it (a frame early or late). Otherwise it
 // answers what was seen: "jumped", "did not move", or the time it took and the first frame off
 // the curve. Works for Behaviors, transitions and state changes alike, whose animations Qt keeps
-// out of reach. Test code only; main thread.
+// out of reach. letMotionsEnd, after a change that starts a motion, waits for Qt to start the
+// animation clock and moves it on, a frame and the events it brings at a time, until nothing runs
+// or `limitMs` have passed. Test code only; main thread.
+
+#include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QTest>
@@ -74,6 +78,17 @@ inline QVariant observedMotion(SteppedAnimationClock& clock, QObject* item, cons
     if (std::abs(arrived - duration) > 2 * kStepMs)
         return QStringLiteral("took %1 ms").arg(arrived);
     return expected;
+}
+
+inline void letMotionsEnd(SteppedAnimationClock& clock, qint64 limitMs = 2000) {
+    constexpr qint64 kFrameMs = 16;
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clock.isRunning(); }, kEventDeadlineMs))
+        << "no motion started";
+    for (qint64 moved = 0; moved < limitMs && clock.isRunning(); moved += kFrameMs) {
+        clock.step(kFrameMs);
+        QCoreApplication::processEvents();
+    }
 }
 
 }  // namespace korvane::testing

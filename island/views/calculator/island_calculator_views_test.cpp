@@ -254,12 +254,7 @@ TEST(IslandCalculatorViewsTest, ItsBorderRowsAndConfirmationMoveOnTheirCurves) {
     });
 
     // Fading out, it takes no click; pressed, it goes at once.
-    const auto settle = [&] {
-        for (int frame = 0; frame < 100; ++frame) {
-            QCoreApplication::processEvents();
-            clock.step(16);
-        }
-    };
+    const auto settle = [&] { korvane::testing::letMotionsEnd(clock); };
     shown.click(trash);
     settle();
     ASSERT_TRUE(shown.page.confirmingClear());

@@ -99,17 +99,42 @@ Item {
             readonly property bool showsItems: page.downloads !== null
                                                && page.downloads.area === IslandDownloadsPageModel.ItemsArea
 
+            // The list and the grid cross-fade as the style changes, on its 0.2 s spring; the one
+            // fading out takes no input.
             IslandDownloadsList {
+                readonly property bool shown: area.showsItems && page.downloads.listStyle
+
                 anchors.fill: parent
-                visible: area.showsItems && page.downloads.listStyle
+                opacity: shown ? 1 : 0
+                visible: opacity > 0
+                enabled: shown
                 downloads: page.downloads
                 page: page
+
+                Behavior on opacity {
+                    NumberAnimation {
+                        duration: ThemeMotion.spring020.duration
+                        easing: ThemeMotion.spring020.easing
+                    }
+                }
             }
             IslandDownloadsGrid {
+                readonly property bool shown: area.showsItems && !page.downloads.listStyle
+
                 anchors.fill: parent
-                visible: area.showsItems && !page.downloads.listStyle
+                anchors.rightMargin: -ThemeMetrics.spacingS
+                opacity: shown ? 1 : 0
+                visible: opacity > 0
+                enabled: shown
                 downloads: page.downloads
                 page: page
+
+                Behavior on opacity {
+                    NumberAnimation {
+                        duration: ThemeMotion.spring020.duration
+                        easing: ThemeMotion.spring020.easing
+                    }
+                }
             }
             IslandCard {
                 anchors.fill: parent

@@ -88,7 +88,7 @@ Item {
                             id: face
 
                             anchors.centerIn: parent
-                            spacing: ThemeMetrics.spacingXs
+                            spacing: IslandDownloadsTheme.chipLabelGap
 
                             IslandSymbol {
                                 anchors.verticalCenter: parent.verticalCenter
@@ -171,6 +171,14 @@ Item {
                             implicitHeight: IslandDownloadsTheme.chipHeight
                             radius: ThemeMetrics.islandDownloadsChipRadius
                             color: style.chosen ? IslandDownloadsTheme.chosen : "transparent"
+
+                            // A chosen style lights on its 0.2 s spring.
+                            Behavior on color {
+                                ColorAnimation {
+                                    duration: ThemeMotion.spring020.duration
+                                    easing: ThemeMotion.spring020.easing
+                                }
+                            }
 
                             IslandSymbol {
                                 anchors.centerIn: parent

@@ -10,8 +10,9 @@ QtObject {
     // area, 8 apart; list rows 31 high (radius 8, every other one shaded at 4 %), icon tiles 90
     // high and at least 86 wide, 6 apart (radius 12); pictures 20 in a row and 48 in a tile; the
     // bar's track at 14 %, a held bar at 45 %; cell buttons on grey 0.26, 22 in a row and 20 in a
-    // tile; the pickers on white at 6 % (radius 9) with their chosen chip at 18 % (radius 7); the
-    // menu 250 wide, rows 28 high, on grey 0.16 (radius 12) edged at 12 %.
+    // tile; the pickers on white at 6 % (radius 9) with their chosen chip at 18 % (radius 7), a
+    // chip's warning, name and count 5 apart; the menu 250 wide, rows 28 high, on grey 0.16
+    // (radius 12) edged at 12 %.
     readonly property color accent: Qt.rgba(0.25, 0.62, 1.0, 1)
     readonly property color amber: Qt.rgba(1.0, 0.83, 0.25, 1)
     readonly property real toolbar: 26
@@ -37,6 +38,7 @@ QtObject {
     readonly property color chosen: Qt.rgba(1, 1, 1, 0.18)
     readonly property real chipHeight: 22
     readonly property real chipWidth: 180
+    readonly property real chipLabelGap: 5
 
     readonly property color dim: Qt.rgba(1, 1, 1, 0.5)
     readonly property color faint: Qt.rgba(1, 1, 1, 0.4)

@@ -1,0 +1,187 @@
+// The Downloads page as the island shows it, over downloads in two watched folders: the toolbar's
+// height, pickers and chips (their warning, name and count 5 apart), the main area below it, the
+// rows of the list, the icon grid's columns of at least 86 points 6 apart filling the area's width,
+// and the list and grid cross-fading on the style's 0.2 s spring, the one fading out taking no
+// input, read from the shown page.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QQuickItem>
+#include <QTest>
+#include <QVariantMap>
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "island/views/downloads/island_downloads_page_model.h"
+#include "island/views/island_actions_object.h"
+#include "settings/app_settings.h"
+#include "settings/testing/settings_fixture.h"
+#include "tools/downloads/testing/downloads_service_sim.h"
+#include "ui/testing/accessible_item.h"
+#include "ui/testing/item_values.h"
+#include "ui/testing/observed_motion.h"
+#include "ui/testing/qml_scene.h"
+#include "ui/testing/shown_item.h"
+#include "ui/testing/stepped_animation_clock.h"
+#include "ui/testing/test_application.h"
+
+namespace korvane::island_downloads_views_test {
+namespace {
+
+using Access = DownloadsService::FolderAccess;
+using korvane::testing::namedItem;
+using korvane::testing::placeIn;
+using korvane::testing::shownItem;
+using korvane::testing::shownItems;
+using korvane::testing::springMotion;
+using korvane::testing::valueOf;
+
+constexpr int kPageWidth = 784;
+constexpr int kPageHeight = 220;
+
+DownloadItem fileIn(const std::string& folder, const std::string& name) {
+    DownloadItem item;
+    item.id = folder + "/" + name;
+    item.name = name;
+    item.url = item.finalURL = "file://" + item.id;
+    item.folder = "file://" + folder;
+    item.size = 1'234'000;
+    return item;
+}
+
+// The Downloads page over eight finished files in two folders, shown in its window.
+struct ShownDownloadsPage {
+    const bool started_ = (ui::testing::testApplication(), true);
+    korvane::testing::SettingsHarness harness;
+    AppSettings& settings = harness.load();
+    korvane::testing::DownloadsServiceSim downloads;
+    std::shared_ptr<int> alive = std::make_shared<int>(0);
+    IslandActionsObject actions{IslandActions{.alive = alive}};
+    IslandDownloadsPageModel page{downloads, settings, actions, harness.mainQueue};
+    korvane::testing::QmlScene scene;
+
+    ShownDownloadsPage() {
+        settings.islandDownloadsEnabled.set(true);
+        downloads.folders.set({"/home/ana/Downloads", "/home/ana/Desktop"});
+        downloads.hasLooked.set(true);
+        downloads.access.set({{"/home/ana/Downloads", Access::allowed},
+                              {"/home/ana/Desktop", Access::missing}});
+        std::vector<DownloadItem> items;
+        for (int i = 0; i < 8; ++i)
+            items.push_back(fileIn("/home/ana/Downloads", "report-" + std::to_string(i) + ".pdf"));
+        downloads.items.set(items);
+        const std::string problem = scene.loadFile(
+            "qrc:/qt/qml/Korvane/Island/IslandDownloadsPage.qml", {kPageWidth, kPageHeight},
+            {{"viewModel", QVariantMap{{"downloads", QVariant::fromValue(&page)}}},
+             {"width", kPageWidth},
+             {"height", kPageHeight}});
+        EXPECT_EQ(problem, "");
+        scene.window.show();
+        EXPECT_TRUE(
+            QTest::qWaitForWindowExposed(&scene.window, korvane::testing::kEventDeadlineMs));
+    }
+
+    QQuickItem* root() const { return scene.root.get(); }
+};
+
+// The gap between the first two shown children of `row`, laid out.
+double firstGap(QQuickItem* row) {
+    if (!row)
+        return -1;
+    row->ensurePolished();
+    std::vector<QQuickItem*> shown;
+    for (QQuickItem* child : row->childItems())
+        if (child->isVisible() && child->width() > 0)
+            shown.push_back(child);
+    return shown.size() < 2 ? -1 : shown[1]->x() - shown[0]->x() - shown[0]->width();
+}
+
+TEST(IslandDownloadsViewsTest, TheToolbarListAndGridStandAtTheirSizesAndCrossFade) {
+    ShownDownloadsPage shown;
+    ASSERT_EQ(shown.page.screen(), IslandDownloadsPageModel::DownloadsScreen);
+    korvane::testing::SteppedAnimationClock clock;
+    QQuickItem* toolbar = shownItem(shown.root(), "IslandDownloadsToolbar");
+    QQuickItem* allFolders = namedItem(shown.root(), "All Folders", "IslandButton");
+    QQuickItem* downloadsChip = namedItem(shown.root(), "Downloads", "IslandButton");
+    QQuickItem* desktop = namedItem(shown.root(), "Desktop", "IslandButton");
+    QQuickItem* asIcons = namedItem(shown.root(), "View as Icons");
+    QQuickItem* openFolder = namedItem(shown.root(), "Open in File Manager");
+    QQuickItem* grid = nullptr;
+    QQuickItem* list = nullptr;
+    for (QQuickItem* item : shown.root()->findChildren<QQuickItem*>()) {
+        if (korvane::testing::isOfType(item, "IslandDownloadsGrid"))
+            grid = item;
+        if (korvane::testing::isOfType(item, "IslandDownloadsList"))
+            list = item;
+    }
+    const auto tiles = [&] {
+        return grid && grid->isVisible() ? shownItems(grid, "IslandDownloadTile")
+                                         : std::vector<QQuickItem*>{};
+    };
+    const auto firstRow = [&] { return list ? shownItem(list, "IslandDownloadRow") : nullptr; };
+    korvane::testing::expectItemValues({
+        {"the toolbar is 26 high", [&] { return valueOf(toolbar, "height"); }, 26},
+        {"the main area stands 8 below it",
+         [&] { return placeIn(grid, shown.root()).top() - placeIn(toolbar, shown.root()).bottom(); }, 8},
+        {"and is 186 high", [&] { return valueOf(grid, "height"); }, 186},
+        {"a folder chip is 22 high", [&] { return valueOf(allFolders, "height"); }, 22},
+        {"its name and count stand 5 apart",
+         [&] { return firstGap(allFolders ? shownItem(allFolders, "QQuickRow") : nullptr); }, 5},
+        {"and so do a missing folder's warning and name",
+         [&] { return firstGap(desktop ? shownItem(desktop, "QQuickRow") : nullptr); }, 5},
+        {"the chips stand 2 apart on their picker",
+         [&] { return placeIn(downloadsChip, toolbar).left() - placeIn(allFolders, toolbar).right(); }, 2},
+        {"with corners of 7", [&] { return valueOf(allFolders, "cornerRadius"); }, 7},
+        {"a style button is 26 wide", [&] { return valueOf(asIcons, "width"); }, 26},
+        {"and 22 high", [&] { return valueOf(asIcons, "height"); }, 22},
+        {"the open-folder button is 26 across", [&] { return valueOf(openFolder, "width"); }, 26},
+        {"the 784-point area holds 8 columns of tiles, 6 apart",
+         [&] {
+             std::set<double> columns;
+             for (QQuickItem* tile : tiles())
+                 columns.insert(placeIn(tile, shown.root()).left());
+             return static_cast<int>(columns.size());
+         },
+         8},
+        {"a tile is 92.75 wide",
+         [&] { return valueOf(tiles().empty() ? nullptr : tiles().front(), "width"); }, 92.75},
+        {"and the last ends at the area's edge",
+         [&] {
+             double right = 0;
+             for (QQuickItem* tile : tiles())
+                 right = std::max(right, placeIn(tile, shown.root()).right());
+             return right;
+         },
+         kPageWidth},
+        {"a tile is 90 high",
+         [&] { return valueOf(tiles().empty() ? nullptr : tiles().front(), "height"); }, 90},
+        {"the list fades in on the style's 0.2 s spring",
+         [&] {
+             return korvane::testing::observedMotion(
+                 clock, list, "opacity", [&] { shown.page.setListStyle(true); }, springMotion(0.2));
+         },
+         springMotion(0.2)},
+        {"a list row is 31 high", [&] { return valueOf(firstRow(), "height"); }, 31},
+        {"the grid fades out on the same spring",
+         [&] {
+             return korvane::testing::observedMotion(
+                 clock, grid, "opacity", [&] { shown.page.setListStyle(false); }, springMotion(0.2));
+         },
+         springMotion(0.2)},
+    });
+    // Fading out, the list takes no input.
+    shown.page.setListStyle(true);
+    korvane::testing::letMotionsEnd(clock);
+    shown.page.setListStyle(false);
+    QCoreApplication::processEvents();
+    clock.step(16);
+    EXPECT_TRUE(list->isVisible()) << "the list vanished at once";
+    EXPECT_FALSE(list->isEnabled()) << "the list fading out takes input";
+}
+
+}  // namespace
+}  // namespace korvane::island_downloads_views_test
