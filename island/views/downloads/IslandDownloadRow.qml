@@ -26,23 +26,29 @@ IslandDownloadCellArea {
         anchors.rightMargin: ThemeMetrics.spacingM
         spacing: ThemeMetrics.spacingXl
 
-        IslandDownloadPicture {
-            Layout.preferredWidth: IslandDownloadsTheme.rowPicture
-            Layout.preferredHeight: IslandDownloadsTheme.rowPicture
-            cell: row.cell
-            symbolSize: ThemeType.fontTitle3
-        }
-        Text {
+        // The picture and the name, 9 apart.
+        RowLayout {
             Layout.fillWidth: true
-            text: row.cell.name
-            textFormat: Text.PlainText
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
-            elide: Text.ElideMiddle
-            maximumLineCount: 1
-            color: row.cell.held ? IslandDownloadsTheme.heldText : ThemeColours.islandText
-            font.pixelSize: ThemeType.fontCallout
-            font.weight: Font.DemiBold
+            spacing: IslandDownloadsTheme.rowPictureGap
+
+            IslandDownloadPicture {
+                Layout.preferredWidth: IslandDownloadsTheme.rowPicture
+                Layout.preferredHeight: IslandDownloadsTheme.rowPicture
+                cell: row.cell
+                symbolSize: ThemeType.fontTitle3
+            }
+            Text {
+                Layout.fillWidth: true
+                text: row.cell.name
+                textFormat: Text.PlainText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                elide: Text.ElideMiddle
+                maximumLineCount: 1
+                color: row.cell.held ? IslandDownloadsTheme.heldText : ThemeColours.islandText
+                font.pixelSize: ThemeType.fontCallout
+                font.weight: Font.DemiBold
+            }
         }
         Text {
             Layout.preferredWidth: 160

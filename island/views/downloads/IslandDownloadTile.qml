@@ -16,7 +16,7 @@ IslandDownloadCellArea {
     Column {
         anchors.fill: parent
         anchors.topMargin: ThemeMetrics.spacingS
-        spacing: ThemeMetrics.spacingXs
+        spacing: IslandDownloadsTheme.tileGap
 
         Item {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -47,13 +47,14 @@ IslandDownloadCellArea {
 
             Repeater {
                 // A finished file's name on up to two lines, one in progress on one.
-                model: tile.cell.finished ? tile.downloads.nameLines(tile.cell.name, tile.width - 10)
+                model: tile.cell.finished ? tile.downloads.nameLines(tile.cell.name,
+                                                                     tile.width - 2 * IslandDownloadsTheme.tileTextInset)
                                           : [tile.cell.name]
 
                 Text {
                     required property string modelData
 
-                    width: tile.width - 2 * ThemeMetrics.spacingXs
+                    width: tile.width - 2 * IslandDownloadsTheme.tileTextInset
                     anchors.horizontalCenter: parent.horizontalCenter
                     horizontalAlignment: Text.AlignHCenter
                     text: modelData
@@ -69,7 +70,7 @@ IslandDownloadCellArea {
             }
         }
         Text {
-            width: parent.width - 2 * ThemeMetrics.spacingXs
+            width: parent.width - 2 * IslandDownloadsTheme.tileTextInset
             anchors.horizontalCenter: parent.horizontalCenter
             horizontalAlignment: Text.AlignHCenter
             visible: !tile.cell.finished

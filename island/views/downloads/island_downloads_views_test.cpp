@@ -1,6 +1,7 @@
 // The Downloads page as the island shows it, over downloads in two watched folders: the toolbar's
 // height, pickers and chips (their warning, name and count 5 apart), the main area below it, the
-// rows of the list, the icon grid's columns of at least 86 points 6 apart filling the area's width,
+// rows of the list (picture and name 9 apart), the icon grid's columns of at least 86 points 6
+// apart filling the area's width, its tiles' texts 5 below the picture and 5 in from the sides,
 // and the list and grid cross-fading on the style's 0.2 s spring, the one fading out taking no
 // input, read from the shown page.
 
@@ -123,6 +124,20 @@ TEST(IslandDownloadsViewsTest, TheToolbarListAndGridStandAtTheirSizesAndCrossFad
                                          : std::vector<QQuickItem*>{};
     };
     const auto firstRow = [&] { return list ? shownItem(list, "IslandDownloadRow") : nullptr; };
+    const auto named = [](QQuickItem* cell, const char* type, const QString& text) -> QQuickItem* {
+        return cell ? shownItem(cell, type, [&](QQuickItem* item) {
+            return text.isEmpty() || item->property("text").toString() == text;
+        })
+                    : nullptr;
+    };
+    const auto tilePicture = [&] {
+        return named(tiles().empty() ? nullptr : tiles().front(), "IslandDownloadPicture", {});
+    };
+    const auto tileName = [&] {
+        return named(tiles().empty() ? nullptr : tiles().front(), "QQuickText", "report-0.pdf");
+    };
+    const auto rowPicture = [&] { return named(firstRow(), "IslandDownloadPicture", {}); };
+    const auto rowName = [&] { return named(firstRow(), "QQuickText", "report-0.pdf"); };
     korvane::testing::expectItemValues({
         {"the toolbar is 26 high", [&] { return valueOf(toolbar, "height"); }, 26},
         {"the main area stands 8 below it",
@@ -159,6 +174,17 @@ TEST(IslandDownloadsViewsTest, TheToolbarListAndGridStandAtTheirSizesAndCrossFad
          kPageWidth},
         {"a tile is 90 high",
          [&] { return valueOf(tiles().empty() ? nullptr : tiles().front(), "height"); }, 90},
+        {"its picture is 48 across, 6 below its top",
+         [&] { return placeIn(tilePicture(), tiles().empty() ? nullptr : tiles().front()); },
+         QRectF(22.375, 6, 48, 48)},
+        {"its name stands 5 below the picture",
+         [&] {
+             QQuickItem* tile = tiles().empty() ? nullptr : tiles().front();
+             return placeIn(tileName(), tile).top() - placeIn(tilePicture(), tile).bottom();
+         },
+         5},
+        {"5 in from the tile's sides",
+         [&] { return placeIn(tileName(), tiles().empty() ? nullptr : tiles().front()).left(); }, 5},
         {"the list fades in on the style's 0.2 s spring",
          [&] {
              return korvane::testing::observedMotion(
@@ -166,6 +192,11 @@ TEST(IslandDownloadsViewsTest, TheToolbarListAndGridStandAtTheirSizesAndCrossFad
          },
          springMotion(0.2)},
         {"a list row is 31 high", [&] { return valueOf(firstRow(), "height"); }, 31},
+        {"its picture is 20 across, 8 in from its left, centred on a whole pixel",
+         [&] { return placeIn(rowPicture(), firstRow()); }, QRectF(8, 6, 20, 20)},
+        {"and its name 9 beyond it",
+         [&] { return placeIn(rowName(), firstRow()).left() - placeIn(rowPicture(), firstRow()).right(); },
+         9},
         {"the grid fades out on the same spring",
          [&] {
              return korvane::testing::observedMotion(

@@ -7,8 +7,9 @@ import QtQuick
 
 QtObject {
     // The Downloads page: its accent and amber warning; a 26-point toolbar over a 186-point main
-    // area, 8 apart; list rows 31 high (radius 8, every other one shaded at 4 %), icon tiles 90
-    // high and at least 86 wide, 6 apart (radius 12); pictures 20 in a row and 48 in a tile; the
+    // area, 8 apart; list rows 31 high (radius 8, every other one shaded at 4 %), their picture
+    // and name 9 apart, icon tiles 90 high and at least 86 wide, 6 apart (radius 12), their texts
+    // 5 below the picture and 5 in from the sides; pictures 20 in a row and 48 in a tile; the
     // bar's track at 14 %, a held bar at 45 %; cell buttons on grey 0.26, 22 in a row and 20 in a
     // tile; the pickers on white at 6 % (radius 9) with their chosen chip at 18 % (radius 7), a
     // chip's warning, name and count 5 apart; the menu 250 wide, rows 28 high, on grey 0.16
@@ -23,6 +24,9 @@ QtObject {
     readonly property real tile: 90
     readonly property real tileWidth: 86
     readonly property real tileRadius: 12
+    readonly property real rowPictureGap: 9
+    readonly property real tileGap: 5
+    readonly property real tileTextInset: 5
     readonly property real rowPicture: 20
     readonly property real tilePicture: 48
     readonly property real rowBarWidth: 130
