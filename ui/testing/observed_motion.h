@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QEasingCurve>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -32,11 +33,13 @@
 
 namespace korvane::testing {
 
-inline QVariant observedMotion(SteppedAnimationClock& clock, QObject* item, const char* property,
+inline QVariant observedMotion(SteppedAnimationClock& clock, QObject* seen, const char* property,
                                const std::function<void()>& change, const QVariant& expected) {
     constexpr qint64 kStepMs = 8;
-    if (!item)
+    if (!seen)
         return QStringLiteral("no item");
+    // A delegate may go while it is watched.
+    const QPointer<QObject> item(seen);
     const QVariantList motion = expected.toList();
     const int duration = motion.value(0).toInt();
     const auto curve = motion.value(1).value<QEasingCurve>();
@@ -47,10 +50,14 @@ inline QVariant observedMotion(SteppedAnimationClock& clock, QObject* item, cons
     // stand.
     QCoreApplication::processEvents();
     static_cast<void>(QTest::qWaitFor([&] { return clock.isRunning(); }, kEventDeadlineMs));
+    if (!item)
+        return QStringLiteral("went away");
     std::vector<std::pair<qint64, double>> path{{0, item->property(property).toDouble()}};
     for (qint64 at = kStepMs; at <= duration + 1000 && clock.isRunning(); at += kStepMs) {
         clock.step(kStepMs);
         QCoreApplication::processEvents();
+        if (!item)
+            return QStringLiteral("went away");
         path.emplace_back(at, item->property(property).toDouble());
     }
     const double to = path.back().second;

@@ -173,50 +173,21 @@ Item {
         }
     }
 
-    // The confirmation in the trash button's place. It grows from nine tenths at its right edge
-    // as it fades in, and shrinks back as it fades out, on the spring of its change; pressed, it
-    // goes at once. Fading out, it takes no click.
-    Item {
+    // The confirmation in the trash button's place; pressed, it goes at once.
+    IslandConfirmationReveal {
         id: confirmation
-
-        readonly property bool shown: toolbar.calculator.confirmingClear
-        // Set by the press that clears the history, until the confirmation is asked for again.
-        property bool pressedAway: false
 
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        width: confirm.implicitWidth
-        height: confirm.implicitHeight
-        opacity: shown ? 1 : 0
-        scale: shown ? 1 : IslandCalculatorLook.confirmFromScale
-        visible: opacity > 0
-        enabled: shown
-        transformOrigin: Item.Right
-        onShownChanged: if (shown) pressedAway = false
-
-        Behavior on opacity {
-            enabled: !confirmation.pressedAway
-            NumberAnimation {
-                duration: ThemeMotion.spring020.duration
-                easing: ThemeMotion.spring020.easing
-            }
-        }
-        Behavior on scale {
-            enabled: !confirmation.pressedAway
-            NumberAnimation {
-                duration: ThemeMotion.spring020.duration
-                easing: ThemeMotion.spring020.easing
-            }
-        }
+        shown: toolbar.calculator.confirmingClear
 
         IslandButton {
             id: confirm
 
-            anchors.fill: parent
             kind: IslandButtonStyle.Capsule
             Accessible.name: qsTr("Clear History")
             onClicked: {
-                confirmation.pressedAway = true
+                confirmation.goAtOnce()
                 toolbar.calculator.confirmClear()
             }
 

@@ -34,8 +34,6 @@ class IslandCalculatorLook : public QObject {
     Q_PROPERTY(qreal chipPadding MEMBER chipPadding_ CONSTANT)
     Q_PROPERTY(qreal insertPadding MEMBER insertPadding_ CONSTANT)
     Q_PROPERTY(qreal confirmPadding MEMBER confirmPadding_ CONSTANT)
-    // The scale the Clear History confirmation grows from and shrinks back to.
-    Q_PROPERTY(qreal confirmFromScale MEMBER confirmFromScale_ CONSTANT)
     // The tape.
     Q_PROPERTY(qreal tapeTopPadding MEMBER tapeTopPadding_ CONSTANT)
     Q_PROPERTY(qreal tapeFont MEMBER tapeFont_ CONSTANT)
@@ -92,7 +90,6 @@ private:
     qreal chipPadding_ = 9;
     qreal insertPadding_ = 6;
     qreal confirmPadding_ = 11;
-    qreal confirmFromScale_ = 0.9;
     qreal tapeTopPadding_ = 4;
     qreal tapeFont_ = 13;
     qreal tapeRowHeight_ = 19;

@@ -202,8 +202,10 @@ TEST(IslandCalculatorViewsTest, ItsBorderRowsAndConfirmationMoveOnTheirCurves) {
     QQuickItem* trash = shown.named("Clear History", "IslandCalculatorToolButton");
     QQuickItem* confirm =
         korvane::testing::namedItemShownOrNot(shown.root(), "Clear History", "IslandButton_");
-    // The confirmation's scale and fade are its own, beside those of the button inside it.
-    QQuickItem* confirmation = confirm ? confirm->parentItem() : nullptr;
+    // The confirmation's scale and fade are its place's, beside those of the button inside it.
+    QQuickItem* confirmation = confirm;
+    while (confirmation && !korvane::testing::isOfType(confirmation, "IslandConfirmationReveal"))
+        confirmation = confirmation->parentItem();
     const auto seen = [&](QQuickItem* item, const char* property,
                           const std::function<void()>& change, const QVariant& motion) {
         return korvane::testing::observedMotion(clock, item, property, change, motion);

@@ -68,6 +68,50 @@ Item {
                                             : height
         // Only the cards in sight are made, each from its row's card.
         model: strip.clipboard.cards
+        // Cards slide to their new places on the 0.3 s spring as clips arrive, leave or move to
+        // the front; a new card fades in and a leaving one fades out, taking no click.
+        add: Transition {
+            NumberAnimation {
+                property: "opacity"
+                from: 0
+                to: 1
+                duration: ThemeMotion.spring030.duration
+                easing: ThemeMotion.spring030.easing
+            }
+        }
+        remove: Transition {
+            PropertyAction {
+                property: "enabled"
+                value: false
+            }
+            NumberAnimation {
+                property: "opacity"
+                to: 0
+                duration: ThemeMotion.spring030.duration
+                easing: ThemeMotion.spring030.easing
+            }
+        }
+        move: Transition {
+            NumberAnimation {
+                properties: "x,y"
+                duration: ThemeMotion.spring030.duration
+                easing: ThemeMotion.spring030.easing
+            }
+        }
+        displaced: Transition {
+            NumberAnimation {
+                properties: "x,y"
+                duration: ThemeMotion.spring030.duration
+                easing: ThemeMotion.spring030.easing
+            }
+            // A card displaced while it faded in or out shows whole once it stands.
+            NumberAnimation {
+                property: "opacity"
+                to: 1
+                duration: ThemeMotion.spring030.duration
+                easing: ThemeMotion.spring030.easing
+            }
+        }
         delegate: IslandClipCard {
             required property var card
 

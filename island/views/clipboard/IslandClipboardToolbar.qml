@@ -278,14 +278,32 @@ Item {
                 text: qsTr("Clear History")
             }
         }
+        // Room for the confirmation, which stands over the toolbar's trailing end.
+        Item {
+            visible: toolbar.clipboard.confirmingClear
+            width: confirmation.width
+            height: 1
+        }
+    }
+
+    // The red capsule that removes every unpinned clip, in the trash's place; pressed, it goes
+    // at once.
+    IslandConfirmationReveal {
+        id: confirmation
+
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        shown: toolbar.clipboard.confirmingClear
+
         IslandButton {
             id: confirmClearButton
 
-            visible: toolbar.clipboard.confirmingClear
-            anchors.verticalCenter: parent.verticalCenter
             kind: IslandButtonStyle.Capsule
             Accessible.name: qsTr("Clear History")
-            onClicked: toolbar.clipboard.confirmClear()
+            onClicked: {
+                confirmation.goAtOnce()
+                toolbar.clipboard.confirmClear()
+            }
 
             contentItem: Rectangle {
                 implicitWidth: confirmLabel.implicitWidth + 2 * IslandClipboardLook.capsulePadding - 1

@@ -25,7 +25,8 @@ public:
                                   QObject* parent = nullptr);
 
     // The clips shown now. The same clips in the same order redraw the cards in place; another
-    // list starts the strip's cards anew.
+    // list removes the cards of the clips that left, moves those that stay to their new rows and
+    // inserts the new ones (never a reset), so that the strip's cards slide to their places.
     void show(std::vector<Clip> clips);
     const std::vector<Clip>& clips() const { return clips_; }
 

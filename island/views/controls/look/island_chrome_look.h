@@ -2,8 +2,8 @@
 
 // IslandChromeLook: the fixed look of the island's small chrome, for QML: the grey capsule of
 // toasts and inline notices (its height, padding, fill, border and shadow), the inline notice's
-// row, the band controls' font and button size, and the faintly lit card. One instance per
-// engine; constants only. Main thread.
+// row, the band controls' font and button size, the faintly lit card, and the scale a two-step
+// button's confirmation grows from. One instance per engine; constants only. Main thread.
 
 #include <QtQml/qqmlregistration.h>
 
@@ -38,6 +38,8 @@ class IslandChromeLook : public QObject {
     Q_PROPERTY(qreal cardCornerRadius MEMBER cardCornerRadius_ CONSTANT)
     Q_PROPERTY(QColor cardFill MEMBER cardFill_ CONSTANT)
     Q_PROPERTY(QColor cardBorder MEMBER cardBorder_ CONSTANT)
+    // A confirmation (IslandConfirmationReveal) grows from and shrinks back to this scale.
+    Q_PROPERTY(qreal confirmationFromScale MEMBER confirmationFromScale_ CONSTANT)
     // The Meetings page: the list column's width and the height of its two columns.
     Q_PROPERTY(qreal meetingsListWidth MEMBER meetingsListWidth_ CONSTANT)
     Q_PROPERTY(qreal meetingsColumnsHeight MEMBER meetingsColumnsHeight_ CONSTANT)
@@ -61,6 +63,7 @@ private:
     int bandFontSize_ = 13;
     qreal bandButtonSize_ = 26;
     qreal cardCornerRadius_ = 18;
+    qreal confirmationFromScale_ = 0.9;
     qreal meetingsListWidth_ = 262;
     qreal meetingsColumnsHeight_ = 380;
     QColor cardFill_;
