@@ -15,11 +15,11 @@ Column {
 
     required property IslandColorsPageModel colors
 
-    spacing: ThemeMetrics.spacingS
+    spacing: IslandColorsTheme.historyGap
 
     Item {
         width: parent.width
-        height: ThemeType.fontSubheadline + ThemeMetrics.spacingXs
+        height: IslandColorsTheme.historyHeader
 
         Row {
             anchors.verticalCenter: parent.verticalCenter
@@ -41,44 +41,74 @@ Column {
                 color: ThemeColours.withAlpha(ThemeColours.islandText, 0.35)
             }
         }
+        // Clear, then in its place the red confirmation, which grows from nine tenths at its
+        // trailing edge; pressed, it goes at once.
         IslandButton {
             id: clear
 
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            visible: column.colors !== null && column.colors.showsClear
-            kind: column.colors && column.colors.confirmingClear ? IslandButtonStyle.Capsule
-                                                                  : IslandButtonStyle.Text
-            Accessible.name: column.colors && column.colors.confirmingClear ? qsTr("Clear History")
-                                                                             : qsTr("Clear")
+            visible: column.colors !== null && column.colors.showsClear && !column.colors.confirmingClear
+            kind: IslandButtonStyle.Text
+            Accessible.name: qsTr("Clear")
             onClicked: column.colors.pressClear()
 
-            contentItem: Rectangle {
-                readonly property bool confirming: column.colors !== null && column.colors.confirmingClear
-
-                implicitWidth: label.implicitWidth + (confirming ? 2 * ThemeMetrics.spacingM + ThemeMetrics.spacingHairline : 0)
-                implicitHeight: confirming ? ThemeMetrics.spacingXxxl : label.implicitHeight
-                radius: height / 2
-                color: confirming ? IslandColorsTheme.clearRed : "transparent"
-
-                Text {
-                    id: label
-
-                    anchors.centerIn: parent
-                    text: parent.confirming ? qsTr("Clear History") : qsTr("Clear")
-                    textFormat: Text.PlainText
-                    font.pixelSize: parent.confirming ? ThemeType.fontSubheadline : ThemeType.fontCallout
-                    font.weight: Font.DemiBold
-                    color: parent.confirming ? ThemeColours.islandText
-                                             : ThemeColours.withAlpha(ThemeColours.islandText, clear.hovered ? 0.9 : 0.55)
-                    maximumLineCount: 1
-                }
+            contentItem: Text {
+                text: qsTr("Clear")
+                textFormat: Text.PlainText
+                font.pixelSize: ThemeType.fontCallout
+                font.weight: Font.DemiBold
+                color: ThemeColours.withAlpha(ThemeColours.islandText, clear.hovered ? 0.9 : 0.55)
+                maximumLineCount: 1
             }
 
             HoverToolTip {
                 control: clear
                 hovering: clear.hovered
                 text: qsTr("Removes every color that isn't pinned")
+            }
+        }
+        IslandConfirmationReveal {
+            id: confirmation
+
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            shown: column.colors !== null && column.colors.showsClear && column.colors.confirmingClear
+
+            IslandButton {
+                id: confirm
+
+                kind: IslandButtonStyle.Capsule
+                Accessible.name: qsTr("Clear History")
+                onClicked: {
+                    confirmation.goAtOnce()
+                    column.colors.pressClear()
+                }
+
+                contentItem: Rectangle {
+                    implicitWidth: confirmLabel.implicitWidth + 2 * IslandColorsTheme.confirmPadding
+                    implicitHeight: IslandColorsTheme.confirmHeight
+                    radius: height / 2
+                    color: IslandColorsTheme.clearRed
+
+                    Text {
+                        id: confirmLabel
+
+                        anchors.centerIn: parent
+                        text: qsTr("Clear History")
+                        textFormat: Text.PlainText
+                        font.pixelSize: ThemeType.fontSubheadline
+                        font.weight: Font.DemiBold
+                        color: ThemeColours.islandText
+                        maximumLineCount: 1
+                    }
+                }
+
+                HoverToolTip {
+                    control: confirm
+                    hovering: confirm.hovered
+                    text: qsTr("Removes every color that isn't pinned")
+                }
             }
         }
     }

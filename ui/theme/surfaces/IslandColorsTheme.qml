@@ -9,7 +9,8 @@ QtObject {
     // The colour tool's views (the Colours page): the colour in hand (swatch 126 high, corner 14,
     // code 15 points; actions 26 across), contrast chips (28 high, corner 9, samples 24 by 20 with
     // corner 5), format rows (19 high, corner 6, 11-point titles, 11.5-point codes shrinking to
-    // 85%, radios 18 wide), history tiles (30 across, corner 7, 7 apart), the pick capsule (30 high) and the
+    // 85%, radios 18 wide), the history (its header 14 high and 7 above the tiles; tiles 30 across,
+    // corner 7, 7 apart; Clear History 20 high, padded 9), the pick capsule (30 high) and the
     // columns' widths; the system green and orange of the contrast marks and copied checks.
     readonly property real pageHeight: 230
     readonly property real inHandWidth: 200
@@ -46,6 +47,10 @@ QtObject {
     readonly property real tileRadius: 7
     readonly property real tileGap: 7
     readonly property real selectedRadius: 9
+    readonly property real historyGap: 7
+    readonly property real historyHeader: 14
+    readonly property real confirmHeight: 20
+    readonly property real confirmPadding: 9
     readonly property real pickHeight: 30
     readonly property real pickFont: 12.5
     readonly property real emptySymbol: 24
