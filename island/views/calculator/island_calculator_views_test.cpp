@@ -125,7 +125,12 @@ TEST(IslandCalculatorViewsTest, ThePageStandsAtItsSizesAndMovesOnItsCurves) {
     QQuickItem* tapeList = tape ? shownItem(tape, "QQuickListView") : nullptr;
     QQuickItem* entry = shown.named("Result");
     QQuickItem* chip = shown.named("Click to Type");
-    QQuickItem* paste = shown.named("Paste a number (Ctrl+V)");
+    // The toolbar's round buttons: paste, copy and the trash.
+    const std::vector<QQuickItem*> tools =
+        toolbar ? korvane::testing::shownItems(toolbar, "IslandCalculatorToolButton")
+                : std::vector<QQuickItem*>{};
+    QQuickItem* paste = tools.size() > 0 ? tools[0] : nullptr;
+    QQuickItem* copy = tools.size() > 1 ? tools[1] : nullptr;
     QQuickItem* insert = shown.named("Insert");
     QQuickItem* row = shown.item("IslandCalculatorTapeRow");
     QQuickItem* rowCopy = row ? korvane::testing::namedItemShownOrNot(row, "Copy Result") : nullptr;
@@ -154,7 +159,7 @@ TEST(IslandCalculatorViewsTest, ThePageStandsAtItsSizesAndMovesOnItsCurves) {
         {"its symbol buttons are 22 wide", [&] { return valueOf(paste, "width"); }, 22},
         {"and 22 high", [&] { return valueOf(paste, "height"); }, 22},
         {"6 points stand between its buttons on the right",
-         [&] { return place(insert, toolbar).left() - place(shown.named("Copy Result (Ctrl+C)"), toolbar).right(); },
+         [&] { return place(insert, toolbar).left() - place(copy, toolbar).right(); },
          6},
         {"the typing chip is 22 high", [&] { return valueOf(chip, "height"); }, 22},
         {"the Insert button is 22 high", [&] { return valueOf(insert, "height"); }, 22},
