@@ -12,7 +12,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         x: ThemeMetrics.spacingXxxl
         width: parent.width - 2 * ThemeMetrics.spacingXxxl
-        spacing: ThemeMetrics.spacingXxl
+        spacing: IslandHomeTheme.emptyGap
 
         SymbolIcon {
             id: symbol
@@ -25,8 +25,8 @@ Item {
         }
         Column {
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - symbol.width - button.width - 2 * ThemeMetrics.spacingXxl
-            spacing: ThemeMetrics.historyRowInset
+            width: parent.width - symbol.width - button.width - 2 * IslandHomeTheme.emptyGap
+            spacing: IslandHomeTheme.emptyLineGap
 
             Text {
                 width: parent.width

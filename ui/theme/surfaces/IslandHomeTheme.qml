@@ -17,7 +17,8 @@ QtObject {
     // kit's title at 12 semibold (85 %), value at 22 semibold, caption at 11 medium (50 %), the
     // icon at 15 in a 30-point row, the round button 30 (its symbol at 42 %) on its tint at 18 %;
     // the dashed Edit Widgets tile edged at 14 % with its symbol at 18 and label at 12 (45 %, 85 %
-    // hovered); the empty state's symbol at 26 (35 %), title at 14 semibold and text at 11 (50 %);
+    // hovered); the empty state's symbol at 26 (35 %), title at 14 semibold and text at 11 (50 %),
+    // 3 apart, the symbol, texts and button 14 apart;
     // 16-point edge fades. The editor: title 13 semibold, hint 10.5 (45 %), capsules 26 high with
     // labels at 12 semibold (plain on white at 14 %, prominent white, destructive the alert red);
     // page tiles with a 36-point icon well (tint at 20 %), a 20-point remove badge (white, 70 %
@@ -89,6 +90,8 @@ QtObject {
     readonly property int emptyTitle: 14
     readonly property int emptyText: 11
     readonly property color emptyTextColor: Qt.rgba(1, 1, 1, 0.5)
+    readonly property real emptyGap: 14
+    readonly property real emptyLineGap: 3
     readonly property real fade: 16
     readonly property int editorTitle: 13
     readonly property int editorHint: 10
@@ -107,9 +110,10 @@ QtObject {
     readonly property color badgeFill: Qt.rgba(1, 1, 1, 1)
     readonly property color addFill: Qt.rgba(0.2, 0.78, 0.35, 1)
     // The Up Next card: its header symbol and title, the connect and empty symbols (20 compact,
-    // 24 full) at 35 %, "Nothing scheduled" at 45 %, the time badge at 75 % (the live one green
-    // with its 6-point dot), the title 13 or 14, "+N later today" at 40 %, and its buttons: the
-    // connect button 22 high on white at 14 %, the Join capsule 20 high on white at 16 %.
+    // 24 full) at 35 %, 7 above their button or text, "Nothing scheduled" at 45 %, the time badge
+    // at 75 % (the live one green with its 6-point dot 5 before "Now"), the title 13 or 14 and
+    // "+N later today" at 40 %, 3 apart, and its buttons: the connect button 22 high on white at
+    // 14 %, the Join capsule 20 high on white at 16 %, padded 9 (7 compact).
     readonly property real upNextHeaderSymbol: 13
     readonly property real upNextHeaderSymbolWidth: 16
     readonly property real upNextStateSymbol: 24
@@ -121,6 +125,11 @@ QtObject {
     readonly property color upNextBadgeColor: Qt.rgba(1, 1, 1, 0.75)
     readonly property color upNextLiveGreen: Qt.rgba(0.2, 0.78, 0.35, 1)
     readonly property real upNextLiveDot: 6
+    readonly property real upNextStateGap: 7
+    readonly property real upNextItemGap: 3
+    readonly property real upNextBadgeGap: 5
+    readonly property real upNextJoinPadding: 9
+    readonly property real upNextJoinPaddingCompact: 7
     readonly property int upNextTitle: 14
     readonly property int upNextTitleCompact: 13
     readonly property int upNextLaterText: 11

@@ -65,7 +65,7 @@ Item {
             anchors.centerIn: parent
             width: parent.width
             visible: card.face.cardState === "connect"
-            spacing: ThemeMetrics.spacingS
+            spacing: IslandHomeTheme.upNextStateGap
 
             SymbolIcon {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -127,7 +127,7 @@ Item {
             anchors.centerIn: parent
             width: parent.width
             visible: card.face.cardState === "empty"
-            spacing: ThemeMetrics.spacingS
+            spacing: IslandHomeTheme.upNextStateGap
 
             SymbolIcon {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -151,7 +151,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width
             visible: card.face.cardState === "item"
-            spacing: ThemeMetrics.spacingXxs
+            spacing: IslandHomeTheme.upNextItemGap
 
             Item {
                 width: parent.width
@@ -165,7 +165,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - (joinButton.visible ? joinButton.width
                                                                 + ThemeMetrics.spacingS : 0)
-                    spacing: ThemeMetrics.spacingXs
+                    spacing: IslandHomeTheme.upNextBadgeGap
 
                     Rectangle {
                         id: liveDot
@@ -206,7 +206,8 @@ Item {
 
                     contentItem: Rectangle {
                         implicitWidth: joinRow.implicitWidth
-                                       + 2 * (card.compact ? ThemeMetrics.spacingS : ThemeMetrics.spacingM)
+                                       + 2 * (card.compact ? IslandHomeTheme.upNextJoinPaddingCompact
+                                                           : IslandHomeTheme.upNextJoinPadding)
                         implicitHeight: IslandHomeTheme.upNextJoinHeight
                         radius: height / 2
                         color: IslandHomeTheme.upNextJoinFill

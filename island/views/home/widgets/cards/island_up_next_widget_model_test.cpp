@@ -6,15 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/time/iso8601.h"
-#include "core/scheduling/manual_scheduler.h"
-#include "core/testing/pinned_time_zone.h"
-#include "island/testing/island_requests_fake.h"
-#include "island/views/island_actions_object.h"
-#include "meetings/calendar/calendar_store.h"
-#include "meetings/up_next/up_next_service.h"
-#include "platform/sim/files/calendar_source_sim.h"
-#include "platform/sim/files/defaults_store_sim.h"
+#include "island/views/home/widgets/cards/testing/island_up_next_stage.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -22,40 +14,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class IslandUpNextWidgetModelTest : public ::testing::Test {
+class IslandUpNextWidgetModelTest : public ::testing::Test, protected testing::IslandUpNextStage {
 protected:
     static void SetUpTestSuite() { ui::testing::testApplication(); }
-
-    void addMeeting(const char* title, const char* start, const char* end,
-                    std::optional<std::string> link = std::nullopt) {
-        platform::CalendarSourceEvent event;
-        event.externalID = title;
-        event.itemID = title;
-        event.title = title;
-        event.start = *parseIso8601(start);
-        event.end = *parseIso8601(end);
-        event.url = std::move(link);
-        event.calendar = platform::CalendarSourceCalendar{"work", "Work", "",
-                                                          platform::CalendarSourceKind::local};
-        source.eventList.push_back(event);
-    }
-
-    testing::PinnedTimeZone zone{"UTC"};
-    ManualScheduler scheduler{*parseIso8601("2026-03-20T15:00:00Z")};
-    platform::CalendarSourceSim source;
-    platform::DefaultsDomainSim defaults{"test"};
-    Setting<bool> calendarEnabled{defaults, "calendarEnabled", false};
-    Setting<std::vector<std::string>> calendarWatchedIDs{defaults, "calendarWatchedIDs", {}};
-    CalendarStore calendar{source, {calendarEnabled, calendarWatchedIDs}};
-    UpNextService upNext{calendar, calendarWatchedIDs, scheduler};
-    testing::IslandRequestsFake requests;
-    IslandActionsObject actions{requests.record()};
-    int desktopRuns = 0;
-    IslandUpNextWidgetModel widget{upNext, calendar, scheduler, actions,
-                                   [this](const std::function<void()>& action) {
-                                       ++desktopRuns;
-                                       action();
-                                   }};
 };
 
 TEST_F(IslandUpNextWidgetModelTest, ConnectingTheCalendarShowsTheMeetingAtOnce) {
