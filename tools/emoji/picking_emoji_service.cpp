@@ -40,7 +40,8 @@ void PickingEmojiService::setColumns(long columns) {
     if (columns == columns_)
         return;
     columns_ = columns;
-    rebuildSections(false);
+    // The same sections fall into other rows: they are published even where none changed.
+    rebuild(false, true);
 }
 
 void PickingEmojiService::setSkinTone(EmojiSkinTone tone) {
@@ -68,6 +69,10 @@ void PickingEmojiService::prepare() {
 }
 
 void PickingEmojiService::rebuildSections(bool resetSelection) {
+    rebuild(resetSelection, false);
+}
+
+void PickingEmojiService::rebuild(bool resetSelection, bool newColumns) {
     const std::shared_ptr<const EmojiCatalog>& loaded = catalog.get();
     if (!loaded) {
         items_.clear();
@@ -103,7 +108,10 @@ void PickingEmojiService::rebuildSections(bool resetSelection) {
         items_.insert(items_.end(), section.emoji.begin(), section.emoji.end());
     }
     grid_ = EmojiGrid(counts, columns_);
-    sections.set(std::move(built));
+    if (newColumns)
+        sections.assign(std::move(built));
+    else
+        sections.set(std::move(built));
     if (resetSelection || !selection.get() || *selection.get() >= items_.size())
         selection.set(query.get().empty() || items_.empty() ? std::nullopt
                                                             : std::optional<std::size_t>(0));

@@ -73,7 +73,8 @@ public:
     const EmojiGrid& grid() const { return grid_; }
     const EmojiUsage& usage() const { return usage_; }
     long columns() const { return columns_; }
-    // A different count rebuilds the sections, keeping a selection that is still in range.
+    // A different count rebuilds the sections and publishes them, even where they hold what they
+    // held (the grid lays them out in rows of the new count), keeping a selection still in range.
     void setColumns(long columns);
     // Stored at once.
     void setSkinTone(EmojiSkinTone tone);
@@ -103,6 +104,8 @@ public:
     void reset() override;
 
 private:
+    // Publishes the sections when they changed, or with `newColumns` in any case.
+    void rebuild(bool resetSelection, bool newColumns);
     void act(const PickerCommand& command, bool& consumed);
     void requestScroll(EmojiScrollRequest request);
 

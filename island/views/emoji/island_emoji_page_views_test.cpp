@@ -2,18 +2,22 @@
 // draws them, the next time it draws none, nor as it fades; and pictures drawn with the catalogue
 // (the page's first cells) leave none to draw as it first opens. A cell drawn as a Text read the
 // font's PNG picture of its emoji again at every layout and every frame. Its grid glides to a
-// chosen category and to the keyboard's selection, each on its spring.
+// chosen category and to the keyboard's selection, each on its spring. Its rows hold as many
+// cells as its width fits, whenever the width comes or changes.
 
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QString>
 #include <QVariantMap>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "island/views/emoji/island_emoji_cell_pictures.h"
+#include "island/views/emoji/island_emoji_grid_geometry.h"
 #include "island/views/emoji/testing/island_emoji_page_stage.h"
 #include "tools/emoji/emoji_catalog.h"
 #include "ui/motion/spring_object.h"
@@ -180,6 +184,44 @@ TEST(IslandEmojiPageViewsTest, TheGridGlidesToACategoryAndToTheSelectionOnTheirS
     EXPECT_DOUBLE_EQ(contentY(), 0);
     clock.run(1000);
     EXPECT_DOUBLE_EQ(contentY(), 0);
+}
+
+// The cells in each row the page's grid shows now.
+std::vector<int> cellsPerShownRow(testing::QmlScene& scene) {
+    (void)scene.window.grabWindow();
+    std::vector<int> cells;
+    QQuickItem* grid = korvane::testing::shownItem(scene.root.get(), "QQuickListView");
+    if (!grid)
+        return cells;
+    for (QQuickItem* row : korvane::testing::shownItems(grid, "QQuickRow"))
+        cells.push_back(static_cast<int>(
+            korvane::testing::shownItems(row, "IslandButton").size()));
+    return cells;
+}
+
+TEST(IslandEmojiPageViewsTest, TheRowsHoldWhatTheWidthFitsWheneverTheWidthChanges) {
+    ui::testing::testApplication();
+    std::vector<std::string> animals;
+    for (char32_t code = U'\U0001F400'; code < U'\U0001F400' + 60; ++code)
+        animals.push_back(QString::fromUcs4(&code, 1).toStdString());
+    // The catalogue is read as the page appears, before the page is laid out at any width.
+    EmojiPage page(catalogueOf(animals, EmojiCategory::animalsAndNature));
+    testing::QmlScene scene;
+    ASSERT_EQ(scene.loadFile(
+                  "qrc:/qt/qml/Korvane/Island/IslandEmojiPage.qml", {784, 230},
+                  {{"viewModel", QVariantMap{{"emoji", QVariant::fromValue<QObject*>(&page.page)}}},
+                   {"width", 784},
+                   {"height", 230}}),
+              "");
+    scene.window.show();
+    for (const double width : {784.0, 340.0, 500.0}) {
+        scene.root->setWidth(width);
+        const auto columns = static_cast<int>(IslandEmojiGridGeometry::columnsFor(width));
+        const std::vector<int> cells = cellsPerShownRow(scene);
+        ASSERT_GE(cells.size(), 2u) << width;
+        EXPECT_EQ(cells.front(), columns) << "the first row at " << width;
+        EXPECT_EQ(*std::max_element(cells.begin(), cells.end()), columns) << width;
+    }
 }
 
 }  // namespace
