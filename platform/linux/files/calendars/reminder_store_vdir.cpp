@@ -180,6 +180,16 @@ Unexpected<Error> vdirUnwritable() {
                           "file was left as it was."));
 }
 
+// More than the store reads back: the file is left as it was, and no file is made.
+Unexpected<Error> vdirTooLarge(std::size_t bytes, std::size_t bound) {
+    vdirRemindersLogger().error(
+        "reminder not saved: {} bytes are more than the {} a reminder's file is read up to",
+        bytes, bound);
+    return fail("reminder-store.too-large",
+                localized("VdirReminderStore",
+                          "This reminder is too large to save, so its file was left as it was."));
+}
+
 Unexpected<Error> vdirGone() {
     return fail("reminder-store.gone", localized("VdirReminderStore", "That reminder is gone."));
 }
@@ -252,7 +262,7 @@ private:
         cached.signature = *signature;
         cached.item.reset();
         ++parsed;
-        auto text = readFile(path, internal::kMaxVdirFileBytes);
+        auto text = readFile(path, options_.maxFileBytes);
         if (!text) {
             vdirRemindersLogger().warning("reminder file {} left out: {}",
                                           privateValue(path.filename().string()),
@@ -349,7 +359,7 @@ struct VdirReminderStore::Impl {
     std::optional<ReminderStoreItem> readItem(const std::string& id) {
         if (!granted() || !isPathBelowRoot(id))
             return std::nullopt;
-        auto text = readFile(options.root / id, internal::kMaxVdirFileBytes);
+        auto text = readFile(options.root / id, options.maxFileBytes);
         if (!text)
             return std::nullopt;
         std::string problem;
@@ -455,7 +465,7 @@ Result<ReminderStoreItem> VdirReminderStore::save(const ReminderStoreItem& item)
     } else {
         if (!isPathBelowRoot(id))
             return vdirGone();
-        auto current = readFile(impl_->options.root / id, internal::kMaxVdirFileBytes);
+        auto current = readFile(impl_->options.root / id, impl_->options.maxFileBytes);
         if (!current)
             return current.error().code == "not-found" ? vdirGone()
                                                        : vdirWriteFailure(current.error().code);
@@ -466,6 +476,9 @@ Result<ReminderStoreItem> VdirReminderStore::save(const ReminderStoreItem& item)
     }
     if (!text)
         return vdirUnwritable();
+    // What the store writes it reads back: a file past the readers' bound would be left out.
+    if (text->size() > impl_->options.maxFileBytes)
+        return vdirTooLarge(text->size(), impl_->options.maxFileBytes);
     const fs::path path = impl_->options.root / id;
     impl_->cleanFolder(path.parent_path());
     if (auto done = writeFileAtomically(path, *text, written); !done)

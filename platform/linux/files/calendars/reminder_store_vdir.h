@@ -13,13 +13,14 @@
 //
 // The files are read on a worker thread of the store's own and answered on the main queue;
 // parsed files stay parsed until they change (size, time, inode). A file larger than the
-// calendar reader's bound, one that is no calendar, and reminders past the count one fetch reads
-// are left out and logged once. Writes edit the file's own lines (internal/ics_todo_file.h),
-// replace it atomically and are committed when save() returns; a change the file would not read
-// back as asked is refused and leaves the file as it was. The change, like any change of the
-// folders, reaches the observers as one call per burst. The files and folders the store makes
-// are the owner's alone (0600 in 0700 folders), as the program's other private stores are; a
-// file another program made keeps its mode when it is changed.
+// calendar reader's bound (16 MiB), one that is no calendar, and reminders past the count one
+// fetch reads are left out and logged once. Writes edit the file's own lines
+// (internal/ics_todo_file.h), replace it atomically and are committed when save() returns; a
+// change the file would not read back as asked, or that would make the file larger than that
+// bound ("reminder-store.too-large"), is refused and leaves the file as it was. The change, like
+// any change of the folders, reaches the observers as one call per burst. The files and folders
+// the store makes are the owner's alone (0600 in 0700 folders), as the program's other private
+// stores are; a file another program made keeps its mode when it is changed.
 //
 // Main thread only (the worker never calls out).
 
@@ -30,6 +31,7 @@
 
 #include "core/time/clock.h"
 #include "platform/files/reminder_store.h"
+#include "platform/linux/files/internal/vdir_folder.h"
 
 namespace korvane {
 class Scheduler;
@@ -46,6 +48,9 @@ struct VdirReminderStoreOptions {
     Duration changeQuietTime = std::chrono::milliseconds(300);
     // The reminders one fetch reads at most; a folder of more is read in part.
     std::size_t maxReminders = 20'000;
+    // The largest reminder file read; a larger one is left out, and a save that would write
+    // one is refused.
+    std::size_t maxFileBytes = internal::kMaxVdirFileBytes;
 };
 
 // The program's folders: `$XDG_DATA_HOME/reminders`, and "reminders-access" in the program's

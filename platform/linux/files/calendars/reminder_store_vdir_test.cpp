@@ -18,6 +18,7 @@
 #include "core/scheduling/manual_scheduler.h"
 #include "core/testing/event_deadline.h"
 #include "core/testing/log_capture.h"
+#include "platform/linux/files/internal/vdir_folder.h"
 #include "platform/testing/temp_folder.h"
 
 namespace korvane::platform {
@@ -76,10 +77,12 @@ struct Umask {
 };
 
 struct VdirReminders {
-    explicit VdirReminders(std::size_t maxReminders = 20'000)
+    explicit VdirReminders(std::size_t maxReminders = 20'000,
+                           std::size_t maxFileBytes = internal::kMaxVdirFileBytes)
         : store(queue, VdirReminderStoreOptions{.root = folder.path() / "reminders",
                                                 .consentFile = folder.path() / "consent",
-                                                .maxReminders = maxReminders}) {
+                                                .maxReminders = maxReminders,
+                                                .maxFileBytes = maxFileBytes}) {
         fs::create_directories(root());
         std::ofstream(folder.path() / "consent") << "granted\n";
     }
@@ -398,6 +401,66 @@ TEST(VdirReminderStoreTest, ASaveAnswersWithWhatTheFileHoldsOrIsRefused) {
         EXPECT_EQ(fileText(reminders.root() / "home/r.ics"), written) << c.name;
         EXPECT_FALSE(added) << c.name;
         EXPECT_EQ(reminders.incomplete().size(), 1u) << c.name << ": no new file either";
+    }
+}
+
+TEST(VdirReminderStoreTest, ASaveItCouldNotReadBackIsRefusedAndLeavesTheFilesAsTheyWere) {
+    // Files read up to 2 KiB; another program's note fills one to 200 bytes under that.
+    constexpr std::size_t kBound = 2048;
+    const std::string head = todoFile("SUMMARY:Call dad\r\nDESCRIPTION:");
+    const std::string written = todoFile("SUMMARY:Call dad\r\nDESCRIPTION:" +
+                                         std::string(kBound - 200 - head.size(), 'n') + "\r\n");
+    ASSERT_EQ(written.size(), kBound - 200 + 2);
+    const struct {
+        const char* name;
+        bool edit;  // else a new reminder
+        std::string title;
+        std::optional<std::string> notes;
+        bool saved;
+    } cases[] = {
+        {.name = "an edit that stays within the bound",
+         .edit = true,
+         .title = "Call mom",
+         .saved = true},
+        {.name = "an edit that takes the file past it",
+         .edit = true,
+         .title = "Call mom " + std::string(300, 't'),
+         .saved = false},
+        {.name = "a new reminder within the bound",
+         .edit = false,
+         .title = "New",
+         .notes = std::string(1500, 'x'),
+         .saved = true},
+        {.name = "a new reminder past it",
+         .edit = false,
+         .title = "New",
+         .notes = std::string(kBound, 'x'),
+         .saved = false},
+    };
+    for (const auto& c : cases) {
+        VdirReminders reminders(20'000, kBound);
+        reminders.write("home/r.ics", written);
+        ReminderStoreItem change{.listID = "home", .title = c.title, .notes = c.notes};
+        if (c.edit) {
+            auto item = reminders.store.item("home/r.ics");
+            ASSERT_TRUE(item) << c.name;
+            change = *item;
+            change.title = c.title;
+        }
+        korvane::testing::LogCapture log("Reminders");
+        const auto saved = reminders.store.save(change);
+        if (c.saved) {
+            ASSERT_TRUE(saved) << c.name << ": " << saved.error().code;
+            EXPECT_EQ(saved->title, c.title) << c.name;
+            EXPECT_EQ(reminders.store.item(saved->id)->title, c.title) << c.name;
+            continue;
+        }
+        ASSERT_FALSE(saved) << c.name;
+        EXPECT_EQ(saved.error().code, "reminder-store.too-large") << c.name;
+        EXPECT_NE(saved.error().message.find("too large"), std::string::npos) << c.name;
+        EXPECT_EQ(fileText(reminders.root() / "home/r.ics"), written) << c.name;
+        EXPECT_EQ(reminders.incomplete().size(), 1u) << c.name << ": no other file is made";
+        EXPECT_FALSE(log.messages().empty()) << c.name << ": the refusal is logged";
     }
 }
 
