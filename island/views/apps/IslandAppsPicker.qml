@@ -25,7 +25,7 @@ Item {
     }
 
     // Brings the item at `position` into view with the least scrolling, gliding there on its
-    // spring (at once with reduced motion).
+    // spring (at once with reduced motion); nothing when no tile shows it.
     function scrollTo(position) {
         for (let s = 0; s < sectionList.count; ++s) {
             const section = sectionList.itemAt(s)
@@ -40,8 +40,6 @@ Item {
                 glideTo(top + tile.height - flick.height)
             return
         }
-        selectionGlide.stop()
-        flick.contentY = 0
     }
     function glideTo(target) {
         selectionGlide.stop()

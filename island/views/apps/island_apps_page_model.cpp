@@ -72,8 +72,11 @@ IslandAppsPageModel::IslandAppsPageModel(PinnedAppLauncherService& launcher,
     watches_.push_back(launcher_.selection.subscribe(follow));
     watches_.push_back(launcher_.isTyping.subscribe(follow));
     watches_.push_back(launcher_.typingRefused.subscribe(follow));
-    watches_.push_back(
-        launcher_.scrollRequest.subscribe([this](const auto&) { Q_EMIT scrollRequested(); }));
+    // A request for a position past the last app leaves the picker where it is.
+    watches_.push_back(launcher_.scrollRequest.subscribe([this](const auto& request) {
+        if (request && launcher_.item(request->position))
+            Q_EMIT scrollRequested();
+    }));
     tileModel_->setRows(tiles());
 }
 

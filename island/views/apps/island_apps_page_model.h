@@ -172,6 +172,8 @@ public:
 
 signals:
     void changed();
+    // The picker is asked to bring the app at scrollPosition into view; never for a position
+    // past the last app.
     void scrollRequested();
     void gridScrollRequested();
 

@@ -350,20 +350,44 @@ TEST(IslandAppsViewsTest, TilesSlideOnTheSpringOfTheirChangeAndTheMenuFadesIn) {
     EXPECT_TRUE(passesBetween(pathOf(menu, "opacity", [&] { return menu->opacity() == 1; })));
 }
 
-TEST(IslandAppsViewsTest, ThePickerGlidesToTheSelectionOnItsSpring) {
-    // Thirty apps: three rows of the picker's tiles under the All Apps title, more than it shows.
-    ShownAppsPage shown(30);
+// The picker open over thirty apps: three rows of its tiles under the All Apps title, more than
+// it shows; its flickable.
+QQuickItem* openPicker(ShownAppsPage& shown) {
     shown.stage.launcher->openPicker();
     while (shown.stage.work.runAll() + shown.stage.main.runAll() > 0) {
     }
     QQuickItem* picker = shown.item("IslandAppsPicker");
-    ASSERT_NE(picker, nullptr);
+    if (!picker)
+        return nullptr;
     QQuickItem* flick = korvane::testing::shownItem(picker, "QQuickFlickable");
+    if (flick)
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return flick->property("contentHeight").toDouble() > flick->height(); },
+            korvane::testing::kEventDeadlineMs))
+            << "the apps fill more than the picker shows";
+    return flick;
+}
+
+TEST(IslandAppsViewsTest, ThePickerStaysWhereItIsForARequestPastItsLastApp) {
+    ShownAppsPage shown(30);
+    QQuickItem* flick = openPicker(shown);
     ASSERT_NE(flick, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return flick->property("contentHeight").toDouble() > flick->height(); },
-        korvane::testing::kEventDeadlineMs))
-        << "the apps fill more than the picker shows";
+    flick->setProperty("contentY", 30);
+    const std::size_t count = shown.stage.launcher->items().size();
+    ASSERT_GT(count, 0u);
+    for (const std::size_t position : {count, count + 40}) {
+        shown.stage.launcher->scrollRequest.set(
+            AppPickerScrollRequest{.position = position, .serial = static_cast<long>(position)});
+        EXPECT_EQ(runningGlide(shown.scene.root.get()), nullptr) << position;
+        EXPECT_DOUBLE_EQ(flick->property("contentY").toDouble(), 30) << position;
+    }
+}
+
+TEST(IslandAppsViewsTest, ThePickerGlidesToTheSelectionOnItsSpring) {
+    ShownAppsPage shown(30);
+    QQuickItem* flick = openPicker(shown);
+    ASSERT_NE(flick, nullptr);
+    QQuickItem* picker = shown.item("IslandAppsPicker");
     QObject* glide = nullptr;
     for (int step = 0; step < 40 && !glide; ++step) {
         shown.stage.launcher->moveSelection(PickerDirection::down);
