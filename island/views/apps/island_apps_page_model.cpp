@@ -80,7 +80,11 @@ IslandAppsPageModel::IslandAppsPageModel(PinnedAppLauncherService& launcher,
     tileModel_->setRows(tiles());
 }
 
-IslandAppsPageModel::~IslandAppsPageModel() = default;
+IslandAppsPageModel::~IslandAppsPageModel() {
+    // A page closed mid-drag ends the drag, so the island does not go on waiting for its drop.
+    if (drag_ && actions_)
+        actions_->appsDragging(false);
+}
 
 bool IslandAppsPageModel::picking() const {
     return launcher_.isPicking.get();

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "island/testing/island_requests_fake.h"
 #include "island/views/apps/island_app_menu_placement.h"
 #include "island/views/apps/testing/island_apps_page_stage.h"
+#include "island/views/island_actions_object.h"
 
 namespace korvane {
 namespace {
@@ -133,6 +135,19 @@ TEST(IslandAppsPageModelTest, DraggingATileReordersAndSavesAsItsCentreCrossesSlo
     EXPECT_FALSE(t.page->dragging());
     EXPECT_EQ(t.defaults.writes().size(), writes + 2) << "the drop saved again";
     EXPECT_EQ(UserDefaultsAppLauncherStore(t.defaults).load().back().key(), "org.xfce.mousepad");
+}
+
+TEST(IslandAppsPageModelTest, APageClosedMidDragTellsTheIslandTheDragEnded) {
+    AppsPage t;
+    testing::IslandRequestsFake requests;
+    IslandActionsObject actions{requests.record()};
+    auto page = std::make_unique<IslandAppsPageModel>(*t.launcher, &actions, t.queue);
+    page->setGridWidth(AppsPage::kGridWidth);
+    page->beginDrag(20, 30);
+    ASSERT_TRUE(page->dragging());
+    ASSERT_EQ(requests.calls.back(), "appsDragging on");
+    page.reset();
+    EXPECT_EQ(requests.calls.back(), "appsDragging off");
 }
 
 TEST(IslandAppsPageModelTest, ADragRestingNearAnEdgeScrollsARowEachTickUntilTheEnd) {
