@@ -18,6 +18,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -36,6 +37,23 @@ inline QRectF placeIn(const QQuickItem* item, const QQuickItem* in) {
     if (!item || !in)
         return {};
     return item->mapRectToItem(in, QRectF(0, 0, item->width(), item->height()));
+}
+
+// The gap after the `first`th shown child of `row` (of a column, downwards), laid out; -1 when
+// there is no row or no child after it.
+inline double gapAfter(QQuickItem* row, std::size_t first, Qt::Orientation along = Qt::Horizontal) {
+    if (!row)
+        return -1;
+    row->ensurePolished();
+    std::vector<QQuickItem*> shown;
+    for (QQuickItem* child : row->childItems())
+        if (child->isVisible() && child->width() > 0)
+            shown.push_back(child);
+    if (first + 1 >= shown.size())
+        return -1;
+    if (along == Qt::Vertical)
+        return shown[first + 1]->y() - shown[first]->y() - shown[first]->height();
+    return shown[first + 1]->x() - shown[first]->x() - shown[first]->width();
 }
 
 // `property` of `object`; invalid when there is no object.

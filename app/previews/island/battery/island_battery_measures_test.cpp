@@ -16,6 +16,7 @@
 namespace korvane::app::island_battery_measures_test {
 namespace {
 
+using korvane::testing::gapAfter;
 using korvane::testing::placeIn;
 using korvane::testing::shownItem;
 using korvane::testing::shownItems;
@@ -27,23 +28,6 @@ using IslandBatteryMeasuresTest = RegisteredViewTest;
 QQuickItem* nthItem(QQuickItem* root, const char* type, std::size_t index) {
     const auto found = root ? shownItems(root, type) : std::vector<QQuickItem*>{};
     return index < found.size() ? found[index] : nullptr;
-}
-
-// The gap between the `first`th and the next shown child of `row` (of `column`, downwards), laid
-// out.
-double gapAfter(QQuickItem* row, std::size_t first, Qt::Orientation along = Qt::Horizontal) {
-    if (!row)
-        return -1;
-    row->ensurePolished();
-    std::vector<QQuickItem*> shown;
-    for (QQuickItem* child : row->childItems())
-        if (child->isVisible() && child->width() > 0)
-            shown.push_back(child);
-    if (first + 1 >= shown.size())
-        return -1;
-    if (along == Qt::Vertical)
-        return shown[first + 1]->y() - shown[first]->y() - shown[first]->height();
-    return shown[first + 1]->x() - shown[first]->x() - shown[first]->width();
 }
 
 TEST_F(IslandBatteryMeasuresTest, TheComputersCardStandsBesideTheDevicesCard) {

@@ -20,6 +20,7 @@
 namespace korvane::app::island_home_measures_test {
 namespace {
 
+using korvane::testing::gapAfter;
 using korvane::testing::namedItem;
 using korvane::testing::placeIn;
 using korvane::testing::shownItem;
@@ -27,22 +28,6 @@ using korvane::testing::shownItems;
 using korvane::testing::valueOf;
 
 using IslandHomeMeasuresTest = RegisteredViewTest;
-
-// The gap after the `first`th shown child of `row` along its axis, laid out.
-double gapAfter(QQuickItem* row, std::size_t first, Qt::Orientation along = Qt::Horizontal) {
-    if (!row)
-        return -1;
-    row->ensurePolished();
-    std::vector<QQuickItem*> shown;
-    for (QQuickItem* child : row->childItems())
-        if (child->isVisible() && child->width() > 0)
-            shown.push_back(child);
-    if (first + 1 >= shown.size())
-        return -1;
-    if (along == Qt::Vertical)
-        return shown[first + 1]->y() - shown[first]->y() - shown[first]->height();
-    return shown[first + 1]->x() - shown[first]->x() - shown[first]->width();
-}
 
 TEST_F(IslandHomeMeasuresTest, TheGridLaysItsTilesInColumnsOf126Points8Apart) {
     const auto view = load("IslandHomePage-full");

@@ -18,25 +18,10 @@
 namespace korvane::island_up_next_card_views_test {
 namespace {
 
+using korvane::testing::gapAfter;
 using korvane::testing::namedItem;
 using korvane::testing::shownItem;
 using korvane::testing::valueOf;
-
-// The gap after the `first`th shown child of `row` along its axis, laid out.
-double gapAfter(QQuickItem* row, std::size_t first, Qt::Orientation along = Qt::Horizontal) {
-    if (!row)
-        return -1;
-    row->ensurePolished();
-    std::vector<QQuickItem*> shown;
-    for (QQuickItem* child : row->childItems())
-        if (child->isVisible() && child->width() > 0)
-            shown.push_back(child);
-    if (first + 1 >= shown.size())
-        return -1;
-    if (along == Qt::Vertical)
-        return shown[first + 1]->y() - shown[first]->y() - shown[first]->height();
-    return shown[first + 1]->x() - shown[first]->x() - shown[first]->width();
-}
 
 // The card over the stage's widget, `width` by 128, shown.
 struct ShownUpNextCard : testing::IslandUpNextStage {
