@@ -126,6 +126,10 @@ TEST(IslandWeatherViewsTest, TheCardsStandAtTheirSizesAndTheStripPagesOnItsSprin
     QQuickItem* strip = forecast ? shownItem(forecast, "IslandWeatherHourlyStrip") : nullptr;
     QQuickItem* later = namedItem(shown.root(), "Later Hours");
     korvane::testing::SteppedAnimationClock clock;
+    // The pointer starts off the page, wherever an earlier test of this process left it, and the
+    // fades its coming started (the page buttons over the strip) end before any is watched.
+    QTest::mouseMove(&shown.scene.window, QPoint(-1, -1));
+    clock.run(1000);
     const auto seen = [&](QQuickItem* item, const char* property,
                           const std::function<void()>& change, const QVariant& motion) {
         return korvane::testing::observedMotion(clock, item, property, change, motion);
