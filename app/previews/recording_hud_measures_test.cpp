@@ -18,6 +18,7 @@
 namespace korvane::app::recording_hud_measures_test {
 namespace {
 
+using korvane::testing::gapAfter;
 using korvane::testing::placeIn;
 using korvane::testing::shownItem;
 using korvane::testing::shownItems;
@@ -37,18 +38,6 @@ QQuickItem* rowOf(QQuickItem* item, double width) {
         return !row->childItems().isEmpty() && row->childItems().front()->width() == width;
     })
                 : nullptr;
-}
-
-// The gap between the first two shown children of `row`, laid out.
-double gapOf(QQuickItem* row) {
-    if (!row)
-        return -1;
-    row->ensurePolished();
-    std::vector<QQuickItem*> shown;
-    for (QQuickItem* child : row->childItems())
-        if (child->isVisible() && child->width() > 0)
-            shown.push_back(child);
-    return shown.size() < 2 ? -1 : shown[1]->x() - shown[0]->x() - shown[0]->width();
 }
 
 TEST_F(RecordingHudMeasuresTest, TheIndicatorHeaderAndInstructionStandAtTheirSizes) {
@@ -83,13 +72,13 @@ TEST_F(RecordingHudMeasuresTest, TheIndicatorHeaderAndInstructionStandAtTheirSiz
          [&] { return placeIn(box, recordingRoot).size(); }, QSizeF(200, 56)},
         {"its bars are 3.5 wide", [&] { return valueOf(bars ? bars->childItems().front() : nullptr, "width"); },
          3.5},
-        {"3.5 apart", [&] { return gapOf(bars); }, 3.5},
+        {"3.5 apart", [&] { return gapAfter(bars, 0); }, 3.5},
         {"while it works its dots are 9 across",
          [&] { return valueOf(dots ? dots->childItems().front() : nullptr, "width"); }, 9},
-        {"9 apart", [&] { return gapOf(dots); }, 9},
+        {"9 apart", [&] { return gapAfter(dots, 0); }, 9},
         {"a message's box is 440 wide", [&] { return valueOf(messageBox, "width"); }, 440},
         {"the translation's chip holds its parts 5 apart",
-         [&] { return chips.empty() ? -1 : gapOf(chips.front()); }, 5},
+         [&] { return chips.empty() ? -1 : gapAfter(chips.front(), 0); }, 5},
         {"and stands 6 above the box",
          [&] {
              QQuickItem* chip = chips.empty() ? nullptr : chips.front()->parentItem();

@@ -34,6 +34,7 @@ namespace korvane::island_downloads_views_test {
 namespace {
 
 using Access = DownloadsService::FolderAccess;
+using korvane::testing::gapAfter;
 using korvane::testing::namedItem;
 using korvane::testing::placeIn;
 using korvane::testing::shownItem;
@@ -89,18 +90,6 @@ struct ShownDownloadsPage {
     QQuickItem* root() const { return scene.root.get(); }
 };
 
-// The gap between the first two shown children of `row`, laid out.
-double firstGap(QQuickItem* row) {
-    if (!row)
-        return -1;
-    row->ensurePolished();
-    std::vector<QQuickItem*> shown;
-    for (QQuickItem* child : row->childItems())
-        if (child->isVisible() && child->width() > 0)
-            shown.push_back(child);
-    return shown.size() < 2 ? -1 : shown[1]->x() - shown[0]->x() - shown[0]->width();
-}
-
 TEST(IslandDownloadsViewsTest, TheToolbarListAndGridStandAtTheirSizesAndCrossFade) {
     ShownDownloadsPage shown;
     ASSERT_EQ(shown.page.screen(), IslandDownloadsPageModel::DownloadsScreen);
@@ -145,9 +134,9 @@ TEST(IslandDownloadsViewsTest, TheToolbarListAndGridStandAtTheirSizesAndCrossFad
         {"and is 186 high", [&] { return valueOf(grid, "height"); }, 186},
         {"a folder chip is 22 high", [&] { return valueOf(allFolders, "height"); }, 22},
         {"its name and count stand 5 apart",
-         [&] { return firstGap(allFolders ? shownItem(allFolders, "QQuickRow") : nullptr); }, 5},
+         [&] { return gapAfter(allFolders ? shownItem(allFolders, "QQuickRow") : nullptr, 0); }, 5},
         {"and so do a missing folder's warning and name",
-         [&] { return firstGap(desktop ? shownItem(desktop, "QQuickRow") : nullptr); }, 5},
+         [&] { return gapAfter(desktop ? shownItem(desktop, "QQuickRow") : nullptr, 0); }, 5},
         {"the chips stand 2 apart on their picker",
          [&] { return placeIn(downloadsChip, toolbar).left() - placeIn(allFolders, toolbar).right(); }, 2},
         {"with corners of 7", [&] { return valueOf(allFolders, "cornerRadius"); }, 7},
