@@ -5,29 +5,31 @@
 // stand-ins of the island's tests, with content on the pages that show a user's things: Home's
 // first-run widgets, eight downloads, as icons and again as a list, a machine's figures on System
 // Monitor, the Quick Controls' tiles), stands in a window of its own at the island's page size; an
-// animation then narrows it from the island's page width to 424 points over 400 ms and widens it
-// back, three times. The Reminders window's view (IslandRemindersWorkspace.qml over the same
-// services, with 40 reminders) is resized the same way. Each is resized twice: in a window that
-// keeps its size, the view's width moving, and in a window that follows the width, the window's
-// width moving and the view filling it (as a window the user resizes: X resizes it and exposes
-// it). Every frame the window draws is counted by its frameSwapped, every step of the motion by a
-// new width of the view; a frame that draws no new step repaints what the step before drew.
+// animation then narrows it from the island's page width to 424 points over 400 ms at a steady
+// speed and widens it back, three times. The Reminders window's view (IslandRemindersWorkspace.qml
+// over the same services, with 40 reminders) is resized the same way. Each is resized twice: in a
+// window that keeps its size, the view's width moving, and in a window that follows the width, the
+// window's width moving (to the nearest pixel) and the view filling it (as a window the user
+// resizes: X resizes it and exposes it). Every frame the window draws is counted by its
+// frameSwapped, every step of the motion by a new width of the view; a frame that draws no new step
+// repaints what the step before drew.
 //
-// Per page and window it prints the frames drawn per step of the motion and their rate. Goal: one
-// frame per step on every page, in both windows. KORVANE_BENCH_PAGE=<page> (a tab's stored name,
-// "downloads list" or "reminders window") resizes that page alone.
+// Per page and window it prints the frames drawn per step of the motion and their rate, from each
+// motion's first frame to its last. Goal: one frame per step on every page, in both windows, at
+// the frame clock's rate (62.5 frames a second, 60 at least). KORVANE_BENCH_PAGE=<page> (a tab's
+// stored name, "downloads list" or "reminders window") resizes that page alone.
 
 #include <QtQml/qqmlextensionplugin.h>
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QPropertyAnimation>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
+#include <QVariantAnimation>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -73,6 +75,8 @@ constexpr double kNarrow = 424;
 constexpr int kMotionMs = 400;
 constexpr int kMotions = 6;  // three times narrowed and widened back
 constexpr double kFramesPerStepGoal = 1.05;
+// The frame clock's rate is 62.5 frames a second (16 ms a tick).
+constexpr double kFramesPerSecondGoal = 60;
 
 // Runs the event loop until `done` holds, for at most `limit`; whether it held.
 template <class Done>
@@ -86,6 +90,7 @@ void runFor(std::chrono::milliseconds time) {
     runUntil([&] { return Clock::now() >= until; }, time + 1s);
 }
 
+// A motion's frames and steps, and the time from its first frame to its last.
 struct Resize {
     int frames = 0;
     int steps = 0;
@@ -115,7 +120,8 @@ public:
                              [this](int width) { view_->setWidth(width); });
         platform::FrameClockAnimationDriver::followFramesOf(window_);
         QObject::connect(&window_, &QQuickWindow::frameSwapped, [this] {
-            ++frames_;
+            if (frames_++ == 0)
+                firstFrame_ = Clock::now();
             lastFrame_ = Clock::now();
         });
         QObject::connect(view_.get(), &QQuickItem::widthChanged, [this] { ++steps_; });
@@ -132,22 +138,33 @@ public:
         return runUntil([&] { return frames_ > 0 && Clock::now() - lastFrame_ > 300ms; }, 20s);
     }
 
+    // The width moves at a steady speed, as a drag of the window's edge moves it, by some 14
+    // points a tick; a window's width is the nearest whole pixel. (On an eased curve the last ticks
+    // moved less than a pixel: in a window of whole pixels they drew nothing, and the motion's
+    // last pixel came two or three ticks after the one before.)
     Resize resize(double to) {
         const bool window = kind_ == WindowKind::followsTheWidth;
-        QPropertyAnimation animation(window ? static_cast<QObject*>(&window_) : view_.get(),
-                                     "width");
-        animation.setStartValue(window ? QVariant(window_.width()) : QVariant(view_->width()));
-        animation.setEndValue(window ? QVariant(static_cast<int>(to)) : QVariant(to));
+        QVariantAnimation animation;
+        animation.setStartValue(view_->width());
+        animation.setEndValue(to);
         animation.setDuration(kMotionMs);
-        animation.setEasingCurve(QEasingCurve::OutCubic);
+        QObject::connect(&animation, &QVariantAnimation::valueChanged, view_.get(),
+                         [this, window](const QVariant& value) {
+                             if (window)
+                                 window_.setWidth(qRound(value.toDouble()));
+                             else
+                                 view_->setWidth(value.toDouble());
+                         });
         frames_ = 0;
         steps_ = 0;
-        const auto start = Clock::now();
         animation.start();
         runUntil([&] { return animation.state() == QAbstractAnimation::Stopped; });
         // The last step's frames.
         runFor(100ms);
-        return {frames_, steps_, std::chrono::duration<double>(Clock::now() - start).count()};
+        // Its rate runs from its first frame to its last, as the frame clock counts it: the
+        // wait for the last step's frames draws nothing.
+        return {frames_, steps_,
+                frames_ > 1 ? std::chrono::duration<double>(lastFrame_ - firstFrame_).count() : 0};
     }
 
     double width() const { return view_ ? view_->width() : 0; }
@@ -159,6 +176,7 @@ private:
     WindowKind kind_;
     int frames_ = 0;
     int steps_ = 0;
+    Clock::time_point firstFrame_;
     Clock::time_point lastFrame_;
 };
 
@@ -180,15 +198,17 @@ PageFigures resizeThrough(const std::string& name, WindowKind window, ShownView&
     const double wide = view.width();
     int frames = 0;
     int steps = 0;
+    int intervals = 0;  // from one frame of a motion to its next
     double seconds = 0;
     for (int motion = 0; motion < kMotions; ++motion) {
         const Resize resize = view.resize(motion % 2 == 0 ? kNarrow : wide);
         frames += resize.frames;
         steps += resize.steps;
+        intervals += std::max(resize.frames - 1, 0);
         seconds += resize.seconds;
     }
     figures.framesPerStep = steps > 0 ? static_cast<double>(frames) / steps : 0;
-    figures.framesPerSecond = seconds > 0 ? frames / seconds : 0;
+    figures.framesPerSecond = seconds > 0 ? intervals / seconds : 0;
     return figures;
 }
 
@@ -346,17 +366,21 @@ void BM_EachPageResized(benchmark::State& state) {
         std::printf("%-40s %.2f frames per step, %.1f frames a second%s\n", named.c_str(),
                     page.framesPerStep, page.framesPerSecond,
                     page.movesAtRest ? " (it draws frames at rest too)" : "");
-        state.counters[page.name +
-                       (page.window == WindowKind::keepsItsSize ? "_fixed" : "_following") +
-                       "_frames_per_step"] = page.framesPerStep;
-        if (page.framesPerStep > kFramesPerStepGoal || page.movesAtRest)
+        const std::string counter =
+            page.name + (page.window == WindowKind::keepsItsSize ? "_fixed" : "_following");
+        state.counters[counter + "_frames_per_step"] = page.framesPerStep;
+        state.counters[counter + "_fps"] = page.framesPerSecond;
+        if (page.framesPerStep > kFramesPerStepGoal ||
+            page.framesPerSecond < kFramesPerSecondGoal || page.movesAtRest)
             over.push_back(named);
     }
     std::string names;
     for (const std::string& name : over)
         names += (names.empty() ? "" : "; ") + name;
-    std::printf("goal, one frame per step of the motion on every page in both windows: %s%s\n",
-                over.empty() ? "met" : "NOT met, on ", names.c_str());
+    std::printf(
+        "goal, one frame per step of the motion at %.0f frames a second at least, on every page in "
+        "both windows: %s%s\n",
+        kFramesPerSecondGoal, over.empty() ? "met" : "NOT met, on ", names.c_str());
 }
 BENCHMARK(BM_EachPageResized)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
