@@ -10,8 +10,11 @@
 #include <curl/curl.h>
 
 #include <cstdarg>
+#include <mutex>
+#include <thread>
 
 #include "core/loading/lazy_library.h"
+#include "core/scheduling/thread_name.h"
 
 namespace korvane {
 namespace {
@@ -25,6 +28,22 @@ LazyLibrary& curl() {
 
 bool curlOpen() {
     return curl().open();
+}
+
+void curlOpenAhead() {
+    static std::once_flag started;
+    std::call_once(started, [] {
+        if (curl().isOpen())
+            return;
+        // Left to run: the opening ends by itself, and the library stays open for the process.
+        std::thread opening([] { (void)curl().open(); });
+        nameThread(opening, "curl-open");
+        opening.detach();
+    });
+}
+
+bool curlIsOpen() {
+    return curl().isOpen();
 }
 
 }  // namespace korvane

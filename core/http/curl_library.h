@@ -9,4 +9,13 @@ namespace korvane {
 // Whether libcurl could be opened: opens it the first time; false, logged once, when it cannot be.
 bool curlOpen();
 
+// Opens libcurl on a thread of its own and returns at once: a view that is about to read URLs (the
+// island's Clipboard page shows a link's host) has the library mapped, with its twenty libraries
+// and their relocations, before the user opens it, in place of on the main thread as the first
+// card is read. A curlOpen() meanwhile waits for that opening. Once a process; nothing when open.
+void curlOpenAhead();
+
+// Whether libcurl is open now; opens nothing.
+bool curlIsOpen();
+
 }  // namespace korvane

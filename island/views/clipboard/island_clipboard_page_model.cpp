@@ -14,6 +14,7 @@
 #include <filesystem>
 
 #include "core/format/format_locale.h"
+#include "core/http/curl_library.h"
 #include "core/localized.h"
 #include "core/scheduling/scheduler.h"
 #include "island/views/clipboard/island_clip_cards_model.h"
@@ -118,6 +119,7 @@ IslandClipboardPageModel::IslandClipboardPageModel(ClipboardHistoryService& clip
       cards_(new IslandClipCardsModel([this](const Clip& clip) { return cardOf(clip); }, this)) {
     for (const Clip& clip : clipboard_.history.get().clips)
         order_.push_back(clip.id);
+    openUrlReaderForLinks();
     const auto follow = [this](const auto&) { refresh(); };
     watches_.push_back(clipboard_.history.subscribe([this](const auto&) { followHistory(); }));
     watches_.push_back(clipboard_.access.subscribe(follow));
@@ -157,7 +159,17 @@ void IslandClipboardPageModel::followHistory() {
     if (order != order_)
         menu_.reset();
     order_ = std::move(order);
+    openUrlReaderForLinks();
     refresh();
+}
+
+void IslandClipboardPageModel::openUrlReaderForLinks() const {
+    // A link's card shows its host, which libcurl reads: mapping the library as the first card is
+    // read was a quarter of the work of the page's first open.
+    const auto& clips = clipboard_.history.get().clips;
+    if (std::any_of(clips.begin(), clips.end(),
+                    [](const Clip& clip) { return clip.kind == ClipKind::link; }))
+        curlOpenAhead();
 }
 
 QString IslandClipboardPageModel::face() const {

@@ -153,6 +153,8 @@ private:
     // The cards and the page's properties follow a change.
     void redraw();
     void followHistory();
+    // Has libcurl opened on a thread of its own once the history holds a link.
+    void openUrlReaderForLinks() const;
     const Clip* clipOf(const QString& id) const;
     void use(const Clip& clip);
     std::vector<Clip> shownClips() const;

@@ -6,6 +6,7 @@
 #include <QVariantMap>
 #include <fstream>
 
+#include "core/http/curl_library.h"
 #include "core/scheduling/manual_scheduler.h"
 #include "core/testing/event_deadline.h"
 #include "core/testing/temp_folder.h"
@@ -76,6 +77,16 @@ TEST_F(IslandClipboardPageModelTest, ChoosesItsFaceFromTheSwitchTheAccessAndTheC
     page.pause();
     EXPECT_EQ(page.status(), "paused");
     EXPECT_EQ(page.face(), "working");
+}
+
+// A link's card reads its host through libcurl: the library is opened on a thread of its own as a
+// link comes into the history, before the page shows a card. Run alone, nothing else here has
+// opened it.
+TEST_F(IslandClipboardPageModelTest, OpensTheUrlReaderAheadOnceTheHistoryHoldsALink) {
+    Clip link = makeClip(ClipKind::link, "https://example.com/a", main.now());
+    link.link = "https://example.com/a";
+    setClips({link});
+    EXPECT_TRUE(QTest::qWaitFor([] { return curlIsOpen(); }, korvane::testing::kEventDeadlineMs));
 }
 
 TEST_F(IslandClipboardPageModelTest, ShowsTheClipsThroughTheFilterWithTheirTexts) {
