@@ -1,14 +1,16 @@
 // The Emoji page's open and fade, on a private X server of 1920 x 1080 (no compositor, as the
 // journeys' desktop) under Qt Quick's software renderer, in the program's font and over the
-// program's own emoji catalogue (the emoji its colour font draws), with the island's view made
-// and opened on Home before, as the program has it when the user opens the page. The page's model
-// (which the island's content keeps from its start) shows the categories, or the results of a
-// search for "heart"; its view (IslandEmojiPage.qml) is made in a window of 784 points and its
-// first frame drawn: the run's first open of the categories (which loads the page's types and
-// draws every emoji in sight for the first time) apart from the median of 7, and the search's
-// median beside them. Then the page fades in as the island's pages cross-fade (its opacity on the
-// island's spring, the frames timed by the program's frame clock), 5 times: the frames drawn a
-// second and the main thread's processor time a frame.
+// program's own emoji catalogue (the emoji its colour font draws), as the program meets the page:
+// the page's model made as the island's view loads (which starts the catalogue's read on a thread
+// of its own, with the pictures of the first rows), then the island's view made and opened on
+// Home, then the page opened. An open is the page appearing (its model shows the categories, or
+// the results of a search for "heart"), its view (IslandEmojiPage.qml) made in a window of 784
+// points, the catalogue awaited when it has not come yet, and the first frame drawn: the run's
+// first open of the categories (which loads the page's types and draws every emoji in sight for
+// the first time) apart from the median of 7, and the search's median beside them. Then the page
+// fades in as the island's pages cross-fade (its opacity on the island's spring, the frames timed
+// by the program's frame clock), 5 times: the frames drawn a second and the main thread's
+// processor time a frame.
 //
 // Goals: an open of the categories in at most 50 ms, the first included; the fade at the frame
 // clock's rate (62.5 frames a second, 60 at least) with at most 16 ms of processor a frame.
@@ -31,6 +33,7 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/root/program_emoji_catalogue.h"
@@ -84,29 +87,47 @@ const std::string& application() {
     return problem;
 }
 
-// The picker over the program's catalogue, loaded once, with its page model, as the island's
-// content keeps them.
+// The program's catalogue with the pictures of the page's first rows, as the program's worker
+// loads it; read once for the run, on the thread that first asks.
+std::shared_ptr<const EmojiCatalog> programCatalogue() {
+    static const std::shared_ptr<const EmojiCatalog> catalogue = [] {
+        std::shared_ptr<const EmojiCatalog> made = app::loadProgramEmojiCatalogue();
+        if (made)
+            drawFirstEmojiCellPictures(*made, 1.0);
+        return made;
+    }();
+    return catalogue;
+}
+
+// The picker over the program's catalogue with its page model, as the island's content makes
+// them when the island's view loads: the catalogue is read on a thread of its own and handed to
+// the main thread's event loop, as the program's worker does.
 struct EmojiPage : testing::IslandEmojiPageStage {
     explicit EmojiPage(bool search)
-        : IslandEmojiPageStage(
-              // Loaded, with the pictures of the page's first rows, as the program loads it on a
-              // worker thread before the page's first open shows it.
-              [](std::function<void(std::shared_ptr<const EmojiCatalog>)> loaded) {
-                  static const std::shared_ptr<const EmojiCatalog> catalogue = [] {
-                      std::shared_ptr<const EmojiCatalog> made = app::loadProgramEmojiCatalogue();
-                      if (made)
-                          drawFirstEmojiCellPictures(*made, 1.0);
-                      return made;
-                  }();
-                  loaded(catalogue);
-              }) {
+        : IslandEmojiPageStage([](std::function<void(std::shared_ptr<const EmojiCatalog>)> loaded) {
+              std::thread([loaded = std::move(loaded)] {
+                  std::shared_ptr<const EmojiCatalog> catalogue = programCatalogue();
+                  QMetaObject::invokeMethod(
+                      QCoreApplication::instance(), [loaded, catalogue] { loaded(catalogue); },
+                      Qt::QueuedConnection);
+              }).detach();
+          }),
+          search_(search) {
         page.setGridWidth(kWidth);
+    }
+
+    // The page shown: it appears, and its rows are there once the catalogue has come.
+    void appear() {
         page.appeared();
-        if (search) {
+        if (search_ && picker.query.get().empty()) {
             picker.startTyping();
             picker.setQuery("heart");
         }
     }
+    bool shows() const { return !page.rows().isEmpty(); }
+
+private:
+    bool search_;
 };
 
 // The page's view over `page` in `window`, as the island's page slot makes it.
@@ -129,12 +150,18 @@ std::unique_ptr<QQuickItem> makeView(QQmlComponent& component, EmojiPage& page,
 double openView(EmojiPage& page, std::string& problem) {
     QQmlEngine& engine = bench::islandEngineOpenedOnHome();
     const auto start = Clock::now();
+    page.appear();
     QQuickWindow window;
     QQmlComponent component(&engine,
                             QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandEmojiPage.qml")));
     const std::unique_ptr<QQuickItem> view = makeView(component, page, window, problem);
     if (!view)
         return -1;
+    // The catalogue, when it is still being read, comes through the event loop.
+    if (!page.shows() && !bench::runEventLoopUntil([&] { return page.shows(); }, 20s)) {
+        problem = "the catalogue did not come";
+        return -1;
+    }
     window.resize(kWidth, static_cast<int>(view->height()));
     (void)window.grabWindow();
     const double ms = msSince(start);
@@ -192,6 +219,8 @@ void emojiPageFade(benchmark::State& state) {
     }
     EmojiPage categories(false);
     QQmlEngine& engine = bench::islandEngineOpenedOnHome();
+    categories.appear();
+    bench::runEventLoopUntil([&] { return categories.shows(); }, 20s);
     QQuickWindow window;
     window.setFlags(Qt::FramelessWindowHint);
     window.setColor(Qt::black);

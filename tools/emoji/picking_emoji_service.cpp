@@ -55,6 +55,15 @@ void PickingEmojiService::prepare() {
         rebuildSections(true);
         return;
     }
+    loadCatalog();
+}
+
+void PickingEmojiService::loadCatalogAhead() {
+    if (!catalog.get())
+        loadCatalog();
+}
+
+void PickingEmojiService::loadCatalog() {
     if (loading_)
         return;
     loading_ = true;

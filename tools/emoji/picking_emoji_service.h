@@ -81,6 +81,10 @@ public:
 
     // The page appeared: notes the front application and loads the catalogue (once) or rebuilds.
     void prepare();
+    // Starts the catalogue's load, when none is loaded or loading, before the page first appears:
+    // its read and its first pictures take some 200 ms on the worker, which the first open would
+    // otherwise wait for.
+    void loadCatalogAhead();
     void rebuildSections(bool resetSelection);
     void setQuery(const std::string& text);
     void deleteWord();
@@ -108,6 +112,7 @@ private:
     void rebuild(bool resetSelection, bool newColumns);
     void act(const PickerCommand& command, bool& consumed);
     void requestScroll(EmojiScrollRequest request);
+    void loadCatalog();
 
     EmojiEnvironment environment_;
     EmojiUsage usage_;

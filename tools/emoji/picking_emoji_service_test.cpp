@@ -141,6 +141,20 @@ TEST_F(PickingEmojiServiceTest, LoadsOnceThenShowsTheCategoriesInRuns) {
     EXPECT_EQ(loads, 3);
 }
 
+// Read ahead of the page: one load, which an appearance while it runs waits for rather than asks
+// again; once loaded, neither the page nor another ahead load reads it again.
+TEST_F(PickingEmojiServiceTest, ReadsTheCatalogAheadOfThePageOnce) {
+    service->loadCatalogAhead();
+    service->prepare();
+    EXPECT_EQ(loads, 1);
+    std::exchange(pendingLoad, nullptr)(smallCatalogue());
+    EXPECT_EQ(service->items().size(), 7u);
+    service->loadCatalogAhead();
+    service->prepare();
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(service->frontApp.get()->name, "Mousepad");
+}
+
 TEST_F(PickingEmojiServiceTest, FrequentlyUsedShowsTwoRowsOfTheMostUsed) {
     const struct {
         long columns;

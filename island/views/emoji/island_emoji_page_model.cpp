@@ -86,6 +86,9 @@ IslandEmojiPageModel::IslandEmojiPageModel(PickingEmojiService& picker, QObject*
     watches_.push_back(
         picker_.scrollRequest.subscribe([this](const auto&) { followScrollRequest(); }));
     rebuildRows();
+    // The island's content makes its page models as the island's view loads: the catalogue is
+    // read from then, so that the page's first open finds it.
+    picker_.loadCatalogAhead();
 }
 
 IslandEmojiPageModel::~IslandEmojiPageModel() = default;
@@ -278,6 +281,10 @@ void IslandEmojiPageModel::appeared() {
 }
 
 void IslandEmojiPageModel::setGridWidth(double width) {
+    // A grid not laid out yet (its view being made) has no width to cut rows for: one column
+    // would cut the whole catalogue into a row an emoji, and then again at its width.
+    if (!(width > 0))
+        return;
     picker_.setColumns(IslandEmojiGridGeometry::columnsFor(width));
 }
 

@@ -72,6 +72,32 @@ protected:
     IslandEmojiPageModel page;
 };
 
+// The island's content makes the page model as its view loads: the catalogue is read from then, so
+// that the page's first appearance finds its rows.
+TEST_F(IslandEmojiPageModelTest, ReadsTheCatalogueAsItIsMade) {
+    EXPECT_TRUE(picker.catalog.get());
+    EXPECT_FALSE(page.rows().isEmpty());
+}
+
+// A grid not laid out yet (no width, as its view is being made) leaves the rows as they were cut
+// for the width before; each new count of columns cuts them once.
+TEST_F(IslandEmojiPageModelTest, AGridOfNoWidthYetKeepsItsRows) {
+    page.appeared();
+    const struct {
+        double width;
+        int rows;  // two headers and the rows of the 12 smileys and the 5 animals
+        int cuts;
+    } cases[] = {{340, 5, 1},          {0, 5, 0},      {170, 6, 1}, {0, 6, 0},
+                 {34 * 12 + 20, 4, 1}, {34 * 12, 4, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        QSignalSpy rowsChanged(&page, &IslandEmojiPageModel::rowsChanged);
+        page.setGridWidth(c.width);
+        EXPECT_EQ(page.rows().size(), c.rows);
+        EXPECT_EQ(rowsChanged.count(), c.cuts);
+    }
+}
+
 TEST_F(IslandEmojiPageModelTest, TheSearchFieldShowsTheKeyboardState) {
     page.appeared();
     EXPECT_EQ(page.placeholder(), "Click to Search");
