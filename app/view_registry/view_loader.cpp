@@ -8,6 +8,7 @@
 
 #include "app/onboarding/films/stage/onboarding_wallpaper_provider.h"
 #include "ui/accessibility/masked_text_accessibility.h"
+#include "ui/keyboard/return_key_press.h"
 #include "ui/pictures/svg_picture_provider.h"
 #include "ui/pictures/symbol_image_provider.h"
 #include "ui/qml_warnings/qml_warning_collector.h"
@@ -47,6 +48,8 @@ QImage LoadedView::grab() const {
 void configureQmlEngine(QQmlEngine& engine) {
     // What is typed into a secret field never reaches the accessibility bus.
     ui::installMaskedTextAccessibility();
+    // Return presses the focused button, as Space does, before any default action of its window.
+    ui::installReturnKeyPress();
     // Each folder's QML module is compiled into the program under this resource prefix.
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     // Views draw symbols as "image://symbol/<name>/<colour>".

@@ -40,8 +40,9 @@ private:
     QQuickWindow* window_ = nullptr;
 };
 
-// Points `engine` at the program's QML modules, and keeps what is typed into masked fields off the
-// accessibility bus (ui/accessibility/masked_text_accessibility.h).
+// Points `engine` at the program's QML modules, keeps what is typed into masked fields off the
+// accessibility bus (ui/accessibility/masked_text_accessibility.h), and makes Return press the
+// focused button (ui/keyboard/return_key_press.h).
 void configureQmlEngine(QQmlEngine& engine);
 
 // Builds `entry`'s view model over `ports`, creates the view with it as `viewModel`, shows it

@@ -5,6 +5,8 @@
 #include <QVariant>
 #include <algorithm>
 
+#include "ui/accessibility/accessible_attached.h"
+
 namespace korvane::ui {
 
 namespace {
@@ -12,21 +14,6 @@ namespace {
 // TextInput.EchoMode's values, which Qt Quick keeps in a private header.
 constexpr int kEchoNormal = 0;
 constexpr int kEchoNothing = 1;
-
-// The item's Accessible attached object (its Accessible.name, .description), made by Qt Quick as
-// a child of the item; none while QML has not asked for it.
-const QObject* accessibleAttached(const QObject& item) {
-    for (const QObject* child : item.children()) {
-        if (child->inherits("QQuickAccessibleAttached"))
-            return child;
-    }
-    return nullptr;
-}
-
-QString attachedText(const QObject& item, const char* property) {
-    const QObject* attached = accessibleAttached(item);
-    return attached ? attached->property(property).toString() : QString();
-}
 
 // What `field` shows for `length` typed characters: its password character that many times,
 // nothing when it echoes nothing at all.
@@ -83,9 +70,9 @@ QAccessibleInterface* MaskedTextAccessible::parent() const {
 QString MaskedTextAccessible::text(QAccessible::Text kind) const {
     switch (kind) {
         case QAccessible::Name:
-            return attachedText(*field(), "name");
+            return accessibleText(*field(), "name");
         case QAccessible::Description:
-            return attachedText(*field(), "description");
+            return accessibleText(*field(), "description");
         case QAccessible::Value:
             return shown();
         default:
