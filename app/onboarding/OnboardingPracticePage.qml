@@ -20,11 +20,19 @@ Item {
     readonly property OnboardingPracticeViewModel practice: page.viewModel.practice
     readonly property color tint: ThemeColourRoles.onboardingTint(page.practice.tint)
 
-    Component.onCompleted: page.practice.shown()
     // The page is made before the stack places it in the window, where a focus asked for then
     // does not reach the window; once the page is in place the editor takes the keyboard, so a
-    // dictation started straight away lands in it.
-    T.StackView.onActivated: editor.forceActiveFocus()
+    // dictation started straight away lands in it (and the window, which gives a step's keyboard
+    // to Continue when its page has kept it nowhere, finds it there).
+    Component.onCompleted: {
+        page.practice.shown()
+        Qt.callLater(page.takeTheKeyboard) // qmllint disable type
+    }
+    T.StackView.onActivated: page.takeTheKeyboard()
+
+    function takeTheKeyboard() {
+        editor.forceActiveFocus()
+    }
 
     Connections {
         target: page.practice
@@ -235,6 +243,11 @@ Item {
                             selectedTextColor: editor.palette.highlightedText
                             Accessible.name: qsTr("Practice Editor")
                             onTextChanged: page.practice.text = editor.text
+                            // Tab and Shift+Tab move on to the next or previous control, as
+                            // from a one-line field: a text area types a tab character, and the
+                            // keyboard could never leave it for the exercises or the footer.
+                            Keys.onTabPressed: editor.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+                            Keys.onBacktabPressed: editor.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
                         }
                     }
                     SymbolToolButton {

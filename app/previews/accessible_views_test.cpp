@@ -334,5 +334,119 @@ TEST(AccessibleFormsTest, AKeyTypedIntoTheKeyFieldReadsOnlyAsItsMask) {
     }
 }
 
+// A registered view in a window of its own with the keyboard, heard by a screen reader's focus
+// listener. The window takes the keyboard with a click on its top left corner (its background);
+// until the program is heard, the listener is made again for each Tab (the program learns of
+// listeners only once its accessibility bridge is up), and the one heard hears every key after.
+class KeyboardView {
+public:
+    explicit KeyboardView(const std::string& view)
+        : application_(std::vector<std::string>{KORVANE_VIEW_WINDOW, view}) {}
+
+    // Whether the view shows and is heard: the keyboard goes forward with Tab and back with
+    // Shift+Tab, to where it was, until the program is heard moving it.
+    bool heard() {
+        if (!application_.ready())
+            return false;
+        auto& desktop = platform::testing::AccessibilityDesktop::shared();
+        std::vector<AccessibleObject> objects;
+        const auto frame = [&] {
+            return std::find_if(objects.begin(), objects.end(),
+                                [](const auto& o) { return o.role == "frame"; });
+        };
+        if (!platform::testing::eventually([&] {
+                objects = testing::accessibleObjects(kApplication);
+                return frame() != objects.end();
+            }))
+            return false;
+        const testing::ScreenPoint corner{frame()->x + 2, frame()->y + 2};
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            listeners_.push_back(std::make_unique<testing::FocusListener>());
+            testing::clickAt(desktop.display(), corner);
+            testing::tapKey(desktop.display(), "Tab");
+            testing::tapChord(desktop.display(), {"Shift_L", "Tab"});
+            if (listeners_.back()->waitForAny(std::chrono::seconds(2))) {
+                noteUnnamed();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Types the chord and waits until the object with `role` and `name` is heard taking the
+    // keyboard; false when it is not, up to the event deadline.
+    bool keyMovesTo(const std::vector<std::string>& chord, const std::string& role,
+                    const std::string& name) {
+        listeners_.back()->clear();
+        testing::tapChord(platform::testing::AccessibilityDesktop::shared().display(), chord);
+        const bool moved = listeners_.back()->waitFor(role, name, korvane::testing::kEventDeadline);
+        noteUnnamed();
+        return moved;
+    }
+
+    // The objects without a name heard taking the keyboard so far, where a screen reader says
+    // nothing: a pane, a panel or a dialog holding the keyboard in place of a control.
+    const std::vector<std::string>& unnamedHeard() const { return unnamed_; }
+
+    std::string words() const {
+        std::string words;
+        for (const AccessibleObject& object : listeners_.back()->heard())
+            words += " [" + object.role + " \"" + object.name + "\"]";
+        return words;
+    }
+
+private:
+    void noteUnnamed() {
+        for (const AccessibleObject& object : listeners_.back()->heard()) {
+            if (object.name.empty())
+                unnamed_.push_back(object.role);
+        }
+    }
+
+    platform::testing::TestApplication application_;
+    std::vector<std::string> unnamed_;
+    // None is ended before the test ends (see KorvaneProgramTest's tray menu journey).
+    std::vector<std::unique_ptr<testing::FocusListener>> listeners_;
+};
+
+// The first-run window's practice step from the keyboard alone, as a screen reader hears it: Tab
+// walks every control shown in order, out of the practice editor too (where it typed a tab
+// character, so that the exercises, Change Shortcut…, Back and Continue were never reached),
+// Shift+Tab walks back. (Return on a focused control is return_key_views_test.cpp's.)
+TEST(AccessibleKeyboardTest, TabWalksEveryControlOfThePracticeStepInOrder) {
+    auto& desktop = platform::testing::AccessibilityDesktop::shared();
+    ASSERT_TRUE(desktop.ready()) << "needs Xvfb, dbus-daemon and at-spi-bus-launcher";
+    ::setenv("QT_XCB_GL_INTEGRATION", "none", 1);
+    ::setenv("QT_QUICK_BACKEND", "software", 1);
+    KeyboardView practice("OnboardingView-practice");
+    // The order Tab goes round in.
+    const std::vector<std::pair<std::string, std::string>> order = {
+        {"push button", "Dictate"},
+        {"push button", "Translate Dictation"},
+        {"push button", "Correct Selection"},
+        {"push button", "Edit Selection"},
+        {"text", "Practice Editor"},
+        {"link", "Change Shortcut\u2026"},
+        {"push button", "Back"},
+        {"push button", "Continue"},
+    };
+    ASSERT_TRUE(practice.heard()) << "Tab never moved the keyboard";
+    // From the editor, which the step gives the keyboard.
+    std::size_t place = 4;
+    for (std::size_t step = 0; step < order.size(); ++step) {
+        place = (place + 1) % order.size();
+        ASSERT_TRUE(practice.keyMovesTo({"Tab"}, order[place].first, order[place].second))
+            << "Tab did not reach " << order[place].second << ":" << practice.words();
+    }
+    for (std::size_t step = 0; step < 3; ++step) {
+        place = (place + order.size() - 1) % order.size();
+        ASSERT_TRUE(
+            practice.keyMovesTo({"Shift_L", "Tab"}, order[place].first, order[place].second))
+            << "Shift+Tab did not reach " << order[place].second << ":" << practice.words();
+    }
+    EXPECT_EQ(practice.unnamedHeard(), std::vector<std::string>{})
+        << "the keyboard was heard on something without a name";
+}
+
 }  // namespace
 }  // namespace korvane::app

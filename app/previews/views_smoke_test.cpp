@@ -613,10 +613,15 @@ TEST_F(ViewsSmokeTest, ThePracticeEditorHasTheKeyboardOnceTheShortcutRowCloses) 
         QCoreApplication::processEvents();
         QQuickItem* editor = shownItem(window.contentItem(), "QQuickTextArea");
         ASSERT_NE(editor, nullptr);
-        // The editor takes the keyboard once the stack has slid the page in.
+        // The editor has the keyboard from the start; the page takes clicks once the stack has
+        // slid it in.
         ASSERT_TRUE(QTest::qWaitFor([&] { return editor->hasActiveFocus(); },
                                     korvane::testing::kEventDeadlineMs))
             << "the editor lacks the keyboard from the start";
+        QQuickItem* pages = shownItem(window.contentItem(), "QQuickStackView");
+        ASSERT_NE(pages, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !pages->property("busy").toBool(); },
+                                    korvane::testing::kEventDeadlineMs));
         QQuickItem* link = shownItem(window.contentItem(), "LinkText", "Change Shortcut…");
         ASSERT_NE(link, nullptr);
         clickAt(window, centreOf(*link));

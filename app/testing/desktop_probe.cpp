@@ -180,6 +180,21 @@ void walk(AtspiAccessible* root, Visit visit) {
     }
 }
 
+// The names of the states in `states` ("enabled", "checked"), as AT-SPI spells them.
+std::set<std::string> stateNames(AtspiStateSet* states) {
+    std::set<std::string> names;
+    auto* type = static_cast<GEnumClass*>(g_type_class_ref(ATSPI_TYPE_STATE_TYPE));
+    GArray* held = atspi_state_set_get_states(states);
+    for (guint i = 0; held && i < held->len; ++i) {
+        if (const GEnumValue* value = g_enum_get_value(type, g_array_index(held, gint, i)))
+            names.insert(value->value_nick);
+    }
+    if (held)
+        g_array_free(held, TRUE);
+    g_type_class_unref(type);
+    return names;
+}
+
 // `object`, in the frame named `window`, as accessibleObjects() reads it.
 AccessibleObject readObject(AtspiAccessible* object, const std::string& window) {
     AccessibleObject read;
@@ -194,6 +209,7 @@ AccessibleObject readObject(AtspiAccessible* object, const std::string& window) 
     }
     if (AtspiStateSet* states = atspi_accessible_get_state_set(object)) {
         read.showing = atspi_state_set_contains(states, ATSPI_STATE_SHOWING);
+        read.states = stateNames(states);
         g_object_unref(states);
     }
     if (AtspiComponent* component = atspi_accessible_get_component_iface(object)) {
@@ -306,12 +322,20 @@ void clickAt(const std::string& display, ScreenPoint point, int button) {
 }
 
 void tapKey(const std::string& display, const std::string& keysym) {
+    tapChord(display, {keysym});
+}
+
+void tapChord(const std::string& display, const std::vector<std::string>& keysyms) {
     Display* connection = openDisplay(display);
     if (!connection)
         return;
-    const KeyCode code = XKeysymToKeycode(connection, XStringToKeysym(keysym.c_str()));
-    XTestFakeKeyEvent(connection, code, True, CurrentTime);
-    XTestFakeKeyEvent(connection, code, False, CurrentTime);
+    std::vector<KeyCode> codes;
+    for (const std::string& keysym : keysyms)
+        codes.push_back(XKeysymToKeycode(connection, XStringToKeysym(keysym.c_str())));
+    for (const KeyCode code : codes)
+        XTestFakeKeyEvent(connection, code, True, CurrentTime);
+    for (auto code = codes.rbegin(); code != codes.rend(); ++code)
+        XTestFakeKeyEvent(connection, *code, False, CurrentTime);
     XSync(connection, False);
     XCloseDisplay(connection);
 }
@@ -381,19 +405,34 @@ FocusListener::~FocusListener() {
     g_object_unref(registration_->listener);
 }
 
-bool FocusListener::waitFor(const std::string& role, const std::string& name,
-                            std::chrono::milliseconds listen) {
-    const auto wasHeard = [&] {
-        return std::any_of(heard_.begin(), heard_.end(), [&](const AccessibleObject& object) {
-            return object.role == role && object.name == name;
-        });
-    };
+namespace {
+
+// Runs GLib's loop, which hands the listener its events, until `heard` holds or `listen` ends.
+template <class Heard>
+bool listenUntil(Heard heard, std::chrono::milliseconds listen) {
     const auto deadline = std::chrono::steady_clock::now() + listen;
-    while (!wasHeard() && std::chrono::steady_clock::now() < deadline) {
+    while (!heard() && std::chrono::steady_clock::now() < deadline) {
         if (!g_main_context_iteration(nullptr, FALSE))
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    return wasHeard();
+    return heard();
+}
+
+}  // namespace
+
+bool FocusListener::waitFor(const std::string& role, const std::string& name,
+                            std::chrono::milliseconds listen) {
+    return listenUntil(
+        [&] {
+            return std::any_of(heard_.begin(), heard_.end(), [&](const AccessibleObject& object) {
+                return (role.empty() || object.role == role) && object.name == name;
+            });
+        },
+        listen);
+}
+
+bool FocusListener::waitForAny(std::chrono::milliseconds listen) {
+    return listenUntil([&] { return !heard_.empty(); }, listen);
 }
 
 }  // namespace korvane::app::testing

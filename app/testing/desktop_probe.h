@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,9 @@ void clickAt(const std::string& display, ScreenPoint point, int button = 1);
 
 // A tap of the key named `keysym` ("Down", "Return") on the X server `display`, through XTest.
 void tapKey(const std::string& display, const std::string& keysym);
+// The keys named in `keysyms` pressed in order and released the other way round, through XTest:
+// {"Shift_L", "Tab"} is Shift+Tab.
+void tapChord(const std::string& display, const std::vector<std::string>& keysyms);
 
 // The centre of the first window (top-level or not) whose name (WM_NAME) is `name` on the X
 // server `display`; none while there is none.
@@ -56,6 +60,8 @@ struct AccessibleObject {
     // The names of the actions it offers ("Press", "SetFocus").
     std::vector<std::string> actions;
     bool showing = false;
+    // Its states by their AT-SPI names ("enabled", "focused", "checked", "selected", ...).
+    std::set<std::string> states;
     // Where it shows on the screen and its size there, in pixels; 0 for an object that has none.
     int x = 0;
     int y = 0;
@@ -95,10 +101,12 @@ public:
     FocusListener(const FocusListener&) = delete;
     FocusListener& operator=(const FocusListener&) = delete;
 
-    // Takes in the events that arrived, for `listen` or until an object with `role` and `name`
-    // has been heard since the last clear(); true when it has.
+    // Takes in the events that arrived, for `listen` or until an object with `role` (any role
+    // when empty) and `name` has been heard since the last clear(); true when it has.
     bool waitFor(const std::string& role, const std::string& name,
                  std::chrono::milliseconds listen);
+    // The same for any object at all.
+    bool waitForAny(std::chrono::milliseconds listen);
     const std::vector<AccessibleObject>& heard() const { return heard_; }
     void clear() { heard_.clear(); }
 
