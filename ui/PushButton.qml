@@ -7,7 +7,8 @@
 // text. Built on Qt Quick's
 // templates alone, so that a window of such buttons (the first-run window) loads no control style.
 // Assistive tools see a button named by its text, and pressing it there clicks it (Qt Quick's
-// buttons take no press from assistive tools of their own), while it is enabled.
+// buttons take no press from assistive tools of their own), while it is enabled; a disabled one
+// reads as dimmed there (ui/accessibility/disabled_control_accessibility.h).
 import QtQuick
 import QtQuick.Templates as T
 
@@ -31,9 +32,6 @@ T.Button {
     palette.buttonText: button.highlighted ? ThemeColours.onAccent
                         : button.destructive ? ThemeColours.failure : ThemeColours.textPrimary
     opacity: enabled ? 1 : ThemeMetrics.disabledOpacity
-    // Qt Quick 6.4 tells assistive tools nothing of a disabled button: while disabled it is left
-    // out of their tree, as a click cannot reach it.
-    Accessible.ignored: !button.enabled
     Accessible.onPressAction: {
         if (button.enabled)
             button.clicked()

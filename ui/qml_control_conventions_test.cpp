@@ -1,6 +1,8 @@
-// How the views' controls behave for the keyboard, checked over every QML file of the source tree
-// as ui/qml_conventions_test.cpp checks their looks and names: an editable text area lets Tab and
-// Shift+Tab move on to the next control. Test fixtures (files under a testing/ folder) are exempt.
+// How the views' controls behave for the keyboard and read to assistive tools, checked over every
+// QML file of the source tree as ui/qml_conventions_test.cpp checks their looks and names: an
+// editable text area lets Tab and Shift+Tab move on to the next control, and a control that is
+// turned off stays on the accessibility bus, where it reads as dimmed. Test fixtures (files under a
+// testing/ folder) are exempt.
 
 #include <gtest/gtest.h>
 
@@ -134,6 +136,59 @@ TEST(QmlControlConventionsTest, TextAreasThatKeepTabAreFound) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(textAreasKeepingTab(testing::qmlObjects(c.qml), tree).size(), c.keeping)
+            << c.name;
+}
+
+// ---- Controls stay on the bus while turned off: a disabled control reads as dimmed there
+// (ui/accessibility/disabled_control_accessibility.h). Left out of the tree while disabled, as
+// the views did while Qt Quick described it as enabled, it was never known to be there: Add
+// Model's Save, the Clipboard's "Clear History…" with no clips, the Quick Controls' Dictate. A text
+// field, whose text a reader reads, is not described so and may still leave.
+
+// The controls of `objects` that leave the bus while they are turned off: "line: Type".
+std::vector<std::string> controlsLeavingWhileOff(const std::vector<QmlObject>& objects,
+                                                 const Tree& tree) {
+    static const std::regex leaves(R"(Accessible\.ignored\s*:\s*!\s*(\w+\.)?enabled\b)");
+    static const std::set<std::string> fields = {"TextField", "TextInput", "TextArea", "TextEdit"};
+    std::vector<std::string> found;
+    for (const QmlObject& object : objects) {
+        std::string qtType = tree.components.qtTypeOf(object.type);
+        if (qtType.starts_with("T."))
+            qtType.erase(0, 2);
+        if (fields.contains(qtType) ||
+            !testing::matches(object.own, leaves, {"Accessible.ignored"}))
+            continue;
+        found.push_back(std::to_string(object.line) + ": " + object.type +
+                        ": a control left out of the accessibility bus while it is turned off, "
+                        "where it reads as dimmed");
+    }
+    return found;
+}
+
+TEST(QmlControlConventionsTest, ControlsStayOnTheBusWhileTurnedOff) {
+    const Tree tree = sourceTree();
+    for (const auto& [file, objects] : tree.files) {
+        for (const std::string& control : controlsLeavingWhileOff(objects, tree))
+            ADD_FAILURE() << fs::relative(file, KORVANE_SOURCE_DIR).string() << ":" << control;
+    }
+}
+
+TEST(QmlControlConventionsTest, ControlsLeavingTheBusWhileTurnedOffAreFound) {
+    const Tree tree;
+    const struct {
+        const char* name;
+        const char* qml;
+        std::size_t leaving;
+    } cases[] = {
+        {"a button that leaves", "Item {\n Button { Accessible.ignored: !enabled }\n}", 1},
+        {"a button that leaves by its id",
+         "Item {\n T.Button {\n id: b\n Accessible.ignored: !b.enabled\n }\n}", 1},
+        {"a button that stays", "Item {\n Button { enabled: false }\n}", 0},
+        {"a part kept from assistive tools", "Item {\n Image { Accessible.ignored: true }\n}", 0},
+        {"a text field", "Item {\n TextField { Accessible.ignored: !enabled }\n}", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(controlsLeavingWhileOff(testing::qmlObjects(c.qml), tree).size(), c.leaving)
             << c.name;
 }
 

@@ -108,10 +108,16 @@ TEST_F(AccessibleViewsTest, AScreenReaderFindsEachControlByItsNameAndRole) {
     EXPECT_EQ(find("AssistantPanel", "list item", "Northwind customer interview")->description,
               "Customer interviews")
         << "a session's series are its description";
-    // Ask, dimmed while nothing is typed, and Answer, dimmed while nothing was said, are not
-    // offered as buttons that would do nothing.
-    EXPECT_EQ(find("AskBar", "push button", "Ask"), nullptr);
-    EXPECT_EQ(find("AssistantPanel", "push button", "Answer"), nullptr);
+    // Ask, dimmed while nothing is typed, and Answer, dimmed while nothing was said, read as
+    // dimmed: neither enabled nor sensitive, with no press that would do nothing.
+    for (const auto& [window, name] :
+         {std::pair{"AskBar", "Ask"}, std::pair{"AssistantPanel", "Answer"}}) {
+        const AccessibleObject* dimmed = find(window, "push button", name);
+        ASSERT_NE(dimmed, nullptr) << name << " is not on the bus";
+        EXPECT_FALSE(dimmed->states.contains("enabled") || dimmed->states.contains("sensitive"))
+            << name << " reads as enabled";
+        EXPECT_TRUE(dimmed->actions.empty()) << name << " offers a press";
+    }
 }
 
 // Nothing a user can act on is nameless: each control shown has a name a screen reader says.
@@ -233,8 +239,8 @@ TEST(AccessibleHomeTest, EachTileThatOpensAndEachWidgetControlCanBePressed) {
 }
 
 // What a sighted user reads a screen reader reads too: the Add Model editor's API Key field, which
-// a cloud provider requires, is on the bus by its label, and Save waits for a key, so it is not
-// offered while the field is empty; the empty Reminders list says that nothing is there, and how
+// a cloud provider requires, is on the bus by its label, and Save, which waits for a key, reads as
+// dimmed while the field is empty; the empty Reminders list says that nothing is there, and how
 // to add something.
 TEST(AccessibleFormsTest, TheKeyFieldAndAnEmptyListsTextsReachAScreenReader) {
     auto& desktop = platform::testing::AccessibilityDesktop::shared();
@@ -263,7 +269,11 @@ TEST(AccessibleFormsTest, TheKeyFieldAndAnEmptyListsTextsReachAScreenReader) {
         return shown(editor, "push button", "Cancel") && shownText(reminders, "New Reminder");
     })) << "the views never reached the accessibility bus";
     EXPECT_TRUE(shown(editor, "password text", "API Key")) << "the key field is not on the bus";
-    EXPECT_FALSE(shown(editor, "push button", "Save")) << "Save is offered without the key";
+    const auto save = std::find_if(objects.begin(), objects.end(), [&](const AccessibleObject& o) {
+        return o.showing && o.window == editor && o.role == "push button" && o.name == "Save";
+    });
+    ASSERT_NE(save, objects.end()) << "Save is not on the bus";
+    EXPECT_FALSE(save->states.contains("sensitive")) << "Save is offered without the key";
     EXPECT_TRUE(shownText(reminders, "Nothing to remember"));
     EXPECT_TRUE(shownText(reminders, "Type one above"))
         << "the empty list's hint is not on the bus";
@@ -273,7 +283,7 @@ TEST(AccessibleFormsTest, TheKeyFieldAndAnEmptyListsTextsReachAScreenReader) {
 // session can read the accessibility bus; there it finds the field by its label, a "password
 // text" that reads one mask character for each character typed, and the key in no object's name,
 // description, attributes, text or value. The key reached the editor all the same: Save, which
-// waits for a key, is offered.
+// waits for a key, reads as enabled and can be pressed.
 TEST(AccessibleFormsTest, AKeyTypedIntoTheKeyFieldReadsOnlyAsItsMask) {
     auto& desktop = platform::testing::AccessibilityDesktop::shared();
     ASSERT_TRUE(desktop.ready()) << "needs Xvfb, dbus-daemon and at-spi-bus-launcher";
@@ -308,7 +318,8 @@ TEST(AccessibleFormsTest, AKeyTypedIntoTheKeyFieldReadsOnlyAsItsMask) {
     };
     const auto saveOffered = [&] {
         return std::any_of(objects.begin(), objects.end(), [&](const auto& o) {
-            return o.object.showing && o.object.role == "push button" && o.object.name == "Save";
+            return o.object.showing && o.object.role == "push button" && o.object.name == "Save" &&
+                   o.object.states.contains("sensitive") && !o.object.actions.empty();
         });
     };
     ASSERT_TRUE(platform::testing::eventually([&] {
@@ -331,6 +342,55 @@ TEST(AccessibleFormsTest, AKeyTypedIntoTheKeyFieldReadsOnlyAsItsMask) {
                 << "a " << object.object.role << " named \"" << object.object.name
                 << "\" reads the key: " << word;
         }
+    }
+}
+
+// A control that is turned off reads so: on the bus under its name and role, neither enabled nor
+// sensitive, and offering no press. Qt Quick told assistive tools nothing of it, so that the views
+// left such controls out of the tree, where a screen reader never learnt they were there.
+TEST(AccessibleFormsTest, ControlsThatAreTurnedOffReadAsDimmed) {
+    auto& desktop = platform::testing::AccessibilityDesktop::shared();
+    ASSERT_TRUE(desktop.ready()) << "needs Xvfb, dbus-daemon and at-spi-bus-launcher";
+    ::setenv("QT_XCB_GL_INTEGRATION", "none", 1);
+    ::setenv("QT_QUICK_BACKEND", "software", 1);
+    const struct {
+        const char* view;
+        const char* role;
+        const char* name;
+    } dimmed[] = {
+        // The Add Model editor without an address or a key.
+        {"RemoteModelEditView-NewOpenAI", "push button", "Save"},
+        {"RemoteModelEditView-NewOpenAI", "push button", "Test Connection"},
+        // The clipboard settings with no clips to clear.
+        {"IslandSettingsPage-clipboard", "push button", "Clear History\u2026"},
+        // Dictate, with a speech model that has no spoken language to choose.
+        {"IslandQuickControlsPage-fixed-language", "push button", "Dictate"},
+    };
+    std::vector<std::string> arguments{KORVANE_VIEW_WINDOW};
+    for (const auto& control : dimmed) {
+        if (std::find(arguments.begin(), arguments.end(), control.view) == arguments.end())
+            arguments.push_back(control.view);
+    }
+    platform::testing::TestApplication views(arguments);
+    ASSERT_TRUE(views.ready()) << "the views did not show";
+    std::vector<AccessibleObject> objects;
+    const auto shown = [&](const auto& control) {
+        return std::find_if(objects.begin(), objects.end(), [&](const AccessibleObject& o) {
+            return o.showing && o.window == control.view && o.role == control.role &&
+                   o.name == control.name;
+        });
+    };
+    ASSERT_TRUE(platform::testing::eventually([&] {
+        objects = testing::accessibleObjects(kApplication);
+        return std::all_of(std::begin(dimmed), std::end(dimmed),
+                           [&](const auto& control) { return shown(control) != objects.end(); });
+    })) << "a control that is turned off is not on the bus";
+    for (const auto& control : dimmed) {
+        const AccessibleObject& object = *shown(control);
+        EXPECT_FALSE(object.states.contains("enabled") || object.states.contains("sensitive"))
+            << control.view << ": " << control.name << " reads as enabled";
+        EXPECT_TRUE(object.actions.empty())
+            << control.view << ": " << control.name << " offers a press that does nothing";
     }
 }
 

@@ -236,7 +236,8 @@ std::string controlName(QAccessibleInterface& control) {
 
 // A control a click cannot use (disabled) that a screen reader is still offered as enabled: its
 // press does nothing there. Qt Quick 6.4 tells assistive tools nothing of an item's enabled
-// state, so such a control is left out of their tree while it is disabled.
+// state; the program describes a disabled control itself, as dimmed
+// (ui/accessibility/disabled_control_accessibility.h).
 bool offeredWhileDisabled(QAccessibleInterface& control) {
     const QAccessible::State state = control.state();
     if (state.invisible || state.offscreen || state.disabled || pressActionOf(control).isEmpty())

@@ -272,8 +272,6 @@ Rectangle {
                     enabled: window.viewModel.canGoBack
                     flat: true
                     Accessible.name: qsTr("Back")
-                    // At a pane's root there is nothing to go back to.
-                    Accessible.ignored: !enabled
                     Accessible.onPressAction: window.viewModel.back()
                     onClicked: window.viewModel.back()
 

@@ -7,6 +7,7 @@
 #include <QVariantMap>
 
 #include "app/onboarding/films/stage/onboarding_wallpaper_provider.h"
+#include "ui/accessibility/disabled_control_accessibility.h"
 #include "ui/accessibility/masked_text_accessibility.h"
 #include "ui/keyboard/return_key_press.h"
 #include "ui/pictures/svg_picture_provider.h"
@@ -48,6 +49,8 @@ QImage LoadedView::grab() const {
 void configureQmlEngine(QQmlEngine& engine) {
     // What is typed into a secret field never reaches the accessibility bus.
     ui::installMaskedTextAccessibility();
+    // A control that is turned off reads so to assistive tools.
+    ui::installDisabledControlAccessibility();
     // Return presses the focused button, as Space does, before any default action of its window.
     ui::installReturnKeyPress();
     // Each folder's QML module is compiled into the program under this resource prefix.

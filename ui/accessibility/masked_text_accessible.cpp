@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ui/accessibility/accessible_attached.h"
+#include "ui/accessibility/accessible_item_tree.h"
 
 namespace korvane::ui {
 
@@ -47,24 +48,11 @@ QWindow* MaskedTextAccessible::window() const {
 }
 
 QRect MaskedTextAccessible::rect() const {
-    const QQuickItem* item = field();
-    if (!item->window() || !item->isVisible() || qFuzzyIsNull(item->opacity()))
-        return {};
-    return QRectF(item->mapToGlobal(QPointF(0, 0)), item->size()).toRect();
+    return accessibleFrame(*field());
 }
 
-// As Qt Quick finds an item's parent: the nearest item above that is on the bus, or the window
-// for the window's root.
 QAccessibleInterface* MaskedTextAccessible::parent() const {
-    QQuickWindow* shownIn = field()->window();
-    const QQuickItem* root = shownIn ? shownIn->contentItem() : nullptr;
-    for (QQuickItem* above = field()->parentItem(); above; above = above->parentItem()) {
-        if (above == root || !above->parentItem())
-            return shownIn ? QAccessible::queryAccessibleInterface(shownIn) : nullptr;
-        if (QAccessibleInterface* described = QAccessible::queryAccessibleInterface(above))
-            return described;
-    }
-    return nullptr;
+    return accessibleParent(*field());
 }
 
 QString MaskedTextAccessible::text(QAccessible::Text kind) const {

@@ -17,8 +17,6 @@ T.CheckBox {
     spacing: ThemeMetrics.spacingS
     font.pixelSize: ThemeType.fontBody
     opacity: enabled ? 1 : ThemeMetrics.disabledOpacity
-    // Qt Quick 6.4 tells assistive tools nothing of a disabled check box but its press.
-    Accessible.ignored: !control.enabled
     Accessible.onToggleAction: {
         control.toggle()
         control.toggled()

@@ -33,8 +33,6 @@ T.ComboBox {
     rightPadding: ThemeMetrics.spacingM + ThemeType.fontCaption + ThemeMetrics.spacingS
     font.pixelSize: ThemeType.fontBody
     opacity: enabled ? 1 : ThemeMetrics.disabledOpacity
-    // Qt Quick 6.4 tells assistive tools nothing of a disabled control: left out meanwhile.
-    Accessible.ignored: !control.enabled
 
     FontMetrics {
         id: metrics

@@ -12,7 +12,6 @@ ToolButton {
     padding: ThemeMetrics.spacingXxs
     Accessible.name: qsTr("Remove")
     Accessible.onPressAction: button.removed()
-    Accessible.ignored: !button.enabled
     onClicked: button.removed()
 
     contentItem: SymbolIcon {

@@ -69,7 +69,6 @@ Rectangle {
                 checkable: false
                 Accessible.name: segment.modelData
                 Accessible.selected: segment.isCurrent
-                Accessible.ignored: !segments.enabled
                 Accessible.onPressAction: segments.chosen(segment.index)
                 onClicked: segments.chosen(segment.index)
                 Keys.onLeftPressed: segments.step(segment.index, -1)

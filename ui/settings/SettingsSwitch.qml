@@ -19,8 +19,6 @@ T.Switch {
     spacing: ThemeMetrics.spacingM
     font.pixelSize: ThemeType.fontBody
     opacity: enabled ? 1 : ThemeMetrics.disabledOpacity
-    // Qt Quick 6.4 tells assistive tools nothing of a disabled switch but its press.
-    Accessible.ignored: !control.enabled
     Accessible.onToggleAction: {
         control.toggle()
         control.toggled()

@@ -21,8 +21,6 @@ RowLayout {
     ToolButton {
         flat: true
         enabled: pager.canGoBack
-        // Qt Quick 6.4 tells assistive tools nothing of a disabled button: left out meanwhile.
-        Accessible.ignored: !enabled
         Accessible.name: qsTr("Previous Page")
         Accessible.onPressAction: pager.back()
         onClicked: pager.back()
@@ -49,7 +47,6 @@ RowLayout {
     ToolButton {
         flat: true
         enabled: pager.canGoForward
-        Accessible.ignored: !enabled
         Accessible.name: qsTr("Next Page")
         Accessible.onPressAction: pager.forward()
         onClicked: pager.forward()

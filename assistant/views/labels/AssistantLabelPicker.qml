@@ -233,9 +233,6 @@ Item {
                             width: parent.width - 2 * AssistantLabelLook.listPadding
                             height: AssistantLabelLook.rowHeight
                             enabled: modelData.enabled
-                            // Qt Quick 6.4 tells assistive tools nothing of a disabled row: a
-                            // series that cannot be chosen now is left out meanwhile.
-                            Accessible.ignored: !enabled
                             hoverEnabled: true
                             HoverToolTip {
                                 control: seriesRow

@@ -101,7 +101,6 @@ SettingsForm {
                 focusPolicy: Qt.TabFocus
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("Fine-tune")
-                Accessible.ignored: !enabled
                 Accessible.onPressAction: page.fineTuneOpen = !page.fineTuneOpen
                 onClicked: page.fineTuneOpen = !page.fineTuneOpen
                 Keys.onReturnPressed: page.fineTuneOpen = !page.fineTuneOpen

@@ -10,7 +10,6 @@ ToolButton {
     implicitHeight: implicitWidth
     flat: true
     Accessible.name: qsTr("Reset to Default")
-    Accessible.ignored: !reset.enabled
     Accessible.onPressAction: reset.clicked()
     contentItem: SymbolIcon {
         symbol: "arrow.counterclockwise"

@@ -25,6 +25,8 @@ enum class QuickPreviewKind {
     ready,
     // The languages of a new install: the spoken language detected, translations into English.
     defaults,
+    // A speech model that hears one language: Dictate has nothing to choose, so its tile is off.
+    fixedLanguage,
     cleanupUnavailable,
     translateOff,
     targets,
@@ -52,7 +54,9 @@ public:
         : settings_(defaults_.standard(),
                     AppSettingsPlatform{defaults_, ports.paths, ports.mainQueue}) {
         AppSettings& settings = settings_;
-        settings.selectedModelID.set("parakeet-ultra-0.6b-int8");
+        settings.selectedModelID.set(kind == QuickPreviewKind::fixedLanguage
+                                         ? "apple-speech-analyzer"
+                                         : "parakeet-ultra-0.6b-int8");
         if (kind != QuickPreviewKind::defaults) {
             settings.dictationLanguage.set("de");
             settings.translationTargetLanguage.set("fr");
@@ -117,6 +121,7 @@ void registerIslandQuickControlsViews(ViewRegistry& registry) {
     for (const auto& [name, kind] :
          {std::pair{"ready", QuickPreviewKind::ready},
           std::pair{"defaults", QuickPreviewKind::defaults},
+          std::pair{"fixed-language", QuickPreviewKind::fixedLanguage},
           std::pair{"cleanup-unavailable", QuickPreviewKind::cleanupUnavailable},
           std::pair{"translate-off", QuickPreviewKind::translateOff},
           std::pair{"targets", QuickPreviewKind::targets},

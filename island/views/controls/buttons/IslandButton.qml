@@ -4,8 +4,8 @@
 // keyboard. The label is the caller's contentItem,
 // with its own padding, font and colours; the highlights take exactly its frame. Colours inside
 // the label that follow the hover state are IslandHoverColor. Assistive tools see a button and
-// press it as a click does, while it is enabled; each use names it (Accessible.name), from the
-// text it shows or the meaning of its symbol.
+// press it as a click does, while it is enabled (a disabled one reads as dimmed there); each use
+// names it (Accessible.name), from the text it shows or the meaning of its symbol.
 import QtQuick
 import QtQuick.Templates as T
 import Korvane.Island
@@ -31,9 +31,6 @@ T.AbstractButton {
     hoverEnabled: true
     padding: 0
     Accessible.role: Accessible.Button
-    // Qt Quick 6.4 tells assistive tools nothing of a disabled item, which a press would not
-    // reach: while disabled the button is left out of their tree, as it is drawn dimmed.
-    Accessible.ignored: !button.enabled
     Accessible.onPressAction: {
         if (button.enabled)
             button.clicked()
