@@ -1,8 +1,7 @@
 // A text area in a form, drawn as the desktop windows' text fields are (a white face with corners
-// of 6 on a faint edge, the edge in the accent colour while it has the keyboard): Tab and Shift+Tab
-// move on to the next or previous control, as in a one-line field. A plain text area types a tab
-// character instead, so the keyboard could never leave the field, and every Tab pressed was kept
-// in the text.
+// of 6 on a faint edge, the edge in the accent colour while it has the keyboard). Tab and Shift+Tab
+// move on to the next or previous control, as from every text area of the program
+// (ui/keyboard/text_area_tab.h).
 import QtQuick
 import QtQuick.Controls
 
@@ -21,7 +20,4 @@ TextArea {
         border.width: area.activeFocus ? 2 * ThemeMetrics.spacingHairline : ThemeMetrics.spacingHairline
         border.color: area.activeFocus ? ThemeColours.focusFrame : ThemeColours.controlEdge
     }
-
-    Keys.onTabPressed: area.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
-    Keys.onBacktabPressed: area.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
 }

@@ -1,8 +1,7 @@
-// How the views' controls behave for the keyboard and read to assistive tools, checked over every
-// QML file of the source tree as ui/qml_conventions_test.cpp checks their looks and names: an
-// editable text area lets Tab and Shift+Tab move on to the next control, and a control that is
-// turned off stays on the accessibility bus, where it reads as dimmed. Test fixtures (files under a
-// testing/ folder) are exempt.
+// How the views' controls read to assistive tools, checked over every QML file of the source tree
+// as ui/qml_conventions_test.cpp checks their looks and names: a control that is turned off stays
+// on the accessibility bus, where it reads as dimmed. Test fixtures (files under a testing/
+// folder) are exempt.
 
 #include <gtest/gtest.h>
 
@@ -35,33 +34,10 @@ bool exempt(const fs::path& file) {
 struct Tree {
     std::map<fs::path, std::vector<QmlObject>> files;  // by path; a case's by its name
     Components components;
-    // The components whose root moves the keyboard on itself (FormTextArea), and those that are
-    // read-only.
-    std::set<std::string> movesTheKeyboardOn;
-    std::set<std::string> readOnly;
 };
-
-bool movesTheKeyboardOn(const QmlObject& object) {
-    static const std::regex moves(R"(nextItemInFocusChain\s*\()");
-    return testing::matches(object.own + object.code, moves, {"nextItemInFocusChain"});
-}
-
-bool readOnly(const QmlObject& object) {
-    static const std::regex readOnly(R"((^|[\s;{])readOnly\s*:\s*true)");
-    return testing::matches(object.own, readOnly, {"readOnly"});
-}
 
 void addFile(Tree& tree, const fs::path& file, std::vector<QmlObject> objects) {
     testing::addComponents(tree.components, file.stem().string(), objects);
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        const std::string name = i == 0 ? file.stem().string() : objects[i].componentName;
-        if (name.empty())
-            continue;
-        if (movesTheKeyboardOn(objects[i]))
-            tree.movesTheKeyboardOn.insert(name);
-        if (readOnly(objects[i]))
-            tree.readOnly.insert(name);
-    }
     tree.files[file] = std::move(objects);
 }
 
@@ -71,72 +47,6 @@ Tree sourceTree() {
     for (const auto& file : testing::sourceFiles(KORVANE_SOURCE_DIR, {".qml"}, exempt))
         addFile(tree, file, testing::qmlObjects(testing::fileContents(file)));
     return tree;
-}
-
-// ---- Text areas let Tab move on: a text area types Tab as a character of its text and takes
-// Shift+Tab too, so that the keyboard could never leave it for the controls after it (the
-// first-run window's practice editor kept every Tab typed in it).
-
-// The editable text areas of `objects` that keep Tab: "line: Type".
-std::vector<std::string> textAreasKeepingTab(const std::vector<QmlObject>& objects,
-                                             const Tree& tree) {
-    std::vector<std::string> found;
-    for (const QmlObject& object : objects) {
-        std::string qtType = tree.components.qtTypeOf(object.type);
-        if (qtType.starts_with("T."))
-            qtType.erase(0, 2);
-        if ((qtType != "TextArea" && qtType != "TextEdit") || readOnly(object) ||
-            movesTheKeyboardOn(object) ||
-            tree.components.somewhereIn(object.type, tree.movesTheKeyboardOn) ||
-            tree.components.somewhereIn(object.type, tree.readOnly))
-            continue;
-        found.push_back(std::to_string(object.line) + ": " + object.type +
-                        ": an editable text area that keeps Tab (Keys.onTabPressed and "
-                        "Keys.onBacktabPressed move to nextItemInFocusChain, as FormTextArea)");
-    }
-    return found;
-}
-
-TEST(QmlControlConventionsTest, EditableTextAreasLetTabMoveOn) {
-    const Tree tree = sourceTree();
-    ASSERT_TRUE(tree.movesTheKeyboardOn.contains("FormTextArea"));
-    for (const auto& [file, objects] : tree.files) {
-        for (const std::string& area : textAreasKeepingTab(objects, tree))
-            ADD_FAILURE() << fs::relative(file, KORVANE_SOURCE_DIR).string() << ":" << area;
-    }
-}
-
-TEST(QmlControlConventionsTest, TextAreasThatKeepTabAreFound) {
-    Tree tree;
-    addFile(tree, "MovingArea.qml",
-            testing::qmlObjects("TextArea {\n Keys.onTabPressed: nextItemInFocusChain(true)"
-                                ".forceActiveFocus()\n}"));
-    const struct {
-        const char* name;
-        const char* qml;
-        std::size_t keeping;
-    } cases[] = {
-        {"a text area as it comes", "Item {\n T.TextArea { text: \"\" }\n}", 1},
-        {"a text edit as it comes", "Item {\n TextEdit { wrapMode: TextEdit.Wrap }\n}", 1},
-        {"a read-only text edit", "Item {\n TextEdit { readOnly: true }\n}", 0},
-        {"a read-only component",
-         "Item {\n component Answer: TextEdit { readOnly: true }\n "
-         "Answer { text: \"\" }\n}",
-         0},
-        {"a text area that moves on in a key handler",
-         "Item {\n TextArea {\n Keys.onPressed: event => { if (event.key === Qt.Key_Tab) "
-         "nextItemInFocusChain(true).forceActiveFocus() }\n }\n}",
-         0},
-        {"a text area that moves on",
-         "Item {\n TextArea {\n id: a\n Keys.onTabPressed: a.nextItemInFocusChain(true)"
-         ".forceActiveFocus()\n }\n}",
-         0},
-        {"a component that moves on", "Item {\n MovingArea { text: \"\" }\n}", 0},
-        {"a one-line field", "Item {\n TextField { text: \"\" }\n}", 0},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(textAreasKeepingTab(testing::qmlObjects(c.qml), tree).size(), c.keeping)
-            << c.name;
 }
 
 // ---- Controls stay on the bus while turned off: a disabled control reads as dimmed there

@@ -243,11 +243,6 @@ Item {
                             selectedTextColor: editor.palette.highlightedText
                             Accessible.name: qsTr("Practice Editor")
                             onTextChanged: page.practice.text = editor.text
-                            // Tab and Shift+Tab move on to the next or previous control, as
-                            // from a one-line field: a text area types a tab character, and the
-                            // keyboard could never leave it for the exercises or the footer.
-                            Keys.onTabPressed: editor.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
-                            Keys.onBacktabPressed: editor.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
                         }
                     }
                     SymbolToolButton {

@@ -10,6 +10,7 @@
 #include "ui/accessibility/disabled_control_accessibility.h"
 #include "ui/accessibility/masked_text_accessibility.h"
 #include "ui/keyboard/return_key_press.h"
+#include "ui/keyboard/text_area_tab.h"
 #include "ui/pictures/svg_picture_provider.h"
 #include "ui/pictures/symbol_image_provider.h"
 #include "ui/qml_warnings/qml_warning_collector.h"
@@ -53,6 +54,8 @@ void configureQmlEngine(QQmlEngine& engine) {
     ui::installDisabledControlAccessibility();
     // Return presses the focused button, as Space does, before any default action of its window.
     ui::installReturnKeyPress();
+    // Tab moves the keyboard on from a text area, which would type it.
+    ui::installTextAreaTab();
     // Each folder's QML module is compiled into the program under this resource prefix.
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     // Views draw symbols as "image://symbol/<name>/<colour>".

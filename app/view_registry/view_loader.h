@@ -42,8 +42,9 @@ private:
 
 // Points `engine` at the program's QML modules, keeps what is typed into masked fields off the
 // accessibility bus (ui/accessibility/masked_text_accessibility.h), has controls that are turned
-// off read so there (ui/accessibility/disabled_control_accessibility.h), and makes Return press
-// the focused button (ui/keyboard/return_key_press.h).
+// off read so there (ui/accessibility/disabled_control_accessibility.h), makes Return press the
+// focused button (ui/keyboard/return_key_press.h) and Tab leave a text area
+// (ui/keyboard/text_area_tab.h).
 void configureQmlEngine(QQmlEngine& engine);
 
 // Builds `entry`'s view model over `ports`, creates the view with it as `viewModel`, shows it

@@ -33,8 +33,6 @@ struct QmlObject {
     int line = 0;
     int parent = -1;
     std::string own;
-    // The text of its blocks of code (the bodies of its handlers and functions), strings left out.
-    std::string code;
     // The name an inline `component Name: Type {` declares; empty for other objects.
     std::string componentName;
 };
@@ -50,14 +48,6 @@ inline std::vector<QmlObject> qmlObjects(const std::string& source) {
     int line = 1;
     const auto current = [&]() -> QmlObject* {
         return !open.empty() && open.back() >= 0 ? &objects[open.back()] : nullptr;
-    };
-    // The object a block of code is written in.
-    const auto enclosing = [&]() -> QmlObject* {
-        for (auto block = open.rbegin(); block != open.rend(); ++block) {
-            if (*block >= 0)
-                return &objects[*block];
-        }
-        return nullptr;
     };
     for (std::size_t i = 0; i < source.size(); ++i) {
         const char c = source[i];
@@ -87,10 +77,7 @@ inline std::vector<QmlObject> qmlObjects(const std::string& source) {
             const int parent = open.empty() ? -1 : open.back();
             if (parent != -1 || open.empty()) {
                 if (std::regex_search(pending, match, objectStart)) {
-                    objects.push_back({.type = match[2].str(),
-                                       .line = line,
-                                       .parent = parent,
-                                       .componentName = match[1].str()});
+                    objects.push_back({match[2].str(), line, parent, "", match[1].str()});
                     open.push_back(static_cast<int>(objects.size()) - 1);
                     pending.clear();
                     continue;
@@ -111,8 +98,6 @@ inline std::vector<QmlObject> qmlObjects(const std::string& source) {
         if (open.empty() || open.back() >= 0) {
             if (QmlObject* object = current())
                 object->own += c;
-        } else if (QmlObject* object = enclosing()) {
-            object->code += c;
         }
         if (c == ';' || c == '\n') {
             // A statement ends, but a type alone on its line may still open an object below.

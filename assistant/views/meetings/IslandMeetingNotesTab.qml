@@ -42,13 +42,8 @@ Item {
             anchors.margins: ThemeMetrics.spacingS
 
             TextArea {
-                id: notesEditor
-
                 objectName: "notesEditor"
                 TextBound.length: TextBound.longest
-                // Tab and Shift+Tab move on, as from a one-line field.
-                Keys.onTabPressed: notesEditor.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
-                Keys.onBacktabPressed: notesEditor.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
                 Accessible.name: tab.model ? tab.model.editorCaption : ""
                 background: null
                 wrapMode: TextEdit.Wrap

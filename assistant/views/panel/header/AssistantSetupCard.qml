@@ -126,13 +126,8 @@ Column {
                         ScrollBar.vertical.policy: ScrollBar.AlwaysOff
 
                         TextArea {
-                            id: contextArea
-
                             TextBound.length: TextBound.longest
                             Accessible.name: qsTr("Extra Context")
-                            // Tab and Shift+Tab move on, as from a one-line field.
-                            Keys.onTabPressed: contextArea.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
-                            Keys.onBacktabPressed: contextArea.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
                             text: card.viewModel.context
                             textFormat: TextEdit.PlainText
                             wrapMode: TextEdit.Wrap

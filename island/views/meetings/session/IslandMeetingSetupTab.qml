@@ -354,13 +354,8 @@ ScrollView {
                 background: IslandFieldBackground {}
 
                 TextArea {
-                    id: backgroundArea
-
                     TextBound.length: TextBound.longest
                     text: tab.viewModel.background
-                    // Tab and Shift+Tab move on, as from a one-line field.
-                    Keys.onTabPressed: backgroundArea.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
-                    Keys.onBacktabPressed: backgroundArea.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
                     wrapMode: TextEdit.Wrap
                     color: ThemeColours.islandText
                     font.pixelSize: IslandMeetingsTheme.meetingSetupEditorFont
