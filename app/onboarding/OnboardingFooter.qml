@@ -11,8 +11,6 @@ Item {
     id: footer
 
     required property OnboardingViewModel viewModel
-    // Continue, which takes the keyboard where a step's page keeps it nowhere.
-    readonly property alias continueButton: continueButton
 
     implicitHeight: buttons.implicitHeight + OnboardingTheme.footerTop + OnboardingTheme.footerBottom
 
@@ -89,8 +87,6 @@ Item {
             Layout.fillWidth: true
         }
         PushButton {
-            id: continueButton
-
             Layout.minimumWidth: OnboardingTheme.continueMinWidth
             text: footer.viewModel.continueTitle
             highlighted: true

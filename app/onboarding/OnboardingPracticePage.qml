@@ -13,26 +13,21 @@ import Korvane.App
 import Korvane.Island
 import Korvane.Ui
 
-Item {
+// A focus scope, so that the editor keeps the keyboard it is given as the stack places the page:
+// on a plain item the keyboard stayed with the page itself, which assistive tools heard as the
+// unnamed stack of pages.
+FocusScope {
     id: page
 
     required property OnboardingViewModel viewModel
     readonly property OnboardingPracticeViewModel practice: page.viewModel.practice
     readonly property color tint: ThemeColourRoles.onboardingTint(page.practice.tint)
 
+    Component.onCompleted: page.practice.shown()
     // The page is made before the stack places it in the window, where a focus asked for then
     // does not reach the window; once the page is in place the editor takes the keyboard, so a
-    // dictation started straight away lands in it (and the window, which gives a step's keyboard
-    // to Continue when its page has kept it nowhere, finds it there).
-    Component.onCompleted: {
-        page.practice.shown()
-        Qt.callLater(page.takeTheKeyboard) // qmllint disable type
-    }
-    T.StackView.onActivated: page.takeTheKeyboard()
-
-    function takeTheKeyboard() {
-        editor.forceActiveFocus()
-    }
+    // dictation started straight away lands in it.
+    T.StackView.onActivated: editor.forceActiveFocus()
 
     Connections {
         target: page.practice
@@ -40,10 +35,13 @@ Item {
         function onResetRequested(selectAll) {
             if (!editor)
                 return
+            // The editor takes the keyboard first: the new text makes the exercise chips anew,
+            // the one chosen from the keyboard with them, and the keyboard would rest on the
+            // page, unnamed, in between.
+            editor.forceActiveFocus()
             editor.text = page.practice.text
             if (selectAll)
                 editor.selectAll()
-            editor.forceActiveFocus()
         }
     }
 

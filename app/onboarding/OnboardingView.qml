@@ -1,9 +1,8 @@
 // The first-run window: the page of the current step above the footer with Back, Skip Tour,
 // Continue and the progress capsules. Pages slide in from the side the move goes to (a cross-fade
-// when the desktop asks for less motion); the window is dragged by its background, each step
-// starts with the keyboard on a control, and Return presses Continue where the view model says it
-// does (a Return typed on a focused button presses that button). When the desktop asks for dark
-// colours the window, its pages and its films draw dark, the desktop style's controls with them.
+// when the desktop asks for less motion); the window is dragged by its background and Return
+// presses Continue where the view model says it does. When the desktop asks for dark colours the
+// window, its pages and its films draw dark, the desktop style's controls with them.
 // Qt 6.4's qmllint takes ids used inside this file's components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -45,27 +44,7 @@ Rectangle {
         }
     }
 
-    Component.onCompleted: {
-        root.viewModel.appeared()
-        Qt.callLater(root.keepTheKeyboardOnAControl) // qmllint disable type
-    }
-
-    // Each step starts with the keyboard on a control, so that a screen reader says where it is:
-    // on the control its page gives it (the practice editor), else on Continue, else on the first
-    // control Tab reaches. A page that keeps it nowhere left it on the stack of pages, which
-    // assistive tools heard as an unnamed pane.
-    function keepTheKeyboardOnAControl() {
-        const focused = root.Window.window ? root.Window.window.activeFocusItem : null
-        if (focused && focused.activeFocusOnTab && focused.visible && focused.enabled)
-            return
-        if (footer.continueButton.visible && footer.continueButton.enabled) {
-            footer.continueButton.forceActiveFocus(Qt.OtherFocusReason)
-            return
-        }
-        const first = root.nextItemInFocusChain(true)
-        if (first)
-            first.forceActiveFocus(Qt.OtherFocusReason)
-    }
+    Component.onCompleted: root.viewModel.appeared()
     Keys.onReturnPressed: root.viewModel.pressReturn()
     Keys.onEnterPressed: root.viewModel.pressReturn()
 
@@ -246,7 +225,6 @@ Rectangle {
 
             function onStepChanged() {
                 pages.replace(pages.pageFor(root.viewModel.page))
-                Qt.callLater(root.keepTheKeyboardOnAControl) // qmllint disable type
             }
         }
     }

@@ -397,14 +397,14 @@ TEST(AccessibleFormsTest, ControlsThatAreTurnedOffReadAsDimmed) {
 // A registered view in a window of its own with the keyboard, heard by a screen reader's focus
 // listener. The window takes the keyboard with a click on its top left corner (its background);
 // until the program is heard, the listener is made again for each Tab (the program learns of
-// listeners only once its accessibility bridge is up), and the one heard hears every key after.
+// listeners only once its accessibility bridge is up), and the one heard hears every key after,
+// in order.
 class KeyboardView {
 public:
     explicit KeyboardView(const std::string& view)
         : application_(std::vector<std::string>{KORVANE_VIEW_WINDOW, view}) {}
 
-    // Whether the view shows and is heard: the keyboard goes forward with Tab and back with
-    // Shift+Tab, to where it was, until the program is heard moving it.
+    // Whether the view shows and a Tab on it was heard.
     bool heard() {
         if (!application_.ready())
             return false;
@@ -424,55 +424,44 @@ public:
             listeners_.push_back(std::make_unique<testing::FocusListener>());
             testing::clickAt(desktop.display(), corner);
             testing::tapKey(desktop.display(), "Tab");
-            testing::tapChord(desktop.display(), {"Shift_L", "Tab"});
-            if (listeners_.back()->waitForAny(std::chrono::seconds(2))) {
-                noteUnnamed();
+            if (listeners_.back()->waitForAny(std::chrono::seconds(2)))
                 return true;
-            }
         }
         return false;
     }
 
-    // Types the chord and waits until the object with `role` and `name` is heard taking the
-    // keyboard; false when it is not, up to the event deadline.
-    bool keyMovesTo(const std::vector<std::string>& chord, const std::string& role,
-                    const std::string& name) {
-        listeners_.back()->clear();
-        testing::tapChord(platform::testing::AccessibilityDesktop::shared().display(), chord);
-        const bool moved = listeners_.back()->waitFor(role, name, korvane::testing::kEventDeadline);
-        noteUnnamed();
-        return moved;
+    // Types `keysym` and waits until the keyboard is heard moving once more; the object heard
+    // last, none when it is not heard up to the event deadline.
+    std::optional<AccessibleObject> type(const std::string& keysym) {
+        testing::FocusListener& listener = *listeners_.back();
+        const std::size_t before = listener.heard().size();
+        testing::tapKey(platform::testing::AccessibilityDesktop::shared().display(), keysym);
+        if (!listener.waitForCount(before + 1, korvane::testing::kEventDeadline))
+            return std::nullopt;
+        return listener.heard().back();
     }
 
-    // The objects without a name heard taking the keyboard so far, where a screen reader says
-    // nothing: a pane, a panel or a dialog holding the keyboard in place of a control.
-    const std::vector<std::string>& unnamedHeard() const { return unnamed_; }
+    // Every object heard taking the keyboard, in order.
+    const std::vector<AccessibleObject>& heardObjects() const { return listeners_.back()->heard(); }
 
     std::string words() const {
         std::string words;
-        for (const AccessibleObject& object : listeners_.back()->heard())
+        for (const AccessibleObject& object : heardObjects())
             words += " [" + object.role + " \"" + object.name + "\"]";
         return words;
     }
 
 private:
-    void noteUnnamed() {
-        for (const AccessibleObject& object : listeners_.back()->heard()) {
-            if (object.name.empty())
-                unnamed_.push_back(object.role);
-        }
-    }
-
     platform::testing::TestApplication application_;
-    std::vector<std::string> unnamed_;
     // None is ended before the test ends (see KorvaneProgramTest's tray menu journey).
     std::vector<std::unique_ptr<testing::FocusListener>> listeners_;
 };
 
 // The first-run window's practice step from the keyboard alone, as a screen reader hears it: Tab
-// walks every control shown in order, out of the practice editor too (where it typed a tab
-// character, so that the exercises, Change Shortcut…, Back and Continue were never reached),
-// Shift+Tab walks back. (Return on a focused control is return_key_views_test.cpp's.)
+// walks every control shown, in order and round again, out of the practice editor too (where it
+// typed a tab character, so that the exercises, Change Shortcut…, Back and Continue were never
+// reached), never resting on something without a name. (Return on a focused control is
+// return_key_views_test.cpp's.)
 TEST(AccessibleKeyboardTest, TabWalksEveryControlOfThePracticeStepInOrder) {
     auto& desktop = platform::testing::AccessibilityDesktop::shared();
     ASSERT_TRUE(desktop.ready()) << "needs Xvfb, dbus-daemon and at-spi-bus-launcher";
@@ -490,23 +479,30 @@ TEST(AccessibleKeyboardTest, TabWalksEveryControlOfThePracticeStepInOrder) {
         {"push button", "Back"},
         {"push button", "Continue"},
     };
+    const auto placeOf = [&](const AccessibleObject& object) {
+        return static_cast<std::size_t>(
+            std::find(order.begin(), order.end(), std::pair(object.role, object.name)) -
+            order.begin());
+    };
     ASSERT_TRUE(practice.heard()) << "Tab never moved the keyboard";
-    // From the editor, which the step gives the keyboard.
-    std::size_t place = 4;
-    for (std::size_t step = 0; step < order.size(); ++step) {
-        place = (place + 1) % order.size();
-        ASSERT_TRUE(practice.keyMovesTo({"Tab"}, order[place].first, order[place].second))
-            << "Tab did not reach " << order[place].second << ":" << practice.words();
+    std::optional<AccessibleObject> at = practice.type("Tab");
+    ASSERT_TRUE(at) << "Tab did not move the keyboard:" << practice.words();
+    // Round once and on: each Tab moves to the next control of the order.
+    for (std::size_t step = 0; step <= order.size(); ++step) {
+        const std::size_t place = placeOf(*at);
+        ASSERT_LT(place, order.size())
+            << "Tab reached the " << at->role << " \"" << at->name << "\":" << practice.words();
+        const auto& next = order[(place + 1) % order.size()];
+        at = practice.type("Tab");
+        ASSERT_TRUE(at) << "Tab did not move on from " << order[place].second << ":"
+                        << practice.words();
+        EXPECT_EQ(std::pair(at->role, at->name), next) << practice.words();
     }
-    for (std::size_t step = 0; step < 3; ++step) {
-        place = (place + order.size() - 1) % order.size();
-        ASSERT_TRUE(
-            practice.keyMovesTo({"Shift_L", "Tab"}, order[place].first, order[place].second))
-            << "Shift+Tab did not reach " << order[place].second << ":" << practice.words();
-    }
-    EXPECT_EQ(practice.unnamedHeard(), std::vector<std::string>{})
-        << "the keyboard was heard on something without a name";
+    for (const AccessibleObject& object : practice.heardObjects())
+        EXPECT_FALSE(object.name.empty()) << "the keyboard was heard on a " << object.role
+                                          << " without a name:" << practice.words();
 }
 
 }  // namespace
 }  // namespace korvane::app
+

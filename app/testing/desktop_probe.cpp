@@ -432,7 +432,11 @@ bool FocusListener::waitFor(const std::string& role, const std::string& name,
 }
 
 bool FocusListener::waitForAny(std::chrono::milliseconds listen) {
-    return listenUntil([&] { return !heard_.empty(); }, listen);
+    return waitForCount(1, listen);
+}
+
+bool FocusListener::waitForCount(std::size_t count, std::chrono::milliseconds listen) {
+    return listenUntil([&] { return heard_.size() >= count; }, listen);
 }
 
 }  // namespace korvane::app::testing

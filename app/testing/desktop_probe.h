@@ -105,8 +105,9 @@ public:
     // when empty) and `name` has been heard since the last clear(); true when it has.
     bool waitFor(const std::string& role, const std::string& name,
                  std::chrono::milliseconds listen);
-    // The same for any object at all.
+    // The same for any object at all, and for `count` objects heard since the last clear().
     bool waitForAny(std::chrono::milliseconds listen);
+    bool waitForCount(std::size_t count, std::chrono::milliseconds listen);
     const std::vector<AccessibleObject>& heard() const { return heard_; }
     void clear() { heard_.clear(); }
 
