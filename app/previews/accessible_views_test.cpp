@@ -394,6 +394,53 @@ TEST(AccessibleFormsTest, ControlsThatAreTurnedOffReadAsDimmed) {
     }
 }
 
+// A choice made of buttons says which one is chosen: the chosen one reads as checked, the others
+// as not, from the moment the view shows.
+TEST(AccessibleChoicesTest, TheChosenButtonOfAChoiceReadsAsChecked) {
+    auto& desktop = platform::testing::AccessibilityDesktop::shared();
+    ASSERT_TRUE(desktop.ready()) << "needs Xvfb, dbus-daemon and at-spi-bus-launcher";
+    ::setenv("QT_XCB_GL_INTEGRATION", "none", 1);
+    ::setenv("QT_QUICK_BACKEND", "software", 1);
+    const struct {
+        const char* view;
+        std::vector<std::string> buttons;
+        const char* chosen;
+    } choices[] = {
+        {"IslandEmojiPage-categories",
+         {"Smileys & People", "Animals & Nature", "Food & Drink"},
+         "Smileys & People"},
+        {"IslandSystemMonitorPage-few-cores", {"CPU", "Memory"}, "CPU"},
+    };
+    std::vector<std::string> arguments{KORVANE_VIEW_WINDOW};
+    for (const auto& choice : choices)
+        arguments.push_back(choice.view);
+    platform::testing::TestApplication views(arguments);
+    ASSERT_TRUE(views.ready()) << "the views did not show";
+    std::vector<AccessibleObject> objects;
+    const auto button = [&](const char* view, const std::string& name) {
+        return std::find_if(objects.begin(), objects.end(), [&](const AccessibleObject& o) {
+            return o.showing && o.window == view && o.role == "push button" && o.name == name;
+        });
+    };
+    ASSERT_TRUE(platform::testing::eventually([&] {
+        objects = testing::accessibleObjects(kApplication);
+        return std::all_of(std::begin(choices), std::end(choices), [&](const auto& choice) {
+            return std::all_of(choice.buttons.begin(), choice.buttons.end(),
+                               [&](const auto& name) { return button(choice.view, name) != objects.end(); });
+        });
+    })) << "the choices' buttons are not on the bus";
+    for (const auto& choice : choices) {
+        for (const std::string& name : choice.buttons) {
+            const AccessibleObject& object = *button(choice.view, name);
+            std::string states;
+            for (const auto& state : object.states)
+                states += state + ",";
+            EXPECT_EQ(object.states.contains("checked"), name == choice.chosen)
+                << choice.view << ": " << name << " {" << states << "}";
+        }
+    }
+}
+
 // A registered view in a window of its own with the keyboard, heard by a screen reader's focus
 // listener. The window takes the keyboard with a click on its top left corner (its background);
 // until the program is heard, the listener is made again for each Tab (the program learns of

@@ -31,6 +31,11 @@ T.AbstractButton {
     hoverEnabled: true
     padding: 0
     Accessible.role: Accessible.Button
+    // A use says whether the button reads as chosen (Accessible.checked). Qt Quick's button writes
+    // its own checked state over that as it is made while a screen reader runs, so the chosen
+    // segment or category read as not chosen: its own state follows the use's, and what it writes
+    // is what the use says. The button never checks itself on a click.
+    checked: button.Accessible.checked
     Accessible.onPressAction: {
         if (button.enabled)
             button.clicked()
