@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/journeys/testing/accessible_reader.h"
 #include "app/journeys/testing/journey.h"
 #include "app/journeys/testing/journey_desktop.h"
 #include "app/journeys/testing/settings_application_stand_in.h"
@@ -131,9 +132,10 @@ TEST_F(IslandDisplaysJourney, TheOnlyDisplayStaysOnAndSleepingFoldsTheIsland) {
     ASSERT_TRUE(hoverIslandOpen());
     ASSERT_TRUE(clickNamed("Displays"));
     ASSERT_TRUE(waitForShownNamed("Brightness of screen"));
-    // The only display cannot be turned off: its button is dimmed, and a screen reader is not
-    // offered a press that would do nothing.
-    EXPECT_TRUE(waitForShownNamed("Turn Off screen", false));
+    // The only display cannot be turned off: its button is dimmed, and a screen reader reads it
+    // as dimmed, not as a press that would do nothing.
+    EXPECT_TRUE(waitFor([] { return accessibleEnabled("Korvane", "Turn Off screen") == false; },
+                        "\"Turn Off screen\" reads as dimmed"));
     EXPECT_EQ(firstCrtcLit(desktop().display()), true) << "the only display stays on";
     EXPECT_TRUE(islandOpen());
     ASSERT_TRUE(waitForShownNamed("Display Settings\u2026"));

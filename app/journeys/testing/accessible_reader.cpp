@@ -188,6 +188,21 @@ std::optional<ScreenRect> accessibleFrame(const std::string& application, const 
     return frame;
 }
 
+std::optional<bool> accessibleEnabled(const std::string& application, const std::string& name) {
+    AtspiAccessible* found = findObject(application, [&](AtspiAccessible* object) {
+        return nameOf(object) == name && isShowing(object);
+    });
+    if (!found)
+        return std::nullopt;
+    AtspiStateSet* states = atspi_accessible_get_state_set(found);
+    const bool enabled = states && atspi_state_set_contains(states, ATSPI_STATE_ENABLED) &&
+                         atspi_state_set_contains(states, ATSPI_STATE_SENSITIVE);
+    if (states)
+        g_object_unref(states);
+    g_object_unref(found);
+    return enabled;
+}
+
 struct EditableText::Object {
     AtspiAccessible* accessible = nullptr;
     ~Object() {

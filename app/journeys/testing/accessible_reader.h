@@ -29,6 +29,11 @@ std::vector<std::string> accessibleDescriptions(const std::string& application,
 // lies; none when no such object shows.
 std::optional<ScreenRect> accessibleFrame(const std::string& application, const std::string& name);
 
+// Whether the first object of `application` that is showing and named exactly `name` takes input
+// (AT-SPI's enabled and sensitive states), as a screen reader tells a dimmed control; none when no
+// such object shows.
+std::optional<bool> accessibleEnabled(const std::string& application, const std::string& name);
+
 // An object as a screen reader finds it: its name and where it shows on the screen.
 struct ShownObject {
     std::string name;
