@@ -1,10 +1,12 @@
 // The registered pictures are the program's face in its docs: they show what the program shows.
 // Home's tiles each show their tool's state, the assistant's sessions are dated on the days before
-// the picture's own, and the folder rows name the user's folders, not the folder the pictures'
-// files stand in.
+// the picture's own and headed by days counted from the pictures' clock, and the folder rows name
+// the user's folders, not the folder the pictures' files stand in.
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
+#include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
 #include <chrono>
@@ -13,6 +15,7 @@
 #include "app/previews/all_views.h"
 #include "app/previews/assistant/assistant_preview_world.h"
 #include "app/root/sim_program_platform.h"
+#include "assistant/views/sidebar/assistant_session_sidebar_rows.h"
 #include "island/views/home/widgets/island_widget_face_model.h"
 #include "platform/platform_ports.h"
 #include "ui/testing/test_application.h"
@@ -83,6 +86,39 @@ TEST_F(PictureDataTest, AssistantSessionsAreDatedOnTheDaysBeforeThePictures) {
     const auto pictureHour = std::chrono::floor<std::chrono::hours>(now - today).count();
     EXPECT_GE(pictureHour, 8) << "the pictures' clock stands in the night";
     EXPECT_LE(pictureHour, 18) << "the pictures' clock stands in the night";
+}
+
+// The sessions sidebars count their day headings from the pictures' clock, as their sessions are
+// dated: counted from the computer's clock, a picture's sessions of its own day and the day before
+// stood under the dates of some June while other pictures were dated on the day they were drawn.
+TEST_F(PictureDataTest, SessionSidebarsHeadTheirDaysFromThePicturesClock) {
+    const struct {
+        const char* picture;
+        const char* sidebar;  // the property the sidebar is reached by; none: the picture's own
+        QStringList firstDays;
+    } cases[] = {
+        {"AssistantSessionSidebar", nullptr, {"Today", "Yesterday"}},
+        {"AssistantPanel", "sidebar", {"Yesterday"}},
+        {"IslandMeetingsListColumn-history", "sidebar", {"Today"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        const auto made = viewModelOf(c.picture);
+        ASSERT_NE(made, nullptr);
+        const QObject* sidebar =
+            c.sidebar ? made->property(c.sidebar).value<QObject*>() : made.get();
+        ASSERT_NE(sidebar, nullptr);
+        const auto* rows = sidebar->property("rows").value<QAbstractItemModel*>();
+        ASSERT_NE(rows, nullptr);
+        QStringList days;
+        for (int row = 0; row < rows->rowCount() && days.size() < c.firstDays.size(); ++row) {
+            const QModelIndex at = rows->index(row, 0);
+            if (rows->data(at, AssistantSessionSidebarRows::KindRole).toInt() ==
+                static_cast<int>(AssistantSessionSidebarRows::RowKind::Day))
+                days << rows->data(at, AssistantSessionSidebarRows::DayRole).toString();
+        }
+        EXPECT_EQ(days, c.firstDays);
+    }
 }
 
 // The Reminders page's lists were filled before the picture's moment: only a picture of a change

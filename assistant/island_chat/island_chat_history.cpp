@@ -1,15 +1,12 @@
 #include "assistant/island_chat/island_chat_history.h"
 
 #include <unicode/calendar.h>
-#include <unicode/datefmt.h>
 #include <unicode/timezone.h>
 
 #include <algorithm>
 #include <chrono>
 #include <memory>
 #include <utility>
-
-#include "core/format/format_locale.h"
 
 namespace korvane {
 
@@ -20,10 +17,6 @@ icu::TimeZone* historyTimeZone(std::string_view timeZone) {
         return icu::TimeZone::createDefault();
     return icu::TimeZone::createTimeZone(
         icu::UnicodeString::fromUTF8(icu::StringPiece(timeZone.data(), timeZone.size())));
-}
-
-icu::Locale historyLocale(std::string_view locale) {
-    return icu::Locale(resolvedFormatLocale(locale).c_str());
 }
 
 UDate historyDate(WallTime moment) {
@@ -93,23 +86,6 @@ std::vector<IslandChatDay> IslandChatHistory::days(std::vector<AssistantSessionR
         days.back().chats.push_back(std::move(record));
     }
     return days;
-}
-
-std::string IslandChatHistory::dayLabel(WallTime day, std::string_view locale,
-                                        std::string_view timeZone) {
-    std::unique_ptr<icu::DateFormat> format(icu::DateFormat::createDateInstance(
-        icu::DateFormat::kMediumRelative, historyLocale(locale)));
-    if (!format)
-        return {};
-    format->adoptTimeZone(historyTimeZone(timeZone));
-    // A label on a line of its own: "Today", not the "today" of a running sentence.
-    UErrorCode status = U_ZERO_ERROR;
-    format->setContext(UDISPCTX_CAPITALIZATION_FOR_STANDALONE, status);
-    icu::UnicodeString text;
-    format->format(historyDate(day), text);
-    std::string label;
-    text.toUTF8String(label);
-    return label;
 }
 
 }  // namespace korvane

@@ -31,10 +31,6 @@ struct IslandChatHistory {
     // `timeZone`: an IANA id; empty: the process's time zone. The records move into the days.
     static std::vector<IslandChatDay> days(std::vector<AssistantSessionRecord> records,
                                            std::string_view timeZone = {});
-    // The day's label relative to now ("Today", "Yesterday", "Dec 12, 2026"); `locale` an ICU
-    // locale id, empty for the process's default.
-    static std::string dayLabel(WallTime day, std::string_view locale = {},
-                                std::string_view timeZone = {});
 };
 
 }  // namespace korvane

@@ -77,12 +77,5 @@ TEST(IslandChatHistoryTest, ADayAppearingAgainLaterStartsAGroupOfItsOwn) {
     EXPECT_EQ(IslandChatHistory::days({a, b, c}, "UTC").size(), 3u);
 }
 
-TEST(IslandChatHistoryTest, DayLabelsSayTodayAndYesterdayThenTheMediumDate) {
-    const WallTime now = std::chrono::system_clock::now();
-    EXPECT_EQ(IslandChatHistory::dayLabel(now, "en_US", "UTC"), "Today");
-    EXPECT_EQ(IslandChatHistory::dayLabel(now - std::chrono::days(1), "en_US", "UTC"), "Yesterday");
-    EXPECT_EQ(IslandChatHistory::dayLabel(historyUtc(0, 12), "en_US", "UTC"), "Dec 13, 2026");
-}
-
 }  // namespace
 }  // namespace korvane

@@ -1,19 +1,17 @@
 #include "assistant/sidebar/assistant_session_sidebar_list.h"
 
 #include <unicode/calendar.h>
-#include <unicode/datefmt.h>
-#include <unicode/locid.h>
 #include <unicode/timezone.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
-#include <map>
 #include <memory>
 #include <set>
 
 #include "assistant/sessions/assistant_session_record.h"
 #include "assistant/sessions/assistant_session_store.h"
-#include "core/format/format_locale.h"
+#include "core/format/relative_day_text.h"
 #include "core/text/unicode_text.h"
 #include "settings/assistant/assistant_label.h"
 
@@ -25,14 +23,19 @@ UDate sidebarIcuDate(WallTime moment) {
         std::chrono::duration_cast<std::chrono::milliseconds>(moment.time_since_epoch()).count());
 }
 
-// The local calendar day of `moment` as a number, which changes exactly when "Today" moves on.
-std::int64_t localDayOf(WallTime moment) {
+// The local calendar day of `moment` counted from the epoch's: it changes exactly when "Today"
+// moves on, and two days' numbers differ by the days between them.
+std::int64_t localDayNumber(WallTime moment) {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(
         std::chrono::time_point_cast<std::chrono::system_clock::duration>(moment));
     std::tm local{};
     if (!localtime_r(&seconds, &local))
         return 0;
-    return (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
+    const std::chrono::year_month_day day{
+        std::chrono::year(local.tm_year + 1900),
+        std::chrono::month(static_cast<unsigned>(local.tm_mon + 1)),
+        std::chrono::day(static_cast<unsigned>(local.tm_mday))};
+    return std::chrono::sys_days(day).time_since_epoch().count();
 }
 
 bool passesSidebarFilter(const AssistantSessionRecord& record, const AssistantLabelFilter& filter,
@@ -91,14 +94,13 @@ private:
 }  // namespace
 
 AssistantSessionSidebarList::AssistantSessionSidebarList(DayLabel dayLabel)
-    : dayLabel_(dayLabel ? std::move(dayLabel) : DayLabel([](WallTime moment) {
-          return assistantSidebarDayLabel(moment);
-      })) {}
+    : dayLabel_(std::move(dayLabel)) {}
 
 const AssistantSidebarListing& AssistantSessionSidebarList::derive(
     AssistantSessionStore& store, AssistantMode mode, const AssistantLabelFilter& filter,
     std::string_view typedQuery, WallTime now) {
-    Key key{&store, store.revision(), mode, filter, trimmedWhitespace(typedQuery), localDayOf(now)};
+    Key key{
+        &store, store.revision(), mode, filter, trimmedWhitespace(typedQuery), localDayNumber(now)};
     if (key_ && *key_ == key)
         return listing_;
 
@@ -128,7 +130,10 @@ const AssistantSidebarListing& AssistantSessionSidebarList::derive(
                          return a->startedAt > b->startedAt;
                      });
 
-    SidebarDayRuns days(dayLabel_);
+    const DayLabel label =
+        dayLabel_ ? dayLabel_
+                  : DayLabel([now](WallTime moment) { return relativeDayText(moment, now); });
+    SidebarDayRuns days(label);
     listing.visibleIDs.reserve(visible.size());
     for (const AssistantSessionRecord* record : visible) {
         const std::string& label = days.labelOf(record->startedAt);
@@ -140,32 +145,6 @@ const AssistantSidebarListing& AssistantSessionSidebarList::derive(
     listing_ = std::move(listing);
     key_ = std::move(key);
     return listing_;
-}
-
-std::string assistantSidebarDayLabel(WallTime moment, std::string_view locale) {
-    // One formatter per locale, made on first use; formatting is not thread-safe, and the sidebar
-    // formats on the main thread only.
-    static std::map<std::string, std::unique_ptr<icu::DateFormat>, std::less<>> formatters;
-    const std::string name = resolvedFormatLocale(locale);
-    auto found = formatters.find(name);
-    if (found == formatters.end()) {
-        const icu::Locale icuLocale(name.c_str());
-        std::unique_ptr<icu::DateFormat> format(
-            icu::DateFormat::createDateInstance(icu::DateFormat::kMediumRelative, icuLocale));
-        if (format) {
-            UErrorCode status = U_ZERO_ERROR;
-            // A heading on a line of its own: "Today", not the "today" of a running sentence.
-            format->setContext(UDISPCTX_CAPITALIZATION_FOR_STANDALONE, status);
-        }
-        found = formatters.emplace(name, std::move(format)).first;
-    }
-    if (!found->second)
-        return {};
-    icu::UnicodeString text;
-    found->second->format(sidebarIcuDate(moment), text);
-    std::string label;
-    text.toUTF8String(label);
-    return label;
 }
 
 }  // namespace korvane

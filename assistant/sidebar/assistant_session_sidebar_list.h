@@ -47,11 +47,11 @@ struct AssistantSidebarListing {
 
 class AssistantSessionSidebarList {
 public:
-    // The day label of a session's start; it reads "Today" and "Yesterday" relative to the
-    // moment of the call.
+    // The day label of a session's start.
     using DayLabel = std::function<std::string(WallTime)>;
 
-    // None: the medium date style of the process's locale with relative words.
+    // None: relativeDayText() in the process's locale, "Today" and "Yesterday" counted from the
+    // `now` of each derive().
     explicit AssistantSessionSidebarList(DayLabel dayLabel = {});
 
     // The listing for these inputs, derived again only when something it depends on changed.
@@ -78,10 +78,5 @@ private:
     AssistantSidebarListing listing_;
     std::size_t visited_ = 0;
 };
-
-// The sidebar's day label: `moment`'s day in the medium date style of `locale` (empty: the
-// process's), with the locale's relative words for today and yesterday, capitalised to stand
-// alone. The formatter is made once per locale and kept.
-std::string assistantSidebarDayLabel(WallTime moment, std::string_view locale = {});
 
 }  // namespace korvane

@@ -20,9 +20,8 @@ public:
     explicit SidebarPreviewWorld(const platform::PlatformPorts& ports)
         : PanelPreviewWorld(ports), haptics_(ports.haptics) {
         store().deleteAll();
-        // The day headings read relative to the computer's clock.
-        const WallTime now =
-            std::chrono::time_point_cast<WallTime::duration>(std::chrono::system_clock::now());
+        // The day headings read relative to the pictures' clock, which the sidebar is given.
+        const WallTime now = ports.mainQueue.clock().now();
         add("Acme onboarding call", now - 1h, {"Acme", "Customer interviews", "Pilot"},
             "We went through the budget for the pilot and the rollout plan.", std::nullopt,
             [](AssistantSessionRecord& record) {
@@ -102,8 +101,9 @@ std::unique_ptr<QObject> sidebarPreview(const platform::PlatformPorts& ports, Si
     // The first session is the one the panel shows; the second is still being recorded.
     coordinator.activeSessionID.set(world->id(0));
     coordinator.capturingSessionIDs.set({world->id(1)});
-    auto model = std::make_unique<AssistantSessionSidebarModel>(coordinator, world->settings,
-                                                                world->store(), world->host());
+    auto model = std::make_unique<AssistantSessionSidebarModel>(
+        coordinator, world->settings, world->store(), world->host(),
+        [&clock = ports.mainQueue.clock()] { return clock.now(); });
     world->setParent(model.get());
     model->setWidth(250);
     const auto id = [&](std::size_t index) {

@@ -59,8 +59,11 @@ std::unique_ptr<QObject> panelPreview(const platform::PlatformPorts& ports, Pane
     settings.assistantSidebarVisible.set(kind != PanelPreview::compact);
     settings.assistantCompactMode.set(kind == PanelPreview::compact);
     auto model = std::make_unique<AssistantPanelViewModel>(
-        AssistantPanelInputs{world->coordinator(), settings, (new PreviewLinks(world))->link(),
-                             [] { return std::nullopt; }},
+        AssistantPanelInputs{.coordinator = world->coordinator(),
+                             .settings = settings,
+                             .onClose = (new PreviewLinks(world))->link(),
+                             .displayID = [] { return std::nullopt; },
+                             .now = [&clock = ports.mainQueue.clock()] { return clock.now(); }},
         world->store(),
         [](const std::string& code, auto done) { done({TranslationLanguage{code}}); },
         AssistantPanelHeaderEnvironment{&ports.pasteboard, &ports.mainQueue});

@@ -150,7 +150,7 @@ public:
         for (int i = 0; i < recent; ++i) {
             ScreenshotRecord record;
             record.id = Uuid::random();
-            record.date = systemClock().now() - std::chrono::minutes(7 * i);
+            record.date = mainQueue.clock().now() - std::chrono::minutes(7 * i);
             record.pixelWidth = 1920;
             record.pixelHeight = 1080;
             record.fileName = "Screenshot " + std::to_string(i) + ".png";
@@ -175,7 +175,7 @@ public:
             clip.kind = ClipKind::text;
             clip.preview = text;
             clip.lastCopiedAt = clip.firstCopiedAt =
-                systemClock().now() - std::chrono::minutes(4 * clips.size());
+                mainQueue.clock().now() - std::chrono::minutes(4 * clips.size());
             clip.digest = std::string(32, static_cast<char>('a' + clips.size()));
             clip.isPinned = firstPinned && clips.empty();
             clips.push_back(clip);
@@ -200,7 +200,7 @@ public:
     CameraMirrorService camera;
     PinnedAppLauncherService launcher;
     platform::ReminderStoreSim reminderStore;
-    ReminderAccess reminderAccess{reminderStore, [] { return systemClock().now(); },
+    ReminderAccess reminderAccess{reminderStore, [this] { return mainQueue.clock().now(); },
                                   [] { return ReminderCalendar::current(); }};
     DefaultsReminderAlertMemory reminderMemory{defaults.standard()};
     std::unique_ptr<RemindersService> reminders;

@@ -10,6 +10,7 @@
 #include "assistant/views/ask_bar/island_chat_page_sources.h"
 #include "assistant/views/assistant_search_highlight.h"
 #include "core/format/clock_time_text.h"
+#include "core/format/relative_day_text.h"
 #include "core/localized.h"
 #include "core/text/text_characters.h"
 #include "ui/text/qt_string.h"
@@ -18,7 +19,11 @@ namespace korvane {
 
 IslandChatHistoryModel::IslandChatHistoryModel(const IslandChatPageSources& sources,
                                                IslandChatNavigation& navigation, QObject* parent)
-    : QObject(parent), chat_(sources.chat), sessions_(sources.sessions), navigation_(navigation) {
+    : QObject(parent),
+      chat_(sources.chat),
+      sessions_(sources.sessions),
+      clock_(sources.timers.clock()),
+      navigation_(navigation) {
     read();
     watches_.push_back(sessions_.sessions.subscribe([this](const auto&) { read(); }));
     watches_.push_back(chat_.activeSessionID.subscribe([this](const auto&) { read(); }));
@@ -49,7 +54,7 @@ void IslandChatHistoryModel::read() {
     const std::optional<Uuid> current = chat_.activeSessionID.get();
     for (const IslandChatDay& day : IslandChatHistory::days(shown_)) {
         rows_.append({.kind = static_cast<int>(RowKind::Day),
-                      .label = ui::qtString(IslandChatHistory::dayLabel(day.day))});
+                      .label = ui::qtString(relativeDayText(day.day, clock_.now()))});
         for (const AssistantSessionRecord& record : day.chats) {
             QString detail;
             if (const auto snippet = AssistantSearchSnippet::find(record, term))

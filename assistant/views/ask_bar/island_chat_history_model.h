@@ -17,6 +17,7 @@
 
 #include "assistant/sessions/assistant_session_record.h"
 #include "core/observable.h"
+#include "core/time/clock.h"
 
 namespace korvane {
 
@@ -91,6 +92,8 @@ private:
 
     AssistantCoordinator& chat_;
     AssistantSessionStore& sessions_;
+    // The day headings ("Today", "Yesterday") count from its now.
+    const Clock& clock_;
     IslandChatNavigation& navigation_;
     QString query_;
     std::vector<AssistantSessionRecord> shown_;

@@ -39,7 +39,7 @@ AssistantPanelViewModel::AssistantPanelViewModel(
               .openElsewhere = inputs_.openSavedSession,
               .haptics = inputs_.haptics,
           },
-          this)),
+          inputs_.now, this)),
       header_(new AssistantPanelHeaderModel(inputs_, state_, std::move(header), this)) {
     AppSettings& settings = inputs_.settings;
     const auto relayout = [this](const auto&) { emit layoutChanged(); };

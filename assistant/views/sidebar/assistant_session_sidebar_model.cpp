@@ -23,18 +23,17 @@ std::optional<Uuid> sidebarRowID(const QString& id) {
     return Uuid::parse(id.toStdString());
 }
 
-// The day labels are relative to the computer's own clock, as its relative words are.
-WallTime sidebarNow() {
+// Without a clock of the host's, the day labels are relative to the computer's own clock, as its
+// relative words are.
+WallTime computerNow() {
     return WallTime(std::chrono::milliseconds(QDateTime::currentMSecsSinceEpoch()));
 }
 
 }  // namespace
 
-AssistantSessionSidebarModel::AssistantSessionSidebarModel(AssistantCoordinator& coordinator,
-                                                           AppSettings& settings,
-                                                           AssistantSessionStore& store,
-                                                           AssistantSessionSidebarHost host,
-                                                           QObject* parent)
+AssistantSessionSidebarModel::AssistantSessionSidebarModel(
+    AssistantCoordinator& coordinator, AppSettings& settings, AssistantSessionStore& store,
+    AssistantSessionSidebarHost host, std::function<WallTime()> now, QObject* parent)
     : QObject(parent),
       settings_(settings),
       store_(store),
@@ -42,8 +41,8 @@ AssistantSessionSidebarModel::AssistantSessionSidebarModel(AssistantCoordinator&
       filterRow_(new AssistantLabelFilterRowModel(settings, nullptr, {}, this)),
       rows_(new AssistantSessionSidebarRows(this)) {
     Observable<AssistantLabelFilter>& filter = host.labelFilter;
-    sidebar_ =
-        std::make_unique<AssistantSessionSidebar>(coordinator, store, std::move(host), sidebarNow);
+    sidebar_ = std::make_unique<AssistantSessionSidebar>(coordinator, store, std::move(host),
+                                                         now ? std::move(now) : computerNow);
     // The row changes only the filter; the host holds it.
     connect(filterRow_, &AssistantLabelFilterRowModel::filterChanged, this,
             [&filter, this] { filter.set(filterRow_->filter()); });

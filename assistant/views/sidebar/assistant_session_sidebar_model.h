@@ -8,13 +8,15 @@
 // Clicks arrive with the keys held (Shift, and Ctrl for the other platform's Command); Escape
 // and Ctrl+Delete reach it while select mode is on and the host lets shortcuts through.
 //
-// A host builds it with the coordinator whose mode it lists, the settings, the store and an
-// AssistantSessionSidebarHost; everything given outlives the model. Main thread.
+// A host builds it with the coordinator whose mode it lists, the settings, the store, an
+// AssistantSessionSidebarHost and the clock its day headings count from ("Today",
+// "Yesterday"; none: the computer's clock); everything given outlives the model. Main thread.
 
 #include <QtQml/qqmlregistration.h>
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -61,7 +63,7 @@ class AssistantSessionSidebarModel : public QObject {
 public:
     AssistantSessionSidebarModel(AssistantCoordinator& coordinator, AppSettings& settings,
                                  AssistantSessionStore& store, AssistantSessionSidebarHost host,
-                                 QObject* parent = nullptr);
+                                 std::function<WallTime()> now = {}, QObject* parent = nullptr);
     ~AssistantSessionSidebarModel() override;
 
     AssistantSessionSidebar& sidebar() { return *sidebar_; }

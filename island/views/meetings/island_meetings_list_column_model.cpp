@@ -74,7 +74,7 @@ IslandMeetingsListColumnModel::IslandMeetingsListColumnModel(Inputs inputs, QObj
             // chat's and the meetings'), so none writes it back.
             .sessionDeleted = [](Uuid id) { AssistantCoordinator::sessionDeleted(id); },
         },
-        this);
+        inputs_.now, this);
     sidebar_->setWidth(262);
 }
 

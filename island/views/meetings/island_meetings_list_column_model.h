@@ -14,6 +14,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -72,6 +73,8 @@ public:
         AppSettings& settings;
         AssistantSessionStore& sessions;
         IslandMeetingsActions actions;
+        // The moment the history's day headings count from; none: the computer's clock.
+        std::function<WallTime()> now{};
     };
 
     explicit IslandMeetingsListColumnModel(Inputs inputs, QObject* parent = nullptr);

@@ -42,6 +42,7 @@ IslandMeetingsWorkspaceModel::IslandMeetingsWorkspaceModel(
                 .settings = workspace_.settings,
                 .sessions = workspace_.sessions,
                 .actions = workspace_.actions,
+                .now = [&mainQueue] { return mainQueue.clock().now(); },
             });
     }
     if (floating && !standalone())

@@ -43,7 +43,8 @@ class IslandDisplaysPreview : public QObject {
     Q_PROPERTY(QObject* displays READ displays CONSTANT)
 
 public:
-    explicit IslandDisplaysPreview(DisplaysPreviewKind kind) {
+    IslandDisplaysPreview(const platform::PlatformPorts& ports, DisplaysPreviewKind kind)
+        : queue_(ports.mainQueue.clock().now()) {
         if (kind == DisplaysPreviewKind::three) {
             auto mirror = previewOutput(3, "HDMI-1", 0, 1920, 1200);
             mirror.mirrors = 1;
@@ -84,7 +85,7 @@ public:
 
 private:
     platform::DisplayOutputsSim outputs_;
-    ManualScheduler queue_{systemClock().now()};
+    ManualScheduler queue_;
     platform::DefaultsDomainSim defaults_{"displays-preview"};
     platform::ScreensSim screens_;
     platform::DdcMonitorsSim ddc_{queue_};
@@ -107,8 +108,8 @@ void registerIslandDisplaysViews(ViewRegistry& registry) {
         auto added = registry.add(
             {std::string("IslandDisplaysPage-") + name,
              QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandDisplaysPagePreview.qml")),
-             [kind = kind](const platform::PlatformPorts&) -> std::unique_ptr<QObject> {
-                 return std::make_unique<IslandDisplaysPreview>(kind);
+             [kind = kind](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+                 return std::make_unique<IslandDisplaysPreview>(ports, kind);
              },
              QSize(804, 216)});
         if (!added)

@@ -97,6 +97,7 @@ std::unique_ptr<QObject> meetingsListPreview(const platform::PlatformPorts& port
             .sessions = world->store(),
             .actions = {world->links->link<const IslandMeetingAction&>(),
                         world->links->link<SettingsDestination>()},
+            .now = [now] { return now; },
         });
     std::vector<IslandMeetingRow> rows =
         meetingAgendaRows(now, events, world->store().sessions.get(), capture, now, nav.calendar);

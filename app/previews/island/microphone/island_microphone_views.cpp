@@ -75,7 +75,8 @@ class IslandMicrophoneButtonsPreview : public QObject {
     Q_PROPERTY(QObject* muted READ muted CONSTANT)
 
 public:
-    IslandMicrophoneButtonsPreview() {
+    explicit IslandMicrophoneButtonsPreview(const platform::PlatformPorts& ports)
+        : clock_(ports.mainQueue.clock().now()) {
         models_[1].tab.set(IslandTab::microphone);
         microphones_[2].isMuted.set(true);
         for (int i = 0; i < 3; ++i)
@@ -88,7 +89,7 @@ public:
     QObject* muted() const { return buttons_[2].get(); }
 
 private:
-    ManualScheduler clock_{systemClock().now()};
+    ManualScheduler clock_;
     IslandModel models_[3] = {{pictureIslandMetrics(IslandEdge::top), clock_},
                               {pictureIslandMetrics(IslandEdge::top), clock_},
                               {pictureIslandMetrics(IslandEdge::top), clock_}};
@@ -159,8 +160,8 @@ void registerIslandMicrophoneViews(ViewRegistry& registry) {
     const Result<void> added = registry.add(
         {"IslandMicrophoneButton-looks",
          QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandMicrophoneButtonsPreview.qml")),
-         [](const platform::PlatformPorts&) -> std::unique_ptr<QObject> {
-             return std::make_unique<IslandMicrophoneButtonsPreview>();
+         [](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+             return std::make_unique<IslandMicrophoneButtonsPreview>(ports);
          },
          QSize(140, 48)});
     if (!added)

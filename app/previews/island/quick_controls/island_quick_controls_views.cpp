@@ -51,7 +51,8 @@ class IslandQuickControlsPreview : public QObject {
 
 public:
     IslandQuickControlsPreview(const platform::PlatformPorts& ports, QuickPreviewKind kind)
-        : settings_(defaults_.standard(),
+        : queue_(ports.mainQueue.clock().now()),
+          settings_(defaults_.standard(),
                     AppSettingsPlatform{defaults_, ports.paths, ports.mainQueue}) {
         AppSettings& settings = settings_;
         settings.selectedModelID.set(kind == QuickPreviewKind::fixedLanguage
@@ -101,7 +102,7 @@ public:
     QObject* quickControls() const { return page_.get(); }
 
 private:
-    ManualScheduler queue_{systemClock().now()};
+    ManualScheduler queue_;
     IslandModel model_{quickPreviewMetrics(), queue_};
     // Settings of the preview's own, so that what its presses write stays with it.
     platform::DefaultsStoreSim defaults_;

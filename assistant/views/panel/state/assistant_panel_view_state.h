@@ -19,6 +19,7 @@
 #include "assistant/views/panel/state/assistant_card_placement.h"
 #include "assistant/views/panel/state/assistant_panel_card.h"
 #include "core/observable.h"
+#include "core/time/clock.h"
 #include "settings/shortcuts/assistant_panel_action.h"
 #include "settings/dictation/translation_language.h"
 
@@ -61,6 +62,8 @@ struct AssistantPanelInputs {
     std::function<std::set<Uuid>()> recordingSessionIDs{};
     std::function<void(const AssistantSessionRecord&)> openSavedSession{};
     platform::HapticFeedback* haptics = nullptr;
+    // The moment the sidebar's day headings count from; none: the computer's clock.
+    std::function<WallTime()> now{};
 };
 
 struct AssistantPanelViewState {
