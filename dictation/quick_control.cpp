@@ -5,11 +5,11 @@ namespace korvane {
 std::string quickPickerTitle(QuickPicker picker) {
     switch (picker) {
     case QuickPicker::spokenLanguage:
-        return localized("QuickPicker", "Spoken language");
+        return localized("QuickPicker", "Spoken Language");
     case QuickPicker::translationTarget:
         return localized("QuickPicker", "Translate to");
     case QuickPicker::selectionTranslationTarget:
-        return localized("QuickPicker", "Show translation in");
+        return localized("QuickPicker", "Show Translation In");
     case QuickPicker::speechModel:
         return localized("QuickPicker", "Speech Model");
     case QuickPicker::cleanupEngine:

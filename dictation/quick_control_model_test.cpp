@@ -266,7 +266,7 @@ TEST(QuickControlPickTest, APickedRowWritesItsSettingOrOpensTheSettings) {
 }
 
 TEST(QuickControlModelTest, PickersHaveTheirTitlesAndHelp) {
-    EXPECT_EQ(quickPickerTitle(QuickPicker::selectionTranslationTarget), "Show translation in");
+    EXPECT_EQ(quickPickerTitle(QuickPicker::selectionTranslationTarget), "Show Translation In");
     EXPECT_EQ(quickPickerHelp(QuickPicker::cleanupEngine),
               "Used by Cleanup, Correct Selection and Edit Selection.");
     EXPECT_EQ(quickPickerHelp(QuickPicker::translationTarget), std::nullopt);

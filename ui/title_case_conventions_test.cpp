@@ -9,12 +9,15 @@
 //   what goes on), the property a control reads as its accessible name (`IslandIconButton`'s
 //   `help`, `IslandChip`'s `title`: a control whose root names itself through it), the text of a
 //   button or menu item, a heading's text and a settings section's header;
-// - in C++, a text put into a field of a title, heading, button label or status, and every text
-//   of a menu's context (`...Menu`, the assistant panel's more card) but its help.
+// - in C++, a text put into a field of a title, heading, button label or status, every text a
+//   free function or a view model hands out from a function named as a title, heading, chip or
+//   button label (`title(AssistantRefinement)`, `assistantScenarioTitle`, `languagesChipLabel`),
+//   and every text of a menu's context (`...Menu`, the assistant panel's more card) but its help.
 // Tests and test fixtures (testing/ folders) are exempt.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <map>
@@ -264,6 +267,88 @@ std::vector<Fault> qmlFaults(const std::map<std::string, std::vector<QmlBlock>>&
 
 // --- C++
 
+// The bodies (from their opening brace to their closing one) of the functions of a source that
+// hand out a name: defined at a line's start as `title`, `heading` or a name ending in `Title`,
+// `Heading`, `ChipLabel`, `ButtonLabel` or `ButtonText` (`title(AssistantRefinement)`,
+// `assistantSetupChipTitle`, `IslandChatPageModel::title`), not a subtitle; a free function or a
+// view model's. The title of an empty, access or failure state or of a message is a sentence, a
+// placeholder's title or an item's own name (its display, detail or recording title) names no
+// control, and a value's own title (`ShortcutOwner::title`, which a conflict note quotes) is no
+// view's text: those are left out.
+std::vector<std::pair<std::size_t, std::size_t>> namingFunctionBodies(const std::string& source) {
+    static const std::regex name(
+        R"re(^(title|heading|\w*[a-z](?:Title|Heading|ChipLabel|ButtonLabel|ButtonText))$)re");
+    static const std::regex notNaming(
+        R"re(^(?:\w*[a-z])?(?:empty|Empty|access|Access|failure|Failure|error|Error|message|Message|placeholder|Placeholder|display|Display|detail|Detail|recording|Recording)Title$)re");
+    std::vector<std::pair<std::size_t, std::size_t>> bodies;
+    // The end of what opens at `at` (a parenthesis or a brace), literals passed over; npos when
+    // it does not close.
+    const auto closing = [&source](std::size_t at) {
+        const char open = source[at];
+        const char close = open == '(' ? ')' : '}';
+        int depth = 0;
+        for (std::size_t i = at; i < source.size(); ++i) {
+            const char c = source[i];
+            const char previous = i > 0 ? source[i - 1] : ' ';
+            if (source.compare(i, 2, "//") == 0) {
+                i = std::min(source.find('\n', i), source.size());
+            } else if (source.compare(i, 2, "/*") == 0) {
+                i = std::min(source.find("*/", i + 2), source.size()) + 1;
+            } else if (c == '"' && previous == 'R') {
+                const std::size_t open = source.find('(', i);
+                const std::string end = ")" + source.substr(i + 1, open - i - 1) + "\"";
+                i = std::min(source.find(end, open), source.size()) + end.size() - 1;
+            } else if (c == '"' ||
+                       (c == '\'' && !std::isalnum(static_cast<unsigned char>(previous)))) {
+                for (++i; i < source.size() && source[i] != c; ++i)
+                    if (source[i] == '\\')
+                        ++i;
+            } else if (c == open) {
+                ++depth;
+            } else if (c == close && --depth == 0) {
+                return i;
+            }
+        }
+        return std::string::npos;
+    };
+    for (std::size_t line = 0; line < source.size();) {
+        const std::size_t end = std::min(source.find('\n', line), source.size());
+        const std::size_t paren = source.find('(', line);
+        if (std::isalpha(static_cast<unsigned char>(source[line])) && paren < end) {
+            std::size_t start = paren;
+            while (start > line && (std::isalnum(static_cast<unsigned char>(source[start - 1])) ||
+                                    source[start - 1] == '_'))
+                --start;
+            const std::string called = source.substr(start, paren - start);
+            const std::size_t owner = start >= 2 && source.compare(start - 2, 2, "::") == 0
+                                          ? start - 2
+                                          : std::string::npos;
+            bool ownersText = owner == std::string::npos;
+            if (!ownersText) {
+                std::size_t from = owner;
+                while (from > line && (std::isalnum(static_cast<unsigned char>(source[from - 1])) ||
+                                       source[from - 1] == '_'))
+                    --from;
+                ownersText = std::string_view(source).substr(from, owner - from).ends_with("Model");
+            }
+            const std::size_t parameters =
+                ownersText && std::regex_match(called, name) && !std::regex_match(called, notNaming)
+                    ? closing(paren)
+                    : std::string::npos;
+            if (parameters != std::string::npos) {
+                std::size_t brace = source.find_first_not_of(" \t\n", parameters + 1);
+                if (source.compare(brace, 5, "const") == 0)
+                    brace = source.find_first_not_of(" \t\n", brace + 5);
+                if (brace != std::string::npos && source[brace] == '{')
+                    if (const std::size_t last = closing(brace); last != std::string::npos)
+                        bodies.emplace_back(brace, last);
+            }
+        }
+        line = end + 1;
+    }
+    return bodies;
+}
+
 // The texts of a C++ source that name something (see the top of the file), adjacent literals
 // joined, escapes kept.
 std::vector<std::string> namingTexts(const std::string& source) {
@@ -348,13 +433,19 @@ std::vector<std::string> namingTexts(const std::string& source) {
                 calls.push_back({at, context, text[1].str()});
         }
     }
+    const std::vector<std::pair<std::size_t, std::size_t>> titleBodies =
+        namingFunctionBodies(source);
+    const auto inTitleBody = [&titleBodies](std::size_t at) {
+        return std::any_of(titleBodies.begin(), titleBodies.end(),
+                           [at](const auto& body) { return at > body.first && at < body.second; });
+    };
     std::vector<std::string> texts;
     for (const Call& c : calls) {
         const std::string lead = before(c.at, 80);
         const bool intoField = std::regex_search(lead, field);
         const bool menuItem =
             std::regex_search(c.context, menuContext) && !std::regex_search(lead, helpTarget);
-        if (intoField || menuItem)
+        if (intoField || menuItem || inTitleBody(c.at))
             texts.push_back(c.text);
     }
     return texts;
@@ -478,7 +569,7 @@ Item {
 }
 
 TEST(TitleCaseConventionsTest, FindsTheCppTextsOfTitlesMenusAndStatuses) {
-    const std::string source = R"(
+    const std::string source = R"source(
 constexpr const char* kContext = "GeneralSettings";
 std::string text(const char* source) {
     return localized("AssistantMoreCard", source);
@@ -502,10 +593,50 @@ void rows() {
                            "Weather "
                            "unavailable");
 }
-)";
-    EXPECT_EQ(namingTexts(source),
-              (std::vector<std::string>{"Not set up", "Not granted", "Weather unavailable",
-                                        "New conversation", "Start listening"}));
+std::string title(AssistantRefinement refinement) {
+    switch (refinement) {
+        case AssistantRefinement::moreDetail:
+            return localized("AssistantRefinement", "More detail");
+    }
+    return {};
+}
+QString IslandChatPageModel::pageTitle() const {
+    if (history_)
+        return qtString(localized("IslandChatPage", "Chat history"));
+    return qtString(localized("IslandChatPage", "{} of {} \"}\""));
+}
+std::string subtitle(IslandPosition position) {
+    return localized("IslandSettings", "Stands at the top of the screen");
+}
+std::string lengthTitle(int seconds) {
+    // Past an hour's 3'600 seconds, or '}' in a comment.
+    const char* pattern = R"re(\d+"}")re";
+    return seconds > 3'600 ? localized("Recording", "Long recording") : pattern;
+}
+std::string hint() {
+    return localized("Recording", "Hold to record");
+}
+QString IslandClipboardPageModel::emptyTitle() const {
+    return qtString(localized("IslandClipboardPage", "Nothing copied yet"));
+}
+std::string screenshotPlaceholderTitle(bool loading) {
+    return localized("TranscriptRow", "Screenshot (not saved)");
+}
+std::string help(AssistantRefinement refinement) {
+    return localized("AssistantRefinement", "Expand this with more detail");
+}
+std::string languagesChipLabel(const ASRModel& model) {
+    return fmt::format(fmt::runtime(localized("LanguagesChip", "{} languages")), model.count);
+}
+std::string ShortcutOwner::title() const {
+    return fmt::format(fmt::runtime(localized("ShortcutOwner", "{} (in panel)")), name);
+}
+)source";
+    EXPECT_EQ(
+        namingTexts(source),
+        (std::vector<std::string>{"Not set up", "Not granted", "Weather unavailable", "More detail",
+                                  "Chat history", "{} of {} \\\"}\\\"", "Long recording",
+                                  "{} languages", "New conversation", "Start listening"}));
 }
 
 }  // namespace title_case_conventions

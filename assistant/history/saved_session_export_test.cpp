@@ -41,7 +41,7 @@ AssistantSessionRecord salesCall() {
 
 TEST(SavedSessionExport, ABlockIsWrittenLineByLineAsTheWorkedExampleShows) {
     EXPECT_EQ(savedSessionExportBlock(salesCall(), kExportPlace),
-              "[Dec 15, 2026, 10:03\u202FPM] Sales call\n"
+              "[Dec 15, 2026, 10:03\u202FPM] Sales Call\n"
               "Labels: Renewals\n"
               "10:03\u202FPM  You: Can you hear me?\n"
               "10:04\u202FPM  Them: Yes, go ahead.\n"
@@ -52,7 +52,7 @@ TEST(SavedSessionExport, ABlockIsWrittenLineByLineAsTheWorkedExampleShows) {
 }
 
 // A session is headed by the name its row lists it under, not by its mode: "Quarterly planning
-// sync", not "Work meeting". Without a name of its own it keeps its template or mode.
+// sync", not "Work Meeting". Without a name of its own it keeps its template or mode.
 TEST(SavedSessionExport, ABlockIsHeadedByTheSessionsTitle) {
     struct Case {
         const char* what;
@@ -74,7 +74,7 @@ TEST(SavedSessionExport, ABlockIsHeadedByTheSessionsTitle) {
              r.calendarEvent->title = "Acme renewal";
          },
          "Acme renewal"},
-        {"one label only", [](AssistantSessionRecord&) {}, "Sales call"},
+        {"one label only", [](AssistantSessionRecord&) {}, "Sales Call"},
         {"template", [](AssistantSessionRecord& r) { r.templateName = "Northwind calls"; },
          "Northwind calls"},
         {"untitled",
@@ -82,7 +82,7 @@ TEST(SavedSessionExport, ABlockIsHeadedByTheSessionsTitle) {
              r.labels.reset();
              r.mode = AssistantMode::meetingNotes;
          },
-         "Sales call"},
+         "Sales Call"},
     };
     for (const Case& c : cases) {
         AssistantSessionRecord record = salesCall();

@@ -9,21 +9,21 @@ std::string title(AssistantRefinement refinement) {
         case AssistantRefinement::shorter:
             return localized("AssistantRefinement", "Shorter");
         case AssistantRefinement::moreDetail:
-            return localized("AssistantRefinement", "More detail");
+            return localized("AssistantRefinement", "More Detail");
         case AssistantRefinement::example:
             return localized("AssistantRefinement", "Example");
         case AssistantRefinement::simpler:
             return localized("AssistantRefinement", "Simpler");
         case AssistantRefinement::actionItemsOnly:
-            return localized("AssistantRefinement", "Action items");
+            return localized("AssistantRefinement", "Action Items");
         case AssistantRefinement::byTopic:
-            return localized("AssistantRefinement", "By topic");
+            return localized("AssistantRefinement", "By Topic");
         case AssistantRefinement::emailRecap:
-            return localized("AssistantRefinement", "Recap email");
+            return localized("AssistantRefinement", "Recap Email");
         case AssistantRefinement::keyTermsOnly:
-            return localized("AssistantRefinement", "Key terms");
+            return localized("AssistantRefinement", "Key Terms");
         case AssistantRefinement::studyGuide:
-            return localized("AssistantRefinement", "Study guide");
+            return localized("AssistantRefinement", "Study Guide");
     }
     return {};
 }

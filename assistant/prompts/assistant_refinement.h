@@ -53,7 +53,7 @@ constexpr std::optional<AssistantRefinement> assistantRefinementFromRawValue(
     return caseForRawValue(kAssistantRefinementRawValues, text);
 }
 
-// The chip's title in the interface language ("Shorter", "More detail", "Example", ...).
+// The chip's title in the interface language ("Shorter", "More Detail", "Example", ...).
 std::string title(AssistantRefinement refinement);
 // The chip's tooltip in the interface language ("Make this shorter", ...).
 std::string help(AssistantRefinement refinement);

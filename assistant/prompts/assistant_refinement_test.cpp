@@ -25,7 +25,7 @@ const Texts kTexts[] = {
     {shorter, "shorter", "Shorter", "Make this shorter",
      "Rewrite what you wrote to be much shorter. Keep only what actually matters; drop background "
      "and secondary detail."},
-    {moreDetail, "moreDetail", "More detail", "Expand this with more detail",
+    {moreDetail, "moreDetail", "More Detail", "Expand this with more detail",
      "Expand what you wrote with more depth: add the supporting facts, reasoning, or steps that "
      "were left out."},
     {example, "example", "Example", "Add a concrete example to this answer",
@@ -35,28 +35,28 @@ const Texts kTexts[] = {
     {simpler, "simpler", "Simpler", "Rephrase this answer in simpler language",
      "Rephrase your previous answer in plain, simple language \u2014 short sentences, everyday "
      "words, no jargon \u2014 without losing the substance."},
-    {actionItemsOnly, "actionItemsOnly", "Action items",
+    {actionItemsOnly, "actionItemsOnly", "Action Items",
      "Keep only the action items, with owners and deadlines",
      "Output the action items alone: one bullet each, as **who** \u2014 what, with the deadline "
      "when one was mentioned and \"Unassigned\" where the meeting never established an owner. "
      "Drop every other section. If nothing was actually agreed, say so in one line rather than "
      "inventing tasks."},
-    {byTopic, "byTopic", "By topic", "Reorganize the notes under one heading per topic",
+    {byTopic, "byTopic", "By Topic", "Reorganize the notes under one heading per topic",
      "Reorganize the notes by topic: a \"### \" heading per topic the meeting covered, and under "
      "each one the discussion, any decision reached, and any action item or open question "
      "belonging to it. Every item from the previous notes must survive somewhere \u2014 this is a "
      "reorganization, not a summary."},
-    {emailRecap, "emailRecap", "Recap email",
+    {emailRecap, "emailRecap", "Recap Email",
      "Rewrite the notes as a recap email to the participants",
      "Rewrite the notes as a short recap email the user can send the participants: one opening "
      "line naming the meeting, the outcome in a few sentences, then the action items as a "
      "bulleted list with owners and deadlines. Plain and businesslike. No subject line, no "
      "greeting, no signature."},
-    {keyTermsOnly, "keyTermsOnly", "Key terms", "Keep only the terms and their definitions",
+    {keyTermsOnly, "keyTermsOnly", "Key Terms", "Keep only the terms and their definitions",
      "Output the terms alone: one bullet each, as **term** \u2014 what it means, in the sense the "
      "speaker used. Keep every term the notes defined and drop everything else. If nothing was "
      "actually defined, say so in one line rather than inventing definitions."},
-    {studyGuide, "studyGuide", "Study guide", "Turn the notes into something to revise from",
+    {studyGuide, "studyGuide", "Study Guide", "Turn the notes into something to revise from",
      "Rewrite the notes as something to revise from: the ideas in the order they build on each "
      "other, each stated so it can be understood without the recording, with the worked examples "
      "kept and a short list of what to practise or read at the end. Add nothing the session "
@@ -95,7 +95,7 @@ TEST(AssistantRefinementTest, TitlesAndTooltipsAreLookedUpButInstructionsStayEng
 
 TEST(AssistantRefinementTest, TextsNamingNoActionReadAsNone) {
     for (const char* text : {"", "Shorter", "SHORTER", "shorter ", "more_detail", "moreDetails",
-                             "Action items", "notes"}) {
+                             "Action Items", "notes"}) {
         EXPECT_EQ(assistantRefinementFromRawValue(text), std::nullopt) << '"' << text << '"';
     }
 }

@@ -58,7 +58,7 @@ TEST(AssistantSessionRecordTest, DisplayTitleTakesTheFirstStepThatHasText) {
          Source::templateName},
         {"chat: else the scenario",
          {.scenario = AssistantScenario::interview, .mode = AssistantMode::chat},
-         "Job interview",
+         "Job Interview",
          Source::templateName},
     };
     for (const Case& c : cases) {

@@ -57,14 +57,14 @@ std::vector<std::string> sortedNames(std::vector<std::string> names, std::string
 
 std::string languagesChipLabel(const ASRModel& model, std::string_view locale) {
     if (model.engine == ModelEngine::nemotronMultilingual)
-        return localized("LanguagesChip", "100+ languages");
+        return localized("LanguagesChip", "100+ Languages");
     if (model.engine == ModelEngine::pocketSphinx)
-        return localized("LanguagesChip", "System languages");
+        return localized("LanguagesChip", "System Languages");
     if (!model.languageCodes)
         return model.languages;
     if (model.languageCodes->size() == 1)
         return languageDisplayName(model.languageCodes->front(), locale);
-    return fmt::format(fmt::runtime(localized("LanguagesChip", "{} languages")),
+    return fmt::format(fmt::runtime(localized("LanguagesChip", "{} Languages")),
                        model.languageCodes->size());
 }
 

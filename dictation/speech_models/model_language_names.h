@@ -24,9 +24,9 @@ std::string localeDisplayName(std::string_view identifier, std::string_view loca
 // `names` in the locale's collation order, digit runs by value.
 std::vector<std::string> sortedNames(std::vector<std::string> names, std::string_view locale = {});
 
-// "100+ languages" for the multilingual streaming engine, "System languages" for the system
+// "100+ Languages" for the multilingual streaming engine, "System Languages" for the system
 // analyser, the model's own languages text without codes, the one language's name, else
-// "<n> languages".
+// "<n> Languages".
 std::string languagesChipLabel(const ASRModel& model, std::string_view locale = {});
 
 // The names the popover lists: for the system analyser its locales' names once loaded (none

@@ -16,14 +16,14 @@ TEST(ModelLanguageNamesTest, TheChipNamesTheLanguagesByTheFirstRuleThatMatches) 
         ASRModel model;
         const char* label;
     } cases[] = {
-        {ASRModel::model("nemotron-multilingual-0.6b-2240ms"), "100+ languages"},
-        {ASRModel::model("apple-speech-analyzer"), "System languages"},
-        {ASRModel::model("parakeet-ultra-0.6b-int8"), "25 languages"},
-        {ASRModel::model("sensevoice-small-int8"), "5 languages"},
+        {ASRModel::model("nemotron-multilingual-0.6b-2240ms"), "100+ Languages"},
+        {ASRModel::model("apple-speech-analyzer"), "System Languages"},
+        {ASRModel::model("parakeet-ultra-0.6b-int8"), "25 Languages"},
+        {ASRModel::model("sensevoice-small-int8"), "5 Languages"},
         {withCodes(std::nullopt), "Chinese, English, Japanese, Korean, Cantonese"},
         {withCodes(std::vector<std::string>{"pt"}), "Portuguese"},
         {withCodes(std::vector<std::string>{"zz"}), "zz"},
-        {withCodes(std::vector<std::string>{}), "0 languages"},
+        {withCodes(std::vector<std::string>{}), "0 Languages"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(languagesChipLabel(c.model, "en"), c.label) << c.model.id;

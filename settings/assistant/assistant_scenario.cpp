@@ -7,17 +7,17 @@ namespace korvane {
 std::string assistantScenarioTitle(AssistantScenario scenario) {
     switch (scenario) {
         case AssistantScenario::general:
-            return localized("AssistantScenario", "General help");
+            return localized("AssistantScenario", "General Help");
         case AssistantScenario::interview:
-            return localized("AssistantScenario", "Job interview");
+            return localized("AssistantScenario", "Job Interview");
         case AssistantScenario::meeting:
-            return localized("AssistantScenario", "Work meeting");
+            return localized("AssistantScenario", "Work Meeting");
         case AssistantScenario::salesCall:
-            return localized("AssistantScenario", "Sales call");
+            return localized("AssistantScenario", "Sales Call");
         case AssistantScenario::customerSupport:
-            return localized("AssistantScenario", "Customer support");
+            return localized("AssistantScenario", "Customer Support");
         case AssistantScenario::exam:
-            return localized("AssistantScenario", "Exam or certification");
+            return localized("AssistantScenario", "Exam or Certification");
         case AssistantScenario::presentation:
             return localized("AssistantScenario", "Presentation Q&A");
     }

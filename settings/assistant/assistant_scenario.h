@@ -50,7 +50,7 @@ constexpr AssistantScenario assistantScenarioLenient(std::string_view text) {
     return caseForRawValueOrFirst(kAssistantScenarioRawValues, text);
 }
 
-// The scenario's name as the user reads it ("General help", "Job interview", ...), in the
+// The scenario's name as the user reads it ("General Help", "Job Interview", ...), in the
 // interface language.
 std::string assistantScenarioTitle(AssistantScenario scenario);
 

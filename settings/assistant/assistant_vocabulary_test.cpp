@@ -117,7 +117,7 @@ TEST(AssistantMeetingOutput, CaptionShowsTitleTimeAndCoverage) {
 
 TEST(AssistantScenario, TitlesSymbolsAndGuidance) {
     EXPECT_EQ(assistantScenarioTitle(AssistantScenario::presentation), "Presentation Q&A");
-    EXPECT_EQ(assistantScenarioTitle(AssistantScenario::exam), "Exam or certification");
+    EXPECT_EQ(assistantScenarioTitle(AssistantScenario::exam), "Exam or Certification");
     EXPECT_EQ(assistantScenarioSymbolName(AssistantScenario::general),
               "bubble.left.and.bubble.right");
     EXPECT_EQ(assistantScenarioSymbolName(AssistantScenario::presentation),

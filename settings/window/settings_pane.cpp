@@ -53,7 +53,7 @@ constexpr std::array kSelectedTextKeywords{
     localizable("SettingsWindow", "Rewrite"),
     localizable("SettingsWindow", "Cleanup Engine"),
     localizable("SettingsWindow", "Translation Engine"),
-    localizable("SettingsWindow", "Show translation in"),
+    localizable("SettingsWindow", "Show Translation In"),
 };
 constexpr std::array kAssistantKeywords{
     localizable("SettingsWindow", "AI Assistant"),

@@ -147,7 +147,7 @@ TEST(SearchSnippetTest, AScenarioTitleGivesATemplateSnippet) {
     record.lines = {line("hello")};
     EXPECT_TRUE(record.matches("interview"));
     EXPECT_EQ(AssistantSearchSnippet::find(record, "INTERVIEW"),
-              (AssistantSearchSnippet{SnippetSource::templateName, "Job interview"}));
+              (AssistantSearchSnippet{SnippetSource::templateName, "Job Interview"}));
     EXPECT_EQ(AssistantSearchSnippet::find(record, ""), std::nullopt);
 }
 

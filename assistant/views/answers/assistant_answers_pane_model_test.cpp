@@ -118,7 +118,7 @@ TEST_F(AssistantAnswersPaneModelTest, AnswersNameAnotherEngineAndCarryTheirOrigi
     AssistantAnswer followUp = answerBy("Later.", first.id);
     followUp.origin = AssistantAnswer::FollowUp{"And in March?"};
     AssistantAnswer restored = answerBy("Saved.", first.id);
-    restored.origin = AssistantAnswer::Restored{"Recap email"};
+    restored.origin = AssistantAnswer::Restored{"Recap Email"};
     restored.model = "Some Other Model";
     showAnswers({first, rewrite, followUp, restored});
 
@@ -131,7 +131,7 @@ TEST_F(AssistantAnswersPaneModelTest, AnswersNameAnotherEngineAndCarryTheirOrigi
         {"", ""},
         {"arrow.triangle.2.circlepath", "Shorter"},
         {"arrow.turn.down.right", "And in March?"},
-        {"clock.arrow.circlepath", "Recap email"},
+        {"clock.arrow.circlepath", "Recap Email"},
     };
     for (int row = 0; row < rows.size(); ++row) {
         EXPECT_EQ(rows[row].badgeSymbol, badges[row].first);
@@ -187,7 +187,7 @@ TEST_F(AssistantAnswersPaneModelTest, RefinementsRewriteTheShownAnswerInItsThrea
     AssistantAnswersPaneModel pane(*inputs, state);
     const QList<AssistantRefinementChip> chips = pane.refinements();
     ASSERT_EQ(chips.size(), 4);
-    const char* titles[] = {"Shorter", "More detail", "Example", "Simpler"};
+    const char* titles[] = {"Shorter", "More Detail", "Example", "Simpler"};
     for (int index = 0; index < 4; ++index)
         EXPECT_EQ(chips[index].title, titles[index]);
     EXPECT_EQ(chips[0].help, "Make this shorter");

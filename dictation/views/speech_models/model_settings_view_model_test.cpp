@@ -104,7 +104,7 @@ TEST_F(ModelSettingsViewModelTest, EachRowShowsTheControlsOfItsStateAndTheActive
     EXPECT_EQ(controls(kParakeet), "Download");
     EXPECT_FALSE(row(kParakeet).active);
     EXPECT_EQ(row(kParakeet).vendorLine, QStringLiteral("Moondream \u00B7 632 MB"));
-    EXPECT_EQ(row(kParakeet).chip, QStringLiteral("25 languages"));
+    EXPECT_EQ(row(kParakeet).chip, QStringLiteral("25 Languages"));
     EXPECT_EQ(page_->rows().size(), 4);
     EXPECT_EQ(page_->rows()[0].id, QLatin1String(kSystem));
 

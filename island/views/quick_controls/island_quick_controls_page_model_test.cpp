@@ -112,7 +112,7 @@ TEST_F(IslandQuickControlsPageModelTest, PressesWriteTheSettingsOrLeadToThem) {
     ASSERT_TRUE(model.quickList.get());
     EXPECT_EQ(model.quickList.get()->picker, QuickPicker::spokenLanguage);
     EXPECT_TRUE(quick.listOpen());
-    EXPECT_EQ(quick.listTitle(), "Spoken language");
+    EXPECT_EQ(quick.listTitle(), "Spoken Language");
     EXPECT_EQ(quick.choices().front().id, "auto");
 
     // Numbers that name no control or picker do nothing.

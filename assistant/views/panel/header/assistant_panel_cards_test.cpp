@@ -170,7 +170,7 @@ TEST_F(AssistantPanelCards, TemplateChipsStartWithNoTemplateAndSelectByTheStored
 TEST_F(AssistantPanelCards, ScenarioChipsAreTheSevenInOrderWithTheirSymbols) {
     const auto choices = assistantScenarioChoices(AssistantScenario::salesCall);
     ASSERT_EQ(choices.size(), 7u);
-    EXPECT_EQ(choices[0].title, "General help");
+    EXPECT_EQ(choices[0].title, "General Help");
     EXPECT_EQ(choices[0].symbol, "bubble.left.and.bubble.right");
     EXPECT_EQ(choices[6].symbol, "rectangle.inset.filled.and.person.filled");
     for (const auto& choice : choices)

@@ -316,7 +316,7 @@ TEST_F(AssistantPanelHeader, ShowsTheModeEngineLanguageAndSetupAndFollowsTheMute
     EXPECT_EQ(header->contextLabel(), "");
 
     EXPECT_TRUE(header->setupIsBlank());
-    EXPECT_EQ(header->setupTitle(), "General help");
+    EXPECT_EQ(header->setupTitle(), "General Help");
     AssistantSessionSetup setup = coordinator->sessionSetup.get();
     setup.role = "Backend developer";
     coordinator->sessionSetup.set(setup);

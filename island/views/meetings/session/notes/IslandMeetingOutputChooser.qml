@@ -1,4 +1,4 @@
-// The card "Write up the meeting": the four write-up kinds as rows (symbol, title with its pass
+// The card "Write Up the Meeting": the four write-up kinds as rows (symbol, title with its pass
 // badge, description, tooltip), the meeting's kind marked; rows are dimmed and do nothing while no
 // write-up can start. Under notes, the notes-shape picker. Decisions in
 // IslandMeetingOutputChooserModel.

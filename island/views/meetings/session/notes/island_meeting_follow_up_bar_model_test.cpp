@@ -52,9 +52,9 @@ protected:
 };
 
 TEST_F(IslandMeetingFollowUpBarModelTest, RewritesFollowTheAnswersKindAndTheNotesFormat) {
-    const QStringList meeting = {"Action items", "By topic", "Recap email", "More detail",
+    const QStringList meeting = {"Action Items", "By Topic", "Recap Email", "More Detail",
                                  "Shorter"};
-    const QStringList lecture = {"Key terms", "Study guide", "By topic", "More detail", "Shorter"};
+    const QStringList lecture = {"Key Terms", "Study Guide", "By Topic", "More Detail", "Shorter"};
     struct Case {
         std::optional<Output> output;
         AssistantNotesFormat format;

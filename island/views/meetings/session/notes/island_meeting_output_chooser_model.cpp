@@ -41,7 +41,7 @@ IslandMeetingOutputChooserModel::IslandMeetingOutputChooserModel(
 IslandMeetingOutputChooserModel::~IslandMeetingOutputChooserModel() = default;
 
 QString IslandMeetingOutputChooserModel::title() const {
-    return ui::qtString(localized(kIslandMeetingOutputChooserContext, "Write up the meeting"));
+    return ui::qtString(localized(kIslandMeetingOutputChooserContext, "Write Up the Meeting"));
 }
 
 QString IslandMeetingOutputChooserModel::closeHelp() const {

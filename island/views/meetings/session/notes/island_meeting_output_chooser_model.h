@@ -1,6 +1,6 @@
 #pragma once
 
-// IslandMeetingOutputChooserModel: the card "Write up the meeting" of the meeting session panel,
+// IslandMeetingOutputChooserModel: the card "Write Up the Meeting" of the meeting session panel,
 // over the meetings coordinator, the settings and the meetings navigation. It lists the four
 // write-up kinds (title, description, symbol, pass badge, tooltip), marks the meeting's chosen
 // kind (its setup's, else the settings'), and enables the rows only while a write-up can start.
