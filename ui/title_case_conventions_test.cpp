@@ -451,21 +451,11 @@ std::vector<std::string> namingTexts(const std::string& source) {
     return texts;
 }
 
-bool exempt(const fs::path& relative) {
-    if (relative.stem().string().ends_with("_test"))
-        return true;
-    for (const auto& part : relative) {
-        if (part == "testing" || part == "bench" || part == "fuzz")
-            return true;
-    }
-    return false;
-}
-
 TEST(TitleCaseConventionsTest, ButtonsMenuItemsHeadingsAndNamesAreInTitleCase) {
     const fs::path root = KORVANE_SOURCE_DIR;
     std::map<std::string, std::vector<QmlBlock>> qml;
     NamingProperties naming;
-    for (const auto& file : testing::sourceFiles(root, {".qml"}, exempt)) {
+    for (const auto& file : testing::sourceFiles(root, {".qml"}, testing::isTestOrToolSource)) {
         auto blocks = qmlBlocks(testing::fileContents(file));
         learnNamingProperty(file.stem().string(), blocks, naming);
         qml[fs::relative(file, root).string()] = std::move(blocks);
@@ -475,7 +465,8 @@ TEST(TitleCaseConventionsTest, ButtonsMenuItemsHeadingsAndNamesAreInTitleCase) {
         ADD_FAILURE() << fault.where << ": " << fault.why << " is in title case (\""
                       << fault.text << "\" leaves lower case: "
                       << joined(lowerCaseWords(fault.text)) << ")";
-    for (const auto& file : testing::sourceFiles(root, {".cpp", ".h"}, exempt)) {
+    for (const auto& file :
+         testing::sourceFiles(root, {".cpp", ".h"}, testing::isTestOrToolSource)) {
         for (const std::string& text : namingTexts(testing::fileContents(file))) {
             if (!lowerCaseWords(text).empty())
                 ADD_FAILURE() << fs::relative(file, root).string()

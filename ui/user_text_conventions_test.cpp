@@ -154,19 +154,10 @@ std::vector<std::string> userTexts(const std::string& source, bool qml) {
     return texts;
 }
 
-bool exempt(const fs::path& relative) {
-    if (relative.stem().string().ends_with("_test"))
-        return true;
-    for (const auto& part : relative) {
-        if (part == "testing" || part == "bench" || part == "fuzz")
-            return true;
-    }
-    return false;
-}
-
 TEST(UserTextConventionsTest, TextsSayTheTopOfTheScreenAndUseUsSpelling) {
     const fs::path root = KORVANE_SOURCE_DIR;
-    const auto files = testing::sourceFiles(root, {".qml", ".cpp", ".h"}, exempt);
+    const auto files =
+        testing::sourceFiles(root, {".qml", ".cpp", ".h"}, testing::isTestOrToolSource);
     ASSERT_FALSE(files.empty());
     std::size_t checked = 0;
     for (const auto& file : files) {
@@ -185,7 +176,7 @@ TEST(UserTextConventionsTest, TextsSayTheTopOfTheScreenAndUseUsSpelling) {
 
 TEST(UserTextConventionsTest, LogLinesAndErrorsNameNoOtherPlatformsSystemsOrHardware) {
     const fs::path root = KORVANE_SOURCE_DIR;
-    const auto files = testing::sourceFiles(root, {".cpp", ".h"}, exempt);
+    const auto files = testing::sourceFiles(root, {".cpp", ".h"}, testing::isTestOrToolSource);
     ASSERT_FALSE(files.empty());
     for (const auto& file : files) {
         for (const std::string& text : proseLiterals(testing::fileContents(file))) {
@@ -225,7 +216,7 @@ std::vector<std::string> sentenceLiterals(const std::string& source) {
 
 TEST(UserTextConventionsTest, ErrorTextsAndMessagesUseUsSpelling) {
     const fs::path root = KORVANE_SOURCE_DIR;
-    const auto files = testing::sourceFiles(root, {".cpp", ".h"}, exempt);
+    const auto files = testing::sourceFiles(root, {".cpp", ".h"}, testing::isTestOrToolSource);
     ASSERT_FALSE(files.empty());
     for (const auto& file : files) {
         for (const std::string& text : sentenceLiterals(testing::fileContents(file))) {

@@ -41,6 +41,18 @@ inline std::vector<std::filesystem::path> sourceFiles(
     return files;
 }
 
+// Whether a file (by its path relative to the checkout) is test code or a tool's rather than the
+// program's: a test, a test fixture (in a testing/ folder), a benchmark or a fuzz target.
+inline bool isTestOrToolSource(const std::filesystem::path& relative) {
+    if (relative.stem().string().ends_with("_test"))
+        return true;
+    for (const auto& part : relative) {
+        if (part == "testing" || part == "bench" || part == "fuzz")
+            return true;
+    }
+    return false;
+}
+
 inline std::string fileContents(const std::filesystem::path& file) {
     std::ifstream in(file);
     std::stringstream buffer;
