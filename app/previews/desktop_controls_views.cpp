@@ -2,7 +2,9 @@
 
 #include <QUrl>
 #include <chrono>
+#include <memory>
 
+#include "app/previews/preview_key_typing.h"
 #include "core/logger.h"
 
 namespace korvane::app {
@@ -14,6 +16,17 @@ void registerDesktopControlsViews(ViewRegistry& registry) {
              .size = QSize(520, 330),
              // The progress bar of unknown share half way along its slide.
              .settle = std::chrono::milliseconds(600),
+             .looksOnly = true});
+        !added)
+        Logger("app", "views").error("{}", added.error().message);
+    if (auto added = registry.add(
+            {.name = "TextBoundTip",
+             .source = QUrl(QStringLiteral("qrc:/qt/qml/Korvane/App/TextBoundTipPreview.qml")),
+             .makeViewModel =
+                 [](const platform::PlatformPorts&) -> std::unique_ptr<QObject> {
+                 return std::make_unique<PreviewKeyTyping>();
+             },
+             .size = QSize(420, 140),
              .looksOnly = true});
         !added)
         Logger("app", "views").error("{}", added.error().message);
