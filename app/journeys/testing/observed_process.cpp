@@ -9,9 +9,11 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace korvane::journeys {
 
@@ -21,9 +23,41 @@ struct ObservedProcess::Output {
     std::string text;
     // The offset at which each line starts, with the time it came.
     std::vector<std::pair<std::size_t, Clock::time_point>> lines;
+    bool lineStart = true;
+    // The pipe's read end (non-blocking), read under the mutex; -1 once it is closed.
+    int readEnd = -1;
     bool ended = false;
     std::atomic<bool> stop{false};
     std::thread reader;
+
+    // Takes in whatever the pipe holds now, under the mutex, so that the reader thread and a
+    // caller that knows the process has ended append in the order it was written. False once
+    // the pipe is closed: every writer is gone.
+    bool drainLocked() {
+        char chunk[4096];
+        while (readEnd >= 0) {
+            const ssize_t got = ::read(readEnd, chunk, sizeof chunk);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+                return true;
+            if (got <= 0) {
+                ::close(readEnd);
+                readEnd = -1;
+                ended = true;
+                break;
+            }
+            const auto now = Clock::now();
+            for (ssize_t i = 0; i < got; ++i) {
+                if (lineStart)
+                    lines.emplace_back(text.size(), now);
+                text += chunk[i];
+                lineStart = chunk[i] == '\n';
+            }
+        }
+        changed.notify_all();
+        return false;
+    }
 };
 
 std::string ExitStatus::describe() const {
@@ -68,29 +102,20 @@ ObservedProcess::ObservedProcess(const std::string& executable,
         ::close(pipeEnds[0]);
         return;
     }
-    const int readEnd = pipeEnds[0];
-    output_->reader = std::thread([output = output_, readEnd] {
-        char chunk[4096];
-        bool lineStart = true;
+    output_->readEnd = pipeEnds[0];
+    ::fcntl(output_->readEnd, F_SETFL, ::fcntl(output_->readEnd, F_GETFL) | O_NONBLOCK);
+    output_->reader = std::thread([output = output_, readEnd = pipeEnds[0]] {
         while (!output->stop) {
             pollfd readable{readEnd, POLLIN, 0};
             if (::poll(&readable, 1, 200) == 0)
                 continue;
-            const ssize_t got = ::read(readEnd, chunk, sizeof chunk);
-            if (got <= 0)
-                break;
-            const auto now = Clock::now();
             std::lock_guard guard(output->mutex);
-            for (ssize_t i = 0; i < got; ++i) {
-                if (lineStart)
-                    output->lines.emplace_back(output->text.size(), now);
-                output->text += chunk[i];
-                lineStart = chunk[i] == '\n';
-            }
-            output->changed.notify_all();
+            if (!output->drainLocked())
+                return;
         }
-        ::close(readEnd);
         std::lock_guard guard(output->mutex);
+        if (output->readEnd >= 0)
+            ::close(std::exchange(output->readEnd, -1));
         output->ended = true;
         output->changed.notify_all();
     });
@@ -121,6 +146,12 @@ std::optional<ExitStatus> ObservedProcess::exitStatus() {
     ended.exited = WIFEXITED(status);
     ended.code = ended.exited ? WEXITSTATUS(status) : 0;
     ended.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    // All it wrote is in the pipe now: taken in before its end is told, so that what it printed
+    // last (a helper's one answer, a sanitizer's report) is never read as missing.
+    {
+        std::lock_guard guard(output_->mutex);
+        output_->drainLocked();
+    }
     status_ = ended;
     return status_;
 }
