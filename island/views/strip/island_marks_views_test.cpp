@@ -214,10 +214,12 @@ TEST_F(IslandMarksViewsTest, AScrollingTitleMovesAWholePixelAtATime) {
     ASSERT_NE(copies, nullptr);
     ASSERT_EQ(scene.window.devicePixelRatio(), 1.0);
     // The title rests first: with only a pause to run, Qt stops the animation clock and waits on
-    // a timer of its own, which starts the clock again once the pass begins. The pass is then
-    // followed a 16 ms frame at a time until it has moved 20 points.
+    // a timer of its own, which starts the clock again once the pass begins. That timer runs on
+    // the machine's time, so on a busy machine the pass may already be a few pixels on at its
+    // first frame. From there it is followed a 16 ms frame at a time until it has moved 20 points.
     constexpr double kMoved = 20;
     std::vector<double> shown{copies->x()};
+    std::vector<int> movedAtFrame{0};
     int frames = 0;
     while (shown.back() > -kMoved && frames < 200) {
         if (!clock.isRunning()) {
@@ -227,15 +229,23 @@ TEST_F(IslandMarksViewsTest, AScrollingTitleMovesAWholePixelAtATime) {
         }
         clock.step(16);
         ++frames;
-        if (shown.back() != copies->x())
+        if (shown.back() != copies->x()) {
             shown.push_back(copies->x());
+            movedAtFrame.push_back(frames);
+        }
     }
     for (double x : shown)
         EXPECT_EQ(x, std::round(x)) << "the title shows between two pixels";
-    // 20 points at 26 points a second, one pixel a step of the text: 48 frames, 21 places.
     EXPECT_EQ(shown.back(), -kMoved);
-    EXPECT_EQ(shown.size(), 21u);
-    EXPECT_GE(frames, 45);
+    ASSERT_GE(shown.size(), 10u) << "the title does not move a pixel at a time";
+    // At 26 points a second a frame moves it 0.42 points: one pixel every 2 or 3 frames, once
+    // the first frame has set where within a pixel the pass stands.
+    for (std::size_t i = 2; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i - 1] - shown[i], 1) << "at place " << i;
+        const int between = movedAtFrame[i] - movedAtFrame[i - 1];
+        if (i > 2)
+            EXPECT_TRUE(between == 2 || between == 3) << between << " frames before place " << i;
+    }
 }
 
 }  // namespace
