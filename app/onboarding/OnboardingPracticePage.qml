@@ -26,8 +26,13 @@ FocusScope {
     Component.onCompleted: page.practice.shown()
     // The page is made before the stack places it in the window, where a focus asked for then
     // does not reach the window; once the page is in place the editor takes the keyboard, so a
-    // dictation started straight away lands in it.
-    T.StackView.onActivated: editor.forceActiveFocus()
+    // dictation started straight away lands in it. A control of the page the user has already
+    // tabbed to while the page slid in keeps it.
+    T.StackView.onActivated: {
+        const focused = page.Window.activeFocusItem
+        if (!page.activeFocus || focused === page)
+            editor.forceActiveFocus()
+    }
 
     Connections {
         target: page.practice

@@ -532,18 +532,21 @@ TEST(AccessibleKeyboardTest, TabWalksEveryControlOfThePracticeStepInOrder) {
             order.begin());
     };
     ASSERT_TRUE(practice.heard()) << "Tab never moved the keyboard";
-    std::optional<AccessibleObject> at = practice.type("Tab");
-    ASSERT_TRUE(at) << "Tab did not move the keyboard:" << practice.words();
-    // Round once and on: each Tab moves to the next control of the order.
-    for (std::size_t step = 0; step <= order.size(); ++step) {
-        const std::size_t place = placeOf(*at);
-        ASSERT_LT(place, order.size())
-            << "Tab reached the " << at->role << " \"" << at->name << "\":" << practice.words();
-        const auto& next = order[(place + 1) % order.size()];
-        at = practice.type("Tab");
-        ASSERT_TRUE(at) << "Tab did not move on from " << order[place].second << ":"
-                        << practice.words();
-        EXPECT_EQ(std::pair(at->role, at->name), next) << practice.words();
+    // Round once and on. The probe's Tabs may still be heard after it: on a busy machine one is
+    // heard only after the next was typed. So the walk is judged by what is heard, each object
+    // after the one before it, not by which Tab each one answered.
+    for (std::size_t step = 0; step <= order.size() + 1; ++step)
+        ASSERT_TRUE(practice.type("Tab")) << "Tab did not move on:" << practice.words();
+    const std::vector<AccessibleObject>& heard = practice.heardObjects();
+    ASSERT_GT(heard.size(), order.size() + 1) << practice.words();
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+        const std::size_t place = placeOf(heard[i]);
+        ASSERT_LT(place, order.size()) << "Tab reached the " << heard[i].role << " \""
+                                       << heard[i].name << "\":" << practice.words();
+        if (i + 1 < heard.size())
+            EXPECT_EQ(std::pair(heard[i + 1].role, heard[i + 1].name),
+                      order[(place + 1) % order.size()])
+                << "after " << heard[i].name << ":" << practice.words();
     }
     for (const AccessibleObject& object : practice.heardObjects())
         EXPECT_FALSE(object.name.empty()) << "the keyboard was heard on a " << object.role
