@@ -26,11 +26,16 @@ FocusScope {
     Component.onCompleted: page.practice.shown()
     // The page is made before the stack places it in the window, where a focus asked for then
     // does not reach the window; once the page is in place the editor takes the keyboard, so a
-    // dictation started straight away lands in it. A control of the page the user has already
-    // tabbed to while the page slid in keeps it.
+    // dictation started straight away lands in it. A control the user has tabbed to while the
+    // page slid in (of the page or the footer) keeps it.
+    property Item focusAsPageCame: null
+    T.StackView.onActivating: page.focusAsPageCame = page.Window.activeFocusItem
     T.StackView.onActivated: {
         const focused = page.Window.activeFocusItem
-        if (!page.activeFocus || focused === page)
+        const movedByUser = focused !== null && focused !== page.focusAsPageCame
+                            && focused !== page && focused.activeFocusOnTab
+        page.focusAsPageCame = null
+        if (!movedByUser)
             editor.forceActiveFocus()
     }
 
