@@ -117,7 +117,7 @@ QtObject {
                 const shown = hoverTip.tip;
                 if (!shown)
                     return Qt.point(0, 0);
-                void [hoverTip.control.x, hoverTip.control.y];
+                void [hoverTip.control.x, hoverTip.control.y, hoverTip.control.height];
                 const x = (hoverTip.control.width - shown.implicitWidth) / 2;
                 const y = hoverTip.clearOf ? hoverTip.clearY(shown)
                                            : -shown.implicitHeight - ThemeMetrics.toolTipGap;
@@ -126,7 +126,16 @@ QtObject {
                 const left = screen.virtualX + ThemeMetrics.spacingS;
                 const right = screen.virtualX + screen.width - ThemeMetrics.spacingS
                               - shown.implicitWidth;
-                return Qt.point(Math.max(left, Math.min(placed.x, right)), placed.y);
+                // Over a control at the screen's top edge there is no room: the tip stands
+                // under it, and never outside the screen.
+                const top = screen.virtualY + ThemeMetrics.spacingS;
+                const bottom = screen.virtualY + screen.height - ThemeMetrics.spacingS
+                               - shown.implicitHeight;
+                const under = hoverTip.control.mapToGlobal(0, hoverTip.control.height).y
+                              + ThemeMetrics.toolTipGap;
+                const standing = placed.y < top && !hoverTip.clearOf ? under : placed.y;
+                return Qt.point(Math.max(left, Math.min(placed.x, right)),
+                                Math.max(top, Math.min(standing, bottom)));
             }
 
             transientParent: hoverTip.control.Window.window

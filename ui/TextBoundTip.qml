@@ -1,15 +1,32 @@
 // What a text field says at once when it refused or cut an input past its bound (TextBound):
-// the field's refusal in the tips' look, over the field, for as long as the refusal holds (until
-// the next change that fits, or until the field loses the keyboard) and the field shows. The
-// bound makes it on the first refusal; views never declare it.
+// the field's refusal in the tips' look, by the field's cursor, for as long as the refusal holds
+// (until the next change that fits, or until the field loses the keyboard) and the field shows.
+// It stands by the cursor, not the field: a text area grown by a long paste reaches far past the
+// screen, and the cursor is where the user looks. The bound makes it on the first refusal; views
+// never declare it.
 import QtQuick
 import Korvane.Ui
 
 HoverToolTip {
+    id: boundTip
+
     required property Item field
     required property TextBound bound
 
-    control: field
+    // The cursor's place in the field, which the tip stands over (or under, at the screen's top).
+    readonly property Item cursorMark: Item {
+        readonly property rect cursor: boundTip.field.cursorRectangle
+                                       ?? Qt.rect(0, 0, boundTip.field.width,
+                                                  boundTip.field.height)
+
+        parent: boundTip.field
+        x: cursor.x
+        y: cursor.y
+        width: Math.max(1, cursor.width)
+        height: Math.max(1, cursor.height)
+    }
+
+    control: cursorMark
     hovering: bound.refused && field.visible
     text: bound.refusal
     delay: 0

@@ -1,7 +1,7 @@
 // clipboard_owner: another application that copies something, for clipboard tests. Its arguments
 // are "<MIME type>=<file>" pairs: it puts each file's bytes on the display's clipboard under its
 // type, in the order given, says "ready" on standard output, and serves the clipboard until it
-// loses it or thirty seconds have passed. A first argument "--selection" puts the same on the
+// loses it or its standard input closes (the test is done with it, or gone). A first argument "--selection" puts the same on the
 // primary selection too, as an application does for text the user selects.
 //
 // A line "claim" on standard input claims the clipboard again, stamped with a server time later
@@ -17,7 +17,6 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QSocketNotifier>
-#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -117,14 +116,13 @@ int main(int argc, char* argv[]) {
         delete selected;
     QObject::connect(QGuiApplication::clipboard(), &QClipboard::changed, &application,
                      [] { QGuiApplication::quit(); });
-    QTimer::singleShot(30000, &application, [] { QGuiApplication::quit(); });
     ServerClock clock;
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, &application, [&] {
         char line[64];
         const ssize_t count = ::read(STDIN_FILENO, line, sizeof line);
         if (count <= 0) {
-            input.setEnabled(false);
+            QGuiApplication::quit();
             return;
         }
         claimAgain(clock);

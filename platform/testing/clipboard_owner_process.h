@@ -2,7 +2,7 @@
 
 // ClipboardOwnerProcess: runs the clipboard_owner fixture, another application that copies the
 // given representations to the test display's clipboard and serves them until it loses the
-// clipboard (or thirty seconds pass). Each representation's bytes go through a file in `folder`.
+// clipboard or the object goes. Each representation's bytes go through a file in `folder`.
 // Test code only; the fixture's path comes from KORVANE_CLIPBOARD_OWNER.
 
 #include <fcntl.h>

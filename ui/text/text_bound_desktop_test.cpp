@@ -6,7 +6,10 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QQuickItem>
+#include <QScreen>
+#include <QWindow>
 #include <QQuickWindow>
 #include <string>
 #include <vector>
@@ -98,6 +101,34 @@ protected:
     testing::QmlScene scene_;
 };
 
+// The tip windows shown, with their places: what a failure shows.
+std::string tipWindows() {
+    std::string shown;
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (!window->isVisible() || (window->flags() & Qt::WindowType_Mask) != Qt::ToolTip)
+            continue;
+        const QRect frame = window->geometry();
+        shown += " [" + std::to_string(frame.x()) + "," + std::to_string(frame.y()) + " " +
+                 std::to_string(frame.width()) + "x" + std::to_string(frame.height()) + "]";
+    }
+    return shown.empty() ? " none" : shown;
+}
+
+// Whether the field's refusal shows: a tip window the user can see, inside its screen.
+bool aTipShowsOnScreen() {
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (!window->isVisible() || (window->flags() & Qt::WindowType_Mask) != Qt::ToolTip)
+            continue;
+        // The window has room around the card for its drop, which may pass the screen's edge.
+        const QRect frame = window->geometry();
+        const QRect screen = window->screen() ? window->screen()->geometry() : QRect();
+        if (screen.contains(frame.center()) && frame.top() >= screen.top() - frame.height() / 4 &&
+            frame.bottom() <= screen.bottom() + frame.height() / 4)
+            return true;
+    }
+    return false;
+}
+
 TEST_F(TextBoundOnTheDesktop, EachWayOfPastingFortyMegabytesTakesWhatFits) {
     const std::string line = "The quick brown fox jumps over the lazy dog 0123\n";
     std::string clip;
@@ -138,6 +169,8 @@ TEST_F(TextBoundOnTheDesktop, EachWayOfPastingFortyMegabytesTakesWhatFits) {
         EXPECT_TRUE(pt::processEventsUntil([&] { return bound->refused(); }))
             << "nothing refused; the field holds " << item->property("length").toInt();
         EXPECT_EQ(item->property("text").toString(), expected);
+        EXPECT_TRUE(pt::processEventsUntil(aTipShowsOnScreen))
+            << "the refusal is said where nobody sees it; tip windows:" << tipWindows();
         ASSERT_TRUE(owner.ready());
     }
 }
