@@ -15,15 +15,19 @@ HoverToolTip {
 
     // The cursor's place in the field, which the tip stands over (or under, at the screen's top).
     readonly property Item cursorMark: Item {
-        readonly property rect cursor: boundTip.field.cursorRectangle
-                                       ?? Qt.rect(0, 0, boundTip.field.width,
-                                                  boundTip.field.height)
+        readonly property rect cursor: boundTip.cursorOf(boundTip.field)
 
         parent: boundTip.field
         x: cursor.x
         y: cursor.y
         width: Math.max(1, cursor.width)
         height: Math.max(1, cursor.height)
+    }
+
+    // Every bound field is a text input or edit, which have a cursor rectangle; the Item type
+    // the field is declared as does not name it.
+    function cursorOf(item) {
+        return item.cursorRectangle ?? Qt.rect(0, 0, item.width, item.height)
     }
 
     control: cursorMark
