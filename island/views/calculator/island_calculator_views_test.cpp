@@ -29,6 +29,7 @@
 #include "ui/testing/item_values.h"
 #include "ui/testing/observed_motion.h"
 #include "ui/testing/qml_scene.h"
+#include "ui/testing/shown_island_page.h"
 #include "ui/testing/shown_item.h"
 #include "ui/testing/stepped_animation_clock.h"
 #include "ui/testing/test_application.h"
@@ -65,7 +66,10 @@ struct ShownCalculatorPage {
         .type = [](const std::string&) {},
         .readClipboard = [] { return std::optional<std::string>(); },
         .writeClipboard = [](const std::string&) {},
-        .frontApp = [] { return std::optional<CalculatorTarget>(CalculatorTarget{"Mousepad", 0}); },
+        .frontApp =
+            [] {
+                return std::optional<CalculatorTarget>(CalculatorTarget{"Mousepad", 0});
+            },
         .locale = [] { return std::string("en_US"); },
         .now = [this] { return main.now(); },
     }};
@@ -75,15 +79,9 @@ struct ShownCalculatorPage {
     explicit ShownCalculatorPage(const std::string& keys = "12*8= 2+3=") {
         for (const CalculatorKey& key : korvane::testing::calculatorKeys(keys))
             calculator.press(key);
-        const std::string problem = scene.loadFile(
-            "qrc:/qt/qml/Korvane/Island/IslandCalculatorPage.qml", {kPageWidth, kPageHeight},
-            {{"viewModel", QVariantMap{{"calculator", QVariant::fromValue(&page)}}},
-             {"width", kPageWidth},
-             {"height", kPageHeight}});
-        EXPECT_EQ(problem, "");
-        scene.window.show();
-        EXPECT_TRUE(
-            QTest::qWaitForWindowExposed(&scene.window, korvane::testing::kEventDeadlineMs));
+        EXPECT_EQ(korvane::testing::showIslandPage(scene, "IslandCalculatorPage", "calculator",
+                                                   &page, {kPageWidth, kPageHeight}),
+                  "");
     }
 
     QQuickItem* root() const { return scene.root.get(); }
@@ -93,9 +91,7 @@ struct ShownCalculatorPage {
     }
     void click(QQuickItem* item) {
         ASSERT_NE(item, nullptr);
-        QTest::mouseClick(&scene.window, Qt::LeftButton, {},
-                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2))
-                              .toPoint());
+        korvane::testing::clickCentre(scene.window, item);
     }
 };
 
@@ -141,17 +137,25 @@ TEST(IslandCalculatorViewsTest, ThePageStandsAtItsSizesAndMovesOnItsCurves) {
         // The display beside the keypad in its card, 10 apart.
         {"the keypad's card is 430 wide", [&] { return valueOf(keypadCard, "width"); }, 430},
         {"10 points stand between the display and the keypad's card",
-         [&] { return place(keypadCard, shown.root()).left() - place(display, shown.root()).right(); },
+         [&] {
+             return place(keypadCard, shown.root()).left() - place(display, shown.root()).right();
+         },
          10},
         {"the display's card has corners of 18",
          [&] { return valueOf(shownItem(display, "IslandCardBackground"), "radius"); }, 18},
         {"the display holds its toolbar 12 in from its edges",
          [&] { return place(toolbar, display).topLeft(); }, QPointF(12, 12)},
         {"and its toolbar as wide as the display inside those 12",
-         [&] { return place(toolbar, display).width() + 24 - valueOf(display, "width").toDouble(); },
+         [&] {
+             return place(toolbar, display).width() + 24 - valueOf(display, "width").toDouble();
+         },
          0},
         {"the typing border is 1.5 points wide",
-         [&] { return valueOf(typingBorder ? typingBorder->property("border").value<QObject*>() : nullptr, "width"); },
+         [&] {
+             return valueOf(
+                 typingBorder ? typingBorder->property("border").value<QObject*>() : nullptr,
+                 "width");
+         },
          1.5},
         {"with the card's corners", [&] { return valueOf(typingBorder, "radius"); }, 18},
         // The toolbar.
@@ -159,8 +163,7 @@ TEST(IslandCalculatorViewsTest, ThePageStandsAtItsSizesAndMovesOnItsCurves) {
         {"its symbol buttons are 22 wide", [&] { return valueOf(paste, "width"); }, 22},
         {"and 22 high", [&] { return valueOf(paste, "height"); }, 22},
         {"6 points stand between its buttons on the right",
-         [&] { return place(insert, toolbar).left() - place(copy, toolbar).right(); },
-         6},
+         [&] { return place(insert, toolbar).left() - place(copy, toolbar).right(); }, 6},
         {"the typing chip is 22 high", [&] { return valueOf(chip, "height"); }, 22},
         {"the Insert button is 22 high", [&] { return valueOf(insert, "height"); }, 22},
         // The tape, 4 points below the toolbar, and its rows.
@@ -168,7 +171,8 @@ TEST(IslandCalculatorViewsTest, ThePageStandsAtItsSizesAndMovesOnItsCurves) {
          [&] { return place(tapeList, tape).top(); }, 4},
         {"a tape row is 19 high", [&] { return valueOf(row, "height"); }, 19},
         {"with corners of 6",
-         [&] { return valueOf(row ? shownItem(row, "IslandButton") : nullptr, "cornerRadius"); }, 6},
+         [&] { return valueOf(row ? shownItem(row, "IslandButton") : nullptr, "cornerRadius"); },
+         6},
         {"its copy button is 20 wide", [&] { return valueOf(rowCopy, "width"); }, 20},
         {"and 19 high", [&] { return valueOf(rowCopy, "height"); }, 19},
         {"with corners of 5", [&] { return valueOf(rowCopy, "cornerRadius"); }, 5},
@@ -178,7 +182,10 @@ TEST(IslandCalculatorViewsTest, ThePageStandsAtItsSizesAndMovesOnItsCurves) {
         {"shrinking to 0.45 of them before it is cut",
          [&] { return valueOf(entry, "minimumPixelSize"); }, 13},
         {"the preview line is 16 high",
-         [&] { return place(entry, display).bottom() + 16 + 12 - valueOf(display, "height").toDouble(); },
+         [&] {
+             return place(entry, display).bottom() + 16 + 12 -
+                    valueOf(display, "height").toDouble();
+         },
          0},
         // The keypad.
         {"the keypad has 10 points of padding", [&] { return valueOf(keypad, "padding"); }, 10},
@@ -189,10 +196,16 @@ TEST(IslandCalculatorViewsTest, ThePageStandsAtItsSizesAndMovesOnItsCurves) {
         {"every key is 32 high", [&] { return valueOf(shown.named("Equals"), "height"); }, 32},
         {"with corners of 10", [&] { return valueOf(shown.named("Equals"), "cornerRadius"); }, 10},
         {"6 points stand between keys",
-         [&] { return place(shown.named("8"), keypad).left() - place(shown.named("7"), keypad).right(); },
+         [&] {
+             return place(shown.named("8"), keypad).left() -
+                    place(shown.named("7"), keypad).right();
+         },
          6},
         {"and between rows",
-         [&] { return place(shown.named("4"), keypad).top() - place(shown.named("7"), keypad).bottom(); },
+         [&] {
+             return place(shown.named("4"), keypad).top() -
+                    place(shown.named("7"), keypad).bottom();
+         },
          6},
     });
 }
@@ -218,26 +231,29 @@ TEST(IslandCalculatorViewsTest, ItsBorderRowsAndConfirmationMoveOnTheirCurves) {
     korvane::testing::expectItemValues({
         {"the typing border lights to 0.7 over 0.15 s, easing out",
          [&] {
-             return seen(typingBorder, "opacity", [&] { shown.page.startTyping(); },
-                         easedMotion(150, QEasingCurve::OutQuad));
+             return seen(
+                 typingBorder, "opacity", [&] { shown.page.startTyping(); },
+                 easedMotion(150, QEasingCurve::OutQuad));
          },
          easedMotion(150, QEasingCurve::OutQuad)},
         {"it ends at 0.7", [&] { return valueOf(typingBorder, "opacity"); }, 0.7},
         {"a row's copy button fades in over 0.12 s, easing out, as the pointer comes",
          [&] {
-             return seen(rowCopy ? rowCopy->parentItem() : nullptr, "opacity",
-                         [&] {
-                             QTest::mouseMove(&shown.scene.window,
-                                              row->mapToScene(QPointF(row->width() / 2, 9)).toPoint());
-                         },
-                         easedMotion(120, QEasingCurve::OutQuad));
+             return seen(
+                 rowCopy ? rowCopy->parentItem() : nullptr, "opacity",
+                 [&] {
+                     QTest::mouseMove(&shown.scene.window,
+                                      row->mapToScene(QPointF(row->width() / 2, 9)).toPoint());
+                 },
+                 easedMotion(120, QEasingCurve::OutQuad));
          },
          easedMotion(120, QEasingCurve::OutQuad)},
         {"hidden, the confirmation stands at nine tenths of its size",
          [&] { return valueOf(confirmation, "scale"); }, 0.9},
         {"it grows on the spring of 0.2 s as the trash is pressed",
          [&] {
-             return seen(confirmation, "scale", [&] { shown.click(trash); }, springMotion(0.2));
+             return seen(
+                 confirmation, "scale", [&] { shown.click(trash); }, springMotion(0.2));
          },
          springMotion(0.2)},
         {"to its full size", [&] { return valueOf(confirmation, "scale"); }, 1},
@@ -253,8 +269,9 @@ TEST(IslandCalculatorViewsTest, ItsBorderRowsAndConfirmationMoveOnTheirCurves) {
          0},
         {"left 4 s, it fades out on the same spring",
          [&] {
-             return seen(confirmation, "opacity",
-                         [&] { shown.main.advanceBy(std::chrono::seconds(4)); }, springMotion(0.2));
+             return seen(
+                 confirmation, "opacity", [&] { shown.main.advanceBy(std::chrono::seconds(4)); },
+                 springMotion(0.2));
          },
          springMotion(0.2)},
         {"shrinking back to nine tenths", [&] { return valueOf(confirmation, "scale"); }, 0.9},

@@ -21,6 +21,7 @@
 #include "ui/testing/item_values.h"
 #include "ui/testing/observed_motion.h"
 #include "ui/testing/qml_scene.h"
+#include "ui/testing/shown_island_page.h"
 #include "ui/testing/shown_item.h"
 #include "ui/testing/stepped_animation_clock.h"
 #include "ui/testing/test_application.h"
@@ -62,23 +63,15 @@ struct ShownClipboardPage : testing::IslandClipboardRig {
         for (int i = 0; i < 12; ++i)
             clips.push_back(textClip("clip " + std::to_string(i), main.now() - i * 1min));
         setClips(clips);
-        const std::string problem = scene.loadFile(
-            "qrc:/qt/qml/Korvane/Island/IslandClipboardPage.qml", {kPageWidth, kPageHeight},
-            {{"viewModel", QVariantMap{{"clipboard", QVariant::fromValue(&page)}}},
-             {"width", kPageWidth},
-             {"height", kPageHeight}});
-        EXPECT_EQ(problem, "");
-        scene.window.show();
-        EXPECT_TRUE(
-            QTest::qWaitForWindowExposed(&scene.window, korvane::testing::kEventDeadlineMs));
+        EXPECT_EQ(korvane::testing::showIslandPage(scene, "IslandClipboardPage", "clipboard", &page,
+                                                   {kPageWidth, kPageHeight}),
+                  "");
     }
 
     QQuickItem* root() const { return scene.root.get(); }
     void click(QQuickItem* item) {
         ASSERT_NE(item, nullptr);
-        QTest::mouseClick(&scene.window, Qt::LeftButton, {},
-                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2))
-                              .toPoint());
+        korvane::testing::clickCentre(scene.window, item);
     }
 };
 
@@ -112,10 +105,13 @@ TEST(IslandClipboardViewsTest, TheStripAndToolbarStandAtTheirSizesAndMoveOnTheir
     korvane::testing::expectItemValues({
         {"the toolbar is 26 high", [&] { return valueOf(toolbar, "height"); }, 26},
         {"the strip stands 8 below it",
-         [&] { return placeIn(strip, shown.root()).top() - placeIn(toolbar, shown.root()).bottom(); }, 8},
+         [&] {
+             return placeIn(strip, shown.root()).top() - placeIn(toolbar, shown.root()).bottom();
+         },
+         8},
         {"and is 162 high", [&] { return valueOf(strip, "height"); }, 162},
-        {"a compact card is 146 by 77", [&] { return placeIn(cardOf(strip, "clip 0"), strip).size(); },
-         QSizeF(146, 77)},
+        {"a compact card is 146 by 77",
+         [&] { return placeIn(cardOf(strip, "clip 0"), strip).size(); }, QSizeF(146, 77)},
         {"8 from the card beside it",
          [&] {
              return placeIn(cardOf(strip, "clip 2"), strip).left() -
@@ -133,16 +129,20 @@ TEST(IslandClipboardViewsTest, TheStripAndToolbarStandAtTheirSizesAndMoveOnTheir
         {"its page button is 22 across", [&] { return valueOf(older, "width"); }, 22},
         {"it fades in over 0.15 s, easing out, as the pointer comes over the strip",
          [&] {
-             return seen(older, "opacity",
-                         [&] {
-                             QTest::mouseMove(&shown.scene.window,
-                                              strip->mapToScene(QPointF(300, 80)).toPoint());
-                         },
-                         easedMotion(150, QEasingCurve::OutQuad));
+             return seen(
+                 older, "opacity",
+                 [&] {
+                     QTest::mouseMove(&shown.scene.window,
+                                      strip->mapToScene(QPointF(300, 80)).toPoint());
+                 },
+                 easedMotion(150, QEasingCurve::OutQuad));
          },
          easedMotion(150, QEasingCurve::OutQuad)},
         {"a press on it glides the strip on, on the 0.35 s spring",
-         [&] { return seen(grid, "contentX", [&] { shown.click(older); }, springMotion(0.35)); },
+         [&] {
+             return seen(
+                 grid, "contentX", [&] { shown.click(older); }, springMotion(0.35));
+         },
          springMotion(0.35)},
         {"a clip moved to the front slides the cards before it down on the 0.3 s spring",
          [&] {
@@ -152,22 +152,27 @@ TEST(IslandClipboardViewsTest, TheStripAndToolbarStandAtTheirSizesAndMoveOnTheir
              QCoreApplication::processEvents();
              std::vector<Clip> clips = shown.stand.service.history.get().clips;
              std::rotate(clips.begin(), clips.begin() + 2, clips.begin() + 3);
-             return seen(cardOf(strip, "clip 0"), "y", [&] { shown.setClips(clips); },
-                         springMotion(0.3));
+             return seen(
+                 cardOf(strip, "clip 0"), "y", [&] { shown.setClips(clips); }, springMotion(0.3));
          },
          springMotion(0.3)},
         {"the confirmation stands at nine tenths while hidden",
          [&] { return valueOf(confirm, "scale"); }, 0.9},
         {"it grows on the 0.2 s spring as the trash is pressed",
-         [&] { return seen(confirm, "scale", [&] { shown.click(trash); }, springMotion(0.2)); },
+         [&] {
+             return seen(
+                 confirm, "scale", [&] { shown.click(trash); }, springMotion(0.2));
+         },
          springMotion(0.2)},
         {"at its trailing edge", [&] { return valueOf(confirm, "transformOrigin").toInt(); },
          static_cast<int>(QQuickItem::Right)},
         {"and stands at the toolbar's trailing end",
-         [&] { return valueOf(toolbar, "width").toDouble() - placeIn(confirm, toolbar).right(); }, 0},
+         [&] { return valueOf(toolbar, "width").toDouble() - placeIn(confirm, toolbar).right(); },
+         0},
         {"left 4 s, it fades out on the same spring",
          [&] {
-             return seen(confirm, "opacity", [&] { shown.main.advanceBy(4s); }, springMotion(0.2));
+             return seen(
+                 confirm, "opacity", [&] { shown.main.advanceBy(4s); }, springMotion(0.2));
          },
          springMotion(0.2)},
     });

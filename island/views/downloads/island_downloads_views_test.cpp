@@ -26,6 +26,7 @@
 #include "ui/testing/item_values.h"
 #include "ui/testing/observed_motion.h"
 #include "ui/testing/qml_scene.h"
+#include "ui/testing/shown_island_page.h"
 #include "ui/testing/shown_item.h"
 #include "ui/testing/stepped_animation_clock.h"
 #include "ui/testing/test_application.h"
@@ -70,21 +71,15 @@ struct ShownDownloadsPage {
         settings.islandDownloadsEnabled.set(true);
         downloads.folders.set({"/home/ana/Downloads", "/home/ana/Desktop"});
         downloads.hasLooked.set(true);
-        downloads.access.set({{"/home/ana/Downloads", Access::allowed},
-                              {"/home/ana/Desktop", Access::missing}});
+        downloads.access.set(
+            {{"/home/ana/Downloads", Access::allowed}, {"/home/ana/Desktop", Access::missing}});
         std::vector<DownloadItem> items;
         for (int i = 0; i < 8; ++i)
             items.push_back(fileIn("/home/ana/Downloads", "report-" + std::to_string(i) + ".pdf"));
         downloads.items.set(items);
-        const std::string problem = scene.loadFile(
-            "qrc:/qt/qml/Korvane/Island/IslandDownloadsPage.qml", {kPageWidth, kPageHeight},
-            {{"viewModel", QVariantMap{{"downloads", QVariant::fromValue(&page)}}},
-             {"width", kPageWidth},
-             {"height", kPageHeight}});
-        EXPECT_EQ(problem, "");
-        scene.window.show();
-        EXPECT_TRUE(
-            QTest::qWaitForWindowExposed(&scene.window, korvane::testing::kEventDeadlineMs));
+        EXPECT_EQ(korvane::testing::showIslandPage(scene, "IslandDownloadsPage", "downloads", &page,
+                                                   {kPageWidth, kPageHeight}),
+                  "");
     }
 
     QQuickItem* root() const { return scene.root.get(); }
@@ -114,9 +109,11 @@ TEST(IslandDownloadsViewsTest, TheToolbarListAndGridStandAtTheirSizesAndCrossFad
     };
     const auto firstRow = [&] { return list ? shownItem(list, "IslandDownloadRow") : nullptr; };
     const auto named = [](QQuickItem* cell, const char* type, const QString& text) -> QQuickItem* {
-        return cell ? shownItem(cell, type, [&](QQuickItem* item) {
-            return text.isEmpty() || item->property("text").toString() == text;
-        })
+        return cell ? shownItem(cell, type,
+                                [&](QQuickItem* item) {
+                                    return text.isEmpty() ||
+                                           item->property("text").toString() == text;
+                                })
                     : nullptr;
     };
     const auto tilePicture = [&] {
@@ -130,7 +127,10 @@ TEST(IslandDownloadsViewsTest, TheToolbarListAndGridStandAtTheirSizesAndCrossFad
     korvane::testing::expectItemValues({
         {"the toolbar is 26 high", [&] { return valueOf(toolbar, "height"); }, 26},
         {"the main area stands 8 below it",
-         [&] { return placeIn(grid, shown.root()).top() - placeIn(toolbar, shown.root()).bottom(); }, 8},
+         [&] {
+             return placeIn(grid, shown.root()).top() - placeIn(toolbar, shown.root()).bottom();
+         },
+         8},
         {"and is 186 high", [&] { return valueOf(grid, "height"); }, 186},
         {"a folder chip is 22 high", [&] { return valueOf(allFolders, "height"); }, 22},
         {"its name and count stand 5 apart",
@@ -138,7 +138,10 @@ TEST(IslandDownloadsViewsTest, TheToolbarListAndGridStandAtTheirSizesAndCrossFad
         {"and so do a missing folder's warning and name",
          [&] { return gapAfter(desktop ? shownItem(desktop, "QQuickRow") : nullptr, 0); }, 5},
         {"the chips stand 2 apart on their picker",
-         [&] { return placeIn(downloadsChip, toolbar).left() - placeIn(allFolders, toolbar).right(); }, 2},
+         [&] {
+             return placeIn(downloadsChip, toolbar).left() - placeIn(allFolders, toolbar).right();
+         },
+         2},
         {"with corners of 7", [&] { return valueOf(allFolders, "cornerRadius"); }, 7},
         {"a style button is 26 wide", [&] { return valueOf(asIcons, "width"); }, 26},
         {"and 22 high", [&] { return valueOf(asIcons, "height"); }, 22},
@@ -173,7 +176,8 @@ TEST(IslandDownloadsViewsTest, TheToolbarListAndGridStandAtTheirSizesAndCrossFad
          },
          5},
         {"5 in from the tile's sides",
-         [&] { return placeIn(tileName(), tiles().empty() ? nullptr : tiles().front()).left(); }, 5},
+         [&] { return placeIn(tileName(), tiles().empty() ? nullptr : tiles().front()).left(); },
+         5},
         {"the list fades in on the style's 0.2 s spring",
          [&] {
              return korvane::testing::observedMotion(
@@ -184,12 +188,16 @@ TEST(IslandDownloadsViewsTest, TheToolbarListAndGridStandAtTheirSizesAndCrossFad
         {"its picture is 20 across, 8 in from its left, centred on a whole pixel",
          [&] { return placeIn(rowPicture(), firstRow()); }, QRectF(8, 6, 20, 20)},
         {"and its name 9 beyond it",
-         [&] { return placeIn(rowName(), firstRow()).left() - placeIn(rowPicture(), firstRow()).right(); },
+         [&] {
+             return placeIn(rowName(), firstRow()).left() -
+                    placeIn(rowPicture(), firstRow()).right();
+         },
          9},
         {"the grid fades out on the same spring",
          [&] {
              return korvane::testing::observedMotion(
-                 clock, grid, "opacity", [&] { shown.page.setListStyle(false); }, springMotion(0.2));
+                 clock, grid, "opacity", [&] { shown.page.setListStyle(false); },
+                 springMotion(0.2));
          },
          springMotion(0.2)},
     });

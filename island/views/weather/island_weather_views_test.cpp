@@ -23,6 +23,7 @@
 #include "ui/testing/item_values.h"
 #include "ui/testing/observed_motion.h"
 #include "ui/testing/qml_scene.h"
+#include "ui/testing/shown_island_page.h"
 #include "ui/testing/shown_item.h"
 #include "ui/testing/stepped_animation_clock.h"
 #include "ui/testing/test_application.h"
@@ -62,15 +63,9 @@ struct ShownWeatherPage {
     ShownWeatherPage() {
         weather.status.set(WeatherStatus::ready);
         weather.snapshot.set(reading());
-        const std::string problem = scene.loadFile(
-            "qrc:/qt/qml/Korvane/Island/IslandWeatherPage.qml", {kPageWidth, kPageHeight},
-            {{"viewModel", QVariantMap{{"weather", QVariant::fromValue(&page)}}},
-             {"width", kPageWidth},
-             {"height", kPageHeight}});
-        EXPECT_EQ(problem, "");
-        scene.window.show();
-        EXPECT_TRUE(
-            QTest::qWaitForWindowExposed(&scene.window, korvane::testing::kEventDeadlineMs));
+        EXPECT_EQ(korvane::testing::showIslandPage(scene, "IslandWeatherPage", "weather", &page,
+                                                   {kPageWidth, kPageHeight}),
+                  "");
     }
 
     WeatherSnapshot reading() const {
@@ -137,16 +132,20 @@ TEST(IslandWeatherViewsTest, TheCardsStandAtTheirSizesAndTheStripPagesOnItsSprin
     korvane::testing::expectItemValues({
         {"the now card is 214 wide", [&] { return valueOf(cards[0], "width"); }, 214},
         {"10 points stand between the cards",
-         [&] { return placeIn(cards[1], shown.root()).left() - placeIn(cards[0], shown.root()).right(); },
+         [&] {
+             return placeIn(cards[1], shown.root()).left() -
+                    placeIn(cards[0], shown.root()).right();
+         },
          10},
         {"the place's row stands 14 in from the now card's left and 11 below its top",
          [&] { return placeIn(place ? place->parentItem() : nullptr, nowCard).topLeft(); },
          QPointF(14, 11)},
-        {"and is 20 high",
-         [&] { return valueOf(place ? place->parentItem() : nullptr, "height"); }, 20},
+        {"and is 20 high", [&] { return valueOf(place ? place->parentItem() : nullptr, "height"); },
+         20},
         {"the refresh button is 22 across", [&] { return valueOf(refresh, "width"); }, 22},
         {"and stands 14 in from the card's right",
-         [&] { return valueOf(nowCard, "width").toDouble() - placeIn(refresh, nowCard).right(); }, 14},
+         [&] { return valueOf(nowCard, "width").toDouble() - placeIn(refresh, nowCard).right(); },
+         14},
         {"the headline stands 12 in from the forecast card's corner",
          [&] { return placeIn(headline, forecast).topLeft(); }, QPointF(12, 12)},
         {"and is 20 high", [&] { return valueOf(headline, "height"); }, 20},
@@ -164,23 +163,25 @@ TEST(IslandWeatherViewsTest, TheCardsStandAtTheirSizesAndTheStripPagesOnItsSprin
          [&] { return valueOf(strip, "width").toDouble() - placeIn(later, strip).right(); }, 4},
         {"the page button fades in over 0.15 s, easing out, as the pointer comes over the strip",
          [&] {
-             return seen(later, "opacity",
-                         [&] {
-                             QTest::mouseMove(&shown.scene.window,
-                                              strip->mapToScene(QPointF(100, 35)).toPoint());
-                         },
-                         easedMotion(150, QEasingCurve::OutQuad));
+             return seen(
+                 later, "opacity",
+                 [&] {
+                     QTest::mouseMove(&shown.scene.window,
+                                      strip->mapToScene(QPointF(100, 35)).toPoint());
+                 },
+                 easedMotion(150, QEasingCurve::OutQuad));
          },
          easedMotion(150, QEasingCurve::OutQuad)},
         {"a press on it glides the hours on, on the 0.35 s spring",
          [&] {
              QQuickItem* list = strip ? shownItem(strip, "QQuickListView") : nullptr;
-             return seen(list, "contentX",
-                         [&] {
-                             QTest::mouseClick(&shown.scene.window, Qt::LeftButton, {},
-                                               later->mapToScene(QPointF(11, 11)).toPoint());
-                         },
-                         springMotion(0.35));
+             return seen(
+                 list, "contentX",
+                 [&] {
+                     QTest::mouseClick(&shown.scene.window, Qt::LeftButton, {},
+                                       later->mapToScene(QPointF(11, 11)).toPoint());
+                 },
+                 springMotion(0.35));
          },
          springMotion(0.35)},
     });
