@@ -114,16 +114,22 @@ std::string tipWindows() {
     return shown.empty() ? " none" : shown;
 }
 
-// Whether the field's refusal shows: a tip window the user can see, inside its screen.
-bool aTipShowsOnScreen() {
+// Whether the field's refusal shows where the user sees it: a tip window inside its screen, over
+// or beside the field (a text area of a few lines keeps its cursor past its bottom after a long
+// paste, and a tip by that cursor stood far below the field).
+bool aTipShowsBy(QQuickItem* field) {
+    const QRect seen(field->mapToGlobal(QPointF(0, 0)).toPoint(),
+                     field->mapToGlobal(QPointF(field->width(), field->height())).toPoint());
     for (QWindow* window : QGuiApplication::topLevelWindows()) {
         if (!window->isVisible() || (window->flags() & Qt::WindowType_Mask) != Qt::ToolTip)
             continue;
         // The window has room around the card for its drop, which may pass the screen's edge.
         const QRect frame = window->geometry();
         const QRect screen = window->screen() ? window->screen()->geometry() : QRect();
-        if (screen.contains(frame.center()) && frame.top() >= screen.top() - frame.height() / 4 &&
-            frame.bottom() <= screen.bottom() + frame.height() / 4)
+        const bool onScreen = screen.contains(frame.center()) &&
+                              frame.top() >= screen.top() - frame.height() / 4 &&
+                              frame.bottom() <= screen.bottom() + frame.height() / 4;
+        if (onScreen && frame.intersects(seen.adjusted(0, -frame.height(), 0, frame.height())))
             return true;
     }
     return false;
@@ -169,8 +175,8 @@ TEST_F(TextBoundOnTheDesktop, EachWayOfPastingFortyMegabytesTakesWhatFits) {
         EXPECT_TRUE(pt::processEventsUntil([&] { return bound->refused(); }))
             << "nothing refused; the field holds " << item->property("length").toInt();
         EXPECT_EQ(item->property("text").toString(), expected);
-        EXPECT_TRUE(pt::processEventsUntil(aTipShowsOnScreen))
-            << "the refusal is said where nobody sees it; tip windows:" << tipWindows();
+        EXPECT_TRUE(pt::processEventsUntil([&] { return aTipShowsBy(item); }))
+            << "the refusal is said away from the field; tip windows:" << tipWindows();
         ASSERT_TRUE(owner.ready());
     }
 }
