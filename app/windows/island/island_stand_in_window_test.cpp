@@ -87,7 +87,8 @@ TEST(IslandStandInWindowTest, DrawsTheRestingIslandAtItsPlaceOnTheDisplay) {
          281,
          59,
          {{140, 14, 255}, {30, 5, 255}, {250, 5, 255}, {5, 5, 0}, {140, 40, 0}}},
-        // At the bottom edge the resting island draws nothing at all.
+        // At the bottom edge the resting pill, 180 x 32, stands on the window's bottom at the
+        // centre (x 70 to 250), rounded at both ends.
         {"pill at the bottom",
          IslandShapeStyle::pill,
          IslandEdge::bottom,
@@ -96,7 +97,7 @@ TEST(IslandStandInWindowTest, DrawsTheRestingIslandAtItsPlaceOnTheDisplay) {
          442,
          320,
          32,
-         {{160, 16, 0}, {0, 0, 0}, {319, 31, 0}}},
+         {{160, 16, 255}, {74, 16, 255}, {245, 16, 255}, {71, 1, 0}, {60, 16, 0}, {260, 16, 0}}},
     };
     for (const Case& c : cases) {
         IslandDisplay served;

@@ -55,7 +55,6 @@ IslandStandInLook IslandStandInLook::make(const IslandMetrics& metrics,
     look.body = !look.strip ? metrics.closedSize
                 : look.wide ? metrics.wideStripSize()
                             : metrics.compactSize;
-    look.filled = metrics.edge == IslandEdge::top || look.strip.has_value();
     return look;
 }
 

@@ -38,15 +38,13 @@ Size standInRidudWindowSize(const IslandMetrics& metrics);
 struct IslandActivity;
 
 // How a drawn ridud looks at a moment: the compact strip it carries (the island's own strip rule;
-// none at the free position), the body's size and outline for it, and whether it is filled (at
-// the top always, the resting island being a black ridud; at the bottom edge only while it
-// carries a strip).
+// none at the free position), and the body's size and outline for it. With no strip the body is
+// the resting island's shape, at either edge: the drawn ridud stands in for the hidden island.
 struct IslandStandInLook {
     std::optional<IslandStripContent> strip;
     bool wide = false;
     Size body;
     IslandShapeOutline outline;
-    bool filled = false;
 
     bool operator==(const IslandStandInLook&) const = default;
 

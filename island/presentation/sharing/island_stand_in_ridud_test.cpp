@@ -95,19 +95,20 @@ TEST(IslandStandInRidudTest, TheDrawnRidudGrowsWithTheStripItCarriesAndTheWindow
         EXPECT_EQ(look.body, test.body) << test.what;
         EXPECT_DOUBLE_EQ(look.outline.ear, test.ear) << test.what;
         EXPECT_DOUBLE_EQ(look.outline.bottomRadius, test.freeRadius) << test.what;
-        EXPECT_TRUE(look.filled) << test.what;
     }
     EXPECT_EQ(standInRidudWindowSize(metrics), (Size{281, 58.5}));
 }
 
-TEST(IslandStandInRidudTest, AtTheBottomEdgeOnlyAStripIsDrawnAndTheFreePositionCarriesNone) {
+TEST(IslandStandInRidudTest, AtTheBottomEdgeTheRestingShapeStandsInAndTheFreePositionCarriesNone) {
     const IslandMetrics bottom = notchlessMetrics(IslandPosition::bottom);
     IslandActivity timer;
     timer.timer = TimerStanding::running;
-    EXPECT_FALSE(IslandStandInLook::make(bottom, {}, false).filled);
+    const auto resting = IslandStandInLook::make(bottom, {}, false);
+    EXPECT_FALSE(resting.strip);
+    EXPECT_EQ(resting.body, bottom.closedSize);
     const auto carrying = IslandStandInLook::make(bottom, timer, false);
-    EXPECT_TRUE(carrying.filled);
     EXPECT_EQ(carrying.strip, IslandStripContent::timer);
+    EXPECT_EQ(carrying.body, bottom.compactSize);
     EXPECT_FALSE(IslandStandInLook::make(notchlessMetrics(IslandPosition::top), timer, true).strip);
 }
 

@@ -7,8 +7,8 @@ import Korvane.Ui
 // The view inside a drawn-ridud window: the resting island's shape hanging from the window's
 // attached edge, centred, or the compact strip of what runs now inside a wider shape. The window
 // is large enough for every look and stays transparent around the shape; shape and size move on
-// the island's content spring, the strip fades in and out. At the bottom edge the resting island
-// draws nothing. Where no compositor blends the window, it is clipped to the shape.
+// the island's content spring, the strip fades in and out. Where no compositor blends the window,
+// it is clipped to the shape.
 Item {
     id: root
 
@@ -38,7 +38,6 @@ Item {
         height: bodyHeight
         x: (root.width - width) / 2
         y: root.viewModel.attachedAtTop ? 0 : root.height - height
-        visible: root.viewModel.filled
 
         Behavior on bodyWidth {
             enabled: !root.still
@@ -127,8 +126,8 @@ Item {
         ear: frame.ear
         topRadius: frame.attachedRadius
         bottomRadius: frame.freeRadius
-        bodyWidth: root.viewModel.filled ? frame.bodyWidth : 0
-        bodyHeight: root.viewModel.filled ? frame.bodyHeight : 0
+        bodyWidth: frame.bodyWidth
+        bodyHeight: frame.bodyHeight
         flipped: !root.viewModel.attachedAtTop
     }
 }

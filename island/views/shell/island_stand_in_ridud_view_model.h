@@ -56,7 +56,6 @@ class IslandStandInRidudViewModel : public QObject {
     Q_PROPERTY(double ear READ ear NOTIFY lookChanged)
     Q_PROPERTY(double attachedRadius READ attachedRadius NOTIFY lookChanged)
     Q_PROPERTY(double freeRadius READ freeRadius NOTIFY lookChanged)
-    Q_PROPERTY(bool filled READ filled NOTIFY lookChanged)
     Q_PROPERTY(bool stripShown READ stripShown NOTIFY lookChanged)
     Q_PROPERTY(QString stripSymbol READ stripSymbol NOTIFY lookChanged)
     // The strip's own view where the drawn ridud carries one (the song's, a locked keyboard's, a
@@ -157,7 +156,6 @@ public:
     double ear() const { return look_.outline.ear; }
     double attachedRadius() const { return look_.outline.topRadius; }
     double freeRadius() const { return look_.outline.bottomRadius; }
-    bool filled() const { return look_.filled; }
     bool stripShown() const { return look_.strip.has_value(); }
     bool stripRead() const { return stripShown() && !covered_; }
     QString stripSymbol() const;
