@@ -7,7 +7,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 #include <vector>
 
 #include "capture/views/markup_canvas_item.h"
@@ -87,6 +89,64 @@ MarkupCanvas { width: 400; height: 300 }
     qInstallMessageHandler(previous);
     EXPECT_EQ(canvasViewWarnings(), std::vector<std::string>{});
     ASSERT_EQ(session->history().current.items.size(), 1u);
+}
+
+// The in-place field holds the text it edits: the text as the field sets it, in its own font,
+// fits inside the frame the controller measured for it, when it opens on a text and as more is
+// typed, at each weight and at display scales below, at and above one point a pixel.
+TEST_F(MarkupCanvasViewTest, TheTextFieldHoldsItsText) {
+    struct Case {
+        const char* text;
+        MarkupWeight weight;
+        QSize view;  // the canvas's size: the picture of 200 x 100 pixels fits at 0.61, 1 or 1.76
+    };
+    const Case cases[] = {
+        {"Ask Finance", MarkupWeight::regular, {170, 148}},
+        {"Ask Finance", MarkupWeight::bold, {400, 300}},
+        {"WWWWWWWWWWWWWWWWWWWW", MarkupWeight::thin, {248, 148}},
+        {"Revenue grew by 12 percent in the third quarter", MarkupWeight::regular, {170, 148}},
+        {"Revenue grew by 12 percent in the third quarter", MarkupWeight::bold, {400, 300}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        testing::QmlScene scene;
+        ASSERT_EQ(scene.load("import Korvane.Capture\nMarkupCanvas {}\n", c.view,
+                             {{"viewModel", QVariant::fromValue(model.get())}}),
+                  "");
+        scene.root->setSize(c.view);
+        scene.window.show();
+        QQuickItem* field = nullptr;
+        for (QQuickItem* child : scene.root->childItems())
+            if (child->inherits("QQuickTextInput"))
+                field = child;
+        ASSERT_NE(field, nullptr);
+
+        const MarkupItem text{.id = Uuid::random(),
+                              .kind = MarkupText{{10, 20}, c.text},
+                              .style = {MarkupColor::white, c.weight}};
+        session->add(text);
+        session->setTool(MarkupTool::text);
+        model->controller().pointerDown({model->controller().viewPoint({12, 24})});
+        model->controller().pointerUp({model->controller().viewPoint({12, 24})});
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(field->isVisible());
+        ASSERT_TRUE(field->hasActiveFocus());
+
+        const auto expectHeld = [&](const char* when) {
+            SCOPED_TRACE(when);
+            EXPECT_LE(field->property("contentWidth").toDouble(), field->width());
+            EXPECT_LE(field->property("contentHeight").toDouble(), field->height());
+        };
+        expectHeld("as the field opens");
+        const std::string typed = " and more of it";
+        for (const char key : typed)
+            QTest::keyClick(&scene.window, key);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(field->property("text").toString().toStdString(), c.text + typed);
+        expectHeld("after typing");
+        model->cancelText();
+        session->deleteSelection();
+    }
 }
 
 TEST_F(MarkupCanvasViewTest, DrawsTheSurroundThePictureAndTheSelection) {
