@@ -148,10 +148,14 @@ EmojiEnvironment programEmojiEnvironment(const platform::PlatformPorts& ports,
                 const double density = screen ? screen->devicePixelRatio() : 1.0;
                 work.post([&main, density, loaded = std::move(loaded)] {
                     std::shared_ptr<const EmojiCatalog> catalogue = loadProgramEmojiCatalogue();
-                    // The page's first rows are drawn here, not as it opens.
+                    // The page's first rows are drawn here, not as it opens: those of its first
+                    // frame before the catalogue is handed over, the rows its list makes beyond
+                    // sight after, while the main thread takes the catalogue in.
+                    if (catalogue)
+                        drawFirstEmojiCellPictures(*catalogue, density, kEmojiCellsInSight);
+                    main.post([loaded, catalogue] { loaded(catalogue); });
                     if (catalogue)
                         drawFirstEmojiCellPictures(*catalogue, density);
-                    main.post([loaded, catalogue] { loaded(catalogue); });
                 });
             },
         .now = [] { return systemClock().now(); },

@@ -32,6 +32,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -87,13 +88,14 @@ const std::string& application() {
     return problem;
 }
 
-// The program's catalogue with the pictures of the page's first rows, as the program's worker
-// loads it; read once for the run, on the thread that first asks.
+// The program's catalogue with the pictures of the emoji in sight of the page's first frame, as
+// the program's worker loads it before handing it over; read once for the run, on the thread
+// that first asks.
 std::shared_ptr<const EmojiCatalog> programCatalogue() {
     static const std::shared_ptr<const EmojiCatalog> catalogue = [] {
         std::shared_ptr<const EmojiCatalog> made = app::loadProgramEmojiCatalogue();
         if (made)
-            drawFirstEmojiCellPictures(*made, 1.0);
+            drawFirstEmojiCellPictures(*made, 1.0, kEmojiCellsInSight);
         return made;
     }();
     return catalogue;
@@ -110,6 +112,11 @@ struct EmojiPage : testing::IslandEmojiPageStage {
                   QMetaObject::invokeMethod(
                       QCoreApplication::instance(), [loaded, catalogue] { loaded(catalogue); },
                       Qt::QueuedConnection);
+                  // The rows the page's list makes beyond sight, after the catalogue is handed
+                  // over, as the program's worker draws them (once for the run).
+                  static std::once_flag rest;
+                  if (catalogue)
+                      std::call_once(rest, [&] { drawFirstEmojiCellPictures(*catalogue, 1.0); });
               }).detach();
           }),
           search_(search) {

@@ -9,11 +9,11 @@
 
 namespace korvane {
 
-void drawFirstEmojiCellPictures(const EmojiCatalog& catalogue, double devicePixelRatio) {
+void drawFirstEmojiCellPictures(const EmojiCatalog& catalogue, double devicePixelRatio, int count) {
     const QFont font = IslandEmojiLook().cellFont();
-    const std::size_t count =
-        std::min(catalogue.emoji.size(), static_cast<std::size_t>(kFirstEmojiCells));
-    for (std::size_t i = 0; i < count; ++i)
+    const std::size_t drawn =
+        std::min(catalogue.emoji.size(), static_cast<std::size_t>(std::max(count, 0)));
+    for (std::size_t i = 0; i < drawn; ++i)
         (void)ui::EmojiPictures::shared().picture(ui::emojiDrawnText(catalogue.emoji[i].character),
                                                   font, devicePixelRatio);
 }

@@ -1,9 +1,9 @@
 // The Emoji page draws its cells from kept pictures of their emoji: the first time it is made it
 // draws them, the next time it draws none, nor as it fades; and pictures drawn with the catalogue
-// (the page's first cells) leave none to draw as it first opens. A cell drawn as a Text read the
-// font's PNG picture of its emoji again at every layout and every frame. Its grid glides to a
-// chosen category and to the keyboard's selection, each on its spring. Its rows hold as many
-// cells as its width fits, whenever the width comes or changes.
+// (the page's first cells) leave none to draw as it first opens, those in sight none for its first
+// frame. A cell drawn as a Text read the font's PNG picture of its emoji again at every layout and
+// every frame. Its grid glides to a chosen category and to the keyboard's selection, each on its
+// spring. Its rows hold as many cells as its width fits, whenever the width comes or changes.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@
 #include "island/views/emoji/island_emoji_cell_pictures.h"
 #include "island/views/emoji/island_emoji_grid_geometry.h"
 #include "island/views/emoji/testing/island_emoji_page_stage.h"
+#include "island/views/shell/island_incubation_controller.h"
 #include "tools/emoji/emoji_catalog.h"
 #include "ui/motion/spring_object.h"
 #include "ui/testing/qml_scene.h"
@@ -88,6 +89,36 @@ TEST(IslandEmojiPageViewsTest, PicturesDrawnWithTheCatalogueLeaveNoneForTheFirst
     drawFirstEmojiCellPictures(*catalogue, 1.0);
     EmojiPage page(catalogue);
     EXPECT_EQ(picturesDrawnShowing(page), 0);
+}
+
+// The program hands the page its catalogue once the pictures in sight are drawn, and draws those
+// of the rows beyond sight after: the page's first frame, at its width, draws none of its own.
+TEST(IslandEmojiPageViewsTest, ThePicturesInSightLeaveNoneForTheFirstFrame) {
+    ui::testing::testApplication();
+    // More than the first category's rows, names no other view of these tests draws.
+    std::vector<std::string> names;
+    for (int i = 0; i < kFirstEmojiCells + 40; ++i)
+        names.push_back("s" + std::to_string(i));
+    const std::shared_ptr<const EmojiCatalog> catalogue =
+        catalogueOf(names, EmojiCategory::smileysAndPeople);
+    drawFirstEmojiCellPictures(*catalogue, 1.0, kEmojiCellsInSight);
+    EmojiPage page(catalogue);
+    page.page.setGridWidth(784);
+    const int before = ui::EmojiPictures::shared().drawn();
+    testing::QmlScene scene;
+    // As in the island's engine, the list makes its rows beyond sight between frames.
+    scene.engine.setIncubationController(new IslandIncubationController(&scene.engine));
+    ASSERT_EQ(scene.loadFile(
+                  "qrc:/qt/qml/Korvane/Island/IslandEmojiPage.qml", {784, 230},
+                  {{"viewModel", QVariantMap{{"emoji", QVariant::fromValue<QObject*>(&page.page)}}},
+                   {"width", 784},
+                   {"height", 230}}),
+              "");
+    scene.window.show();
+    (void)scene.window.grabWindow();
+    // The header and four whole rows of 23 cells in sight at least.
+    EXPECT_GE(testing::shownItems(scene.root.get(), "korvane::EmojiGlyphItem").size(), 4u * 23u);
+    EXPECT_EQ(ui::EmojiPictures::shared().drawn() - before, 0);
 }
 
 // A category chosen glides the grid to its top on a spring of 0.3 s; the keyboard's selection
