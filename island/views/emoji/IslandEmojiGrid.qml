@@ -18,15 +18,68 @@ Item {
     // The spring of the glide under way.
     property Spring glideSpring: ThemeMotion.emojiCategorySpring
 
-    function glideTo(y, spring) {
+    // The offsets the model speaks in: each row's top in the whole grid, its headers and rows one
+    // after the other. The list places the rows it has not made yet by their average height (a
+    // header is 22, a row of cells 34), so after a long move its rows stand where they would not:
+    // a place in the grid is read from the row in sight and where it stands, not from contentY.
+    readonly property var rowTops: {
+        const tops = []
+        let top = 0
+        for (const row of (grid.emoji ? grid.emoji.rows : [])) {
+            tops.push(top)
+            top += row.height
+        }
+        tops.push(top)
+        return tops
+    }
+    // The glide's target in the grid, which it is brought to when the glide ends and kept at
+    // while the list places the rows it has just made (until the user scrolls or new rows come).
+    property real glideTarget: 0
+    property bool holdsGlideTarget: false
+    // The glide under way and the content's place at its end, which tells that it has ended.
+    property bool gliding: false
+    property real glideEnd: 0
+    // Where the hold last put the content: a move from elsewhere (a wheel, a drag) ends the hold.
+    property real heldContentY: 0
+
+    // The grid's offset at the list's top edge.
+    function offsetInGrid() {
+        const index = list.indexAt(0, list.contentY)
+        const row = index >= 0 ? list.itemAtIndex(index) : null
+        if (!row || index >= grid.rowTops.length)
+            return list.contentY - list.originY
+        return grid.rowTops[index] + list.contentY - row.y
+    }
+    // Where the list's content stands for `offset` of the grid, from where it stands now.
+    function contentYFor(offset) {
+        return list.contentY + offset - offsetInGrid()
+    }
+    function glideTo(offset, spring) {
+        const last = grid.rowTops[grid.rowTops.length - 1] ?? 0
+        grid.glideTarget = Math.max(0, Math.min(offset, last - list.height))
         grid.glideSpring = spring
+        grid.holdsGlideTarget = false
+        grid.glideEnd = contentYFor(grid.glideTarget)
+        grid.gliding = true
         glide.enabled = true
-        list.contentY = y
+        list.contentY = grid.glideEnd
         glide.enabled = false
+    }
+    // A glide that crossed rows the list had not made ends where the list's own estimate put
+    // it; the rows it made on the way now say how far off that was.
+    function settleGlide() {
+        if (!grid.holdsGlideTarget)
+            return
+        const off = grid.glideTarget - offsetInGrid()
+        grid.heldContentY = list.contentY + (Math.abs(off) >= 0.5 ? off : 0)
+        if (Math.abs(off) >= 0.5)
+            list.contentY = grid.heldContentY
     }
     // Moves the content at once; the glide's behaviour is off but while a glide starts, so the
     // write also ends a glide under way.
     function jumpTo(y) {
+        grid.gliding = false
+        grid.holdsGlideTarget = false
         list.contentY = y
     }
 
@@ -38,7 +91,7 @@ Item {
 
         function onScrollRequested(offset, kind) {
             if (grid.scrolls)
-                grid.glideTo(Math.max(0, Math.min(offset, list.contentHeight - list.height)),
+                grid.glideTo(offset,
                              kind === IslandEmojiPageModel.ToSection
                              ? ThemeMotion.emojiCategorySpring : ThemeMotion.emojiSelectionSpring)
         }
@@ -75,9 +128,23 @@ Item {
         interactive: grid.scrolls
         boundsBehavior: Flickable.StopAtBounds
         model: grid.emoji ? grid.emoji.rows : []
-        onContentYChanged: if (grid.emoji && grid.scrolls) grid.emoji.scrolled(contentY)
+        onContentYChanged: {
+            if (grid.gliding && Math.abs(list.contentY - grid.glideEnd) < 0.01) {
+                grid.gliding = false
+                grid.heldContentY = list.contentY
+                grid.holdsGlideTarget = true
+                grid.settleGlide()
+            } else if (grid.holdsGlideTarget
+                       && Math.abs(list.contentY - grid.heldContentY) >= 0.5) {
+                grid.holdsGlideTarget = false
+            }
+            if (grid.emoji && grid.scrolls)
+                grid.emoji.scrolled(grid.offsetInGrid())
+        }
         // The user's own scrolling takes over from a glide.
         onMovementStarted: grid.jumpTo(list.contentY)
+        // The list placing rows it has made anew moves its content's origin.
+        onOriginYChanged: grid.settleGlide()
 
         Behavior on contentY {
             id: glide

@@ -217,6 +217,76 @@ TEST(IslandEmojiPageViewsTest, TheGridGlidesToACategoryAndToTheSelectionOnTheirS
     EXPECT_DOUBLE_EQ(contentY(), 0);
 }
 
+// A glide across rows the list has not made yet (a catalogue of the program's size, to its last
+// category) ends with that category's header at the list's top: the list places rows it has not
+// made by their average height, headers and rows being of two heights, and the grid stood a row
+// short of the category with its header pinned over the row above.
+TEST(IslandEmojiPageViewsTest, AGlideAcrossRowsNotMadeYetEndsAtTheCategory) {
+    ui::testing::testApplication();
+    testing::SteppedAnimationClock clock;
+    std::vector<Emoji> emoji;
+    std::vector<EmojiSearch::Entry> entries;
+    const EmojiCategory categories[] = {
+        EmojiCategory::smileysAndPeople, EmojiCategory::animalsAndNature,
+        EmojiCategory::foodAndDrink,     EmojiCategory::activity,
+        EmojiCategory::travelAndPlaces,  EmojiCategory::objects,
+        EmojiCategory::symbols,          EmojiCategory::flags};
+    // Sizes of the program's catalogue, names no other view of these tests draws.
+    const int sizes[] = {470, 150, 130, 85, 215, 260, 225, 260};
+    for (std::size_t c = 0; c < std::size(categories); ++c)
+        for (int i = 0; i < sizes[c]; ++i) {
+            const std::string character = "l" + std::to_string(c) + "-" + std::to_string(i);
+            emoji.push_back({character, categories[c], std::nullopt});
+            entries.emplace_back(character, std::vector<EmojiWords>{{character, {}}});
+        }
+    const auto catalogue =
+        std::make_shared<const EmojiCatalog>(std::move(emoji), std::move(entries));
+    testing::IslandEmojiPageStage page(
+        [catalogue](std::function<void(std::shared_ptr<const EmojiCatalog>)> loaded) {
+            loaded(catalogue);
+        });
+    page.page.setGridWidth(784);
+    page.page.appeared();
+    testing::QmlScene scene;
+    ASSERT_EQ(scene.loadFile(
+                  "qrc:/qt/qml/Korvane/Island/IslandEmojiPage.qml", {784, 230},
+                  {{"viewModel", QVariantMap{{"emoji", QVariant::fromValue<QObject*>(&page.page)}}},
+                   {"width", 784},
+                   {"height", 230}}),
+              "");
+    scene.window.show();
+    (void)scene.window.grabWindow();
+    QQuickItem* list = testing::shownItem(scene.root.get(), "QQuickListView");
+    ASSERT_NE(list, nullptr);
+    // The row the list shows at its top edge, as the list itself has placed it.
+    const auto rowAtTop = [list]() -> QVariantMap {
+        int index = -1;
+        QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, index), Q_ARG(qreal, 0),
+                                  Q_ARG(qreal, list->property("contentY").toDouble() + 1));
+        QQuickItem* row = nullptr;
+        if (index >= 0)
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row),
+                                      Q_ARG(int, index));
+        return row ? row->property("modelData").toMap() : QVariantMap();
+    };
+    const struct {
+        EmojiCategory category;
+        const char* title;
+    } glides[] = {{EmojiCategory::symbols, "Symbols"},
+                  {EmojiCategory::travelAndPlaces, "Travel & Places"},
+                  {EmojiCategory::objects, "Objects"}};
+    for (const auto& glide : glides) {
+        SCOPED_TRACE(glide.title);
+        page.page.showCategory(static_cast<int>(glide.category));
+        ASSERT_TRUE(clock.waitForMotion());
+        clock.run(1000);
+        (void)scene.window.grabWindow();
+        const QVariantMap top = rowAtTop();
+        EXPECT_TRUE(top.value("header").toBool()) << "a row of cells stands at the top";
+        EXPECT_EQ(top.value("title").toString(), QString::fromUtf8(glide.title));
+    }
+}
+
 // The cells in each row the page's grid shows now.
 std::vector<int> cellsPerShownRow(testing::QmlScene& scene) {
     (void)scene.window.grabWindow();
@@ -225,8 +295,7 @@ std::vector<int> cellsPerShownRow(testing::QmlScene& scene) {
     if (!grid)
         return cells;
     for (QQuickItem* row : korvane::testing::shownItems(grid, "QQuickRow"))
-        cells.push_back(static_cast<int>(
-            korvane::testing::shownItems(row, "IslandButton").size()));
+        cells.push_back(static_cast<int>(korvane::testing::shownItems(row, "IslandButton").size()));
     return cells;
 }
 
