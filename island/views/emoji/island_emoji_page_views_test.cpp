@@ -43,6 +43,30 @@ std::shared_ptr<const EmojiCatalog> catalogueOf(const std::vector<std::string>& 
     return std::make_shared<const EmojiCatalog>(std::move(emoji), std::move(entries));
 }
 
+// Categories of the given sizes one after the other, of emoji named `prefix` and their place:
+// names no other view of these tests draws.
+std::shared_ptr<const EmojiCatalog> catalogueOf(
+    const std::vector<std::pair<EmojiCategory, int>>& categories, const std::string& prefix) {
+    std::vector<Emoji> emoji;
+    std::vector<EmojiSearch::Entry> entries;
+    for (const auto& [category, size] : categories)
+        for (int i = 0; i < size; ++i) {
+            const std::string character = prefix + std::to_string(emoji.size());
+            emoji.push_back({character, category, std::nullopt});
+            entries.emplace_back(character, std::vector<EmojiWords>{{character, {}}});
+        }
+    return std::make_shared<const EmojiCatalog>(std::move(emoji), std::move(entries));
+}
+
+// The page's view over `page` in `scene`, at the island's width; what kept it from being made.
+std::string loadPage(testing::QmlScene& scene, IslandEmojiPageModel& page) {
+    return scene.loadFile(
+        "qrc:/qt/qml/Korvane/Island/IslandEmojiPage.qml", {784, 230},
+        {{"viewModel", QVariantMap{{"emoji", QVariant::fromValue<QObject*>(&page)}}},
+         {"width", 784},
+         {"height", 230}});
+}
+
 // The picker over `catalogue` with its page model, as the island's content keeps them.
 struct EmojiPage : testing::IslandEmojiPageStage {
     explicit EmojiPage(std::shared_ptr<const EmojiCatalog> catalogue)
@@ -58,12 +82,7 @@ struct EmojiPage : testing::IslandEmojiPageStage {
 int picturesDrawnShowing(EmojiPage& page) {
     const int before = ui::EmojiPictures::shared().drawn();
     testing::QmlScene scene;
-    EXPECT_EQ(scene.loadFile(
-                  "qrc:/qt/qml/Korvane/Island/IslandEmojiPage.qml", {784, 230},
-                  {{"viewModel", QVariantMap{{"emoji", QVariant::fromValue<QObject*>(&page.page)}}},
-                   {"width", 784},
-                   {"height", 230}}),
-              "");
+    EXPECT_EQ(loadPage(scene, page.page), "");
     if (!scene.root)
         return -1;
     scene.window.show();
@@ -108,12 +127,7 @@ TEST(IslandEmojiPageViewsTest, ThePicturesInSightLeaveNoneForTheFirstFrame) {
     testing::QmlScene scene;
     // As in the island's engine, the list makes its rows beyond sight between frames.
     scene.engine.setIncubationController(new IslandIncubationController(&scene.engine));
-    ASSERT_EQ(scene.loadFile(
-                  "qrc:/qt/qml/Korvane/Island/IslandEmojiPage.qml", {784, 230},
-                  {{"viewModel", QVariantMap{{"emoji", QVariant::fromValue<QObject*>(&page.page)}}},
-                   {"width", 784},
-                   {"height", 230}}),
-              "");
+    ASSERT_EQ(loadPage(scene, page.page), "");
     scene.window.show();
     (void)scene.window.grabWindow();
     // The header and four whole rows of 23 cells in sight at least.
@@ -127,35 +141,15 @@ TEST(IslandEmojiPageViewsTest, ThePicturesInSightLeaveNoneForTheFirstFrame) {
 TEST(IslandEmojiPageViewsTest, TheGridGlidesToACategoryAndToTheSelectionOnTheirSprings) {
     ui::testing::testApplication();
     testing::SteppedAnimationClock clock;
-    // Three categories of 120 each, names no other view of these tests draws.
-    std::vector<Emoji> emoji;
-    std::vector<EmojiSearch::Entry> entries;
-    for (int i = 0; i < 360; ++i) {
-        const std::string character = "g" + std::to_string(i);
-        emoji.push_back({character,
-                         i < 120   ? EmojiCategory::smileysAndPeople
-                         : i < 240 ? EmojiCategory::animalsAndNature
-                                   : EmojiCategory::foodAndDrink,
-                         std::nullopt});
-        entries.emplace_back(character, std::vector<EmojiWords>{{character, {}}});
-    }
-    const auto catalogue =
-        std::make_shared<const EmojiCatalog>(std::move(emoji), std::move(entries));
-    testing::IslandEmojiPageStage page(
-        [catalogue](std::function<void(std::shared_ptr<const EmojiCatalog>)> loaded) {
-            loaded(catalogue);
-        });
-    // The grid's 23 columns, known before the catalogue loads: the rows are laid out for the
-    // columns known when the sections last changed.
+    // Three categories of 120 each.
+    EmojiPage page(catalogueOf({{EmojiCategory::smileysAndPeople, 120},
+                                {EmojiCategory::animalsAndNature, 120},
+                                {EmojiCategory::foodAndDrink, 120}},
+                               "g"));
+    // The grid's 23 columns: the rows are laid out again for them.
     page.page.setGridWidth(784);
-    page.page.appeared();
     testing::QmlScene scene;
-    ASSERT_EQ(scene.loadFile(
-                  "qrc:/qt/qml/Korvane/Island/IslandEmojiPage.qml", {784, 230},
-                  {{"viewModel", QVariantMap{{"emoji", QVariant::fromValue<QObject*>(&page.page)}}},
-                   {"width", 784},
-                   {"height", 230}}),
-              "");
+    ASSERT_EQ(loadPage(scene, page.page), "");
     scene.window.show();
     (void)scene.window.grabWindow();
     QQuickItem* list = testing::shownItem(scene.root.get(), "QQuickListView");
@@ -224,36 +218,19 @@ TEST(IslandEmojiPageViewsTest, TheGridGlidesToACategoryAndToTheSelectionOnTheirS
 TEST(IslandEmojiPageViewsTest, AGlideAcrossRowsNotMadeYetEndsAtTheCategory) {
     ui::testing::testApplication();
     testing::SteppedAnimationClock clock;
-    std::vector<Emoji> emoji;
-    std::vector<EmojiSearch::Entry> entries;
-    const EmojiCategory categories[] = {
-        EmojiCategory::smileysAndPeople, EmojiCategory::animalsAndNature,
-        EmojiCategory::foodAndDrink,     EmojiCategory::activity,
-        EmojiCategory::travelAndPlaces,  EmojiCategory::objects,
-        EmojiCategory::symbols,          EmojiCategory::flags};
-    // Sizes of the program's catalogue, names no other view of these tests draws.
-    const int sizes[] = {470, 150, 130, 85, 215, 260, 225, 260};
-    for (std::size_t c = 0; c < std::size(categories); ++c)
-        for (int i = 0; i < sizes[c]; ++i) {
-            const std::string character = "l" + std::to_string(c) + "-" + std::to_string(i);
-            emoji.push_back({character, categories[c], std::nullopt});
-            entries.emplace_back(character, std::vector<EmojiWords>{{character, {}}});
-        }
-    const auto catalogue =
-        std::make_shared<const EmojiCatalog>(std::move(emoji), std::move(entries));
-    testing::IslandEmojiPageStage page(
-        [catalogue](std::function<void(std::shared_ptr<const EmojiCatalog>)> loaded) {
-            loaded(catalogue);
-        });
+    // Sizes of the program's catalogue.
+    EmojiPage page(catalogueOf({{EmojiCategory::smileysAndPeople, 470},
+                                {EmojiCategory::animalsAndNature, 150},
+                                {EmojiCategory::foodAndDrink, 130},
+                                {EmojiCategory::activity, 85},
+                                {EmojiCategory::travelAndPlaces, 215},
+                                {EmojiCategory::objects, 260},
+                                {EmojiCategory::symbols, 225},
+                                {EmojiCategory::flags, 260}},
+                               "l"));
     page.page.setGridWidth(784);
-    page.page.appeared();
     testing::QmlScene scene;
-    ASSERT_EQ(scene.loadFile(
-                  "qrc:/qt/qml/Korvane/Island/IslandEmojiPage.qml", {784, 230},
-                  {{"viewModel", QVariantMap{{"emoji", QVariant::fromValue<QObject*>(&page.page)}}},
-                   {"width", 784},
-                   {"height", 230}}),
-              "");
+    ASSERT_EQ(loadPage(scene, page.page), "");
     scene.window.show();
     (void)scene.window.grabWindow();
     QQuickItem* list = testing::shownItem(scene.root.get(), "QQuickListView");
@@ -307,12 +284,7 @@ TEST(IslandEmojiPageViewsTest, TheRowsHoldWhatTheWidthFitsWheneverTheWidthChange
     // The catalogue is read as the page appears, before the page is laid out at any width.
     EmojiPage page(catalogueOf(animals, EmojiCategory::animalsAndNature));
     testing::QmlScene scene;
-    ASSERT_EQ(scene.loadFile(
-                  "qrc:/qt/qml/Korvane/Island/IslandEmojiPage.qml", {784, 230},
-                  {{"viewModel", QVariantMap{{"emoji", QVariant::fromValue<QObject*>(&page.page)}}},
-                   {"width", 784},
-                   {"height", 230}}),
-              "");
+    ASSERT_EQ(loadPage(scene, page.page), "");
     scene.window.show();
     for (const double width : {784.0, 340.0, 500.0}) {
         scene.root->setWidth(width);
