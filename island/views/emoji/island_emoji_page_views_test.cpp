@@ -78,6 +78,17 @@ struct EmojiPage : testing::IslandEmojiPageStage {
     }
 };
 
+// The page's view over `page` shown at the island's width, its grid's 23 columns laid out and
+// drawn once; the grid's list, none when the view was not made.
+QQuickItem* shownGridList(testing::QmlScene& scene, EmojiPage& page) {
+    page.page.setGridWidth(784);
+    if (loadPage(scene, page.page) != "")
+        return nullptr;
+    scene.window.show();
+    (void)scene.window.grabWindow();
+    return testing::shownItem(scene.root.get(), "QQuickListView");
+}
+
 // The page made over `page` and drawn, then drawn again half faded; the pictures drawn meanwhile.
 int picturesDrawnShowing(EmojiPage& page) {
     const int before = ui::EmojiPictures::shared().drawn();
@@ -146,13 +157,8 @@ TEST(IslandEmojiPageViewsTest, TheGridGlidesToACategoryAndToTheSelectionOnTheirS
                                 {EmojiCategory::animalsAndNature, 120},
                                 {EmojiCategory::foodAndDrink, 120}},
                                "g"));
-    // The grid's 23 columns: the rows are laid out again for them.
-    page.page.setGridWidth(784);
     testing::QmlScene scene;
-    ASSERT_EQ(loadPage(scene, page.page), "");
-    scene.window.show();
-    (void)scene.window.grabWindow();
-    QQuickItem* list = testing::shownItem(scene.root.get(), "QQuickListView");
+    QQuickItem* list = shownGridList(scene, page);
     ASSERT_NE(list, nullptr);
     QQuickItem* grid = testing::shownItem(scene.root.get(), "IslandEmojiGrid");
     ASSERT_NE(grid, nullptr);
@@ -228,12 +234,8 @@ TEST(IslandEmojiPageViewsTest, AGlideAcrossRowsNotMadeYetEndsAtTheCategory) {
                                 {EmojiCategory::symbols, 225},
                                 {EmojiCategory::flags, 260}},
                                "l"));
-    page.page.setGridWidth(784);
     testing::QmlScene scene;
-    ASSERT_EQ(loadPage(scene, page.page), "");
-    scene.window.show();
-    (void)scene.window.grabWindow();
-    QQuickItem* list = testing::shownItem(scene.root.get(), "QQuickListView");
+    QQuickItem* list = shownGridList(scene, page);
     ASSERT_NE(list, nullptr);
     // The row the list shows at its top edge, as the list itself has placed it.
     const auto rowAtTop = [list]() -> QVariantMap {
