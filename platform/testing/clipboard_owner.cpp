@@ -1,8 +1,9 @@
 // clipboard_owner: another application that copies something, for clipboard tests. Its arguments
 // are "<MIME type>=<file>" pairs: it puts each file's bytes on the display's clipboard under its
 // type, in the order given, says "ready" on standard output, and serves the clipboard until it
-// loses it or its standard input closes (the test is done with it, or gone). A first argument "--selection" puts the same on the
-// primary selection too, as an application does for text the user selects.
+// loses it or its standard input closes (the test is done with it, or gone). A first argument
+// "--selection" puts the same on the primary selection too, as an application does for text the
+// user selects.
 //
 // A line "claim" on standard input claims the clipboard again, stamped with a server time later
 // than the moment the line arrived, and answers "claimed": a claim the test's own program has not

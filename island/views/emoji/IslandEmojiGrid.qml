@@ -71,9 +71,10 @@ Item {
         if (!grid.holdsGlideTarget)
             return
         const off = grid.glideTarget - offsetInGrid()
-        grid.heldContentY = list.contentY + (Math.abs(off) >= 0.5 ? off : 0)
-        if (Math.abs(off) >= 0.5)
-            list.contentY = grid.heldContentY
+        if (Math.abs(off) < 0.5)
+            return
+        grid.heldContentY = list.contentY + off
+        list.contentY = grid.heldContentY
     }
     // Moves the content at once; the glide's behaviour is off but while a glide starts, so the
     // write also ends a glide under way.
