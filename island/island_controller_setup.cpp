@@ -158,11 +158,12 @@ void IslandController::followSettingsAndTools() {
             keepAwake.update();
         },
         true));
+    // The drawn riduds take their size and outline from the shape, so they are built again
+    // whether or not the displays changed with it.
     cancellables_.push_back(followChanges(settings.islandShape, [this](IslandShapeStyle) {
-        if (components_->engine.refreshDisplays()) {
-            components_->screenSharing.rebuildRidudWindows();
-            components_->reactions.updateRidudCarries();
-        }
+        components_->engine.refreshDisplays();
+        components_->screenSharing.rebuildRidudWindows();
+        components_->reactions.updateRidudCarries();
         components_->engine.relayout();
     }));
     cancellables_.push_back(followChanges(settings.islandPosition, [this](IslandPosition) {

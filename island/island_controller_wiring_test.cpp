@@ -286,6 +286,24 @@ TEST_F(IslandControllerWiringTest, TheIslandCarriesTheDictationWhereItHasARidud)
     }
 }
 
+// At the bottom edge the drawn ridud stands in for the resting island: a change of the shape
+// builds it again in the new shape, though the displays stay as they were.
+TEST_F(IslandControllerWiringTest, TheDrawnRidudAtTheBottomEdgeTakesANewShape) {
+    makesStandIns = true;
+    screens.setScreens({{{0, 0, 1920, 1080}, {0, 25, 1920, 1055}}});
+    settings.islandPosition.set(IslandPosition::bottom);
+    settings.islandShape.set(IslandShapeStyle::ridud);
+    setUpController();
+    ASSERT_FALSE(standInsMade.empty());
+    EXPECT_EQ(standInsMade.back().style, IslandShapeStyle::ridud);
+    for (const IslandShapeStyle shape : {IslandShapeStyle::pill, IslandShapeStyle::ridud}) {
+        const std::size_t before = standInsMade.size();
+        settings.islandShape.set(shape);
+        ASSERT_GT(standInsMade.size(), before) << "the drawn ridud was not built again";
+        EXPECT_EQ(standInsMade.back().style, shape);
+    }
+}
+
 TEST_F(IslandControllerWiringTest, AFinishedTimerPeeksUnlessStaleOrFree) {
     setUpController();
     ASSERT_TRUE(timer.onFinished);

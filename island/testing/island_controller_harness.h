@@ -6,6 +6,7 @@
 // maker for controllers over them that counts the panels it builds. Test code only; main thread.
 
 #include <memory>
+#include <vector>
 
 #include "assistant/sessions/assistant_session_store.h"
 #include "assistant/testing/temporary_session_store.h"
@@ -45,7 +46,7 @@ struct IslandControllerHarness : IslandServiceSims {
             .notifications = notifications,
             .observeDictation = [this] { ++dictationObserved; },
             .makePanel = makePanel,
-            .makeStandIn = {},
+            .makeStandIn = makesStandIns ? makeStandIn : nullptr,
             .dictationControl = {},
             .shortcutReady = &shortcutReady,
             .translationCard = {},
@@ -80,6 +81,18 @@ struct IslandControllerHarness : IslandServiceSims {
         ++panelsMade;
         panelActions = std::move(actions);
         return std::make_unique<platform::IslandPanelWindowSim>(model.metrics.get().windowFrame);
+    };
+    // Whether controllers made from now on build drawn-ridud windows, and the metrics of each
+    // one built.
+    bool makesStandIns = false;
+    std::vector<IslandMetrics> standInsMade;
+    std::function<std::unique_ptr<platform::IslandPanelWindow>(const IslandDisplay&,
+                                                               const IslandMetrics&)>
+        makeStandIn =
+            [this](const IslandDisplay&,
+                   const IslandMetrics& metrics) -> std::unique_ptr<platform::IslandPanelWindow> {
+        standInsMade.push_back(metrics);
+        return std::make_unique<platform::IslandPanelWindowSim>();
     };
     DictationIndicator dictation{harness.mainQueue};
     AppNotificationService appNotifications{harness.mainQueue, workspace};
