@@ -235,18 +235,25 @@ TEST(IslandEmojiPageViewsTest, AGlideAcrossRowsNotMadeYetEndsAtTheCategory) {
                                 {EmojiCategory::flags, 260}},
                                "l"));
     testing::QmlScene scene;
+    // As in the island's engine, the list makes the rows it comes to between frames.
+    auto* incubation = new IslandIncubationController(&scene.engine);
+    scene.engine.setIncubationController(incubation);
     QQuickItem* list = shownGridList(scene, page);
     ASSERT_NE(list, nullptr);
-    // The row the list shows at its top edge, as the list itself has placed it.
-    const auto rowAtTop = [list]() -> QVariantMap {
+    // The row the list shows at its top edge, as the list itself has placed it, with how far its
+    // top stands below that edge.
+    const auto rowAtTop = [list]() -> std::pair<QVariantMap, double> {
+        const double top = list->property("contentY").toDouble();
         int index = -1;
         QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, index), Q_ARG(qreal, 0),
-                                  Q_ARG(qreal, list->property("contentY").toDouble() + 1));
+                                  Q_ARG(qreal, top + 1));
         QQuickItem* row = nullptr;
         if (index >= 0)
             QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row),
                                       Q_ARG(int, index));
-        return row ? row->property("modelData").toMap() : QVariantMap();
+        if (!row)
+            return {};
+        return {row->property("modelData").toMap(), row->y() - top};
     };
     const struct {
         EmojiCategory category;
@@ -260,9 +267,13 @@ TEST(IslandEmojiPageViewsTest, AGlideAcrossRowsNotMadeYetEndsAtTheCategory) {
         ASSERT_TRUE(clock.waitForMotion());
         clock.run(1000);
         (void)scene.window.grabWindow();
-        const QVariantMap top = rowAtTop();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return incubation->incubatingObjectCount() == 0; },
+                                    testing::kEventDeadlineMs));
+        (void)scene.window.grabWindow();
+        const auto [top, below] = rowAtTop();
         EXPECT_TRUE(top.value("header").toBool()) << "a row of cells stands at the top";
         EXPECT_EQ(top.value("title").toString(), QString::fromUtf8(glide.title));
+        EXPECT_DOUBLE_EQ(below, 0) << "the category's header stands off the list's top";
     }
 }
 
