@@ -189,12 +189,11 @@ void CalculatorKeyboardX11::dropGrabsGivenBack() {
     }
 }
 
-CalculatorKeyPress CalculatorKeyboardX11::pressOf(const XEvent& event) {
+CalculatorKeyPress CalculatorKeyboardX11::pressOf(const XEvent& event, X11KeySym keysym) {
     const XKeyEvent& key = event.xkey;
     CalculatorKeyPress press;
     std::tie(press.characters, press.charactersIgnoringModifiers) =
         keymap_->characters(key.keycode, key.state);
-    const X11KeySym keysym = keysymOfKey(connection_->display(), static_cast<int>(key.keycode));
     // A key without a place on the ANSI keyboard gets a code no tool reads.
     press.keyCode = static_cast<std::uint16_t>(canonicalKeyCode(keysym).value_or(kUnplacedKey));
     press.command = key.state & ControlMask;
@@ -232,7 +231,7 @@ void CalculatorKeyboardX11::handleCore(XEvent& event) {
         return;
     }
     // Modifier keys are no keys of the tool's: they pass, and the server keeps their state.
-    const X11KeySym keysym = keysymOfKey(display, static_cast<int>(keycode));
+    const X11KeySym keysym = X11KeyboardMap::read(display).keysymOf(static_cast<int>(keycode));
     if (IsModifierKey(keysym) || modifierKey(keysym)) {
         if (grab_ == Grab::keys)
             XAllowEvents(display, ReplayKeyboard, CurrentTime);
@@ -242,7 +241,7 @@ void CalculatorKeyboardX11::handleCore(XEvent& event) {
     }
     // A copy: the handler may release the keyboard, or take it for another, while it runs.
     const KeyHandler handler = handler_;
-    const bool consumed = handler && handler(pressOf(event));
+    const bool consumed = handler && handler(pressOf(event, keysym));
     if (consumed) {
         taken_.insert(keycode);
         down_.insert(keycode);

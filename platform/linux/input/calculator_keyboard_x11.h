@@ -23,6 +23,7 @@
 
 #include "core/observable.h"
 #include "platform/input/calculator_keyboard_capturing.h"
+#include "platform/linux/input/x11_key_mapping.h"
 
 union _XEvent;
 
@@ -45,7 +46,8 @@ private:
     struct Keymap;
 
     void handleCore(_XEvent& event);
-    CalculatorKeyPress pressOf(const _XEvent& event);
+    // The key's press, its code from `keysym`, the symbol the keyboard map reads for it.
+    CalculatorKeyPress pressOf(const _XEvent& event, X11KeySym keysym);
     void removeGrab();
     // Lets go at once of the grabs that the program's other keyboards were given back with.
     void dropGrabsGivenBack();

@@ -143,10 +143,11 @@ private:
                 canonicalKeyCode(key.nativeVirtualKey()).value_or(kX11OnlyKeyCodeBase + keycode);
             return;
         }
-        seen.keyCode = keyCodeOfKey(x11->display(), keycode);
-        seen.charactersIgnoringModifiers = characterOfKey(x11->display(), keycode);
+        const X11KeyboardMap keys = X11KeyboardMap::read(x11->display());
+        seen.keyCode = keys.keyCodeOf(keycode);
+        seen.charactersIgnoringModifiers = keys.characterOf(keycode);
         if (seen.keyCode >= kX11OnlyKeyCodeBase)
-            seen.keyName = desktopKeyName(keysymOfKey(x11->display(), keycode));
+            seen.keyName = desktopKeyName(keys.keysymOf(keycode));
     }
 
     static std::optional<MonitoredEvent> ownWindowEvent(QWindow* window, QEvent* event) {
@@ -220,8 +221,9 @@ private:
                 if (!monitors_.wantsGlobal(MonitoredEventType::keyDown) ||
                     QGuiApplication::focusWindow())
                     return;
-                MonitoredEvent seen{MonitoredEventType::keyDown, readPointer(false).location,
-                                    keyCodeOfKey(rawInput_->display(), input.detail)};
+                MonitoredEvent seen{
+                    MonitoredEventType::keyDown, readPointer(false).location,
+                    X11KeyboardMap::read(rawInput_->display()).keyCodeOf(input.detail)};
                 monitors_.deliverGlobal(seen);
                 return;
             }

@@ -102,7 +102,7 @@ void KeyboardBlockX11::handleKey(const X11RawInput& input) {
     if (grabbed_.empty() ||
         (input.kind != X11RawInput::Kind::keyPress && input.kind != X11RawInput::Kind::keyRelease))
         return;
-    const X11KeySym keysym = keysymOfKey(connection_->display(), input.detail);
+    const X11KeySym keysym = X11KeyboardMap::read(connection_->display()).keysymOf(input.detail);
     const bool escape = keysym == XK_Escape;
     std::optional<KeyboardBlockEvent> report;
     if (input.kind == X11RawInput::Kind::keyPress) {

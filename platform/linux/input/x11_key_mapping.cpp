@@ -6,7 +6,9 @@
 #include <X11/keysym.h>
 #include <xkbcommon/xkbcommon.h>
 
+#include <algorithm>
 #include <cctype>
+#include <set>
 #include <string_view>
 #include <utility>
 
@@ -104,32 +106,109 @@ std::string desktopKeyName(X11KeySym keysym) {
     return name;
 }
 
-X11KeySym keysymOfKey(_XDisplay* display, int keycode) {
-    KeySym first = NoSymbol;
-    for (int group = 0; group < 4; ++group) {
-        const KeySym keysym = XkbKeycodeToKeysym(display, static_cast<KeyCode>(keycode), group, 0);
-        if (keysym == NoSymbol)
-            continue;
-        if (first == NoSymbol)
-            first = keysym;
-        if (canonicalKeyCode(keysym))
-            return keysym;
+namespace {
+
+constexpr int kGroups = XkbNumKbdGroups;
+
+// The group a key reads in when `group` is asked of it, by the key's own rule for groups it lacks
+// (wrapped by default, clamped or redirected where its layout says so); -1 for a key without any.
+int effectiveGroup(const XkbDescRec& xkb, int keycode, int group) {
+    const int groups = XkbKeyNumGroups(&xkb, keycode);
+    if (groups == 0)
+        return -1;
+    if (group < groups)
+        return group;
+    const unsigned info = XkbKeyGroupInfo(&xkb, keycode);
+    switch (XkbOutOfRangeGroupAction(info)) {
+        case XkbClampIntoRange:
+            return groups - 1;
+        case XkbRedirectIntoRange: {
+            // A redirection out of range goes to the first group, as the server has it.
+            const int target = XkbOutOfRangeGroupNumber(info);
+            return target < groups ? target : 0;
+        }
+        default:
+            return group % groups;
     }
-    return first;
 }
 
-}  // namespace korvane::platform
-
-namespace korvane::platform {
-
-std::int64_t keyCodeOfKey(_XDisplay* display, int keycode) {
-    if (const auto code = canonicalKeyCode(keysymOfKey(display, keycode)))
-        return *code;
-    return kX11OnlyKeyCodeBase + keycode;
+X11KeySym firstLevelSymbol(const XkbDescRec& xkb, int keycode, int group) {
+    const int effective = effectiveGroup(xkb, keycode, group);
+    if (effective < 0 || XkbKeyGroupsWidth(&xkb, keycode) == 0)
+        return NoSymbol;
+    return XkbKeySymEntry(&xkb, keycode, 0, effective);
 }
 
-std::string characterOfKey(_XDisplay* display, int keycode) {
-    const X11KeySym keysym = keysymOfKey(display, keycode);
+// The first group whose keys type the most Latin letters on their first level; the first group
+// where none types any.
+int latinGroup(const XkbDescRec& xkb) {
+    int best = 0;
+    int mostLetters = 0;
+    for (int group = 0; group < kGroups; ++group) {
+        int letters = 0;
+        for (int keycode = xkb.min_key_code; keycode <= xkb.max_key_code; ++keycode) {
+            if (group >= XkbKeyNumGroups(&xkb, keycode))
+                continue;
+            const X11KeySym keysym = XkbKeySymEntry(&xkb, keycode, 0, group);
+            if (keysym >= XK_a && keysym <= XK_z)
+                ++letters;
+        }
+        if (letters > mostLetters) {
+            mostLetters = letters;
+            best = group;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+X11KeyboardMap::X11KeyboardMap() {
+    for (int keycode = 0; keycode < static_cast<int>(keyCodes_.size()); ++keycode)
+        keyCodes_[keycode] = kX11OnlyKeyCodeBase + keycode;
+}
+
+X11KeyboardMap X11KeyboardMap::read(_XDisplay* display) {
+    X11KeyboardMap map;
+    XkbDescPtr xkb = display ? XkbGetMap(display, XkbKeySymsMask, XkbUseCoreKbd) : nullptr;
+    if (xkb == nullptr || xkb->map == nullptr) {
+        if (xkb)
+            XkbFreeKeyboard(xkb, 0, True);
+        return map;
+    }
+    const int group = latinGroup(*xkb);
+    const int first = std::max<int>(xkb->min_key_code, 0);
+    const int last = std::min<int>(xkb->max_key_code, static_cast<int>(map.keysyms_.size()) - 1);
+    std::set<std::int64_t> taken;
+    // Keys in the order of their X keycodes, so that of two keys with one symbol the lower keeps
+    // it, on every reading of the same layout.
+    for (int keycode = first; keycode <= last; ++keycode) {
+        const X11KeySym keysym = firstLevelSymbol(*xkb, keycode, group);
+        map.keysyms_[keycode] = keysym;
+        if (const auto modifier = modifierKey(keysym)) {
+            map.keyCodes_[keycode] = modifier->keyCode;
+        } else if (const auto code = canonicalKeyCode(keysym); code && taken.insert(*code).second) {
+            map.keyCodes_[keycode] = *code;
+        }
+    }
+    XkbFreeKeyboard(xkb, 0, True);
+    return map;
+}
+
+X11KeySym X11KeyboardMap::keysymOf(int keycode) const {
+    if (keycode < 0 || keycode >= static_cast<int>(keysyms_.size()))
+        return NoSymbol;
+    return keysyms_[keycode];
+}
+
+std::int64_t X11KeyboardMap::keyCodeOf(int keycode) const {
+    if (keycode < 0 || keycode >= static_cast<int>(keyCodes_.size()))
+        return kX11OnlyKeyCodeBase + keycode;
+    return keyCodes_[keycode];
+}
+
+std::string X11KeyboardMap::characterOf(int keycode) const {
+    const X11KeySym keysym = keysymOf(keycode);
     if (keysym == NoSymbol)
         return {};
     // Seven bytes hold any code point xkbcommon writes, and its terminating NUL.
