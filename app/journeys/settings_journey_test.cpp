@@ -11,10 +11,11 @@
 // a loud tone played into the desktop's microphone; an Ollama engine added from its provider,
 // tested against a stand-in server on loopback that wants its key, and saved with the key in the
 // desktop's secret service, which a test after a restart needs; a shortcut recorded with a key
-// beyond the letters, named as the desktop names it; and the weekly report, which shows on the
-// desktop's notification server and whose click opens the statistics; the panes and About's
-// links reached from the keyboard alone; and a 40 MB paste into a new template, which the field
-// cuts to what it holds while the program keeps answering.
+// beyond the letters, named as the desktop names it, and one recorded on a Greek keyboard, named
+// as its Latin group shows the key; and the weekly report, which shows on the desktop's
+// notification server and whose click opens the statistics; the panes and About's links reached
+// from the keyboard alone; and a 40 MB paste into a new template, which the field cuts to what it
+// holds while the program keeps answering.
 
 #include <sys/stat.h>
 
@@ -23,6 +24,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <thread>
@@ -35,6 +37,7 @@
 #include "assistant/sessions/assistant_session_record.h"
 #include "core/files/atomic_file.h"
 #include "core/testing/loopback_http_server.h"
+#include "platform/testing/keyboard_layout.h"
 #include "platform/testing/pulse_audio_server.h"
 
 namespace korvane::journeys {
@@ -76,6 +79,60 @@ protected:
         fs::create_directories(archive.parent_path());
         ASSERT_TRUE(writeFileAtomically(archive, encodeAssistantSessionArchive({saved})).ok());
         Journey::SetUp();
+    }
+
+    // Opens the settings window from the tray, its Shortcut pane, and the AI Assistant's shortcut
+    // editor there.
+    bool openTheAssistantShortcutEditor() {
+        if (!pickFromTray("Settings\u2026") ||
+            !waitFor([&] { return windowTitled("Korvane Settings").has_value(); },
+                     "Settings… in the tray menu opens the settings window") ||
+            !clickNamed("Shortcut"))
+            return false;
+        // The assistant's row stands below the pane's fold: the wheel over the pane brings it in,
+        // one step at a time, each step seen in the reminder's row above it moving up.
+        const auto settings = windowTitled("Korvane Settings");
+        if (!settings)
+            return false;
+        const auto reminderRow = [] {
+            return accessibleFrame("Korvane", "Add a Reminder Shortcut");
+        };
+        for (int step = 0; step < 20 && !accessibleFrame("Korvane", "AI Assistant Shortcut");
+             ++step) {
+            const auto before = reminderRow();
+            if (!before) {
+                fail("the reminder's row went by before the assistant's showed");
+                return false;
+            }
+            input().clickAt(settings->frame.x + settings->frame.width * 3 / 4,
+                            settings->frame.y + settings->frame.height / 2, 5);
+            if (!waitFor(
+                    [&] {
+                        const auto now = reminderRow();
+                        return !now || now->y != before->y;
+                    },
+                    "the wheel scrolls the Shortcut pane"))
+                return false;
+        }
+        return clickNamed("AI Assistant Shortcut");
+    }
+
+    // Records `keys` in the open shortcut editor, as a click on Record Shortcut and the keys do.
+    bool recordInTheEditor(std::initializer_list<const char*> keys) {
+        if (!clickNamed("Record Shortcut") || !waitForShownNamed("Press keys\u2026"))
+            return false;
+        input().chord(keys);
+        return true;
+    }
+
+    // Starts mousepad and presses `keys` in it, which are to show the AI Assistant panel over it.
+    bool showTheAssistantOverMousepad(std::initializer_list<const char*> keys,
+                                      const std::string& what) {
+        const auto target = startApplication({"mousepad"}, "Mousepad");
+        if (!target)
+            return false;
+        input().chord(keys);
+        return waitFor([&] { return windowTitled("AI Assistant").has_value(); }, what);
     }
 };
 
@@ -240,8 +297,8 @@ TEST_F(SettingsJourney, CalendarHistoryAndEngineModelsSayWhatIsThere) {
 
 // 40 MB copied in another program and pasted into a new template's "Who You Are": the field
 // takes the most it holds and says so at once, Cancel still closes the sheet, and the program
-// ends in order on SIGTERM sent as the next such paste is taken. The paste had held the program for minutes in Qt's text layout, deaf
-// to the island, the tray, its shortcuts and SIGTERM alike.
+// ends in order on SIGTERM sent as the next such paste is taken. The paste had held the program for
+// minutes in Qt's text layout, deaf to the island, the tray, its shortcuts and SIGTERM alike.
 TEST_F(SettingsJourney, AFortyMegabytePasteIntoATemplateIsCutAndTheProgramStillAnswers) {
     const std::string line = "The quick brown fox jumps over the lazy dog 0123\n";
     std::string text;
@@ -424,49 +481,39 @@ TEST_F(WeeklyReportJourney, TheReportShowsAndItsClickOpensTheStatistics) {
 }
 
 TEST_F(SettingsJourney, AShortcutRecordedInItsWellFiresOverAnotherProgramAtOnce) {
-    ASSERT_TRUE(pickFromTray("Settings\u2026"));
-    ASSERT_TRUE(waitFor([&] { return windowTitled("Korvane Settings").has_value(); },
-                        "Settings… in the tray menu opens the settings window"));
-    ASSERT_TRUE(clickNamed("Shortcut"));
-    // The assistant's row stands below the pane's fold: the wheel over the pane brings it in, one
-    // step at a time, each step seen in the reminder's row above it moving up.
-    const auto settings = windowTitled("Korvane Settings");
-    ASSERT_TRUE(settings);
-    const auto reminderRow = [] { return accessibleFrame("Korvane", "Add a Reminder Shortcut"); };
-    for (int step = 0; step < 20 && !accessibleFrame("Korvane", "AI Assistant Shortcut"); ++step) {
-        const auto before = reminderRow();
-        ASSERT_TRUE(before) << "the reminder's row went by before the assistant's showed";
-        input().clickAt(settings->frame.x + settings->frame.width * 3 / 4,
-                        settings->frame.y + settings->frame.height / 2, 5);
-        ASSERT_TRUE(waitFor(
-            [&] {
-                const auto now = reminderRow();
-                return !now || now->y != before->y;
-            },
-            "the wheel scrolls the Shortcut pane"));
-    }
-    ASSERT_TRUE(clickNamed("AI Assistant Shortcut"));
+    ASSERT_TRUE(openTheAssistantShortcutEditor());
     // A key beyond the letters reads as the desktop names it, whatever Alt makes of it (Sys Req).
-    ASSERT_TRUE(clickNamed("Record Shortcut"));
-    ASSERT_TRUE(waitForShownNamed("Press keys\u2026"));
-    input().chord({"Control_L", "Alt_L", "Print"});
+    ASSERT_TRUE(recordInTheEditor({"Control_L", "Alt_L", "Print"}));
     EXPECT_TRUE(waitForShownNamed("Ctrl+Alt+Print")) << "the recorded keys read Ctrl+Alt+Print";
     EXPECT_FALSE(accessibleShows("Korvane", "Key 6")) << "no key cap shows a number";
     note("Ctrl+Alt+Print is recorded under the key's own name");
-    ASSERT_TRUE(clickNamed("Record Shortcut"));
-    ASSERT_TRUE(waitForShownNamed("Press keys\u2026"));
-    input().chord({"Control_L", "Alt_L", "k"});
+    ASSERT_TRUE(recordInTheEditor({"Control_L", "Alt_L", "k"}));
     EXPECT_TRUE(waitForShownNamed("Available")) << "Ctrl+Alt+K is free";
     // Escape closes the editor and keeps what was recorded.
     input().tap("Escape");
     ASSERT_TRUE(waitForShownNamed("Available", false));
 
-    auto target = startApplication({"mousepad"}, "Mousepad");
-    ASSERT_TRUE(target);
-    input().chord({"Control_L", "Alt_L", "k"});
-    EXPECT_TRUE(
-        waitFor([&] { return windowTitled("AI Assistant").has_value(); },
-                "the newly recorded Ctrl+Alt+K shows the AI Assistant panel over mousepad"));
+    EXPECT_TRUE(showTheAssistantOverMousepad(
+        {"Control_L", "Alt_L", "k"},
+        "the newly recorded Ctrl+Alt+K shows the AI Assistant panel over mousepad"));
+    finish();
+}
+
+// A user whose keyboard is Greek first and US English second, as the program starts: Ctrl+Alt on
+// the Q key, where the Greek group has ";", is recorded as the Latin group shows the key, and
+// fires on it.
+TEST_F(SettingsJourney, AShortcutRecordedOnAGreekKeyboardReadsAndFiresAsItsLatinKey) {
+    ASSERT_TRUE(platform::testing::setKeyboardLayout(desktop().display(), "gr,us"));
+    ASSERT_TRUE(restartProgram());
+    ASSERT_TRUE(openTheAssistantShortcutEditor());
+    ASSERT_TRUE(recordInTheEditor({"Control_L", "Alt_L", "q"}));
+    EXPECT_TRUE(waitForShownNamed("Ctrl+Alt+Q")) << "the recorded keys read Ctrl+Alt+Q";
+    EXPECT_FALSE(accessibleShows("Korvane", "Ctrl+Alt+;")) << "not the Greek group's symbol";
+    input().tap("Escape");
+    ASSERT_TRUE(waitForShownNamed("Available", false));
+
+    EXPECT_TRUE(showTheAssistantOverMousepad(
+        {"Control_L", "Alt_L", "q"}, "Ctrl+Alt+Q shows the AI Assistant panel over mousepad"));
     finish();
 }
 

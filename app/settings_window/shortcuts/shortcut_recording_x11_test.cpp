@@ -2,8 +2,9 @@
 // 105-key keyboard and the media keys, pressed through XTest into the recorder of a focused
 // window of the program's, with Shift+Ctrl, Alt or Super, and with Ctrl while Caps Lock or Num
 // Lock is on; each recorded shortcut is then handed to the hot keys over the real key tap, which
-// must claim it, fire it and keep it from the focused window. A shortcut the tap cannot take is
-// said so in the editor where it is recorded.
+// must claim it, fire it and keep it from the focused window. So are shortcuts recorded on every
+// key of the main block in layouts whose first group is not Latin. A shortcut the tap cannot take
+// is said so in the editor where it is recorded.
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,7 @@
 #include "platform/linux/input/key_event_tap_x11.h"
 #include "platform/linux/x11/x11_input_connection.h"
 #include "platform/testing/gui_application.h"
+#include "platform/testing/keyboard_layout.h"
 #include "settings/app_settings.h"
 #include "settings/testing/settings_fixture.h"
 
@@ -142,6 +144,32 @@ protected:
             input->release(*modifier);
     }
 
+    // Presses each of `keycodes` with the chord's modifiers held, then Escape, which no shortcut
+    // claims, as a marker: the X server keeps the keys' order, so every key before it has fired or
+    // reached the window once the marker has. The keys that reached the focused window, the
+    // marker last (the chord's modifiers, which reach it too, left out); none when the marker
+    // never came.
+    std::optional<std::vector<MonitoredEvent>> pressAll(const Chord& chord,
+                                                        const std::vector<int>& keycodes) {
+        std::vector<MonitoredEvent> reached;
+        auto watch = monitors->addLocalMonitor(platform::maskOf(MonitoredEventType::keyDown),
+                                               [&](const MonitoredEvent& event) {
+                                                   if (!modifierKey(event.keyCode))
+                                                       reached.push_back(event);
+                                                   return true;
+                                               });
+        if (!watch)
+            return std::nullopt;
+        for (const int keycode : keycodes)
+            press(chord, keycode);
+        input->tap(XK_Escape);
+        if (!platform::testing::processEventsUntil([&] {
+                return !reached.empty() && reached.back().keyCode == platform::key_code::escape;
+            }))
+            return std::nullopt;
+        return reached;
+    }
+
     // Turns a lock on or off, as the user does before clicking the recorder: its key has reached
     // the window before anything is recorded.
     void toggle(unsigned long lock) {
@@ -233,25 +261,8 @@ TEST_F(ShortcutRecordingX11Test, EveryKeyRecordedWithAnyModifiersOrLocksIsClaime
         ASSERT_TRUE(hotKeys.installEventTap());
         for (const auto& line : log.lines())
             EXPECT_NE(line.level, LogLevel::Error) << line.message;
-        std::vector<MonitoredEvent> reachedTheWindow;
-        auto watch = monitors->addLocalMonitor(platform::maskOf(MonitoredEventType::keyDown),
-                                               [&](const MonitoredEvent& event) {
-                                                   // The chord's modifiers reach the window; only
-                                                   // the keys count.
-                                                   if (!modifierKey(event.keyCode))
-                                                       reachedTheWindow.push_back(event);
-                                                   return true;
-                                               });
-        ASSERT_TRUE(watch);
-        for (std::size_t i = 0; i < kKeyboard.size(); ++i)
-            press(chord, keycodes[i]);
-        // A key no shortcut claims marks the end: the X server keeps the keys' order, so every
-        // key before it has fired or reached the window by then.
-        input->tap(XK_Escape);
-        ASSERT_TRUE(platform::testing::processEventsUntil([&] {
-            return !reachedTheWindow.empty() &&
-                   reachedTheWindow.back().keyCode == platform::key_code::escape;
-        }));
+        const auto reachedTheWindow = pressAll(chord, keycodes);
+        ASSERT_TRUE(reachedTheWindow);
         std::string silent;
         for (std::size_t i = 0; i < kKeyboard.size(); ++i) {
             if (std::find(fired.begin(), fired.end(), static_cast<int>(i)) == fired.end())
@@ -259,12 +270,70 @@ TEST_F(ShortcutRecordingX11Test, EveryKeyRecordedWithAnyModifiersOrLocksIsClaime
         }
         EXPECT_EQ(silent, "") << "these shortcuts did not fire";
         EXPECT_EQ(fired.size(), kKeyboard.size()) << "each fires once";
-        EXPECT_EQ(reachedTheWindow.size(), 1u) << "a claimed shortcut reached the focused window";
-        watch->reset();
+        EXPECT_EQ(reachedTheWindow->size(), 1u) << "a claimed shortcut reached the focused window";
         hotKeys.removeEventTap();
 
         if (chord.lock)
             toggle(chord.lock);
+    }
+}
+
+// On each layout Ctrl with every key of the main block is recorded, and each shortcut fires on its
+// own key alone, though a layout whose first group is not Latin puts a Latin symbol of its own
+// ("." on a Russian keyboard's "/" key) on another key than the Latin group does. Where that
+// group is US English, first or second, each key records the cap and the code it records on the
+// US layout alone.
+TEST_F(ShortcutRecordingX11Test, OnEveryLayoutARecordedShortcutFiresOnlyOnItsKey) {
+    const std::string display = platform::testing::processDisplay().name();
+    const platform::testing::KeyboardLayoutRestored restored(display);
+    // The X keycodes (evdev's) of the digit row, the three letter rows and the key beside the
+    // left Shift, without Backspace, Tab, Return and the modifiers.
+    std::vector<int> keycodes;
+    for (int keycode = 10; keycode <= 61; ++keycode) {
+        if (keycode != 22 && keycode != 23 && keycode != 36 && keycode != 37 && keycode != 50)
+            keycodes.push_back(keycode);
+    }
+    keycodes.push_back(94);
+    const Chord ctrl{"Ctrl", {XK_Control_L}, 0, {HotKeyModifier::command}};
+    std::map<int, Shortcut> recordedOnUs;
+    for (const std::string layouts :
+         {"us", "de", "fr", "ru,us", "us,ru", "ua,us", "gr,us", "il,us", "th,us", "ara,us"}) {
+        SCOPED_TRACE(layouts);
+        ASSERT_TRUE(platform::testing::setKeyboardLayout(display, layouts));
+        const bool latinGroupIsUs = layouts.starts_with("us") || layouts.ends_with(",us");
+
+        std::vector<Shortcut> recorded;
+        for (const int keycode : keycodes) {
+            SCOPED_TRACE("X keycode " + std::to_string(keycode));
+            const std::optional<Shortcut> shortcut = record(ctrl, keycode);
+            ASSERT_TRUE(shortcut) << "nothing was recorded";
+            recorded.push_back(*shortcut);
+            if (layouts == "us") {
+                recordedOnUs.emplace(keycode, *shortcut);
+            } else if (latinGroupIsUs && keycode != 94) {
+                // The key beside the left Shift has no US English symbol of its own: it types
+                // what the other group puts there.
+                EXPECT_EQ(shortcut->keycaps(), recordedOnUs.at(keycode).keycaps());
+                EXPECT_EQ(shortcut->keyCode, recordedOnUs.at(keycode).keyCode);
+            }
+        }
+
+        HotKeyManager hotKeys(*tap, scheduler);
+        std::vector<std::size_t> fired;
+        for (std::size_t i = 0; i < recorded.size(); ++i) {
+            hotKeys
+                .addRoutedBinding(std::to_string(keycodes[i]), [&fired, i] { fired.push_back(i); })
+                .update(recorded[i]);
+        }
+        ASSERT_TRUE(hotKeys.installEventTap());
+        const auto reachedTheWindow = pressAll(ctrl, keycodes);
+        ASSERT_TRUE(reachedTheWindow);
+        std::vector<std::size_t> eachOnItsKey(keycodes.size());
+        for (std::size_t i = 0; i < eachOnItsKey.size(); ++i)
+            eachOnItsKey[i] = i;
+        EXPECT_EQ(fired, eachOnItsKey) << "each shortcut fires once, on its own key";
+        EXPECT_EQ(reachedTheWindow->size(), 1u) << "a claimed shortcut reached the focused window";
+        hotKeys.removeEventTap();
     }
 }
 
