@@ -250,14 +250,26 @@ void AssistantPanelWindowController::panelDidMove() {
         return;
     desiredMaxX_ = frame.maxX();
     desiredMaxY_ = frame.maxY();
-    if (!placedFrame_ || !sameFrame(*placedFrame_, frame))
-        environment_.settings.assistantPanelAnchor.set(SettingPoint{frame.maxX(), frame.maxY()});
+    if (isReportOfPlacedFrame(frame))
+        return;
+    environment_.settings.assistantPanelAnchor.set(SettingPoint{frame.maxX(), frame.maxY()});
+}
+
+bool AssistantPanelWindowController::isReportOfPlacedFrame(const Rect& frame) {
+    if (placedFrame_ && sameFrame(*placedFrame_, frame))
+        return true;
+    // The window stands somewhere the controller did not put it: from here on its place is the
+    // user's, also where a drag or resize ends back on the controller's frame (a drag 90 points
+    // down and back up ends there: passing over its last report would leave the place of the
+    // motion before it stored).
+    placedFrame_.reset();
+    return false;
 }
 
 void AssistantPanelWindowController::panelDidResize() {
     const Rect frame = window_->frame();
     expectedSize_ = frame.size();
-    if (placedFrame_ && sameFrame(*placedFrame_, frame))
+    if (isReportOfPlacedFrame(frame))
         return;
     storeSizeOfLayout(frame.size());
     desiredMaxX_ = frame.maxX();

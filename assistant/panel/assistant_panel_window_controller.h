@@ -90,6 +90,9 @@ private:
     void placeNewPanel();
     void panelDidMove();
     void panelDidResize();
+    // Whether a reported `frame` is the controller's own placement arriving; a report of any
+    // other frame ends the placement, so that every later report is the user's.
+    bool isReportOfPlacedFrame(const Rect& frame);
     void relayout();
     void growToMinimum();
     void applySharing(bool hidden);
@@ -113,6 +116,7 @@ private:
     Size expectedSize_{780, 492};
     std::optional<double> desiredMaxX_;
     std::optional<double> desiredMaxY_;
+    // The frame the controller last gave the window, until the window is reported elsewhere.
     std::optional<Rect> placedFrame_;
 };
 

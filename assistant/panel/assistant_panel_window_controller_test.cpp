@@ -204,6 +204,27 @@ TEST_F(PanelControllerTest, TheUsersMovesAndResizesAreRememberedPerLayout) {
     EXPECT_EQ(settings.assistantCompactPanelSize.get(), (SettingSize{500, 350}));
 }
 
+TEST_F(PanelControllerTest, ADragOrResizeBackOntoThePlacedFrameIsRememberedAsTheUsers) {
+    showAndSettle();
+    const Rect placed = window().frame();
+    // A drag 90 points down and back up, one motion at a time near its end.
+    window().userSetsFrameForTest({620, 253, 780, 492});
+    window().userSetsFrameForTest({620, 338, 780, 492});
+    window().userSetsFrameForTest(placed);
+    EXPECT_EQ(settings.assistantPanelAnchor.get(), (SettingPoint{placed.maxX(), placed.maxY()}));
+    // A resize wider and back.
+    window().userSetsFrameForTest({620, 343, 900, 492});
+    window().userSetsFrameForTest(placed);
+    EXPECT_EQ(settings.assistantPanelSize.get(), (SettingSize{780, 492}));
+    EXPECT_EQ(settings.assistantPanelAnchor.get(), (SettingPoint{placed.maxX(), placed.maxY()}));
+    // A new window shows there and, left alone, stores nothing of its own placement.
+    controller().hide();
+    settings.assistantPanelAnchor.set(SettingPoint{1300, 800});
+    showAndSettle();
+    EXPECT_EQ(window().frame(), (Rect{520, 308, 780, 492}));
+    EXPECT_EQ(settings.assistantPanelAnchor.get(), (SettingPoint{1300, 800}));
+}
+
 TEST_F(PanelControllerTest, TheTranscriptGrowsANarrowPanelAndNeverShrinksIt) {
     settings.assistantTranscriptCollapsed.set(true);
     settings.assistantPanelSize.set(SettingSize{400, 492});

@@ -1,13 +1,16 @@
 // The assistant panel's controller over the real window and screens on a private X server with
 // openbox and a 25-pixel top bar: the first show, with nothing remembered, lands 40 points in from
 // the top-right corner of the work area, the window manager's reports of the controller's own
-// placement are not stored as the user's, and a panel the user moved shows again where it was left.
+// placement are not stored as the user's, and a panel the user moved shows again where it was left,
+// also where a drag away and back ends on the place the controller gave it.
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QScreen>
+#include <algorithm>
 
 #include "assistant/panel/assistant_panel_window_controller.h"
 #include "core/notification_center.h"
@@ -36,6 +39,12 @@ protected:
         ASSERT_TRUE(pt::processEventsUntil(
             [] { return QGuiApplication::primaryScreen()->availableGeometry().height() == 875; }));
         screens = std::make_unique<platform::ScreensX11>(name);
+        launch();
+    }
+
+    // A controller of a new launch over the stored settings, in place of the one before.
+    void launch() {
+        controller.reset();
         controller =
             std::make_unique<AssistantPanelWindowController>(AssistantPanelControllerEnvironment{
                 .mainQueue = mainQueue,
@@ -59,6 +68,33 @@ protected:
             mainQueue.runPending();
             return window && window->isKey() && window->windowForTest().position() == place;
         });
+    }
+
+    // Drags the panel's window to `to` a few pixels at a time, as its backdrop moves it under
+    // the pointer, each motion setting its x and then its y.
+    void dragTo(QPoint to) {
+        QQuickWindow& dragged = window->windowForTest();
+        QPoint at = dragged.position();
+        while (at != to) {
+            at += QPoint(std::clamp(to.x() - at.x(), -5, 5), std::clamp(to.y() - at.y(), -5, 5));
+            dragged.setX(at.x());
+            dragged.setY(at.y());
+            QCoreApplication::processEvents();
+        }
+    }
+
+    // Waits until the stored top-right corner is that of the panel at `place` on the desktop.
+    bool anchorAt(QPoint place) {
+        const SettingPoint corner{place.x() + window->frame().width, 900.0 - place.y()};
+        return pt::processEventsUntil([&] {
+            mainQueue.runPending();
+            return settings.assistantPanelAnchor.get() == corner;
+        });
+    }
+
+    std::string storedAnchor() const {
+        const auto anchor = settings.assistantPanelAnchor.get();
+        return anchor ? std::to_string(anchor->x) + "," + std::to_string(anchor->y) : "none";
     }
 
     const std::string name = pt::processDisplay("1440x900x24").name();
@@ -110,6 +146,24 @@ TEST_F(AssistantPanelOnX11, APanelMovedByTheUserShowsAgainWhereItWasLeft) {
         EXPECT_EQ(settings.assistantPanelAnchor.get(), anchor);
     }
     controller->hide();
+}
+
+TEST_F(AssistantPanelOnX11, APanelDraggedAwayAndBackShowsWhereTheUserLeftItAtEveryStart) {
+    // The place of the first show, where the drag back ends.
+    const QPoint place(620, 65);
+    for (int start = 1; start <= 3; ++start) {
+        SCOPED_TRACE(start);
+        if (start > 1)
+            launch();
+        controller->show();
+        ASSERT_TRUE(shownAt(place))
+            << "at " << window->windowForTest().x() << "," << window->windowForTest().y();
+        dragTo(place + QPoint(0, 90));
+        ASSERT_TRUE(anchorAt(place + QPoint(0, 90))) << "stored " << storedAnchor();
+        dragTo(place);
+        EXPECT_TRUE(anchorAt(place)) << "stored " << storedAnchor();
+        controller->hide();
+    }
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "app/journeys/testing/journey.h"
 
 #include <signal.h>
+#include <sys/prctl.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <string_view>
 #include <thread>
 
 #include "app/journeys/testing/journey_desktop.h"
@@ -22,6 +24,8 @@ using namespace std::chrono_literals;
 constexpr auto kStartLimit = 60s;
 constexpr auto kExitLimit = 60s;
 constexpr std::uint32_t kBackground = 0xff5a6470;
+// What the program logs as it starts a new copy of itself, before the copy's process id.
+constexpr std::string_view kRelaunched = "started a new instance (pid ";
 
 std::string journeyName() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -115,6 +119,9 @@ void Journey::SetUp() {
         std::filesystem::is_regular_file(image))
         placeCopy(image, folder_.path() / "libexec" / "korvane");
     note("program " + built.string());
+    // What the program leaves running as it ends passes to the journey's process rather than to
+    // init: a copy it relaunched is then the journey's child, whose end the journey can read.
+    ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
     ASSERT_TRUE(startProgram());
     if (closesWelcomeAtStart()) {
         ASSERT_TRUE(dismissWelcome());
@@ -123,11 +130,16 @@ void Journey::SetUp() {
 
 bool Journey::startProgram() {
     program_ = std::make_unique<ObservedProcess>(executable_.string(), programEnvironment());
+    programOutputStart_ = 0;
     if (program_->pid() <= 0) {
         fail("the program could not be started");
         return false;
     }
-    const auto running = program_->waitForLine("Korvane is running", kStartLimit);
+    return waitUntilRunning(0);
+}
+
+bool Journey::waitUntilRunning(std::size_t mark) {
+    const auto running = program_->waitForLine("Korvane is running", kStartLimit, mark);
     if (!running) {
         fail("the program did not say it runs");
         return false;
@@ -175,8 +187,40 @@ void Journey::TearDown() {
 bool Journey::alive(const std::string& step) {
     if (program_->running())
         return true;
+    if (const std::optional<RelaunchedCopy> copy = relaunchedCopy())
+        return followRelaunch(*copy, step);
     fail("The program died during \"" + step + "\": " + program_->exitStatus()->describe());
     return false;
+}
+
+std::optional<Journey::RelaunchedCopy> Journey::relaunchedCopy() const {
+    const std::string output = program_->output();
+    const std::size_t at = output.rfind(kRelaunched);
+    if (at == std::string::npos || at < programOutputStart_)
+        return std::nullopt;
+    const char* digits = output.c_str() + at + kRelaunched.size();
+    char* end = nullptr;
+    const long pid = std::strtol(digits, &end, 10);
+    if (end == digits || *end != ')' || pid <= 0)
+        return std::nullopt;
+    return RelaunchedCopy{static_cast<pid_t>(pid), static_cast<std::size_t>(end - output.c_str())};
+}
+
+bool Journey::followRelaunch(const RelaunchedCopy& copy, const std::string& step) {
+    const std::string named = "(pid " + std::to_string(copy.pid) + ")";
+    note("during \"" + step + "\" the program started a new copy of itself " + named);
+    // The copy asks the program to quit as it starts, so the program ends in order.
+    expectCleanExit("relaunching itself");
+    if (!program_->exitStatus()->cleanExit() || !program_->sanitizerReport().empty())
+        return false;
+    if (!program_->follow(copy.pid)) {
+        fail("The program's new copy " + named + " is gone or not the journey's to follow");
+        return false;
+    }
+    // The copy's own lines come after the one that told of its start.
+    programOutputStart_ = copy.outputAfter;
+    note("the journey follows the new copy");
+    return waitUntilRunning(programOutputStart_) && (!closesWelcomeAtStart() || dismissWelcome());
 }
 
 void Journey::fail(const std::string& message) {
@@ -252,6 +296,7 @@ bool Journey::restartProgram() {
     if (::testing::Test::HasFailure())
         return false;
     program_ = std::make_unique<ObservedProcess>(executable_.string(), programEnvironment());
+    programOutputStart_ = 0;
     if (program_->pid() <= 0) {
         fail("the program could not be started again");
         return false;

@@ -71,6 +71,9 @@ public:
 
     // --- Checks -------------------------------------------------------------------------------
     // True while the program runs; otherwise a failure naming `step` and how the program ended.
+    // A program that relaunched itself (Relaunch Now, after a change of the interface language)
+    // lives on as its new copy: the journey follows that copy as the program once the old one has
+    // ended in order, and waits until it runs with its tray icon and island, as at a start.
     bool alive(const std::string& step);
     // Ends the program with SIGTERM and expects exit 0 and no sanitizer report.
     void finish();
@@ -278,6 +281,20 @@ private:
     std::vector<std::string> programEnvironment() const;
     // Starts the program and waits until it runs with its tray icon and resting island.
     bool startProgram();
+    // Waits until the program says it runs (in a line after the output's `mark`), then for its
+    // tray icon and resting island.
+    bool waitUntilRunning(std::size_t mark);
+    // A copy of itself that the program started.
+    struct RelaunchedCopy {
+        pid_t pid;
+        // Where the program's output goes on after the line that told of the copy's start.
+        std::size_t outputAfter;
+    };
+    // The new copy an ended program said it started last (its log's "started a new instance
+    // (pid N)" since the program's own output began); none when it started none.
+    std::optional<RelaunchedCopy> relaunchedCopy() const;
+    // Takes the ended program's relaunched `copy` as the program (see alive()).
+    bool followRelaunch(const RelaunchedCopy& copy, const std::string& step);
 
     korvane::testing::TempFolder folder_;
     std::filesystem::path home_;
@@ -285,6 +302,9 @@ private:
     std::unique_ptr<DesktopView> view_;
     std::unique_ptr<UserInput> input_;
     std::unique_ptr<ObservedProcess> program_;
+    // Where the output of the program now followed begins: a relaunched copy's comes after that
+    // of the copy before it.
+    std::size_t programOutputStart_ = 0;
     std::filesystem::path executable_;
     std::optional<ShownWindow> resting_;
     std::optional<ScreenRect> restingShape_;

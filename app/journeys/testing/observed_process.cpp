@@ -102,6 +102,7 @@ ObservedProcess::ObservedProcess(const std::string& executable,
         ::close(pipeEnds[0]);
         return;
     }
+    group_ = pid_;
     output_->readEnd = pipeEnds[0];
     ::fcntl(output_->readEnd, F_SETFL, ::fcntl(output_->readEnd, F_GETFL) | O_NONBLOCK);
     output_->reader = std::thread([output = output_, readEnd = pipeEnds[0]] {
@@ -123,7 +124,7 @@ ObservedProcess::ObservedProcess(const std::string& executable,
 
 ObservedProcess::~ObservedProcess() {
     if (pid_ > 0 && !exitStatus()) {
-        ::kill(-pid_, SIGKILL);
+        ::kill(-group_, SIGKILL);
         ::waitpid(pid_, nullptr, 0);
     }
     // A child the program left behind may still hold the pipe open: the reader stops anyway.
@@ -161,6 +162,18 @@ std::optional<ExitStatus> ObservedProcess::waitForExit(std::chrono::milliseconds
     while (!exitStatus() && Clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     return exitStatus();
+}
+
+bool ObservedProcess::follow(pid_t successor) {
+    if (pid_ <= 0 || !exitStatus())
+        return false;
+    // Looks without reaping: a successor that has ended already is reaped by exitStatus().
+    siginfo_t info{};
+    if (::waitid(P_PID, static_cast<id_t>(successor), &info, WEXITED | WNOHANG | WNOWAIT) != 0)
+        return false;
+    pid_ = successor;
+    status_.reset();
+    return true;
 }
 
 void ObservedProcess::sendSignal(int signalNumber) {

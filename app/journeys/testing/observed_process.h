@@ -48,6 +48,13 @@ public:
     std::optional<ExitStatus> exitStatus();
     std::optional<ExitStatus> waitForExit(std::chrono::milliseconds within);
     void sendSignal(int signalNumber);
+    // Watches `successor` in place of the process watched so far, which has ended: a process it
+    // started and left running, which then passed to the test process (the test made itself its
+    // descendants' subreaper, prctl(PR_SET_CHILD_SUBREAPER), before the first one ended). Its
+    // output goes on in the same text, as it writes to the same pipe; it is in the first one's
+    // process group and ends with it when the object goes. False, changing nothing, while the
+    // watched process runs or when `successor` is not a child of the test process.
+    bool follow(pid_t successor);
 
     // Everything printed so far.
     std::string output() const;
@@ -72,6 +79,8 @@ private:
     struct Output;
 
     pid_t pid_ = 0;
+    // The first process's group, which the processes it started share.
+    pid_t group_ = 0;
     std::optional<ExitStatus> status_;
     std::shared_ptr<Output> output_;
 };
