@@ -53,12 +53,16 @@ class ThemeMotion : public QObject {
     // The Emoji grid gliding to a chosen category, and to the keyboard's selection.
     Q_PROPERTY(korvane::SpringObject* emojiCategorySpring READ spring030 CONSTANT)
     Q_PROPERTY(korvane::SpringObject* emojiSelectionSpring READ spring015 CONSTANT)
-    // The first-run window: its pages sliding in and out, the progress capsules, and a set-up
-    // row turning done.
+    // The first-run window: its pages sliding in and out, the progress capsules, a set-up row
+    // turning done, the set-up step's Optional section opening and closing, and what the
+    // practice step shows as an exercise is done.
     Q_PROPERTY(korvane::SpringObject* onboardingPageSpring MEMBER onboardingPageSpring_ CONSTANT)
     Q_PROPERTY(
         korvane::SpringObject* onboardingProgressSpring MEMBER onboardingProgressSpring_ CONSTANT)
     Q_PROPERTY(korvane::SpringObject* onboardingRowSpring MEMBER onboardingRowSpring_ CONSTANT)
+    Q_PROPERTY(
+        korvane::SpringObject* onboardingOptionalSpring MEMBER onboardingOptionalSpring_ CONSTANT)
+    Q_PROPERTY(korvane::SpringObject* onboardingPracticeSpring READ spring035 CONSTANT)
     // The tour's films: a beat's change, every mock island's opening and folding, the welcome
     // page's entrance and its cards rising, and the island hint turning into its confirmation.
     Q_PROPERTY(korvane::SpringObject* filmBeatSpring MEMBER filmBeatSpring_ CONSTANT)
@@ -92,6 +96,7 @@ private:
     SpringObject* onboardingPageSpring_;
     SpringObject* onboardingProgressSpring_;
     SpringObject* onboardingRowSpring_;
+    SpringObject* onboardingOptionalSpring_;
     SpringObject* filmBeatSpring_;
     SpringObject* filmIslandSpring_;
     SpringObject* welcomeEntranceSpring_;
