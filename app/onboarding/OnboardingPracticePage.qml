@@ -73,12 +73,14 @@ FocusScope {
             spacing: ThemeMetrics.spacingM
 
             Repeater {
-                model: page.practice.chips
+                model: page.practice.chipModel
 
                 Rectangle {
                     id: chip
 
-                    required property var modelData
+                    required property var row
+                    // The chip's fields, as the model's row holds them.
+                    readonly property var modelData: chip.row
                     readonly property color chipTint: ThemeColourRoles.onboardingTint(chip.modelData.tint)
 
                     width: chipRow.implicitWidth + 2 * ThemeMetrics.spacingXl
@@ -122,13 +124,33 @@ FocusScope {
                             font.weight: Font.DemiBold
                             color: chip.modelData.current ? ThemeColours.onAccent : OnboardingTheme.textPrimary
                         }
+                        // Done once: the check mark grows from almost nothing as it fades in,
+                        // on the page's spring.
                         SymbolIcon {
+                            id: check
+
                             anchors.verticalCenter: parent.verticalCenter
-                            visible: chip.modelData.practiced
+                            visible: opacity > 0
+                            enabled: chip.modelData.practiced
+                            opacity: chip.modelData.practiced ? 1 : 0
+                            scale: chip.modelData.practiced ? 1 : OnboardingTheme.chipCheckFromScale
                             symbol: "checkmark"
                             size: ThemeType.fontCaption
                             weight: Font.Black
                             color: chip.modelData.current ? ThemeColours.onAccent : ThemeColours.success
+
+                            Behavior on opacity {
+                                NumberAnimation {
+                                    duration: ThemeMotion.onboardingPracticeSpring.duration
+                                    easing: ThemeMotion.onboardingPracticeSpring.easing
+                                }
+                            }
+                            Behavior on scale {
+                                NumberAnimation {
+                                    duration: ThemeMotion.onboardingPracticeSpring.duration
+                                    easing: ThemeMotion.onboardingPracticeSpring.easing
+                                }
+                            }
                         }
                     }
                     TapHandler {
@@ -173,32 +195,66 @@ FocusScope {
                         color: OnboardingTheme.textPrimary
                     }
                     // The dictation's status as the shared indicator tells it: the voice bars
-                    // follow the microphone while it listens, the dots pulse while it works.
-                    Row {
-                        visible: page.practice.status === OnboardingPracticeViewModel.Listening
-                        spacing: OnboardingTheme.practiceStatusSpacing
+                    // follow the microphone while it listens, the dots pulse while it works. The
+                    // two stand in one place and cross-fade on the page's spring.
+                    Item {
+                        visible: implicitWidth > 0
+                        implicitWidth: Math.max(listening.opacity > 0 ? listening.implicitWidth : 0,
+                                                working.opacity > 0 ? working.implicitWidth : 0)
+                        implicitHeight: Math.max(listening.implicitHeight, working.implicitHeight)
 
-                        IslandVoiceBars {
+                        Row {
+                            id: listening
+
+                            anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
+                            visible: opacity > 0
+                            enabled: page.practice.status === OnboardingPracticeViewModel.Listening
+                            opacity: enabled ? 1 : 0
+                            spacing: OnboardingTheme.practiceStatusSpacing
+
+                            Behavior on opacity {
+                                NumberAnimation {
+                                    duration: ThemeMotion.onboardingPracticeSpring.duration
+                                    easing: ThemeMotion.onboardingPracticeSpring.easing
+                                }
+                            }
+
+                            IslandVoiceBars {
+                                anchors.verticalCenter: parent.verticalCenter
+                                tint: page.tint
+                                count: OnboardingTheme.practiceBarCount
+                                tallest: OnboardingTheme.practiceBarsTallest
+                                recorder: page.practice.recorder
+                                reduceMotion: page.viewModel.reduceMotion
+                            }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: qsTr("Listening…")
+                                textFormat: Text.PlainText
+                                font.pixelSize: ThemeType.fontCallout
+                                color: OnboardingTheme.textSecondary
+                            }
+                        }
+                        IslandThinkingDots {
+                            id: working
+
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: opacity > 0
+                            enabled: page.practice.status === OnboardingPracticeViewModel.Working
+                            opacity: enabled ? 1 : 0
                             tint: page.tint
-                            count: OnboardingTheme.practiceBarCount
-                            tallest: OnboardingTheme.practiceBarsTallest
-                            recorder: page.practice.recorder
+                            diameter: OnboardingTheme.practiceDot
                             reduceMotion: page.viewModel.reduceMotion
+
+                            Behavior on opacity {
+                                NumberAnimation {
+                                    duration: ThemeMotion.onboardingPracticeSpring.duration
+                                    easing: ThemeMotion.onboardingPracticeSpring.easing
+                                }
+                            }
                         }
-                        Text {
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: qsTr("Listening…")
-                            textFormat: Text.PlainText
-                            font.pixelSize: ThemeType.fontCallout
-                            color: OnboardingTheme.textSecondary
-                        }
-                    }
-                    IslandThinkingDots {
-                        visible: page.practice.status === OnboardingPracticeViewModel.Working
-                        tint: page.tint
-                        diameter: OnboardingTheme.practiceDot
-                        reduceMotion: page.viewModel.reduceMotion
                     }
                 }
                 RowLayout {
@@ -336,18 +392,46 @@ FocusScope {
             Layout.fillWidth: true
             spacing: ThemeMetrics.spacingS
 
-            SymbolIcon {
-                visible: page.practice.done
-                symbol: "checkmark.circle.fill"
-                size: ThemeType.fontBody
-                color: ThemeColours.success
-            }
-            Text {
-                visible: page.practice.done
-                text: page.practice.doneMessage
-                textFormat: Text.PlainText
-                font.pixelSize: ThemeType.fontCallout
-                color: OnboardingTheme.textPrimary
+            // Done: the message with its check mark comes up from 4 below as it fades in, and
+            // goes back down as it fades out, on the page's spring.
+            Row {
+                id: doneMessage
+
+                visible: opacity > 0
+                enabled: page.practice.done
+                opacity: page.practice.done ? 1 : 0
+                spacing: ThemeMetrics.spacingS
+                transform: Translate {
+                    y: page.practice.done ? 0 : OnboardingTheme.doneMessageOffset
+
+                    Behavior on y {
+                        NumberAnimation {
+                            duration: ThemeMotion.onboardingPracticeSpring.duration
+                            easing: ThemeMotion.onboardingPracticeSpring.easing
+                        }
+                    }
+                }
+
+                Behavior on opacity {
+                    NumberAnimation {
+                        duration: ThemeMotion.onboardingPracticeSpring.duration
+                        easing: ThemeMotion.onboardingPracticeSpring.easing
+                    }
+                }
+
+                SymbolIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    symbol: "checkmark.circle.fill"
+                    size: ThemeType.fontBody
+                    color: ThemeColours.success
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: page.practice.doneMessage
+                    textFormat: Text.PlainText
+                    font.pixelSize: ThemeType.fontCallout
+                    color: OnboardingTheme.textPrimary
+                }
             }
             Item {
                 Layout.fillWidth: true

@@ -1,6 +1,6 @@
 // The set-up step: the header, the card of required permissions, the card of the two models, the
-// note while Continue is blocked, and the folded section of optional permissions, which scrolls
-// into view when it opens.
+// note while Continue is blocked (coming and going in place), and the folded section of optional
+// permissions, which opens on its spring and scrolls into view.
 // Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -87,22 +87,52 @@ ScrollArea {
             Layout.topMargin: ThemeMetrics.spacingXl
             rows: page.viewModel.modelRows
         }
-        RowLayout {
-            Layout.topMargin: ThemeMetrics.spacingXl
-            visible: page.viewModel.blockedNote !== ""
-            spacing: ThemeMetrics.spacingS
+        // While Continue is blocked: the note, 12 under the cards, coming and going in place
+        // and moving what lies below it, easing in and out. It keeps its words as it goes.
+        Disclosure {
+            id: blockedNote
 
-            SymbolIcon {
-                symbol: "arrow.up.circle"
-                size: ThemeType.fontCallout
-                color: OnboardingTheme.textSecondary
+            property string shownNote
+
+            Layout.fillWidth: true
+            open: page.viewModel.blockedNote !== ""
+
+            Behavior on openness {
+                NumberAnimation {
+                    duration: OnboardingTheme.blockedNoteDuration
+                    easing.type: Easing.InOutQuad
+                }
             }
-            Text {
-                text: page.viewModel.blockedNote
-                textFormat: Text.PlainText
-                font.pixelSize: ThemeType.fontCallout
-                color: OnboardingTheme.textSecondary
+
+            Item {
+                implicitHeight: blockedRow.y + blockedRow.implicitHeight
+
+                RowLayout {
+                    id: blockedRow
+
+                    y: ThemeMetrics.spacingXl
+                    spacing: ThemeMetrics.spacingS
+
+                    SymbolIcon {
+                        symbol: "arrow.up.circle"
+                        size: ThemeType.fontCallout
+                        color: OnboardingTheme.textSecondary
+                    }
+                    Text {
+                        text: blockedNote.shownNote
+                        textFormat: Text.PlainText
+                        font.pixelSize: ThemeType.fontCallout
+                        color: OnboardingTheme.textSecondary
+                    }
+                }
             }
+        }
+        Binding {
+            target: blockedNote
+            property: "shownNote"
+            value: page.viewModel.blockedNote
+            when: blockedNote.open
+            restoreMode: Binding.RestoreNone
         }
         Rectangle {
             id: optional
@@ -219,37 +249,68 @@ ScrollArea {
                                 }
                             }
                         }
+                        // Turned half a turn while the section is open, on the section's
+                        // spring.
                         SymbolIcon {
                             symbol: "chevron.down"
                             size: ThemeType.fontCallout
                             weight: Font.DemiBold
                             color: OnboardingTheme.textSecondary
                             rotation: page.viewModel.showsOptional ? 180 : 0
+
+                            Behavior on rotation {
+                                NumberAnimation {
+                                    duration: ThemeMotion.onboardingOptionalSpring.duration
+                                    easing: ThemeMotion.onboardingOptionalSpring.easing
+                                }
+                            }
                         }
                     }
                 }
-                Repeater {
-                    model: page.viewModel.showsOptional ? page.viewModel.optionalRows : []
+                // The optional rows, opening and closing in place on the section's spring; made
+                // while the section is open or closing.
+                Disclosure {
+                    id: optionalRows
 
-                    ColumnLayout {
-                        id: optionalEntry
+                    Layout.fillWidth: true
+                    open: page.viewModel.showsOptional
 
-                        required property var modelData
-
-                        Layout.fillWidth: true
-                        Layout.leftMargin: OnboardingTheme.cardInset
-                        Layout.rightMargin: OnboardingTheme.cardInset
-                        spacing: 0
-
-                        Rectangle {
-                            Layout.fillWidth: true
-                            implicitHeight: ThemeMetrics.spacingHairline
-                            color: OnboardingTheme.separator
+                    Behavior on openness {
+                        NumberAnimation {
+                            duration: ThemeMotion.onboardingOptionalSpring.duration
+                            easing: ThemeMotion.onboardingOptionalSpring.easing
                         }
-                        OnboardingSetupRow {
-                            Layout.fillWidth: true
-                            row: optionalEntry.modelData
-                            viewModel: page.viewModel
+                    }
+
+                    // A column, not a layout: the rows are made anew at each change of the page,
+                    // and Qt 6.4's layout, resized in the same pass, read the rows it had dropped
+                    // and crashed.
+                    Column {
+                        id: optionalList
+
+                        Repeater {
+                            model: optionalRows.open || optionalRows.visible ? page.viewModel.optionalRows : []
+
+                            ColumnLayout {
+                                id: optionalEntry
+
+                                required property var modelData
+
+                                x: OnboardingTheme.cardInset
+                                width: optionalList.width - 2 * OnboardingTheme.cardInset
+                                spacing: 0
+
+                                Rectangle {
+                                    Layout.fillWidth: true
+                                    implicitHeight: ThemeMetrics.spacingHairline
+                                    color: OnboardingTheme.separator
+                                }
+                                OnboardingSetupRow {
+                                    Layout.fillWidth: true
+                                    row: optionalEntry.modelData
+                                    viewModel: page.viewModel
+                                }
+                            }
                         }
                     }
                 }
@@ -268,15 +329,18 @@ ScrollArea {
     // A page that opens with the section open does the same.
     Component.onCompleted: if (page.viewModel.showsOptional) scrollDown.restart()
 
+    // The section may still be opening: the page scrolls to where its bottom will stand once it
+    // is open, in a page as tall as it will be then.
     Timer {
         id: scrollDown
 
         interval: OnboardingTheme.optionalScrollDelay
         onTriggered: {
-            const bottom = content.y + optional.y + optional.height
-            const top = Math.max(0, Math.min(page.contentHeight - page.availableHeight,
+            const growth = optionalRows.content.implicitHeight - optionalRows.height
+            const bottom = content.y + optional.y + optional.height + growth
+            const top = Math.max(0, Math.min(page.contentHeight + growth - page.availableHeight,
                                              bottom - page.availableHeight))
-            toOptional.to = page.contentHeight > 0 ? top / page.contentHeight : 0
+            toOptional.to = top
             toOptional.restart()
             page.flashScrollBars(OnboardingTheme.optionalScrollDuration)
         }
@@ -284,8 +348,8 @@ ScrollArea {
     NumberAnimation {
         id: toOptional
 
-        target: page.T.ScrollBar.vertical
-        property: "position"
+        target: page.contentItem
+        property: "contentY"
         duration: OnboardingTheme.optionalScrollDuration
         easing.type: Easing.InOutQuad
     }

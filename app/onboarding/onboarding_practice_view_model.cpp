@@ -7,13 +7,20 @@
 #include "core/notification_center.h"
 #include "settings/app_settings.h"
 #include "settings/dictation/translation_language.h"
+#include "ui/gadget_map.h"
+#include "ui/keyed_list_model.h"
 #include "ui/text/qt_string.h"
 
 namespace korvane::app {
 
 OnboardingPracticeViewModel::OnboardingPracticeViewModel(OnboardingPracticeEnvironment environment,
                                                          QObject* parent)
-    : QObject(parent), env_(std::move(environment)) {
+    : QObject(parent),
+      env_(std::move(environment)),
+      chipModel_(new KeyedListModel(QStringLiteral("id"), this)) {
+    // The chips follow every change of the page.
+    connect(this, &OnboardingPracticeViewModel::changed, this,
+            [this] { chipModel_->setRows(ui::gadgetMaps(chips())); });
     lastAIReady_ = env_.aiReady && env_.aiReady();
     if (env_.level)
         recorder_ = std::make_unique<IslandVoiceLevel>(*env_.level);
@@ -46,6 +53,7 @@ OnboardingPracticeViewModel::OnboardingPracticeViewModel(OnboardingPracticeEnvir
         watches_.push_back(env_.notifications->observe("korvane.didEditSelection",
                                                        signal(OnboardingExercise::edit)));
     }
+    chipModel_->setRows(ui::gadgetMaps(chips()));
 }
 
 QList<OnboardingExerciseChipData> OnboardingPracticeViewModel::chips() const {

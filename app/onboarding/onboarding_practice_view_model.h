@@ -34,6 +34,7 @@
 
 namespace korvane {
 class AppSettings;
+class KeyedListModel;
 class NotificationCenter;
 }  // namespace korvane
 
@@ -83,6 +84,10 @@ class OnboardingPracticeViewModel : public QObject {
     QML_UNCREATABLE("Made by the onboarding window")
 
     Q_PROPERTY(QList<korvane::app::OnboardingExerciseChipData> chips READ chips NOTIFY changed)
+    // The same chips as a model, each named by its exercise's id: a chip keeps its delegate while
+    // its exercise is offered, so that its check mark comes in as the exercise is done.
+    Q_MOC_INCLUDE("ui/keyed_list_model.h")
+    Q_PROPERTY(korvane::KeyedListModel* chipModel READ chipModel CONSTANT)
     Q_PROPERTY(int tint READ tint NOTIFY changed)
     Q_PROPERTY(QStringList keycaps READ keycaps NOTIFY changed)
     // The shortcut as running text ("Right Ctrl Hold"): what its caps read as.
@@ -118,6 +123,7 @@ public:
     const std::set<OnboardingExercise>& practiced() const { return practiced_; }
 
     QList<OnboardingExerciseChipData> chips() const;
+    KeyedListModel* chipModel() const { return chipModel_; }
     int tint() const;
     QStringList keycaps() const;
     QString keysText() const;
@@ -172,6 +178,7 @@ private:
     std::optional<ShortcutRowMaker> rows_;
     std::unique_ptr<ShortcutRowModel> editor_;
     std::unique_ptr<IslandVoiceLevel> recorder_;
+    KeyedListModel* chipModel_;
     std::vector<Subscription> watches_;
 };
 

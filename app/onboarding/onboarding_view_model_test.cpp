@@ -6,13 +6,9 @@
 #include <chrono>
 #include <optional>
 
+#include "app/onboarding/testing/onboarding_window_sims.h"
 #include "dictation/polish_models/polish_model.h"
 #include "dictation/speech_models/asr_model.h"
-#include "platform/sim/audio/audio_devices_sim.h"
-#include "platform/sim/display/desktop_appearance_sim.h"
-#include "platform/sim/files/defaults_store_sim.h"
-#include "platform/sim/system/login_item_sim.h"
-#include "settings/testing/settings_fixture.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane::app {
@@ -23,63 +19,14 @@ using platform::MicrophoneAuthorization;
 
 // The first-run window's view model over a settings store, sims of the desktop and model states
 // the test sets.
-class OnboardingViewModelTest : public ::testing::Test {
+class OnboardingViewModelTest : public ::testing::Test, public OnboardingWindowSims {
 protected:
     static void SetUpTestSuite() { ui::testing::testApplication(); }
 
     explicit OnboardingViewModelTest(platform::PlistDictionary stored = {})
-        : harness(std::move(stored)) {
-        audio.authorization = MicrophoneAuthorization::notDetermined;
-    }
+        : OnboardingWindowSims(std::move(stored)) {}
     void TearDown() override {
         NotificationAccess::setCurrent(NotificationAccess::Standing::notAsked);
-    }
-
-    std::unique_ptr<OnboardingViewModel> makeWindow() {
-        return std::make_unique<OnboardingViewModel>(
-            OnboardingEnvironment{
-                .settings = settings,
-                .mainQueue = harness.mainQueue,
-                .permissions = AppPermissions(AppPermissionEnvironment{
-                    .audio = audio,
-                    .defaults = defaults,
-                    .shortcutsLive = [this] { return ++statusReads, shortcutsLive; },
-                    .probeSystemAudio = [] { return true; },
-                    .calendarAuthorization =
-                        [] { return CalendarAccess::Authorization::notDetermined; },
-                    .requestCalendarAccess = [](std::function<void()> done) { done(); },
-                    .notificationServiceRunning = [] { return true; },
-                }),
-                .loginItem = loginItem,
-                .speechModelStates = speechStates,
-                .downloadSpeechModel =
-                    [this](const ASRModel& model) { speechDownloads.push_back(model.id); },
-                .refreshSpeechModels = [this] { ++speechRefreshes; },
-                .polishModelStates = polishStates,
-                .selectedPolishModel = [] { return PolishModel::defaultModel(); },
-                .aiReady = [] { return false; },
-                .downloadAIModel = [this] { ++aiDownloads; },
-                .requestShortcutAccess = [this] { ++shortcutRequests; },
-                .hasSettingsPage =
-                    [](AppPermission permission) { return permission != AppPermission::calendar; },
-                .openSettings = [this](AppPermission permission) { opened.push_back(permission); },
-                .dictationPhase = phase,
-                .followDark =
-                    [this](std::function<void(bool)> changed) {
-                        return appearance.followColourScheme(
-                            [changed = std::move(changed)](platform::ColourScheme scheme) {
-                                changed(scheme == platform::ColourScheme::dark);
-                            });
-                    },
-            },
-            [this] { ++finishes; });
-    }
-
-    // The window opened and shown.
-    std::unique_ptr<OnboardingViewModel> openWindow() {
-        auto window = makeWindow();
-        window->appeared();
-        return window;
     }
 
     const ASRModel& downloadable() const { return ASRModel::all().back(); }
@@ -98,24 +45,6 @@ protected:
         ADD_FAILURE() << "no row for " << appPermissionRawValue(permission);
         return {};
     }
-
-    korvane::testing::SettingsHarness harness;
-    AppSettings& settings = harness.load();
-    platform::DefaultsDomainSim defaults{"test"};
-    platform::AudioDevicesSim audio;
-    platform::LoginItemSim loginItem;
-    platform::DesktopAppearanceSim appearance;
-    Observable<std::map<std::string, ModelDownloadState>> speechStates;
-    Observable<std::map<std::string, ModelDownloadState>> polishStates;
-    Observable<DictationIndicator::Phase> phase{DictationIndicator::Phase::idle()};
-    bool shortcutsLive = false;
-    int statusReads = 0;
-    std::vector<std::string> speechDownloads;
-    int speechRefreshes = 0;
-    int aiDownloads = 0;
-    int shortcutRequests = 0;
-    std::vector<AppPermission> opened;
-    int finishes = 0;
 };
 
 // A store that holds `onboardingStep` (or another value under it) before the program starts.

@@ -29,6 +29,7 @@
 #include "app/view_registry/view_loader.h"
 #include "core/testing/event_deadline.h"
 #include "ui/testing/event_loop_watch.h"
+#include "ui/testing/still_window.h"
 #include "ui/testing/test_application.h"
 #include "ui/text/text_bound.h"
 
@@ -1157,7 +1158,8 @@ TEST_F(ViewsSmokeTest, TheHistoryPanesAnswerCardsKeepTheirBodyUnderTheQuestion) 
     };
     ASSERT_NE(row(), nullptr);
     QMetaObject::invokeMethod(row(), "toggleExpanded");
-    QCoreApplication::processEvents();
+    // The conversation opens in place.
+    ASSERT_TRUE(korvane::testing::waitUntilStill(window));
     ASSERT_NE(row(), nullptr);
     int bodies = 0;
     for (QQuickItem* body : itemsUnder(row())) {

@@ -25,6 +25,7 @@ ThemeMotion::ThemeMotion(QObject* parent)
       onboardingPageSpring_(springOf(this, 0.45, 0.88)),
       onboardingProgressSpring_(springOf(this, 0.4, 0.8)),
       onboardingRowSpring_(springOf(this, 0.4, 0.7)),
+      onboardingOptionalSpring_(springOf(this, 0.35, 0.85)),
       filmBeatSpring_(springOf(this, 0.5, 0.8)),
       filmIslandSpring_(springOf(this, 0.42, 0.76)),
       welcomeEntranceSpring_(springOf(this, 0.7, 0.7)),

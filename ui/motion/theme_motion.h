@@ -30,14 +30,15 @@ class ThemeMotion : public QObject {
     Q_PROPERTY(korvane::SpringObject* spring030 READ spring030 CONSTANT)
     Q_PROPERTY(korvane::SpringObject* spring035 READ spring035 CONSTANT)
     // The island's content coming and going, in milliseconds: the compact strip's fade, the fade
-    // of a peek, the open content or a notice as it leaves and the pause before one comes in; and
-    // the springs of a toast or inline notice coming in and leaving. Pages cross-fade on the
-    // island's spring.
+    // of a peek, the open content or a notice as it leaves and the pause before one comes in; the
+    // springs of a toast or inline notice coming in and leaving; and the cross-fade of one page
+    // into the next, easing in and out.
     Q_PROPERTY(int islandStripFade MEMBER islandStripFade_ CONSTANT)
     Q_PROPERTY(int islandLeaveFade MEMBER islandLeaveFade_ CONSTANT)
     Q_PROPERTY(int islandComeInDelay MEMBER islandComeInDelay_ CONSTANT)
     Q_PROPERTY(korvane::SpringObject* islandToastIn READ spring020 CONSTANT)
     Q_PROPERTY(korvane::SpringObject* islandToastOut READ spring025 CONSTANT)
+    Q_PROPERTY(int islandPageFade MEMBER islandPageFade_ CONSTANT)
     // The assistant's busy dot fades in and out over 400 ms.
     Q_PROPERTY(int assistantDotFade MEMBER assistantDotFade_ CONSTANT)
     // The springs named by their role: the chat's rows, the island's shared controls, the
@@ -52,12 +53,16 @@ class ThemeMotion : public QObject {
     // The Emoji grid gliding to a chosen category, and to the keyboard's selection.
     Q_PROPERTY(korvane::SpringObject* emojiCategorySpring READ spring030 CONSTANT)
     Q_PROPERTY(korvane::SpringObject* emojiSelectionSpring READ spring015 CONSTANT)
-    // The first-run window: its pages sliding in and out, the progress capsules, and a set-up
-    // row turning done.
+    // The first-run window: its pages sliding in and out, the progress capsules, a set-up row
+    // turning done, the set-up step's Optional section opening and closing, and what the
+    // practice step shows as an exercise is done.
     Q_PROPERTY(korvane::SpringObject* onboardingPageSpring MEMBER onboardingPageSpring_ CONSTANT)
     Q_PROPERTY(
         korvane::SpringObject* onboardingProgressSpring MEMBER onboardingProgressSpring_ CONSTANT)
     Q_PROPERTY(korvane::SpringObject* onboardingRowSpring MEMBER onboardingRowSpring_ CONSTANT)
+    Q_PROPERTY(
+        korvane::SpringObject* onboardingOptionalSpring MEMBER onboardingOptionalSpring_ CONSTANT)
+    Q_PROPERTY(korvane::SpringObject* onboardingPracticeSpring READ spring035 CONSTANT)
     // The tour's films: a beat's change, every mock island's opening and folding, the welcome
     // page's entrance and its cards rising, and the island hint turning into its confirmation.
     Q_PROPERTY(korvane::SpringObject* filmBeatSpring MEMBER filmBeatSpring_ CONSTANT)
@@ -91,6 +96,7 @@ private:
     SpringObject* onboardingPageSpring_;
     SpringObject* onboardingProgressSpring_;
     SpringObject* onboardingRowSpring_;
+    SpringObject* onboardingOptionalSpring_;
     SpringObject* filmBeatSpring_;
     SpringObject* filmIslandSpring_;
     SpringObject* welcomeEntranceSpring_;
@@ -98,6 +104,7 @@ private:
     int islandStripFade_ = 200;
     int islandLeaveFade_ = 120;
     int islandComeInDelay_ = 50;
+    int islandPageFade_ = 150;
     int assistantDotFade_ = 400;
 };
 

@@ -1,14 +1,16 @@
 #pragma once
 
 // How a view moves a property, seen frame by frame on the stepped animation clock: `change` runs
-// (the model or the pointer changes something), and `property` of `item` is read after every
-// 8 ms of animation time until it has come to rest. observedMotion answers `expected` (a motion
+// (the model or the pointer changes something), and `property` of `item` (or a value a reader
+// answers, such as one channel of a colour) is read after every 8 ms of animation time until it
+// has come to rest. observedMotion answers `expected` (a motion
 // of ui/testing/item_values.h: springMotion, easedMotion) when what was seen follows it: the
 // property reached its end within a frame of the motion's duration, and at every frame stood
 // within 3 % of the way where the motion's curve puts it (a frame early or late). Otherwise it
 // answers what was seen: "jumped", "did not move", or the time it took and the first frame off
 // the curve. Works for Behaviors, transitions and state changes alike, whose animations Qt keeps
-// out of reach. letMotionsEnd, after a change that starts a motion, waits for Qt to start the
+// out of reach. fadesOutWithoutInput: whether an item fading out is drawn meanwhile and takes no
+// input. letMotionsEnd, after a change that starts a motion, waits for Qt to start the
 // animation clock and moves it on, a frame and the events it brings at a time, until nothing runs
 // or `limitMs` have passed. Test code only; main thread.
 
@@ -19,12 +21,14 @@
 #include <QEasingCurve>
 #include <QObject>
 #include <QPointer>
+#include <QQuickItem>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -33,32 +37,34 @@
 
 namespace korvane::testing {
 
-inline QVariant observedMotion(SteppedAnimationClock& clock, QObject* seen, const char* property,
+// The motion of the value `read` answers: none once what it reads has gone.
+inline QVariant observedMotion(SteppedAnimationClock& clock,
+                               const std::function<std::optional<double>()>& read,
                                const std::function<void()>& change, const QVariant& expected) {
     constexpr qint64 kStepMs = 8;
-    if (!seen)
+    const std::optional<double> start = read();
+    if (!start)
         return QStringLiteral("no item");
-    // A delegate may go while it is watched.
-    const QPointer<QObject> item(seen);
     const QVariantList motion = expected.toList();
     const int duration = motion.value(0).toInt();
     const auto curve = motion.value(1).value<QEasingCurve>();
-    const double from = item->property(property).toDouble();
+    const double from = *start;
     change();
     // Qt takes a new animation in at its next event, and starts the animation clock for it then
     // when it stands; a change that starts none waits out the deadline, and is seen to jump or
     // stand.
     QCoreApplication::processEvents();
     static_cast<void>(QTest::qWaitFor([&] { return clock.isRunning(); }, kEventDeadlineMs));
-    if (!item)
+    std::optional<double> now = read();
+    if (!now)
         return QStringLiteral("went away");
-    std::vector<std::pair<qint64, double>> path{{0, item->property(property).toDouble()}};
+    std::vector<std::pair<qint64, double>> path{{0, *now}};
     for (qint64 at = kStepMs; at <= duration + 1000 && clock.isRunning(); at += kStepMs) {
         clock.step(kStepMs);
         QCoreApplication::processEvents();
-        if (!item)
+        if (!(now = read()))
             return QStringLiteral("went away");
-        path.emplace_back(at, item->property(property).toDouble());
+        path.emplace_back(at, *now);
     }
     const double to = path.back().second;
     if (to == from)
@@ -85,6 +91,34 @@ inline QVariant observedMotion(SteppedAnimationClock& clock, QObject* seen, cons
     if (std::abs(arrived - duration) > 2 * kStepMs)
         return QStringLiteral("took %1 ms").arg(arrived);
     return expected;
+}
+
+inline QVariant observedMotion(SteppedAnimationClock& clock, QObject* seen, const char* property,
+                               const std::function<void()>& change, const QVariant& expected) {
+    // A delegate may go while it is watched.
+    const QPointer<QObject> item(seen);
+    const auto read = [&]() -> std::optional<double> {
+        if (!item)
+            return std::nullopt;
+        return item->property(property).toDouble();
+    };
+    return observedMotion(clock, read, change, expected);
+}
+
+// Whether `item`, a frame into the motion `change` starts, is still drawn as it fades out and
+// takes no input meanwhile; the motion is then let end.
+inline bool fadesOutWithoutInput(SteppedAnimationClock& clock, QQuickItem* item,
+                                 const std::function<void()>& change) {
+    if (!item)
+        return false;
+    change();
+    if (!clock.waitForMotion())
+        return false;
+    clock.step(16);
+    QCoreApplication::processEvents();
+    const bool fading = item->isVisible() && item->opacity() < 1 && !item->isEnabled();
+    clock.run(2000);
+    return fading;
 }
 
 inline void letMotionsEnd(SteppedAnimationClock& clock, qint64 limitMs = 2000) {

@@ -5,7 +5,7 @@
 // depth first; none when there is none. shownItems: every such item, depth first; isOfType: whether
 // an item's QML type, or a type it is made from ("EnginePickerSection" from "SettingsSection"),
 // starts with `type`; shownOpacity: the opacity an item is drawn at, its own times every item's
-// above it. Test code only; main thread.
+// above it; itemsShownOrNot: every such item, shown or hidden. Test code only; main thread.
 
 #include <QQuickItem>
 #include <QString>
@@ -37,6 +37,20 @@ inline double shownOpacity(const QQuickItem* item) {
     for (; item; item = item->parentItem())
         opacity *= item->opacity();
     return opacity;
+}
+
+// Every item under `item` (itself included), shown or hidden, depth first, of `type` (or made
+// from it) that `also` accepts: items a Repeater made too, which are no QObject children.
+inline std::vector<QQuickItem*> itemsShownOrNot(QQuickItem* item, const char* type,
+                                                const std::function<bool(QQuickItem*)>& also = {}) {
+    std::vector<QQuickItem*> found;
+    if (isOfType(item, type) && (!also || also(item)))
+        found.push_back(item);
+    for (QQuickItem* child : item->childItems()) {
+        auto below = itemsShownOrNot(child, type, also);
+        found.insert(found.end(), below.begin(), below.end());
+    }
+    return found;
 }
 
 inline std::vector<QQuickItem*> shownItems(QQuickItem* item, const char* type,

@@ -50,35 +50,47 @@ SettingsSection {
         detail: qsTr("Label a session in the assistant panel — a daily, a refinement, a town hall — and the series appears here.")
     }
     Repeater {
-        model: section.model.modes
+        model: section.model.modeModel
 
         ColumnLayout {
             id: modeBlock
 
-            required property var modelData
+            required property var row
 
             Layout.fillWidth: true
             spacing: ThemeMetrics.spacingS
 
             Text {
-                text: modeBlock.modelData.title
+                text: modeBlock.row.title
                 textFormat: Text.PlainText
                 font.pixelSize: ThemeType.fontCaption
                 font.weight: Font.DemiBold
                 color: ThemeColours.textSecondary
             }
             Repeater {
-                model: modeBlock.modelData.series
+                model: modeBlock.row.series
 
                 ColumnLayout {
                     id: seriesBlock
 
-                    required property var modelData
+                    required property var row
+                    // The open action items, kept as they were while they close: the series'
+                    // digest is read only while it is open.
+                    property var shownDigest: null
 
                     Layout.fillWidth: true
                     Layout.topMargin: ThemeMetrics.spacingXxs
                     Layout.bottomMargin: ThemeMetrics.spacingXxs
-                    spacing: ThemeMetrics.spacingS
+                    // The gaps above the swatches and the action items open with them.
+                    spacing: 0
+
+                    Binding {
+                        target: seriesBlock
+                        property: "shownDigest"
+                        value: seriesBlock.row.digest
+                        when: seriesBlock.row.expanded
+                        restoreMode: Binding.RestoreNone
+                    }
 
                     RowLayout {
                         Layout.fillWidth: true
@@ -91,15 +103,15 @@ SettingsSection {
                             Accessible.role: Accessible.Button
                             Accessible.name: qsTr("Change Color")
                             Accessible.onPressAction: section.model.toggleRecolor(
-                                                          seriesBlock.modelData.mode,
-                                                          seriesBlock.modelData.name)
+                                                          seriesBlock.row.mode,
+                                                          seriesBlock.row.name)
 
                             Rectangle {
                                 anchors.centerIn: parent
                                 width: 10
                                 height: 10
                                 radius: width / 2
-                                color: seriesBlock.modelData.color
+                                color: seriesBlock.row.color
                             }
                             Rectangle {
                                 anchors.centerIn: parent
@@ -109,7 +121,14 @@ SettingsSection {
                                 color: "transparent"
                                 border.width: 1.5
                                 border.color: ThemeColours.withAlpha(ThemeColours.textPrimary, 0.8)
-                                opacity: seriesBlock.modelData.recoloring ? 1 : 0
+                                opacity: seriesBlock.row.recoloring ? 1 : 0
+
+                                Behavior on opacity {
+                                    NumberAnimation {
+                                        duration: SettingsWindowTheme.disclosureDuration
+                                        easing.type: Easing.OutQuad
+                                    }
+                                }
                             }
                             MouseArea {
                                 id: recolorArea
@@ -118,8 +137,8 @@ SettingsSection {
                                 width: 10
                                 height: 10
                                 hoverEnabled: true
-                                onClicked: section.model.toggleRecolor(seriesBlock.modelData.mode,
-                                                                       seriesBlock.modelData.name)
+                                onClicked: section.model.toggleRecolor(seriesBlock.row.mode,
+                                                                       seriesBlock.row.name)
 
                                 HoverToolTip {
                                     control: recolorArea
@@ -134,7 +153,7 @@ SettingsSection {
 
                             TextBound.length: section.model.labelBound
                             Layout.fillWidth: true
-                            visible: seriesBlock.modelData.renaming
+                            visible: seriesBlock.row.renaming
                             placeholderText: qsTr("Label")
                             Accessible.name: qsTr("Label")
                             text: section.model.renameText
@@ -145,13 +164,13 @@ SettingsSection {
                             Keys.onEscapePressed: section.model.cancelRename()
                         }
                         PushButton {
-                            visible: seriesBlock.modelData.renaming
+                            visible: seriesBlock.row.renaming
                             text: qsTr("Cancel")
                             font.pixelSize: ThemeType.fontCallout
                             onClicked: section.model.cancelRename()
                         }
                         PushButton {
-                            visible: seriesBlock.modelData.renaming
+                            visible: seriesBlock.row.renaming
                             text: qsTr("Save")
                             font.pixelSize: ThemeType.fontCallout
                             onClicked: section.model.commitRename()
@@ -159,8 +178,8 @@ SettingsSection {
                         // Otherwise: the name, the count and the buttons.
                         Text {
                             Layout.fillWidth: true
-                            visible: !seriesBlock.modelData.renaming
-                            text: seriesBlock.modelData.name
+                            visible: !seriesBlock.row.renaming
+                            text: seriesBlock.row.name
                             textFormat: Text.PlainText
                             maximumLineCount: 1
                             elide: Text.ElideRight
@@ -168,129 +187,141 @@ SettingsSection {
                             color: ThemeColours.textPrimary
                         }
                         Text {
-                            visible: !seriesBlock.modelData.renaming
-                            text: seriesBlock.modelData.countText
+                            visible: !seriesBlock.row.renaming
+                            text: seriesBlock.row.countText
                             textFormat: Text.PlainText
                             font.pixelSize: ThemeType.fontCaption
                             color: ThemeColours.textTertiary
                         }
                         SymbolButton {
-                            visible: !seriesBlock.modelData.renaming
-                                     && seriesBlock.modelData.showsDigestButton
-                            symbol: seriesBlock.modelData.digestSymbol
+                            visible: !seriesBlock.row.renaming
+                                     && seriesBlock.row.showsDigestButton
+                            symbol: seriesBlock.row.digestSymbol
                             help: qsTr("Show what this series still owes")
-                            onClicked: section.model.toggleDigest(seriesBlock.modelData.mode,
-                                                                  seriesBlock.modelData.name)
+                            onClicked: section.model.toggleDigest(seriesBlock.row.mode,
+                                                                  seriesBlock.row.name)
                         }
                         SymbolButton {
-                            visible: !seriesBlock.modelData.renaming
+                            visible: !seriesBlock.row.renaming
                             symbol: "pencil"
                             help: qsTr("Rename")
-                            onClicked: section.model.beginRename(seriesBlock.modelData.mode,
-                                                                 seriesBlock.modelData.name)
+                            onClicked: section.model.beginRename(seriesBlock.row.mode,
+                                                                 seriesBlock.row.name)
                         }
                         SymbolButton {
-                            visible: !seriesBlock.modelData.renaming
+                            visible: !seriesBlock.row.renaming
                             symbol: "trash"
                             help: qsTr("Delete")
-                            onClicked: section.model.askDelete(seriesBlock.modelData.mode,
-                                                               seriesBlock.modelData.name)
+                            onClicked: section.model.askDelete(seriesBlock.row.mode,
+                                                               seriesBlock.row.name)
                         }
                     }
                     Text {
                         Layout.fillWidth: true
+                        Layout.topMargin: ThemeMetrics.spacingS
                         Layout.leftMargin: SettingsWindowTheme.historyDigestIndent
-                        visible: seriesBlock.modelData.renaming && section.model.renameError !== ""
+                        visible: seriesBlock.row.renaming && section.model.renameError !== ""
                         text: section.model.renameError
                         textFormat: Text.PlainText
                         wrapMode: Text.WordWrap
                         font.pixelSize: ThemeType.fontCaption
                         color: ThemeColours.warning
                     }
-                    RowLayout {
+                    // The swatches, opening under the series' line.
+                    SettingsDisclosure {
                         Layout.fillWidth: true
-                        Layout.leftMargin: SettingsWindowTheme.historyDigestIndent
-                        visible: seriesBlock.modelData.recoloring
+                        open: seriesBlock.row.recoloring
 
-                        AssistantLabelSwatches {
-                            size: 16
-                            selection: seriesBlock.modelData.colorIndex
-                            onChose: index => section.model.chooseColor(
-                                         seriesBlock.modelData.mode, seriesBlock.modelData.name,
-                                         index)
-                        }
                         Item {
-                            Layout.fillWidth: true
-                        }
-                    }
-                    // What a meeting series still owes.
-                    ColumnLayout {
-                        Layout.fillWidth: true
-                        Layout.leftMargin: SettingsWindowTheme.historyDigestIndent
-                        visible: seriesBlock.modelData.expanded
-                        spacing: ThemeMetrics.spacingS
+                            implicitHeight: swatches.y + swatches.implicitHeight
 
-                        Repeater {
-                            model: seriesBlock.modelData.expanded
-                                   ? seriesBlock.modelData.digest.entries : []
+                            AssistantLabelSwatches {
+                                id: swatches
 
-                            ColumnLayout {
-                                id: entry
-
-                                required property var modelData
-
-                                Layout.fillWidth: true
-                                spacing: ThemeMetrics.spacingXxs
-
-                                Text {
-                                    Layout.fillWidth: true
-                                    text: entry.modelData.heading
-                                    textFormat: Text.PlainText
-                                    maximumLineCount: 1
-                                    elide: Text.ElideRight
-                                    font.pixelSize: ThemeType.fontCaption2
-                                    font.weight: Font.DemiBold
-                                    color: ThemeColours.textTertiary
-                                }
-                                Repeater {
-                                    model: entry.modelData.items
-
-                                    TextEdit {
-                                        required property string modelData
-
-                                        Layout.fillWidth: true
-                                        text: modelData
-                                        textFormat: TextEdit.PlainText
-                                        readOnly: true
-                                        selectByMouse: true
-                                        wrapMode: TextEdit.Wrap
-                                        font.pixelSize: ThemeType.fontCaption
-                                        color: ThemeColours.textPrimary
-                                    }
-                                }
+                                x: SettingsWindowTheme.historyDigestIndent
+                                y: ThemeMetrics.spacingS
+                                size: 16
+                                selection: seriesBlock.row.colorIndex
+                                onChose: index => section.model.chooseColor(
+                                             seriesBlock.row.mode, seriesBlock.row.name,
+                                             index)
                             }
                         }
-                        Text {
-                            Layout.fillWidth: true
-                            visible: seriesBlock.modelData.expanded
-                                     && seriesBlock.modelData.digest.emptyText !== ""
-                            text: seriesBlock.modelData.expanded
-                                  ? seriesBlock.modelData.digest.emptyText : ""
-                            textFormat: Text.PlainText
-                            wrapMode: Text.WordWrap
-                            font.pixelSize: ThemeType.fontCaption
-                            color: ThemeColours.textSecondary
-                        }
-                        Text {
-                            Layout.fillWidth: true
-                            visible: seriesBlock.modelData.expanded
-                                     && seriesBlock.modelData.digest.readText !== ""
-                            text: seriesBlock.modelData.expanded
-                                  ? seriesBlock.modelData.digest.readText : ""
-                            textFormat: Text.PlainText
-                            wrapMode: Text.WordWrap
-                            font.pixelSize: ThemeType.fontCaption2
-                            color: ThemeColours.textTertiary
+                    }
+                    // What a meeting series still owes, opening under the series' line.
+                    SettingsDisclosure {
+                        Layout.fillWidth: true
+                        open: seriesBlock.row.expanded
+
+                        Item {
+                            implicitHeight: digest.y + digest.implicitHeight
+
+                            ColumnLayout {
+                                id: digest
+
+                                x: SettingsWindowTheme.historyDigestIndent
+                                y: ThemeMetrics.spacingS
+                                width: parent.width - x
+                                spacing: ThemeMetrics.spacingS
+
+                                Repeater {
+                                    model: seriesBlock.shownDigest ? seriesBlock.shownDigest.entries : []
+
+                                    ColumnLayout {
+                                        id: entry
+
+                                        required property var modelData
+
+                                        Layout.fillWidth: true
+                                        spacing: ThemeMetrics.spacingXxs
+
+                                        Text {
+                                            Layout.fillWidth: true
+                                            text: entry.modelData.heading
+                                            textFormat: Text.PlainText
+                                            maximumLineCount: 1
+                                            elide: Text.ElideRight
+                                            font.pixelSize: ThemeType.fontCaption2
+                                            font.weight: Font.DemiBold
+                                            color: ThemeColours.textTertiary
+                                        }
+                                        Repeater {
+                                            model: entry.modelData.items
+
+                                            TextEdit {
+                                                required property string modelData
+
+                                                Layout.fillWidth: true
+                                                text: modelData
+                                                textFormat: TextEdit.PlainText
+                                                readOnly: true
+                                                selectByMouse: true
+                                                wrapMode: TextEdit.Wrap
+                                                font.pixelSize: ThemeType.fontCaption
+                                                color: ThemeColours.textPrimary
+                                            }
+                                        }
+                                    }
+                                }
+                                Text {
+                                    Layout.fillWidth: true
+                                    visible: text !== ""
+                                    text: seriesBlock.shownDigest ? seriesBlock.shownDigest.emptyText : ""
+                                    textFormat: Text.PlainText
+                                    wrapMode: Text.WordWrap
+                                    font.pixelSize: ThemeType.fontCaption
+                                    color: ThemeColours.textSecondary
+                                }
+                                Text {
+                                    Layout.fillWidth: true
+                                    visible: text !== ""
+                                    text: seriesBlock.shownDigest ? seriesBlock.shownDigest.readText : ""
+                                    textFormat: Text.PlainText
+                                    wrapMode: Text.WordWrap
+                                    font.pixelSize: ThemeType.fontCaption2
+                                    color: ThemeColours.textTertiary
+                                }
+                            }
                         }
                     }
                 }

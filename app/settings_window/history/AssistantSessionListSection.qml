@@ -82,17 +82,17 @@ ColumnLayout {
             detail: section.model.noResultsDetail
         }
         Repeater {
-            model: section.model.rows
+            model: section.model.rowModel
 
             AssistantSessionRow {
-                required property var modelData
+                required property var row
 
                 Layout.fillWidth: true
-                item: modelData
+                item: row
                 search: section.model.search
-                canDelete: modelData.canDelete
-                onToggleExpanded: section.model.toggleExpanded(modelData.id)
-                onDeleteRequested: section.model.deleteSession(modelData.id)
+                canDelete: row.canDelete
+                onToggleExpanded: section.model.toggleExpanded(row.id)
+                onDeleteRequested: section.model.deleteSession(row.id)
             }
         }
         HistoryPager {

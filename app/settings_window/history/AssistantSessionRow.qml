@@ -1,7 +1,8 @@
 // One saved session in the History pane: its scenario symbol, title, start and length, counts,
 // labels and search excerpt, with buttons to show the conversation and to delete the session;
 // expanded, every transcript line by speaker and every answer with its question. The texts the
-// row item brings are escaped rich text with the search term marked.
+// row item brings are escaped rich text with the search term marked. The conversation opens and
+// closes in place.
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -18,9 +19,28 @@ ColumnLayout {
     // The trimmed search text, which the answers mark.
     property string search
     property bool canDelete: true
+    // What the open conversation shows, kept as it was while it closes: the row's lines and
+    // answers are built only while it is expanded.
+    property var shownLines: []
+    property var shownAnswers: []
 
     signal toggleExpanded()
     signal deleteRequested()
+
+    Binding {
+        target: row
+        property: "shownLines"
+        value: row.item.lines
+        when: row.item.expanded
+        restoreMode: Binding.RestoreNone
+    }
+    Binding {
+        target: row
+        property: "shownAnswers"
+        value: row.item.answers
+        when: row.item.expanded
+        restoreMode: Binding.RestoreNone
+    }
 
     // A borderless button showing one symbol, 18 points wide.
     component SymbolButton: ToolButton {
@@ -81,12 +101,13 @@ ColumnLayout {
         }
     }
 
-    spacing: ThemeMetrics.spacingS
+    // The gap above the conversation opens with it.
+    spacing: 0
 
     RowLayout {
         Layout.fillWidth: true
         Layout.topMargin: ThemeMetrics.historyRowInset
-        Layout.bottomMargin: row.item.expanded ? 0 : ThemeMetrics.historyRowInset
+        Layout.bottomMargin: ThemeMetrics.historyRowInset
         spacing: ThemeMetrics.spacingL
 
         SymbolIcon {
@@ -196,109 +217,122 @@ ColumnLayout {
         }
     }
 
-    // The conversation, built only while the row is expanded.
-    ColumnLayout {
+    // The conversation, opening under the row's line and closing back into it.
+    SettingsDisclosure {
+        id: conversation
+
         Layout.fillWidth: true
-        Layout.topMargin: ThemeMetrics.spacingXxs
-        Layout.bottomMargin: ThemeMetrics.historyRowInset
-        visible: row.item.expanded
-        spacing: ThemeMetrics.spacingS
+        open: row.item.expanded
 
-        Repeater {
-            model: row.item.lines
+        Item {
+            implicitHeight: conversationLines.y + conversationLines.implicitHeight
+                            + ThemeMetrics.historyRowInset
 
-            RowLayout {
-                id: lineRow
+            ColumnLayout {
+                id: conversationLines
 
-                required property var modelData
-
-                Layout.fillWidth: true
+                // 8 under the row's line, whose inset below it the gap takes in.
+                y: ThemeMetrics.spacingS + ThemeMetrics.spacingXxs - ThemeMetrics.historyRowInset
+                width: parent.width
                 spacing: ThemeMetrics.spacingS
 
-                RowLayout {
-                    Layout.alignment: Qt.AlignTop
-                    spacing: ThemeMetrics.spacingXxs
+                Repeater {
+                    model: row.shownLines
 
-                    SymbolIcon {
-                        visible: lineRow.modelData.symbol !== ""
-                        symbol: lineRow.modelData.symbol
-                        size: ThemeType.fontCaption2
-                        color: ThemeColours.link
-                    }
-                    Text {
-                        text: lineRow.modelData.tag
-                        textFormat: Text.PlainText
-                        font.pixelSize: ThemeType.fontCaption2
-                        font.weight: Font.DemiBold
-                        color: lineRow.modelData.accent ? ThemeColours.link : ThemeColours.textSecondary
+                    RowLayout {
+                        id: lineRow
+
+                        required property var modelData
+
+                        Layout.fillWidth: true
+                        spacing: ThemeMetrics.spacingS
+
+                        RowLayout {
+                            Layout.alignment: Qt.AlignTop
+                            spacing: ThemeMetrics.spacingXxs
+
+                            SymbolIcon {
+                                visible: lineRow.modelData.symbol !== ""
+                                symbol: lineRow.modelData.symbol
+                                size: ThemeType.fontCaption2
+                                color: ThemeColours.link
+                            }
+                            Text {
+                                text: lineRow.modelData.tag
+                                textFormat: Text.PlainText
+                                font.pixelSize: ThemeType.fontCaption2
+                                font.weight: Font.DemiBold
+                                color: lineRow.modelData.accent ? ThemeColours.link : ThemeColours.textSecondary
+                            }
+                        }
+                        TextEdit {
+                            Layout.fillWidth: true
+                            visible: lineRow.modelData.text !== ""
+                            text: lineRow.modelData.text
+                            textFormat: TextEdit.RichText
+                            readOnly: true
+                            selectByMouse: true
+                            wrapMode: TextEdit.Wrap
+                            font.pixelSize: ThemeType.fontCallout
+                            color: ThemeColours.textSecondary
+                        }
                     }
                 }
-                TextEdit {
-                    Layout.fillWidth: true
-                    visible: lineRow.modelData.text !== ""
-                    text: lineRow.modelData.text
-                    textFormat: TextEdit.RichText
-                    readOnly: true
-                    selectByMouse: true
-                    wrapMode: TextEdit.Wrap
-                    font.pixelSize: ThemeType.fontCallout
-                    color: ThemeColours.textSecondary
+                Text {
+                    Layout.topMargin: ThemeMetrics.spacingXs
+                    visible: row.shownAnswers.length > 0
+                    text: qsTr("Answers")
+                    textFormat: Text.PlainText
+                    font.pixelSize: ThemeType.fontCaption2
+                    font.weight: Font.DemiBold
+                    color: ThemeColours.textTertiary
                 }
-            }
-        }
-        Text {
-            Layout.topMargin: ThemeMetrics.spacingXs
-            visible: row.item.answers.length > 0
-            text: qsTr("Answers")
-            textFormat: Text.PlainText
-            font.pixelSize: ThemeType.fontCaption2
-            font.weight: Font.DemiBold
-            color: ThemeColours.textTertiary
-        }
-        Repeater {
-            model: row.item.answers
+                Repeater {
+                    model: row.shownAnswers
 
-            Rectangle {
-                id: card
+                    Rectangle {
+                        id: card
 
-                required property var modelData
+                        required property var modelData
 
-                Layout.fillWidth: true
-                implicitHeight: cardColumn.implicitHeight + 2 * ThemeMetrics.spacingM
-                radius: ThemeMetrics.radiusSmall
-                color: ThemeColours.withAlpha(ThemeColours.textQuaternary, ThemeColours.textQuaternary.a * 0.35)
-
-                ColumnLayout {
-                    id: cardColumn
-
-                    anchors.fill: parent
-                    anchors.margins: ThemeMetrics.spacingM
-                    spacing: ThemeMetrics.historyRowInset
-
-                    CardLine {
                         Layout.fillWidth: true
-                        visible: card.modelData.question !== ""
-                        symbol: "questionmark.bubble"
-                        text: card.modelData.question
-                    }
-                    CardLine {
-                        Layout.fillWidth: true
-                        visible: card.modelData.origin !== ""
-                        symbol: "arrow.turn.down.right"
-                        text: card.modelData.origin
-                    }
-                    AssistantAnswerView {
-                        Layout.fillWidth: true
-                        text: card.modelData.text
-                        textSize: 13
-                        highlightTerm: row.search
-                        dark: false
-                    }
-                    Text {
-                        text: card.modelData.caption
-                        textFormat: Text.PlainText
-                        font.pixelSize: ThemeType.fontCaption2
-                        color: ThemeColours.textTertiary
+                        implicitHeight: cardColumn.implicitHeight + 2 * ThemeMetrics.spacingM
+                        radius: ThemeMetrics.radiusSmall
+                        color: ThemeColours.withAlpha(ThemeColours.textQuaternary, ThemeColours.textQuaternary.a * 0.35)
+
+                        ColumnLayout {
+                            id: cardColumn
+
+                            anchors.fill: parent
+                            anchors.margins: ThemeMetrics.spacingM
+                            spacing: ThemeMetrics.historyRowInset
+
+                            CardLine {
+                                Layout.fillWidth: true
+                                visible: card.modelData.question !== ""
+                                symbol: "questionmark.bubble"
+                                text: card.modelData.question
+                            }
+                            CardLine {
+                                Layout.fillWidth: true
+                                visible: card.modelData.origin !== ""
+                                symbol: "arrow.turn.down.right"
+                                text: card.modelData.origin
+                            }
+                            AssistantAnswerView {
+                                Layout.fillWidth: true
+                                text: card.modelData.text
+                                textSize: 13
+                                highlightTerm: row.search
+                                dark: false
+                            }
+                            Text {
+                                text: card.modelData.caption
+                                textFormat: Text.PlainText
+                                font.pixelSize: ThemeType.fontCaption2
+                                color: ThemeColours.textTertiary
+                            }
+                        }
                     }
                 }
             }

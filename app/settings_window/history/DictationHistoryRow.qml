@@ -1,6 +1,7 @@
 // One stored dictation on the dictation history page: its text (at most three lines) over its meta
 // line, the buttons pin, insert into the previous application, copy, show the original (only when
-// one is kept) and delete, and, opened, the text before clean-up in a quiet box.
+// one is kept) and delete, and, opened, the text before clean-up in a quiet box, which opens and
+// closes in place.
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -49,7 +50,8 @@ ColumnLayout {
 
     Layout.topMargin: ThemeMetrics.historyRowInset
     Layout.bottomMargin: ThemeMetrics.historyRowInset
-    spacing: ThemeMetrics.spacingS
+    // The gap above the original opens with it.
+    spacing: 0
 
     RowLayout {
         Layout.fillWidth: true
@@ -124,38 +126,42 @@ ColumnLayout {
             }
         }
     }
-    ColumnLayout {
+    SettingsDisclosure {
         Layout.fillWidth: true
-        visible: row.item.showingOriginal
-        spacing: ThemeMetrics.spacingXxs
+        open: row.item.showingOriginal
 
-        Text {
-            text: qsTr("ORIGINAL")
-            textFormat: Text.PlainText
-            font.pixelSize: ThemeType.fontCaption
-            font.weight: Font.DemiBold
-            color: ThemeColours.textTertiary
-        }
-        Rectangle {
-            Layout.fillWidth: true
-            implicitHeight: original.implicitHeight + 2 * ThemeMetrics.spacingM
-            radius: ThemeMetrics.radiusSmall
-            color: ThemeColours.quietFill
+        ColumnLayout {
+            spacing: ThemeMetrics.spacingXxs
 
-            TextEdit {
-                id: original
+            Text {
+                Layout.topMargin: ThemeMetrics.spacingS
+                text: qsTr("ORIGINAL")
+                textFormat: Text.PlainText
+                font.pixelSize: ThemeType.fontCaption
+                font.weight: Font.DemiBold
+                color: ThemeColours.textTertiary
+            }
+            Rectangle {
+                Layout.fillWidth: true
+                implicitHeight: original.implicitHeight + 2 * ThemeMetrics.spacingM
+                radius: ThemeMetrics.radiusSmall
+                color: ThemeColours.quietFill
 
-                anchors.fill: parent
-                anchors.margins: ThemeMetrics.spacingM
-                text: row.item.original
-                textFormat: TextEdit.PlainText
-                readOnly: true
-                selectByMouse: true
-                wrapMode: TextEdit.Wrap
-                font.pixelSize: ThemeType.fontBody
-                color: ThemeColours.textSecondary
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
+                TextEdit {
+                    id: original
+
+                    anchors.fill: parent
+                    anchors.margins: ThemeMetrics.spacingM
+                    text: row.item.original
+                    textFormat: TextEdit.PlainText
+                    readOnly: true
+                    selectByMouse: true
+                    wrapMode: TextEdit.Wrap
+                    font.pixelSize: ThemeType.fontBody
+                    color: ThemeColours.textSecondary
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
             }
         }
     }

@@ -18,20 +18,20 @@ SettingsForm {
     implicitWidth: 560
     implicitHeight: 720
 
-    // One row, as both lists draw it.
+    // One row, as both lists draw it, kept while its record stays listed.
     Component {
         id: rowDelegate
 
         DictationHistoryRow {
-            required property var modelData
+            required property var row
 
             Layout.fillWidth: true
-            item: modelData
-            onPinPressed: page.viewModel.togglePin(modelData.id)
-            onInsertPressed: page.viewModel.insertIntoPreviousApp(modelData.id)
-            onCopyPressed: page.viewModel.copyText(modelData.id)
-            onOriginalPressed: page.viewModel.toggleOriginal(modelData.id)
-            onDeletePressed: page.viewModel.deleteRecord(modelData.id)
+            item: row
+            onPinPressed: page.viewModel.togglePin(row.id)
+            onInsertPressed: page.viewModel.insertIntoPreviousApp(row.id)
+            onCopyPressed: page.viewModel.copyText(row.id)
+            onOriginalPressed: page.viewModel.toggleOriginal(row.id)
+            onDeletePressed: page.viewModel.deleteRecord(row.id)
         }
     }
 
@@ -93,11 +93,13 @@ SettingsForm {
     }
     SettingsSection {
         Layout.fillWidth: true
-        visible: page.viewModel.pinnedRows.length > 0
+        visible: pinnedRows.count > 0
         header: qsTr("Pinned")
 
         Repeater {
-            model: page.viewModel.pinnedRows
+            id: pinnedRows
+
+            model: page.viewModel.pinnedRowModel
             delegate: rowDelegate
         }
     }
@@ -157,7 +159,7 @@ SettingsForm {
                 detail: page.viewModel.noResultsDetail
             }
             Repeater {
-                model: page.viewModel.pageRows
+                model: page.viewModel.pageRowModel
                 delegate: rowDelegate
             }
             HistoryPager {

@@ -15,6 +15,8 @@
 #include "platform/files/file_chooser.h"
 #include "platform/input/pasteboard.h"
 #include "settings/app_settings.h"
+#include "ui/gadget_map.h"
+#include "ui/keyed_list_model.h"
 #include "ui/text/qt_string.h"
 
 namespace korvane {
@@ -37,7 +39,10 @@ Logger& historyPageLogger() {
 }  // namespace
 
 DictationHistoryPageModel::DictationHistoryPageModel(Environment environment, QObject* parent)
-    : QObject(parent), environment_(std::move(environment)) {
+    : QObject(parent),
+      environment_(std::move(environment)),
+      pinnedRowModel_(new KeyedListModel(QStringLiteral("id"), this)),
+      pageRowModel_(new KeyedListModel(QStringLiteral("id"), this)) {
     const auto redraw = [this](const auto&) { rebuild(); };
     subscriptions_.push_back(environment_.history.records.subscribe(redraw));
     subscriptions_.push_back(environment_.settings.historyEnabled.subscribe(redraw));
@@ -283,6 +288,8 @@ void DictationHistoryPageModel::rebuild() {
     // A row that left the list starts afresh when it comes back.
     std::erase_if(copied_, [&](const Uuid& id) { return !shown.count(id); });
     std::erase_if(showingOriginal_, [&](const Uuid& id) { return !shown.count(id); });
+    pinnedRowModel_->setRows(ui::gadgetMaps(pinnedRows_));
+    pageRowModel_->setRows(ui::gadgetMaps(pageRows_));
     emit changed();
 }
 

@@ -36,6 +36,7 @@ namespace korvane {
 
 class AppSettings;
 class HistoryStore;
+class KeyedListModel;
 class Scheduler;
 struct TranscriptionRecord;
 
@@ -83,8 +84,12 @@ class DictationHistoryPageModel : public QObject {
     Q_PROPERTY(bool hasRecords READ hasRecords NOTIFY changed)
     Q_PROPERTY(EmptyState emptyState READ emptyState NOTIFY changed)
     Q_PROPERTY(QString noResultsDetail READ noResultsDetail NOTIFY changed)
-    Q_PROPERTY(QList<korvane::DictationHistoryRow> pinnedRows READ pinnedRows NOTIFY changed)
-    Q_PROPERTY(QList<korvane::DictationHistoryRow> pageRows READ pageRows NOTIFY changed)
+    // The pinned rows and those of the page shown, each a DictationHistoryRow's fields by name,
+    // named by their record's id: a row keeps its delegate while its record stays listed, so that
+    // what opens and closes on it moves.
+    Q_MOC_INCLUDE("ui/keyed_list_model.h")
+    Q_PROPERTY(korvane::KeyedListModel* pinnedRowModel READ pinnedRowModel CONSTANT)
+    Q_PROPERTY(korvane::KeyedListModel* pageRowModel READ pageRowModel CONSTANT)
     Q_PROPERTY(bool showsPager READ showsPager NOTIFY changed)
     Q_PROPERTY(QString pagerText READ pagerText NOTIFY changed)
     Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY changed)
@@ -128,6 +133,8 @@ public:
     QString noResultsDetail() const;
     QList<DictationHistoryRow> pinnedRows() const { return pinnedRows_; }
     QList<DictationHistoryRow> pageRows() const { return pageRows_; }
+    KeyedListModel* pinnedRowModel() const { return pinnedRowModel_; }
+    KeyedListModel* pageRowModel() const { return pageRowModel_; }
     bool showsPager() const { return pageCount() >= 2; }
     QString pagerText() const;
     bool canGoBack() const { return currentPage() > 0; }
@@ -180,6 +187,8 @@ private:
     // Derived on every change.
     QList<DictationHistoryRow> pinnedRows_;
     QList<DictationHistoryRow> pageRows_;
+    KeyedListModel* pinnedRowModel_;
+    KeyedListModel* pageRowModel_;
     std::size_t matchCount_ = 0;
     std::size_t unpinnedCount_ = 0;
     std::vector<Subscription> subscriptions_;

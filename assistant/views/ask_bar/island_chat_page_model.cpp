@@ -62,22 +62,31 @@ IslandChatPageModel::IslandChatPageModel(AskBar& bar, IslandChatPageSources sour
 IslandChatPageModel::~IslandChatPageModel() = default;
 
 void IslandChatPageModel::showPage() {
-    // The one that is not shown is dropped: the conversation with its scroll state, the history
-    // with its search.
-    // Dropped later: the call that hid it may still be running in it.
+    // The one that is not shown is dropped, the conversation with its scroll state, the history
+    // with its search, once its view has faded out; one that left before it goes now.
+    const auto leave = [this](std::unique_ptr<QObject> page) {
+        if (!page)
+            return;
+        leftPageGone();
+        leaving_ = std::move(page);
+    };
     if (showsHistory()) {
-        if (conversation_)
-            conversation_.release()->deleteLater();
+        leave(std::move(conversation_));
         if (!history_)
             history_ = std::make_unique<IslandChatHistoryModel>(sources_, bar_.navigation);
     } else {
-        if (history_)
-            history_.release()->deleteLater();
+        leave(std::move(history_));
         if (!conversation_)
             conversation_ =
                 std::make_unique<IslandChatConversationModel>(sources_, bar_.navigation);
     }
     emit pageChanged();
+}
+
+void IslandChatPageModel::leftPageGone() {
+    // Dropped later: the call that hid it may still be running in it.
+    if (leaving_)
+        leaving_.release()->deleteLater();
 }
 
 bool IslandChatPageModel::showsHistory() const {

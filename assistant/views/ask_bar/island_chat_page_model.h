@@ -3,9 +3,10 @@
 // IslandChatPageModel: the island's chat page as QML draws it, made with the ask bar's window:
 // the header (the chat's title, the engine's name, the step buttons while the conversation
 // scrolls, New Chat and Chat History), the conversation or the history in the middle (each made
-// afresh when it shows), and the composer (the ask bar's AskBarViewModel) with the footer line.
-// What shows follows the ask bar's navigation, the chat coordinator, the session store and the
-// settings. Main thread; the bar and the sources outlive it.
+// afresh when it shows, the one that left kept while its view fades out), and the composer (the
+// ask bar's AskBarViewModel) with the footer line. What shows follows the ask bar's navigation,
+// the chat coordinator, the session store and the settings. Main thread; the bar and the sources
+// outlive it.
 
 #include <QtQml/qqmlregistration.h>
 
@@ -92,6 +93,9 @@ public:
 
     Q_INVOKABLE void startNewChat();
     Q_INVOKABLE void toggleHistory();
+    // The view of the page that left (the conversation or the history) has faded out: its model
+    // goes. Until then it stays, so that the view fading out still reads it.
+    Q_INVOKABLE void leftPageGone();
     Q_INVOKABLE void stepPrevious();
     Q_INVOKABLE void stepNext();
 
@@ -110,6 +114,8 @@ private:
     std::unique_ptr<AskBarViewModel> composer_;
     std::unique_ptr<IslandChatConversationModel> conversation_;
     std::unique_ptr<IslandChatHistoryModel> history_;
+    // The conversation or the history that left, while its view fades out.
+    std::unique_ptr<QObject> leaving_;
     IslandChatFooter footer_;
     std::vector<Subscription> watches_;
 };

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
+#include <vector>
 
 #include "assistant/ask_bar/ask_bar.h"
 #include "assistant/testing/assistant_coordinator_fixture.h"
@@ -18,8 +22,12 @@
 #include "platform/sim/input/pasteboard_sim.h"
 #include "settings/app_settings.h"
 #include "ui/pictures/symbol_image_provider.h"
+#include "ui/testing/item_values.h"
+#include "ui/testing/observed_motion.h"
 #include "ui/testing/png_bytes.h"
 #include "ui/testing/qml_scene.h"
+#include "ui/testing/shown_item.h"
+#include "ui/testing/stepped_animation_clock.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -89,6 +97,19 @@ protected:
         made.model = "gpt-4o";
         made.date = mainQueue.now() - std::chrono::seconds(secondsAgo);
         return made;
+    }
+
+    // The chat page drawn over page(), shown in `scene`'s window.
+    void showChatView(korvane::testing::QmlScene& scene) {
+        ASSERT_EQ(scene.loadFile("qrc:/qt/qml/Korvane/Assistant/IslandChatView.qml",
+                                 QSize(520, 560),
+                                 {{QStringLiteral("viewModel"), QVariant::fromValue(&page())},
+                                  {QStringLiteral("width"), 520},
+                                  {QStringLiteral("height"), 560}}),
+                  "");
+        scene.window.show();
+        ASSERT_TRUE(
+            QTest::qWaitForWindowExposed(&scene.window, korvane::testing::kEventDeadlineMs));
     }
 
     QVariant role(int row, ChatRowsRole which) {
@@ -394,15 +415,62 @@ TEST_F(IslandChatPageModelTest, TheDrawnConversationScrollsWhereTheStepsAndTheLa
                                 korvane::testing::kEventDeadlineMs));
 }
 
+// The list of earlier chats comes in over the conversation on the chat's spring of 0.18 s, and
+// gives way to a fresh conversation on it again at Escape. The page going out takes no input and
+// keeps its model until it has faded out.
+TEST_F(IslandChatPageModelTest, TheHistoryAndTheConversationCrossFadeOnTheChatsSpring) {
+    korvane::testing::QmlScene scene;
+    ASSERT_NO_FATAL_FAILURE(showChatView(scene));
+    korvane::testing::SteppedAnimationClock clock;
+    // The conversation's own motions, opening at its latest message, end first.
+    QCoreApplication::processEvents();
+    clock.run(5000);
+    std::vector<QQuickItem*> pageSlots;
+    for (QQuickItem* item : scene.root->findChildren<QQuickItem*>())
+        if (item->property("place").isValid())
+            pageSlots.push_back(item);
+    ASSERT_EQ(pageSlots.size(), 2u);
+    QQuickItem* conversation = pageSlots[0]->opacity() == 1 ? pageSlots[0] : pageSlots[1];
+    QQuickItem* history = conversation == pageSlots[0] ? pageSlots[1] : pageSlots[0];
+    const auto shows = [](QQuickItem* slot, const char* type) {
+        auto* item = slot->property("item").value<QQuickItem*>();
+        return item != nullptr && korvane::testing::isOfType(item, type);
+    };
+    ASSERT_TRUE(shows(conversation, "IslandChatConversation"));
+    const QVariant spring = korvane::testing::springMotion(0.18);
+    const auto fadeIn = [&](QQuickItem* slot, const std::function<void()>& change) {
+        return korvane::testing::observedMotion(clock, slot, "opacity", change, spring);
+    };
+    const QPointer<QObject> leftConversation = page().conversation();
+    korvane::testing::expectItemValues({
+        {"Chat History fades the list in on the spring of 0.18 s",
+         [&] { return fadeIn(history, [&] { page().toggleHistory(); }); }, spring},
+        {"it shows the list", [&] { return shows(history, "IslandChatHistoryList"); }, true},
+        {"the conversation has faded out", [&] { return conversation->opacity(); }, 0},
+        {"and gone", [&] { return conversation->property("item").value<QObject*>() == nullptr; },
+         true},
+        {"Escape fades a conversation back in on the same spring",
+         [&] { return fadeIn(conversation, [&] { bar->cancel(); }); }, spring},
+        {"a fresh one", [&] { return shows(conversation, "IslandChatConversation"); }, true},
+        {"the list has faded out", [&] { return history->opacity(); }, 0},
+    });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(leftConversation, nullptr) << "the conversation that faded out is kept";
+
+    // Its model outlives the frames the conversation fades out over.
+    QPointer<QObject> fadingModel;
+    EXPECT_TRUE(korvane::testing::fadesOutWithoutInput(clock, conversation, [&] {
+        fadingModel = page().conversation();
+        page().toggleHistory();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_NE(fadingModel, nullptr) << "the conversation fading out lost its model";
+    })) << "the conversation vanished at once or took input as it faded";
+    EXPECT_TRUE(history->isEnabled());
+}
+
 TEST_F(IslandChatPageModelTest, TheDrawnTitleTakesTheWidthOfEachNewTitle) {
     korvane::testing::QmlScene scene;
-    ASSERT_EQ(scene.loadFile("qrc:/qt/qml/Korvane/Assistant/IslandChatView.qml", QSize(520, 560),
-                             {{QStringLiteral("viewModel"), QVariant::fromValue(&page())},
-                              {QStringLiteral("width"), 520},
-                              {QStringLiteral("height"), 560}}),
-              "");
-    scene.window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window, korvane::testing::kEventDeadlineMs));
+    ASSERT_NO_FATAL_FAILURE(showChatView(scene));
     QQuickItem* view = scene.root.get();
     auto* title = view->findChild<QQuickItem*>(QStringLiteral("islandChatTitle"));
     ASSERT_NE(title, nullptr);

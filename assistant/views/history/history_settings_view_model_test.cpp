@@ -18,6 +18,7 @@
 #include "platform/sim/files/file_chooser_sim.h"
 #include "settings/app_settings_assistant.h"
 #include "settings/testing/settings_fixture.h"
+#include "ui/keyed_list_model.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -195,13 +196,18 @@ TEST_F(HistorySettingsTest, DeletingTheLastRowOfTheLastPageShowsThePageBefore) {
     auto list = listOver(*store);
     list->toggleExpanded(list->rows()[0].id);
     EXPECT_TRUE(list->rows()[0].expanded);
-    // QML reads the rows and their lines by name.
+    // QML reads the rows of the model, and their lines, by name.
     ui::testing::testApplication();
     QQmlEngine engine;
-    engine.rootContext()->setContextProperty(QStringLiteral("list"), list.get());
+    KeyedListModel* rows = list->rowModel();
+    const int role = rows->roleNames().key("row");
+    engine.rootContext()->setContextProperty(QStringLiteral("first"),
+                                             rows->data(rows->index(0), role));
+    engine.rootContext()->setContextProperty(QStringLiteral("second"),
+                                             rows->data(rows->index(1), role));
     QQmlExpression fields(engine.rootContext(), nullptr,
-                          QStringLiteral("list.rows[0].expanded + '|' + list.rows[0].lines.length "
-                                         "+ '|' + list.rows[0].canDelete + '|' + list.rows[1].id"));
+                          QStringLiteral("first.expanded + '|' + first.lines.length + '|' + "
+                                         "first.canDelete + '|' + second.id"));
     EXPECT_EQ(fields.evaluate().toString(), QStringLiteral("true|%1|true|%2")
                                                 .arg(list->rows()[0].lines.size())
                                                 .arg(list->rows()[1].id));

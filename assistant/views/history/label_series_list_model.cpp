@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <QVariantList>
+#include <QVariantMap>
 #include <utility>
 
 #include "assistant/sessions/assistant_session_store.h"
@@ -9,6 +11,8 @@
 #include "core/format/clock_time_text.h"
 #include "core/localized.h"
 #include "settings/app_settings.h"
+#include "ui/gadget_map.h"
+#include "ui/keyed_list_model.h"
 #include "ui/text/qt_string.h"
 
 namespace korvane {
@@ -24,7 +28,11 @@ std::string labelListText(const char* english) {
 
 LabelSeriesListModel::LabelSeriesListModel(AssistantSessionStore& store, AppSettings& settings,
                                            SessionTextPlace place, QObject* parent)
-    : QObject(parent), store_(store), list_(store, settings), place_(std::move(place)) {
+    : QObject(parent),
+      store_(store),
+      list_(store, settings),
+      place_(std::move(place)),
+      modeModel_(new KeyedListModel(QStringLiteral("mode"), this)) {
     subscriptions_.push_back(store_.labelsByMode.subscribe([this](const auto&) { rebuild(); }));
     subscriptions_.push_back(store_.sessions.subscribe([this](const auto&) { rebuild(); }));
     subscriptions_.push_back(
@@ -146,6 +154,7 @@ LabelSeriesRow LabelSeriesListModel::seriesItem(const LabelSeriesList::Series& s
 
 void LabelSeriesListModel::rebuild() {
     modes_.clear();
+    QVariantList modeRows;
     for (AssistantMode mode : allAssistantModes) {
         const std::vector<AssistantLabelUsage> usages = store_.labels(mode);
         if (usages.empty())
@@ -153,8 +162,17 @@ void LabelSeriesListModel::rebuild() {
         LabelModeRow row{.title = ui::qtString(title(mode))};
         for (const AssistantLabelUsage& usage : usages)
             row.series.append(seriesItem({mode, usage.name}, usage.count));
+        KeyedListModel*& series = seriesModels_[mode];
+        if (!series)
+            series = new KeyedListModel(QStringLiteral("name"), this);
+        series->setRows(ui::gadgetMaps(row.series));
+        modeRows.push_back(
+            QVariantMap{{QStringLiteral("mode"), ui::qtString(std::string(rawValue(mode)))},
+                        {QStringLiteral("title"), row.title},
+                        {QStringLiteral("series"), QVariant::fromValue(series)}});
         modes_.append(row);
     }
+    modeModel_->setRows(modeRows);
     emit changed();
 }
 

@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <vector>
 
 #include "assistant/history/label_series_list.h"
@@ -22,6 +23,8 @@
 #include "settings/assistant/assistant_label.h"
 
 namespace korvane {
+
+class KeyedListModel;
 
 // A meeting of a series' digest: its session's id, its heading (date and title) and its open
 // action items, each with its bullet.
@@ -110,8 +113,12 @@ class LabelSeriesListModel : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the History settings pane")
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY changed)
-    // In mode order; only modes with labels.
-    Q_PROPERTY(QList<korvane::LabelModeRow> modes READ modes NOTIFY changed)
+    // In mode order; only modes with labels. Each row of the model: its mode's raw name (`mode`,
+    // the key), its `title` and its `series`, a model of its series rows (a LabelSeriesRow's
+    // fields by name, named by the series' name) kept for the mode, so that a series keeps its
+    // delegate while it stays and what opens under it moves.
+    Q_MOC_INCLUDE("ui/keyed_list_model.h")
+    Q_PROPERTY(korvane::KeyedListModel* modeModel READ modeModel CONSTANT)
     Q_PROPERTY(QString renameText READ renameText WRITE setRenameText NOTIFY changed)
     Q_PROPERTY(QString renameError READ renameError NOTIFY changed)
     // The most a label's name field holds: what a label keeps.
@@ -126,6 +133,7 @@ public:
 
     bool isEmpty() const { return list_.isEmpty(); }
     QList<LabelModeRow> modes() const { return modes_; }
+    KeyedListModel* modeModel() const { return modeModel_; }
     QString renameText() const;
     void setRenameText(const QString& text);
     QString renameError() const;
@@ -158,6 +166,8 @@ private:
     LabelSeriesList list_;
     SessionTextPlace place_;
     QList<LabelModeRow> modes_;
+    KeyedListModel* modeModel_;
+    std::map<AssistantMode, KeyedListModel*> seriesModels_;
     std::vector<Subscription> subscriptions_;
 };
 

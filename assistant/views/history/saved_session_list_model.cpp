@@ -11,6 +11,8 @@
 #include "core/logger.h"
 #include "platform/files/file_chooser.h"
 #include "settings/app_settings.h"
+#include "ui/gadget_map.h"
+#include "ui/keyed_list_model.h"
 #include "ui/text/qt_string.h"
 
 namespace korvane {
@@ -41,7 +43,9 @@ std::optional<Uuid> uuidOf(const QString& text) {
 }  // namespace
 
 SavedSessionListModel::SavedSessionListModel(Environment environment, QObject* parent)
-    : QObject(parent), environment_(std::move(environment)) {
+    : QObject(parent),
+      environment_(std::move(environment)),
+      rowModel_(new KeyedListModel(QStringLiteral("id"), this)) {
     subscriptions_.push_back(environment_.store.sessions.subscribe(
         [this](const std::vector<AssistantSessionRecord>&) { rebuild(); }));
     subscriptions_.push_back(environment_.settings.assistantSessionRetention.subscribe(
@@ -235,6 +239,7 @@ void SavedSessionListModel::rebuild() {
     }
     // A row that left the page starts collapsed when it comes back.
     expanded_ = std::move(stillExpanded);
+    rowModel_->setRows(ui::gadgetMaps(rows_));
     emit changed();
 }
 

@@ -5,8 +5,8 @@
 // states, the footnote for the retention, "Clear All" with its question, and the plain-text export
 // of every saved session through the file chooser's save mode. Only the shown page's rows are
 // built; a row that leaves the page forgets that it was expanded. A finished export says where the
-// file went in `exportNotice`; a failed one is reported in `exportError` with its reason. Redraws on every change of the saved sessions and of the
-// retention setting. Main thread.
+// file went in `exportNotice`; a failed one is reported in `exportError` with its reason. Redraws
+// on every change of the saved sessions and of the retention setting. Main thread.
 
 #include <QtQml/qqmlregistration.h>
 
@@ -31,6 +31,7 @@ namespace korvane {
 class AppSettings;
 class AssistantSessionStore;
 struct AssistantSessionRecord;
+class KeyedListModel;
 
 namespace platform {
 class FileChooser;
@@ -48,8 +49,11 @@ class SavedSessionListModel : public QObject {
     Q_PROPERTY(bool hasSessions READ hasSessions NOTIFY changed)
     Q_PROPERTY(EmptyState emptyState READ emptyState NOTIFY changed)
     Q_PROPERTY(QString noResultsDetail READ noResultsDetail NOTIFY changed)
-    // The rows of the shown page.
-    Q_PROPERTY(QList<korvane::SavedSessionRow> rows READ rows NOTIFY changed)
+    // The rows of the shown page, each a SavedSessionRow's fields by name, named by their
+    // session's id: a row keeps its delegate while its session stays on the page, so that its
+    // conversation opens and closes in place.
+    Q_MOC_INCLUDE("ui/keyed_list_model.h")
+    Q_PROPERTY(korvane::KeyedListModel* rowModel READ rowModel CONSTANT)
     Q_PROPERTY(bool showsPager READ showsPager NOTIFY changed)
     Q_PROPERTY(QString pagerText READ pagerText NOTIFY changed)
     Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY changed)
@@ -87,6 +91,7 @@ public:
     EmptyState emptyState() const;
     QString noResultsDetail() const;
     QList<SavedSessionRow> rows() const { return rows_; }
+    KeyedListModel* rowModel() const { return rowModel_; }
     bool showsPager() const;
     QString pagerText() const;
     bool canGoBack() const;
@@ -133,6 +138,7 @@ private:
     std::set<Uuid> expanded_;
     // Derived on every redraw.
     QList<SavedSessionRow> rows_;
+    KeyedListModel* rowModel_;
     std::vector<Uuid> shownIDs_;
     std::size_t matchCount_ = 0;
     std::size_t rowsBuilt_ = 0;

@@ -152,12 +152,13 @@ Item {
                 // The page that has faded out goes.
                 onOpacityChanged: if (opacity === 0) pageSource = ""
 
+                // A change of page cross-fades, easing in and out, without the island's spring.
                 Behavior on opacity {
                     enabled: !content.still
 
                     NumberAnimation {
-                        duration: ThemeMotion.islandSpring.duration
-                        easing: ThemeMotion.islandSpring.easing
+                        duration: ThemeMotion.islandPageFade
+                        easing.type: Easing.InOutQuad
                     }
                 }
             }

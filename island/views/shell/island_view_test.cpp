@@ -1,9 +1,14 @@
 // The island's root view over an island model at either edge: the open page's area it hands the
-// model's floating layer, where the page stands in the open island's column at that edge.
+// model's floating layer, where the page stands in the open island's column at that edge, and a
+// new page cross-fading with the last.
 
 #include <gtest/gtest.h>
 
+#include <QEasingCurve>
+#include <QQuickItem>
 #include <QTest>
+#include <QVariant>
+#include <vector>
 
 #include "core/scheduling/manual_scheduler.h"
 #include "core/testing/event_deadline.h"
@@ -13,8 +18,11 @@
 #include "island/views/floating/island_floating_collector.h"
 #include "island/views/notices/island_notice_view_model.h"
 #include "island/views/shell/island_view_model.h"
+#include "ui/testing/item_values.h"
+#include "ui/testing/observed_motion.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/shown_item.h"
+#include "ui/testing/stepped_animation_clock.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -133,6 +141,34 @@ TEST_P(IslandViewTest, TheDroppedNoticeShowsInTheSlotOfItsLayout) {
     model.presentation.set(IslandPresentation::compact);
     EXPECT_TRUE(QTest::qWaitFor([&] { return shownRow(line) == nullptr; },
                                 korvane::testing::kEventDeadlineMs));
+}
+
+// The page coming in fades in over 0.15 s, easing in and out, over the one going out, which takes
+// no input while it fades.
+TEST_P(IslandViewTest, ANewPageCrossFadesWithTheLastAndTheOneLeavingTakesNoInput) {
+    korvane::testing::SteppedAnimationClock clock;
+    scene.window.show();
+    model.show(IslandTab::timer);
+    model.presentation.set(IslandPresentation::expanded);
+    QCoreApplication::processEvents();
+    clock.run(5000);
+    const std::vector<QQuickItem*> pageSlots =
+        testing::itemsShownOrNot(scene.root.get(), "IslandPageSlot");
+    ASSERT_EQ(pageSlots.size(), 2u);
+    QQuickItem* shown = pageSlots[0]->opacity() == 1 ? pageSlots[0] : pageSlots[1];
+    QQuickItem* next = shown == pageSlots[0] ? pageSlots[1] : pageSlots[0];
+    ASSERT_EQ(next->opacity(), 0);
+    const QVariant fade = korvane::testing::easedMotion(150, QEasingCurve::InOutQuad);
+    EXPECT_TRUE(korvane::testing::sameValue(
+        korvane::testing::observedMotion(
+            clock, next, "opacity", [&] { model.show(IslandTab::calculator); }, fade),
+        fade));
+    EXPECT_EQ(shown->opacity(), 0) << "the page that left has faded out";
+
+    EXPECT_TRUE(korvane::testing::fadesOutWithoutInput(clock, next,
+                                                       [&] { model.show(IslandTab::timer); }))
+        << "the page leaving vanished at once or took input as it faded";
+    EXPECT_TRUE(shown->isEnabled()) << "the page that came back takes no input";
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, IslandViewTest,

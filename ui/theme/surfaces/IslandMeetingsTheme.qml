@@ -95,6 +95,10 @@ QtObject {
     readonly property real meetingHeaderLabelButtonWidth: 16
     readonly property real meetingHeaderLabelButtonHeight: 14
     readonly property real meetingHeaderSpacerMin: 6
+    // The session panel's tabs: a tab's title and its recording dot 5 apart; the capture
+    // control's recording dot and elapsed time the same.
+    readonly property real meetingTabLabelGap: 5
+    readonly property real meetingElapsedGap: 5
 
     // The meeting session panel's Setup tab: blocks 14 apart inside 6 trailing and 4 bottom;
     // sections 5 apart; help at 10.5 in white 40%, the footer in white 35%.

@@ -77,6 +77,9 @@ QtObject {
     // The opened optional section scrolls into view 80 ms after it opens, over 300 ms.
     readonly property int optionalScrollDelay: 80
     readonly property int optionalScrollDuration: 300
+    // The note under the cards while Continue is blocked comes and goes over 250 ms, easing in
+    // and out.
+    readonly property int blockedNoteDuration: 250
 
     // The ready page: its check mark and title, the key sheet's caps, badges and rows.
     readonly property real readyCheck: 50
@@ -102,4 +105,8 @@ QtObject {
     readonly property color editorFill: dark ? darkField : "#ffffff"
     readonly property real editorDoneEdge: 1.5
     readonly property real editorDoneEdgeOpacity: 0.7
+    // An exercise done: its message comes up from 4 below as it fades in, and its chip's check
+    // mark grows from almost nothing.
+    readonly property real doneMessageOffset: 4
+    readonly property real chipCheckFromScale: 0.01
 }

@@ -9,6 +9,9 @@ QtObject {
     // empty state, and the indent of a label series' open action items.
     readonly property int historyEmptyStateMargin: 28
     readonly property int historyDigestIndent: 18
+    // What opens under a row (an original text, a conversation, a series' swatches or action
+    // items) opens and closes over 0.15 s, easing out.
+    readonly property int disclosureDuration: 150
 
     // The settings window's list of panes.
     readonly property int settingsSidebarWidth: 215

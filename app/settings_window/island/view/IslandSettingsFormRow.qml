@@ -1,8 +1,8 @@
 // One row of an island settings page, drawn by its kind: a switch with its caption, a pop-up or
 // segments, a labelled value or button, a trailing button (asking first when it destroys), a
-// list entry, a text field, a note, a row that opens a page, the pane's head, or a shortcut as the
-// Shortcut pane shows it (its own row, recorder and all). Every act goes back to the page's view
-// model by the row's id.
+// list entry, a text field, a note, a row that opens a page, the pane's head, a widget of the
+// Home page (IslandSettingsWidgetRow), or a shortcut as the Shortcut pane shows it (its own row,
+// recorder and all). Every act goes back to the page's view model by the row's id.
 // Qt 6.4's qmllint takes ids used inside this file's components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -16,6 +16,46 @@ Loader {
 
     required property var row
     required property IslandSettingsFormViewModel viewModel
+    // While a drop settles: a row the layout moves glides from where it stood to its new place
+    // on the drop's spring; one made anew by the drop starts from where the page last saw its id.
+    property bool settling: false
+    // Where the page's rows were last placed in their sections, by id; the page's own.
+    property var places: ({})
+    // Where the layout last placed the row.
+    property real placedY: 0
+
+    // Something was dropped on a widget row: the text it carries.
+    signal dropped(string text)
+
+    transform: Translate {
+        id: glide
+    }
+    Component.onCompleted: {
+        const from = rowLoader.places[rowLoader.row.id]
+        if (rowLoader.settling && from !== undefined) {
+            glide.y = from
+            toPlace.restart()
+        }
+    }
+    onYChanged: {
+        if (rowLoader.settling) {
+            glide.y += rowLoader.placedY - rowLoader.y
+            toPlace.restart()
+        }
+        rowLoader.placedY = rowLoader.y
+        if (rowLoader.row.id !== "")
+            rowLoader.places[rowLoader.row.id] = rowLoader.y
+    }
+
+    NumberAnimation {
+        id: toPlace
+
+        target: glide
+        property: "y"
+        to: 0
+        duration: ThemeMotion.spring020.duration
+        easing: ThemeMotion.spring020.easing
+    }
 
     sourceComponent: {
         switch (rowLoader.row.kind) {
@@ -60,27 +100,6 @@ Loader {
             wrapMode: Text.WordWrap
             font.pixelSize: ThemeType.fontCaption
             color: ThemeColours.textSecondary
-        }
-    }
-
-    // A tinted square with a white symbol.
-    component Tile: Rectangle {
-        id: tile
-
-        property string symbol
-        property real side: 24
-
-        implicitWidth: side
-        implicitHeight: side
-        radius: side / 4
-        Accessible.ignored: true
-
-        SymbolIcon {
-            anchors.centerIn: parent
-            symbol: tile.symbol
-            size: tile.side / 2
-            weight: Font.DemiBold
-            color: ThemeColours.onAccent
         }
     }
 
@@ -435,7 +454,7 @@ Loader {
             contentItem: RowLayout {
                 spacing: ThemeMetrics.spacingM
 
-                Tile {
+                IslandSettingsRowTile {
                     symbol: rowLoader.row.symbol
                     color: rowLoader.row.tint
                 }
@@ -469,7 +488,7 @@ Loader {
         RowLayout {
             spacing: ThemeMetrics.spacingXl
 
-            Tile {
+            IslandSettingsRowTile {
                 symbol: rowLoader.row.symbol
                 color: rowLoader.row.tint
                 side: 36
@@ -505,137 +524,10 @@ Loader {
     Component {
         id: widgetRow
 
-        Item {
-            id: widgetItem
-
-            implicitWidth: widgetContent.implicitWidth
-            implicitHeight: widgetContent.implicitHeight
-            opacity: rowLoader.row.attention ? 0.6 : 1
-            Accessible.role: Accessible.ListItem
-            Accessible.name: rowLoader.row.title
-            // The two steps a pointer's drag stands for.
-            Accessible.onScrollUpAction: rowLoader.viewModel.commit(rowLoader.row.id, "up")
-            Accessible.onScrollDownAction: rowLoader.viewModel.commit(rowLoader.row.id, "down")
-
-            Drag.active: dragArea.drag.active
-            Drag.dragType: Drag.Automatic
-            Drag.supportedActions: Qt.MoveAction
-            Drag.mimeData: {
-                "text/plain": rowLoader.row.id
-            }
-
-            MouseArea {
-                id: dragArea
-
-                anchors.fill: parent
-                drag.target: widgetItem
-                hoverEnabled: true
-                // A press only readies the drag's picture: the row is moved by dragging it, and
-                // assistive tools move it with the row's scroll actions.
-                onPressedChanged: if (pressed)
-                    widgetItem.grabToImage(result => widgetItem.Drag.imageSource = result.url)
-                // The row goes back to its place; a drop rebuilds the list in its new order.
-                onReleased: {
-                    widgetItem.x = 0
-                    widgetItem.y = 0
-                }
-            }
-            DropArea {
-                id: dropArea
-
-                anchors.fill: parent
-                keys: ["text/plain"]
-                onDropped: drop => {
-                    rowLoader.viewModel.commit(rowLoader.row.id, drop.text)
-                    drop.accept()
-                }
-            }
-            // Where a dropped widget goes.
-            Rectangle {
-                visible: dropArea.containsDrag
-                width: parent.width
-                height: 3
-                radius: height / 2
-                y: -5
-                color: ThemeColours.link
-            }
-            RowLayout {
-                id: widgetContent
-
-                width: parent.width
-                spacing: ThemeMetrics.spacingL
-
-                SymbolIcon {
-                    id: dragHandle
-
-                    symbol: "line.3.horizontal"
-                    size: 11
-                    weight: Font.DemiBold
-                    color: ThemeColours.textTertiary
-
-                    HoverToolTip {
-                        control: dragHandle
-                        hovering: dragArea.containsMouse && !dragArea.pressed
-                        text: qsTr("Drag to reorder")
-                    }
-                }
-                Tile {
-                    symbol: rowLoader.row.symbol
-                    color: rowLoader.row.tint
-                }
-                // The title lets this column take the row's spare width. Were none of its
-                // items free to grow, the row would spread that width around its content and
-                // each row would sit at its own offset instead of filling the list.
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: ThemeMetrics.spacingHairline
-
-                    Text {
-                        Layout.fillWidth: true
-                        text: rowLoader.row.title
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        font.pixelSize: ThemeType.fontBody
-                        color: ThemeColours.textPrimary
-                    }
-                    // A long caption is cut short before the size menu and the switch; a short
-                    // one keeps its own width, with its link beside it.
-                    RowLayout {
-                        Layout.fillWidth: true
-                        spacing: ThemeMetrics.spacingXs
-
-                        Text {
-                            Layout.fillWidth: true
-                            // Whole pixels: a width rounded below the text's own would cut it.
-                            Layout.maximumWidth: Math.ceil(implicitWidth)
-                            text: rowLoader.row.caption
-                            textFormat: Text.PlainText
-                            elide: Text.ElideRight
-                            font.pixelSize: ThemeType.fontCaption
-                            color: ThemeColours.textSecondary
-                        }
-                        LinkText {
-                            visible: rowLoader.row.button !== ""
-                            text: rowLoader.row.button
-                            font.pixelSize: ThemeType.fontCaption
-                            onActivated: rowLoader.viewModel.press(rowLoader.row.id)
-                        }
-                    }
-                }
-                SettingsPicker {
-                    visible: rowLoader.row.choices.length > 1
-                    enabled: rowLoader.row.on
-                    model: rowLoader.row.choices
-                    currentIndex: rowLoader.row.current
-                    Accessible.name: qsTr("Size")
-                    onActivated: index => rowLoader.viewModel.choose(rowLoader.row.id, index)
-                }
-                SettingsSwitch {
-                    checked: rowLoader.row.on
-                    Accessible.name: qsTr("Show %1").arg(rowLoader.row.title)
-                    onToggled: rowLoader.viewModel.toggle(rowLoader.row.id, checked)
-                }
-            }
+        IslandSettingsWidgetRow {
+            row: rowLoader.row
+            viewModel: rowLoader.viewModel
+            onDropped: text => rowLoader.dropped(text)
         }
     }
 }

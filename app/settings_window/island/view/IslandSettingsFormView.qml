@@ -1,5 +1,6 @@
 // A page of the island pane: its sections in the grouped style, each row drawn by its kind
-// (IslandSettingsFormRow). The page is told when it comes on screen.
+// (IslandSettingsFormRow). The page is told when it comes on screen. A drop on a widget row
+// moves the widgets, which glide to their places on the drop's spring.
 // Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -13,9 +14,30 @@ SettingsForm {
 
     required property IslandSettingsFormViewModel viewModel
 
+    // While a drop on a widget row settles: the rows, made anew in the new order, glide from
+    // where they stood to their new places.
+    property bool settling: false
+    // Where each row (by id) was last placed in its section, which the rows made anew start
+    // from.
+    property var places: ({})
+
+    // `text` dropped on the row `id`: the page's order changes, on the drop's spring.
+    function drop(id, text) {
+        settling = true
+        settled.restart()
+        page.viewModel.commit(id, text)
+    }
+
     implicitWidth: 560
     implicitHeight: 640
     Component.onCompleted: page.viewModel.appeared()
+
+    Timer {
+        id: settled
+
+        interval: ThemeMotion.spring020.duration
+        onTriggered: page.settling = false
+    }
 
     Repeater {
         model: page.viewModel.sections
@@ -41,6 +63,9 @@ SettingsForm {
                         Layout.fillWidth: true
                         row: modelData
                         viewModel: page.viewModel
+                        settling: page.settling
+                        places: page.places
+                        onDropped: text => page.drop(modelData.id, text)
                     }
                 }
             }

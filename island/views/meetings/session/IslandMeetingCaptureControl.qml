@@ -19,7 +19,7 @@ Row {
     Row {
         anchors.verticalCenter: parent.verticalCenter
         visible: control.recordingHere && control.viewModel.showsElapsed
-        spacing: ThemeMetrics.spacingXs
+        spacing: IslandMeetingsTheme.meetingElapsedGap
 
         IslandRecordingDot {
             anchors.verticalCenter: parent.verticalCenter

@@ -1,6 +1,7 @@
 // The meeting session panel's tab bar: Notes, Transcript (with a red dot while the shown session
-// is recorded) and Setup as capsules, the chosen one lit, then the chosen tab's accessory at the
-// trailing end: the write button for Notes, the transcript's tools for Transcript.
+// is recorded) and Setup as capsules, the chosen one lit (its light moving on the tabs' spring),
+// then the chosen tab's accessory at the trailing end: the write button for Notes, the
+// transcript's tools for Transcript.
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
 // The content items it gives its controls carry ids and so are made at once, not deferred.
@@ -19,14 +20,16 @@ RowLayout {
     implicitHeight: 28
     spacing: ThemeMetrics.spacingXs
 
+    // By index, so that the buttons stay as the choice moves and their looks follow it on the
+    // tabs' spring; the list would make them anew at each change.
     Repeater {
-        model: bar.viewModel.tabs
+        model: bar.viewModel.tabs.length
 
         IslandButton {
             id: tabButton
 
             required property int index
-            required property var modelData
+            readonly property var modelData: bar.viewModel.tabs[index]
 
             kind: IslandButtonStyle.Capsule
             Accessible.name: modelData.title
@@ -39,13 +42,20 @@ RowLayout {
                 implicitHeight: 24
                 radius: height / 2
                 color: tabButton.modelData.selected ? ThemeColours.withAlpha(ThemeColours.islandText, 0.16)
-                                                    : "transparent"
+                                                    : ThemeColours.withAlpha(ThemeColours.islandText, 0)
+
+                Behavior on color {
+                    ColorAnimation {
+                        duration: ThemeMotion.spring015.duration
+                        easing: ThemeMotion.spring015.easing
+                    }
+                }
 
                 Row {
                     id: label
 
                     anchors.centerIn: parent
-                    spacing: ThemeMetrics.spacingXs
+                    spacing: IslandMeetingsTheme.meetingTabLabelGap
 
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
@@ -56,6 +66,13 @@ RowLayout {
                         font.weight: Font.DemiBold
                         color: ThemeColours.withAlpha(ThemeColours.islandText,
                                                tabButton.modelData.selected ? 1 : 0.5)
+
+                        Behavior on color {
+                            ColorAnimation {
+                                duration: ThemeMotion.spring015.duration
+                                easing: ThemeMotion.spring015.easing
+                            }
+                        }
                     }
 
                     Rectangle {

@@ -1,0 +1,172 @@
+// What opens under a row of the settings window's history panes, as the program draws them over
+// the sims: a dictation's original, a saved session's conversation, and a label series' swatches
+// (with the ring round its colour) and open action items each open and close in place over
+// 0.15 s, easing out, on the row that was there; closing, they take no input and still show what
+// they showed.
+
+#include <gtest/gtest.h>
+
+#include <QEasingCurve>
+#include <QQuickItem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/settings_window/history/dictation_history_page_model.h"
+#include "app/testing/registered_view_test.h"
+#include "assistant/views/history/history_settings_view_model.h"
+#include "assistant/views/history/label_series_list_model.h"
+#include "assistant/views/history/saved_session_list_model.h"
+#include "ui/testing/item_values.h"
+#include "ui/testing/observed_motion.h"
+#include "ui/testing/shown_item.h"
+#include "ui/testing/stepped_animation_clock.h"
+
+namespace korvane::app {
+namespace {
+
+using korvane::testing::isOfType;
+
+class HistoryDisclosuresViewsTest : public RegisteredViewTest {
+protected:
+    // The view `name`, loaded; its view model as `Model`.
+    template <class Model>
+    Model* show(const char* name) {
+        view = load(name);
+        return view ? qobject_cast<Model*>(view->viewModel()) : nullptr;
+    }
+
+    // The disclosures under the first item of the pane, shown or not, that `accepts`, in order.
+    std::vector<QQuickItem*> disclosuresOf(const std::function<bool(QQuickItem*)>& accepts) const {
+        const auto items =
+            korvane::testing::itemsShownOrNot(view->window().contentItem(), "", accepts);
+        if (items.empty())
+            return {};
+        return korvane::testing::itemsShownOrNot(items.front(), "SettingsDisclosure");
+    }
+
+    QVariant seen(QQuickItem* item, const char* property, const std::function<void()>& change) {
+        return korvane::testing::observedMotion(clock, item, property, change, easeOut);
+    }
+    // The height `disclosure` stands at against its content's.
+    static double openedTo(QQuickItem* disclosure) {
+        auto* content = disclosure->property("content").value<QQuickItem*>();
+        return content ? disclosure->height() / content->implicitHeight() : -1;
+    }
+
+    std::unique_ptr<LoadedView> view;
+    korvane::testing::SteppedAnimationClock clock;
+    const QVariant easeOut = korvane::testing::easedMotion(150, QEasingCurve::OutQuad);
+};
+
+TEST_F(HistoryDisclosuresViewsTest, ADictationsOriginalOpensAndClosesInPlace) {
+    auto* page = show<DictationHistoryPageModel>("DictationHistoryView-pinned");
+    ASSERT_NE(page, nullptr);
+    QString id;
+    for (const DictationHistoryRow& row : page->pageRows())
+        if (row.hasOriginal && id.isEmpty())
+            id = row.id;
+    ASSERT_FALSE(id.isEmpty());
+    const auto disclosures = disclosuresOf([&](QQuickItem* item) {
+        return isOfType(item, "DictationHistoryRow") &&
+               item->property("item").toMap().value("id").toString() == id;
+    });
+    ASSERT_EQ(disclosures.size(), 1u);
+    QQuickItem* original = disclosures.front();
+    korvane::testing::expectItemValues({
+        {"Show original opens the text before clean-up over 0.15 s, easing out",
+         [&] { return seen(original, "openness", [&] { page->toggleOriginal(id); }); }, easeOut},
+        {"to its whole height", [&] { return openedTo(original); }, 1},
+        {"closing, it takes no input",
+         [&] {
+             return korvane::testing::fadesOutWithoutInput(clock, original,
+                                                           [&] { page->toggleOriginal(id); });
+         },
+         true},
+        {"and goes", [&] { return original->isVisible(); }, false},
+    });
+}
+
+TEST_F(HistoryDisclosuresViewsTest, ASessionsConversationClosesAndOpensInPlace) {
+    auto* pane = show<HistorySettingsViewModel>("HistorySettingsView-expandedRow");
+    ASSERT_NE(pane, nullptr);
+    SavedSessionListModel& list = pane->sessionList();
+    const QString id = list.rows().front().id;
+    ASSERT_TRUE(list.rows().front().expanded);
+    const auto disclosures = disclosuresOf([&](QQuickItem* item) {
+        return isOfType(item, "AssistantSessionRow") &&
+               item->property("item").toMap().value("id").toString() == id;
+    });
+    ASSERT_EQ(disclosures.size(), 1u);
+    QQuickItem* conversation = disclosures.front();
+    auto* content = conversation->property("content").value<QQuickItem*>();
+    const double openHeight = content->implicitHeight();
+    korvane::testing::expectItemValues({
+        {"the conversation closes over 0.15 s, easing out",
+         [&] { return seen(conversation, "openness", [&] { list.toggleExpanded(id); }); },
+         easeOut},
+        {"showing its lines as it does",
+         [&] { return content->implicitHeight() == openHeight; }, true},
+        {"and opens again the same way",
+         [&] { return seen(conversation, "openness", [&] { list.toggleExpanded(id); }); },
+         easeOut},
+        {"closing, it takes no input",
+         [&] {
+             return korvane::testing::fadesOutWithoutInput(clock, conversation,
+                                                           [&] { list.toggleExpanded(id); });
+         },
+         true},
+    });
+}
+
+TEST_F(HistoryDisclosuresViewsTest, ASeriesSwatchesRingAndActionItemsCloseInPlace) {
+    auto* pane = show<HistorySettingsViewModel>("HistorySettingsView-labels");
+    ASSERT_NE(pane, nullptr);
+    LabelSeriesListModel& labels = pane->labelList();
+    const auto series = [&](const char* name) {
+        return [name](QQuickItem* item) {
+            return item->property("shownDigest").isValid() &&
+                   item->property("row").toMap().value("name").toString() == name;
+        };
+    };
+    // Each series holds its swatches, then its action items.
+    const auto design = disclosuresOf(series("Design"));
+    const auto daily = disclosuresOf(series("Daily"));
+    ASSERT_EQ(design.size(), 2u);
+    ASSERT_EQ(daily.size(), 2u);
+    QQuickItem* swatches = design[0];
+    // The ring: the circle 14 across round the series' 10-point dot.
+    const auto designs =
+        korvane::testing::itemsShownOrNot(view->window().contentItem(), "", series("Design"));
+    ASSERT_FALSE(designs.empty());
+    const auto rings = korvane::testing::itemsShownOrNot(
+        designs.front(), "QQuickRectangle", [](QQuickItem* item) { return item->width() == 14; });
+    ASSERT_FALSE(rings.empty());
+    QQuickItem* ring = rings.front();
+    QQuickItem* digest = daily[1];
+    auto* digestContent = digest->property("content").value<QQuickItem*>();
+    const double digestHeight = digestContent->implicitHeight();
+    const auto recolor = [&] {
+        labels.toggleRecolor(QStringLiteral("meetingNotes"), QStringLiteral("Design"));
+    };
+    korvane::testing::expectItemValues({
+        {"the swatches close over 0.15 s, easing out",
+         [&] { return seen(swatches, "openness", recolor); }, easeOut},
+        {"the ring round the colour fades in on the same curve as they open",
+         [&] { return seen(ring, "opacity", recolor); }, easeOut},
+        {"the open action items close the same way",
+         [&] {
+             return seen(digest, "openness", [&] {
+                 labels.toggleDigest(QStringLiteral("meetingNotes"), QStringLiteral("Daily"));
+             });
+         },
+         easeOut},
+        {"showing their items as they do",
+         [&] { return digestContent->implicitHeight() == digestHeight; }, true},
+        {"closing, the swatches take no input",
+         [&] { return korvane::testing::fadesOutWithoutInput(clock, swatches, recolor); }, true},
+    });
+}
+
+}  // namespace
+}  // namespace korvane::app
