@@ -8,7 +8,8 @@ import QtQuick
 QtObject {
     // The song strip: 10 in at both ends, the artwork in a progress ring (a 2-point line, its
     // track white at 16 %, 3 points round the artwork, an 8-point glyph without artwork) and four
-    // 3-point level bars 2 apart in a 20 x 14 frame, in the artwork's accent (white without one).
+    // 3-point level bars 2 apart in a 20 x 14 frame, in the artwork's accent (white without one);
+    // the trailing end's timer ring, downloads' ring and bars cross-fade over 0.2 s.
     readonly property real songInset: 10
     readonly property real songRingLine: 2
     readonly property real songRingGap: 3
@@ -17,6 +18,7 @@ QtObject {
     readonly property color songArtworkFill: Qt.rgba(1, 1, 1, 0.12)
     readonly property real songGlyph: 8
     readonly property real songBarsWidth: 20
+    readonly property int songEndFade: 200
 
     // The Music page: 12 in at the sides and 10 at the top, a 300-point column; a 48-point
     // artwork (radius 9, a 20-point glyph), the title at 14 semibold and the artist at 12; the
