@@ -25,6 +25,11 @@ QtObject {
     // position bar 10 high with its times at 10 5 below it; the play button 36 across on white at
     // 16 %.
     // Nothing playing: a 30-point note at 35 % over "Nothing playing" at 15 semibold, 70 %.
+    // The artwork's badge: a 6-point bold note on a 12-point square of pink (radius 3.5) 3 in
+    // from its bottom right corner; the two cast a shadow of black at 35 %, blurred by 6 and 3
+    // points down. 4 points at least between the titles and the level bars. The backdrop: the
+    // artwork blurred by 40 at 55 % under black at 35 % (white at 6 % without artwork), 18 beyond
+    // the page's sides and 14 below it.
     readonly property real inset: 12
     readonly property real top: 10
     readonly property real column: 300
@@ -40,6 +45,22 @@ QtObject {
     readonly property real idleGlyph: 30
     readonly property color idleGlyphColour: Qt.rgba(1, 1, 1, 0.35)
     readonly property int idleFont: 15
+    readonly property real badge: 12
+    readonly property real badgeInset: 3
+    readonly property real badgeRadius: 3.5
+    readonly property real badgeGlyph: 6
+    readonly property color badgeFill: "#ff2d55"
+    readonly property color badgeTop: Qt.lighter(badgeFill, 1.15)
+    readonly property color artworkShadow: Qt.rgba(0, 0, 0, 0.35)
+    readonly property real artworkShadowRadius: 6
+    readonly property real artworkShadowY: 3
+    readonly property real headerGap: 4
+    readonly property real backdropBlur: 40
+    readonly property real backdropOpacity: 0.55
+    readonly property color backdropVeil: Qt.rgba(0, 0, 0, 0.35)
+    readonly property color backdropPlain: Qt.rgba(1, 1, 1, 0.06)
+    readonly property real backdropSide: 18
+    readonly property real backdropBelow: 14
 
     // The music peek: a card 14 in at the sides, 10 below the strip; a 48-point artwork (radius 9,
     // an 18-point glyph) beside the title at 15 semibold and the artist at 12 in white at 55 %; a
