@@ -76,8 +76,7 @@ QtObject {
     readonly property real peekRowTop: 2
     // The Music page's lyrics: 30-point rows of 20-point text, status lines at 15 semibold in white
     // at 45 %, the consent notice at 12 in white at 50 % and at most 360 wide, stacks 10 apart, a
-    // 32-point reload button; a new lit line glides in 0.35 s; the column fades out at its ends
-    // into the island's black.
+    // 32-point reload button; a new lit line glides in 0.35 s.
     readonly property real lyricsRow: 30
     // The sound mixer: rows 20 high and 8 apart, their parts 9 apart: an 86-point label at 13
     // semibold, a 10-point speaker, the bar, the percentage at 11 in 36 points; a hairline of white
@@ -102,6 +101,4 @@ QtObject {
     readonly property real lyricsStackGap: 10
     readonly property real lyricsReload: 32
     readonly property int lyricsGlide: 350
-    readonly property color lyricsFadeEdge: "black"
-    readonly property color lyricsFadeClear: Qt.rgba(0, 0, 0, 0)
 }
