@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <algorithm>
 
+#include "ui/pictures/picture_crop.h"
+
 namespace korvane {
 
 RoundedPictureItem::RoundedPictureItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
@@ -38,15 +40,8 @@ void RoundedPictureItem::paint(QPainter* painter) {
     if (picture.isNull() || width() <= 0 || height() <= 0)
         return;
     const QRectF frame(0, 0, width(), height());
-    QRectF source(0, 0, picture.width(), picture.height());
-    if (cropsToFit_) {
-        // The part of the picture with the item's proportions, from its middle.
-        const double scale =
-            std::max(frame.width() / picture.width(), frame.height() / picture.height());
-        const QSizeF part(frame.width() / scale, frame.height() / scale);
-        source = QRectF((picture.width() - part.width()) / 2,
-                        (picture.height() - part.height()) / 2, part.width(), part.height());
-    }
+    const QRectF source = cropsToFit_ ? croppedToFit(picture.size(), frame.size())
+                                      : QRectF(0, 0, picture.width(), picture.height());
     QPainterPath clip;
     const double r = std::min(radius_, std::min(frame.width(), frame.height()) / 2);
     clip.addRoundedRect(frame, r, r);

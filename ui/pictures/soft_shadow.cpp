@@ -11,42 +11,9 @@
 #include <mutex>
 #include <vector>
 
+#include "ui/pictures/box_blur.h"
+
 namespace korvane {
-namespace {
-
-// One pass of a box blur of `width` samples (odd) along rows or columns over the alpha values;
-// edges read as clear. It walks plain pointers: the tests' unoptimised build would otherwise make
-// a call of every sample's access, and a shadow is blurred each time its shape changes size.
-void boxPass(std::vector<float>& alpha, int columns, int rows, int width, bool alongRows) {
-    const int half = width / 2;
-    const int lines = alongRows ? rows : columns;
-    const int length = alongRows ? columns : rows;
-    // A line's samples lie `stride` apart; the next line starts `lineStep` further on.
-    const std::ptrdiff_t stride = alongRows ? 1 : columns;
-    const std::ptrdiff_t lineStep = alongRows ? columns : 1;
-    const float count = static_cast<float>(width);
-    std::vector<float> line(static_cast<std::size_t>(length));
-    float* const blurred = line.data();
-    for (int l = 0; l < lines; ++l) {
-        float* const samples = alpha.data() + l * lineStep;
-        float sum = 0;
-        for (int i = 0; i <= std::min(half, length - 1); ++i)
-            sum += samples[i * stride];
-        for (int i = 0; i < length; ++i) {
-            blurred[i] = sum / count;
-            const int leaving = i - half;
-            const int entering = i + half + 1;
-            if (leaving >= 0)
-                sum -= samples[leaving * stride];
-            if (entering < length)
-                sum += samples[entering * stride];
-        }
-        for (int i = 0; i < length; ++i)
-            samples[i * stride] = blurred[i];
-    }
-}
-
-}  // namespace
 
 int softShadowMargin(double radius) {
     return radius > 0 ? static_cast<int>(std::ceil(1.5 * radius)) : 0;
@@ -76,16 +43,8 @@ QImage softShadowImage(QSizeF shape, double cornerRadius, const QColor& colour, 
         for (int x = 0; x < columns; ++x)
             row[x] = line[x] / 255.0f;
     }
-    // Three box passes each way come close to a Gaussian of standard deviation radius / 2.
-    const double sigma = radius / 2;
-    if (sigma > 0) {
-        const int box =
-            std::max(1, static_cast<int>(std::lround(std::sqrt(4 * sigma * sigma + 1)))) | 1;
-        for (int pass = 0; pass < 3; ++pass) {
-            boxPass(alpha, columns, rows, box, true);
-            boxPass(alpha, columns, rows, box, false);
-        }
-    }
+    // A Gaussian of standard deviation radius / 2.
+    boxBlur(alpha, columns, rows, radius / 2, BlurEdges::clear);
     QImage image(columns, rows, QImage::Format_ARGB32_Premultiplied);
     const double opacity = colour.alphaF();
     const int red = colour.red();

@@ -24,6 +24,7 @@
 #include "platform/linux/display/compositor_watch_x11.h"
 #include "platform/windows/desktop_windows.h"
 #include "settings/capture/capture_settings.h"
+#include "ui/pictures/soft_shadow.h"
 #include "ui/pictures/symbol_image_provider.h"
 #include "ui/text/qt_string.h"
 
@@ -405,9 +406,12 @@ private:
         const Rect frame =
             selectorBarFrame({width, 44}, r, {display_.frame.width, display_.frame.height});
         const QRectF bar = qrect(frame);
+        // Its shadow: black at 40 %, blurred by 14, 6 points down.
+        const double margin = softShadowMargin(14);
+        drawSoftShadow(painter, bar.adjusted(-margin, -margin + 6, margin, margin + 6),
+                       softShadowPicture(bar.size(), 14, black(0.4), 14));
         QPainterPath shape;
         shape.addRoundedRect(bar, 14, 14);
-        painter.fillPath(shape.translated(0, 6), black(0.25));
         painter.fillPath(shape, QColor::fromRgbF(0.12f, 0.12f, 0.12f, 0.94f));
         painter.setPen(QPen(white(0.14), 1));
         painter.setBrush(Qt::NoBrush);

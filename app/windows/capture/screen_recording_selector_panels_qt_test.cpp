@@ -2,7 +2,8 @@
 // confirmed with Return reaches the selector's completion as the area in display points; Escape
 // cancels, and the panels leave the screen either way. Closing gives the focus back to the window
 // of another program that had it. With no compositor on the display, the panel shows the windows
-// under it, dimmed, where X would show its translucent pixels black.
+// under it, dimmed, where X would show its translucent pixels black. The floating bar casts a soft
+// shadow, blurred by 14 and 6 points down.
 
 #include "app/windows/capture/screen_recording_selector_panels_qt.h"
 
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "capture/recording/selector/overlay_screen_recording_selector.h"
+#include "capture/recording/selector/screen_recording_selection.h"
 #include "platform/sim/display/screens_sim.h"
 #include "platform/sim/windows/desktop_windows_sim.h"
 #include "platform/testing/gui_application.h"
@@ -182,6 +184,36 @@ TEST(ScreenRecordingSelectorPanelsQtTest, WithoutACompositorThePanelShowsTheDisp
         << redAt(200, 170);
     selector.close();
     EXPECT_TRUE(processEventsUntil([] { return shownPanels() == 0; }));
+}
+
+// The bar over a 640 x 480 display with nothing chosen stands 90 above the display's bottom. Under
+// the bar's middle, k points below it, its shadow (black at 40 %, a Gaussian of deviation 7, 6
+// points down) covers 0.4 (1 - Phi((k - 6) / 7)) of the dimmed display: a hard slab would cover a
+// flat share to 6 points and nothing below.
+TEST(ScreenRecordingSelectorPanelsQtTest, TheBarCastsASoftShadowBelowIt) {
+    const std::string problem = platform::testing::guiApplicationOnPrivateDisplay();
+    ASSERT_TRUE(problem.empty()) << problem;
+    const SelectorDisplay display{0, {0, 0, 640, 480}};
+    const ScreenRecordingSelection selection(false, {});
+    const QImage picture =
+        ScreenRecordingSelectorPanelsQt::picture(display, selection, {false, false, false});
+    ASSERT_EQ(picture.size(), QSize(640, 480));
+    const double barBottom = selectorBarFrame({100, 44}, std::nullopt, {640, 480}).maxY();
+    const auto alphaAt = [&](double y) {
+        return qAlpha(picture.pixel(320, static_cast<int>(y))) / 255.0;
+    };
+    // The display's dim alone, far below the bar.
+    const double dim = alphaAt(470);
+    // The share of what lies below that the shadow covers, k points under the bar.
+    const auto shadow = [&](int k) { return (alphaAt(barBottom + k) - dim) / (1 - dim); };
+    const struct {
+        int k;
+        double share;
+    } rows[] = {{1, 0.305}, {6, 0.2}, {13, 0.063}, {20, 0.009}};
+    for (const auto& row : rows)
+        EXPECT_NEAR(shadow(row.k), row.share, 0.025) << row.k << " points below the bar";
+    for (int k = 1; k < 24; ++k)
+        EXPECT_GE(shadow(k), shadow(k + 1)) << "fading steadily, " << k << " points below";
 }
 
 }  // namespace

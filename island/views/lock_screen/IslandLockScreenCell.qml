@@ -74,7 +74,7 @@ Item {
 
     Column {
         anchors.centerIn: parent
-        spacing: ThemeMetrics.spacingS
+        spacing: IslandLockScreenTheme.songGap
         visible: cell.nothingPlaying
         opacity: cell.tile.hinted ? 0 : 1
 

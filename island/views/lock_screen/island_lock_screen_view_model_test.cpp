@@ -2,14 +2,19 @@
 // places them, each row centred on its own, read live from the settings; nothing while the
 // displays sleep. A press acts at once for what works under the lock and otherwise waits for the
 // unlock, as does work a card does outside the island; the up-next service runs while Up Next is
-// drawn, and its stop leaves another view's hold alone.
+// drawn, and its stop leaves another view's hold alone. The song card, shown with nothing playing,
+// stands its note 7 over "Nothing playing".
 
 #include "island/views/lock_screen/island_lock_screen_view_model.h"
 
 #include <gtest/gtest.h>
 
-#include "core/time/iso8601.h"
+#include <QQuickItem>
+#include <QTest>
+
 #include "core/scheduling/manual_scheduler.h"
+#include "core/testing/event_deadline.h"
+#include "core/time/iso8601.h"
 #include "island/island_model.h"
 #include "island/lock_screen/island_lock_screen_model.h"
 #include "island/presentation/island_metrics.h"
@@ -23,6 +28,9 @@
 #include "settings/app_settings.h"
 #include "settings/testing/settings_fixture.h"
 #include "tools/battery/testing/battery_service_sim.h"
+#include "ui/testing/item_values.h"
+#include "ui/testing/qml_scene.h"
+#include "ui/testing/shown_item.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -211,6 +219,34 @@ TEST_F(IslandLockScreenViewModelTest, KeepsTheBatteryReadOnlyWhileItIsAmongTheDr
     EXPECT_EQ(battery.pollsHeld, 1);
     grid.reset();
     EXPECT_EQ(battery.pollsHeld, 0) << "the panel came down";
+}
+
+TEST_F(IslandLockScreenViewModelTest, TheSongCardSaysNothingPlaysUnderItsNote) {
+    auto grid = makeGrid();
+    korvane::testing::QmlScene scene;
+    ASSERT_EQ(
+        scene.loadFile(
+            "qrc:/qt/qml/Korvane/Island/IslandLockScreenView.qml", {832, 312},
+            {{"viewModel", QVariant::fromValue(grid.get())}, {"width", 832}, {"height", 312}}),
+        "");
+    scene.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window, korvane::testing::kEventDeadlineMs));
+    QQuickItem* words = korvane::testing::shownItem(
+        scene.root.get(), "QQuickText",
+        [](QQuickItem* text) { return text->property("text").toString() == "Nothing playing"; });
+    QQuickItem* stack = words ? words->parentItem() : nullptr;
+    QQuickItem* note = stack ? korvane::testing::shownItem(stack, "SymbolIcon_") : nullptr;
+    using korvane::testing::valueOf;
+    korvane::testing::expectItemValues({
+        {"the note is 30 points", [&] { return valueOf(note, "size"); }, 30},
+        {"7 over the words", [&] { return korvane::testing::gapAfter(stack, 0, Qt::Vertical); }, 7},
+        {"which are 14 points",
+         [&] {
+             return words ? QVariant(words->property("font").value<QFont>().pixelSize())
+                          : QVariant();
+         },
+         14},
+    });
 }
 
 }  // namespace lock_screen_view_model_test

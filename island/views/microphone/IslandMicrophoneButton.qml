@@ -1,6 +1,7 @@
 // The microphone tool's round button: "mic" at rest, crossed out on the muted red while every
 // microphone is muted, black on white while the Microphone page is the island's page. A tap mutes
-// or unmutes them all; holding it 0.4 s (moving under 10 points) opens the Microphone page.
+// or unmutes them all; holding it 0.4 s (moving at most 10 points) opens the Microphone page, and
+// the click that ends the hold does nothing.
 import QtQuick
 import QtQuick.Controls
 import Korvane.Island
@@ -24,7 +25,13 @@ IslandButton {
     Accessible.name: qsTr("Microphone")
     Accessible.description: microphone.accessibleValue
     Accessible.selected: microphone.selected
-    onClicked: microphone.tapped()
+    onClicked: microphone.clicked()
+    onPressed: microphone.pressed(pressX, pressY)
+    onReleased: microphone.released()
+    onCanceled: microphone.released()
+    // While held the press point follows the pointer; a move of more than 10 points is no hold.
+    onPressXChanged: if (down) microphone.moved(pressX, pressY)
+    onPressYChanged: if (down) microphone.moved(pressX, pressY)
 
     contentItem: Rectangle {
         implicitWidth: IslandMicrophoneTheme.button
@@ -40,13 +47,5 @@ IslandButton {
             weight: Font.DemiBold
             color: button.dark ? ThemeColours.islandFill : IslandMicrophoneTheme.buttonRest
         }
-    }
-
-    // The long press, alongside the button's own tap.
-    TapHandler {
-        longPressThreshold: 0.4
-        dragThreshold: 10
-        gesturePolicy: TapHandler.DragThreshold
-        onLongPressed: button.microphone.longPressed()
     }
 }

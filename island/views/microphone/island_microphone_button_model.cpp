@@ -2,6 +2,7 @@
 
 #include "core/localized.h"
 #include "island/island_model.h"
+#include "island/layout/buttons/island_assistant_button_press.h"
 #include "island/views/island_actions_object.h"
 #include "tools/system/microphone_service.h"
 #include "ui/text/qt_string.h"
@@ -20,7 +21,15 @@ IslandMicrophoneButtonModel::IslandMicrophoneButtonModel(IslandModel& model,
                                                          MicrophoneService& microphone,
                                                          IslandActionsObject& actions,
                                                          QObject* parent)
-    : QObject(parent), model_(model), microphone_(microphone), actions_(actions) {
+    : QObject(parent),
+      model_(model),
+      microphone_(microphone),
+      actions_(actions),
+      press_(std::make_unique<IslandAssistantButtonPress>(
+          model.scheduler(), [this] { showPage(); },
+          [this] {
+              sendFromMicrophoneButton(actions_, IslandMicrophoneAction::Kind::toggleMute);
+          })) {
     const auto redraw = [this](const auto&) { Q_EMIT changed(); };
     watches_.push_back(microphone_.isMuted.subscribe(redraw));
     watches_.push_back(model_.tab.subscribe(redraw));
@@ -51,17 +60,20 @@ QString IslandMicrophoneButtonModel::accessibleValue() const {
                                 : localized("IslandMicrophoneButton", "On"));
 }
 
-void IslandMicrophoneButtonModel::longPressed() {
-    longPressedAt_ = model_.scheduler().clock().monotonicNow();
-    sendFromMicrophoneButton(actions_, IslandMicrophoneAction::Kind::showPage);
+void IslandMicrophoneButtonModel::pressed(double x, double y) {
+    press_->pressed({x, y});
 }
 
-void IslandMicrophoneButtonModel::tapped() {
-    const std::optional<MonotonicTime> pressed = longPressedAt_;
-    longPressedAt_.reset();
-    if (pressed && model_.scheduler().clock().monotonicNow() - *pressed < kTapWindow)
-        return;
-    sendFromMicrophoneButton(actions_, IslandMicrophoneAction::Kind::toggleMute);
+void IslandMicrophoneButtonModel::moved(double x, double y) {
+    press_->moved({x, y});
+}
+
+void IslandMicrophoneButtonModel::released() {
+    press_->released();
+}
+
+void IslandMicrophoneButtonModel::clicked() {
+    press_->clicked();
 }
 
 void IslandMicrophoneButtonModel::showPage() {

@@ -3,23 +3,24 @@
 // IslandMicrophoneButtonModel: the microphone tool's round button as QML sees it
 // (IslandMicrophoneButton): crossed out on the muted red while every microphone is muted, black on
 // white while the Microphone page is the island's page, white on clear otherwise. A tap mutes or
-// unmutes every microphone; a long press (0.4 s, in the view) opens the Microphone page, and the
-// tap that ends it, or one within a second after it, changes nothing. The second is measured on
-// the scheduler's monotonic clock. Main thread; the model, the service and the actions outlive it.
+// unmutes every microphone; a hold of 0.4 s moving at most 10 points opens the Microphone page,
+// as the island's other tool buttons count it, and the tap that ends it, or one within a second
+// after it, changes nothing. The hold and the second run on the island's scheduler. Main thread;
+// the model, the service and the actions outlive it.
 
 #include <QtQml/qqmlregistration.h>
 
 #include <QObject>
 #include <QString>
-#include <optional>
+#include <memory>
 #include <vector>
 
 #include "core/observable.h"
-#include "core/time/clock.h"
 
 namespace korvane {
 
 class IslandActionsObject;
+class IslandAssistantButtonPress;
 class IslandModel;
 class MicrophoneService;
 
@@ -47,14 +48,14 @@ public:
     QString help() const;
     QString accessibleValue() const;
 
-    // A long press ended: the Microphone page opens.
-    Q_INVOKABLE void longPressed();
-    // A tap: toggles the mute, unless it closes a long press.
-    Q_INVOKABLE void tapped();
+    // The pointer on the button: down and moving at a point of it, up; its click, which toggles
+    // the mute unless it closes a hold.
+    Q_INVOKABLE void pressed(double x, double y);
+    Q_INVOKABLE void moved(double x, double y);
+    Q_INVOKABLE void released();
+    Q_INVOKABLE void clicked();
     // The accessible action "Microphone".
     Q_INVOKABLE void showPage();
-
-    static constexpr Duration kTapWindow = std::chrono::seconds(1);
 
 signals:
     void changed();
@@ -63,7 +64,7 @@ private:
     IslandModel& model_;
     MicrophoneService& microphone_;
     IslandActionsObject& actions_;
-    std::optional<MonotonicTime> longPressedAt_;
+    std::unique_ptr<IslandAssistantButtonPress> press_;
     std::vector<Subscription> watches_;
 };
 

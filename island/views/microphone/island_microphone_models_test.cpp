@@ -48,20 +48,26 @@ protected:
     IslandActionsObject actions{requests.record()};
 };
 
-TEST_F(IslandMicrophoneModelsTest, ALongPressOpensThePageAndTheTapEndingItDoesNotToggle) {
+TEST_F(IslandMicrophoneModelsTest, AHoldOpensThePageAndTheClickEndingItDoesNotToggle) {
     IslandMicrophoneButtonModel button(model, microphone, actions);
-    button.tapped();
+    const auto hold = [&](std::chrono::milliseconds held) {
+        button.pressed(14, 14);
+        scheduler.advanceBy(held);
+        button.released();
+    };
+    hold(100ms);
+    button.clicked();
     EXPECT_EQ(sentKinds(), (std::vector<MicKind>{MicKind::toggleMute}));
-    button.longPressed();
-    button.tapped();  // the release that ends the press
+    hold(400ms);
+    button.clicked();  // the release that ends the hold
     EXPECT_EQ(sentKinds(), (std::vector<MicKind>{MicKind::toggleMute, MicKind::showPage}));
-    // A tap under a second after another long press does nothing; one at a second toggles.
-    button.longPressed();
-    scheduler.advanceBy(999ms);
-    button.tapped();
-    button.longPressed();
+    // A click under a second after another hold does nothing; one at a second toggles.
+    hold(400ms);
+    scheduler.advanceBy(599ms);
+    button.clicked();
+    hold(400ms);
     scheduler.advanceBy(1s);
-    button.tapped();
+    button.clicked();
     EXPECT_EQ(sentKinds(),
               (std::vector<MicKind>{MicKind::toggleMute, MicKind::showPage, MicKind::showPage,
                                     MicKind::showPage, MicKind::toggleMute}));

@@ -1,8 +1,9 @@
 // The Music page's lyrics area: the consent prompt ("Show Lyrics" and what the lyrics website
 // sees), "Looking up lyrics…", "Instrumental", "No synced lyrics for this song", a failure with
 // "Try Again", or the synced lines, the lit one in the second row with the earlier one fading
-// above and the later ones below, gliding as the song moves on. While lyrics are allowed a reload
-// button floats at the top trailing corner. `lyrics` is the page's IslandLyricsModel.
+// above and the later ones below, gliding as the song moves on, each fading out as it nears the
+// area's top or bottom over the page's backdrop. While lyrics are allowed a reload button floats at
+// the top trailing corner. `lyrics` is the page's IslandLyricsModel.
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -91,6 +92,8 @@ Item {
         clip: true
 
         Column {
+            id: column
+
             width: parent.width
             y: area.lyrics.columnOffset(area.lyrics.current)
 
@@ -110,6 +113,7 @@ Item {
 
                     width: lines.width
                     height: IslandMusicTheme.lyricsRow
+                    opacity: area.lyrics.edgeFade(column.y + y + height / 2, lines.height)
 
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
@@ -137,16 +141,6 @@ Item {
                         }
                     }
                 }
-            }
-        }
-        // The top 16 % and the bottom 18 % fade into the island's black.
-        Rectangle {
-            anchors.fill: parent
-            gradient: Gradient {
-                GradientStop { position: 0; color: IslandMusicTheme.lyricsFadeEdge }
-                GradientStop { position: 0.16; color: IslandMusicTheme.lyricsFadeClear }
-                GradientStop { position: 0.82; color: IslandMusicTheme.lyricsFadeClear }
-                GradientStop { position: 1; color: IslandMusicTheme.lyricsFadeEdge }
             }
         }
     }

@@ -1,8 +1,11 @@
-// The island's Music page: the song playing with its artwork and the Sound Mixer button, the
-// position bar (dragged to seek), the transport row (shuffle, previous, play/pause, next, repeat),
-// the button that brings the player forward and the player's volume, and at the right the song's
-// synced lyrics; "Nothing playing" while no player plays a song. `viewModel` is the island's
-// content view model, whose `music` is the page's model.
+// The island's Music page: the song playing with its artwork (a small music badge at its corner,
+// the two casting a soft shadow), level bars in the artwork's accent and the Sound Mixer button,
+// the position bar (dragged to seek), the transport row (shuffle, previous, play/pause, next,
+// repeat), the button that brings the player forward and the player's volume, and at the right
+// the song's synced lyrics; "Nothing playing" while no player plays a song. The page stands on
+// its artwork blurred under a dark veil (a faint white without artwork), reaching to the island's
+// sides and bottom. `viewModel` is the island's content view model, whose `music` is the page's
+// model.
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -20,6 +23,29 @@ Item {
     onMusicChanged: if (music !== null) music.setShown(visible)
     onVisibleChanged: if (music !== null) music.setShown(visible)
     Component.onDestruction: if (music !== null) music.setShown(false)
+
+    // The backdrop, behind everything else and taking no clicks.
+    Loader {
+        x: -IslandMusicTheme.backdropSide
+        width: page.width + 2 * IslandMusicTheme.backdropSide
+        height: page.height + IslandMusicTheme.backdropBelow
+        active: page.music !== null
+
+        sourceComponent: Item {
+            BlurredPicture {
+                anchors.fill: parent
+                visible: page.music.hasArtwork
+                image: page.music.artwork
+                radius: IslandMusicTheme.backdropBlur
+                opacity: IslandMusicTheme.backdropOpacity
+            }
+            Rectangle {
+                anchors.fill: parent
+                color: page.music.hasArtwork ? IslandMusicTheme.backdropVeil
+                                             : IslandMusicTheme.backdropPlain
+            }
+        }
+    }
 
     Column {
         anchors.centerIn: parent
@@ -57,22 +83,63 @@ Item {
             height: IslandMusicTheme.artwork
             spacing: ThemeMetrics.spacingL
 
-            Loader {
+            // The artwork with its badge over their shadow.
+            Item {
                 width: IslandMusicTheme.artwork
                 height: IslandMusicTheme.artwork
-                active: page.music !== null
 
-                sourceComponent: IslandArtwork {
-                    radius: IslandMusicTheme.artworkRadius
-                    glyphSize: IslandMusicTheme.artworkGlyph
-                    image: page.music.artwork
-                    hasImage: page.music.hasArtwork
+                SoftShadow {
+                    x: -margin
+                    y: -margin + IslandMusicTheme.artworkShadowY
+                    shapeWidth: parent.width
+                    shapeHeight: parent.height
+                    cornerRadius: IslandMusicTheme.artworkRadius
+                    radius: IslandMusicTheme.artworkShadowRadius
+                    color: IslandMusicTheme.artworkShadow
+                }
+                Loader {
+                    anchors.fill: parent
+                    active: page.music !== null
+
+                    sourceComponent: IslandArtwork {
+                        radius: IslandMusicTheme.artworkRadius
+                        glyphSize: IslandMusicTheme.artworkGlyph
+                        image: page.music.artwork
+                        hasImage: page.music.hasArtwork
+                    }
+                }
+                Rectangle {
+                    x: parent.width - width - IslandMusicTheme.badgeInset
+                    y: parent.height - height - IslandMusicTheme.badgeInset
+                    width: IslandMusicTheme.badge
+                    height: IslandMusicTheme.badge
+                    radius: IslandMusicTheme.badgeRadius
+                    gradient: Gradient {
+                        GradientStop {
+                            position: 0
+                            color: IslandMusicTheme.badgeTop
+                        }
+                        GradientStop {
+                            position: 1
+                            color: IslandMusicTheme.badgeFill
+                        }
+                    }
+                    Accessible.ignored: true
+
+                    SymbolIcon {
+                        anchors.centerIn: parent
+                        symbol: "music.note"
+                        size: IslandMusicTheme.badgeGlyph
+                        weight: Font.Bold
+                        color: ThemeColours.islandText
+                        Accessible.ignored: true
+                    }
                 }
             }
             Column {
                 anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - IslandMusicTheme.artwork - mixerButton.width -
-                       2 * ThemeMetrics.spacingL
+                width: parent.width - IslandMusicTheme.artwork - titlesGap.width - bars.width -
+                       mixerButton.width - 4 * ThemeMetrics.spacingL
                 spacing: ThemeMetrics.spacingXxs
 
                 IslandMarqueeText {
@@ -89,6 +156,26 @@ Item {
                     color: ThemeColours.islandTextSecondary
                     fadeColor: ThemeColours.islandFill
                 }
+            }
+            // The least room between the titles and the bars.
+            Item {
+                id: titlesGap
+
+                width: IslandMusicTheme.headerGap
+                height: 1
+            }
+            // The song strip's bars, dancing while the song plays, in the artwork's accent.
+            IslandLevelBars {
+                id: bars
+
+                anchors.verticalCenter: parent.verticalCenter
+                width: IslandMusicTheme.songBarsWidth
+                height: ThemeMetrics.islandSongBarsHeight
+                song: page.music !== null ? page.music.levels : null
+                barWidth: ThemeMetrics.islandSongBarWidth
+                gap: ThemeMetrics.islandSongBarGap
+                color: page.music !== null ? page.music.accent : IslandMusicTheme.songTint
+                Accessible.ignored: true
             }
             IslandRoundButton {
                 id: mixerButton

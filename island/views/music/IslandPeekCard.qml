@@ -14,7 +14,8 @@ Item {
     id: peek
 
     // The IslandViewModel (or a picture's stand-in), handed over by the slot once the peek is
-    // made: its song, content.music, actions, attachedAtTop and peekStripHeight are read.
+    // made: its song, timer, downloadActivity, content.music, actions, attachedAtTop and
+    // peekStripHeight are read.
     property var viewModel: null
 
     // The sound mixer while it is open, `gap` from the controls above (`below`) or under it.
@@ -61,6 +62,8 @@ Item {
                 width: stack.width
                 height: peek.viewModel.peekStripHeight
                 song: peek.viewModel.song
+                timer: peek.viewModel.timer ?? null
+                downloads: peek.viewModel.downloadActivity ?? null
             }
             content: Item {
                 width: stack.width

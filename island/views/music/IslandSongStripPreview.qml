@@ -1,5 +1,5 @@
 // The song strip on the island's black, for the pictures of the views. `viewModel` stands in for
-// the island's view model and holds its song.
+// the island's view model and holds its song, and may hold a timer and the downloads' activity.
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -19,6 +19,8 @@ Rectangle {
 
         sourceComponent: IslandSongStrip {
             song: preview.viewModel.song
+            timer: preview.viewModel.timer ?? null
+            downloads: preview.viewModel.downloadActivity ?? null
         }
     }
 }

@@ -1,4 +1,5 @@
-// The song strip in the island's strip slot, over the root view model's song.
+// The song strip in the island's strip slot, over the root view model's song, timer and
+// downloads.
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -16,6 +17,8 @@ Item {
 
         sourceComponent: IslandSongStrip {
             song: slot.viewModel.song
+            timer: slot.viewModel.timer ?? null
+            downloads: slot.viewModel.downloadActivity ?? null
         }
     }
 }

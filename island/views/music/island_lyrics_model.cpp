@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "core/localized.h"
@@ -75,6 +76,14 @@ QString IslandLyricsModel::consentNotice() const {
 
 double IslandLyricsModel::columnOffset(int current) {
     return current < 0 ? 2 * kRowHeight : kRowHeight - kRowHeight * current;
+}
+
+double IslandLyricsModel::edgeFade(double centre, double height) {
+    if (height <= 0)
+        return 0;
+    const double fromTop = centre / (0.16 * height);
+    const double fromBottom = (height - centre) / (0.18 * height);
+    return std::clamp(std::min(fromTop, fromBottom), 0.0, 1.0);
 }
 
 void IslandLyricsModel::showLyrics() {

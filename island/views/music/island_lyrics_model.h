@@ -54,6 +54,10 @@ public:
 
     // The column's offset from the top of the area: 30 - 30 x the lit line, 60 before the first.
     Q_INVOKABLE static double columnOffset(int current);
+    // The opacity of a line whose middle stands `centre` points below the top of the area,
+    // `height` high: the top 16 % and the bottom 18 % fade the lines out towards the ends, over
+    // whatever stands behind the page.
+    Q_INVOKABLE static double edgeFade(double centre, double height);
     // "Show Lyrics": the user agrees to look-ups.
     Q_INVOKABLE void showLyrics();
     // The reload button and "Try Again": a fresh look-up past what is remembered.

@@ -75,6 +75,13 @@ TEST_F(IslandLyricsModelTest, LightsTheLineAlittleAheadOfItsTimeAndFollowsTheClo
     EXPECT_EQ(IslandLyricsModel::columnOffset(-1), 60);
     EXPECT_EQ(IslandLyricsModel::columnOffset(0), 30);
     EXPECT_EQ(IslandLyricsModel::columnOffset(2), -30);
+    // In an area 150 high the lines fade out over the top 24 and the bottom 27 points.
+    const struct {
+        double centre, opacity;
+    } fades[] = {{-15, 0}, {0, 0}, {12, 0.5}, {24, 1}, {75, 1}, {123, 1}, {136.5, 0.5}, {160, 0}};
+    for (const auto& fade : fades)
+        EXPECT_NEAR(IslandLyricsModel::edgeFade(fade.centre, 150), fade.opacity, 1e-9)
+            << fade.centre;
 
     model.setShown(false);
     EXPECT_EQ(timers.pendingTimerCount(), 0u) << "no ticking once the area is gone";

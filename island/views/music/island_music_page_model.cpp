@@ -16,12 +16,13 @@ namespace korvane {
 IslandMusicPageModel::IslandMusicPageModel(NowPlayingService* service, Scheduler* timers,
                                            platform::OutputVolume* output,
                                            Observable<std::optional<IslandMusicPanel>>* panel,
-                                           QObject* parent)
+                                           bool reduceMotion, QObject* parent)
     : QObject(parent),
       service_(service),
       timers_(timers),
       accent_(Qt::white),
       lyrics_(std::make_unique<IslandLyricsModel>(service, timers)),
+      levels_(std::make_unique<IslandSongStripModel>(service, timers, reduceMotion)),
       mixer_(std::make_unique<IslandSoundMixerModel>(service, output, timers)),
       panel_(panel ? *panel : ownPanel_) {
     watches_.push_back(panel_.subscribe([this](const auto&) { Q_EMIT mixerOpenChanged(); }));
@@ -171,6 +172,7 @@ void IslandMusicPageModel::setShown(bool shown) {
         return;
     shown_ = shown;
     lyrics_->setShown(shown);
+    levels_->setShown(shown);
     // The island closes its shared panel as it folds; a panel of the page's own closes with it.
     if (!shown && &panel_ == &ownPanel_ && mixerOpen())
         toggleMixer();

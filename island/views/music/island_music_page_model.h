@@ -1,9 +1,10 @@
 #pragma once
 
 // IslandMusicPageModel: what the island's Music page (IslandMusicPage) shows of the now-playing
-// service and what its controls do: the song, its position bar with the times played and left
-// (looked at once a second while the page shows), the transport row (shuffle, previous,
-// play/pause, next, repeat) and the player's volume. Every control calls the service, which
+// service and what its controls do: the song, the level bars of its header (the song strip's,
+// dancing while the page shows), its position bar with the times played and left (looked at once
+// a second while the page shows), the transport row (shuffle, previous, play/pause, next, repeat)
+// and the player's volume. Every control calls the service, which
 // changes the model at once and then tells the player. Without a song, or without a running
 // player, the page says that nothing plays. Main thread.
 
@@ -21,6 +22,7 @@
 #include "island/tools/island_music_panel.h"
 #include "island/views/island_pop_out_place.h"
 #include "island/views/music/island_lyrics_model.h"
+#include "island/views/music/island_song_strip_model.h"
 #include "island/views/music/island_sound_mixer_model.h"
 #include "ui/pictures/picture.h"
 
@@ -54,6 +56,8 @@ class IslandMusicPageModel : public QObject {
     Q_PROPERTY(bool hasArtwork READ hasArtwork NOTIFY artworkChanged)
     Q_PROPERTY(QColor accent READ accent NOTIFY artworkChanged)
     Q_PROPERTY(korvane::IslandLyricsModel* lyrics READ lyrics CONSTANT)
+    // The header's level bars, which move only while the page shows.
+    Q_PROPERTY(korvane::IslandSongStripModel* levels READ levels CONSTANT)
     Q_PROPERTY(korvane::IslandSoundMixerModel* mixer READ mixer CONSTANT)
     // The sound mixer's card is open (the island's music panel is the mixer).
     Q_PROPERTY(bool mixerOpen READ mixerOpen NOTIFY mixerOpenChanged)
@@ -62,10 +66,11 @@ public:
     // `service` none: nothing plays. `timers` none: the times follow the service only.
     // `output` none: the mixer's System row stays dimmed. `panel` is the island's open music
     // panel, which the page and the music peek share; none: the model keeps one of its own.
+    // `reduceMotion`: the level bars stand still.
     IslandMusicPageModel(NowPlayingService* service, Scheduler* timers,
                          platform::OutputVolume* output = nullptr,
                          Observable<std::optional<IslandMusicPanel>>* panel = nullptr,
-                         QObject* parent = nullptr);
+                         bool reduceMotion = false, QObject* parent = nullptr);
     ~IslandMusicPageModel() override;
 
     // A song is there and its player runs.
@@ -90,6 +95,7 @@ public:
     bool hasArtwork() const { return !artwork_.isNull(); }
     QColor accent() const { return accent_; }
     IslandLyricsModel* lyrics() const { return lyrics_.get(); }
+    IslandSongStripModel* levels() const { return levels_.get(); }
     IslandSoundMixerModel* mixer() const { return mixer_.get(); }
     bool mixerOpen() const;
     // Where the mixer's card (`cardWidth` x `cardHeight`) stands in the page (`pageWidth` x
@@ -139,6 +145,7 @@ private:
     QImage artwork_;
     QColor accent_;
     std::unique_ptr<IslandLyricsModel> lyrics_;
+    std::unique_ptr<IslandSongStripModel> levels_;
     std::unique_ptr<IslandSoundMixerModel> mixer_;
     Observable<std::optional<IslandMusicPanel>> ownPanel_;
     Observable<std::optional<IslandMusicPanel>>& panel_;

@@ -6,6 +6,7 @@
 
 #include "core/scheduling/scheduler.h"
 #include "island/views/music/island_music_artwork.h"
+#include "island/views/timer/island_timer_view_model.h"
 #include "tools/music/now_playing_service.h"
 
 namespace korvane {
@@ -84,10 +85,24 @@ double IslandSongStripModel::ringDiameter(double height) {
     return std::max(0.0, std::min(height - 4, 24.0));
 }
 
+IslandSongStripModel::TrailingEnd IslandSongStripModel::trailingEnd(int timerStanding,
+                                                                    bool downloadsOnRidud) {
+    if (timerStanding == IslandTimerViewModel::Running)
+        return TimerRing;
+    return downloadsOnRidud ? DownloadRing : LevelBars;
+}
+
 void IslandSongStripModel::setShown(bool shown) {
     if (shown_ == shown)
         return;
     shown_ = shown;
+    follow();
+}
+
+void IslandSongStripModel::setBarsShown(bool shown) {
+    if (barsShown_ == shown)
+        return;
+    barsShown_ = shown;
     follow();
 }
 
@@ -96,7 +111,7 @@ void IslandSongStripModel::follow() {
     tickProgress();
     // Only a playing song moves on by itself; a paused one, or none, is redrawn by its changes.
     const bool ticking = shown_ && timers_ && playing();
-    const bool animated = ticking && !reduceMotion_;
+    const bool animated = ticking && barsShown_ && !reduceMotion_;
     // While the bars dance the ring moves on at every sixth of their looks (once a second), in
     // the same frame: a timer of its own would wake the program and draw a frame of its own.
     if (animated && !barsTimer_.active()) {

@@ -1,11 +1,12 @@
 #pragma once
 
 // IslandSongStripModel: what the song strip (IslandSongStrip: the artwork in its progress ring at
-// the leading end, four level bars at the trailing end) shows of the now-playing service: the
+// the leading end; at the trailing end a running timer's ring, else the downloads' ring while they
+// show at the top of the screen, else four level bars) shows of the now-playing service: the
 // song's name for assistive tools, its artwork and the accent that tints the ring and the bars, the
 // played fraction (looked at once a second while the strip shows) and the bars' heights (six
-// times a second while music plays and the strip shows, flat dots otherwise, and always with
-// reduced motion). While the bars dance, one timer looks at both. Main thread.
+// times a second while music plays and the strip shows its bars, flat dots otherwise, and always
+// with reduced motion). While the bars dance, one timer looks at both. Main thread.
 
 #include <QtQml/qqmlregistration.h>
 
@@ -32,6 +33,13 @@ class IslandSongStripModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the island's view model")
+public:
+    // What the strip's trailing end shows, as QML compares it (IslandSongStripModel.TimerRing,
+    // ...).
+    enum TrailingEnd { LevelBars, TimerRing, DownloadRing };
+    Q_ENUM(TrailingEnd)
+
+private:
     Q_PROPERTY(bool hasTrack READ hasTrack NOTIFY songChanged)
     Q_PROPERTY(QString name READ name NOTIFY songChanged)
     Q_PROPERTY(bool playing READ playing NOTIFY songChanged)
@@ -62,8 +70,16 @@ public:
 
     // The artwork ring's diameter in a strip of `height`: min(height - 4, 24).
     Q_INVOKABLE static double ringDiameter(double height);
+    // The trailing end for a timer standing at `timerStanding` (an IslandTimerViewModel::Standing)
+    // and downloads shown at the top of the screen or not: a running timer's ring comes first,
+    // then the downloads' ring, else the bars.
+    Q_INVOKABLE static korvane::IslandSongStripModel::TrailingEnd trailingEnd(
+        int timerStanding, bool downloadsOnRidud);
     // The strip tells when it shows and when it goes: the timers run only in between.
     Q_INVOKABLE void setShown(bool shown);
+    // Whether the trailing end shows the bars (it does until told otherwise): they look six
+    // times a second only while it does.
+    Q_INVOKABLE void setBarsShown(bool shown);
 
 signals:
     void songChanged();
@@ -81,6 +97,7 @@ private:
     Scheduler* timers_;
     bool reduceMotion_;
     bool shown_ = false;
+    bool barsShown_ = true;
     double progress_ = 0;
     QList<double> bars_;
     QImage artwork_;

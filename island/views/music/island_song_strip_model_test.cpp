@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/scheduling/manual_scheduler.h"
+#include "island/views/timer/island_timer_view_model.h"
 #include "tools/music/testing/now_playing_service_sim.h"
 
 namespace korvane {
@@ -132,6 +133,46 @@ TEST_F(IslandSongStripModelTest, WhileTheBarsDanceTheRingMovesOnInTheirLookOnceA
     EXPECT_EQ(stillProgress.count(), 2);
     EXPECT_NEAR(still.progress(), 56.0 / 200, 1e-9);
     EXPECT_EQ(still.bars(), QList<double>(4, 3.0));
+}
+
+// While a timer's or the downloads' ring stands in the bars' place the bars stand flat and nothing
+// looks six times a second: the ring moves on with a timer of its own, once a second, until the
+// bars come back.
+TEST_F(IslandSongStripModelTest, BarsInTheirPlaceGiveWayToTheRingsOnceASecond) {
+    play(PlaybackState::playing, 50);
+    model.setShown(true);
+    after(kLook);
+    model.setBarsShown(false);
+    EXPECT_EQ(model.bars(), QList<double>(4, 3.0));
+    QSignalSpy progress(&model, &IslandSongStripModel::progressChanged);
+    QSignalSpy bars(&model, &IslandSongStripModel::barsChanged);
+    after(std::chrono::seconds(2));
+    EXPECT_EQ(bars.count(), 0);
+    EXPECT_EQ(progress.count(), 2);
+    EXPECT_EQ(timers.pendingTimerCount(), 1u);
+
+    model.setBarsShown(true);
+    after(std::chrono::seconds(1));
+    EXPECT_EQ(bars.count(), 7) << "a look at once, then six a second";
+}
+
+TEST(IslandSongStripLook, TheTrailingEndShowsARunningTimerThenTheDownloadsThenTheBars) {
+    const struct {
+        IslandTimerViewModel::Standing timer;
+        bool downloads;
+        IslandSongStripModel::TrailingEnd end;
+    } cases[] = {
+        {IslandTimerViewModel::Off, false, IslandSongStripModel::LevelBars},
+        {IslandTimerViewModel::Running, false, IslandSongStripModel::TimerRing},
+        {IslandTimerViewModel::Running, true, IslandSongStripModel::TimerRing},
+        {IslandTimerViewModel::Paused, true, IslandSongStripModel::DownloadRing},
+        {IslandTimerViewModel::Finished, true, IslandSongStripModel::DownloadRing},
+        {IslandTimerViewModel::Paused, false, IslandSongStripModel::LevelBars},
+        {IslandTimerViewModel::Finished, false, IslandSongStripModel::LevelBars},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IslandSongStripModel::trailingEnd(c.timer, c.downloads), c.end)
+            << "timer " << c.timer << ", downloads " << c.downloads;
 }
 
 TEST(IslandSongStripLook, RingAndBarsKeepTheirSizes) {

@@ -119,8 +119,9 @@ void IslandContentViewModel::showToast(const std::optional<std::string>& toast) 
 IslandContentViewModel::~IslandContentViewModel() = default;
 
 void IslandContentViewModel::showMusicOf(NowPlayingService* nowPlaying, Scheduler* timers,
-                                         platform::OutputVolume* output) {
-    music_ = std::make_unique<IslandMusicPageModel>(nowPlaying, timers, output, &model_.musicPanel);
+                                         platform::OutputVolume* output, bool reduceMotion) {
+    music_ = std::make_unique<IslandMusicPageModel>(nowPlaying, timers, output, &model_.musicPanel,
+                                                    reduceMotion);
     Q_EMIT musicChanged();
 }
 

@@ -250,9 +250,10 @@ public:
     bool toastShown() const { return toastShown_; }
     QString toastText() const { return toastText_; }
     IslandMusicPageModel* music() const { return music_.get(); }
-    // The Music page follows `nowPlaying`; `timers` moves its times; its mixer sets `output`.
+    // The Music page follows `nowPlaying`; `timers` moves its times and its level bars (which
+    // stand still with `reduceMotion`); its mixer sets `output`.
     void showMusicOf(NowPlayingService* nowPlaying, Scheduler* timers,
-                     platform::OutputVolume* output = nullptr);
+                     platform::OutputVolume* output = nullptr, bool reduceMotion = false);
     IslandDisplaysPageModel* displays() const { return displays_.get(); }
     // The Displays page follows `displays`, which outlives the view model.
     void showDisplaysOf(DisplaysService& displays);

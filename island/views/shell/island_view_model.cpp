@@ -156,7 +156,8 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
                            .timer = timer_.get(),
                            .timerKeyboard = parts_.timerKeyboard,
                            .emoji = parts_.emoji});
-    content_->showMusicOf(parts_.nowPlaying, &model_.scheduler(), parts_.outputVolume);
+    content_->showMusicOf(parts_.nowPlaying, &model_.scheduler(), parts_.outputVolume,
+                          parts_.reduceMotion);
     if (parts_.downloads && parts_.settings)
         content_->showDownloadsOf(*parts_.downloads, *parts_.settings);
     if (parts_.appLauncher)

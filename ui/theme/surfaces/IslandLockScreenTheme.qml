@@ -15,10 +15,11 @@ QtObject {
     readonly property color edge: Qt.rgba(1, 1, 1, 0.14)
     readonly property int hintSymbol: 16
     readonly property int hintText: 12
-    // The song card with nothing playing: the note at 30 (white at 35 %) over "Nothing playing" at
-    // 14 semibold (60 %).
+    // The song card with nothing playing: the note at 30 (white at 35 %) 7 over "Nothing playing"
+    // at 14 semibold (60 %).
     readonly property int songSymbol: 30
     readonly property color songSymbolColor: Qt.rgba(1, 1, 1, 0.35)
     readonly property int songText: 14
+    readonly property real songGap: 7
     readonly property color songTextColor: Qt.rgba(1, 1, 1, 0.6)
 }

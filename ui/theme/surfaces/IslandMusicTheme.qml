@@ -8,7 +8,8 @@ import QtQuick
 QtObject {
     // The song strip: 10 in at both ends, the artwork in a progress ring (a 2-point line, its
     // track white at 16 %, 3 points round the artwork, an 8-point glyph without artwork) and four
-    // 3-point level bars 2 apart in a 20 x 14 frame, in the artwork's accent (white without one).
+    // 3-point level bars 2 apart in a 20 x 14 frame, in the artwork's accent (white without one);
+    // the trailing end's timer ring, downloads' ring and bars cross-fade over 0.2 s.
     readonly property real songInset: 10
     readonly property real songRingLine: 2
     readonly property real songRingGap: 3
@@ -17,12 +18,18 @@ QtObject {
     readonly property color songArtworkFill: Qt.rgba(1, 1, 1, 0.12)
     readonly property real songGlyph: 8
     readonly property real songBarsWidth: 20
+    readonly property int songEndFade: 200
 
     // The Music page: 12 in at the sides and 10 at the top, a 300-point column; a 48-point
     // artwork (radius 9, a 20-point glyph), the title at 14 semibold and the artist at 12; the
     // position bar 10 high with its times at 10 5 below it; the play button 36 across on white at
     // 16 %.
     // Nothing playing: a 30-point note at 35 % over "Nothing playing" at 15 semibold, 70 %.
+    // The artwork's badge: a 6-point bold note on a 12-point square of pink (radius 3.5) 3 in
+    // from its bottom right corner; the two cast a shadow of black at 35 %, blurred by 6 and 3
+    // points down. 4 points at least between the titles and the level bars. The backdrop: the
+    // artwork blurred by 40 at 55 % under black at 35 % (white at 6 % without artwork), 18 beyond
+    // the page's sides and 14 below it.
     readonly property real inset: 12
     readonly property real top: 10
     readonly property real column: 300
@@ -38,6 +45,22 @@ QtObject {
     readonly property real idleGlyph: 30
     readonly property color idleGlyphColour: Qt.rgba(1, 1, 1, 0.35)
     readonly property int idleFont: 15
+    readonly property real badge: 12
+    readonly property real badgeInset: 3
+    readonly property real badgeRadius: 3.5
+    readonly property real badgeGlyph: 6
+    readonly property color badgeFill: "#ff2d55"
+    readonly property color badgeTop: Qt.lighter(badgeFill, 1.15)
+    readonly property color artworkShadow: Qt.rgba(0, 0, 0, 0.35)
+    readonly property real artworkShadowRadius: 6
+    readonly property real artworkShadowY: 3
+    readonly property real headerGap: 4
+    readonly property real backdropBlur: 40
+    readonly property real backdropOpacity: 0.55
+    readonly property color backdropVeil: Qt.rgba(0, 0, 0, 0.35)
+    readonly property color backdropPlain: Qt.rgba(1, 1, 1, 0.06)
+    readonly property real backdropSide: 18
+    readonly property real backdropBelow: 14
 
     // The music peek: a card 14 in at the sides, 10 below the strip; a 48-point artwork (radius 9,
     // an 18-point glyph) beside the title at 15 semibold and the artist at 12 in white at 55 %; a
@@ -53,8 +76,7 @@ QtObject {
     readonly property real peekRowTop: 2
     // The Music page's lyrics: 30-point rows of 20-point text, status lines at 15 semibold in white
     // at 45 %, the consent notice at 12 in white at 50 % and at most 360 wide, stacks 10 apart, a
-    // 32-point reload button; a new lit line glides in 0.35 s; the column fades out at its ends
-    // into the island's black.
+    // 32-point reload button; a new lit line glides in 0.35 s.
     readonly property real lyricsRow: 30
     // The sound mixer: rows 20 high and 8 apart, their parts 9 apart: an 86-point label at 13
     // semibold, a 10-point speaker, the bar, the percentage at 11 in 36 points; a hairline of white
@@ -79,6 +101,4 @@ QtObject {
     readonly property real lyricsStackGap: 10
     readonly property real lyricsReload: 32
     readonly property int lyricsGlide: 350
-    readonly property color lyricsFadeEdge: "black"
-    readonly property color lyricsFadeClear: Qt.rgba(0, 0, 0, 0)
 }

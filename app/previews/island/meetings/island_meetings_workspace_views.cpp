@@ -8,6 +8,7 @@
 
 #include "app/previews/assistant/assistant_preview_world.h"
 #include "assistant/coordinator/coordinator_island_assistant_glance.h"
+#include "capture/screenshots/assistant/screenshot_target.h"
 #include "core/logger.h"
 #include "core/scheduling/manual_scheduler.h"
 #include "island/views/meetings/island_meeting_detail_model.h"
@@ -16,6 +17,7 @@
 #include "meetings/calendar/calendar_event.h"
 #include "meetings/page/island_meetings_navigation.h"
 #include "meetings/page/island_meetings_workspace.h"
+#include "settings/engines/polish_engine_choice.h"
 #include "platform/platform_ports.h"
 
 namespace korvane::app {
@@ -84,6 +86,9 @@ enum class WorkspacePicture {
     recorded,
     // The same, with the label picker open over the recording.
     labelPicker,
+    // The same, written up on the on-device model, which refused a screenshot: the refusal in
+    // the panel's warning line.
+    refusal,
 };
 
 std::unique_ptr<QObject> workspacePreview(const platform::PlatformPorts& ports, Placement placement,
@@ -103,6 +108,11 @@ std::unique_ptr<QObject> workspacePreview(const platform::PlatformPorts& ports, 
     // Opened after the panel has shown its session: a session switch closes the picker.
     if (picture == WorkspacePicture::labelPicker)
         world->navigation.labelPickerTarget.set(AssistantLabelTarget::session(*recorded));
+    if (picture == WorkspacePicture::refusal) {
+        world->settings.assistantEngineSettingFor(AssistantMode::meetingNotes)
+            .set(PolishEngineChoice::builtin().id());
+        world->coordinator().captureScreen(ScreenshotTarget::frontWindow());
+    }
     return model;
 }
 
@@ -214,6 +224,8 @@ void registerIslandMeetingsWorkspaceViews(ViewRegistry& registry) {
          WorkspacePicture::recorded},
         {"IslandMeetingsWorkspace-labelPicker", Placement::standalone, QSize(812, 446),
          WorkspacePicture::labelPicker},
+        {"IslandMeetingDetail-session-refusal", Placement::standalone, QSize(812, 446),
+         WorkspacePicture::refusal},
     };
     for (const auto& preview : previews) {
         auto added = registry.add(

@@ -8,10 +8,15 @@
 #include <memory>
 #include <string>
 
+#include "app/previews/island/downloads/preview_downloads.h"
+#include "app/previews/island/picture_timer_service.h"
 #include "core/logger.h"
+#include "island/island_model.h"
+#include "island/views/downloads/island_download_activity_model.h"
 #include "island/views/island_actions_object.h"
 #include "island/views/music/island_music_page_model.h"
 #include "island/views/music/island_song_strip_model.h"
+#include "island/views/timer/island_timer_view_model.h"
 #include "platform/platform_ports.h"
 #include "platform/sim/audio/output_volume_sim.h"
 #include "platform/sim/media/media_players_sim.h"
@@ -131,14 +136,57 @@ private:
     std::unique_ptr<IslandMusicPageModel> music_;
 };
 
-void addIslandSongStripView(ViewRegistry& registry, const char* name, bool playing) {
-    auto added =
-        registry.add({std::string("IslandSongStrip-") + name,
-                      QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandSongStripPreview.qml")),
-                      [playing](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
-                          return std::make_unique<IslandMusicPreview>(ports, playing);
-                      },
-                      QSize(226, 32)});
+// What the song strip's trailing end shows beside the playing song: the bars, a running timer's
+// ring or the downloads' ring.
+enum class SongStripEnd { bars, timer, downloads };
+
+// The song strip's preview with, beside the song, a timer running 260 of its 300 seconds left or a
+// download 42 % done shown at the top of the screen, as the island's view model holds them.
+class IslandSongStripPreview : public IslandMusicPreview {
+    Q_OBJECT
+    Q_PROPERTY(QObject* timer READ timer CONSTANT)
+    Q_PROPERTY(QObject* downloadActivity READ downloadActivity CONSTANT)
+
+public:
+    IslandSongStripPreview(const platform::PlatformPorts& ports, SongStripEnd end)
+        : IslandMusicPreview(ports, true),
+          island_(IslandMetrics{}, ports.mainQueue),
+          timerService_(ports.mainQueue.clock().now()),
+          timer_(island_, timerService_, islandActions_),
+          downloadActivity_(downloads_) {
+        if (end == SongStripEnd::timer)
+            timerService_.countdown.set(Countdown{
+                300, 300,
+                Countdown::Running{ports.mainQueue.clock().now() + std::chrono::seconds(260)}});
+        if (end == SongStripEnd::downloads) {
+            downloads_.activity.set(DownloadActivity{.count = 1, .fraction = 0.42});
+            downloads_.glance.isOnRidud.set(true);
+        }
+    }
+
+    QObject* timer() { return &timer_; }
+    QObject* downloadActivity() { return &downloadActivity_; }
+
+private:
+    IslandModel island_;
+    IslandActionsObject islandActions_;
+    PictureTimerService timerService_;
+    IslandTimerViewModel timer_;
+    PreviewDownloads downloads_;
+    IslandDownloadActivityModel downloadActivity_;
+};
+
+void addIslandSongStripView(ViewRegistry& registry, const char* name, bool playing,
+                            SongStripEnd end = SongStripEnd::bars) {
+    auto added = registry.add(
+        {std::string("IslandSongStrip-") + name,
+         QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandSongStripPreview.qml")),
+         [playing, end](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+             if (end != SongStripEnd::bars)
+                 return std::make_unique<IslandSongStripPreview>(ports, end);
+             return std::make_unique<IslandMusicPreview>(ports, playing);
+         },
+         QSize(226, 32)});
     if (!added)
         Logger("app", "views").error("{}", added.error().message);
 }
@@ -181,6 +229,8 @@ void registerIslandMusicViews(ViewRegistry& registry) {
     addIslandPeekCardView(registry, "bottom-mixer", true, false);
     addIslandSongStripView(registry, "playing", true);
     addIslandSongStripView(registry, "paused", false);
+    addIslandSongStripView(registry, "timer", true, SongStripEnd::timer);
+    addIslandSongStripView(registry, "downloads", true, SongStripEnd::downloads);
     addIslandMusicPageView(registry, "playing", true);
     addIslandMusicPageView(registry, "nothing", false);
     addIslandMusicPageView(registry, "lyrics-consent", true, LyricsStatus::Kind::needsConsent);

@@ -93,25 +93,10 @@ Item {
             transcript: panel.viewModel.transcript
         }
 
-        Row {
+        IslandWarning {
             Layout.fillWidth: true
             visible: panel.viewModel.warning !== ""
-            spacing: ThemeMetrics.spacingS
-
-            SymbolIcon {
-                symbol: "exclamationmark.triangle.fill"
-                size: ThemeType.fontSubheadline
-                color: ThemeColours.islandOrange
-            }
-
-            Text {
-                width: parent.width - x
-                text: panel.viewModel.warning
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                font.pixelSize: ThemeType.fontSubheadline
-                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.8)
-            }
+            message: panel.viewModel.warning
         }
 
         RowLayout {

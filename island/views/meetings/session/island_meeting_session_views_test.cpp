@@ -1,12 +1,15 @@
 // The view models of the meeting session panel's header and Setup tab: what QML reads of them
-// and what their invokables reach, over a real meetings coordinator and session store.
+// and what their invokables reach, over a real meetings coordinator and session store; and the
+// shown panel's status message, the island's warning line under the tab bar.
 
 #include <gtest/gtest.h>
 
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlExpression>
+#include <QQuickItem>
 #include <QSignalSpy>
+#include <QTest>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,8 +19,13 @@
 #include "core/testing/icu_defaults.h"
 #include "island/views/controls/choices/island_chip_rows.h"
 #include "island/views/meetings/session/island_meeting_session_header_model.h"
+#include "island/views/meetings/session/island_meeting_session_panel_model.h"
 #include "island/views/meetings/session/island_meeting_setup_tab_model.h"
+#include "meetings/page/island_meetings_navigation.h"
 #include "settings/dictation/translation_language.h"
+#include "ui/testing/item_values.h"
+#include "ui/testing/qml_scene.h"
+#include "ui/testing/shown_item.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -155,6 +163,71 @@ TEST_F(IslandMeetingSessionViewsTest, QmlReadsThePickersRowsAndChoosesByTheirKey
     evaluate("setup.chooseModel(setup.modelRows[0].key)");
     EXPECT_EQ(settings.assistantMeetingEngineID.get(), model.modelRows()[0].key.toStdString());
     EXPECT_TRUE(model.modelRows()[0].marked);
+}
+
+// The panel over the coordinator's conversation, shown at its own size; the coordinator's status
+// message stands under the tab bar as the island's warning line.
+TEST_F(IslandMeetingSessionViewsTest, TheStatusMessageIsAWarningOfAtMostTwoLines) {
+    IslandMeetingsNavigation navigation;
+    IslandMeetingSessionPanelModel model(
+        {.coordinator = *meetings, .settings = settings}, navigation,
+        IslandMeetingSessionHost{.sessions = *sessions, .mainQueue = mainQueue});
+    korvane::testing::QmlScene scene;
+    ASSERT_EQ(scene.loadFile("qrc:/qt/qml/Korvane/Island/IslandMeetingSessionView.qml", {460, 520},
+                             {{"viewModel", QVariant::fromValue(&model)}}),
+              "");
+    scene.root->setSize({460, 520});
+    scene.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window, korvane::testing::kEventDeadlineMs));
+    using korvane::testing::placeIn;
+    using korvane::testing::valueOf;
+    const auto warning = [&] {
+        return korvane::testing::shownItem(scene.root.get(), "IslandWarning_");
+    };
+    const auto part = [&](const char* type) {
+        QQuickItem* line = warning();
+        return line ? korvane::testing::shownItem(line, type) : nullptr;
+    };
+    const auto say = [&](const std::string& message) {
+        meetings->statusMessage.set(message);
+        // The column lays its rows out before the next frame.
+        for (QQuickItem* item : scene.root->findChildren<QQuickItem*>())
+            item->ensurePolished();
+    };
+    const std::string refusal =
+        "The screen can't be captured while the on-device model answers. Choose another engine in "
+        "Setup to add pictures of the screen, or go on with the transcript alone; nothing that was "
+        "said is lost, and the write-up can be asked for again once the engine has answered.";
+    QQuickItem* tabBar = korvane::testing::shownItem(scene.root.get(), "IslandMeetingTabBar_");
+    korvane::testing::expectItemValues({
+        {"without a message there is none", [&] { return warning() != nullptr; }, false},
+        {"a message shows under the tab bar, 8 below it",
+         [&] {
+             say("Couldn't start the recording.");
+             return placeIn(warning(), scene.root.get()).top() -
+                    placeIn(tabBar, scene.root.get()).bottom();
+         },
+         8},
+        {"as it was given", [&] { return valueOf(part("QQuickText"), "text"); },
+         "Couldn't start the recording."},
+        {"at 11 points",
+         [&] { return valueOf(part("QQuickText"), "font").value<QFont>().pixelSize(); }, 11},
+        {"in white at 60 %", [&] { return valueOf(part("QQuickText"), "color"); },
+         QColor::fromRgbF(1, 1, 1, 0.6f)},
+        {"behind a triangle of 10", [&] { return valueOf(part("SymbolIcon_"), "size"); }, 10},
+        {"a long message takes two lines, no more",
+         [&] {
+             say(refusal);
+             return valueOf(part("QQuickText"), "lineCount");
+         },
+         2},
+        {"the warning as tall as those",
+         [&] {
+             QQuickItem* text = part("QQuickText");
+             return text ? warning()->height() - text->height() : -1;
+         },
+         0},
+    });
 }
 
 }  // namespace

@@ -1,0 +1,209 @@
+// The Music page as the island shows it, over a song playing with its artwork: the backdrop of the
+// artwork blurred under a dark veil (a faint white without artwork) reaching beyond the page's
+// sides and bottom, the artwork's badge and the shadow the two cast, and the level bars of the
+// header in the artwork's accent, dancing while the song plays, read from the shown page.
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <QQuickItem>
+#include <QTest>
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "core/scheduling/manual_scheduler.h"
+#include "island/views/music/island_level_bars.h"
+#include "island/views/music/island_music_page_model.h"
+#include "tools/music/now_playing_artwork.h"
+#include "tools/music/testing/now_playing_service_sim.h"
+#include "ui/testing/accessible_item.h"
+#include "ui/testing/item_values.h"
+#include "ui/testing/qml_scene.h"
+#include "ui/testing/shown_island_page.h"
+#include "ui/testing/shown_item.h"
+#include "ui/testing/test_application.h"
+
+namespace korvane::island_music_page_views_test {
+namespace {
+
+using namespace std::chrono_literals;
+using korvane::testing::placeIn;
+using korvane::testing::shownItem;
+using korvane::testing::valueOf;
+
+constexpr int kPageWidth = 560;
+constexpr int kPageHeight = 190;
+
+// A plain orange cover, its accent made as the artwork catalogue makes it.
+std::shared_ptr<const NowPlayingArtwork> orangeCover() {
+    QImage picture(60, 60, QImage::Format_RGB32);
+    picture.fill(QColor(230, 120, 40));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    auto artwork = std::make_shared<NowPlayingArtwork>();
+    artwork->png.assign(png.constData(), static_cast<std::size_t>(png.size()));
+    artwork->width = artwork->height = 60;
+    artwork->accent = musicAccentOf(230, 120, 40);
+    return artwork;
+}
+
+// The Music page over a song playing with its artwork, shown in its window.
+struct ShownMusicPage {
+    const bool started_ = (ui::testing::testApplication(), true);
+    ManualScheduler scheduler;
+    testing::NowPlayingServiceSim nowPlaying;
+    IslandMusicPageModel music{&nowPlaying, &scheduler};
+    korvane::testing::QmlScene scene;
+
+    ShownMusicPage() {
+        nowPlaying.isMusicRunning.set(true);
+        nowPlaying.track.set(NowPlayingTrack{"Blue Hour", "The Quiet Hours", "Dusk", 240.0});
+        nowPlaying.state.set(PlaybackState::playing);
+        nowPlaying.clock.set({96, scheduler.now(), true});
+        nowPlaying.artwork.set(orangeCover());
+        EXPECT_EQ(korvane::testing::showIslandPage(scene, "IslandMusicPage", "music", &music,
+                                                   {kPageWidth, kPageHeight}),
+                  "");
+    }
+
+    QQuickItem* root() const { return scene.root.get(); }
+    QQuickItem* blurred() const { return any("korvane::BlurredPictureItem"); }
+    // The veil over the blurred artwork: the rectangle beside it.
+    QQuickItem* veil() const {
+        QQuickItem* picture = blurred();
+        if (!picture)
+            return nullptr;
+        for (QQuickItem* sibling : picture->parentItem()->childItems())
+            if (korvane::testing::isOfType(sibling, "QQuickRectangle"))
+                return sibling;
+        return nullptr;
+    }
+    QQuickItem* artwork() const { return shownItem(root(), "IslandArtwork_"); }
+    QQuickItem* badge() const {
+        QQuickItem* frame = artwork() ? artwork()->parentItem()->parentItem() : nullptr;
+        return frame ? shownItem(frame, "QQuickRectangle",
+                                 [&](QQuickItem* item) { return item->parentItem() == frame; })
+                     : nullptr;
+    }
+    QQuickItem* titles() const {
+        QQuickItem* title = shownItem(root(), "IslandMarqueeText_");
+        return title ? title->parentItem() : nullptr;
+    }
+    QQuickItem* bars() const { return shownItem(root(), "korvane::IslandLevelBars"); }
+
+    // The first item of `type` under the page, shown or not.
+    QQuickItem* any(const char* type) const {
+        for (QQuickItem* item : root()->findChildren<QQuickItem*>())
+            if (korvane::testing::isOfType(item, type))
+                return item;
+        return nullptr;
+    }
+};
+
+TEST(IslandMusicPageViewsTest, ThePageStandsOnItsArtworkBlurredUnderAVeil) {
+    ShownMusicPage shown;
+    korvane::testing::expectItemValues({
+        {"the backdrop reaches 18 beyond the page's sides and 14 below it",
+         [&] {
+             QQuickItem* picture = shown.blurred();
+             return placeIn(picture ? picture->parentItem() : nullptr, shown.root());
+         },
+         QRectF(-18, 0, kPageWidth + 36, kPageHeight + 14)},
+        {"the artwork fills it", [&] { return placeIn(shown.blurred(), shown.root()); },
+         QRectF(-18, 0, kPageWidth + 36, kPageHeight + 14)},
+        {"blurred by 40", [&] { return valueOf(shown.blurred(), "radius"); }, 40},
+        {"at 55 %", [&] { return valueOf(shown.blurred(), "opacity"); }, 0.55},
+        {"under black at 35 %", [&] { return valueOf(shown.veil(), "color"); },
+         QColor::fromRgbF(0, 0, 0, 0.35f)},
+        {"behind the page's controls",
+         [&] {
+             // The picture's item, in the Loader that holds the backdrop.
+             QQuickItem* picture = shown.blurred();
+             return picture
+                        ? shown.root()->childItems().indexOf(picture->parentItem()->parentItem())
+                        : -1;
+         },
+         0},
+        {"without artwork, the picture goes",
+         [&] {
+             shown.nowPlaying.artwork.set(nullptr);
+             return shown.blurred() != nullptr && shown.blurred()->isVisible();
+         },
+         false},
+        {"and a faint white stands there", [&] { return valueOf(shown.veil(), "color"); },
+         QColor::fromRgbF(1, 1, 1, 0.06f)},
+    });
+}
+
+TEST(IslandMusicPageViewsTest, TheArtworkWearsItsBadgeAndCastsAShadowBesideTheLevelBars) {
+    ShownMusicPage shown;
+    QQuickItem* artwork = shown.artwork();
+    QQuickItem* shadow = shown.any("korvane::SoftShadow");
+    QQuickItem* badge = shown.badge();
+    QQuickItem* mixer = korvane::testing::namedItem(shown.root(), QStringLiteral("Sound Mixer"));
+    auto* bars = qobject_cast<IslandLevelBars*>(shown.bars());
+    korvane::testing::expectItemValues({
+        {"the badge is a 12-point square", [&] { return placeIn(badge, artwork).size(); },
+         QSizeF(12, 12)},
+        {"3 in from the artwork's bottom right corner",
+         [&] { return placeIn(badge, artwork).bottomRight(); }, QPointF(45, 45)},
+        {"with corners of 3.5", [&] { return valueOf(badge, "radius"); }, 3.5},
+        {"in pink",
+         [&] {
+             if (!badge)
+                 return QVariant();
+             const QPoint at = badge->mapToScene(QPointF(2, 6)).toPoint();
+             const QColor drawn = shown.scene.window.grabWindow().pixelColor(at);
+             return QVariant(drawn.red() > 220 && drawn.green() < 110 && drawn.blue() > 60 &&
+                             drawn.blue() < 160);
+         },
+         true},
+        {"its note 6 points",
+         [&] {
+             QQuickItem* note = badge ? shownItem(badge, "SymbolIcon_") : nullptr;
+             return valueOf(note, "size");
+         },
+         6},
+        {"the two cast a shadow blurred by 6", [&] { return valueOf(shadow, "radius"); }, 6},
+        {"of black at 35 %", [&] { return valueOf(shadow, "color"); },
+         QColor::fromRgbF(0, 0, 0, 0.35f)},
+        {"the artwork's shape",
+         [&] {
+             return QVariantList{valueOf(shadow, "shapeWidth"), valueOf(shadow, "shapeHeight"),
+                                 valueOf(shadow, "cornerRadius")};
+         },
+         QVariantList{48, 48, 9}},
+        {"3 points down",
+         [&] {
+             const double margin = valueOf(shadow, "margin").toDouble();
+             return placeIn(shadow, artwork).topLeft() + QPointF(margin, margin);
+         },
+         QPointF(0, 3)},
+        {"the level bars stand 10 before the Sound Mixer button",
+         [&] { return placeIn(mixer, shown.root()).left() - placeIn(bars, shown.root()).right(); },
+         10},
+        {"20 by 14", [&] { return placeIn(bars, shown.root()).size(); }, QSizeF(20, 14)},
+        {"24 after the titles (the titles' least room of 4 between two gaps)",
+         [&] {
+             return placeIn(bars, shown.root()).left() -
+                    placeIn(shown.titles(), shown.root()).right();
+         },
+         24},
+        {"in the artwork's accent", [&] { return valueOf(bars, "color"); },
+         valueOf(&shown.music, "accent")},
+    });
+    ASSERT_NE(bars, nullptr);
+    // The page shows the song playing: the bars dance at their model's looks.
+    const QList<double> before = bars->bars();
+    shown.scheduler.advanceBy(200ms);
+    EXPECT_NE(bars->bars(), before) << "the bars move while the song plays";
+    shown.nowPlaying.state.set(PlaybackState::paused);
+    EXPECT_EQ(bars->bars(), QList<double>(4, 3.0)) << "paused, they stand as dots";
+}
+
+}  // namespace
+}  // namespace korvane::island_music_page_views_test
