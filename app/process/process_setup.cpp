@@ -1,16 +1,20 @@
 #include "app/process/process_setup.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/process/termination_signals.h"
+#include "core/http/http_transfers.h"
 #include "core/logger.h"
 #include "core/scheduling/serial_queue.h"
 
 namespace korvane::app {
 
 namespace {
+
+constexpr std::chrono::seconds kNetworkEndLimit{2};
 
 bool isSet(const EnvironmentLookup& lookup, const char* name) {
     const char* value = lookup(name);
@@ -37,6 +41,11 @@ void prepareProcess() {
 }
 
 void prepareProcessExit() {
+    // A request still running, or one a worker is about to start, would be inside libcurl as the
+    // exit handlers tear down the TLS library under it. Cancelled transfers end within
+    // milliseconds; the limit only bounds a library call that does not return.
+    if (!HttpTransfers::endAll(kNetworkEndLimit))
+        Logger("app.korvane", "AppDelegate").warning("Network work still running at exit");
     // A worker ending while the exit handlers run would run its libraries' thread-exit cleanup
     // after those libraries have torn down theirs.
     SerialQueue::keepWorkersUntilExit();

@@ -23,8 +23,10 @@ bool needsOffscreenPlatform(const EnvironmentLookup& lookup);
 // so on standard error.
 void prepareProcess();
 
-// Once the event loop has returned: the process ends from here, and the queues' workers stay until
-// it has (SerialQueue::keepWorkersUntilExit), as the program's object graph does.
+// Once the event loop has returned: the process ends from here. Its network work ends first
+// (HttpTransfers::endAll: every request still running is cancelled and waited for, and none
+// starts from then on), and the queues' workers stay until it has ended
+// (SerialQueue::keepWorkersUntilExit), as the program's object graph does.
 void prepareProcessExit();
 
 // The line prepareProcess() writes when it falls back to the offscreen platform.

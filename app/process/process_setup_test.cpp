@@ -5,14 +5,20 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <string>
 #include <thread>
 
 #include "core/http/http_client.h"
+#include "core/http/http_transfers.h"
 #include "core/scheduling/serial_queue.h"
+#include "core/testing/event_deadline.h"
+#include "core/testing/loopback_listener.h"
 
 namespace korvane::app {
 namespace {
@@ -75,6 +81,60 @@ void exitWhileTheWorkerOfTheFirstWebRequestIdles() {
 TEST(ProcessExitDeathTest, AQueuesIdleWorkerLeavesNothingOfItsLibrariesUnfreed) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(exitWhileTheWorkerOfTheFirstWebRequestIdles(), ::testing::ExitedWithCode(0), "");
+}
+
+// The program quits while a worker, about to make the process's first web request, has come to
+// the HTTP library's door and not yet started it: let go once the quit has prepared the exit, it
+// would start the library (and with it the TLS library's exit handler) as the exit handlers run.
+// The quit ends the network work first, so the request is cancelled before the library starts and
+// nothing connects. The child exits with 1 (and says why) when the request went out.
+void quitWhileTheFirstWebRequestIsAboutToStartTheLibrary() {
+    static SerialQueue* const queue = new SerialQueue("test.quit");
+    static testing::LoopbackListener* const listener = new testing::LoopbackListener;
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool atTheDoor = false;
+    bool letGo = false;
+    const auto until = [&](const bool& flag) {
+        std::unique_lock lock(mutex);
+        if (!changed.wait_for(lock, korvane::testing::kEventDeadline, [&] { return flag; }))
+            std::_Exit(3);
+    };
+    const auto raise = [&](bool& flag) {
+        std::lock_guard guard(mutex);
+        flag = true;
+        changed.notify_all();
+    };
+    HttpTransfers::atTheDoorForTest([&] {
+        raise(atTheDoor);
+        until(letGo);
+    });
+    std::string outcome;
+    queue->post([&outcome] {
+        HttpRequest request;
+        request.url = "http://127.0.0.1:" + std::to_string(listener->port()) + "/";
+        const auto result = HttpClient("test.quit.http").perform(request);
+        outcome = result ? "answered" : result.error().code;
+    });
+    until(atTheDoor);
+    prepareProcessExit();
+    raise(letGo);
+    if (!queue->waitForQueuedTasks(std::chrono::minutes(1)))
+        std::_Exit(3);
+    HttpTransfers::atTheDoorForTest({});
+    const bool started = HttpTransfers::libraryStartedForTest();
+    if (outcome != "cancelled" || listener->connections() != 0 || started) {
+        std::fprintf(stderr, "the request went out: %s, %d connections, libcurl %s\n",
+                     outcome.c_str(), listener->connections(), started ? "started" : "not started");
+        std::_Exit(1);
+    }
+    std::exit(0);
+}
+
+TEST(ProcessExitDeathTest, AQuitAsTheFirstWebRequestStartsEndsItBeforeTheLibraryStarts) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(quitWhileTheFirstWebRequestIsAboutToStartTheLibrary(), ::testing::ExitedWithCode(0),
+                "");
 }
 
 }  // namespace

@@ -414,6 +414,9 @@ void ProgramIslandServiceSet::finishBackgroundWork() {
     microphoneInputs.stopEvents();
     // Dimmed displays get their light back before the program goes.
     displays.restoreAll();
+    // The music lookups' web requests were cancelled as the process began to end; a picture
+    // already fetched is still decoded there, with the desktop's picture codec.
+    musicWork.waitForQueuedTasks(std::chrono::seconds(2));
     screenshotPictures.waitForQueuedTasks(std::chrono::seconds(10));
     screenshotText.waitForQueuedTasks(std::chrono::seconds(10));
     recordingWork.waitForQueuedTasks(std::chrono::seconds(10));

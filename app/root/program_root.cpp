@@ -77,6 +77,12 @@ void ProgramRoot::finishBackgroundWork() {
             Logger("app.korvane", "ModelManager")
                 .warning("Speech-model work still running at exit");
     }
+    // Their web requests were cancelled as the process began to end (prepareProcessExit): what
+    // their tasks do after (the weather's reading, the place's name) ends before the ports go.
+    if (tools_)
+        tools_->weatherWork.waitForQueuedTasks(std::chrono::seconds(2));
+    if (textEngines_)
+        textEngines_->remoteWorker.waitForQueuedTasks(std::chrono::seconds(2));
     if (island_)
         island_->products.finishBackgroundWork();
 }

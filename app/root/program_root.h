@@ -92,10 +92,12 @@ public:
     ProgramRoot(const ProgramRoot&) = delete;
     ProgramRoot& operator=(const ProgramRoot&) = delete;
 
-    // For the end of the program, once its event loop has returned and before the main queue
-    // goes: stops the speech models' downloads and waits (a few seconds at most) for the work
-    // already queued by the speech-model manager and the island's screenshots and recordings, so
-    // none of it posts to a main queue that is gone.
+    // For the end of the program, once its event loop has returned and its web requests have
+    // been cancelled (prepareProcessExit), before the main queue and the ports go: stops the
+    // speech models' downloads and waits (a few seconds at most) for the work already queued by
+    // the speech-model manager, the weather, the remote text engine, the music lookups and the
+    // island's screenshots and recordings, so none of it posts to a main queue that is gone or
+    // uses a port after it.
     void finishBackgroundWork();
 
     // The program's one center of in-app notifications ("korvane.didEditSelection", ...).

@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/http/curl_library.h"
+#include "core/http/http_transfers.h"
 #include "core/http/public_host.h"
 #include "core/http/url.h"
 #include "core/logger.h"
@@ -24,14 +24,6 @@ namespace {
 const Logger& netLog() {
     static const Logger logger("app.korvane", "net");
     return logger;
-}
-
-// curl_global_init is not safe to race with other curl calls; a function-local static runs it
-// exactly once, and every request goes through here first. libcurl is opened here, at the first
-// request.
-bool curlReady() {
-    static const bool ready = curlOpen() && curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    return ready;
 }
 
 struct EasyDeleter {
@@ -434,8 +426,13 @@ Result<HttpResponse> performTransfer(const HttpRequest& request,
     Transfer transfer{request, nullptr, std::move(tokens), {}};
     if (transfer.cancelled())
         return failWith({"cancelled", "The request was canceled."});
-    if (!curlReady())
+    // Held until every libcurl handle below has gone.
+    const auto pass = HttpTransfers::enter();
+    if (!pass)
+        return failWith({"cancelled", "The request was canceled."});
+    if (!pass->libraryReady())
         return failWith({"network", "The network library could not be started."});
+    transfer.tokens.push_back(pass->ending());
 
     EasyHandle easy(curl_easy_init());
     MultiHandle multi(curl_multi_init());

@@ -22,7 +22,8 @@
 //   "redirect"         too many redirects, or a redirect to a scheme that is not allowed
 //   "refused"          every address of the host is this computer or its network, and the
 //                      request asked for public addresses only (nothing was sent to any)
-//   "cancelled"        the cancellation token fired (or the client was destroyed)
+//   "cancelled"        the cancellation token fired, the client was destroyed, or the process's
+//                      transfers were ended as it quits (HttpTransfers::endAll)
 //   "stopped"          the request's onData returned false
 //   "network"          any other transport failure
 // Neither messages nor log lines show a URL's user name, password, path or query: addresses

@@ -18,7 +18,8 @@ namespace {
 
 using Ipv6Bytes = std::array<std::uint8_t, 16>;
 
-// The resolver reads "127.0.0.1." and "localhost." as the host without the dot.
+// A name with a final dot is the name without it, rooted: "localhost." is localhost, and "nas." is
+// still a name of one label.
 std::string_view withoutFinalDot(std::string_view host) {
     if (host.ends_with('.'))
         host.remove_suffix(1);
@@ -33,9 +34,10 @@ bool isLocalName(std::string_view host) {
 }
 
 // The address, in host order, of a host in any IPv4 form the resolver reads: one to four parts,
-// each decimal, octal (a leading 0) or hexadecimal (0x), as inet_aton takes them.
+// each decimal, octal (a leading 0) or hexadecimal (0x), as inet_aton takes them. A final dot
+// makes it none: the resolver reads "30000010." (and "127.0.0.1.") as a name, which it asks the
+// network's name servers for, and the HTTP library hands it on with its dot.
 std::optional<std::uint32_t> ipv4Of(std::string_view host) {
-    host = withoutFinalDot(host);
     // inet_aton stops at a blank and ignores the rest; no host holds one.
     if (host.empty() || host.size() > 64 || std::any_of(host.begin(), host.end(), [](char c) {
             return c == ' ' || (c >= '\t' && c <= '\r');

@@ -4,8 +4,10 @@
 // its own: the test a request from a public service must pass before it follows that service
 // somewhere else. The host is read as the system's resolver reads it, so every spelling of one
 // address counts: "127.1", "0177.0.0.1", "0x7f000001" and "2130706433" are all 127.0.0.1, and
-// "[::ffff:7f00:1]" is 127.0.0.1 too. Names are not looked up: what a name resolves to is judged
-// as the connection opens, by isPublicAddress (HttpRequest::publicAddressesOnly). Pure; any thread.
+// "[::ffff:7f00:1]" is 127.0.0.1 too; with a final dot, as "30000010." or "127.0.0.1.", it is no
+// address but a name the resolver asks the name servers for. Names are not looked up: what a name
+// resolves to is judged as the connection opens, by isPublicAddress
+// (HttpRequest::publicAddressesOnly). Pure; any thread.
 // (dictation/engines/remote_endpoint.h's isLocalNetworkHost answers another question: whether a
 // remote engine's server sits on the user's own network, loopback aside.)
 

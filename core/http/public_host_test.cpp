@@ -39,10 +39,15 @@ TEST(PublicHostTest, EverySpellingOfThisComputerOrItsNetworkIsNotPublic) {
         "api.localhost",
         "printer.local",
         "nas",
+        "nas.",
         "",
+        // Numbers with a final dot, which the resolver reads as names of one label: names the
+        // local network answers, whatever address the number would spell (1.201.195.138).
+        "30000010.",
+        "0x1c9c38a.",
+        "0162341612.",
         // Loopback in every form the resolver reads 127.0.0.0/8 in.
         "127.0.0.1",
-        "127.0.0.1.",
         "127.255.255.254",
         "127.1",
         "0177.0.0.1",
@@ -119,6 +124,10 @@ TEST(PublicHostTest, EverySpellingOfThisComputerOrItsNetworkIsNotPublic) {
         "[64:ff9b::808:808]",
         "127.0.0.1.example.com",
         "1.2.3.4.5",
+        // An address with a final dot is a name of four labels to the resolver, which asks the
+        // name servers for it: judged as its connection opens, as any such name is.
+        "127.0.0.1.",
+        "1.201.195.138.",
         "local.example.com",
         "192.0.1.1",
         "191.255.255.255",

@@ -152,6 +152,12 @@ TEST_F(WebServiceRequestTest, AnHttpsServiceNeverSendsTheRequestOnToThisComputer
              "https://api.ⓛⓞⓒⓐⓛⓗⓞⓢⓣ:" + port + "/",
              "https://１９２.１６８.１.１/",
              "https://%EF%BC%91%EF%BC%92%EF%BC%97.0.0.1:" + port + "/",
+             // Numbers with a final dot, names of one label to the resolver, which the local
+             // network answers: not the public address the number would spell (1.201.195.138).
+             "//30000010./",
+             "https://0x1c9c38a./",
+             "https://0162341612./",
+             "https://nas./",
              "http://lyrics.example/plain",
          })
         refused.push_back(form);
