@@ -1,9 +1,10 @@
-// What the settings' fields take of a user's pastes, each as much as its value keeps, saying at
-// once what they refused: a series label the 32 characters a label keeps, in a new template and
-// in the AI Assistant pane alike; and the meeting's people a chip for each name a 40 MB paste's
-// lines give, no name longer than a name holds and nothing of a broken name left in the field.
-// 40 MB copied in another program had left a 32,765-character series label stored, a
-// 44-character template label saved, and one chip of 1,119 characters with 258 more in the field.
+// What the settings' fields take of a user's pastes and typing, each as much as its value keeps,
+// saying at once what they refused: a series label the 32 characters a label keeps, in a new
+// template and in the AI Assistant pane alike; the meeting's people a chip for each name a 40 MB
+// paste's lines give, no name longer than a name holds and nothing of a broken name left in the
+// field; and a remote engine's Port digits only. 40 MB copied in another program had left a
+// 32,765-character series label stored, a 44-character template label saved, one chip of 1,119
+// characters with 258 more in the field, and prose in the Port field without a word.
 
 #include <algorithm>
 #include <fstream>
@@ -145,6 +146,28 @@ TEST_F(FieldBoundsJourney, LabelsAndNamesHoldWhatTheyKeepWhateverIsPasted) {
     ASSERT_TRUE(stored.is_object()) << "the settings are not stored";
     EXPECT_EQ(shown(stored.value("assistantMeetingSeriesLabel", "")), label);
     EXPECT_EQ(shown(stored.value("assistantMeetingAttendees", "")), name);
+}
+
+TEST_F(FieldBoundsJourney, ARemoteEnginesPortTakesDigitsAndSaysWhatAPortIs) {
+    const auto copy = copyInAnotherProgram("UTF8_STRING", fortyMegabytesOf("Port 8080\n"));
+    ASSERT_TRUE(copy);
+    ASSERT_TRUE(openSettingsAt("Engine Models"));
+    ASSERT_TRUE(clickNamed("Add Model"));
+    ASSERT_TRUE(waitFor([&] { return windowTitled("Add Model").has_value(); },
+                        "Add Model opens the editor"));
+    ASSERT_TRUE(clickNamed("Port"));
+    input().chord({"Control_L", "a"});
+    input().type("80a");
+    EXPECT_TRUE(tipSays("The port must be a whole number from 1 to 65535.", "Port"));
+    EXPECT_EQ(shown(focusedText()), "80") << "Port took a letter";
+    input().chord({"Control_L", "v"});
+    ASSERT_TRUE(alive("a paste of 40 MB into Port"));
+    // A digit typed after the paste comes after it: the field then holds the digits typed.
+    input().type("8");
+    EXPECT_TRUE(waitFor([] { return focusedText() == "808"; }, "Port holds 808"))
+        << "Port holds " << shown(focusedText());
+    ASSERT_TRUE(clickNamed("Cancel"));
+    finish();
 }
 
 }  // namespace
