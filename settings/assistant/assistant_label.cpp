@@ -10,6 +10,7 @@
 
 #include "core/localized.h"
 #include "core/text/text_normalize.h"
+#include "core/text/unicode_text.h"
 
 namespace korvane {
 namespace {
@@ -109,6 +110,10 @@ std::string normalizedAssistantLabel(std::string_view text) {
     std::string utf8;
     joined.tempSubString(0, cut).toUTF8String(utf8);
     return utf8;
+}
+
+std::string assistantLabelFieldText(std::string_view text) {
+    return prefixOfCharacters(text, kLongestAssistantLabel);
 }
 
 std::vector<std::string> normalizedAssistantLabels(const std::vector<std::string>& labels) {

@@ -26,6 +26,12 @@ inline constexpr int kLongestAssistantLabel = 32;
 // can end in a space.
 std::string normalizedAssistantLabel(std::string_view text);
 
+// What a label's field (the series of new meetings, a template's) stores of the text typed into
+// it: the text as typed, cut to its first kLongestAssistantLabel user-perceived characters, so
+// that a label is bound alike wherever it is edited or stored. normalizedAssistantLabel makes the
+// label of it when a session takes it.
+std::string assistantLabelFieldText(std::string_view text);
+
 // What the user reads when a typed name makes no label (normalizedAssistantLabel is empty).
 std::string unusableAssistantLabelNote();
 

@@ -1,14 +1,34 @@
 #include "settings/meetings/attendee_chips_edits.h"
 
+#include "core/text/unicode_text.h"
 #include "settings/meetings/attendee_list.h"
 
 namespace korvane {
 
 namespace {
 
-// The list with `newNames` merged in, or none when that changes nothing.
+// Whether `text` holds fewer than `count` user-perceived characters. Each takes a byte at least,
+// so most names are judged without walking their characters.
+bool fewerCharactersThan(std::string_view text, std::size_t count) {
+    return text.size() < count || prefixOfCharacters(text, count - 1).size() == text.size();
+}
+
+// `name` cut to the bound, trimmed again (a cut may end in a space); true when it was cut.
+bool boundName(std::string& name) {
+    if (name.size() <= kLongestAttendeeName)
+        return false;
+    std::string kept = prefixOfCharacters(name, kLongestAttendeeName);
+    if (kept.size() == name.size())
+        return false;
+    name = trimmedWhitespace(kept);
+    return true;
+}
+
+// The list with `newNames`, each cut to the bound, merged in, or none when that changes nothing.
 std::optional<std::vector<std::string>> mergedIfChanged(const std::vector<std::string>& names,
-                                                        const std::vector<std::string>& newNames) {
+                                                        std::vector<std::string> newNames) {
+    for (std::string& name : newNames)
+        boundName(name);
     std::vector<std::string> merged = mergeAttendeeNames(newNames, names);
     if (merged == names)
         return std::nullopt;
@@ -22,7 +42,8 @@ AttendeeChipsEdit attendeeDraftChanged(const std::vector<std::string>& names,
     AttendeeDraft split = splitAttendeeDraft(text);
     if (split.names.empty() && split.draft == text)
         return {.names = std::nullopt, .draft = text};
-    return {.names = mergedIfChanged(names, split.names), .draft = std::move(split.draft)};
+    return {.names = mergedIfChanged(names, std::move(split.names)),
+            .draft = std::move(split.draft)};
 }
 
 AttendeeChipsEdit attendeeDraftCommitted(const std::vector<std::string>& names,
@@ -35,7 +56,8 @@ AttendeeChipsEdit attendeeChipEdited(const std::vector<std::string>& names,
     if (index >= names.size())
         return {.names = std::nullopt, .draft = draft};
     std::string name = names[index];
-    std::vector<std::string> merged = mergeAttendeeNames(attendeeNamesFromDraft(draft), names);
+    std::vector<std::string> merged =
+        mergedIfChanged(names, attendeeNamesFromDraft(draft)).value_or(names);
     // The pending names are appended, so the chip is still where it was.
     if (index < merged.size() && merged[index] == name)
         merged.erase(merged.begin() + static_cast<std::ptrdiff_t>(index));
@@ -49,6 +71,23 @@ AttendeeChipsEdit attendeeChipRemoved(const std::vector<std::string>& names,
     std::vector<std::string> rest = names;
     rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(index));
     return {.names = std::move(rest), .draft = draft};
+}
+
+AttendeePaste attendeesPasted(const std::vector<std::string>& names, const std::string& draft,
+                              std::string_view text, bool cut) {
+    AttendeeDraft split = splitAttendeeDraft(text);
+    std::string last = trimmedWhitespace(split.draft);
+    // The piece the paste was cut in stands for a name only once it reaches the bound, where
+    // that name would be cut all the same.
+    if (cut && fewerCharactersThan(last, kLongestAttendeeName))
+        last.clear();
+    if (!last.empty())
+        split.names.push_back(std::move(last));
+    bool nameCut = false;
+    for (std::string& name : split.names)
+        nameCut = boundName(name) || nameCut;
+    return {.edit = {.names = mergedIfChanged(names, std::move(split.names)), .draft = draft},
+            .nameCut = nameCut};
 }
 
 std::optional<AttendeeChipsEdit> attendeeDeleteBackward(const std::vector<std::string>& names,

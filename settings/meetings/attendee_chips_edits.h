@@ -5,15 +5,21 @@
 // write: a new list (none: the list is left as it is, and an unchanged list is never written),
 // the new draft, and whether the input takes the focus. Separators are those of
 // splitAttendeeDraft (attendee_list.h); names are merged with mergeAttendeeNames, so a name
-// already in the list in another case or with other accents is not added. Pure functions, safe
+// already in the list in another case or with other accents is not added. A name the field makes
+// keeps at most kLongestAttendeeName characters, as many as its input holds. Pure functions, safe
 // from any thread.
 
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvane {
+
+// The most user-perceived characters a name made in the field keeps: a name and its role ("Maya
+// (design lead, Payments)") with room to spare, and a chip that still reads as one name.
+inline constexpr std::size_t kLongestAttendeeName = 100;
 
 struct AttendeeChipsEdit {
     std::optional<std::vector<std::string>> names;
@@ -38,6 +44,18 @@ AttendeeChipsEdit attendeeChipEdited(const std::vector<std::string>& names,
 // The chip's remove button at `index`: the chip leaves the list. Outside the list: nothing.
 AttendeeChipsEdit attendeeChipRemoved(const std::vector<std::string>& names,
                                       const std::string& draft, std::size_t index);
+// A paste the input could not hold, a list of names: every piece between its separators becomes a
+// chip, the last one too, each cut to kLongestAttendeeName characters; the draft stays as it was.
+// `cut`: the paste went on past `text`, so its last piece is part of a name, left out unless it
+// already reaches the bound (a name cut there either way). `nameCut`: a name was cut to the bound.
+struct AttendeePaste {
+    AttendeeChipsEdit edit;
+    bool nameCut = false;
+
+    bool operator==(const AttendeePaste&) const = default;
+};
+AttendeePaste attendeesPasted(const std::vector<std::string>& names, const std::string& draft,
+                              std::string_view text, bool cut);
 // Delete in the input: with an empty draft and a chip, the last chip becomes the draft; none
 // otherwise, and the key goes on to the input.
 std::optional<AttendeeChipsEdit> attendeeDeleteBackward(const std::vector<std::string>& names,

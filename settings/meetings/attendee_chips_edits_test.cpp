@@ -40,6 +40,60 @@ TEST(AttendeeChipsEditsTest, ReturnAddsEveryPendingNameTrimmedAndEmptiesTheInput
     EXPECT_EQ(attendeeDraftCommitted({}, "  "), (AttendeeChipsEdit{std::nullopt, ""}));
 }
 
+// A paste the input could not hold is a list: each piece between its separators is a chip, the
+// last one too, no name longer than a name holds, and the draft as it was. Cut where the field
+// stopped reading it, its last piece is part of a name: left out, unless it reaches the bound.
+TEST(AttendeeChipsEditsTest, APasteMakesTheChipsItsSeparatorsGiveEachWithinAName) {
+    const std::string hundred(kLongestAttendeeName, 'n');
+    const std::string longer = hundred + "ames";
+    const struct {
+        const char* name;
+        Names names;
+        std::string text;
+        bool cut;
+        AttendeePaste expected;
+    } cases[] = {
+        {.name = "every piece",
+         .names = {"Tom"},
+         .text = "Maya (PM), Jonas;\nLea (design)",
+         .cut = false,
+         .expected = {.edit = {Names{"Tom", "Maya (PM)", "Jonas", "Lea (design)"}, "dr"}}},
+        {.name = "a long name",
+         .names = {},
+         .text = "Maya, " + longer + "\n",
+         .cut = false,
+         .expected = {.edit = {Names{"Maya", hundred}, "dr"}, .nameCut = true}},
+        {.name = "cut inside a name",
+         .names = {},
+         .text = "Maya\nJonas\nLe",
+         .cut = true,
+         .expected = {.edit = {Names{"Maya", "Jonas"}, "dr"}}},
+        {.name = "cut inside a name past the bound",
+         .names = {},
+         .text = "Maya\n" + longer,
+         .cut = true,
+         .expected = {.edit = {Names{"Maya", hundred}, "dr"}, .nameCut = true}},
+        {.name = "one name over and over",
+         .names = {"Maya"},
+         .text = "maya\nMaya\nMAYA\nMa",
+         .cut = true,
+         .expected = {.edit = {std::nullopt, "dr"}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(attendeesPasted(c.names, "dr", c.text, c.cut), c.expected) << c.name;
+}
+
+TEST(AttendeeChipsEditsTest, NoNameTheFieldMakesIsLongerThanANameHolds) {
+    const std::string hundred(kLongestAttendeeName, 'n');
+    // A chip's name taken back into the input is as long as it was; made a chip again, it is cut.
+    EXPECT_EQ(attendeeDraftCommitted({}, hundred + "ames"),
+              (AttendeeChipsEdit{Names{hundred}, ""}));
+    const std::string ninetyNine(kLongestAttendeeName - 1, 'n');
+    EXPECT_EQ(attendeeDraftChanged({}, ninetyNine + " s, x"),
+              (AttendeeChipsEdit{Names{ninetyNine}, " x"}))
+        << "a cut that ends in a space is trimmed";
+}
+
 TEST(AttendeeChipsEditsTest, DeleteInAnEmptyInputPullsTheLastChipBack) {
     EXPECT_EQ(attendeeDeleteBackward({"Maya", "Tom"}, ""),
               (AttendeeChipsEdit{Names{"Maya"}, "Tom"}));

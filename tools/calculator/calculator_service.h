@@ -17,6 +17,8 @@ enum class CalculatorReport {
     copied,
     nothingToCopy,
     nothingToPaste,
+    // The clipboard holds a number or a calculation, but longer than a paste takes.
+    tooLongToPaste,
     inserted,
     copiedWithoutAccessibility,
     dismissed,

@@ -111,4 +111,16 @@ std::optional<CalculatorPasteContent> calculatorPasteContent(std::string_view te
     return CalculatorPasteContent(std::move(keys));
 }
 
+bool calculatorPasteIsTooLong(std::string_view text, std::string_view locale) {
+    const std::string trimmed = trimmedWhitespace(text);
+    // Only the bytes that can hold the first characters are read, cut where a character begins.
+    std::size_t end = std::min(trimmed.size(), kLongestPasteBytes);
+    while (end < trimmed.size() && end > 0 &&
+           (static_cast<unsigned char>(trimmed[end]) & 0xC0) == 0x80)
+        --end;
+    const std::string first =
+        prefixOfCharacters(std::string_view(trimmed).substr(0, end), kLongestPaste);
+    return first.size() < trimmed.size() && calculatorPasteContent(first, locale).has_value();
+}
+
 }  // namespace korvane

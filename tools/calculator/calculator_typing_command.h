@@ -29,5 +29,8 @@ using CalculatorPasteContent = std::variant<double, std::vector<CalculatorKey>>;
 // at least one digit among them.
 std::optional<CalculatorPasteContent> calculatorPasteContent(std::string_view text,
                                                              std::string_view locale);
+// Whether `text` gives no paste only for its length: past 200 characters, its first 200 would
+// paste as a number or keys. 40 MB of digits is a number too long to take, not no number.
+bool calculatorPasteIsTooLong(std::string_view text, std::string_view locale);
 
 }  // namespace korvane

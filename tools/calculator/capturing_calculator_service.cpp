@@ -160,7 +160,9 @@ void CapturingCalculatorService::paste() {
     const auto content = text ? calculatorPasteContent(*text, environment_.locale()) : std::nullopt;
     if (!content) {
         if (report)
-            report(CalculatorReport::nothingToPaste);
+            report(calculatorPasteIsTooLong(*text, environment_.locale())
+                       ? CalculatorReport::tooLongToPaste
+                       : CalculatorReport::nothingToPaste);
         return;
     }
     if (const auto* number = std::get_if<double>(&*content)) {

@@ -162,13 +162,25 @@ TEST_F(CapturingCalculatorServiceTest, CopiesPastesAndInserts) {
     service->paste();
     EXPECT_EQ(service->entry.get().answer, 5);
     EXPECT_EQ(service->history.get().size(), 2u);
-    for (const std::optional<std::string>& text :
-         {std::optional<std::string>("abc"), std::optional<std::string>("+"),
-          std::optional<std::string>(std::string(201, '1')), std::optional<std::string>()}) {
+    // Text past 200 characters is too long when it begins as a number or a calculation does,
+    // and no number otherwise.
+    const struct {
+        std::optional<std::string> text;
+        CalculatorReport report;
+    } refused[] = {
+        {"abc", CalculatorReport::nothingToPaste},
+        {"+", CalculatorReport::nothingToPaste},
+        {std::nullopt, CalculatorReport::nothingToPaste},
+        {std::string(201, '1'), CalculatorReport::tooLongToPaste},
+        {" 2 \u00d7 " + std::string(300, '3'), CalculatorReport::tooLongToPaste},
+        {std::string(201, 'a'), CalculatorReport::nothingToPaste},
+        {"Total: " + std::string(300, '3'), CalculatorReport::tooLongToPaste},
+    };
+    for (const auto& [text, report] : refused) {
         reports.clear();
         clipboard = text;
         service->paste();
-        EXPECT_EQ(reports, std::vector{CalculatorReport::nothingToPaste});
+        EXPECT_EQ(reports, std::vector{report}) << text.value_or("no text").substr(0, 20);
     }
 
     service->startTyping();
@@ -184,16 +196,16 @@ TEST_F(CapturingCalculatorServiceTest, CopiesPastesAndInserts) {
     EXPECT_EQ(typedText.size(), 1u);
 }
 
-// A paste of 40 MB is no number, and is refused without being read a character at a time: split
-// into characters it took 34 seconds here (and a gigabyte), the refusal a tenth of a second. The
-// bound is a hundred times that, for a loaded machine.
+// A paste of 40 MB of digits is a number too long to take, and is refused without being read a
+// character at a time: split into characters it took 34 seconds here (and a gigabyte), the
+// refusal a tenth of a second. The bound is a hundred times that, for a loaded machine.
 TEST_F(CapturingCalculatorServiceTest, AFortyMegabytePasteIsRefusedAtOnce) {
     press("clear 2 +");
     clipboard = std::string(40'000'000, '1');
     const auto start = std::chrono::steady_clock::now();
     service->paste();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
-    EXPECT_EQ(reports, std::vector{CalculatorReport::nothingToPaste});
+    EXPECT_EQ(reports, std::vector{CalculatorReport::tooLongToPaste});
     EXPECT_EQ(service->entry.get().tokens, calculatorLine("2 +"));
 }
 

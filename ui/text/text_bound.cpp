@@ -17,6 +17,7 @@
 #include "core/format/count_text.h"
 #include "core/format/format_locale.h"
 #include "core/localized.h"
+#include "ui/text/paste_taker.h"
 
 namespace korvane {
 namespace {
@@ -34,6 +35,12 @@ bool printable(const QString& text) {
         return false;
     const QList<uint> scalars = text.toUcs4();
     return std::all_of(scalars.begin(), scalars.end(), [](uint c) { return QChar::isPrint(c); });
+}
+
+// Whether every code unit of `text` is one of the digits 0 to 9.
+bool allDigits(const QString& text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
 }
 
 }  // namespace
@@ -68,9 +75,40 @@ void TextBound::setLength(int length) {
         return;
     length_ = length;
     emit lengthChanged();
+    emit refusalChanged();
+}
+
+void TextBound::setDigits(bool digits) {
+    if (digits_ == digits)
+        return;
+    digits_ = digits;
+    emit digitsChanged();
+    emit refusalChanged();
+}
+
+void TextBound::setRule(const QString& rule) {
+    if (rule_ == rule)
+        return;
+    rule_ = rule;
+    emit refusalChanged();
+}
+
+void TextBound::setPasteTaker(QObject* taker) {
+    if (pasteTaker_ == taker)
+        return;
+    if (taker && !qobject_cast<PasteTaker*>(taker))
+        qmlWarning(parent()) << "TextBound.pasteTaker takes no pastes";
+    pasteTaker_ = taker;
+    emit pasteTakerChanged();
 }
 
 QString TextBound::refusal() const {
+    if (refusal_ == Refusal::taken)
+        return takenWords_;
+    if (!rule_.isEmpty())
+        return rule_;
+    if (refusal_ == Refusal::character)
+        return QString::fromStdString(localized(kContext, "This field takes only digits."));
     if (length_ < 0)
         return {};
     return QString::fromStdString(countText(
@@ -138,11 +176,38 @@ bool TextBound::pasted(const QMimeData* mime, std::optional<int> position) {
     if (!mime || !mime->hasText())
         return false;
     const QString text = mime->text();
+    if (digits_ && !allDigits(text)) {
+        refuse(Refusal::character);
+        return true;
+    }
     const int fits = room(!position.has_value());
     if (text.size() <= fits)
         return false;
+    if (taken(text))
+        return true;
     insert(fittingStart(text, fits), position);
-    setRefused(true);
+    refuse(Refusal::length);
+    return true;
+}
+
+bool TextBound::taken(const QString& text) {
+    auto* taker = qobject_cast<PasteTaker*>(pasteTaker_.data());
+    if (!taker)
+        return false;
+    const QString read = fittingStart(text, kLongestText);
+    // Taking the paste changes what the view shows, which may take the field away.
+    const QPointer<TextBound> self(this);
+    delivering_ = true;
+    const QString words = taker->takePaste(read, read.size() < text.size());
+    if (!self)
+        return true;
+    delivering_ = false;
+    if (words.isEmpty()) {
+        setRefused(false);
+        return true;
+    }
+    takenWords_ = words;
+    refuse(Refusal::taken);
     return true;
 }
 
@@ -162,10 +227,11 @@ bool TextBound::keyTyped(QEvent* event) {
     // A character typed as Qt's fields type it: with Ctrl or Super held, a key is a shortcut.
     if (printable(key->text()) &&
         !(key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
-        if (key->text().size() <= room(true))
+        const bool digitRefused = digits_ && !allDigits(key->text());
+        if (!digitRefused && key->text().size() <= room(true))
             return false;
         key->accept();
-        setRefused(true);
+        refuse(digitRefused ? Refusal::character : Refusal::length);
         return true;
     }
     // Return, Tab and the like: the field or its view decides what they do (a one-line field's
@@ -187,13 +253,21 @@ bool TextBound::keyTyped(QEvent* event) {
         QMetaObject::invokeMethod(field_, "remove", Q_ARG(int, cursor - added), Q_ARG(int, cursor));
         delivering_ = false;
     }
-    setRefused(true);
+    refuse(Refusal::length);
     return true;
 }
 
 bool TextBound::composed(QEvent* event) {
     auto* input = static_cast<QInputMethodEvent*>(event);
     const QString commit = input->commitString();
+    if (digits_ && !(allDigits(commit) && allDigits(input->preeditString()))) {
+        // Nothing of it goes in, and nothing of it shows as being composed.
+        QInputMethodEvent nothing;
+        input->accept();
+        if (deliver(&nothing))
+            refuse(Refusal::character);
+        return true;
+    }
     const int fits = room(true) + input->replacementLength();
     const bool preeditFits = input->preeditString().size() <= std::max(fits, 0);
     if (commit.size() <= fits && preeditFits)
@@ -206,7 +280,7 @@ bool TextBound::composed(QEvent* event) {
                            input->replacementLength());
     input->accept();
     if (deliver(&within))
-        setRefused(true);
+        refuse(Refusal::length);
     return true;
 }
 
@@ -245,6 +319,16 @@ void TextBound::textChanged() {
         return;
     }
     setRefused(false);
+}
+
+void TextBound::refuse(Refusal refusal) {
+    if (refusal != Refusal::taken)
+        takenWords_.clear();
+    const bool newWords = refusal != refusal_ || refusal == Refusal::taken;
+    refusal_ = refusal;
+    if (newWords)
+        emit refusalChanged();
+    setRefused(true);
 }
 
 void TextBound::setRefused(bool refused) {

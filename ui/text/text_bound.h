@@ -18,6 +18,13 @@
 // keyboard. A read-only field takes no input and is left alone; a text the program itself puts in
 // the field (its `text`) is not cut.
 //
+// A field of a number names `digits` too: a typed key, paste or commit holding anything but the
+// digits 0 to 9 is refused whole. A field whose store keeps a rule beyond its length names it
+// (`rule`, "The port must be a whole number from 1 to 65535."), which every refusal then says in
+// place of the bound's own words. A field that takes a list apart hands a paste past its bound to
+// its view model (`pasteTaker`, paste_taker.h) in place of cutting it, and says what the view
+// model answers.
+//
 // Attached to any other item, it warns and does nothing. Main thread.
 
 #include <QtQml/qqmlregistration.h>
@@ -43,9 +50,16 @@ class TextBound : public QObject {
     // The most any field holds: what a text area still lays out between two key presses, and the
     // most Qt's one-line fields hold.
     Q_PROPERTY(int longest READ longest CONSTANT)
+    // Whether the field takes only the digits 0 to 9.
+    Q_PROPERTY(bool digits READ digits WRITE setDigits NOTIFY digitsChanged)
+    // What the field holds in the words of its store, said by every refusal; empty for the
+    // bound's own words.
+    Q_PROPERTY(QString rule READ rule WRITE setRule NOTIFY refusalChanged)
+    // The view model that takes a paste past the bound apart (a PasteTaker); none to cut it.
+    Q_PROPERTY(QObject* pasteTaker READ pasteTaker WRITE setPasteTaker NOTIFY pasteTakerChanged)
     // Whether the field has just refused or cut an input, and the words that say so.
     Q_PROPERTY(bool refused READ refused NOTIFY refusedChanged)
-    Q_PROPERTY(QString refusal READ refusal NOTIFY lengthChanged)
+    Q_PROPERTY(QString refusal READ refusal NOTIFY refusalChanged)
 
 public:
     static constexpr int kLongestText = 32'767;
@@ -56,6 +70,12 @@ public:
     int length() const { return length_; }
     void setLength(int length);
     int longest() const { return kLongestText; }
+    bool digits() const { return digits_; }
+    void setDigits(bool digits);
+    QString rule() const { return rule_; }
+    void setRule(const QString& rule);
+    QObject* pasteTaker() const { return pasteTaker_; }
+    void setPasteTaker(QObject* taker);
     bool refused() const { return refused_; }
     QString refusal() const;
 
@@ -66,7 +86,10 @@ public:
 
 signals:
     void lengthChanged();
+    void digitsChanged();
+    void pasteTakerChanged();
     void refusedChanged();
+    void refusalChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -75,25 +98,38 @@ private slots:
     void textChanged();
 
 private:
+    // What the last refusal was about: the bound, a character that is no digit, or a paste the
+    // view model took apart (its words in takenWords_).
+    enum class Refusal { length, character, taken };
+
     // The code units the field has room for: beside its text, or in place of its selection where
     // the input replaces it (a paste, a typed key; a middle click keeps it).
     int room(bool replacesSelection) const;
     // Handles a paste of `mime`'s text: false when it fits and Qt should take it as it does;
-    // true when it was cut to fit and inserted (at `position`, else at the cursor).
+    // true when it was refused, taken apart by the paste taker, or cut to fit and inserted (at
+    // `position`, else at the cursor).
     bool pasted(const QMimeData* mime, std::optional<int> position);
+    // Hands a paste past the bound to the paste taker; false when there is none.
+    bool taken(const QString& text);
     bool keyTyped(QEvent* event);
     bool composed(QEvent* event);
     // Replaces the selection with `text` (at `position` where given), as a paste does.
     void insert(const QString& text, std::optional<int> position);
     // Sends `event` on to the field, past this filter; false when the field went meanwhile.
     bool deliver(QEvent* event);
+    void refuse(Refusal refusal);
     void setRefused(bool refused);
     void showTip();
 
     QPointer<QQuickItem> field_;
     bool editsText_ = false;
     int length_ = -1;
+    bool digits_ = false;
+    QString rule_;
+    QPointer<QObject> pasteTaker_;
     bool refused_ = false;
+    Refusal refusal_ = Refusal::length;
+    QString takenWords_;
     // While an input this filter let through is being handled, or while it edits the field.
     bool delivering_ = false;
     bool changedWhileDelivering_ = false;

@@ -21,6 +21,7 @@
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/shown_item.h"
 #include "ui/testing/test_application.h"
+#include "ui/text/paste_taker.h"
 
 namespace korvane {
 namespace {
@@ -170,6 +171,139 @@ TEST_P(TextBoundTest, AnInputMethodsCommitIsCutToWhatFits) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TextBoundTest, ::testing::Values("area", "field", "edit", "input"));
 
+constexpr char kRuledFields[] = R"(
+import QtQuick
+import QtQuick.Controls
+import Korvane.Ui
+
+Item {
+    width: 400; height: 200
+    property alias port: port
+    property alias names: names
+    TextField {
+        id: port
+        width: 400
+        TextBound.length: 5
+        TextBound.digits: true
+        TextBound.rule: "The port must be a whole number from 1 to 65535."
+    }
+    TextField { id: names; y: 100; width: 400; TextBound.length: 10 }
+}
+)";
+
+constexpr char kPortRule[] = "The port must be a whole number from 1 to 65535.";
+
+// A view model that takes pastes apart: it keeps what it was handed, and answers `words`.
+class RecordingPasteTaker : public QObject, public PasteTaker {
+    Q_OBJECT
+    Q_INTERFACES(korvane::PasteTaker)
+
+public:
+    QString takePaste(const QString& text, bool cut) override {
+        taken.push_back({text, cut});
+        return words;
+    }
+
+    std::vector<std::pair<QString, bool>> taken;
+    QString words;
+};
+
+// Fields with a rule beyond their length: a number's field, which takes digits only and says its
+// store's rule, and a field whose view model takes a paste past its bound apart.
+class TextBoundRuleTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ui::testing::testApplication(); }
+
+    void SetUp() override {
+        ASSERT_EQ(scene_.load(kRuledFields, QSize(400, 200)), "");
+        scene_.window.show();
+        scene_.window.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&scene_.window, testing::kEventDeadlineMs));
+    }
+
+    QQuickItem* focus(const char* name) {
+        QQuickItem* field = scene_.item<QQuickItem>(name);
+        field->forceActiveFocus();
+        return field;
+    }
+    static TextBound* boundOf(QQuickItem* field) {
+        return qobject_cast<TextBound*>(qmlAttachedPropertiesObject<TextBound>(field, false));
+    }
+    static QString textOf(QQuickItem* field) { return field->property("text").toString(); }
+    void type(const char* keys) {
+        for (const char* key = keys; *key; ++key)
+            QTest::keyClick(&scene_.window, *key);
+    }
+    void paste(const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        testing::EventLoopWatch watch("a paste");
+        QTest::keyClick(&scene_.window, Qt::Key_V, Qt::ControlModifier);
+    }
+
+    testing::QmlScene scene_;
+};
+
+TEST_F(TextBoundRuleTest, ANumbersFieldTakesDigitsOnlyAndSaysItsRule) {
+    QQuickItem* port = focus("port");
+    TextBound* bound = boundOf(port);
+    type("80a");
+    EXPECT_EQ(textOf(port), "80") << "a letter is refused";
+    EXPECT_TRUE(bound->refused());
+    EXPECT_EQ(bound->refusal(), kPortRule);
+
+    type("8");
+    EXPECT_FALSE(bound->refused()) << "a digit that fits sends the refusal away";
+    // A paste holding anything but digits is refused whole, however long; digits past the bound
+    // are cut to it, and the field says the same rule.
+    for (const QString& text :
+         {QStringLiteral(" 11434"), QStringLiteral("443\n"), fortyMegabytes()}) {
+        paste(text);
+        EXPECT_EQ(textOf(port), "808") << text.left(10).toStdString();
+        EXPECT_TRUE(bound->refused());
+    }
+    paste(QString(40'000, QLatin1Char('9')));
+    EXPECT_EQ(textOf(port), "80899");
+    EXPECT_EQ(bound->refusal(), kPortRule);
+
+    // An input method's letters are refused too, its composing text with them.
+    port->setProperty("text", QString());
+    QInputMethodEvent composing(QStringLiteral("k"), {});
+    composing.setCommitString(QStringLiteral("12x"));
+    QCoreApplication::sendEvent(QGuiApplication::focusObject(), &composing);
+    EXPECT_EQ(textOf(port), "");
+    EXPECT_EQ(port->property("preeditText").toString(), "");
+    EXPECT_TRUE(bound->refused());
+}
+
+TEST_F(TextBoundRuleTest, APastePastTheBoundGoesWholeToItsTakerWhichSaysWhatItLeftOut) {
+    QQuickItem* names = focus("names");
+    TextBound* bound = boundOf(names);
+    RecordingPasteTaker taker;
+    bound->setPasteTaker(&taker);
+
+    paste(QStringLiteral("Maya"));
+    EXPECT_EQ(textOf(names), "Maya") << "a paste that fits is the field's own";
+    EXPECT_TRUE(taker.taken.empty());
+
+    paste(QStringLiteral("Tom, Priya, Lee"));
+    ASSERT_EQ(taker.taken.size(), 1u);
+    EXPECT_EQ(taker.taken[0], std::make_pair(QStringLiteral("Tom, Priya, Lee"), false));
+    EXPECT_EQ(textOf(names), "Maya") << "the taker took it: nothing of it went into the field";
+    EXPECT_FALSE(bound->refused()) << "the taker took all of it";
+
+    // 40 MB: the taker is handed the most a field holds, and the field says what it answered.
+    taker.words = QStringLiteral("The paste is too long.");
+    paste(fortyMegabytes());
+    ASSERT_EQ(taker.taken.size(), 2u);
+    EXPECT_EQ(taker.taken[1].first, fortyMegabytes().left(TextBound::kLongestText));
+    EXPECT_TRUE(taker.taken[1].second);
+    EXPECT_TRUE(bound->refused());
+    EXPECT_EQ(bound->refusal(), "The paste is too long.");
+    // A key typed past the bound is the bound's own refusal again.
+    type("xxxxxxx");
+    EXPECT_EQ(bound->refusal(), "This field holds at most 10 characters.");
+}
+
 TEST(TextBoundCutTest, TheCutFallsBetweenCharacters) {
     struct Case {
         const char* name;
@@ -201,3 +335,5 @@ TEST(TextBoundCutTest, TheCutFallsBetweenCharacters) {
 
 }  // namespace
 }  // namespace korvane
+
+#include "text_bound_test.moc"

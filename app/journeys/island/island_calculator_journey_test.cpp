@@ -1,9 +1,11 @@
 // The island's Calculator as a user meets it while writing in mousepad: the Calculator tab takes
 // the keys typed on the desktop's keyboard while it shows, so "2+3*4=" lands on its tape as 14
 // and nothing of it in the document; Ctrl+Return then types the result into mousepad, which
-// kept the focus all along.
+// kept the focus all along. 40 MB of digits copied in another program and pasted into it is a
+// number too long to take, which the island says.
 
 #include <chrono>
+#include <string>
 
 #include "app/journeys/testing/accessible_reader.h"
 #include "app/journeys/testing/journey.h"
@@ -36,6 +38,19 @@ TEST_F(IslandCalculatorJourney, TheCalculatorTabTakesTypedKeysAndTypesItsResultI
     EXPECT_TRUE(waitFor([&] { return document.read().value_or("") == "14"; }, "mousepad holds 14"))
         << "mousepad holds \"" << printable(document.read().value_or("")) << "\"";
     ASSERT_TRUE(alive("inserting the result"));
+    finish();
+}
+
+// It had said "No number on the clipboard".
+TEST_F(IslandCalculatorJourney, APasteOfFortyMegabytesOfDigitsIsTooLong) {
+    const auto copy = copyInAnotherProgram("UTF8_STRING", std::string(40'000'000, '7'));
+    ASSERT_TRUE(copy);
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(clickNamed("Calculator"));
+    ASSERT_TRUE(waitForText("Typing")) << "the Calculator page did not take the keyboard";
+    input().typeOnTheDesktopKeyboard("v", {"Control_L"});
+    EXPECT_TRUE(waitForText("The number on the clipboard is too long"));
+    ASSERT_TRUE(alive("the paste"));
     finish();
 }
 

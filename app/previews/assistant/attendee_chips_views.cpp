@@ -67,6 +67,12 @@ void registerAttendeeChipsViews(ViewRegistry& registry) {
           "Leslie",
           "Hedy Lamarr"}},
         {"AttendeeChipsField-empty", {}},
+        // A name as long as a name holds, wider than the field.
+        {"AttendeeChipsField-longName",
+         {"Maya",
+          "Jonas Schmidt-Lindqvist (backend lead, Payments platform, ledger migration and PCI "
+          "scope owner)",
+          "Tom"}},
     };
     for (const auto& preview : previews) {
         auto added = registry.add({preview.name, source,

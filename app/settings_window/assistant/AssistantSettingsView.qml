@@ -132,6 +132,8 @@ SettingsForm {
         property string placeholder
         property string value
         property int maximumLines: 1
+        // The most the field holds; by default the most any field holds.
+        property int bound: field.TextBound.longest
         signal edited(string text)
 
         Layout.fillWidth: true
@@ -150,7 +152,7 @@ SettingsForm {
         FormTextArea {
             id: field
 
-            TextBound.length: TextBound.longest
+            TextBound.length: fieldRow.bound
             anchors.left: fieldLabel.right
             anchors.leftMargin: ThemeMetrics.spacingS
             anchors.right: parent.right
@@ -386,6 +388,7 @@ SettingsForm {
         FieldRow {
             label: qsTr("Recurring Series")
             placeholder: qsTr("e.g. Daily standup")
+            bound: page.viewModel.labelBound
             value: page.viewModel.seriesLabel
             onEdited: text => page.viewModel.seriesLabel = text
         }

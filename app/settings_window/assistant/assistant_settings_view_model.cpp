@@ -11,6 +11,7 @@
 #include "island/meetings/session/island_meeting_session_write_ups.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_assistant.h"
+#include "settings/assistant/assistant_label.h"
 #include "settings/assistant/assistant_scenario.h"
 #include "settings/assistant/assistant_template.h"
 #include "settings/meetings/assistant_meeting_output.h"
@@ -306,7 +307,12 @@ QString AssistantSettingsViewModel::seriesLabel() const {
 }
 
 void AssistantSettingsViewModel::setSeriesLabel(const QString& text) {
-    meetingTextStored(environment_.settings.assistantMeetingSeriesLabel.trySet(text.toStdString()));
+    meetingTextStored(environment_.settings.assistantMeetingSeriesLabel.trySet(
+        assistantLabelFieldText(text.toStdString())));
+}
+
+int AssistantSettingsViewModel::labelBound() {
+    return kLongestAssistantLabel;
 }
 
 QString AssistantSettingsViewModel::meetingRole() const {

@@ -97,6 +97,8 @@ class AssistantSettingsViewModel : public QObject {
     Q_PROPERTY(QStringList notesFormatSymbols READ notesFormatSymbols CONSTANT)
     Q_PROPERTY(int notesFormatIndex READ notesFormatIndex WRITE setNotesFormatIndex NOTIFY changed)
     Q_PROPERTY(QString seriesLabel READ seriesLabel WRITE setSeriesLabel NOTIFY changed)
+    // The most the series label's field holds: a label's length.
+    Q_PROPERTY(int labelBound READ labelBound CONSTANT)
     Q_PROPERTY(QString meetingRole READ meetingRole WRITE setMeetingRole NOTIFY changed)
     Q_PROPERTY(QString meetingContext READ meetingContext WRITE setMeetingContext NOTIFY changed)
     Q_PROPERTY(korvane::AttendeeNames* attendees READ attendees CONSTANT)
@@ -150,6 +152,7 @@ public:
     void setNotesFormatIndex(int index);
     QString seriesLabel() const;
     void setSeriesLabel(const QString& text);
+    static int labelBound();
     QString meetingRole() const;
     void setMeetingRole(const QString& text);
     QString meetingContext() const;

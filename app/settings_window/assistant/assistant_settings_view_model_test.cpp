@@ -309,6 +309,10 @@ TEST(AssistantSettingsViewModel, ControlsWriteTheirSettingsAndRedrawOnChanges) {
     EXPECT_EQ(fixture.settings.assistantMeetingOutput.get(), AssistantMeetingOutput::chapters);
     EXPECT_EQ(fixture.settings.assistantNotesFormat.get(), AssistantNotesFormat::salesCall);
     EXPECT_EQ(fixture.settings.assistantMeetingSeriesLabel.get(), "Daily standup");
+    // The series is a label: it keeps what a label keeps, however much was typed.
+    fixture.page->setSeriesLabel(QString(40'000, QLatin1Char('l')));
+    EXPECT_EQ(fixture.settings.assistantMeetingSeriesLabel.get(), std::string(32, 'l'));
+    EXPECT_EQ(fixture.page->labelBound(), 32);
     EXPECT_EQ(fixture.settings.assistantMeetingRole.get(), "PM");
     EXPECT_EQ(fixture.settings.assistantMeetingContext.get(), "Checkout flow");
     EXPECT_FALSE(fixture.settings.assistantEchoCancellation.get());
@@ -339,7 +343,6 @@ TEST(AssistantSettingsViewModel, AMeetingTextTheSettingsCannotHoldIsRefusedInThe
     AssistantSettingsPageFixture fixture;
     fixture.page->setMeetingContext("Checkout flow");
     const std::string role = fixture.settings.assistantMeetingRole.get();
-    const std::string series = fixture.settings.assistantMeetingSeriesLabel.get();
     const std::string attendees = fixture.settings.assistantMeetingAttendees.get();
     fixture.harness.store.standard().setSizeLimit(64'000);
     int errorRedraws = 0;
@@ -349,7 +352,6 @@ TEST(AssistantSettingsViewModel, AMeetingTextTheSettingsCannotHoldIsRefusedInThe
     const std::function<void()> edits[] = {
         [&] { fixture.page->setMeetingContext(paste); },
         [&] { fixture.page->setMeetingRole(paste); },
-        [&] { fixture.page->setSeriesLabel(paste); },
         [&] {
             fixture.page->attendees()->write({"Maya", paste.toStdString()});
         },
@@ -365,7 +367,6 @@ TEST(AssistantSettingsViewModel, AMeetingTextTheSettingsCannotHoldIsRefusedInThe
     EXPECT_EQ(fixture.settings.assistantMeetingContext.get(), "Checkout flow");
     EXPECT_EQ(fixture.page->meetingContext(), "Checkout flow");
     EXPECT_EQ(fixture.settings.assistantMeetingRole.get(), role);
-    EXPECT_EQ(fixture.settings.assistantMeetingSeriesLabel.get(), series);
     EXPECT_EQ(fixture.settings.assistantMeetingAttendees.get(), attendees);
 
     // The next text that is kept takes the message away.

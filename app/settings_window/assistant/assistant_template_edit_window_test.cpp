@@ -100,14 +100,16 @@ TEST_F(AssistantTemplateEditWindowTest, AStoredTemplateIsEditedInPlaceAndCancelD
     EXPECT_EQ(sheet.window(), nullptr);
     EXPECT_EQ(settings.assistantTemplates.get()[0], first);
 
+    // The label keeps what a label keeps.
     pane.editTemplate(0);
-    sheet.viewModel()->setDefaultLabel(QStringLiteral("Daily standup"));
+    sheet.viewModel()->setDefaultLabel(
+        QStringLiteral("Daily standup of the payments platform teams"));
     sheet.viewModel()->save();
     QCoreApplication::processEvents();
     const std::vector<AssistantTemplate> stored = settings.assistantTemplates.get();
     ASSERT_EQ(stored.size(), 2u);
     EXPECT_EQ(stored[0].id, first.id) << "replaced where it stood";
-    EXPECT_EQ(stored[0].defaultLabel, "Daily standup");
+    EXPECT_EQ(stored[0].defaultLabel, "Daily standup of the payments pl");
     EXPECT_EQ(stored[1], second);
 }
 

@@ -1,4 +1,5 @@
-// One labelled text field of the remote engine editor.
+// One labelled text field of the remote engine editor: its bound is the most any field holds
+// unless the row names its own, with the digits and the rule of a number's field.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -11,6 +12,9 @@ RowLayout {
     property string prompt
     property string value
     property bool masked: false
+    property int bound: field.TextBound.longest
+    property bool digits: false
+    property string rule
     signal edited(string value)
 
     Layout.fillWidth: true
@@ -24,7 +28,11 @@ RowLayout {
         color: row.enabled ? ThemeColours.textPrimary : ThemeColours.textTertiary
     }
     SettingsTextField {
-        TextBound.length: TextBound.longest
+        id: field
+
+        TextBound.length: row.bound
+        TextBound.digits: row.digits
+        TextBound.rule: row.rule
         Layout.fillWidth: true
         visible: !row.masked
         Accessible.name: row.label

@@ -166,6 +166,9 @@ Rectangle {
                     RemoteFieldRow {
                         label: qsTr("Port")
                         prompt: "11434"
+                        bound: sheet.viewModel.portBound
+                        digits: true
+                        rule: sheet.viewModel.portRule
                         value: sheet.viewModel.portText
                         onEdited: value => sheet.viewModel.portText = value
                     }

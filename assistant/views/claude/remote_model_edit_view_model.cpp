@@ -146,6 +146,14 @@ void RemoteModelEditViewModel::setPortText(const QString& text) {
 QString RemoteModelEditViewModel::portNote() const {
     if (remoteModelPortTextIsUsable(form_.model.kind, form_.portText))
         return {};
+    return portRule();
+}
+
+int RemoteModelEditViewModel::portBound() {
+    return kLongestPortText;
+}
+
+QString RemoteModelEditViewModel::portRule() {
     return editorText("The port must be a whole number from 1 to 65535.");
 }
 

@@ -63,6 +63,10 @@ class RemoteModelEditViewModel : public QObject {
     // Why the Port field's text cannot be used ("The port must be a whole number from 1 to
     // 65535."); empty when it can. Save and the test stay disabled meanwhile.
     Q_PROPERTY(QString portNote READ portNote NOTIFY formChanged)
+    // The Port field takes digits only, as many as 65535 has, and its refusals say the same
+    // rule as its note.
+    Q_PROPERTY(int portBound READ portBound CONSTANT)
+    Q_PROPERTY(QString portRule READ portRule CONSTANT)
     Q_PROPERTY(QString contextText READ contextText WRITE setContextText NOTIFY formChanged)
     Q_PROPERTY(QString apiKey READ apiKey WRITE setApiKey NOTIFY keyChanged)
     // False while the stored key is being read: the field waits for it.
@@ -141,6 +145,8 @@ public:
     QString portText() const;
     void setPortText(const QString& text);
     QString portNote() const;
+    static int portBound();
+    static QString portRule();
     QString contextText() const;
     void setContextText(const QString& text);
     QString apiKey() const { return apiKey_; }

@@ -31,6 +31,8 @@ RemoteModel editedRemoteModel(RemoteModel model, std::string_view portText,
 // reads it) from 1 to 65535. Save and the test wait for one, so that a mistyped port is never
 // stored or probed as port 0. A Claude Code engine has no Port field: always true.
 bool remoteModelPortTextIsUsable(RemoteModelKind kind, std::string_view portText);
+// The most digits the Port field holds: those of 65535.
+inline constexpr int kLongestPortText = 5;
 
 // The editor's working texts that a provider choice changes.
 struct RemoteModelForm {

@@ -1,8 +1,9 @@
 // A token field of people's names: each name a chip with its remove button, then a one-line input
 // in the same wrapping flow, which stretches over the rest of its row. A comma, semicolon or line
 // break turns what comes before it into chips, Return all of it; clicking a chip's name takes it
-// back into the input, and Delete in an empty input pulls the last chip back. The names are the
-// owner's (`names`); the rules are AttendeeChipsFieldModel's. At most `maxHeight` high, taller
+// back into the input, and Delete in an empty input pulls the last chip back. The input holds one
+// name; a paste past it is a list whose every name becomes a chip. The names are the owner's
+// (`names`); the rules are AttendeeChipsFieldModel's. At most `maxHeight` high, taller
 // content scrolls. `textColour` and `accent` follow the surface it sits on.
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
@@ -89,7 +90,11 @@ Item {
                     required property string modelData
                     required property int index
 
-                    implicitWidth: chipRow.implicitWidth + 2 * AssistantMeetingsTheme.attendeeChipInset
+                    // By the name's own width: the layout narrows a chip wider than the field, and
+                    // the name then gives way.
+                    implicitWidth: nameButton.implicitWidth + AssistantMeetingsTheme.attendeeChipGap
+                                   + chipRemoveButton.implicitWidth
+                                   + 2 * AssistantMeetingsTheme.attendeeChipInset
                     implicitHeight: AssistantMeetingsTheme.attendeeChipHeight
                     radius: height / 2
                     color: ThemeColours.withAlpha(field.textColour, AssistantMeetingsTheme.attendeeChipFillOpacity)
@@ -103,6 +108,12 @@ Item {
                         AbstractButton {
                             id: nameButton
 
+                            // A name wider than the field ends cut short, its remove button still
+                            // in the chip.
+                            width: Math.min(implicitWidth,
+                                            chip.width - 2 * AssistantMeetingsTheme.attendeeChipInset
+                                            - AssistantMeetingsTheme.attendeeChipGap
+                                            - chipRemoveButton.implicitWidth)
                             anchors.verticalCenter: parent.verticalCenter
                             Accessible.role: Accessible.Button
                             Accessible.name: chip.modelData
@@ -155,7 +166,8 @@ Item {
                 id: input
 
                 objectName: "attendee-input"
-                TextBound.length: TextBound.longest
+                TextBound.length: editor.nameBound
+                TextBound.pasteTaker: editor
                 implicitHeight: AssistantMeetingsTheme.attendeeChipHeight
                 padding: 0
                 text: editor.draft

@@ -2,8 +2,12 @@
 
 #include <QTimer>
 
+#include "core/format/count_text.h"
+#include "core/format/format_locale.h"
+#include "core/localized.h"
 #include "settings/meetings/attendee_chips_edits.h"
 #include "settings/meetings/attendee_list.h"
+#include "ui/text/text_bound.h"
 
 namespace korvane {
 
@@ -44,6 +48,10 @@ QString AttendeeChipsFieldModel::placeholder() const {
 
 QString AttendeeChipsFieldModel::inputLabel() {
     return tr("Add who's in the meeting");
+}
+
+int AttendeeChipsFieldModel::nameBound() {
+    return static_cast<int>(kLongestAttendeeName);
 }
 
 QString AttendeeChipsFieldModel::removeLabel(const QString& name) {
@@ -99,6 +107,31 @@ bool AttendeeChipsFieldModel::deleteBackward() {
         return false;
     apply(std::move(*edit));
     return true;
+}
+
+QString AttendeeChipsFieldModel::takePaste(const QString& text, bool cut) {
+    constexpr char kContext[] = "AttendeeChipsField";
+    AttendeePaste paste = attendeesPasted(current(), draft_, text.toStdString(), cut);
+    apply(std::move(paste.edit));
+    std::string words;
+    if (paste.nameCut)
+        words = countText(static_cast<std::int64_t>(kLongestAttendeeName),
+                          localized(kContext, "A name holds at most {} character."),
+                          localized(kContext, "A name holds at most {} characters."),
+                          userFormatLocale());
+    if (cut) {
+        if (!words.empty())
+            words += ' ';
+        words += countText(TextBound::kLongestText,
+                           localized(kContext,
+                                     "The paste is too long: only the names in its "
+                                     "first {} character were added."),
+                           localized(kContext,
+                                     "The paste is too long: only the names in its "
+                                     "first {} characters were added."),
+                           userFormatLocale());
+    }
+    return QString::fromStdString(words);
 }
 
 void AttendeeChipsFieldModel::commitOnDisappear() {

@@ -4,7 +4,9 @@
 // that its owner keeps (AttendeeNames) and the draft typed into the field's input. Each action
 // applies the field's editing rules (settings/meetings/attendee_chips_edits.h) and writes the new
 // list to the owner, never an unchanged one; when the field goes, a pending draft is merged into
-// the owner's list on the main loop's next turn, after the field has gone. Main thread.
+// the owner's list on the main loop's next turn, after the field has gone. The input holds one
+// name (nameBound); a paste past it is a list of names, which the model takes apart into chips
+// (PasteTaker) in place of the input cutting it. Main thread.
 
 #include <QtQml/qqmlregistration.h>
 
@@ -14,6 +16,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "ui/text/paste_taker.h"
 
 namespace korvane {
 
@@ -45,8 +49,9 @@ private:
     Write write_;
 };
 
-class AttendeeChipsFieldModel : public QObject {
+class AttendeeChipsFieldModel : public QObject, public PasteTaker {
     Q_OBJECT
+    Q_INTERFACES(korvane::PasteTaker)
     QML_ELEMENT
     Q_PROPERTY(korvane::AttendeeNames* names READ names WRITE setNames NOTIFY namesChanged)
     Q_PROPERTY(QString prompt READ prompt WRITE setPrompt NOTIFY placeholderChanged)
@@ -54,6 +59,8 @@ class AttendeeChipsFieldModel : public QObject {
     // The caller's prompt while the list is empty, "Add who's in the meeting" once it is not.
     Q_PROPERTY(QString placeholder READ placeholder NOTIFY placeholderChanged)
     Q_PROPERTY(QString inputLabel READ inputLabel CONSTANT)
+    // The most characters the input holds: one name's.
+    Q_PROPERTY(int nameBound READ nameBound CONSTANT)
 
 public:
     explicit AttendeeChipsFieldModel(QObject* parent = nullptr);
@@ -65,6 +72,7 @@ public:
     QString draft() const { return QString::fromStdString(draft_); }
     QString placeholder() const;
     static QString inputLabel();
+    static int nameBound();
 
     // The input's text changed to `text` (typed or pasted).
     Q_INVOKABLE void draftEdited(const QString& text);
@@ -75,6 +83,9 @@ public:
     Q_INVOKABLE void removeChip(int index);
     // Delete in the input; true when the field took the key.
     Q_INVOKABLE bool deleteBackward();
+    // A paste past the input's bound: its names become chips, each cut to a name's bound. Says
+    // what of it was cut or left out.
+    QString takePaste(const QString& text, bool cut) override;
     // The field is going away.
     Q_INVOKABLE void commitOnDisappear();
     // The tooltip and accessible name of a chip's remove button.

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "assistant/views/meetings/chip_flow_layout.h"
+#include "core/testing/icu_defaults.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -96,6 +97,25 @@ TEST_F(AttendeeChipsFieldModelTest, APendingDraftIsMergedOnTheNextTurnAfterTheFi
     QCoreApplication::processEvents();
     EXPECT_EQ(writes, before + 1);
     EXPECT_EQ(stored, (std::vector<std::string>{"Ann", "Lee"}));
+}
+
+// A paste the input could not hold becomes the chips of its names, and the field says what of it
+// was cut or left out.
+TEST_F(AttendeeChipsFieldModelTest, APastedListBecomesChipsAndSaysWhatWasCut) {
+    const testing::ScopedIcuDefaults icu{"en_US", "UTC"};
+    field.draftEdited("Pri");
+    EXPECT_EQ(field.takePaste("Maya, Tom", false).toStdString(), "");
+    EXPECT_EQ(stored, (std::vector<std::string>{"Maya", "Tom"}));
+    EXPECT_EQ(field.draft(), "Pri") << "what was typed stays";
+
+    const QString longName(150, QLatin1Char('n'));
+    EXPECT_EQ(field.takePaste(longName + ", Lee", false).toStdString(),
+              "A name holds at most 100 characters.");
+    EXPECT_EQ(stored.size(), 4u);
+    EXPECT_EQ(stored[2].size(), 100u);
+    EXPECT_EQ(field.takePaste("Ann\nLe", true).toStdString(),
+              "The paste is too long: only the names in its first 32,767 characters were added.");
+    EXPECT_EQ(stored.back(), "Ann") << "the name the paste was cut in is left out";
 }
 
 TEST(ChipFlowLayoutItemTest, TheInputStretchesOverTheRestOfItsRowAndWrapsWhenItCannotFit) {

@@ -162,7 +162,7 @@ Rectangle {
                             text: qsTr("Label")
                         }
                         FormField {
-                            TextBound.length: TextBound.longest
+                            TextBound.length: sheet.viewModel.labelBound
                             placeholderText: qsTr("e.g. Daily standup")
                             Accessible.name: qsTr("Label")
                             text: sheet.viewModel.defaultLabel

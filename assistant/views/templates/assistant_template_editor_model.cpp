@@ -1,6 +1,7 @@
 #include "assistant/views/templates/assistant_template_editor_model.h"
 
 #include "assistant/templates/assistant_template_editing.h"
+#include "settings/assistant/assistant_label.h"
 #include "settings/assistant/assistant_scenario.h"
 #include "ui/text/qt_string.h"
 
@@ -25,7 +26,7 @@ QString AssistantTemplateEditorModel::name() const {
 }
 
 void AssistantTemplateEditorModel::setName(const QString& name) {
-    edit(&AssistantTemplate::name, name);
+    edit(&AssistantTemplate::name, name.toStdString());
 }
 
 int AssistantTemplateEditorModel::scenarioIndex() const {
@@ -50,7 +51,11 @@ QString AssistantTemplateEditorModel::defaultLabel() const {
 }
 
 void AssistantTemplateEditorModel::setDefaultLabel(const QString& label) {
-    edit(&AssistantTemplate::defaultLabel, label);
+    edit(&AssistantTemplate::defaultLabel, assistantLabelFieldText(label.toStdString()));
+}
+
+int AssistantTemplateEditorModel::labelBound() {
+    return kLongestAssistantLabel;
 }
 
 QString AssistantTemplateEditorModel::role() const {
@@ -58,7 +63,7 @@ QString AssistantTemplateEditorModel::role() const {
 }
 
 void AssistantTemplateEditorModel::setRole(const QString& role) {
-    edit(&AssistantTemplate::role, role);
+    edit(&AssistantTemplate::role, role.toStdString());
 }
 
 QString AssistantTemplateEditorModel::attendees() const {
@@ -66,7 +71,7 @@ QString AssistantTemplateEditorModel::attendees() const {
 }
 
 void AssistantTemplateEditorModel::setAttendees(const QString& attendees) {
-    edit(&AssistantTemplate::attendees, attendees);
+    edit(&AssistantTemplate::attendees, attendees.toStdString());
 }
 
 QString AssistantTemplateEditorModel::context() const {
@@ -74,7 +79,7 @@ QString AssistantTemplateEditorModel::context() const {
 }
 
 void AssistantTemplateEditorModel::setContext(const QString& context) {
-    edit(&AssistantTemplate::context, context);
+    edit(&AssistantTemplate::context, context.toStdString());
 }
 
 bool AssistantTemplateEditorModel::canSave() const {
@@ -113,9 +118,7 @@ void AssistantTemplateEditorModel::cancel() {
         callbacks_.dismiss();
 }
 
-void AssistantTemplateEditorModel::edit(std::string AssistantTemplate::*field,
-                                        const QString& text) {
-    std::string value = text.toStdString();
+void AssistantTemplateEditorModel::edit(std::string AssistantTemplate::*field, std::string value) {
     if (draft_.*field == value)
         return;
     draft_.*field = std::move(value);

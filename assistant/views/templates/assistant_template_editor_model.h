@@ -43,6 +43,8 @@ class AssistantTemplateEditorModel : public QObject {
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY draftChanged)
     Q_PROPERTY(int scenarioIndex READ scenarioIndex WRITE setScenarioIndex NOTIFY draftChanged)
     Q_PROPERTY(QString defaultLabel READ defaultLabel WRITE setDefaultLabel NOTIFY draftChanged)
+    // The most the label's field holds: a label's length.
+    Q_PROPERTY(int labelBound READ labelBound CONSTANT)
     Q_PROPERTY(QString role READ role WRITE setRole NOTIFY draftChanged)
     Q_PROPERTY(QString attendees READ attendees WRITE setAttendees NOTIFY draftChanged)
     Q_PROPERTY(QString context READ context WRITE setContext NOTIFY draftChanged)
@@ -71,6 +73,7 @@ public:
     void setScenarioIndex(int index);
     QString defaultLabel() const;
     void setDefaultLabel(const QString& label);
+    static int labelBound();
     QString role() const;
     void setRole(const QString& role);
     QString attendees() const;
@@ -91,7 +94,7 @@ signals:
     void saveErrorChanged();
 
 private:
-    void edit(std::string AssistantTemplate::*field, const QString& text);
+    void edit(std::string AssistantTemplate::*field, std::string value);
     void changed();
     void setSaveError(QString error);
 

@@ -14,6 +14,7 @@
 #include "island/meetings/session/island_meeting_session_write_ups.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_assistant.h"
+#include "settings/assistant/assistant_label.h"
 #include "settings/engines/polish_engine_choice.h"
 #include "settings/engines/remote_model.h"
 #include "settings/engines/remote_model_context_window.h"
@@ -232,7 +233,8 @@ void IslandMeetingSetupTab::unlinkMeeting() {
 }
 
 void IslandMeetingSetupTab::setSeriesLabel(const std::string& label) {
-    const auto stored = inputs_.settings.assistantMeetingSeriesLabel.trySet(label);
+    const auto stored =
+        inputs_.settings.assistantMeetingSeriesLabel.trySet(assistantLabelFieldText(label));
     std::string error = stored ? std::string() : stored.error().message;
     // A stored label has redrawn the tab through the setting; a refused one leaves the field
     // showing the stored label, with the reason.

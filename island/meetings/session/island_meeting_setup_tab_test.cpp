@@ -320,12 +320,17 @@ TEST_F(IslandMeetingSetupTabTest, TheSeriesLabelIsASettingAndTheLinksOpenTheirPa
     EXPECT_EQ(defaultSessionLabels(settings, AssistantMode::meetingNotes),
               (std::vector<std::string>{"Daily standup"}));
 
-    // A label the settings cannot hold is refused with its reason, the stored one still shown.
-    settingsHarness.store.standard().setSizeLimit(64'000);
+    // The series is a label: it keeps what a label keeps, however much was typed.
     shown->setSeriesLabel(std::string(100'000, 'l'));
-    EXPECT_EQ(settings.assistantMeetingSeriesLabel.get(), "Daily standup");
-    EXPECT_EQ(shown->view.get().seriesLabel, "Daily standup");
+    EXPECT_EQ(settings.assistantMeetingSeriesLabel.get(), std::string(32, 'l'));
+
+    // A label the settings cannot hold is refused with its reason, the stored one still shown.
+    settingsHarness.store.standard().setSizeLimit(1);
+    shown->setSeriesLabel("Daily standup");
+    EXPECT_EQ(settings.assistantMeetingSeriesLabel.get(), std::string(32, 'l'));
+    EXPECT_EQ(shown->view.get().seriesLabel, std::string(32, 'l'));
     EXPECT_NE(shown->view.get().seriesLabelError.find("too large"), std::string::npos);
+    settingsHarness.store.standard().setSizeLimit(64'000);
     shown->setSeriesLabel("Weekly sync");
     EXPECT_EQ(shown->view.get().seriesLabel, "Weekly sync");
     EXPECT_EQ(shown->view.get().seriesLabelError, "");

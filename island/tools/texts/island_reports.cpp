@@ -140,6 +140,8 @@ void IslandReports::show(CalculatorReport report) {
             return toast(text("Nothing to copy yet"));
         case CalculatorReport::nothingToPaste:
             return toast(text("No number on the clipboard"));
+        case CalculatorReport::tooLongToPaste:
+            return toast(text("The number on the clipboard is too long"));
         case CalculatorReport::copiedWithoutAccessibility:
             return toast(copiedWithoutAccessibility());
         case CalculatorReport::inserted:

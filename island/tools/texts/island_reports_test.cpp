@@ -99,6 +99,9 @@ TEST(IslandReportsTest, ReportsShowTheirMessages) {
         {"nothing to paste",
          [](ReportsHarness& t) { t.calculator.report(CalculatorReport::nothingToPaste); },
          "No number on the clipboard"},
+        {"too long to paste",
+         [](ReportsHarness& t) { t.calculator.report(CalculatorReport::tooLongToPaste); },
+         "The number on the clipboard is too long"},
         {"calculator without accessibility",
          [](ReportsHarness& t) {
              t.calculator.report(CalculatorReport::copiedWithoutAccessibility);

@@ -381,7 +381,7 @@ ScrollView {
                 text: qsTr("Recurring Series")
             }
             IslandTextField {
-                TextBound.length: TextBound.longest
+                TextBound.length: tab.viewModel.labelBound
                 Layout.fillWidth: true
                 label: qsTr("Recurring Series")
                 prompt: qsTr("e.g. Daily standup")

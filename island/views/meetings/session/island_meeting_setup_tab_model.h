@@ -17,6 +17,7 @@
 #include "core/observable.h"
 #include "island/meetings/session/island_meeting_setup_tab.h"
 #include "island/views/controls/choices/island_chip_rows.h"
+#include "settings/assistant/assistant_label.h"
 
 namespace korvane {
 
@@ -42,6 +43,8 @@ class IslandMeetingSetupTabModel : public QObject {
     Q_PROPERTY(QString background READ background WRITE setBackground NOTIFY viewChanged)
     Q_PROPERTY(QString seriesLabel READ seriesLabel WRITE setSeriesLabel NOTIFY viewChanged)
     Q_PROPERTY(QString seriesLabelError READ seriesLabelError NOTIFY viewChanged)
+    // The most the series label's field holds: a label's length.
+    Q_PROPERTY(int labelBound READ labelBound CONSTANT)
     Q_PROPERTY(QString languageValue READ languageValue NOTIFY viewChanged)
     Q_PROPERTY(bool choosingLanguage READ choosingLanguage NOTIFY viewChanged)
     // One IslandSetupChoiceRow per language, then per model: key, title, marked.
@@ -72,6 +75,7 @@ public:
     QString seriesLabel() const { return text(view().seriesLabel); }
     QString seriesLabelError() const { return text(view().seriesLabelError); }
     void setSeriesLabel(const QString& label);
+    static int labelBound() { return kLongestAssistantLabel; }
     QString languageValue() const { return text(view().languageValue); }
     bool choosingLanguage() const { return view().choosingLanguage; }
     QList<IslandSetupChoiceRow> languageRows() const { return rows(view().languageRows); }
