@@ -44,6 +44,13 @@ bool IslandController::hasStarted() const {
     return components_->monitors.installed();
 }
 
+void IslandController::claimKeysAgain() {
+    // The services' switches are applied again as they stand: a grab already held stays, one
+    // that was refused is asked for once more.
+    if (isSetUp())
+        components_->reactions.applyServiceActivity();
+}
+
 IslandPresentationEngine& IslandController::presentationEngine() {
     return components_->engine;
 }

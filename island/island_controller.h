@@ -64,6 +64,10 @@ public:
     bool isSetUp() const { return !cancellables_.empty(); }
     // Whether the island runs: its pointer monitors are installed.
     bool hasStarted() const override;
+    // Takes again the keys the running island holds (the media keys, while they are switched on)
+    // where another program held them as the island started: an older copy of the program that
+    // has ended since. Nothing before set-up or with the keys taken.
+    void claimKeysAgain();
 
     // Expands the island on the display under the pointer (else the active screen's).
     void openIsland() override;

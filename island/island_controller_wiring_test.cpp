@@ -260,6 +260,25 @@ TEST_F(IslandControllerWiringTest, ServiceActivityFollowsTheStartAndTheSwitches)
     EXPECT_FALSE(alerts.isSuspended);
 }
 
+// An older copy of the program held the media keys as this one started; once it has gone the
+// island asks for them again, as their switch stands.
+TEST_F(IslandControllerWiringTest, ClaimingKeysAgainAsksForTheMediaKeysWhileSwitchedOn) {
+    settings.islandMediaKeysEnabled.set(true);
+    auto beforeSetUp = makeController();
+    beforeSetUp->claimKeysAgain();
+    EXPECT_TRUE(mediaKeys.switches.empty()) << "nothing is taken before the island runs";
+    beforeSetUp.reset();
+
+    setUpController();
+    mediaKeys.switches.clear();
+    controller->claimKeysAgain();
+    EXPECT_EQ(mediaKeys.switches, std::vector<bool>{true});
+    settings.islandMediaKeysEnabled.set(false);
+    mediaKeys.switches.clear();
+    controller->claimKeysAgain();
+    EXPECT_EQ(mediaKeys.switches, std::vector<bool>{false}) << "switched off, they stay off";
+}
+
 TEST_F(IslandControllerWiringTest, TheIslandCarriesTheDictationWhereItHasARidud) {
     struct Case {
         std::vector<platform::Screen> screens;

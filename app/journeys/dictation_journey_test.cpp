@@ -102,16 +102,11 @@ TEST_F(DictationJourney, TypesIntoMousepad) {
 }
 
 TEST_F(DictationJourney, TypesIntoXterm) {
-    auto target = startApplication({"xterm", "-geometry", "80x20+80+120"}, "XTerm");
-    ASSERT_TRUE(target);
     // What the terminal gets goes to a file at once: the line discipline passes each character
     // on as it comes, without echo.
     const auto file = home() / "typed.txt";
-    input().type("stty -icanon -echo; cat > " + file.string() + "\n");
-    ASSERT_TRUE(alive("typing into xterm"));
-    for (int i = 0; i < 100 && !std::filesystem::exists(file); ++i)
-        std::this_thread::sleep_for(50ms);
-    ASSERT_TRUE(std::filesystem::exists(file)) << "the shell in xterm did not run the command";
+    auto target = startTerminalWritingTo(file);
+    ASSERT_TRUE(target);
 
     const auto readFile = [&]() -> std::optional<std::string> {
         std::ifstream in(file);
@@ -149,12 +144,9 @@ protected:
 };
 
 TEST_F(EscapeDictationJourney, EscapeWithTheKeyStillHeldTypesTheWordsOnceItIsLetGo) {
-    auto target = startApplication({"xterm", "-geometry", "80x20+80+120"}, "XTerm");
-    ASSERT_TRUE(target);
     const auto file = home() / "typed.txt";
-    input().type("stty -icanon -echo; cat > " + file.string() + "\n");
-    ASSERT_TRUE(waitFor([&] { return std::filesystem::exists(file); },
-                        "the shell in xterm runs the command"));
+    auto target = startTerminalWritingTo(file);
+    ASSERT_TRUE(target);
     const auto readFile = [&] {
         std::ifstream in(file);
         return std::string(std::istreambuf_iterator<char>(in), {});

@@ -53,6 +53,7 @@ AppDelegate::AppDelegate(const platform::PlatformPorts& ports, LaunchServices se
                       ShutdownSequence::Step([this](ShutdownSequence::Done reply) {
                           releaseAndReply(std::move(reply));
                       }));
+    shutdown_.addStep("give back global keys", [this] { run(services_.releaseGlobalKeys); });
 }
 
 AppDelegate::~AppDelegate() = default;
@@ -106,6 +107,13 @@ void AppDelegate::terminateOtherInstances() {
             [this, alive](const platform::InstanceHolder& holder) {
                 if (!alive.expired())
                     askToQuit(holder);
+            },
+        .tookOver =
+            [this, alive] {
+                if (alive.expired())
+                    return;
+                log_.notice("The older copies have gone; taking the global keys they held");
+                run(services_.claimGlobalKeysAgain);
             },
     });
     if (!joined)

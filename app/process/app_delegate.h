@@ -11,8 +11,8 @@
 //   when the setting asks for it, the welcome window, last. No step's failure stops the others.
 // - applicationShouldTerminate(): the quit, whether asked by the menu, SIGTERM or SIGINT:
 //   sessions flushed, the notifications mirror stopped, then the local polish model released on
-//   its engine's executor; only when that has run does the event loop end, with code 0. There is
-//   no time limit of its own: a polish in progress finishes first.
+//   its engine's executor, and the global keys given back; only when that has run does the event
+//   loop end, with code 0. There is no time limit of its own: a polish in progress finishes first.
 //
 // Single-instance handover, one copy per desktop session: the copy joins the session's line for
 // the program's name (SingleInstance; on Linux a well-known name on the session bus). Each copy
@@ -23,6 +23,11 @@
 // copy that starts last wins; a copy that quit in time is left alone; a request from a newer copy
 // starts this one's quit. Copies in other sessions, of this user or another, are never touched.
 // Without a session bus the handover is skipped, with one log line.
+//
+// Global keys are one program's at a time on this desktop: the keys an older copy still held as
+// this one launched (its shortcuts, Escape, the media keys) are refused to this one. An older
+// copy gives its keys back as its quit's last step, before it lets go of the name; once the name
+// has passed to this copy, it takes again every key it was refused.
 //
 // Main thread; needs a QApplication once launch finishes (menu bar, signal notifier).
 

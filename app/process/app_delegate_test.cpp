@@ -144,6 +144,7 @@ protected:
             return showOnboarding;
         };
         services.showOnboarding = note("onboarding window");
+        services.claimGlobalKeysAgain = note("claim keys again");
         services.flushSessions = note("flush sessions");
         services.flushVocabulary = note("flush vocabulary");
         services.stopNotificationMirror = note("stop notifications mirror");
@@ -155,6 +156,7 @@ protected:
                 released();
             });
         };
+        services.releaseGlobalKeys = note("give back global keys");
         return services;
     }
 
@@ -258,6 +260,7 @@ TEST_F(AppDelegateTest, WithoutOtherCopiesTheHandoverLogsAndSchedulesNothing) {
     mainQueue.runPending();
     EXPECT_TRUE(ownCopy->holdsName());
     EXPECT_TRUE(logLines().empty());
+    EXPECT_EQ(probe, std::vector<std::string>{"handover"}) << "no key was held by an older copy";
     EXPECT_FALSE(delegate->forceStepScheduledForTest());
     EXPECT_EQ(mainQueue.pendingTimerCount(), 0u);
 }
@@ -303,14 +306,43 @@ TEST_F(AppDelegateTest, CopiesStillRunningTwoSecondsLaterAreForceTerminated) {
     // Its connection closes with it: the name passes to 4200, which is asked in turn and quits.
     hung.end();
     mainQueue.runPending();
-    EXPECT_EQ(logLines().back(),
+    ASSERT_EQ(logLines().size(), 4u);
+    EXPECT_EQ(logLines()[2],
               "notice: Found another running instance (pid 4200); asking it to quit");
+    EXPECT_EQ(logLines()[3],
+              "notice: The older copies have gone; taking the global keys they held");
     EXPECT_EQ(waiting.quitRequests(), 1);
     mainQueue.advanceBy(seconds(5));
-    EXPECT_EQ(logLines().size(), 3u) << "the copy that quit in time is not forced";
+    EXPECT_EQ(logLines().size(), 4u) << "the copy that quit in time is not forced";
     EXPECT_EQ(workspace.sentSignals().size(), 1u);
     EXPECT_TRUE(ownCopy->holdsName()) << "the newest copy holds the name in the end";
     EXPECT_EQ(mainQueue.pendingTimerCount(), 0u) << "no further check or retry";
+}
+
+// The keys an older copy held as this one launched are claimed again once the name has passed to
+// this copy: not while the older copy still holds it, nor while another copy waits before this one.
+TEST_F(AppDelegateTest, KeysAreClaimedAgainOnceTheNamePassesToThisCopy) {
+    OtherCopy older(mainQueue, session, workspace, {4100, std::chrono::seconds(5)},
+                    /*quitsWhenAsked=*/false);
+    OtherCopy waiting(mainQueue, session, workspace, {4200, std::chrono::seconds(6)},
+                      /*quitsWhenAsked=*/false);
+    auto delegate = makeDelegate();
+    delegate->terminateOtherInstances();
+    mainQueue.runPending();
+    EXPECT_EQ(probe, std::vector<std::string>{"handover"});
+
+    older.end();
+    mainQueue.runPending();
+    EXPECT_EQ(waiting.quitRequests(), 1);
+    EXPECT_EQ(probe, std::vector<std::string>{"handover"}) << "4200 holds the name now";
+    waiting.end();
+    mainQueue.runPending();
+    ASSERT_TRUE(ownCopy->holdsName());
+    EXPECT_EQ(probe, (std::vector<std::string>{"handover", "claim keys again"}));
+    EXPECT_EQ(logLines().back(),
+              "notice: The older copies have gone; taking the global keys they held");
+    mainQueue.advanceBy(seconds(5));
+    EXPECT_EQ(probe.size(), 2u) << "claimed once";
 }
 
 TEST_F(AppDelegateTest, ACopyTheBusCannotReachIsAskedWithSigterm) {
@@ -345,7 +377,8 @@ TEST_F(AppDelegateTest, ARequestFromANewerCopyStartsTheOrderlyQuit) {
     mainQueue.runPending();
     EXPECT_EQ(probe, (std::vector<std::string>{"flush sessions", "flush vocabulary",
                                                "stop notifications mirror", "restore clipboard",
-                                               "unload requested", "unloaded", "exit"}));
+                                               "unload requested", "unloaded",
+                                               "give back global keys", "exit"}));
     EXPECT_EQ(exitCode, 0);
 }
 
@@ -384,7 +417,7 @@ TEST_F(AppDelegateTest, QuitWaitsForTheEnginesExecutorToReleaseTheModel) {
                                           "unload requested"};
         if (testCase.engineBusy)
             expected.push_back("polish finished");
-        expected.insert(expected.end(), {"unloaded", "exit"});
+        expected.insert(expected.end(), {"unloaded", "give back global keys", "exit"});
         EXPECT_EQ(probe, expected);
     }
 }

@@ -27,6 +27,9 @@ struct LaunchServices {
     std::function<void()> refreshConnectorDiscovery;
     std::function<bool()> showOnboardingAtStartup;
     std::function<void()> showOnboarding;
+    // Once the handover has left this copy the session's only one: takes again every global
+    // shortcut and key grab that an older copy held while this one launched.
+    std::function<void()> claimGlobalKeysAgain;
 
     // Quit, in the delegate's order.
     std::function<void()> flushSessions;
@@ -37,6 +40,9 @@ struct LaunchServices {
     std::function<void()> restoreClipboard;
     // Releases the local polish model on the engine's own executor, then calls `released` there.
     std::function<void(std::function<void()> released)> unloadPolishEngine;
+    // Gives back every global shortcut and key grab before this copy lets go of the session's
+    // name, which a newer copy waits for to take them.
+    std::function<void()> releaseGlobalKeys;
 };
 
 }  // namespace korvane::app

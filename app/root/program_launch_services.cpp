@@ -30,6 +30,7 @@
 #include "dictation/engines/local/llama_polish_engine.h"
 #include "dictation/engines/local/local_model_selection.h"
 #include "dictation/engines/openai_compatible_engine.h"
+#include "dictation/hotkeys/hot_key_manager.h"
 #include "dictation/indicator/dictation_indicator.h"
 #include "dictation/injection/injected_text_insertion.h"
 #include "dictation/injection/text_injector.h"
@@ -49,6 +50,7 @@
 #include "settings/statistics/weekly_report_service.h"
 #include "tools/app_notification_service.h"
 #include "tools/camera_mirror/desktop_camera_mirror_controller.h"
+#include "tools/music/media_key_service.h"
 #include "tools/system/keyboard_lock_service.h"
 #include "tools/updater_manager.h"
 
@@ -175,6 +177,10 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports, Progr
                 .show();
     });
     services.showOnboarding = [&root] { root.onboarding().show(); };
+    services.claimGlobalKeysAgain = [&root] {
+        root.dictation().hotKeys().claimRefusedKeysAgain();
+        root.island().claimKeysAgain();
+    };
 
     services.flushSessions = [&root] { root.assistantSessions().flushOnQuit(); };
     services.flushVocabulary = [&root] { root.vocabulary().flushPendingSave(); };
@@ -182,6 +188,10 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports, Progr
     services.restoreClipboard = [&root] { root.textInjector().finishPendingRestore(); };
     services.unloadPolishEngine = [&root](std::function<void()> released) {
         root.localTextEngine().unload(std::move(released));
+    };
+    services.releaseGlobalKeys = [&root] {
+        root.dictation().hotKeys().removeEventTap();
+        root.island().services().mediaKeys.setEnabled(false);
     };
     return services;
 }

@@ -80,6 +80,8 @@ struct ProgramPlatform::Adapters {
     // Destroyed before the paths it was made over, saving pending changes.
     std::unique_ptr<platform::DefaultsStore> defaults;
     std::unique_ptr<platform::UserNotifications> notifications;
+    // The session's name goes after every adapter below (the key tap among them): a newer copy
+    // takes the global keys once it holds the name.
     std::unique_ptr<platform::SingleInstance> singleInstance;
     std::unique_ptr<platform::Workspace> workspace;
     std::unique_ptr<platform::SpeechAnalyzer> speechAnalyzer;

@@ -277,8 +277,24 @@ void HotKeyManager::refreshClaimableKeys() {
                 log_.error("The {} shortcut can't be used: {}.", name, refused.reason);
         });
     }
+    // A key taken now that was refused before (its holder let it go) is logged once too.
+    for (const auto& key : keys) {
+        if (!unclaimable_.contains(key) || unclaimable.contains(key))
+            continue;
+        if (!key.flags)
+            log_.notice("Escape is kept from other applications again.");
+        forEachBinding([&](ShortcutBinding& binding, std::string_view name) {
+            if (claimableKey(binding) == key)
+                log_.notice("The {} shortcut can be used again.", name);
+        });
+    }
     unclaimable_ = std::move(unclaimable);
     refused_.set(std::move(refusals));
+}
+
+void HotKeyManager::claimRefusedKeysAgain() {
+    if (!unclaimable_.empty())
+        refreshClaimableKeys();
 }
 
 }  // namespace korvane

@@ -91,6 +91,10 @@ public:
     // The key combinations of the bindings that the tap could not take, each with why, as of the
     // last change of the bindings: a shortcut editor says so where the shortcut is recorded.
     Observable<std::vector<platform::UnclaimableKey>>& refusedKeys() { return refused_; }
+    // Asks the tap again for the key combinations it could not take, once their holder may have
+    // let them go (an older copy of the program held them while this one started, and has
+    // ended since). Those it takes now leave refusedKeys(); nothing when none was refused.
+    void claimRefusedKeysAgain();
 
     // The translate binding takes translateShortcut (the empty shortcut when none) and is enabled
     // when the shortcut is present and translateModelReady.

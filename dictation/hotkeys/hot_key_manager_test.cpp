@@ -296,5 +296,43 @@ TEST_F(HotKeyManagerTest, CombinationHeldByAnotherApplicationIsLoggedOnce) {
     EXPECT_TRUE(tap.claimableKeys().contains(ClaimableKey{kKeyC, flag::shift | flag::command}));
 }
 
+// An older copy of the program held the island's shortcut and Escape while this one installed
+// its tap; asked again once that copy has gone, the manager takes them and stops reporting them.
+TEST_F(HotKeyManagerTest, KeysRefusedAtInstallAreTakenWhenAskedAgainOnceLetGo) {
+    testing::LogCapture log("HotKey");
+    const ClaimableKey islandKey{34, kCommandOption};
+    const ClaimableKey escapeKey{code::escape, std::nullopt};
+    tap.takenByOtherApplication(islandKey);
+    tap.takenByOtherApplication({code::escape, 0});
+    manager.escapeInterceptor = [] { return false; };
+    manager.installEventTap();
+    ASSERT_EQ(manager.refusedKeys().get().size(), 2u);
+    EXPECT_FALSE(keyDown(34, kCommandOption)) << "the island's key-down still reaches the holder";
+    EXPECT_EQ(fired, (std::vector<std::string>{"island"}));
+
+    // Asked while the holder keeps them: nothing changes, nothing is logged again.
+    log.clear();
+    manager.claimRefusedKeysAgain();
+    EXPECT_EQ(manager.refusedKeys().get().size(), 2u);
+    EXPECT_TRUE(log.messages().empty());
+
+    tap.letGoByOtherApplication(islandKey);
+    tap.letGoByOtherApplication({code::escape, 0});
+    manager.claimRefusedKeysAgain();
+    EXPECT_TRUE(manager.refusedKeys().get().empty());
+    EXPECT_TRUE(tap.claimableKeys().contains(islandKey));
+    EXPECT_TRUE(tap.claimableKeys().contains(escapeKey));
+    EXPECT_EQ(log.messages(), (std::vector<std::string>{
+                                  "The island shortcut can be used again.",
+                                  "Escape is kept from other applications again.",
+                              }));
+    EXPECT_TRUE(keyDown(34, kCommandOption)) << "the island's key-down is the program's now";
+    EXPECT_EQ(fired, (std::vector<std::string>{"island", "island"}));
+
+    log.clear();
+    manager.claimRefusedKeysAgain();
+    EXPECT_TRUE(log.messages().empty()) << "with nothing refused there is nothing to ask for";
+}
+
 }  // namespace
 }  // namespace korvane

@@ -99,7 +99,8 @@ public:
     // Starts handing events to `handler`. False (with the reason logged by the adapter) when the
     // tap cannot be made; a second install replaces the handler of the first.
     virtual bool install(Handler handler) = 0;
-    // Stops the tap and forgets the handler; nothing when none is installed.
+    // Stops the tap and forgets the handler; the keys it held are free to other programs once it
+    // returns. Nothing when none is installed.
     virtual void remove() = 0;
     virtual bool isInstalled() const = 0;
     // Switches an installed tap back on after the system switched it off.

@@ -36,6 +36,10 @@ public:
         // Another copy holds the name while this one waits for it: soon after join() when one
         // holds it then, and again whenever the name passes on to a copy other than this one.
         std::function<void(const InstanceHolder&)> heldByOther;
+        // This copy holds the name now, having waited for it: every copy before it has let go of
+        // the name or ended. Once, as the name passes to it; never for a copy that held the name
+        // from join(), which found no copy before it.
+        std::function<void()> tookOver;
     };
 
     virtual ~SingleInstance() = default;

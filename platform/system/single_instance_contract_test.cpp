@@ -74,11 +74,19 @@ struct Copy {
     std::unique_ptr<SingleInstance> port;
     std::vector<InstanceHolder> holders;
     int quitRequests = 0;
+    // How often it heard that the name passed to it, and whether it held the name each time.
+    int tookOver = 0;
+    bool heldNameWhenTold = true;
 
     bool join() {
         return port->join(
             {.quitRequested = [this] { ++quitRequests; },
-             .heldByOther = [this](const InstanceHolder& holder) { holders.push_back(holder); }});
+             .heldByOther = [this](const InstanceHolder& holder) { holders.push_back(holder); },
+             .tookOver =
+                 [this] {
+                     ++tookOver;
+                     heldNameWhenTold = heldNameWhenTold && port->holdsName();
+                 }});
     }
 };
 
@@ -118,10 +126,14 @@ TYPED_TEST(SingleInstanceContractTest, ANewerCopyIsToldTheHolderAsksItToQuitAndH
     EXPECT_EQ(second->quitRequests, 0);
     EXPECT_TRUE(first->holders.empty()) << "the holder is told of nobody";
 
-    // The first copy ends: its place goes with it.
+    // The first copy ends: its place goes with it, and the second hears that the name is its own.
+    const int firstTookOver = first->tookOver;
     first.reset();
-    EXPECT_TRUE(backend.eventually([&] { return second->port->holdsName(); }));
+    EXPECT_TRUE(backend.eventually([&] { return second->tookOver == 1; }));
+    EXPECT_TRUE(second->port->holdsName());
+    EXPECT_TRUE(second->heldNameWhenTold);
     EXPECT_EQ(second->holders.size(), 1u);
+    EXPECT_EQ(firstTookOver, 0) << "a copy that held the name from the start took over nothing";
 }
 
 // A third copy, started while the second still waits, hears of each holder in turn, so that it
@@ -141,13 +153,19 @@ TYPED_TEST(SingleInstanceContractTest, EachWaitingCopyHearsOfEveryNewHolder) {
     EXPECT_EQ(third->holders.front(), second->holders.front());
 
     first.reset();
-    ASSERT_TRUE(backend.eventually([&] { return third->holders.size() == 2; }));
+    ASSERT_TRUE(
+        backend.eventually([&] { return third->holders.size() == 2 && second->tookOver == 1; }));
     EXPECT_TRUE(second->port->holdsName());
     EXPECT_EQ(second->holders.size(), 1u) << "the new holder hears nothing of itself";
+    EXPECT_EQ(third->tookOver, 0) << "the third still waits behind the second";
     ASSERT_TRUE(third->port->askToQuit(third->holders.back()).ok());
     EXPECT_TRUE(backend.eventually([&] { return second->quitRequests == 1; }))
         << "the request reached the second copy";
     EXPECT_EQ(third->quitRequests, 0);
+
+    second.reset();
+    EXPECT_TRUE(backend.eventually([&] { return third->tookOver == 1; }));
+    EXPECT_TRUE(third->heldNameWhenTold);
 }
 
 TYPED_TEST(SingleInstanceContractTest, CopiesInDifferentSessionsBothHoldTheName) {

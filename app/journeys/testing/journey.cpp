@@ -13,6 +13,7 @@
 #include "app/journeys/testing/journey_record.h"
 #include "app/journeys/testing/png_file.h"
 #include "app/journeys/testing/user_input.h"
+#include "platform/testing/command_output.h"
 
 namespace korvane::journeys {
 
@@ -26,6 +27,15 @@ constexpr auto kExitLimit = 60s;
 constexpr std::uint32_t kBackground = 0xff5a6470;
 // What the program logs as it starts a new copy of itself, before the copy's process id.
 constexpr std::string_view kRelaunched = "started a new instance (pid ";
+
+// The process that holds the program's name on the session bus, as the bus tells; 0 for none.
+long programNameHolder() {
+    const std::string reply = platform::testing::commandOutput(
+        "dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus "
+        "org.freedesktop.DBus.GetConnectionUnixProcessID string:org.korvane.Korvane");
+    const std::size_t at = reply.rfind("uint32 ");
+    return at == std::string::npos ? 0 : std::strtol(reply.c_str() + at + 7, nullptr, 10);
+}
 
 std::string journeyName() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -220,7 +230,13 @@ bool Journey::followRelaunch(const RelaunchedCopy& copy, const std::string& step
     // The copy's own lines come after the one that told of its start.
     programOutputStart_ = copy.outputAfter;
     note("the journey follows the new copy");
-    return waitUntilRunning(programOutputStart_) && (!closesWelcomeAtStart() || dismissWelcome());
+    if (!waitUntilRunning(programOutputStart_))
+        return false;
+    // The session's one copy now, as a copy is from its start when no other runs.
+    if (!waitFor([&] { return programNameHolder() == copy.pid; },
+                 "the new copy holds the program's name on the session bus"))
+        return false;
+    return !closesWelcomeAtStart() || dismissWelcome();
 }
 
 void Journey::fail(const std::string& message) {

@@ -73,7 +73,8 @@ public:
     // True while the program runs; otherwise a failure naming `step` and how the program ended.
     // A program that relaunched itself (Relaunch Now, after a change of the interface language)
     // lives on as its new copy: the journey follows that copy as the program once the old one has
-    // ended in order, and waits until it runs with its tray icon and island, as at a start.
+    // ended in order, and waits until it runs with its tray icon and island, as at a start, and
+    // holds the program's name on the session bus, as the session's one copy.
     bool alive(const std::string& step);
     // Ends the program with SIGTERM and expects exit 0 and no sanitizer report.
     void finish();
@@ -123,6 +124,9 @@ public:
     // it and gives it the keyboard.
     std::optional<TargetApplication> startApplication(const std::vector<std::string>& command,
                                                       const std::string& windowClass);
+    // Starts xterm as startApplication() does, its shell writing what the terminal gets to `file`
+    // as it comes (cat, with neither echo nor line editing), and waits until the file is there.
+    std::optional<TargetApplication> startTerminalWritingTo(const std::filesystem::path& file);
     // Holds the dictation key, speaks `phrase` into the microphone, lets go, and waits until text
     // lands in `read()`'s answer (the target's whole text); none when no text came.
     std::optional<Dictation> dictate(const std::string& phrase,

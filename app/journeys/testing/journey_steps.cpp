@@ -145,6 +145,18 @@ std::optional<TargetApplication> Journey::startApplication(const std::vector<std
     return target;
 }
 
+std::optional<TargetApplication> Journey::startTerminalWritingTo(
+    const std::filesystem::path& file) {
+    auto terminal = startApplication({"xterm", "-geometry", "80x20+80+120"}, "XTerm");
+    if (!terminal)
+        return std::nullopt;
+    input().type("stty -icanon -echo; cat > " + file.string() + "\n");
+    if (!waitFor([&] { return std::filesystem::exists(file); },
+                 "the shell in xterm runs the command"))
+        return std::nullopt;
+    return terminal;
+}
+
 std::optional<Dictation> Journey::dictate(const std::string& phrase,
                                           const std::function<std::optional<std::string>()>& read) {
     const std::string before = read().value_or("");

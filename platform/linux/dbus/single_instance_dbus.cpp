@@ -73,7 +73,8 @@ public:
             return false;
         }
         joined_ = true;
-        if (reply.value() == QDBusConnectionInterface::ServiceQueued) {
+        waiting_ = reply.value() == QDBusConnectionInterface::ServiceQueued;
+        if (waiting_) {
             // Who holds it now; told from the event loop, as the name's later changes are.
             const QString holder = bus.interface()->serviceOwner(wellKnownName()).value();
             QTimer::singleShot(0, this, [this, holder] { tellHolder(holder); });
@@ -113,8 +114,15 @@ public Q_SLOTS:
 private Q_SLOTS:
     void nameOwnerChanged(const QString& name, const QString& /*oldOwner*/,
                           const QString& newOwner) {
-        if (name == wellKnownName())
-            tellHolder(newOwner);
+        if (name != wellKnownName())
+            return;
+        if (waiting_ && newOwner == connection_.bus().baseService()) {
+            waiting_ = false;
+            if (handlers_.tookOver)
+                handlers_.tookOver();
+            return;
+        }
+        tellHolder(newOwner);
     }
 
 private:
@@ -139,6 +147,8 @@ private:
     DbusBusConnection& connection_;
     Handlers handlers_;
     bool joined_ = false;
+    // Joined behind another copy and not yet holding the name.
+    bool waiting_ = false;
     QString toldHolder_;
 };
 

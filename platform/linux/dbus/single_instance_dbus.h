@@ -5,9 +5,10 @@
 // over, and serves the method Quit of the interface "org.korvane.Korvane" at the object
 // "/org/korvane/Korvane"; asking a copy to quit calls that method on the copy's own connection,
 // without waiting for its answer. Who holds the name comes from the bus (GetNameOwner, then
-// NameOwnerChanged), the holder's process from the bus too (GetConnectionUnixProcessID), with its
-// start time from /proc so that a handle on it can never reach a process that later reused the
-// pid. Without a session bus join() answers false. Main thread (the Qt event loop's).
+// NameOwnerChanged, which also tells a waiting copy that the name has passed to it), the holder's
+// process from the bus too (GetConnectionUnixProcessID), with its start time from /proc so that a
+// handle on it can never reach a process that later reused the pid. Without a session bus join()
+// answers false. Main thread (the Qt event loop's).
 
 #include <memory>
 #include <string>

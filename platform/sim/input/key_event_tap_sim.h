@@ -4,8 +4,8 @@
 // would and answers whether it was swallowed: a key-down only when the handler claims it and it
 // is claimable, like a real tap that must take its keys in advance. takenByOtherApplication()
 // makes a key combination unclaimable, as when another program holds it (a key claimed with any
-// modifiers then leaves that combination alone); placeKey() gives a stored code the key it stands
-// for now. One thread.
+// modifiers then leaves that combination alone), until letGoByOtherApplication(); placeKey() gives
+// a stored code the key it stands for now. One thread.
 
 #include <map>
 #include <set>
@@ -30,6 +30,9 @@ public:
     // Makes the next install() fail, as when the desktop refuses a tap.
     void refuseInstall(bool refuse) { refuseInstall_ = refuse; }
     void takenByOtherApplication(ClaimableKey key) { taken_.insert(key); }
+    // The other program lets go of the combination; the tap takes it at its next
+    // setClaimableKeys().
+    void letGoByOtherApplication(ClaimableKey key) { taken_.erase(key); }
     // Makes the keyboard give the key once stored under `keyCode` the code of `key` now.
     void placeKey(std::int64_t keyCode, PlacedKey key) { placed_[keyCode] = std::move(key); }
 

@@ -27,6 +27,7 @@ bool SingleInstanceSim::join(Handlers handlers) {
         return false;
     handlers_ = std::move(handlers);
     identity_.connection = ":sim." + std::to_string(session_->nextConnection_++);
+    waiting_ = !session_->line_.empty();
     session_->line_.push_back({this, identity_});
     announceHolder(session_);
     return true;
@@ -72,6 +73,13 @@ void SingleInstanceSim::announceHolder(const std::shared_ptr<Session>& session) 
     if (session->line_.empty())
         return;
     const InstanceHolder holder = session->line_.front().identity;
+    if (SingleInstanceSim* head = session->line_.front().copy; head->waiting_) {
+        head->waiting_ = false;
+        session->mainQueue_.post([head, alive = std::weak_ptr<bool>(head->alive_)] {
+            if (!alive.expired() && head->handlers_.tookOver)
+                head->handlers_.tookOver();
+        });
+    }
     for (const auto& member : session->line_) {
         SingleInstanceSim* copy = member.copy;
         if (copy->identity_.connection == holder.connection ||

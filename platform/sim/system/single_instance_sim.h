@@ -63,6 +63,8 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     // The holder this copy was last told about, so a holder is announced once.
     std::string toldHolder_;
+    // Joined behind another copy and not yet at the head of the line.
+    bool waiting_ = false;
     int quitRequests_ = 0;
 };
 
