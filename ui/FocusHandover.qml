@@ -10,6 +10,9 @@ Item {
 
     // The controls' parent.
     required property Item group
+    // The control that takes the focus before the first one shown, while it shows (a window's
+    // main action); none: the first shown.
+    property Item heir: null
     // The group's control that has the focus, while one has it.
     property Item holder: null
     readonly property bool holderShown: !holder || (holder.visible && holder.enabled)
@@ -28,9 +31,16 @@ Item {
         return false
     }
     function giveToFirstShown(from) {
-        const focused = handover.Window.window ? handover.Window.window.activeFocusItem : null
-        if (focused && focused !== from && focused.visible && focused.enabled)
+        const window = handover.Window.window
+        const focused = window ? window.activeFocusItem : null
+        // The window's own content holds the focus that went nowhere.
+        if (focused && focused !== from && focused !== window.contentItem && focused.visible
+                && focused.enabled)
             return
+        if (handover.heir && handover.heir.visible && handover.heir.enabled) {
+            handover.heir.forceActiveFocus(Qt.TabFocusReason)
+            return
+        }
         const controls = handover.group.children
         for (let index = 0; index < controls.length; ++index) {
             const control = controls[index]
@@ -46,7 +56,12 @@ Item {
 
         function onActiveFocusItemChanged() {
             const item = handover.Window.window.activeFocusItem
+            const was = handover.holder
             handover.holder = item && handover.holds(item) ? item : null
+            // A control that is turned off loses the focus as it turns off, before its group
+            // has changed: the focus went nowhere from it.
+            if (was && !handover.holder && !was.enabled)
+                Qt.callLater(handover.giveToFirstShown, was) // qmllint disable type
         }
     }
 }

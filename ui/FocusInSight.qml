@@ -29,12 +29,28 @@ Item {
         }
     }
 
+    // The item brought into sight last, looked at once more in the next frame: a page made
+    // with the keyboard on one of its controls (Back giving it to the row that opened the page
+    // left) takes its height only as its layouts settle, before that frame is drawn.
+    property Item settling: null
+
     Connections {
         target: follower.Window.window
 
         function onActiveFocusItemChanged() {
             const item = follower.Window.window.activeFocusItem
             if (item)
+                follower.bringIntoSight(item)
+            follower.settling = item
+        }
+    }
+    Connections {
+        target: follower.settling ? follower.Window.window : null
+
+        function onAfterAnimating() {
+            const item = follower.settling
+            follower.settling = null
+            if (item && item.activeFocus)
                 follower.bringIntoSight(item)
         }
     }

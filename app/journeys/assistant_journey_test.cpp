@@ -3,7 +3,8 @@
 // on right Shift pressed twice, takes a typed question, answers it or shows why it cannot,
 // refuses a picture for the on-device model with the way to the settings, and closes on Escape.
 // A session the user saved earlier is found in the panel's session list, renamed in place, filed
-// under a new label from its menu, ticked, deleted and put back.
+// under a new label from its menu, ticked, deleted and put back. The header's cards and the ask
+// bar's list of chats are walked from the keyboard as a screen reader hears them.
 
 #include <chrono>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <sstream>
 
 #include "app/journeys/testing/journey.h"
+#include "app/journeys/testing/keyboard_walk.h"
 #include "app/journeys/testing/user_input.h"
 #include "assistant/sessions/assistant_session_json.h"
 #include "assistant/sessions/assistant_session_record.h"
@@ -89,6 +91,47 @@ TEST_F(UserJourney, AssistantPanelAndAskBarOpenAnswerAndClose) {
                         "Open Settings in the ask bar opens the settings window"));
     ASSERT_TRUE(closeAskBar(*bar));
     note("ask bar closed");
+    finish();
+}
+
+// From the keyboard, as a screen reader hears each key: the header's More card and model card,
+// opened with Return, take the keyboard on their first row; Down, Up and Tab walk their rows,
+// round at the ends and never on to the controls behind the card; Esc closes each with the
+// keyboard back on its chip. In the ask bar the list of earlier chats takes the keyboard in its
+// search, and Esc closes it with the keyboard back in the question's field.
+TEST_F(UserJourney, TheHeaderCardsAndTheListOfChatsAreWalkedFromTheKeyboard) {
+    ASSERT_TRUE(openAssistantPanel());
+    ASSERT_TRUE(waitForShownNamed("More"));
+    KeyboardWalk keys(*this);
+    ASSERT_TRUE(keys.pressUntil({"Tab"}, {"push button", "More"}, 30));
+    ASSERT_TRUE(keys.press({"Return"}, {"push button", "Compact Mode"}))
+        << "the More card takes the keyboard on its first row that can be pressed";
+    ASSERT_TRUE(keys.press({"Down"}, {"push button", "Hide the Conversation"}));
+    ASSERT_TRUE(keys.press({"Shift_L", "Tab"}, {"push button", "Compact Mode"}));
+    ASSERT_TRUE(keys.press({"Up"}, {"push button", "Assistant Settings…"}))
+        << "Up from the first row goes round to the last";
+    ASSERT_TRUE(keys.press({"Tab"}, {"push button", "Compact Mode"}))
+        << "Tab from the last row goes round to the first, not on behind the card";
+    ASSERT_TRUE(keys.press({"Escape"}, {"push button", "More"}));
+    ASSERT_TRUE(waitForShownNamed("Compact Mode", false)) << "Esc closes the More card";
+
+    ASSERT_TRUE(keys.pressUntil({"Shift_L", "Tab"}, {"push button", "Model for this mode"}, 10));
+    const std::optional<BusObject> firstModel = keys.pressOn({"Return"});
+    ASSERT_TRUE(firstModel) << "Return opens the model card with the keyboard in it";
+    ASSERT_TRUE(keys.press({"Up"}, {"push button", "Manage Models…"}));
+    ASSERT_TRUE(keys.press({"Down"}, {"push button", firstModel->name}));
+    ASSERT_TRUE(keys.press({"Escape"}, {"push button", "Model for this mode"}));
+    ASSERT_TRUE(waitForShownNamed("Manage Models…", false)) << "Esc closes the model card";
+    ASSERT_TRUE(closeAssistantPanel());
+
+    const std::optional<ShownWindow> bar = openAskBar();
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(keys.heard({"text", "Ask Korvane"}));
+    ASSERT_TRUE(keys.pressUntil({"Tab"}, {"push button", "Chat History"}, 20));
+    ASSERT_TRUE(keys.press({"space"}, {"text", "Search Chats"}));
+    ASSERT_TRUE(keys.press({"Escape"}, {"text", "Ask Korvane"}))
+        << "Esc closes the list of chats with the keyboard back in the field";
+    ASSERT_TRUE(closeAskBar(*bar));
     finish();
 }
 

@@ -1,8 +1,10 @@
 // The Meetings page from the island: its Meetings tab lays the page's own window over the island's
 // page area, where the screen shows what the page draws, and folding the island closes it. A
 // meeting recorded from the page shows in the meeting session panel, whose Notes, Transcript and
-// Setup tabs the user goes through before stopping it.
+// Setup tabs the user goes through before stopping it; a screen reader reads them as tabs, the
+// chosen one selected.
 
+#include "app/journeys/testing/accessible_reader.h"
 #include "app/journeys/testing/journey.h"
 
 namespace korvane::journeys {
@@ -12,7 +14,8 @@ using MeetingsJourney = Journey;
 
 // A tool of the Transcript tab a screen reader is offered while a meeting records (Copy
 // Transcript waits for a finished line and is left out until then, as it is dimmed).
-constexpr const char* kTranscriptTool = "Capture the screen so the assistant can see the task on it";
+constexpr const char* kTranscriptTool =
+    "Capture the screen so the assistant can see the task on it";
 
 TEST_F(MeetingsJourney, OpensOverTheIslandAndClosesAsTheIslandFolds) {
     const std::optional<ShownWindow> page = openMeetingsFromTheIsland();
@@ -27,6 +30,18 @@ TEST_F(MeetingsJourney, OpensOverTheIslandAndClosesAsTheIslandFolds) {
     finish();
 }
 
+// How the session panel's tabs read on the bus: each one's role, and "selected" after the one
+// that reads so.
+std::string tabsRead() {
+    std::string read;
+    for (const char* tab : {"Notes", "Transcript", "Setup"}) {
+        const std::optional<BusObject> object = accessibleObject("Korvane", tab);
+        read += std::string(read.empty() ? "" : ", ") + tab + ": " +
+                (!object ? "none" : object->role + (object->selected ? " selected" : ""));
+    }
+    return read;
+}
+
 TEST_F(MeetingsJourney, RecordsAMeetingFromThePageAndGoesThroughItsTabs) {
     const std::optional<ShownWindow> page = openMeetingsFromTheIsland();
     ASSERT_TRUE(page);
@@ -37,14 +52,31 @@ TEST_F(MeetingsJourney, RecordsAMeetingFromThePageAndGoesThroughItsTabs) {
     ASSERT_TRUE(waitForShownNamed(kTranscriptTool));
     note("recording from the Meetings page");
 
-    // Each tab shows its own content and drops the one before.
+    // Each tab shows its own content and drops the one before; the tabs read as tabs, the
+    // chosen one selected.
+    const auto readAsChosen = [&](const std::string& chosen) {
+        std::string expected;
+        for (const char* tab : {"Notes", "Transcript", "Setup"})
+            expected += std::string(expected.empty() ? "" : ", ") + tab + ": page tab" +
+                        (tab == chosen ? " selected" : "");
+        std::string read;
+        const bool heard = waitFor([&] { return (read = tabsRead()) == expected; },
+                                   "the tabs read \"" + expected + "\"");
+        if (!heard)
+            fail("The tabs read \"" + read + "\"");
+        return heard;
+    };
+    EXPECT_TRUE(readAsChosen("Transcript"));
     ASSERT_TRUE(clickNamed("Setup"));
     ASSERT_TRUE(waitForShownNamed("Save as My Defaults"));
     ASSERT_TRUE(waitForShownNamed(kTranscriptTool, false));
+    EXPECT_TRUE(readAsChosen("Setup"));
     ASSERT_TRUE(clickNamed("Notes"));
     ASSERT_TRUE(waitForShownNamed("Save as My Defaults", false));
+    EXPECT_TRUE(readAsChosen("Notes"));
     ASSERT_TRUE(clickNamed("Transcript"));
     ASSERT_TRUE(waitForShownNamed(kTranscriptTool));
+    EXPECT_TRUE(readAsChosen("Transcript"));
     note("went through the Setup, Notes and Transcript tabs");
 
     // Stopped, the list offers to record a meeting again.

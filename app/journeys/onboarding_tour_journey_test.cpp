@@ -2,13 +2,15 @@
 // walks through the tour, where each step's film plays (the journey waits for the films' beats as
 // the program logs them), a card chooses another film, and on the island step the hint turns into
 // a confirmation once the user opens the island; and the same tour walked from the keyboard, to
-// the set-up step, which asks only for what this desktop can refuse.
+// the set-up step, which asks only for what this desktop can refuse, and on to the practice step
+// and back to the first, as a screen reader hears it.
 
 #include <algorithm>
 #include <cctype>
 
 #include "app/journeys/testing/accessible_reader.h"
 #include "app/journeys/testing/journey.h"
+#include "app/journeys/testing/keyboard_walk.h"
 #include "app/journeys/testing/user_input.h"
 
 namespace korvane::journeys {
@@ -91,6 +93,50 @@ TEST_F(OnboardingTourJourney, TheTourIsWalkedFromTheKeyboardAlone) {
     EXPECT_TRUE(waitForText("Microphone: Done"));
     EXPECT_TRUE(waitForText("Accessibility", false))
         << "the set-up lists accessibility, which this desktop never asks for";
+    finish();
+}
+
+// Without a mouse, as a screen reader hears each key: Skip Tour and the set-up's Continue lead
+// to the practice step, whose editor has the keyboard; Edit Selection, which needs the AI model
+// and so shows no editor, keeps the keyboard on its chip, where letters typed then go nowhere
+// (the hidden editor took them); Back, pressed down to the first step, leaves the keyboard on Get
+// Started there, which Return presses.
+TEST_F(OnboardingTourJourney, ThePracticeStepAndBackToTheFirstAreWalkedFromTheKeyboard) {
+    ASSERT_TRUE(waitFor([&] { return windowTitled("Welcome to Korvane").has_value(); },
+                        "the first-run window opens at the first start"));
+    ASSERT_TRUE(waitForText("Get Started"));
+    input().tap("Return");
+    ASSERT_TRUE(waitForText("Speak anywhere you type")) << "Return presses Get Started";
+    KeyboardWalk keys(*this);
+    ASSERT_TRUE(keys.pressUntil({"Tab"}, {"link", "Skip Tour"}, 10));
+    ASSERT_TRUE(keys.press({"space"}, {"push button", "Continue"}))
+        << "the keyboard goes on to Continue as Skip Tour hides";
+    ASSERT_TRUE(waitForText("Get ready to dictate"));
+    ASSERT_TRUE(keys.press({"Return"}, {"text", "Practice Editor"}))
+        << "the practice step's editor takes the keyboard";
+
+    ASSERT_TRUE(keys.press({"Shift_L", "Tab"},
+                           {.role = "push button", .name = "Edit Selection", .checked = false}));
+    ASSERT_TRUE(
+        keys.press({"space"}, {.role = "push button", .name = "Edit Selection", .checked = true}))
+        << "the chip keeps the keyboard as its exercise shows no editor";
+    ASSERT_TRUE(waitForText("This one needs the AI model."));
+    // Letters typed there land nowhere; Shift+Tab, typed after them, is heard from the chip.
+    for (const char* letter : {"a", "b", "c"})
+        input().chordOnTheDesktopKeyboard({letter});
+    ASSERT_TRUE(keys.press({"Shift_L", "Tab"}, {"push button", "Correct Selection"}));
+    ASSERT_TRUE(keys.press({"Tab"}, {"push button", "Edit Selection"}));
+
+    ASSERT_TRUE(keys.pressUntil({"Tab"}, {"push button", "Back"}, 10));
+    // Back step by step, from the seventh: the keyboard stays on it, until on the first step Back
+    // turns off and the keyboard goes on to Get Started.
+    for (int step = 6; step >= 1; --step) {
+        ASSERT_TRUE(keys.press({"space"}, {"push button", step > 1 ? "Back" : "Get Started"}));
+        ASSERT_TRUE(waitForText("Step " + std::to_string(step) + " of"));
+    }
+    ASSERT_TRUE(waitForText("Speak anywhere you type", false));
+    input().chordOnTheDesktopKeyboard({"Return"});
+    EXPECT_TRUE(waitForText("Speak anywhere you type")) << "Return presses Get Started";
     finish();
 }
 

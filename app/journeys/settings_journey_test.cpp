@@ -14,8 +14,9 @@
 // beyond the letters, named as the desktop names it, and one recorded on a Greek keyboard, named
 // as its Latin group shows the key; and the weekly report, which shows on the desktop's
 // notification server and whose click opens the statistics; the panes and About's links reached
-// from the keyboard alone; and a 40 MB paste into a new template, which the field cuts to what it
-// holds while the program keeps answering.
+// from the keyboard alone, and the panes, the Island pane's rows of pages and a shortcut's
+// explanation walked from the keyboard as a screen reader hears them; and a 40 MB paste into a new
+// template, which the field cuts to what it holds while the program keeps answering.
 
 #include <sys/stat.h>
 
@@ -32,6 +33,7 @@
 #include "app/journeys/testing/accessible_reader.h"
 #include "app/journeys/testing/journey.h"
 #include "app/journeys/testing/journey_desktop.h"
+#include "app/journeys/testing/keyboard_walk.h"
 #include "app/journeys/testing/user_input.h"
 #include "assistant/sessions/assistant_session_json.h"
 #include "assistant/sessions/assistant_session_record.h"
@@ -548,6 +550,49 @@ TEST_F(SettingsJourney, PanesAndLinksAreReachedFromTheKeyboardAlone) {
     input().tap("space");
     EXPECT_TRUE(waitFor([&] { return windowTitled("Acknowledgements").has_value(); },
                         "Space on the Acknowledgements link opens the acknowledgements"));
+    finish();
+}
+
+// The same user as a screen reader hears each key: the list of panes names the pane the arrows
+// moved to as the one with the keyboard; Down and Up walk the Island pane's rows of pages, each
+// kept in sight, Space opens one and Back comes back to its row; on the Shortcut pane a
+// shortcut's explanation opens from its button, reads on the bus and closes with Esc, the
+// keyboard back on its button.
+TEST_F(SettingsJourney, TheKeyboardWalksPanesPageRowsAndAnExplanationAsAScreenReaderHearsIt) {
+    input().chord({"Control_L", "Alt_L", "d"});
+    ASSERT_TRUE(waitFor([&] { return windowTitled("Korvane Settings").has_value(); },
+                        "Ctrl+Alt+D opens the settings window"));
+    ASSERT_TRUE(waitForShownNamed("Launch at Login")) << "it opens on General";
+    KeyboardWalk keys(*this);
+    ASSERT_TRUE(keys.press({"Tab"}, {"text", "Search"}));
+    ASSERT_TRUE(keys.press({"Tab"}, {"list item", "General"}));
+    ASSERT_TRUE(keys.press({"Down"}, {"list item", "Island"}));
+    ASSERT_TRUE(waitForShownNamed("Open Island")) << "Down shows the Island pane";
+
+    // A row that opens a page is named by its title and its value.
+    const auto page = [](const char* title) {
+        return HeardFocus{.role = "list item", .name = title, .nameStarts = true};
+    };
+    ASSERT_TRUE(keys.pressUntil({"Tab"}, page("Home & Lock Screen"), 30));
+    // Down runs on from the Pages to the Tools, the rows scrolled into sight as it goes.
+    for (const char* next : {"Reminders", "Music", "Weather", "Wallpaper", "Clipboard", "Apps",
+                             "Downloads", "Notifications", "Screenshots"})
+        ASSERT_TRUE(keys.press({"Down"}, page(next)));
+    ASSERT_TRUE(keys.press({"Up"}, page("Notifications")));
+    ASSERT_TRUE(keys.press({"space"}, {"push button", "Back"})) << "Space opens the page";
+    ASSERT_TRUE(keys.press({"space"}, page("Notifications"))) << "Back returns to its row";
+
+    ASSERT_TRUE(keys.pressUntil({"Shift_L", "Tab"}, {"list item", "Island"}, 40));
+    for (const char* pane : {"Dictation", "Selected Text", "AI Assistant", "Calendar", "History",
+                             "Engine Models", "Shortcut"})
+        ASSERT_TRUE(keys.press({"Down"}, {"list item", pane}));
+    ASSERT_TRUE(keys.pressUntil({"Tab"}, {"push button", "About AI Assistant"}, 60));
+    const std::string explanation = "Shows or hides the AI Assistant panel";
+    ASSERT_TRUE(keys.press({"Return"}, {.role = "label", .name = explanation, .nameStarts = true}))
+        << "the explanation opens with the keyboard on its words";
+    ASSERT_TRUE(keys.press({"Escape"}, {"push button", "About AI Assistant"}))
+        << "Esc closes it and gives the keyboard back to its button";
+    EXPECT_TRUE(waitForText(explanation, false)) << "Esc closes the explanation";
     finish();
 }
 

@@ -1,5 +1,6 @@
 // The bar under every onboarding page: Back (kept in place but invisible on the first step), Skip
 // Tour on the tour steps, Continue at the trailing edge, and the progress capsules in the middle.
+// A control of the bar that hides or turns off with the keyboard on it hands it to Continue.
 // Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -60,6 +61,14 @@ Item {
         }
     }
 
+    // Back turns off on the first step, and Skip Tour hides past the tour: the keyboard goes
+    // on to Continue (Get Started on the first step), which Return then presses, rather than
+    // nowhere.
+    FocusHandover {
+        group: buttons
+        heir: continueButton
+    }
+
     RowLayout {
         id: buttons
 
@@ -87,6 +96,8 @@ Item {
             Layout.fillWidth: true
         }
         PushButton {
+            id: continueButton
+
             Layout.minimumWidth: OnboardingTheme.continueMinWidth
             text: footer.viewModel.continueTitle
             highlighted: true

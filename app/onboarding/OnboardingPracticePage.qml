@@ -45,10 +45,11 @@ FocusScope {
         function onResetRequested(selectAll) {
             if (!editor)
                 return
-            // The editor takes the keyboard first: the new text makes the exercise chips anew,
-            // the one chosen from the keyboard with them, and the keyboard would rest on the
-            // page, unnamed, in between.
-            editor.forceActiveFocus()
+            // The editor takes the keyboard, so that the exercise's dictation lands in it; an
+            // exercise that shows no editor (it needs the AI model) leaves the keyboard on the
+            // chip that chose it, where the hidden editor took the typed keys.
+            if (page.practice.available)
+                editor.forceActiveFocus()
             editor.text = page.practice.text
             if (selectAll)
                 editor.selectAll()
@@ -72,6 +73,8 @@ FocusScope {
         Row {
             spacing: ThemeMetrics.spacingM
 
+            // One chip per exercise, kept as the exercises change: a chip made anew for each
+            // choice took the keyboard of the one chosen from the keys with it.
             Repeater {
                 model: page.practice.chipModel
 
@@ -359,6 +362,8 @@ FocusScope {
                             font.pixelSize: ThemeType.fontBody
                             font.weight: Font.Medium
                             color: OnboardingTheme.textPrimary
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                         }
                         RowLayout {
                             Layout.alignment: Qt.AlignHCenter
@@ -370,6 +375,8 @@ FocusScope {
                                 textFormat: Text.PlainText
                                 font.pixelSize: ThemeType.fontCallout
                                 color: OnboardingTheme.textSecondary
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: text
                             }
                             ProgressLine {
                                 visible: page.practice.aiWorking
@@ -453,8 +460,12 @@ FocusScope {
                     width: OnboardingTheme.shortcutEditorWidth
                     padding: OnboardingTheme.shortcutEditorPadding
                     closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
-                    // The editor takes the keyboard back, so the next dictation lands in it.
-                    onClosed: editor.forceActiveFocus()
+                    // The editor takes the keyboard back, so the next dictation lands in it;
+                    // without an editor shown, the link that opened the row keeps it.
+                    onClosed: {
+                        if (editor.visible)
+                            editor.forceActiveFocus()
+                    }
 
                     // Made while shown: the row it shows follows the current exercise.
                     contentItem: Loader {

@@ -219,8 +219,7 @@ void OnboardingPracticeViewModel::reset() {
     const std::string sample = onboardingExerciseSample(exercise_);
     text_ = ui::qtString(sample);
     emit textChanged();
-    // The editor takes the keyboard before the chips are made anew: the chip chosen from the
-    // keyboard goes with them, and the keyboard would rest on the page, unnamed, in between.
+    // The editor takes the keyboard before the chips show the new choice.
     emit resetRequested(!sample.empty());
     emit changed();
 }

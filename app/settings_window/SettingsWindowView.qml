@@ -142,14 +142,23 @@ Rectangle {
                     keyRow = Math.max(0, Math.min(count - 1, row))
                     positionViewAtIndex(keyRow, ListView.Contain)
                     window.viewModel.chooseRow(keyRow)
+                    // The rows are made anew for the choice, and the list starts over at its
+                    // first: the keyboard's row is the current one, which has the focus, so that
+                    // assistive tools hear the row the arrows moved to.
+                    currentIndex = keyRow
                 }
 
                 activeFocusOnTab: true
                 onActiveFocusChanged: {
-                    if (activeFocus)
+                    if (activeFocus) {
                         keyRow = chosenRow()
+                        currentIndex = keyRow
+                    }
                 }
-                onCountChanged: keyRow = Math.min(keyRow, Math.max(0, count - 1))
+                onCountChanged: {
+                    keyRow = Math.min(keyRow, Math.max(0, count - 1))
+                    currentIndex = keyRow
+                }
                 Keys.onUpPressed: chooseKeyRow(keyRow - 1)
                 Keys.onDownPressed: chooseKeyRow(keyRow + 1)
                 Keys.onReturnPressed: chooseKeyRow(keyRow)
@@ -346,6 +355,63 @@ Rectangle {
                         source = ""
                 }
 
+                // Where the keyboard was on each page a deeper one was opened from: its title,
+                // and the place of its control in the order Tab walks the page. Back returns the
+                // keyboard there, to the row that opened the page left.
+                property var returnPlaces: []
+                // The page shown: how deep it lies and its title.
+                property int shownDepth: 0
+                property string shownTitle
+
+                // The place of `target` among the page's controls in Tab's order; -1 when it is
+                // none of them.
+                function placeOf(target) {
+                    let item = pageLoader
+                    for (let place = 0; place < 1000; ++place) {
+                        item = item.nextItemInFocusChain(true)
+                        if (!item || !pageLoader.holds(item))
+                            return -1
+                        if (item === target)
+                            return place
+                    }
+                    return -1
+                }
+                function controlAt(place) {
+                    let item = pageLoader
+                    for (let step = 0; step <= place; ++step) {
+                        item = item.nextItemInFocusChain(true)
+                        if (!item || !pageLoader.holds(item))
+                            return null
+                    }
+                    return item
+                }
+                function holds(item) {
+                    for (let ancestor = item; ancestor; ancestor = ancestor.parent) {
+                        if (ancestor === pageLoader)
+                            return true
+                    }
+                    return false
+                }
+                function rememberThePlace() {
+                    const shown = window.Window.window
+                    const focused = shown ? shown.activeFocusItem : null
+                    pageLoader.returnPlaces[pageLoader.shownDepth] = {
+                        "title": pageLoader.shownTitle,
+                        "place": focused ? pageLoader.placeOf(focused) : -1
+                    }
+                }
+                // Back gives the keyboard to the control that opened the page it left, where
+                // that page is the one shown again; true when it did.
+                function returnTheKeyboard() {
+                    const back = pageLoader.returnPlaces[window.viewModel.depth]
+                    if (!back || back.title !== window.viewModel.title || back.place < 0)
+                        return false
+                    const control = pageLoader.controlAt(back.place)
+                    if (!control)
+                        return false
+                    control.forceActiveFocus(Qt.TabFocusReason)
+                    return true
+                }
                 // A row that opened this page, or the page Back left, went with the focus: the
                 // keyboard goes on to Back (at a pane's root, to its first control) rather than
                 // nowhere.
@@ -362,14 +428,25 @@ Rectangle {
                         pageLoader.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
                 }
 
-                Component.onCompleted: load()
+                Component.onCompleted: {
+                    load()
+                    shownDepth = window.viewModel.depth
+                    shownTitle = window.viewModel.title
+                }
 
                 Connections {
                     target: window.viewModel
 
                     function onPageChanged() {
+                        const depth = window.viewModel.depth
+                        const returning = depth < pageLoader.shownDepth
+                        if (depth > pageLoader.shownDepth)
+                            pageLoader.rememberThePlace()
                         pageLoader.load()
-                        pageLoader.keepTheKeyboard()
+                        pageLoader.shownDepth = depth
+                        pageLoader.shownTitle = window.viewModel.title
+                        if (!returning || !pageLoader.returnTheKeyboard())
+                            pageLoader.keepTheKeyboard()
                     }
                 }
             }

@@ -61,6 +61,8 @@ class SettingsWindowViewModel : public QObject {
     // The pane's title at its root, else the top page's.
     Q_PROPERTY(QString title READ title NOTIFY pageChanged)
     Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY pageChanged)
+    // How many pages are pushed on the pane's root.
+    Q_PROPERTY(int depth READ depth NOTIFY pageChanged)
     // The view object of the top of the stack and its QML file; null and empty when the window
     // has no view for it yet, and then `missingNotice` says so.
     Q_PROPERTY(QObject* page READ page NOTIFY pageChanged)
@@ -95,6 +97,7 @@ public:
     bool noResults() const { return results_.empty(); }
     QString title() const;
     bool canGoBack() const { return !path_.empty(); }
+    int depth() const { return static_cast<int>(path_.size()); }
     QObject* page() const;
     QString pageSource() const;
     QString missingNotice() const;

@@ -114,6 +114,9 @@ void AskBar::requestFocusSoon() {
 void AskBar::cancel() {
     if (navigation.showsHistory.get()) {
         navigation.showsHistory.set(false);
+        // The list goes, and the keyboard with it when it was on one of its rows: the field
+        // takes the keyboard, which would otherwise rest nowhere.
+        requestFocusSoon();
         return;
     }
     close();

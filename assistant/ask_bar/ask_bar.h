@@ -108,8 +108,8 @@ public:
     bool isPresented() const override { return panel_ != nullptr; }
     bool isKey() const override { return panel_ && panel_->isKey(); }
 
-    // Escape: the list of earlier chats gives way to the composer; else the bar closes and
-    // reports `dismissed`.
+    // Escape: the list of earlier chats gives way to the composer, whose field takes the
+    // keyboard; else the bar closes and reports `dismissed`.
     void cancel();
     void submit();
     // The trimmed draft is not empty, or a picture is attached.

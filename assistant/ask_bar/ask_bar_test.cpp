@@ -196,10 +196,14 @@ TEST_F(AskBarTest, PresentWithoutFocusOnlyOrdersFront) {
 TEST_F(AskBarTest, EscapeLeavesTheHistoryFirstThenClosesAndReports) {
     presentKey();
     bar().navigation.showsHistory.set(true);
+    const int focusRequests = bar().focusRequest.get();
     panel->pressEscape();
     EXPECT_FALSE(bar().navigation.showsHistory.get());
     EXPECT_TRUE(bar().isPresented());
     EXPECT_TRUE(finishes.empty());
+    queue.runPending();
+    EXPECT_EQ(bar().focusRequest.get(), focusRequests + 1)
+        << "the field takes the keyboard the list had";
 
     panel->pressEscape();
     EXPECT_FALSE(bar().isPresented());

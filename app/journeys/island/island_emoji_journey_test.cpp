@@ -1,7 +1,7 @@
 // The island's Emoji page as a user meets it while writing in mousepad: the Emoji tab takes the
 // keys typed on the desktop's keyboard while it shows, so "red heart" becomes its search and
-// nothing of it reaches the document; Return then types the first match into mousepad, which kept
-// the focus all along.
+// nothing of it reaches the document, while the search field reads it to a screen reader; Return
+// then types the first match into mousepad, which kept the focus all along.
 
 #include <chrono>
 
@@ -30,6 +30,12 @@ TEST_F(IslandEmojiJourney, TheEmojiTabSearchesTypedWordsAndTypesTheEmojiIntoTheE
     EXPECT_TRUE(waitFor([] { return accessibleShows("Korvane", "Red heart"); },
                         "the footer names the first match, the red heart"));
     EXPECT_EQ(document.read().value_or("?"), "") << "typed keys reached mousepad";
+    // The search field holds its query for a screen reader too, as an entry holds its text.
+    EXPECT_TRUE(waitFor(
+        [] { return accessibleTextOf("Korvane", "Search Emoji").value_or("") == "red heart"; },
+        "the search field reads \"red heart\" on the bus"))
+        << "it reads \"" << accessibleTextOf("Korvane", "Search Emoji").value_or("(no text)")
+        << "\"";
     ASSERT_TRUE(alive("searching for an emoji"));
 
     // Return gives the keyboard back and types the emoji where the user works.

@@ -6,7 +6,7 @@
 // the keyboard over the island: Escape there first clears what was typed, then closes the window
 // and folds the island. A reminder due a minute ahead drops the due card from the folded island at
 // its minute, and Done there completes it. The reminder shortcut, held while speaking, adds a
-// spoken reminder.
+// spoken reminder. Return on a scope tile chooses it with the keyboard kept there.
 
 #include <filesystem>
 #include <fstream>
@@ -19,6 +19,7 @@
 #include "app/journeys/testing/accessible_reader.h"
 #include "app/journeys/testing/journey.h"
 #include "app/journeys/testing/journey_desktop.h"
+#include "app/journeys/testing/keyboard_walk.h"
 #include "app/journeys/testing/user_input.h"
 #include "platform/testing/pulse_audio_server.h"
 
@@ -185,6 +186,23 @@ TEST_F(IslandRemindersJourney, ThePagesWindowTakesTheKeyboardAndEscapeClosesIt) 
     EXPECT_TRUE(waitFor([&] { return !islandOpen(); }, "the island folds"));
     note("Escape closed the page's window and folded the island");
     EXPECT_TRUE(reminderFiles().empty()) << "nothing typed was added";
+    finish();
+}
+
+// From the keyboard, as a screen reader hears each key: Return on a scope tile of the sidebar
+// chooses it and keeps the keyboard on it, where the keyboard went nowhere as the tiles were made
+// anew for the choice.
+TEST_F(IslandRemindersJourney, ReturnOnAScopeTileChoosesItAndKeepsTheKeyboardThere) {
+    ASSERT_TRUE(openTheRemindersPage("Connect to Reminders"));
+    ASSERT_TRUE(connectToReminders());
+    ASSERT_TRUE(clickNamed("New Reminder")) << "a click into the field gives the page the keyboard";
+    KeyboardWalk keys(*this);
+    ASSERT_TRUE(keys.pressUntil({"Shift_L", "Tab"}, {"push button", "Scheduled"}, 20));
+    ASSERT_TRUE(
+        keys.press({"Return"}, {.role = "push button", .name = "Scheduled", .selected = true}));
+    ASSERT_TRUE(keys.press({"Shift_L", "Tab"},
+                           {.role = "push button", .name = "Today", .selected = false}));
+    ASSERT_TRUE(keys.press({"Return"}, {.role = "push button", .name = "Today", .selected = true}));
     finish();
 }
 

@@ -111,6 +111,46 @@ std::optional<ScreenRect> frameOf(AtspiAccessible* object) {
     return frame;
 }
 
+// The first object of `application` that is showing and named exactly `name`, with a reference
+// the caller drops; null while there is none.
+AtspiAccessible* findShown(const std::string& application, const std::string& name) {
+    return findObject(application, [&](AtspiAccessible* object) {
+        return nameOf(object) == name && isShowing(object);
+    });
+}
+
+BusObject busObject(AtspiAccessible* object) {
+    BusObject read;
+    gchar* role = atspi_accessible_get_role_name(object, nullptr);
+    read.role = role ? role : "";
+    g_free(role);
+    read.name = nameOf(object);
+    read.showing = isShowing(object);
+    read.frame = frameOf(object);
+    AtspiStateSet* states = atspi_accessible_get_state_set(object);
+    read.selected = states && atspi_state_set_contains(states, ATSPI_STATE_SELECTED);
+    read.checked = states && atspi_state_set_contains(states, ATSPI_STATE_CHECKED);
+    if (states)
+        g_object_unref(states);
+    // The window it is in: the application's child on its way up.
+    AtspiAccessible* window = nullptr;
+    for (AtspiAccessible* up = atspi_accessible_get_parent(object, nullptr); up;) {
+        if (atspi_accessible_get_role(up, nullptr) == ATSPI_ROLE_FRAME) {
+            window = up;
+            break;
+        }
+        AtspiAccessible* next = atspi_accessible_get_parent(up, nullptr);
+        g_object_unref(up);
+        up = next;
+    }
+    if (window) {
+        read.window = nameOf(window);
+        read.windowFrame = frameOf(window);
+        g_object_unref(window);
+    }
+    return read;
+}
+
 }  // namespace
 
 std::vector<ShownObject> accessibleObjectsNamed(const std::string& application,
@@ -178,9 +218,7 @@ std::vector<std::string> accessibleDescriptions(const std::string& application,
 }
 
 std::optional<ScreenRect> accessibleFrame(const std::string& application, const std::string& name) {
-    AtspiAccessible* found = findObject(application, [&](AtspiAccessible* object) {
-        return nameOf(object) == name && isShowing(object);
-    });
+    AtspiAccessible* found = findShown(application, name);
     if (!found)
         return std::nullopt;
     const std::optional<ScreenRect> frame = frameOf(found);
@@ -189,9 +227,7 @@ std::optional<ScreenRect> accessibleFrame(const std::string& application, const 
 }
 
 std::optional<bool> accessibleEnabled(const std::string& application, const std::string& name) {
-    AtspiAccessible* found = findObject(application, [&](AtspiAccessible* object) {
-        return nameOf(object) == name && isShowing(object);
-    });
+    AtspiAccessible* found = findShown(application, name);
     if (!found)
         return std::nullopt;
     AtspiStateSet* states = atspi_accessible_get_state_set(found);
@@ -201,6 +237,43 @@ std::optional<bool> accessibleEnabled(const std::string& application, const std:
         g_object_unref(states);
     g_object_unref(found);
     return enabled;
+}
+
+std::optional<BusObject> accessibleFocus(const std::string& application) {
+    std::optional<BusObject> focused;
+    AtspiAccessible* last = findObject(application, [&](AtspiAccessible* object) {
+        AtspiStateSet* states = atspi_accessible_get_state_set(object);
+        const bool hasFocus = states && atspi_state_set_contains(states, ATSPI_STATE_FOCUSED);
+        if (states)
+            g_object_unref(states);
+        // The walk goes on: the innermost object with the focus comes after the scopes that
+        // hold it.
+        if (hasFocus)
+            focused = busObject(object);
+        return false;
+    });
+    if (last)
+        g_object_unref(last);
+    return focused;
+}
+
+std::optional<BusObject> accessibleObject(const std::string& application, const std::string& name) {
+    AtspiAccessible* found = findShown(application, name);
+    if (!found)
+        return std::nullopt;
+    BusObject read = busObject(found);
+    g_object_unref(found);
+    return read;
+}
+
+std::optional<std::string> accessibleTextOf(const std::string& application,
+                                            const std::string& name) {
+    AtspiAccessible* found = findShown(application, name);
+    if (!found)
+        return std::nullopt;
+    std::optional<std::string> text = textOf(found);
+    g_object_unref(found);
+    return text;
 }
 
 struct EditableText::Object {

@@ -47,6 +47,32 @@ std::vector<ShownObject> accessibleObjectsNamed(const std::string& application,
 // The tooltips of `application` that show now, by their words and where they stand.
 std::vector<ShownObject> accessibleToolTips(const std::string& application);
 
+// An object of an application as a screen reader reads it: its role's AT-SPI name ("push
+// button", "page tab"), its name, whether it shows, where (none for an object of no size) and in
+// which window, and whether it reads as selected or checked.
+struct BusObject {
+    std::string role;
+    std::string name;
+    bool showing = false;
+    std::optional<ScreenRect> frame;
+    std::string window;
+    std::optional<ScreenRect> windowFrame;
+    bool selected = false;
+    bool checked = false;
+};
+// The innermost object of `application` in AT-SPI's focused state (a focus scope that holds the
+// focus reads as focused too); none while no object of it has the focus.
+std::optional<BusObject> accessibleFocus(const std::string& application);
+
+// The first object of `application` that is showing and named exactly `name`; none while none is.
+std::optional<BusObject> accessibleObject(const std::string& application, const std::string& name);
+
+// The text that the first object of `application` showing and named exactly `name` holds (its
+// Text interface, as a screen reader reads an entry); none when no such object shows or it holds
+// no text interface.
+std::optional<std::string> accessibleTextOf(const std::string& application,
+                                            const std::string& name);
+
 // The first editable text of an application (of a Qt Quick program, the one with the keyboard),
 // found once and then read as often as needed (each read is one call, so a journey can watch it
 // change).

@@ -250,6 +250,14 @@ public:
     std::vector<std::string> clipCardsShown();
 
     // --- Fixtures -------------------------------------------------------------------------------
+    // Waits for `condition` up to the event deadline (a minute: a step ends as soon as its
+    // condition holds, so only a failure waits it out); otherwise a failure saying `step` did
+    // not happen.
+    bool waitFor(const std::function<bool()>& condition, const std::string& step);
+    // The same for a step that takes longer than that by its nature (a time of day to come):
+    // up to `within`, and never less than the event deadline.
+    bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds within,
+                 const std::string& step);
     JourneyDesktop& desktop() { return *desktop_; }
     ObservedProcess& program() { return *program_; }
     UserInput& input() { return *input_; }
@@ -271,15 +279,6 @@ protected:
     // journey's own desktop, such as a camera or a battery; one the desktop sets too (PATH) takes
     // the desktop's place.
     virtual std::vector<std::string> programVariables() const { return {}; }
-
-    // Waits for `condition` up to the event deadline (a minute: a step ends as soon as its
-    // condition holds, so only a failure waits it out); otherwise a failure saying `step` did
-    // not happen.
-    bool waitFor(const std::function<bool()>& condition, const std::string& step);
-    // The same for a step that takes longer than that by its nature (a time of day to come):
-    // up to `within`, and never less than the event deadline.
-    bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds within,
-                 const std::string& step);
 
 private:
     std::vector<std::string> programEnvironment() const;

@@ -149,6 +149,17 @@ void UserInput::typeOnTheDesktopKeyboard(const std::string& text,
         devices_->pointer.release(XStringToKeysym(*key));
 }
 
+void UserInput::chordOnTheDesktopKeyboard(std::initializer_list<const char*> keys) {
+    for (const char* key : keys) {
+        devices_->pointer.press(XStringToKeysym(key));
+        pause(30);
+    }
+    for (auto key = std::rbegin(keys); key != std::rend(keys); ++key) {
+        devices_->pointer.release(XStringToKeysym(*key));
+        pause(20);
+    }
+}
+
 void UserInput::typeOn(bool desktopKeyboard, const std::string& text) {
     X11TestInput& keyboard = desktopKeyboard ? devices_->pointer : devices_->keyboard;
     Display* display = keyboard.display();

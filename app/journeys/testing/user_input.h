@@ -59,6 +59,9 @@ public:
     // it, out of such a grab); `held` stays down throughout ("Control_L").
     void typeOnTheDesktopKeyboard(const std::string& text,
                                   std::initializer_list<const char*> held = {});
+    // Presses `keys` on the desktop's own keyboard in order and lets them go the other way round
+    // ({"Shift_L", "Tab"}), into the window the desktop gave the keyboard.
+    void chordOnTheDesktopKeyboard(std::initializer_list<const char*> keys);
 
     // Gives the test's keyboard the focus of `window` (an X window id), as the desktop gave it its
     // own focus.

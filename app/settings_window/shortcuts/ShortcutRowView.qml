@@ -56,12 +56,17 @@ RowLayout {
                     width: SettingsWindowTheme.infoWidth
                     padding: SettingsWindowTheme.infoPadding
 
+                    // The explanation has the keyboard while it shows, so a screen reader
+                    // reads it as it opens.
                     contentItem: Text {
+                        focus: true
                         text: row.model.info
                         textFormat: Text.PlainText
                         wrapMode: Text.WordWrap
                         font.pixelSize: ThemeType.fontCallout
                         color: ThemeColours.textPrimary
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                     }
                 }
             }

@@ -71,8 +71,6 @@ T.AbstractButton {
         x: well.width - width
         width: SettingsWindowTheme.editorWidth
         padding: SettingsWindowTheme.editorPadding
-        // Kept inside the window: near its bottom edge the editor opens above the well.
-        margins: ThemeMetrics.spacingS
         visible: well.model.editing
         // The editor takes the keyboard while open, so that Tab walks its controls; closed, it
         // gives the keyboard back to the well unless another control has taken it.

@@ -1,6 +1,7 @@
 // The menu of one pinned app, beside its tile: Open and Show in File Manager while the app can be
 // found, Quit while it runs, and Remove from Island in red under a divider. A click outside it
-// closes it; a row closes it, then acts.
+// closes it; a row closes it, then acts. Where the page has the keyboard the menu takes it: the
+// arrows and Tab walk its rows and Esc closes it.
 // Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
 // qmllint disable unqualified
 // The content items it gives its controls carry ids and so are made at once, not deferred.
@@ -9,20 +10,24 @@ import QtQuick
 import Korvane.Island
 import Korvane.Ui
 
-Item {
+MenuFocusScope {
     id: menu
 
     property IslandAppsPageModel apps
     // Where the tile whose menu is open stands, in the menu's coordinates.
     property point tileOrigin: Qt.point(0, 0)
-    readonly property bool open: apps !== null && apps.menuKey !== "" && apps.menuRows.length > 0
 
+    open: apps !== null && apps.menuKey !== "" && apps.menuRows.length > 0
     visible: open
-    // The menu fades in on its spring as it opens (at once with reduced motion) and goes at once.
+    onCloseRequested: menu.apps.closeMenu()
+    // The menu fades in on its spring as it opens (at once with reduced motion) and goes at once;
+    // one open as the page is made shows at once.
+    property bool made: false
+    Component.onCompleted: menu.made = true
     onOpenChanged: {
         fadeIn.stop()
         opacity = 1
-        if (open && !IslandAccessibility.reduceMotion)
+        if (open && made && !IslandAccessibility.reduceMotion)
             fadeIn.start()
     }
 

@@ -34,10 +34,40 @@ Item {
     }
     Component.onDestruction: if (held) held.setShown(false)
 
+    // Done, or Esc, hides the picker with the keyboard on it: the page's first control shown
+    // takes the keyboard (the empty card's Add Apps), else the page itself, where it stayed on
+    // the hidden Done.
+    function keepTheKeyboard() {
+        const window = page.Window.window
+        const focused = window ? window.activeFocusItem : null
+        if (!focused || focused.visible || !page.holds(picker, focused))
+            return
+        for (let next = page.nextItemInFocusChain(true), step = 0; next && step < 200;
+             next = next.nextItemInFocusChain(true), ++step) {
+            if (!page.holds(page, next))
+                break
+            if (next.visible) {
+                next.forceActiveFocus(Qt.TabFocusReason)
+                return
+            }
+        }
+        page.forceActiveFocus()
+    }
+    function holds(container, item) {
+        for (let ancestor = item; ancestor; ancestor = ancestor.parent) {
+            if (ancestor === container)
+                return true
+        }
+        return false
+    }
+
     IslandAppsPicker {
+        id: picker
+
         anchors.fill: parent
         visible: page.apps !== null && page.apps.picking
         apps: page.apps
+        onVisibleChanged: if (!visible) Qt.callLater(page.keepTheKeyboard) // qmllint disable type
     }
 
     Item {

@@ -16,10 +16,12 @@ Item {
     readonly property bool typing: emoji !== null && emoji.typing
     readonly property bool refused: emoji !== null && emoji.refused
     readonly property string query: emoji ? emoji.query : ""
+    // What assistive tools read as the entry's text: Qt Quick reads an entry that is no text
+    // field by its `text`, which the field had not, so its query read as empty.
+    readonly property string text: query
 
     Accessible.role: Accessible.EditableText
     Accessible.name: qsTr("Search Emoji")
-    Accessible.description: query
     HoverToolTip {
         control: field
         hovering: area.containsMouse

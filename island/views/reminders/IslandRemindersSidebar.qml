@@ -27,16 +27,17 @@ IslandCardBackground {
             rowSpacing: IslandRemindersLook.tileSpacing
             columnSpacing: IslandRemindersLook.tileSpacing
 
+            // The tiles stay as the choice moves: a tile made anew for each choice took the
+            // keyboard of the one chosen from the keys with it.
             Repeater {
-                model: column.sidebar.tiles
+                model: column.sidebar.tiles.length
 
                 IslandRemindersScopeTile {
-                    required property var modelData
                     required property int index
 
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
-                    tile: modelData
+                    tile: column.sidebar.tiles[index]
                     onClicked: column.sidebar.selectTile(index)
                 }
             }
@@ -61,14 +62,14 @@ IslandCardBackground {
                 spacing: IslandRemindersLook.sidebarSpacing
 
                 Repeater {
-                    model: column.sidebar.lists
+                    model: column.sidebar.lists.length
 
                     IslandRemindersListRow {
-                        required property var modelData
+                        required property int index
 
                         width: lists.width
-                        list: modelData
-                        onClicked: column.sidebar.selectList(modelData.id)
+                        list: column.sidebar.lists[index]
+                        onClicked: column.sidebar.selectList(list.id)
                     }
                 }
             }

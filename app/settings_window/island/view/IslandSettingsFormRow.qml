@@ -432,8 +432,22 @@ Loader {
 
             padding: ThemeMetrics.spacingXs
             // Tab reaches the row (a click does not focus it), where a frame shows it;
-            // Space, Return or Enter then press it.
+            // Space, Return or Enter then press it. Down and Up go on to the row of a page
+            // after or before it, as in a list, where they scrolled the page under the row.
+            readonly property bool opensPage: true
+
+            function isPageRow(item) {
+                return item !== null && item.opensPage === true
+            }
+            function stepTo(forward) {
+                const next = link.nextItemInFocusChain(forward)
+                if (next !== link && link.isPageRow(next))
+                    next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+            }
+
             focusPolicy: Qt.TabFocus
+            Keys.onDownPressed: link.stepTo(true)
+            Keys.onUpPressed: link.stepTo(false)
             Accessible.role: Accessible.Link
             Accessible.name: rowLoader.row.text === "" ? rowLoader.row.title
                                                         : rowLoader.row.title + ", " + rowLoader.row.text

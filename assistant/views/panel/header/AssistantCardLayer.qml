@@ -52,47 +52,64 @@ Item {
         onClicked: layer.viewModel.closeCard()
     }
 
-    IslandPanelCard {
-        x: layer.shown ? layer.placement.x : 0
-        y: layer.shown ? layer.placement.y : 0
-        width: layer.shown ? layer.placement.width : 0
-        height: implicitHeight
-        pointsUp: true
-        showsPointer: true
-        pointerX: layer.shown ? layer.placement.pointerX : 0
+    // The open card holds the keyboard: the arrows and Tab walk its rows, Esc closes it, and
+    // the keyboard goes back to its chip.
+    MenuFocusScope {
+        id: keys
 
-        // Swallows clicks inside the card, so only a click outside closes it.
-        // Keeps clicks on the card from reaching the area that closes it.
-        MouseArea {
-            width: parent.width
-            height: content.height
-            Accessible.ignored: true
-            onClicked: {}
-        }
+        anchors.fill: parent
+        open: layer.shown
+        onCloseRequested: layer.viewModel.closeCard()
 
-        Loader {
-            id: content
+        IslandPanelCard {
+            x: layer.shown ? layer.placement.x : 0
+            y: layer.shown ? layer.placement.y : 0
+            width: layer.shown ? layer.placement.width : 0
+            height: implicitHeight
+            pointsUp: true
+            showsPointer: true
+            pointerX: layer.shown ? layer.placement.pointerX : 0
 
-            // The open card and the tallest it may be, and the header whose card models the cards
-            // made below take: each takes its own model, which lives as long as the header, so a
-            // card being unloaded never sees its model go.
-            readonly property int card: layer.shown ? layer.placement.card : AssistantPanelHeaderModel.NoCard
-            readonly property AssistantPanelHeaderModel header: layer.viewModel
-            // The open card's model when it is one of the choice cards, which fit the room below.
-            readonly property AssistantChoiceCardModel choiceCard: card === AssistantPanelHeaderModel.Setup ? layer.viewModel.setupCard
-                                                                   : card === AssistantPanelHeaderModel.Model ? layer.viewModel.modelCard
-                                                                   : card === AssistantPanelHeaderModel.Language ? layer.viewModel.languageCard
-                                                                   : null
-            readonly property real maxHeight: layer.shown ? layer.placement.maxHeight : 0
+            // Swallows clicks inside the card, so only a click outside closes it.
+            // Keeps clicks on the card from reaching the area that closes it.
+            MouseArea {
+                width: parent.width
+                height: content.height
+                Accessible.ignored: true
+                onClicked: {}
+            }
 
-            width: parent.width
-            // The tallest the card may be follows the room below its chip.
-            onMaxHeightChanged: if (item && choiceCard) choiceCard.maxHeight = maxHeight
-            onLoaded: if (choiceCard) choiceCard.maxHeight = maxHeight
-            sourceComponent: card === AssistantPanelHeaderModel.More ? moreCard
-                             : card === AssistantPanelHeaderModel.Setup ? setupCard
-                             : card === AssistantPanelHeaderModel.Model ? modelCard
-                             : card === AssistantPanelHeaderModel.Language ? languageCard : null
+            Loader {
+                id: content
+
+                // The open card and the tallest it may be, and the header whose card models the
+                // cards made below take: each takes its own model, which lives as long as the
+                // header, so a card being unloaded never sees its model go.
+                readonly property int card: layer.shown ? layer.placement.card : AssistantPanelHeaderModel.NoCard
+                readonly property AssistantPanelHeaderModel header: layer.viewModel
+                // The open card's model when it is one of the choice cards, which fit the room
+                // below.
+                readonly property AssistantChoiceCardModel choiceCard: card === AssistantPanelHeaderModel.Setup ? layer.viewModel.setupCard
+                                                                       : card === AssistantPanelHeaderModel.Model ? layer.viewModel.modelCard
+                                                                       : card === AssistantPanelHeaderModel.Language ? layer.viewModel.languageCard
+                                                                       : null
+                readonly property real maxHeight: layer.shown ? layer.placement.maxHeight : 0
+
+                width: parent.width
+                // The tallest the card may be follows the room below its chip.
+                onMaxHeightChanged: if (item && choiceCard) choiceCard.maxHeight = maxHeight
+                onLoaded: {
+                    if (choiceCard)
+                        choiceCard.maxHeight = maxHeight
+                    // One card in place of another: the keyboard goes to the new one's first
+                    // row.
+                    Qt.callLater(keys.takeKeyboard) // qmllint disable type
+                }
+                sourceComponent: card === AssistantPanelHeaderModel.More ? moreCard
+                                 : card === AssistantPanelHeaderModel.Setup ? setupCard
+                                 : card === AssistantPanelHeaderModel.Model ? modelCard
+                                 : card === AssistantPanelHeaderModel.Language ? languageCard : null
+            }
         }
     }
 

@@ -67,9 +67,12 @@ protected:
     korvane::testing::QmlScene scene;
 };
 
-// A tab's capsule: the face its button draws; its label's row inside it.
+// A tab's capsule: what the island button that draws the tab shows; its label's row inside it.
+QQuickItem* contentOf(QQuickItem* item) {
+    return item ? item->property("contentItem").value<QQuickItem*>() : nullptr;
+}
 QQuickItem* capsuleOf(QQuickItem* tab) {
-    return tab ? tab->property("contentItem").value<QQuickItem*>() : nullptr;
+    return contentOf(contentOf(tab));
 }
 QQuickItem* labelOf(QQuickItem* tab) {
     return korvane::testing::shownItem(capsuleOf(tab), "QQuickRow");
