@@ -25,7 +25,11 @@ Item {
                 y = shown.y - margin
             const first = view.originY - view.topMargin
             const last = view.originY + view.contentHeight + view.bottomMargin - view.height
-            view.contentY = Math.max(first, Math.min(last, y))
+            // Only a move that is needed: setting the view's place, even to where it stands,
+            // stops a scroll the user's wheel has just begun.
+            const place = Math.max(first, Math.min(last, y))
+            if (place !== view.contentY)
+                view.contentY = place
         }
     }
 
