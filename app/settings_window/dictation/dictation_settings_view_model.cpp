@@ -152,9 +152,11 @@ QString DictationSettingsViewModel::languageFooter() const {
                 "example, English heard as Ukrainian). Choose Auto-detect only if you switch "
                 "languages between dictations.");
         case ModelEngine::pocketSphinx:
+            // Its language models come and are updated with the system's packages; the desktop
+            // has no speech recognizer of its own.
             return paneText(
-                "Provided and updated by the desktop's speech recognizer. Korvane transcribes "
-                "using your system language.");
+                "Provided and updated by the system's packages. Korvane transcribes using your "
+                "system language.");
         case ModelEngine::senseVoiceInt8:
         case ModelEngine::nemotronMultilingual:
             return paneText("The spoken language is detected automatically.");
