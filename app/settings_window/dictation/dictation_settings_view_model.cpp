@@ -108,7 +108,7 @@ std::vector<std::string> DictationSettingsViewModel::languageCodes() const {
 }
 
 QStringList DictationSettingsViewModel::languages() const {
-    QStringList labels{paneText("Auto-detect")};
+    QStringList labels{paneText("Detect Automatically")};
     if (!languagePickable())
         return labels;
     for (const TranslationLanguage& language :
@@ -137,7 +137,7 @@ QString DictationSettingsViewModel::fixedLanguage() const {
             return paneText("System Language");
         case ModelEngine::senseVoiceInt8:
         case ModelEngine::nemotronMultilingual:
-            return paneText("Auto-detect");
+            return paneText("Detect Automatically");
         case ModelEngine::parakeetUltra:
             break;
     }
@@ -149,8 +149,8 @@ QString DictationSettingsViewModel::languageFooter() const {
         case ModelEngine::parakeetUltra:
             return paneText(
                 "Pin the language you speak so the model doesn't mistranscribe it as another (for "
-                "example, English heard as Ukrainian). Choose Auto-detect only if you switch "
-                "languages between dictations.");
+                "example, English heard as Ukrainian). Choose Detect Automatically only if you "
+                "switch languages between dictations.");
         case ModelEngine::pocketSphinx:
             // Its language models come and are updated with the system's packages; the desktop
             // has no speech recognizer of its own.

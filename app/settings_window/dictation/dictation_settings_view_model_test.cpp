@@ -155,9 +155,9 @@ TEST_F(DictationPaneTest, TheSpokenLanguageIsPickedOnlyWhereTheModelCanBePinned)
         {ModelEngine::pocketSphinx, false, "System Language",
          "Provided and updated by the system's packages. Korvane transcribes using your system "
          "language."},
-        {ModelEngine::senseVoiceInt8, false, "Auto-detect",
+        {ModelEngine::senseVoiceInt8, false, "Detect Automatically",
          "The spoken language is detected automatically."},
-        {ModelEngine::nemotronMultilingual, false, "Auto-detect",
+        {ModelEngine::nemotronMultilingual, false, "Detect Automatically",
          "The spoken language is detected automatically."},
     };
     for (const Case& c : cases) {
@@ -172,7 +172,7 @@ TEST_F(DictationPaneTest, TheSpokenLanguageIsPickedOnlyWhereTheModelCanBePinned)
             << page->languageFooter().toStdString();
         if (c.pickable) {
             ASSERT_GT(page->languages().size(), 1);
-            EXPECT_EQ(page->languages().front(), QStringLiteral("Auto-detect"));
+            EXPECT_EQ(page->languages().front(), QStringLiteral("Detect Automatically"));
             page->setLanguageIndex(1);
             EXPECT_NE(settings.dictationLanguage.get(), "auto");
             EXPECT_EQ(page->languageIndex(), 1);
