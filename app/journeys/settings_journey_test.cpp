@@ -569,9 +569,11 @@ TEST_F(SettingsJourney, LaunchAtLoginWritesTheAutostartEntryAndStaysOnAfterARest
                clickNamed("General") && waitForText("Launch at Login");
     };
     ASSERT_TRUE(openGeneral());
-    // The permissions as this desktop has them: its sound server offers a microphone.
-    EXPECT_TRUE(waitForText("Microphone: Granted"));
-    EXPECT_TRUE(waitForText("Screen Recording: Granted"));
+    // The permissions as this desktop has them: its sound server offers a microphone, and the
+    // X11 session gives the shortcuts, the typing and the screen.
+    EXPECT_TRUE(waitForText("Microphone: Connected"));
+    EXPECT_TRUE(waitForText("Accessibility: Available"));
+    EXPECT_TRUE(waitForText("Screen Recording: Available"));
     EXPECT_FALSE(fs::exists(entry));
 
     ASSERT_TRUE(clickNamed("Launch at Login"));
