@@ -144,7 +144,7 @@ std::vector<QuickChoice> QuickChoice::languageChoices(
     const std::vector<std::string>& pinnedWhenOpened, const std::vector<std::string>& pinned) {
     std::vector<QuickChoice> rows;
     if (includeAuto) {
-        rows.push_back({"auto", localized("QuickChoice", "Auto-detect"),
+        rows.push_back({"auto", localized("QuickChoice", "Detect Automatically"),
                         localized("QuickChoice", "Let the model decide"), selected == "auto",
                         std::nullopt, QuickPick::language("auto")});
     }

@@ -86,7 +86,7 @@ TEST(QuickControlModelTest, LanguageRowsPutTheAutomaticRowAndThePinnedRunFirst) 
     const std::vector<std::string> codes{"en", "de", "fr", "ja"};
     const auto spoken = QuickChoice::languageChoices(codes, "auto", true, {"fr"}, {"fr"});
     ASSERT_EQ(ids(spoken), (std::vector<std::string>{"auto", "fr", "en", "de", "ja"}));
-    EXPECT_EQ(spoken[0], (QuickChoice{"auto", "Auto-detect", "Let the model decide", true,
+    EXPECT_EQ(spoken[0], (QuickChoice{"auto", "Detect Automatically", "Let the model decide", true,
                                       std::nullopt, QuickPick::language("auto")}));
     for (std::size_t i = 1; i < spoken.size(); ++i)
         EXPECT_FALSE(spoken[i].isSelected) << spoken[i].id;

@@ -58,9 +58,9 @@ const std::vector<Rule>& rules() {
          std::regex(
              R"re(\b(text|title|placeholderText|ToolTip\.text|Accessible\.name|Accessible\.description)\s*:\s*"([^"\\]|\\.)*[A-Za-z]([^"\\]|\\.)*")re"),
          {"text", "Text", "title", "Accessible."}},
-        {"Qt's attached tooltip, drawn in the palette's yellow, instead of HoverToolTip",
-         std::regex(R"re(\bToolTip\.(text|visible|delay|timeout)\s*:)re"),
-         {"ToolTip."}},
+        {"Qt's tooltip, attached or made, drawn in the palette's yellow, instead of HoverToolTip",
+         std::regex(R"re(\bToolTip\.(text|visible|delay|timeout)\s*:|(^|[^.\w])ToolTip\s*\{)re"),
+         {"ToolTip"}},
         {"a dialog or button box of Qt's controls instead of QuestionDialog, whose buttons stand "
          "with the main action last",
          std::regex(R"re(^\s*(footer\s*:\s*)?(Dialog|DialogButtonBox)\s*\{)re"),
@@ -159,6 +159,8 @@ TEST(QmlConventionsTest, RulesTellLiteralsFromThemeValues) {
         {R"(    ToolTip.text: "Copied")", true},
         {R"(    ToolTip.visible: hovered)", true},
         {R"(    HoverToolTip { control: button; hovering: button.hovered })", false},
+        {R"(    ToolTip {)", true},
+        {R"(        T.ToolTip {)", false},
         {R"(    Dialog {)", true},
         {R"(        footer: DialogButtonBox {)", true},
         {R"(    QuestionDialog {)", false},

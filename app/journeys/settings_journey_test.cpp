@@ -268,11 +268,11 @@ TEST_F(SettingsJourney, CalendarHistoryAndEngineModelsSayWhatIsThere) {
     ASSERT_EQ(::stat(consent.c_str(), &status), 0) << "the consent was not recorded";
     EXPECT_EQ(status.st_mode & 0777, 0600u) << "the consent file is readable by others";
     // The folder made, as a sync tool makes it, but with no calendar in it yet: Look Again finds
-    // it, and the pane says how calendars come to be there.
+    // it, and the pane says how calendars come to be there, writing the folder from "~".
     const fs::path calendars = home() / ".local/share/calendars";
     fs::create_directories(calendars);
     ASSERT_TRUE(clickNamed("Look Again"));
-    EXPECT_TRUE(waitForText("No calendars found in " + calendars.string()));
+    EXPECT_TRUE(waitForText("No calendars found in ~/.local/share/calendars."));
     EXPECT_FALSE(accessibleShows("Korvane", "calendar program")) << "calendars are folders here";
 
     // The export holds the session under its title, and the pane says where it went.
@@ -614,9 +614,11 @@ TEST_F(SettingsJourney, LaunchAtLoginWritesTheAutostartEntryAndStaysOnAfterARest
                clickNamed("General") && waitForText("Launch at Login");
     };
     ASSERT_TRUE(openGeneral());
-    // The permissions as this desktop has them: its sound server offers a microphone.
-    EXPECT_TRUE(waitForText("Microphone: Granted"));
-    EXPECT_TRUE(waitForText("Screen Recording: Granted"));
+    // The permissions as this desktop has them: its sound server offers a microphone, and the
+    // X11 session gives the shortcuts, the typing and the screen.
+    EXPECT_TRUE(waitForText("Microphone: Connected"));
+    EXPECT_TRUE(waitForText("Accessibility: Available"));
+    EXPECT_TRUE(waitForText("Screen Recording: Available"));
     EXPECT_FALSE(fs::exists(entry));
 
     ASSERT_TRUE(clickNamed("Launch at Login"));

@@ -1,7 +1,6 @@
 #include "app/previews/desktop_controls_views.h"
 
 #include <QUrl>
-#include <chrono>
 #include <memory>
 
 #include "app/previews/preview_key_typing.h"
@@ -14,8 +13,8 @@ void registerDesktopControlsViews(ViewRegistry& registry) {
             {.name = "DesktopControls",
              .source = QUrl(QStringLiteral("qrc:/qt/qml/Korvane/App/DesktopControlsPreview.qml")),
              .size = QSize(520, 330),
-             // The progress bar of unknown share half way along its slide.
-             .settle = std::chrono::milliseconds(600),
+             // The progress bar of unknown share, which crosses in 1.2 s, about half way along
+             // its slide: a motion that never ends is drawn 3 s on.
              .looksOnly = true});
         !added)
         Logger("app", "views").error("{}", added.error().message);

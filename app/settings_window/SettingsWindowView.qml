@@ -26,19 +26,37 @@ Rectangle {
     // Tab through a pane taller than the window scrolls it along.
     FocusInSight {}
 
-    RowLayout {
+    SplitView {
         anchors.fill: parent
-        spacing: 0
+        orientation: Qt.Horizontal
 
-        // The sidebar keeps its width whatever the pane or page beside it asks for: a page wider
-        // than the detail's share took it from the sidebar, which changed width between pages.
+        // The line between the sidebar and the detail, which the pointer takes a few pixels
+        // either side of it: dragging it widens or narrows the sidebar within its bounds.
+        handle: Rectangle {
+            id: divider
+
+            implicitWidth: ThemeMetrics.spacingHairline
+            color: ThemeColours.separator
+            containmentMask: Item {
+                x: (divider.width - width) / 2
+                width: SettingsWindowTheme.settingsSidebarGrabWidth
+                height: divider.height
+            }
+
+            HoverHandler {
+                cursorShape: Qt.SplitHCursor
+            }
+        }
+
+        // The sidebar keeps the width it was given whatever the pane or page beside it asks for:
+        // a page wider than the detail's share took it from the sidebar, which changed width
+        // between pages. Only the user's drag of the line changes it.
         ColumnLayout {
             id: sidebar
 
-            Layout.minimumWidth: SettingsWindowTheme.settingsSidebarWidth
-            Layout.preferredWidth: SettingsWindowTheme.settingsSidebarWidth
-            Layout.maximumWidth: SettingsWindowTheme.settingsSidebarWidth
-            Layout.fillHeight: true
+            SplitView.minimumWidth: SettingsWindowTheme.settingsSidebarMinWidth
+            SplitView.preferredWidth: SettingsWindowTheme.settingsSidebarWidth
+            SplitView.maximumWidth: SettingsWindowTheme.settingsSidebarMaxWidth
             spacing: ThemeMetrics.spacingXs
 
             Rectangle {
@@ -264,10 +282,7 @@ Rectangle {
             }
         }
         ColumnLayout {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            Layout.minimumWidth: SettingsWindowTheme.settingsDetailMinWidth
-            Layout.preferredWidth: SettingsWindowTheme.settingsDetailMinWidth
+            SplitView.fillWidth: true
             spacing: 0
 
             RowLayout {
@@ -451,13 +466,5 @@ Rectangle {
                 }
             }
         }
-    }
-    // The line between the sidebar and the detail, on the sidebar's edge: the two columns fill
-    // the window's width between them.
-    Rectangle {
-        x: sidebar.width - width
-        width: ThemeMetrics.spacingHairline
-        height: parent.height
-        color: ThemeColours.separator
     }
 }

@@ -80,8 +80,12 @@ private:
 std::unique_ptr<QObject> calendarPageOverPreview(const platform::PlatformPorts& ports,
                                                  CalendarSettingsPreviewCase shown) {
     auto preview = std::make_unique<CalendarSettingsPreview>(ports, shown);
+    // The calendars' folder in the home folder, as the desktop keeps it, which the page writes
+    // from "~".
+    const std::string home = ports.paths.home().string();
+    preview->source.folder = home + "/.local/share/calendars";
     auto viewModel = std::make_unique<CalendarSettingsViewModel>(preview->settings, preview->store,
-                                                                 preview->sessions);
+                                                                 preview->sessions, home);
     preview.release()->setParent(viewModel.get());
     if (shown.explaining)
         viewModel->askToConnect();

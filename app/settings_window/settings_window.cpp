@@ -62,7 +62,8 @@ std::vector<SettingsWindowViewModel::Pane> programPanes(
     const std::function<void(SettingsPane)>& openPane,
     const std::function<std::unique_ptr<QObject>()>& generalPage,
     const std::optional<ShortcutCaptureEnvironment>& shortcutCapture,
-    const std::optional<DictationSettingsServices>& dictation, SettingsRouter& router) {
+    const std::optional<DictationSettingsServices>& dictation, SettingsRouter& router,
+    const std::string& home) {
     std::vector<SettingsWindowViewModel::Pane> panes;
     if (generalPage)
         panes.push_back({SettingsPane::general,
@@ -89,10 +90,10 @@ std::vector<SettingsWindowViewModel::Pane> programPanes(
          }});
     panes.push_back({SettingsPane::calendar,
                      QStringLiteral("qrc:/qt/qml/Korvane/App/CalendarSettingsView.qml"),
-                     []() -> std::unique_ptr<QObject> {
+                     [home]() -> std::unique_ptr<QObject> {
                          return std::make_unique<CalendarSettingsViewModel>(
                              AppSettings::shared(), sharedCalendarStore(),
-                             AssistantSessionStore::shared().sessions);
+                             AssistantSessionStore::shared().sessions, home);
                      }});
     panes.push_back(
         {SettingsPane::history, QStringLiteral("qrc:/qt/qml/Korvane/App/HistorySettingsView.qml"),
@@ -272,7 +273,8 @@ SettingsWindow::SettingsWindow(QQmlEngine& engine, platform::FileChooser& fileCh
                                std::optional<ShortcutCaptureEnvironment> shortcutCapture,
                                const IslandSettingsServices* island,
                                std::optional<DictationSettingsServices> dictation,
-                               std::function<std::unique_ptr<QObject>()> dictationHistoryPage)
+                               std::function<std::unique_ptr<QObject>()> dictationHistoryPage,
+                               std::string home)
     : engine_(engine) {
     // A page that leads to another pane is replaced by it, so the switch waits until the page's
     // own call has returned.
@@ -281,7 +283,7 @@ SettingsWindow::SettingsWindow(QQmlEngine& engine, platform::FileChooser& fileCh
     };
     std::vector<SettingsWindowViewModel::Pane> panes =
         programPanes(fileChooser, devices, speechLanguages, assistantLinks, openPane, generalPage,
-                     shortcutCapture, shortcutCapture ? dictation : std::nullopt, router_);
+                     shortcutCapture, shortcutCapture ? dictation : std::nullopt, router_, home);
     if (island) {
         island_ = std::make_unique<IslandSettingsServices>(*island);
         island_->openPane = openPane;

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/settings_window/shortcuts/shortcut_capture.h"
 #include "island/meetings/session/island_meeting_speech_languages.h"
@@ -65,7 +66,8 @@ public:
     // notices, the window has the Shortcut and Selected Text panes; with `island` (which outlives
     // the window), the Island pane and its pages; with both the capture and `dictation`, the
     // Dictation pane and its pages and the Engine Models pane. `dictationHistoryPage` makes the
-    // dictation settings' History page (none: no such page).
+    // dictation settings' History page (none: no such page). The panes write paths in `home` from
+    // "~" (empty: whole).
     SettingsWindow(QQmlEngine& engine, platform::FileChooser& fileChooser,
                    platform::AudioDevices& devices, LoadSpeechLanguages speechLanguages,
                    AssistantPaneLinks assistantLinks,
@@ -74,7 +76,8 @@ public:
                    std::optional<ShortcutCaptureEnvironment> shortcutCapture = std::nullopt,
                    const IslandSettingsServices* island = nullptr,
                    std::optional<DictationSettingsServices> dictation = std::nullopt,
-                   std::function<std::unique_ptr<QObject>()> dictationHistoryPage = {});
+                   std::function<std::unique_ptr<QObject>()> dictationHistoryPage = {},
+                   std::string home = {});
     ~SettingsWindow();
     SettingsWindow(const SettingsWindow&) = delete;
     SettingsWindow& operator=(const SettingsWindow&) = delete;

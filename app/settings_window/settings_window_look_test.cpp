@@ -8,17 +8,20 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QImage>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/settings_window/settings_window_view_model.h"
 #include "app/testing/registered_view_test.h"
 #include "ui/testing/shown_item.h"
 #include "ui/testing/test_application.h"
@@ -341,6 +344,60 @@ TEST_F(SettingsWindowLookTest, AWarningStandsUnderItsTitleAcrossTheRow) {
         EXPECT_LT(warning.left() - page.left(), page.width() / 4) << "the warning starts far right";
         EXPECT_GT(warning.width(), page.width() / 2) << "the warning stands in a narrow column";
         EXPECT_EQ(warnings.front()->property("horizontalAlignment").toInt(), Qt::AlignLeft);
+    }
+}
+
+// The sidebar opens 215 wide, and the user drags the line beside it (the pointer takes it a few
+// pixels off it) to widen the sidebar for long pane names, up to 280, or back down to the 215 its
+// rows need; the detail takes the rest of the window, and the width holds from pane to pane. The
+// sidebar was fixed at 215.
+TEST_F(SettingsWindowLookTest, TheUserDragsTheSidebarWiderWithinItsBounds) {
+    auto view = load("SettingsWindowView");
+    ASSERT_NE(view, nullptr);
+    auto* settings = qobject_cast<SettingsWindowViewModel*>(view->viewModel());
+    ASSERT_NE(settings, nullptr);
+    QQuickWindow& window = view->window();
+    const auto lists = shownItems(content(*view), "QQuickListView", [](QQuickItem* item) {
+        return accessibleName(item) == "Settings";
+    });
+    ASSERT_EQ(lists.size(), 1u) << "the list of panes is not shown";
+    QQuickItem* sidebar = lists.front()->parentItem();
+    const auto loaders = shownItems(content(*view), "QQuickLoader");
+    ASSERT_EQ(loaders.size(), 1u) << "the pane is not shown";
+    // The sidebar's width once the window has laid it out.
+    const auto laidOut = [&] {
+        QCoreApplication::processEvents();
+        window.grabWindow();
+        return sidebar->width();
+    };
+    EXPECT_EQ(laidOut(), 215);
+    const struct {
+        const char* drag;
+        int by;
+        double width;
+    } drags[] = {
+        {.drag = "wider, for a long name", .by = 40, .width = 255},
+        {.drag = "past the widest", .by = 100, .width = 280},
+        {.drag = "past the narrowest", .by = -200, .width = 215},
+        {.drag = "wider again", .by = 35, .width = 250},
+    };
+    for (const auto& d : drags) {
+        SCOPED_TRACE(d.drag);
+        const int y = window.height() / 2;
+        const QPoint from(static_cast<int>(sidebar->width()) + 3, y);
+        QTest::mousePress(&window, Qt::LeftButton, {}, from);
+        QTest::mouseMove(&window, from + QPoint(d.by / 2, 0));
+        QTest::mouseMove(&window, from + QPoint(d.by, 0));
+        QTest::mouseRelease(&window, Qt::LeftButton, {}, from + QPoint(d.by, 0));
+        EXPECT_EQ(laidOut(), d.width);
+        const QRectF detail = sceneRect(*loaders.front());
+        EXPECT_GE(detail.left(), d.width) << "the pane lies under the sidebar";
+        EXPECT_EQ(detail.right(), window.width()) << "the pane leaves the window's edge bare";
+    }
+    for (int pane : {2, 5}) {
+        settings->setQuery({});
+        settings->chooseRow(pane);
+        EXPECT_EQ(laidOut(), 250) << "pane " << settings->title().toStdString();
     }
 }
 

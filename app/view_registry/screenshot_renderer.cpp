@@ -7,11 +7,20 @@
 #include <string>
 #include <system_error>
 
+#include "app/view_registry/settling_animation_clock.h"
 #include "app/view_registry/view_loader.h"
 #include "core/logger.h"
 #include "ui/qml_warnings/qml_warning_collector.h"
 
 namespace korvane::app {
+
+namespace {
+
+// How far a view's motions are moved on at most: far past the longest a view starts as it shows;
+// only a motion that never ends (a spinner, a blinking dot) is cut there.
+constexpr std::chrono::seconds kMotionLimit{3};
+
+}  // namespace
 
 Result<std::vector<std::filesystem::path>> renderScreenshots(QQmlEngine& engine,
                                                              const ViewRegistry& registry,
@@ -27,6 +36,8 @@ Result<std::vector<std::filesystem::path>> renderScreenshots(QQmlEngine& engine,
 
     std::vector<std::filesystem::path> written;
     std::string failures;
+    // The clock of every view's motions, from its load on.
+    SettlingAnimationClock clock;
     for (const auto& entry : registry.entries()) {
         auto view = loadView(engine, entry, ports);
         if (!view) {
@@ -36,10 +47,14 @@ Result<std::vector<std::filesystem::path>> renderScreenshots(QQmlEngine& engine,
         // A view writes no QML warning after its load either: while it settles, is drawn, or
         // goes away.
         ui::QmlWarningCollector collector(engine);
-        // A view that animates as it appears is shown once its animation has run out.
+        // What the view waits for on no animation's clock (a tip's delay) comes first; then the
+        // motions it runs as it appears are moved on to their end, so that the picture shows
+        // the state the view is named for, not a menu still fading in or a bar starting to grow.
         const QDeadlineTimer settled(entry.settle.count());
         while (!settled.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (!clock.settle((*view)->window(), kMotionLimit))
+            log.info("{} moves on by itself: drawn {} s on", entry.name, kMotionLimit.count());
         // Registry names are plain file-name characters, so the path stays inside `folder`.
         const auto file = folder / (entry.name + ".png");
         const bool saved = (*view)->grab().save(QString::fromStdString(file.string()), "PNG");

@@ -34,8 +34,9 @@ struct ViewEntry {
     std::function<std::unique_ptr<QObject>(const platform::PlatformPorts&)> makeViewModel;
     // The size the view is shown at; empty keeps the size the view gives itself.
     QSize size;
-    // How long the view keeps moving by itself once shown (a card fading in); its screenshot is
-    // taken after that. Zero for a view that is still at once.
+    // How long the view is left to itself once shown before its screenshot, for what it waits
+    // for on no animation's clock (a tip's delay). Its motions (a card fading in) and QML timers
+    // need none: the screenshot is taken once they have run out. Zero for most views.
     std::chrono::milliseconds settle{0};
     // A gallery of looks (a control in each of its states) drawn for the eye: its controls lead
     // nowhere, and the check that every control answers a press passes over it.

@@ -244,7 +244,8 @@ SettingsWindow& ProgramWindows::settings() {
             notifications_ ? std::optional(ShortcutCaptureEnvironment{
                                  ports_.eventMonitors, *notifications_, shortcutRefusals_})
                            : std::nullopt,
-            islandSettings_, dictationSettings(), dictationHistoryPage());
+            islandSettings_, dictationSettings(), dictationHistoryPage(),
+            ports_.paths.home().string());
     }
     return *settings_;
 }

@@ -55,7 +55,7 @@ public:
 
     // A recording starts: the level bars, labelled for a voice edit, a spoken reminder, a
     // translation into `translationTarget` or a dictation in `languageCode` (the first that
-    // applies, in that order; no code: "Auto-detect").
+    // applies, in that order; no code: "Detect Automatically").
     void showRecording(const std::optional<std::string>& languageCode,
                        const std::optional<std::string>& translationTarget, bool editing,
                        bool reminding);

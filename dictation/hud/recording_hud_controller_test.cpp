@@ -52,12 +52,12 @@ TEST_F(RecordingHUDControllerTest, ARecordingIsLabelledByTheFirstKindThatApplies
     HUDStyle german;
     german.label = "German";
     HUDStyle autoWithCleanup;
-    autoWithCleanup.label = "Auto-detect";
+    autoWithCleanup.label = "Detect Automatically";
     autoWithCleanup.cleanup = true;
     HUDStyle toFrench;
     toFrench.translating = true;
     toFrench.label = "French";
-    toFrench.sourceLabel = "Auto-detect";
+    toFrench.sourceLabel = "Detect Automatically";
     HUDStyle germanToFrench = toFrench;
     germanToFrench.sourceLabel = "German";
     const Case cases[] = {

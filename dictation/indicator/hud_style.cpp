@@ -8,7 +8,7 @@ namespace {
 
 std::string languageName(const std::optional<std::string>& code) {
     if (!code)
-        return localized("RecordingHUD", "Auto-detect");
+        return localized("RecordingHUD", "Detect Automatically");
     return TranslationLanguage{*code}.displayName();
 }
 

@@ -21,8 +21,8 @@ struct HudColor {
 
 struct HUDStyle {
     bool translating = false;
-    // The header text: a language name, "Auto-detect", a target-language name, or the spoken
-    // instruction of a voice edit; empty for none.
+    // The header text: a language name, "Detect Automatically", a target-language name, or the
+    // spoken instruction of a voice edit; empty for none.
     std::string label;
     // The source-language name of a translation, shown before an arrow.
     std::optional<std::string> sourceLabel;
@@ -32,12 +32,12 @@ struct HUDStyle {
 
     bool operator==(const HUDStyle&) const = default;
 
-    // A translated dictation into `targetCode` from `sourceCode` ("Auto-detect" when none); the
-    // names in the interface language.
+    // A translated dictation into `targetCode` from `sourceCode` ("Detect Automatically" when
+    // none); the names in the interface language.
     static HUDStyle translation(const std::optional<std::string>& sourceCode,
                                 const std::string& targetCode);
-    // A dictation in the language `code` ("Auto-detect" when none), marked for clean-up when
-    // `cleanup`.
+    // A dictation in the language `code` ("Detect Automatically" when none), marked for clean-up
+    // when `cleanup`.
     static HUDStyle language(const std::optional<std::string>& code, bool cleanup);
     static HUDStyle editingStyle();
     static HUDStyle remindingStyle();

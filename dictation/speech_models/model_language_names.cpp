@@ -92,8 +92,8 @@ std::vector<std::string> systemLocaleNames(const std::vector<std::string>& ident
 std::string languagesPopoverFootnote(const ASRModel& model) {
     if (model.engine == ModelEngine::pocketSphinx)
         return localized("LanguagesPopover",
-                         "Provided and updated by the system. Korvane transcribes using your "
-                         "system language.");
+                         "Provided and updated by the system's packages. Korvane transcribes "
+                         "using your system language.");
     return localized("LanguagesPopover", "The spoken language is detected automatically.");
 }
 

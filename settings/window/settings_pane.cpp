@@ -40,7 +40,7 @@ constexpr std::array kDictationKeywords{
     localizable("SettingsWindow", "Input Level"),
     localizable("SettingsWindow", "Test"),
     localizable("SettingsWindow", "Spoken Language"),
-    localizable("SettingsWindow", "Auto-detect"),
+    localizable("SettingsWindow", "Detect Automatically"),
     localizable("SettingsWindow", "Dictation Language"),
     localizable("SettingsWindow", "Voice"),
 };

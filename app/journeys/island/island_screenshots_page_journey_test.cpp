@@ -21,7 +21,7 @@ TEST_F(IslandScreenshotsPageJourney, HoldingTheScreenshotToolOpensTheScreenshots
 TEST_F(IslandScreenshotsPageJourney, TheScreenshotsPageKeepsAScreenshotOfTheScreenAndClearsIt) {
     ASSERT_TRUE(openTheScreenshotsPageByHoldingTheScreenshotTool());
     ASSERT_TRUE(waitForText("No Screenshots Yet"));
-    ASSERT_TRUE(clickNamed("Capture the whole screen"));
+    ASSERT_TRUE(clickNamed("Screen"));
     // The island steps aside for the capture and shows the picture in its peek; closed, the
     // island opens again on the screenshots page, whose shelf now holds it.
     ASSERT_TRUE(clickNamed("Close"));

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/settings_window/calendar/calendar_settings_page.h"
+#include "app/settings_window/island/form/island_settings_paths.h"
 #include "assistant/sessions/assistant_session_record.h"
 #include "core/localized.h"
 #include "meetings/calendar/calendar_store.h"
@@ -40,11 +41,13 @@ std::optional<Value> valueAt(std::span<const Choice<Value>> choices, int index) 
 
 CalendarSettingsViewModel::CalendarSettingsViewModel(
     AppSettings& settings, CalendarStore& calendar,
-    const Observable<std::vector<AssistantSessionRecord>>& sessions, QObject* parent)
+    const Observable<std::vector<AssistantSessionRecord>>& sessions, std::string home,
+    QObject* parent)
     : QObject(parent),
       settings_(settings),
       calendar_(calendar),
       sessions_(sessions),
+      home_(std::move(home)),
       alive_(std::make_shared<bool>(true)) {
     const auto redraw = [this](const auto&) { emit changed(); };
     subscriptions_.push_back(calendar_.authorization.subscribe(redraw));
@@ -283,16 +286,20 @@ std::string CalendarSettingsViewModel::calendarFolder() const {
     return calendar_.access().source().calendarFolder();
 }
 
+std::string CalendarSettingsViewModel::shownFolder() const {
+    return shortenedHomePath(calendarFolder(), home_);
+}
+
 QString CalendarSettingsViewModel::accessFooter() const {
-    return ui::qtString(calendar_settings::accessFooter(calendarFolder()));
+    return ui::qtString(calendar_settings::accessFooter(shownFolder()));
 }
 
 QString CalendarSettingsViewModel::refusedText() const {
-    return ui::qtString(refusedAccessText(calendar_.authorization.get(), calendarFolder()));
+    return ui::qtString(refusedAccessText(calendar_.authorization.get(), shownFolder()));
 }
 
 QString CalendarSettingsViewModel::noCalendarsText() const {
-    return ui::qtString(calendar_settings::noCalendarsText(calendarFolder()));
+    return ui::qtString(calendar_settings::noCalendarsText(shownFolder()));
 }
 
 bool CalendarSettingsViewModel::offersLookingAgain() const {

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/settings_window/calendar/calendar_settings_page.h"
@@ -110,10 +111,12 @@ public:
     enum class Access { ConnectButton, RefusedWarning, ConnectionToggle };
     Q_ENUM(Access)
 
-    // `settings`, `calendar` and `sessions` outlive the view model.
+    // `settings`, `calendar` and `sessions` outlive the view model. The page writes the calendar
+    // folder as the other panes write paths, `home` as "~" ("~/.local/share/calendars"); an empty
+    // `home` writes it whole.
     CalendarSettingsViewModel(AppSettings& settings, CalendarStore& calendar,
                               const Observable<std::vector<AssistantSessionRecord>>& sessions,
-                              QObject* parent = nullptr);
+                              std::string home = {}, QObject* parent = nullptr);
     ~CalendarSettingsViewModel() override;
 
     Access accessRows() const;
@@ -180,10 +183,13 @@ private:
     bool anySeriesTaught() const;
     void requestAccess();
     std::string calendarFolder() const;
+    // The folder as the page writes it.
+    std::string shownFolder() const;
 
     AppSettings& settings_;
     CalendarStore& calendar_;
     const Observable<std::vector<AssistantSessionRecord>>& sessions_;
+    std::string home_;
     bool showingExplainer_ = false;
     bool isRequesting_ = false;
     // Cleared when the view model goes, so an answer arriving later touches nothing.

@@ -62,7 +62,7 @@ struct CalendarSettingsPageFixture {
         };
         store = std::make_unique<CalendarStoreHoldingRequests>(
             source, CalendarStore::Settings{settings.calendarEnabled, settings.calendarWatchedIDs});
-        page = std::make_unique<CalendarSettingsViewModel>(settings, *store, sessions);
+        page = std::make_unique<CalendarSettingsViewModel>(settings, *store, sessions, "/home/ada");
         QObject::connect(page.get(), &CalendarSettingsViewModel::changed, [this] { ++redraws; });
     }
 
@@ -199,20 +199,21 @@ TEST(CalendarSettingsViewModel, refusedAccessShowsTheWarningAndKeepsLearnedMeeti
     }
 }
 
-// The calendars are read from folders that a sync tool keeps: the page names the folder, says when
-// none was found there instead of calling access turned off, and keeps the way to try again.
+// The calendars are read from folders that a sync tool keeps: the page names the folder, written
+// from "~" as the other panes write paths, says when none was found there instead of calling
+// access turned off, and keeps the way to try again.
 TEST(CalendarSettingsViewModel, aMissingCalendarFolderIsNamedAndCanBeLookedForAgain) {
     CalendarSettingsPageFixture fixture(CalendarAuthorization::denied);
     fixture.source.folder = "/home/ada/.local/share/calendars";
     CalendarSettingsViewModel& page = *fixture.page;
-    EXPECT_TRUE(page.accessFooter().contains("/home/ada/.local/share/calendars"))
+    EXPECT_TRUE(page.accessFooter().contains(" in ~/.local/share/calendars,"))
         << page.accessFooter().toStdString();
     EXPECT_FALSE(page.accessFooter().contains("sign-in")) << "nothing is signed in to here";
     EXPECT_EQ(page.accessRows(), CalendarSettingsViewModel::Access::RefusedWarning);
     EXPECT_TRUE(page.offersLookingAgain());
     EXPECT_EQ(page.refusedText().toStdString(),
-              "No calendar folder was found in /home/ada/.local/share/calendars. Set up a sync "
-              "tool such as vdirsyncer to keep your calendars there, then look again.");
+              "No calendar folder was found in ~/.local/share/calendars. Set up a sync tool such "
+              "as vdirsyncer to keep your calendars there, then look again.");
 
     // Still none: the warning stays, and so does the way to look again.
     page.lookAgain();
@@ -232,12 +233,13 @@ TEST(CalendarSettingsViewModel, aMissingCalendarFolderIsNamedAndCanBeLookedForAg
 
     // A folder is refused only by not being there to read, however the source words it: the
     // page names it and keeps the way on.
+    // A folder outside the home folder is written whole.
     CalendarSettingsPageFixture restricted(CalendarAuthorization::restricted);
-    restricted.source.folder = "/home/ada/.local/share/calendars";
+    restricted.source.folder = "/srv/calendars/ada";
     EXPECT_TRUE(restricted.page->offersLookingAgain());
     EXPECT_EQ(restricted.page->refusedText().toStdString(),
-              "No calendar folder was found in /home/ada/.local/share/calendars. Set up a sync "
-              "tool such as vdirsyncer to keep your calendars there, then look again.");
+              "No calendar folder was found in /srv/calendars/ada. Set up a sync tool such as "
+              "vdirsyncer to keep your calendars there, then look again.");
 
     // A source without a folder is turned off by its desktop, where no way on is the page's.
     CalendarSettingsPageFixture elsewhere(CalendarAuthorization::restricted);
@@ -258,9 +260,8 @@ TEST(CalendarSettingsViewModel, noCalendarsSaysWhereTheyAreLookedFor) {
     ASSERT_TRUE(page.showsCalendars());
     ASSERT_TRUE(page.calendars().isEmpty());
     EXPECT_EQ(page.noCalendarsText().toStdString(),
-              "No calendars found in /home/ada/.local/share/calendars. Keep your calendars there "
-              "with a sync tool such as vdirsyncer, one folder per calendar, and they'll appear "
-              "here.");
+              "No calendars found in ~/.local/share/calendars. Keep your calendars there with a "
+              "sync tool such as vdirsyncer, one folder per calendar, and they'll appear here.");
 
     fixture.source.folder.clear();
     EXPECT_EQ(page.noCalendarsText().toStdString(),

@@ -108,7 +108,7 @@ std::vector<std::string> DictationSettingsViewModel::languageCodes() const {
 }
 
 QStringList DictationSettingsViewModel::languages() const {
-    QStringList labels{paneText("Auto-detect")};
+    QStringList labels{paneText("Detect Automatically")};
     if (!languagePickable())
         return labels;
     for (const TranslationLanguage& language :
@@ -137,7 +137,7 @@ QString DictationSettingsViewModel::fixedLanguage() const {
             return paneText("System Language");
         case ModelEngine::senseVoiceInt8:
         case ModelEngine::nemotronMultilingual:
-            return paneText("Auto-detect");
+            return paneText("Detect Automatically");
         case ModelEngine::parakeetUltra:
             break;
     }
@@ -149,12 +149,14 @@ QString DictationSettingsViewModel::languageFooter() const {
         case ModelEngine::parakeetUltra:
             return paneText(
                 "Pin the language you speak so the model doesn't mistranscribe it as another (for "
-                "example, English heard as Ukrainian). Choose Auto-detect only if you switch "
-                "languages between dictations.");
+                "example, English heard as Ukrainian). Choose Detect Automatically only if you "
+                "switch languages between dictations.");
         case ModelEngine::pocketSphinx:
+            // Its language models come and are updated with the system's packages; the desktop
+            // has no speech recognizer of its own.
             return paneText(
-                "Provided and updated by the desktop's speech recognizer. Korvane transcribes "
-                "using your system language.");
+                "Provided and updated by the system's packages. Korvane transcribes using your "
+                "system language.");
         case ModelEngine::senseVoiceInt8:
         case ModelEngine::nemotronMultilingual:
             return paneText("The spoken language is detected automatically.");

@@ -84,7 +84,7 @@ class DictationSettingsViewModel : public QObject {
     Q_PROPERTY(korvane::MicrophoneLevelTestModel* levelTest READ levelTest CONSTANT)
     // The spoken language can be picked (else `fixedLanguage` says what is used).
     Q_PROPERTY(bool languagePickable READ languagePickable NOTIFY changed)
-    // "Auto-detect" and then the model's languages by name, each "German — Deutsch".
+    // "Detect Automatically" and then the model's languages by name, each "German — Deutsch".
     Q_PROPERTY(QStringList languages READ languages NOTIFY changed)
     Q_PROPERTY(int languageIndex READ languageIndex WRITE setLanguageIndex NOTIFY changed)
     Q_PROPERTY(QString fixedLanguage READ fixedLanguage NOTIFY changed)

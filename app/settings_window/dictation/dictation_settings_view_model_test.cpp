@@ -146,12 +146,19 @@ TEST_F(DictationPaneTest, TheSpokenLanguageIsPickedOnlyWhereTheModelCanBePinned)
         ModelEngine engine;
         bool pickable;
         const char* fixed;
+        // How the footer begins: the system recognizer's language models come with the system's
+        // packages, not with a recognizer of the desktop's.
+        const char* footer;
     };
     const Case cases[] = {
-        {ModelEngine::parakeetUltra, true, ""},
-        {ModelEngine::pocketSphinx, false, "System Language"},
-        {ModelEngine::senseVoiceInt8, false, "Auto-detect"},
-        {ModelEngine::nemotronMultilingual, false, "Auto-detect"},
+        {ModelEngine::parakeetUltra, true, "", "Pin the language you speak"},
+        {ModelEngine::pocketSphinx, false, "System Language",
+         "Provided and updated by the system's packages. Korvane transcribes using your system "
+         "language."},
+        {ModelEngine::senseVoiceInt8, false, "Detect Automatically",
+         "The spoken language is detected automatically."},
+        {ModelEngine::nemotronMultilingual, false, "Detect Automatically",
+         "The spoken language is detected automatically."},
     };
     for (const Case& c : cases) {
         for (const ASRModel& model : ASRModel::all()) {
@@ -161,9 +168,11 @@ TEST_F(DictationPaneTest, TheSpokenLanguageIsPickedOnlyWhereTheModelCanBePinned)
         auto page = pane();
         EXPECT_EQ(page->languagePickable(), c.pickable) << rawValue(c.engine);
         EXPECT_EQ(page->fixedLanguage(), QString::fromUtf8(c.fixed)) << rawValue(c.engine);
+        EXPECT_TRUE(page->languageFooter().startsWith(QString::fromUtf8(c.footer)))
+            << page->languageFooter().toStdString();
         if (c.pickable) {
             ASSERT_GT(page->languages().size(), 1);
-            EXPECT_EQ(page->languages().front(), QStringLiteral("Auto-detect"));
+            EXPECT_EQ(page->languages().front(), QStringLiteral("Detect Automatically"));
             page->setLanguageIndex(1);
             EXPECT_NE(settings.dictationLanguage.get(), "auto");
             EXPECT_EQ(page->languageIndex(), 1);

@@ -1,6 +1,7 @@
 // The General pane of the settings window: the interface language (a change asks whether to
 // relaunch), starting Korvane at login and its version, and the system permissions it needs, each
-// with its state and, while it is not determined, "Grant".
+// with its state, what it needs on this desktop and, while it is not determined, "Grant" ("Try
+// Again" where nobody grants it).
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -167,6 +168,8 @@ SettingsForm {
                             font.pixelSize: ThemeType.fontCaption
                             color: ThemeColours.textSecondary
                         }
+                        // What the permission needs here: in the failure colour while it is
+                        // missing.
                         Text {
                             Layout.fillWidth: true
                             visible: text !== ""
@@ -174,7 +177,8 @@ SettingsForm {
                             textFormat: Text.PlainText
                             wrapMode: Text.WordWrap
                             font.pixelSize: ThemeType.fontCaption
-                            color: ThemeColours.failure
+                            color: permissionRow.modelData.statusLook === GeneralSettingsViewModel.Granted
+                                   ? ThemeColours.textSecondary : ThemeColours.failure
                         }
                     }
                     RowLayout {
@@ -202,8 +206,8 @@ SettingsForm {
                     }
                     PushButton {
                         visible: permissionRow.modelData.offersGrant
-                        text: qsTr("Grant")
-                        Accessible.name: qsTr("Grant") + " " + permissionRow.modelData.title
+                        text: permissionRow.modelData.grantTitle
+                        Accessible.name: permissionRow.modelData.grantName
                         onClicked: page.viewModel.grant(permissionRow.modelData.permission)
                     }
                 }

@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <chrono>
+#include <string>
 #include <utility>
 
 #include "app/process/app_language.h"
@@ -64,6 +65,59 @@ PermissionTexts permissionTexts(AppPermission permission) {
     return {"", ""};
 }
 
+// A row's state in words true on this desktop, which asks the user for none of these. The
+// shortcuts, the typing and the screen are no grant here: an X11 session gives them to every
+// program, so their rows say whether this session does. The microphone is one the sound server
+// offers, connected or not. The rest read as granted or not, by what Korvane could check.
+void describeStatus(PermissionRowData& row, AppPermission permission, PermissionStatus status,
+                    const std::string& titleText) {
+    const bool bySession = !appPermissionRefusableHere(permission);
+    const bool microphone = permission == AppPermission::microphone;
+    std::string label;
+    std::string note;
+    switch (status) {
+        case PermissionStatus::granted:
+            row.statusLook = GeneralSettingsViewModel::Granted;
+            if (bySession) {
+                label = localized("GeneralSettings", "Available");
+                note = localized("GeneralSettings",
+                                 "The X11 session gives it to every program: nothing to grant.");
+            } else if (microphone) {
+                label = localized("GeneralSettings", "Connected");
+            } else {
+                label = localized("GeneralSettings", "Granted");
+            }
+            break;
+        case PermissionStatus::denied:
+            row.statusLook = GeneralSettingsViewModel::Denied;
+            label = microphone ? localized("GeneralSettings", "Not Connected")
+                               : localized("GeneralSettings", "Denied");
+            note = appPermissionMissingNote(permission);
+            break;
+        case PermissionStatus::notDetermined:
+            row.statusLook = GeneralSettingsViewModel::NotGranted;
+            row.offersGrant = true;
+            if (bySession) {
+                label = localized("GeneralSettings", "Not Available");
+                note = localized("GeneralSettings",
+                                 "This session doesn't give it to programs: Korvane needs an X11 "
+                                 "session, so log in to one.");
+                // Nothing to grant: the button looks again (and starts the shortcuts).
+                row.grantTitle = ui::qtString(localized("GeneralSettings", "Try Again"));
+                row.grantName = ui::qtString(fmt::format(
+                    fmt::runtime(localized("GeneralSettings", "Try {} Again")), titleText));
+            } else {
+                label = localized("GeneralSettings", "Not Granted");
+                row.grantTitle = ui::qtString(localized("GeneralSettings", "Grant"));
+                row.grantName = ui::qtString(
+                    fmt::format(fmt::runtime(localized("GeneralSettings", "Grant {}")), titleText));
+            }
+            break;
+    }
+    row.statusLabel = ui::qtString(label);
+    row.note = ui::qtString(note);
+}
+
 bool loginItemIsOn(platform::LoginItemStatus status) {
     return status == platform::LoginItemStatus::enabled ||
            status == platform::LoginItemStatus::requiresApproval;
@@ -114,24 +168,10 @@ QList<PermissionRowData> GeneralSettingsViewModel::permissions() const {
         const PermissionTexts texts = permissionTexts(permission);
         PermissionRowData row;
         row.permission = ui::qtString(std::string(appPermissionRawValue(permission)));
-        row.title = ui::qtString(localized("GeneralSettings", texts.title));
+        const std::string title = localized("GeneralSettings", texts.title);
+        row.title = ui::qtString(title);
         row.detail = ui::qtString(localized("GeneralSettings", texts.detail));
-        switch (status) {
-            case PermissionStatus::granted:
-                row.statusLabel = ui::qtString(localized("GeneralSettings", "Granted"));
-                row.statusLook = Granted;
-                break;
-            case PermissionStatus::denied:
-                row.statusLabel = ui::qtString(localized("GeneralSettings", "Denied"));
-                row.statusLook = Denied;
-                row.note = ui::qtString(appPermissionMissingNote(permission));
-                break;
-            case PermissionStatus::notDetermined:
-                row.statusLabel = ui::qtString(localized("GeneralSettings", "Not Granted"));
-                row.statusLook = NotGranted;
-                row.offersGrant = true;
-                break;
-        }
+        describeStatus(row, permission, status, title);
         rows.append(row);
     }
     return rows;

@@ -37,8 +37,12 @@ class Workspace;
 }  // namespace platform
 
 // One permission row: its case name, title and detail, the state's label and look
-// (GeneralSettingsViewModel.Granted, ...), whether "Grant" is offered, and for a denied one why
-// (nothing on this desktop asks the user, so a refusal means something it needs is missing).
+// (GeneralSettingsViewModel.Granted, ...), whether its button is offered while the permission is
+// not determined, with its text and spoken name ("Grant", "Grant Microphone"; "Try Again", "Try
+// Accessibility Again" where nobody grants it), and what it needs on this
+// desktop where that is something to know: why a denied one is (nothing on this desktop asks the
+// user, so a refusal means something it needs is missing), and that the shortcuts, the typing and
+// the screen come with an X11 session, granted by nobody.
 struct PermissionRowData {
     Q_GADGET
     QML_ANONYMOUS
@@ -48,6 +52,8 @@ struct PermissionRowData {
     Q_PROPERTY(QString statusLabel MEMBER statusLabel)
     Q_PROPERTY(int statusLook MEMBER statusLook)
     Q_PROPERTY(bool offersGrant MEMBER offersGrant)
+    Q_PROPERTY(QString grantTitle MEMBER grantTitle)
+    Q_PROPERTY(QString grantName MEMBER grantName)
     Q_PROPERTY(QString note MEMBER note)
 
 public:
@@ -57,6 +63,8 @@ public:
     QString statusLabel;
     int statusLook = 0;
     bool offersGrant = false;
+    QString grantTitle;
+    QString grantName;
     QString note;
 
     bool operator==(const PermissionRowData&) const = default;

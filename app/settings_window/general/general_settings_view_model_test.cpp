@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
+#include <vector>
 
 #include "core/scheduling/manual_scheduler.h"
 #include "platform/sim/audio/audio_devices_sim.h"
@@ -91,36 +93,74 @@ TEST_F(GeneralSettingsViewModelTest, ARefreshSetsTheSwitchToTheLoginItemsRealSta
     EXPECT_TRUE(loginItem.calls.empty());
 }
 
+// Each row says its state in words true here, and what the permission needs on this desktop: the
+// shortcuts, the typing and the screen come with an X11 session and the microphone is one
+// connected, where the rows said "Granted" of grants this desktop has none of.
 TEST_F(GeneralSettingsViewModelTest, RowsShowEachStateAndOfferGrantOnlyWhileNotDetermined) {
     EXPECT_EQ(row("microphone").statusLabel, "Not Granted") << "nothing read before a refresh";
     EXPECT_EQ(page->permissions().size(), 6) << "the clipboard is never asked about here";
-    audio.authorization = platform::MicrophoneAuthorization::authorized;
-    page->refresh();
+    constexpr const char* kBySession =
+        "The X11 session gives it to every program: nothing to grant.";
+    constexpr const char* kNoSession =
+        "This session doesn't give it to programs: Korvane needs an X11 session, so log in to one.";
     struct Case {
         const char* permission;
         const char* label;
         int look;
         bool grant;
-        // Why a refusal: the row said "Denied" and nothing more.
+        // What it needs here; a refusal's reason: the row said "Denied" and nothing more.
         const char* note = "";
+        // The button's spoken name while it is offered.
+        const char* button = "";
     };
-    const Case cases[] = {
-        {"microphone", "Granted", GeneralSettingsViewModel::Granted, false},
-        {"accessibility", "Not Granted", GeneralSettingsViewModel::NotGranted, true},
-        {"calendar", "Denied", GeneralSettingsViewModel::Denied, false, "No calendar folder found."},
-        {"screenRecording", "Granted", GeneralSettingsViewModel::Granted, false},
-        {"notifications", "Granted", GeneralSettingsViewModel::Granted, false},
-        {"systemAudio", "Not Granted", GeneralSettingsViewModel::NotGranted, true},
+    const struct {
+        const char* desktop;
+        platform::MicrophoneAuthorization microphone;
+        bool shortcutsLive;
+        std::vector<Case> rows;
+    } desktops[] = {
+        {.desktop = "an X11 session with a microphone",
+         .microphone = platform::MicrophoneAuthorization::authorized,
+         .shortcutsLive = true,
+         .rows =
+             {
+                 {"microphone", "Connected", GeneralSettingsViewModel::Granted, false},
+                 {"accessibility", "Available", GeneralSettingsViewModel::Granted, false,
+                  kBySession},
+                 {"calendar", "Denied", GeneralSettingsViewModel::Denied, false,
+                  "No calendar folder found."},
+                 {"screenRecording", "Available", GeneralSettingsViewModel::Granted, false,
+                  kBySession},
+                 {"notifications", "Granted", GeneralSettingsViewModel::Granted, false},
+                 {"systemAudio", "Not Granted", GeneralSettingsViewModel::NotGranted, true, "",
+                  "Grant System Audio"},
+             }},
+        {.desktop = "no shortcuts and no microphone",
+         .microphone = platform::MicrophoneAuthorization::denied,
+         .shortcutsLive = false,
+         .rows =
+             {
+                 {"microphone", "Not Connected", GeneralSettingsViewModel::Denied, false,
+                  "No microphone found."},
+                 {"accessibility", "Not Available", GeneralSettingsViewModel::NotGranted, true,
+                  kNoSession, "Try Accessibility Again"},
+             }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.permission);
-        const PermissionRowData shown = row(c.permission);
-        EXPECT_EQ(shown.statusLabel, c.label);
-        EXPECT_EQ(shown.statusLook, c.look);
-        EXPECT_EQ(shown.offersGrant, c.grant);
-        EXPECT_EQ(shown.note, c.note);
-        EXPECT_FALSE(shown.title.isEmpty());
-        EXPECT_FALSE(shown.detail.isEmpty());
+    for (const auto& desktop : desktops) {
+        audio.authorization = desktop.microphone;
+        shortcutsLive = desktop.shortcutsLive;
+        page->refresh();
+        for (const Case& c : desktop.rows) {
+            SCOPED_TRACE(std::string(desktop.desktop) + ": " + c.permission);
+            const PermissionRowData shown = row(c.permission);
+            EXPECT_EQ(shown.statusLabel.toStdString(), c.label);
+            EXPECT_EQ(shown.statusLook, c.look);
+            EXPECT_EQ(shown.offersGrant, c.grant);
+            EXPECT_EQ(shown.note.toStdString(), c.note);
+            EXPECT_EQ(shown.grantName.toStdString(), c.button);
+            EXPECT_FALSE(shown.title.isEmpty());
+            EXPECT_FALSE(shown.detail.isEmpty());
+        }
     }
     EXPECT_EQ(NotificationAccess::current(), NotificationAccess::Standing::allowed)
         << "the standing read is kept for the other readers";
@@ -132,10 +172,10 @@ TEST_F(GeneralSettingsViewModelTest, GrantAsksThenReadsAgainAtOnceAndOnceMoreLat
 
     page->grant("accessibility");
     EXPECT_EQ(shortcutStarts, 1) << "the shortcuts start as soon as access is given";
-    EXPECT_EQ(row("accessibility").statusLabel, "Not Granted");
+    EXPECT_EQ(row("accessibility").statusLabel, "Not Available");
     shortcutsLive = true;
     queue.advanceBy(std::chrono::milliseconds(600));
-    EXPECT_EQ(row("accessibility").statusLabel, "Granted") << "the second look 0.6 s later";
+    EXPECT_EQ(row("accessibility").statusLabel, "Available") << "the second look 0.6 s later";
 
     page->grant("nonsense");
     page->grant("microphone");

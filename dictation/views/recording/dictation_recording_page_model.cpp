@@ -8,6 +8,7 @@
 #include "core/format/seconds_text.h"
 #include "core/localized.h"
 #include "core/scheduling/scheduler.h"
+#include "platform/audio/desktop_sounds.h"
 #include "platform/audio/named_sounds.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_shortcuts.h"
@@ -140,12 +141,16 @@ void DictationRecordingPageModel::setPlaySound(bool on) {
 }
 
 QStringList DictationRecordingPageModel::soundThemes() const {
-    // The sounds' own names, shown as they are.
+    // A theme is named by the desktop's sounds it plays; a name the desktop has no sound for (none
+    // of the themes') shows as it is.
+    const auto title = [](std::string_view name) {
+        const auto sound = platform::desktopSoundFor(name);
+        return sound ? localized("DesktopSound", sound->title) : std::string(name);
+    };
     QStringList labels;
     for (const SoundTheme theme : allSoundThemes) {
         const SoundThemeSounds sounds = soundThemeSounds(theme);
-        labels.push_back(
-            ui::qtString(std::string(sounds.opening) + " / " + std::string(sounds.closing)));
+        labels.push_back(ui::qtString(title(sounds.opening) + " / " + title(sounds.closing)));
     }
     return labels;
 }

@@ -47,7 +47,7 @@ class DictationRecordingPageModel : public QObject {
     Q_PROPERTY(int escapeIndex READ escapeIndex WRITE setEscapeIndex NOTIFY changed)
     Q_PROPERTY(QString escapeExplanation READ escapeExplanation NOTIFY changed)
     Q_PROPERTY(bool playSound READ playSound WRITE setPlaySound NOTIFY changed)
-    // "Tink / Pop" ... in the themes' order.
+    // The desktop's sounds each theme plays, "Message / Information" ..., in the themes' order.
     Q_PROPERTY(QStringList soundThemes READ soundThemes CONSTANT)
     Q_PROPERTY(int soundThemeIndex READ soundThemeIndex WRITE setSoundThemeIndex NOTIFY changed)
     Q_PROPERTY(bool directInput READ directInput WRITE setDirectInput NOTIFY changed)

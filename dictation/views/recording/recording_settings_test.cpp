@@ -156,7 +156,6 @@ TEST_F(RecordingSettingsTest, DefaultsSlidersAndEscapeChoices) {
         page.escapeExplanation(),
         QStringLiteral("Esc throws the recording away \u2014 nothing is transcribed or typed."));
     EXPECT_TRUE(page.playSound());
-    EXPECT_EQ(page.soundThemes().front(), QStringLiteral("Tink / Pop"));
     EXPECT_EQ(page.soundThemeIndex(), 0);
     EXPECT_FALSE(page.directInput());
     EXPECT_FALSE(page.keepOnClipboard());
@@ -209,6 +208,35 @@ TEST_F(RecordingSettingsTest, PickingAThemePlaysItAndPreviewsOverlap) {
     settings.soundTheme.set(SoundTheme::blowFrog);
     queue.advanceBy(1s);
     EXPECT_TRUE(sounds.played.empty());
+}
+
+// Each theme is named by the desktop's sounds it plays and stored by its own name: the picker
+// read "Tink / Pop", "Morse / Sosumi" and the like, names of another desktop's sounds.
+TEST_F(RecordingSettingsTest, EachThemeIsNamedByTheDesktopSoundsItPlays) {
+    DictationRecordingPageModel page({settings, recorder, sounds, queue});
+    const struct {
+        SoundTheme theme;
+        const char* label;
+    } themes[] = {
+        {SoundTheme::tinkPop, "Message / Information"},
+        {SoundTheme::glassPop, "Complete / Information"},
+        {SoundTheme::pingPurr, "Instant Message / Device Removed"},
+        {SoundTheme::bottleSubmarine, "Attention / Log Out"},
+        {SoundTheme::heroFunk, "Log In / Warning"},
+        {SoundTheme::morseSosumi, "Question / Error"},
+        {SoundTheme::blowFrog, "Plugged In / Unplugged"},
+    };
+    ASSERT_EQ(page.soundThemes().size(), static_cast<int>(std::size(themes)));
+    // From the last, so that each choice changes the stored one.
+    for (int index = page.soundThemes().size() - 1; index >= 0; --index) {
+        const auto& shown = themes[index];
+        EXPECT_EQ(page.soundThemes()[index].toStdString(), shown.label);
+        page.setSoundThemeIndex(index);
+        EXPECT_EQ(settings.soundTheme.get(), shown.theme) << shown.label;
+        EXPECT_EQ(settings.defaults().get("soundTheme"),
+                  platform::PlistValue(std::string(rawValue(shown.theme))))
+            << shown.label;
+    }
 }
 
 TEST_F(RecordingSettingsTest, APreviewCutShortStillEndsWithItsClosingSound) {

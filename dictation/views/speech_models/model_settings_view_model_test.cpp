@@ -275,8 +275,8 @@ TEST_F(ModelSettingsViewModelTest, TheLanguagesPopoverShowsNamesASpinnerOrASente
     EXPECT_EQ(page_->popoverCount(), QStringLiteral("2"));
     EXPECT_EQ(page_->popoverNames().size(), 2);
     EXPECT_EQ(page_->popoverFootnote(),
-              QStringLiteral("Provided and updated by the system. Korvane transcribes using your "
-                             "system language."));
+              QStringLiteral("Provided and updated by the system's packages. Korvane "
+                             "transcribes using your system language."));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // One key of the calculator's keypad: its face (a text, a symbol, or the two angle units with the
 // current one lit) on its rounded fill, brightened for a moment when the same key is typed on
-// the keyboard. A click presses it; the delete key also clears everything when held for half a
-// second.
+// the keyboard, with the key's help in the program's tip. A click presses it; the delete key also
+// clears everything when held for half a second.
 // The content items it gives its controls carry ids and so are made at once, not deferred.
 // qmllint disable deferred-property-id
 import QtQuick
@@ -17,9 +17,6 @@ IslandButton {
     required property var key
     required property IslandCalculatorPageModel calculator
     readonly property int typed: key.typed
-    // The item the key's tip stays inside (the keypad): the island is cut at its outline, so a
-    // tip centred on a key at its edge would be cut too.
-    property Item tipBounds: null
 
     kind: IslandButtonStyle.Rounded
     cornerRadius: IslandCalculatorLook.keyRadius
@@ -27,20 +24,11 @@ IslandButton {
     Accessible.selected: key.selected
     onClicked: calculator.pressKey(key.id)
 
-    ToolTip {
-        id: tip
-
-        // Where the key lies in the bounds, read as the tip opens.
-        property real keyLeft: 0
-
-        parent: button
-        visible: button.hovered && text !== ""
+    HoverToolTip {
+        control: button
+        hovering: button.hovered
         text: button.key.tooltip
-        y: -implicitHeight - ThemeMetrics.spacingXs
-        x: button.calculator.tipX(keyLeft, button.width, implicitWidth,
-                                  button.tipBounds === null ? 0 : button.tipBounds.width)
-        onAboutToShow: keyLeft = button.tipBounds === null
-                                 ? 0 : button.mapToItem(button.tipBounds, 0, 0).x
+        delay: 0
     }
 
     // A key typed again changes the count and flashes again.

@@ -46,7 +46,6 @@ Row {
 
                             key: keyRow.keys[index]
                             calculator: keypad.calculator
-                            tipBounds: keypad
                         }
                     }
                 }

@@ -169,15 +169,6 @@ QString IslandCalculatorPageModel::chipTooltip() const {
                   "calculation"));
 }
 
-double IslandCalculatorPageModel::tipX(double keyLeft, double keyWidth, double tipWidth,
-                                       double boundsWidth) const {
-    const double centred = (keyWidth - tipWidth) / 2;
-    if (boundsWidth <= 0)
-        return centred;
-    // The trailing edge first, then the leading one, which wins for a tip wider than the keypad.
-    return std::max(-keyLeft, std::min(centred, boundsWidth - keyLeft - tipWidth));
-}
-
 bool IslandCalculatorPageModel::insertEnabled() const {
     return calculator_.frontApp.get().has_value();
 }

@@ -109,11 +109,6 @@ public:
     Q_INVOKABLE void copyRecord(int index);
     // A click on the key with that id (the delete key's tap included).
     Q_INVOKABLE void pressKey(const QString& id);
-    // Where a key's tip stands across the key, `tipWidth` wide: centred on the key, but kept
-    // inside the keypad (`boundsWidth` wide, the key `keyLeft` from its leading edge), since the
-    // island is cut at its outline. Without bounds (0): centred.
-    Q_INVOKABLE double tipX(double keyLeft, double keyWidth, double tipWidth,
-                            double boundsWidth) const;
     // The delete key held for half a second: everything is cleared, and the click that ends the
     // hold within a second does nothing more.
     Q_INVOKABLE void holdDelete();

@@ -104,25 +104,6 @@ TEST_F(IslandCalculatorPageModelTest, ShowsTheLineItsOpenBracketsItsPreviewAndIt
     EXPECT_EQ(page.entryStyled(), "(2<font color=\"#4dffffff\">)</font>");
 }
 
-// A key's tip stays inside the keypad: Equals, at its trailing edge, opens its tip towards the
-// leading edge, where a centred tip was cut at the island's outline.
-TEST_F(IslandCalculatorPageModelTest, AKeysTipStaysInsideTheKeypad) {
-    const struct {
-        const char* key;
-        double keyLeft;
-        double tipWidth;
-        double x;
-    } cases[] = {
-        {.key = "a middle key", .keyLeft = 200, .tipWidth = 100, .x = -21},
-        {.key = "Equals at the trailing edge", .keyLeft = 362, .tipWidth = 140, .x = -82},
-        {.key = "a key at the leading edge", .keyLeft = 0, .tipWidth = 100, .x = 0},
-        {.key = "a tip wider than the keypad", .keyLeft = 100, .tipWidth = 500, .x = -100},
-    };
-    for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(page.tipX(c.keyLeft, 58, c.tipWidth, 420), c.x) << c.key;
-    EXPECT_DOUBLE_EQ(page.tipX(362, 58, 140, 0), -41) << "without bounds: centred";
-}
-
 TEST_F(IslandCalculatorPageModelTest, TheBadgeFollowsTheAngleUnitAndTheUnitsKeySwitchesIt) {
     press("cos 0");
     EXPECT_EQ(key("units").value("name").toString(), "Degrees");

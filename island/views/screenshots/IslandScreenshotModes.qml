@@ -1,6 +1,7 @@
 // The screenshots page's row of capture modes: Area, Window, Screen and Text side by side, 6
 // points apart, each a 76 x 58 tile (its symbol over its title on a faint rounded rectangle)
-// whose help is its tooltip and accessible name; a click captures in that mode at once.
+// named by its title, whose help is its tooltip and accessible description; a click captures in
+// that mode at once.
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -34,7 +35,8 @@ Row {
                 text: tile.modelData.help
                 delay: 500
             }
-            Accessible.name: modelData.help
+            Accessible.name: modelData.title
+            Accessible.description: modelData.help
             onClicked: modes.screenshot.chooseMode(index)
 
             contentItem: Rectangle {

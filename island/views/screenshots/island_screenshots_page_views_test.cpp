@@ -1,6 +1,6 @@
 // The Screenshots page's views over the page model: a mouse wheel turned over the shelf strip
 // moves it sideways and closes an open detail, a wheel turned beside the strip moves nothing,
-// and the detail's result card shows beside its card.
+// the detail's result card shows beside its card, and the capture tiles read as they show.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +21,8 @@
 #include "island/views/shell/island_content_view_model.h"
 #include "settings/app_settings.h"
 #include "settings/testing/settings_fixture.h"
+#include "ui/accessibility/accessible_attached.h"
+#include "ui/testing/accessible_item.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/shown_item.h"
 #include "ui/testing/test_application.h"
@@ -104,6 +106,29 @@ TEST_F(IslandScreenshotsPageViewsTest, AWheelTurnOverTheShelfMovesItSidewaysAndC
     EXPECT_TRUE(QTest::qWaitFor([&] { return page().newerEdgeShown(); },
                                 korvane::testing::kEventDeadlineMs));
     EXPECT_EQ(page().detailShot(), "");
+}
+
+// The capture tiles read on the accessibility bus by the titles they show, what each does being
+// their description: they read as sentences ("Capture the whole screen").
+TEST_F(IslandScreenshotsPageViewsTest, TheCaptureTilesReadByTheirTitles) {
+    QQuickItem* modes = korvane::testing::shownItem(scene.root.get(), "IslandScreenshotModes");
+    ASSERT_NE(modes, nullptr);
+    const auto tiles = korvane::testing::shownItems(modes, "IslandButton");
+    const QList<IslandTileRow> rows = tools.modeTiles();
+    ASSERT_EQ(tiles.size(), static_cast<std::size_t>(rows.size()));
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        QQuickItem* tile = tiles[i];
+        const IslandTileRow& row = rows[static_cast<int>(i)];
+        names.push_back(korvane::testing::accessibleName(tile).toStdString());
+        const auto showsTitle = [&](QQuickItem* text) {
+            return text->property("text").toString() == row.title;
+        };
+        EXPECT_NE(korvane::testing::shownItem(tile, "QQuickText", showsTitle), nullptr)
+            << row.title.toStdString() << " is not shown on its tile";
+        EXPECT_EQ(ui::accessibleText(*tile, "description").toStdString(), row.help.toStdString());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Area", "Window", "Screen", "Text"}));
 }
 
 }  // namespace

@@ -91,9 +91,9 @@ Item {
             color: ThemeColours.withAlpha(ThemeColours.islandText, typing || hover.hovered ? 0.1 : 0.04)
             border.width: typing ? ThemeMetrics.spacingHairline : 0
             border.color: IslandTimerTheme.accent
+            // It reads as it shows, by its digits; the wheel around it reads by its unit's word.
             Accessible.role: wheel.page.canType ? Accessible.Button : Accessible.StaticText
-            Accessible.name: wheel.page.canType ? qsTr("Type the %1").arg(wheel.wheelData.label)
-                                                : wheel.wheelData.text
+            Accessible.name: wheel.wheelData.text
             Accessible.onPressAction: wheel.page.startTyping(wheel.wheelData.unit)
 
             // A click takes the keyboard: the digits typed go into this wheel.

@@ -18,6 +18,7 @@
 #include "island/views/island_actions_object.h"
 #include "island/views/timer/island_timer_page_model.h"
 #include "island/views/timer/island_timer_view_model.h"
+#include "platform/sim/input/calculator_keyboard_capturing_sim.h"
 #include "tools/timer/testing/timer_service_sim.h"
 #include "ui/testing/accessible_item.h"
 #include "ui/testing/item_values.h"
@@ -106,6 +107,36 @@ double labelGap(QQuickItem* button) {
         if (child->isVisible())
             shown.push_back(child);
     return shown.size() < 2 ? -1 : shown[1]->x() - (shown[0]->x() + shown[0]->width());
+}
+
+// Each wheel reads on the accessibility bus as it shows: by its unit's word under it, and the
+// number that takes the digits typed into it by its digits. The numbers read "Type the hr",
+// "Type the min" and "Type the sec".
+TEST(IslandTimerViewsTest, EachWheelAndItsNumberReadAsTheyShow) {
+    TimerStage stage;
+    platform::CalculatorKeyboardCapturingSim keyboard;
+    IslandTimerPageModel page{stage.view, &keyboard};
+    ASSERT_TRUE(page.canType());
+    const QVariantList wheels = page.wheels();
+    ASSERT_EQ(wheels.size(), 3);
+    for (const QVariant& shown : wheels) {
+        const QVariantMap wheel = shown.toMap();
+        const QString word = wheel.value(QStringLiteral("label")).toString();
+        SCOPED_TRACE(word.toStdString());
+        korvane::testing::QmlScene scene;
+        ASSERT_EQ(scene.load("import Korvane.Island\nIslandTimerWheel {}\n", {50, 200},
+                             {{"page", QVariant::fromValue(&page)}, {"wheelData", wheel}}),
+                  "");
+        EXPECT_EQ(korvane::testing::accessibleName(scene.root.get()), word);
+        const QString digits = wheel.value(QStringLiteral("text")).toString();
+        QQuickItem* number = namedItem(scene.root.get(), digits, "QQuickRectangle");
+        ASSERT_NE(number, nullptr) << "no number reads " << digits.toStdString();
+        const auto showsDigits = [&](QQuickItem* text) {
+            return text->property("text").toString() == digits;
+        };
+        EXPECT_NE(shownItem(number, "QQuickText", showsDigits), nullptr)
+            << "the number shows other digits than it reads";
+    }
 }
 
 TEST(IslandTimerViewsTest, TheIdlePageStandsAtItsSizes) {

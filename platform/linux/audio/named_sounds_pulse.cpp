@@ -1,32 +1,11 @@
 #include "platform/linux/audio/named_sounds_pulse.h"
 
-#include <array>
 #include <utility>
 
+#include "platform/audio/desktop_sounds.h"
 #include "platform/linux/audio/shutter_sound_pulse.h"
 
 namespace korvane::platform {
-namespace {
-
-// Each named sound as the freedesktop theme's sound closest to it in length and character: the
-// short opening sounds as its light alerts, the closing ones as its completions and bells.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 13> kThemeFiles{{
-    {"Tink", "message.oga"},
-    {"Pop", "dialog-information.oga"},
-    {"Glass", "complete.oga"},
-    {"Ping", "message-new-instant.oga"},
-    {"Purr", "device-removed.oga"},
-    {"Bottle", "window-attention.oga"},
-    {"Submarine", "service-logout.oga"},
-    {"Hero", "service-login.oga"},
-    {"Funk", "dialog-warning.oga"},
-    {"Morse", "window-question.oga"},
-    {"Sosumi", "dialog-error.oga"},
-    {"Blow", "power-plug.oga"},
-    {"Frog", "power-unplug.oga"},
-}};
-
-}  // namespace
 
 NamedSoundsPulse::NamedSoundsPulse(std::filesystem::path folder, std::string server)
     : folder_(std::move(folder)), server_(std::move(server)) {}
@@ -34,9 +13,8 @@ NamedSoundsPulse::NamedSoundsPulse(std::filesystem::path folder, std::string ser
 NamedSoundsPulse::~NamedSoundsPulse() = default;
 
 std::optional<std::string_view> NamedSoundsPulse::themeFile(std::string_view name) {
-    for (const auto& [sound, file] : kThemeFiles)
-        if (sound == name)
-            return file;
+    if (const auto sound = desktopSoundFor(name))
+        return sound->themeFile;
     return std::nullopt;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // NamedSoundsPulse: the named interface sounds as files of the freedesktop sound theme
-// (sound-theme-freedesktop), each played through PulseAudio by a player of its own
+// (sound-theme-freedesktop, platform/audio/desktop_sounds.h), each played through PulseAudio by a player of its own
 // (ShutterSoundPulse: decoded once, on its first play; a new play starts it again from its
 // start). A player is made the first time its sound is asked for, so only the sounds the user's
 // theme names take a thread. A name without a file plays nothing. play() on the main thread.

@@ -13,8 +13,13 @@ QtObject {
     // items) opens and closes over 0.15 s, easing out.
     readonly property int disclosureDuration: 150
 
-    // The settings window's list of panes.
+    // The settings window's list of panes: the width it opens at, the least its rows need and
+    // the most the user can drag it to (for long pane names), the detail taking the rest; and the
+    // breadth of the line between them that the pointer takes to drag it.
     readonly property int settingsSidebarWidth: 215
+    readonly property int settingsSidebarMinWidth: 215
+    readonly property int settingsSidebarMaxWidth: 280
+    readonly property int settingsSidebarGrabWidth: 8
     // The search field: its inset, corner and fill (the text colour at 6 %).
     readonly property int settingsSearchPaddingX: 7
     readonly property int settingsSearchPaddingY: 5
@@ -29,7 +34,6 @@ QtObject {
     readonly property int settingsHintLineSpacing: 1
     readonly property int settingsHintSpacing: 3
     readonly property int settingsHintChevron: 7
-    readonly property int settingsDetailMinWidth: 540
 
     // The shared rows of every settings page: the tinted tiles (22 in the sidebar, 24 in a page
     // row), a label's title over its caption, a page row and a folder row.
