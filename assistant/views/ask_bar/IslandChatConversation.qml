@@ -26,12 +26,13 @@ IslandCardBackground {
         return Math.max(0, flick.contentHeight - flick.height)
     }
     function scrollTo(top, motion) {
-        scroll.stop()
+        step.stop()
+        glide.stop()
         if (motion === 0 || card.reduceMotion) {
             flick.contentY = top
             return
         }
-        scroll.easing.type = motion === 2 ? Easing.OutCubic : Easing.InOutQuad
+        const scroll = motion === 2 ? glide : step
         scroll.to = top
         scroll.start()
     }
@@ -46,6 +47,7 @@ IslandCardBackground {
 
         // The bottom was in sight before the latest change of size.
         property bool keepsToBottom: card.viewModel.startsAtLatest
+        readonly property bool scrolling: step.running || glide.running
 
         anchors.fill: parent
         contentWidth: width
@@ -53,13 +55,13 @@ IslandCardBackground {
         boundsBehavior: Flickable.StopAtBounds
 
         onContentYChanged: {
-            if (!scroll.running)
+            if (!flick.scrolling)
                 flick.keepsToBottom = flick.contentY >= card.endOf() - ThemeMetrics.spacingXl
             card.report()
         }
         onHeightChanged: card.report()
         onContentHeightChanged: {
-            if (flick.keepsToBottom && !scroll.running)
+            if (flick.keepsToBottom && !flick.scrolling)
                 flick.contentY = card.endOf()
             card.report()
         }
@@ -69,12 +71,24 @@ IslandCardBackground {
             card.report()
         }
 
+        // A step to a question eases in and out over 0.3 s.
         NumberAnimation {
-            id: scroll
+            id: step
 
             target: flick
             property: "contentY"
             duration: AssistantAskBarTheme.scrollDuration
+            easing.type: Easing.InOutQuad
+            onFinished: flick.keepsToBottom = flick.contentY >= card.endOf() - ThemeMetrics.spacingXl
+        }
+        // A new question or picture glides to the bottom on the 0.3 s spring.
+        NumberAnimation {
+            id: glide
+
+            target: flick
+            property: "contentY"
+            duration: ThemeMotion.spring030.duration
+            easing: ThemeMotion.spring030.easing
             onFinished: flick.keepsToBottom = flick.contentY >= card.endOf() - ThemeMetrics.spacingXl
         }
 
