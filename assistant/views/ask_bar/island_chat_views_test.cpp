@@ -2,8 +2,9 @@
 // History are the island's round buttons 26 across, the step buttons' place opens on the chat's
 // 0.18 s spring once the chat outgrows its view, a new question glides to the bottom on the
 // 0.3 s spring, an answer's copy button cross-fades to its check mark on the 0.15 s spring and
-// back on the 0.2 s one, the jump-to-latest button is a grey circle lifted by its shadow, and a
-// missing picture's remove button is the island's white cross on a dark disc.
+// back on the 0.2 s one, the jump-to-latest button is a grey circle lifted by its shadow, a
+// missing picture's remove button is the island's white cross on a dark disc, and a chat's time
+// in the history stands on its title's first baseline.
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,14 @@ using korvane::testing::valueOf;
 
 class IslandChatViewsTest : public testing::IslandChatPageFixture {};
 
+// The program's symbols for `scene`'s engine.
+void drawSymbols(korvane::testing::QmlScene& scene) {
+    scene.engine.addImageProvider(
+        QStringLiteral("symbol"),
+        new ui::SymbolImageProvider(ui::SymbolImageProvider::programSymbolMap(),
+                                    ui::SymbolImageProvider::kProgramIconFolder));
+}
+
 // The first item under `root`, shown or not, of `type`.
 QQuickItem* firstOf(QQuickItem* root, const char* type) {
     const std::vector<QQuickItem*> found = korvane::testing::itemsShownOrNot(root, type);
@@ -49,10 +58,7 @@ TEST_F(IslandChatViewsTest, TheHeaderTheConversationAndItsButtonsLookAndMoveAsTh
     chat->utterances.set({line("What ships first?", 60), missing});
     chat->answers.set({answer("The **migration**.", 50)});
     korvane::testing::QmlScene scene;
-    scene.engine.addImageProvider(
-        QStringLiteral("symbol"),
-        new ui::SymbolImageProvider(ui::SymbolImageProvider::programSymbolMap(),
-                                    ui::SymbolImageProvider::kProgramIconFolder));
+    drawSymbols(scene);
     ASSERT_NO_FATAL_FAILURE(showChatView(scene));
     korvane::testing::SteppedAnimationClock clock;
     // The page's own motions as it opens end first.
@@ -142,6 +148,35 @@ TEST_F(IslandChatViewsTest, TheHeaderTheConversationAndItsButtonsLookAndMoveAsTh
         {"a missing picture's remove button is the island's white cross on a dark disc",
          [&] { return missingPicture && firstOf(missingPicture, "IslandRemoveButton") != nullptr; },
          true},
+    });
+}
+
+TEST_F(IslandChatViewsTest, AChatsTimeInTheHistoryStandsOnItsTitlesBaseline) {
+    savedChat("Launch plan", mainQueue.now());
+    korvane::testing::QmlScene scene;
+    drawSymbols(scene);
+    ASSERT_NO_FATAL_FAILURE(showChatView(scene));
+    korvane::testing::SteppedAnimationClock clock;
+    page().toggleHistory();
+    korvane::testing::letMotionsEnd(clock);
+    const auto named = [&](const char* name) -> QQuickItem* {
+        const std::vector<QQuickItem*> found = korvane::testing::shownItems(
+            scene.root.get(), "QQuickText",
+            [&](QQuickItem* item) { return item->objectName() == QLatin1String(name); });
+        return found.empty() ? nullptr : found.front();
+    };
+    QQuickItem* title = named("chatHistoryTitle");
+    QQuickItem* time = named("chatHistoryTime");
+    const auto baseline = [](QQuickItem* text) {
+        return text ? QVariant(text->mapToScene({0, text->baselineOffset()}).y()) : QVariant();
+    };
+    korvane::testing::expectItemValues({
+        {"the time's baseline is the title's",
+         [&] {
+             return title && time ? QVariant(baseline(time).toDouble() - baseline(title).toDouble())
+                                  : QVariant();
+         },
+         0},
     });
 }
 
