@@ -32,9 +32,16 @@ IslandCardBackground {
             flick.contentY = top
             return
         }
-        const scroll = motion === 2 ? glide : step
-        scroll.to = top
-        scroll.start()
+        if (motion === 2) {
+            flick.glideFrom = flick.contentY
+            flick.glidesToEnd = top === card.endOf()
+            flick.glideTo = top
+            flick.glided = 0
+            glide.start()
+            return
+        }
+        step.to = top
+        step.start()
     }
     function report() {
         card.viewModel.placeChanged(flick.contentY, flick.height, flick.contentHeight)
@@ -48,6 +55,19 @@ IslandCardBackground {
         // The bottom was in sight before the latest change of size.
         property bool keepsToBottom: card.viewModel.startsAtLatest
         readonly property bool scrolling: step.running || glide.running
+        // A glide's way, 0 to 1, from where it began to where it goes: to the bottom as the
+        // bottom stands now, when a new question's row is laid out after the glide began.
+        property real glided: 0
+        property real glideFrom: 0
+        property real glideTo: 0
+        property bool glidesToEnd: false
+
+        function followGlide() {
+            const to = flick.glidesToEnd ? card.endOf() : flick.glideTo
+            flick.contentY = flick.glideFrom + (to - flick.glideFrom) * flick.glided
+        }
+
+        onGlidedChanged: if (glide.running) followGlide()
 
         anchors.fill: parent
         contentWidth: width
@@ -61,7 +81,9 @@ IslandCardBackground {
         }
         onHeightChanged: card.report()
         onContentHeightChanged: {
-            if (flick.keepsToBottom && !flick.scrolling)
+            if (glide.running)
+                flick.followGlide()
+            else if (flick.keepsToBottom && !flick.scrolling)
                 flick.contentY = card.endOf()
             card.report()
         }
@@ -86,10 +108,15 @@ IslandCardBackground {
             id: glide
 
             target: flick
-            property: "contentY"
+            property: "glided"
+            from: 0
+            to: 1
             duration: ThemeMotion.spring030.duration
             easing: ThemeMotion.spring030.easing
-            onFinished: flick.keepsToBottom = flick.contentY >= card.endOf() - ThemeMetrics.spacingXl
+            onFinished: {
+                flick.followGlide()
+                flick.keepsToBottom = flick.contentY >= card.endOf() - ThemeMetrics.spacingXl
+            }
         }
 
         ColumnLayout {

@@ -1,10 +1,11 @@
 // The island's chat page as drawn, read from the shown page: the header's New Chat and Chat
 // History are the island's round buttons 26 across, the step buttons' place opens on the chat's
 // 0.18 s spring once the chat outgrows its view, a new question glides to the bottom on the
-// 0.3 s spring, an answer's copy button cross-fades to its check mark on the 0.15 s spring and
-// back on the 0.2 s one, the jump-to-latest button is a grey circle lifted by its shadow, a
-// missing picture's remove button is the island's white cross on a dark disc, and a chat's time
-// in the history stands on its title's first baseline.
+// 0.3 s spring (to where the bottom stands at each frame, its rows laid out meanwhile), an answer's
+// copy button cross-fades to its check mark on the 0.15 s spring and back on the 0.2 s one, the
+// jump-to-latest button is a grey circle lifted by its shadow, a missing picture's remove button is
+// the island's white cross on a dark disc, and a chat's time in the history stands on its title's
+// first baseline.
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,8 @@ TEST_F(IslandChatViewsTest, TheHeaderTheConversationAndItsButtonsLookAndMoveAsTh
                  clock, placeWidth, [&] { chat->answers.set(longAnswers); }, springMotion(0.18));
          },
          springMotion(0.18)},
+        // The glide heads for the bottom as it stands at each frame, the rows laying themselves
+        // out as it goes: its way there follows the spring.
         {"a new question glides to the bottom on the 0.3 s spring",
          [&] {
              // The reader has scrolled up to the top.
@@ -127,10 +130,10 @@ TEST_F(IslandChatViewsTest, TheHeaderTheConversationAndItsButtonsLookAndMoveAsTh
              std::vector<AssistantUtterance> lines = chat->utterances.get();
              lines.push_back(line("And then?", 0));
              return seen(
-                 list, "contentY", [&] { chat->utterances.set(lines); }, springMotion(0.3));
+                 list, "glided", [&] { chat->utterances.set(lines); }, springMotion(0.3));
          },
          springMotion(0.3)},
-        {"it ends at the bottom",
+        {"and ends at the bottom",
          [&] {
              return valueOf(list, "contentY").toDouble() -
                     (valueOf(list, "contentHeight").toDouble() -
