@@ -39,12 +39,21 @@ Item {
         }
 
         Rectangle {
+            objectName: "pinEdge"
             anchors.fill: parent
             radius: CaptureTheme.pinCornerRadius
             color: "transparent"
             border.width: 1
             border.color: root.viewModel && root.viewModel.hovered ? CaptureTheme.pinEdgeHovered
                                                                    : CaptureTheme.pinEdge
+
+            // It follows the pointer as the toolbar does.
+            Behavior on border.color {
+                ColorAnimation {
+                    duration: CaptureTheme.pinHoverFade
+                    easing.type: Easing.OutQuad
+                }
+            }
         }
     }
 
@@ -98,7 +107,7 @@ Item {
 
         Behavior on opacity {
             NumberAnimation {
-                duration: 150
+                duration: CaptureTheme.pinHoverFade
                 easing.type: Easing.OutQuad
             }
         }

@@ -2,11 +2,12 @@
 // titled and sized as the controller says, its close asks before dropping changes and Keep
 // Changes hands the picture over; a pin opens frameless above the others, zooms with the wheel
 // within its limits, copies on Ctrl+C, fades through its toolbar, moves by dragging and closes on
-// Escape.
+// Escape, and its edge and toolbar follow the pointer over 0.15 s, easing out.
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QColor>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
@@ -16,6 +17,8 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <QWheelEvent>
+#include <cmath>
+#include <optional>
 
 #include "capture/markup/markup_export.h"
 #include "capture/markup/screenshot_markup_controller.h"
@@ -31,6 +34,9 @@
 #include "platform/sim/input/pasteboard_sim.h"
 #include "ui/motion/spring_easing.h"
 #include "ui/pictures/symbol_image_provider.h"
+#include "ui/testing/item_values.h"
+#include "ui/testing/observed_motion.h"
+#include "ui/testing/stepped_animation_clock.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -97,6 +103,20 @@ protected:
             new ui::SymbolImageProvider(ui::SymbolImageProvider::programSymbolMap(),
                                         ui::SymbolImageProvider::kProgramIconFolder));
         screens.setScreens({{{0, 0, 1440, 900}, {0, 0, 1440, 900}}});
+    }
+
+    // The pin controller over the sims, its pins shown in windows of `engine`; `made` names the
+    // last pin it made.
+    std::unique_ptr<ScreenshotPinController> pins(ScreenshotPinWindowQt*& made) {
+        return std::make_unique<ScreenshotPinController>(ScreenshotPinEnvironment{
+            screens, pasteboard, codec,
+            [&](const std::string& picture, Size points, const ScreenshotPinPlacement& placement,
+                ScreenshotPinActions actions) -> std::unique_ptr<ScreenshotPinWindow> {
+                auto pin = ScreenshotPinWindowQt::make(engine, picture, points, placement,
+                                                       std::move(actions));
+                made = pin.get();
+                return pin;
+            }});
     }
 
     QQmlEngine engine;
@@ -179,15 +199,8 @@ TEST_F(ScreenshotWindowsViewTest, TheEditorWindowAsksBeforeDroppingChangesAndKee
 
 TEST_F(ScreenshotWindowsViewTest, APinFloatsZoomsCopiesFadesAndCloses) {
     ScreenshotPinWindowQt* made = nullptr;
-    ScreenshotPinController controller(
-        {screens, pasteboard, codec,
-         [&](const std::string& picture, Size points, const ScreenshotPinPlacement& placement,
-             ScreenshotPinActions actions) -> std::unique_ptr<ScreenshotPinWindow> {
-             auto pin = ScreenshotPinWindowQt::make(engine, picture, points, placement,
-                                                    std::move(actions));
-             made = pin.get();
-             return pin;
-         }});
+    const std::unique_ptr<ScreenshotPinController> pins = this->pins(made);
+    ScreenshotPinController& controller = *pins;
     const std::string picture = pngPicture(400, 200);
     controller.pin(shot(400, 200), picture, {});
     ASSERT_TRUE(made && made->model());
@@ -265,6 +278,49 @@ TEST_F(ScreenshotWindowsViewTest, APinFloatsZoomsCopiesFadesAndCloses) {
     QCoreApplication::sendEvent(window, &escape);
     EXPECT_EQ(controller.openPins(), 0u);
     QCoreApplication::processEvents();
+}
+
+// The pointer over a pin brightens its edge from white at 12 % to 35 % over 0.15 s, easing out,
+// as its toolbar fades in over the same time, and dims it back as it leaves.
+TEST_F(ScreenshotWindowsViewTest, APinsEdgeAndToolbarFollowThePointerEasingOut) {
+    ScreenshotPinWindowQt* made = nullptr;
+    const std::unique_ptr<ScreenshotPinController> pins = this->pins(made);
+    pins->pin(shot(400, 200), pngPicture(400, 200), {});
+    ASSERT_TRUE(made && made->model());
+    QQuickWindow* window = made->window();
+    ASSERT_TRUE(waitForWindows([&] { return window->isExposed(); }));
+    korvane::testing::SteppedAnimationClock clock;
+    ScreenshotPinModel* model = made->model();
+    auto* edge = window->findChild<QQuickItem*>(QStringLiteral("pinEdge"));
+    auto* toolbar = window->findChild<QQuickItem*>(QStringLiteral("toolbar"));
+    const auto edgeAlpha = [&]() -> std::optional<double> {
+        if (!edge)
+            return std::nullopt;
+        return edge->property("border")
+            .value<QObject*>()
+            ->property("color")
+            .value<QColor>()
+            .alphaF();
+    };
+    const QVariant eased = korvane::testing::easedMotion(150, QEasingCurve::OutQuad);
+    const auto hover = [&](bool over) { return [model, over] { model->setHovered(over); }; };
+    korvane::testing::expectItemValues({
+        {"at rest the edge is white at 12 %", [&] { return std::round(edgeAlpha().value_or(-1) * 100); }, 12},
+        {"the pointer brightens it over 0.15 s, easing out",
+         [&] { return korvane::testing::observedMotion(clock, edgeAlpha, hover(true), eased); },
+         eased},
+        {"to 35 %", [&] { return std::round(edgeAlpha().value_or(-1) * 100); }, 35},
+        {"the toolbar fades in over the same time",
+         [&] {
+             model->setHovered(false);
+             korvane::testing::letMotionsEnd(clock);
+             return korvane::testing::observedMotion(clock, toolbar, "opacity", hover(true), eased);
+         },
+         eased},
+        {"leaving dims the edge back over 0.15 s",
+         [&] { return korvane::testing::observedMotion(clock, edgeAlpha, hover(false), eased); },
+         eased},
+    });
 }
 
 }  // namespace

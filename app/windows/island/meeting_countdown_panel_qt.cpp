@@ -90,8 +90,10 @@ void MeetingCountdownPanelQt::orderOut() {
 void MeetingCountdownPanelQt::setOpacity(double opacity) {
     if (fade_)
         fade_->stop();
-    if (view_)
+    if (view_) {
         view_->setOpacity(opacity);
+        view_->setEnabled(true);
+    }
 }
 
 void MeetingCountdownPanelQt::fadeOut(double seconds, std::function<void()> done) {
@@ -102,6 +104,9 @@ void MeetingCountdownPanelQt::fadeOut(double seconds, std::function<void()> done
             done();
         return;
     }
+    // Still drawn as it fades, it takes no click meant for what lies under it: a Stop pressed
+    // on a recording's notice as it goes would stop what it only announced.
+    view_->setEnabled(false);
     auto* animation = new QPropertyAnimation(view_.data(), "opacity", view_.data());
     animation->setDuration(static_cast<int>(seconds * 1000));
     animation->setEndValue(0.0);

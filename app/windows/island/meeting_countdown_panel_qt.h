@@ -4,7 +4,8 @@
 // 400 x 76 Qt Quick window made like the island's panel (platform::IslandPanelWindowQt: it never
 // takes the focus, stays above other windows, shows on every workspace and is left out of task
 // bars and pagers), drawing MeetingCountdownView.qml over the controller's state. Its buttons
-// answer the controller and the pointer's hover is reported to it. Where no compositor blends
+// answer the controller and the pointer's hover is reported to it; fading out, it takes no
+// input. Where no compositor blends
 // translucency, the window is clipped to its rounded card. It cannot be kept out of other
 // programs' screen captures on X11. The window goes when the event loop ends, as the panel may
 // outlive the application. Main thread.

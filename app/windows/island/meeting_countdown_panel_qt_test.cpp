@@ -1,7 +1,8 @@
 // The meeting countdown's own panel on a private X server: made on the first showing the island
 // does not take, placed centred with its centre 142 pixels above the bottom of the active
 // screen's work area, out of the window manager's hands and never focused, drawing the
-// countdown's state, reporting the pointer over it, and faded out and hidden by the controller.
+// countdown's state, reporting the pointer over it, and faded out and hidden by the controller,
+// taking no click while it fades.
 
 #include "app/windows/island/meeting_countdown_panel_qt.h"
 
@@ -125,6 +126,29 @@ TEST_F(MeetingCountdownPanelQtTest, ThePointerOverThePanelHoldsItsOutcome) {
     // Gone after the fade, at full opacity again for the next showing.
     ASSERT_TRUE(processEventsUntil([&] { return !isViewable(f.window()); }));
     EXPECT_DOUBLE_EQ(f.panel()->viewForTest()->opacity(), 1.0);
+}
+
+// A recording's notice fades out with its Stop button still drawn: the panel takes no click
+// meanwhile, and takes them again at its next showing.
+TEST_F(MeetingCountdownPanelQtTest, AFadingPanelTakesNoClick) {
+    PanelOnDisplay f;
+    f.screens.setScreens({{{0, 0, 640, 480}, {0, 0, 640, 480}}});
+    f.controller.showRecording("Standup", false, 1, {.stop = [] {}});
+    ASSERT_TRUE(processEventsUntil([&] { return isViewable(f.window()); }));
+    QQuickItem* view = f.panel()->viewForTest();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->isEnabled());
+
+    // Its time up, the notice starts to fade: still on screen, it takes no click.
+    f.mainQueue.advanceBy(seconds(1));
+    EXPECT_TRUE(isViewable(f.window()));
+    EXPECT_GT(view->opacity(), 0);
+    EXPECT_FALSE(view->isEnabled()) << "the panel fading out takes clicks";
+    ASSERT_TRUE(processEventsUntil([&] { return !isViewable(f.window()); }));
+
+    f.controller.showRecording("Standup", false, 4, {.stop = [] {}});
+    EXPECT_TRUE(view->isEnabled()) << "the next showing takes its clicks";
+    EXPECT_DOUBLE_EQ(view->opacity(), 1.0);
 }
 
 }  // namespace

@@ -36,22 +36,20 @@ Rectangle {
         kind: IslandButtonStyle.Text
         Accessible.name: qsTr("Copy code")
         onClicked: root.viewModel.copyCode()
-        contentItem: Row {
-            spacing: ThemeMetrics.spacingXs
+        contentItem: Item {
+            implicitWidth: label.implicitWidth
+            implicitHeight: label.implicitHeight
 
-            SymbolIcon {
+            AssistantCopiedLook {
+                id: label
+
                 anchors.verticalCenter: parent.verticalCenter
-                symbol: root.viewModel && root.viewModel.copied ? "checkmark" : "doc.on.doc"
-                size: ThemeType.assistantNoteFont
+                copied: root.viewModel !== null && root.viewModel.copied
+                idleText: qsTr("Copy")
+                copiedText: qsTr("Copied")
+                symbolSize: ThemeType.assistantNoteFont
+                textSize: ThemeType.assistantNoteFont
                 color: tint.color
-            }
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                text: root.viewModel && root.viewModel.copied ? qsTr("Copied") : qsTr("Copy")
-                font.pixelSize: ThemeType.assistantNoteFont
-                font.weight: Font.Medium
-                color: tint.color
-                maximumLineCount: 1
             }
             IslandHoverColor {
                 id: tint

@@ -1,5 +1,6 @@
 // An answer of the chat: its Markdown in white at the chosen size, then the time it was made and
-// the model, and a copy button that shows a check mark for a moment after a press.
+// the model, and a copy button that shows a check mark for a moment after a press, cross-fading
+// in and out on its springs.
 // The content items it gives its controls carry ids and so are made at once, not deferred.
 // qmllint disable deferred-property-id
 import QtQuick
@@ -53,11 +54,11 @@ ColumnLayout {
                 implicitWidth: 20
                 implicitHeight: 18
 
-                SymbolIcon {
+                AssistantCopiedLook {
                     anchors.centerIn: parent
-                    symbol: row.copied ? "checkmark" : "doc.on.doc"
-                    size: AssistantAskBarTheme.keyCapFont
-                    weight: Font.DemiBold
+                    copied: row.copied
+                    symbolSize: AssistantAskBarTheme.keyCapFont
+                    symbolWeight: Font.DemiBold
                     color: tint.color
 
                     IslandHoverColor {

@@ -26,14 +26,22 @@ IslandCardBackground {
         return Math.max(0, flick.contentHeight - flick.height)
     }
     function scrollTo(top, motion) {
-        scroll.stop()
+        step.stop()
+        glide.stop()
         if (motion === 0 || card.reduceMotion) {
             flick.contentY = top
             return
         }
-        scroll.easing.type = motion === 2 ? Easing.OutCubic : Easing.InOutQuad
-        scroll.to = top
-        scroll.start()
+        if (motion === 2) {
+            flick.glideFrom = flick.contentY
+            flick.glidesToEnd = top === card.endOf()
+            flick.glideTo = top
+            flick.glided = 0
+            glide.start()
+            return
+        }
+        step.to = top
+        step.start()
     }
     function report() {
         card.viewModel.placeChanged(flick.contentY, flick.height, flick.contentHeight)
@@ -46,6 +54,20 @@ IslandCardBackground {
 
         // The bottom was in sight before the latest change of size.
         property bool keepsToBottom: card.viewModel.startsAtLatest
+        readonly property bool scrolling: step.running || glide.running
+        // A glide's way, 0 to 1, from where it began to where it goes: to the bottom as the
+        // bottom stands now, when a new question's row is laid out after the glide began.
+        property real glided: 0
+        property real glideFrom: 0
+        property real glideTo: 0
+        property bool glidesToEnd: false
+
+        function followGlide() {
+            const to = flick.glidesToEnd ? card.endOf() : flick.glideTo
+            flick.contentY = flick.glideFrom + (to - flick.glideFrom) * flick.glided
+        }
+
+        onGlidedChanged: if (glide.running) followGlide()
 
         anchors.fill: parent
         contentWidth: width
@@ -53,13 +75,15 @@ IslandCardBackground {
         boundsBehavior: Flickable.StopAtBounds
 
         onContentYChanged: {
-            if (!scroll.running)
+            if (!flick.scrolling)
                 flick.keepsToBottom = flick.contentY >= card.endOf() - ThemeMetrics.spacingXl
             card.report()
         }
         onHeightChanged: card.report()
         onContentHeightChanged: {
-            if (flick.keepsToBottom && !scroll.running)
+            if (glide.running)
+                flick.followGlide()
+            else if (flick.keepsToBottom && !flick.scrolling)
                 flick.contentY = card.endOf()
             card.report()
         }
@@ -69,13 +93,30 @@ IslandCardBackground {
             card.report()
         }
 
+        // A step to a question eases in and out over 0.3 s.
         NumberAnimation {
-            id: scroll
+            id: step
 
             target: flick
             property: "contentY"
             duration: AssistantAskBarTheme.scrollDuration
+            easing.type: Easing.InOutQuad
             onFinished: flick.keepsToBottom = flick.contentY >= card.endOf() - ThemeMetrics.spacingXl
+        }
+        // A new question or picture glides to the bottom on the 0.3 s spring.
+        NumberAnimation {
+            id: glide
+
+            target: flick
+            property: "glided"
+            from: 0
+            to: 1
+            duration: ThemeMotion.spring030.duration
+            easing: ThemeMotion.spring030.easing
+            onFinished: {
+                flick.followGlide()
+                flick.keepsToBottom = flick.contentY >= card.endOf() - ThemeMetrics.spacingXl
+            }
         }
 
         ColumnLayout {

@@ -2,7 +2,6 @@
 // shows, the step buttons while it scrolls, New Chat (dimmed while there is nothing to leave) and
 // Chat History (on while the history shows).
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Korvane.Assistant
 import Korvane.Island
@@ -14,38 +13,6 @@ RowLayout {
     required property IslandChatPageModel viewModel
 
     spacing: ThemeMetrics.spacingM
-
-    component RoundButton: IslandButton {
-        id: button
-
-        property string symbol
-        property bool isOn: false
-        property string help
-
-        kind: IslandButtonStyle.Tab
-        HoverToolTip {
-            control: button
-            hovering: button.hovered
-            text: button.help
-            delay: 0
-        }
-        Accessible.name: help
-
-        contentItem: Rectangle {
-            implicitWidth: 26
-            implicitHeight: 26
-            radius: width / 2
-            color: ThemeColours.withAlpha(ThemeColours.islandText, button.isOn ? 0.22 : 0.1)
-
-            SymbolIcon {
-                anchors.centerIn: parent
-                symbol: button.symbol
-                size: ThemeType.fontCallout
-                weight: Font.DemiBold
-                color: ThemeColours.islandText
-            }
-        }
-    }
 
     IslandChatIcon {}
     // The title gives way only to the buttons; the engine's name gives way first. Its floor is a
@@ -79,11 +46,21 @@ RowLayout {
         Layout.fillWidth: true
         Layout.minimumWidth: ThemeMetrics.spacingM
     }
-    // Its place in the row is as wide as the buttons while they show, and nothing otherwise;
-    // they fade in and out.
+    // Its place in the row is as wide as the buttons while they show, and nothing otherwise; it
+    // opens and closes on the chat's spring as they fade in and out.
     Item {
-        Layout.preferredWidth: header.viewModel.showsStepButtons ? steps.implicitWidth : 0
+        objectName: "stepButtonsPlace"
+        property real shownWidth: header.viewModel.showsStepButtons ? steps.implicitWidth : 0
+
+        Layout.preferredWidth: shownWidth
         Layout.preferredHeight: steps.implicitHeight
+
+        Behavior on shownWidth {
+            NumberAnimation {
+                duration: ThemeMotion.chatSpring.duration
+                easing: ThemeMotion.chatSpring.easing
+            }
+        }
 
         IslandChatStepButtons {
             id: steps
@@ -103,15 +80,19 @@ RowLayout {
             }
         }
     }
-    RoundButton {
+    IslandRoundButton {
+        objectName: "newChat"
         symbol: "square.and.pencil"
+        diameter: AssistantAskBarTheme.headerButton
         help: qsTr("New Chat")
         enabled: header.viewModel.canStartNewChat
         opacity: enabled ? 1 : 0.4
         onClicked: header.viewModel.startNewChat()
     }
-    RoundButton {
+    IslandRoundButton {
+        objectName: "chatHistory"
         symbol: "clock.arrow.circlepath"
+        diameter: AssistantAskBarTheme.headerButton
         help: qsTr("Chat History")
         isOn: header.viewModel.showsHistory
         onClicked: header.viewModel.toggleHistory()

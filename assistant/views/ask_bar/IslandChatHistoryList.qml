@@ -169,6 +169,7 @@ IslandCardBackground {
                                 Text {
                                     id: titleText
 
+                                    objectName: "chatHistoryTitle"
                                     Layout.fillWidth: true
                                     text: historyRow.modelData.title
                                     textFormat: Text.RichText
@@ -189,9 +190,14 @@ IslandCardBackground {
                                     font.pixelSize: AssistantAskBarTheme.detailFont
                                 }
                             }
+                            // On the title's first baseline.
                             Text {
+                                id: timeText
+
+                                objectName: "chatHistoryTime"
                                 Layout.alignment: Qt.AlignTop
                                 Layout.topMargin: AssistantAskBarTheme.searchSpacing
+                                                  + titleText.baselineOffset - timeText.baselineOffset
                                 Layout.rightMargin: ThemeMetrics.spacingL
                                 text: historyRow.modelData.time
                                 textFormat: Text.PlainText

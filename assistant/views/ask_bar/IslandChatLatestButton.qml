@@ -1,4 +1,7 @@
-// The round button that jumps back to the latest message of the chat.
+// The round button that jumps back to the latest message of the chat: a grey circle with a faint
+// edge, lifted off the conversation by its shadow.
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
 import QtQuick
 import QtQuick.Controls
 import Korvane.Island
@@ -12,12 +15,27 @@ IslandButton {
     Accessible.name: qsTr("Jump to the Latest Message")
 
     contentItem: Rectangle {
-        implicitWidth: 28
-        implicitHeight: 28
+        id: face
+
+        implicitWidth: AssistantAskBarTheme.latestButton
+        implicitHeight: AssistantAskBarTheme.latestButton
         radius: width / 2
-        color: ThemeColours.islandBackdrop
+        color: AssistantAskBarTheme.latestFill
         border.width: 1
         border.color: ThemeColours.withAlpha(ThemeColours.islandText, 0.12)
+
+        // Under the circle, a little below it.
+        SoftShadow {
+            objectName: "latestShadow"
+            z: -1
+            x: -margin
+            y: -margin + AssistantAskBarTheme.latestShadowY
+            shapeWidth: face.width
+            shapeHeight: face.height
+            hollow: true
+            radius: AssistantAskBarTheme.latestShadowRadius
+            color: AssistantAskBarTheme.latestShadow
+        }
 
         SymbolIcon {
             anchors.centerIn: parent

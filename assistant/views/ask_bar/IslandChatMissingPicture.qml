@@ -37,9 +37,10 @@ Item {
             font.weight: Font.DemiBold
         }
     }
-    IslandChatRemoveButton {
+    IslandRemoveButton {
         x: parent.width - width + ThemeMetrics.spacingM
         y: -ThemeMetrics.spacingM
+        label: qsTr("Remove Image")
         onClicked: missing.removed()
     }
 }

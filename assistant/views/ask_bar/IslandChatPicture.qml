@@ -43,9 +43,10 @@ Item {
         delay: 0
     }
 
-    IslandChatRemoveButton {
+    IslandRemoveButton {
         anchors.top: parent.top
         anchors.right: parent.right
+        label: qsTr("Remove Image")
         onClicked: picture.removed()
     }
 }

@@ -15,18 +15,20 @@ Item {
 
     signal copyRequested(string command)
 
-    implicitHeight: line.implicitHeight + 2 * ThemeMetrics.spacingXs
+    implicitHeight: line.implicitHeight + 2 * SettingsWindowTheme.commandRowInset
     implicitWidth: line.implicitWidth + 2 * ThemeMetrics.spacingM
 
     Rectangle {
+        objectName: "commandRowFill"
         anchors.fill: parent
-        radius: ThemeMetrics.radiusSmall
+        radius: SettingsWindowTheme.commandRowRadius
         color: ThemeColours.textQuaternary
         opacity: 0.3
     }
     RowLayout {
         id: line
 
+        objectName: "commandLine"
         anchors.fill: parent
         anchors.leftMargin: ThemeMetrics.spacingM
         anchors.rightMargin: ThemeMetrics.spacingM

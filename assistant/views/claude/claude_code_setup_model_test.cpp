@@ -1,15 +1,20 @@
 // The set-up of a Claude Code engine over an in-memory configuration, a simulated folder chooser
-// and clipboard: what each control shows and writes, and which changes count as edits.
+// and clipboard: what each control shows and writes, and which changes count as edits; and a
+// copyable command row as drawn.
 
 #include "assistant/views/claude/claude_code_setup_model.h"
 
 #include <gtest/gtest.h>
 
+#include <QQuickItem>
 #include <fstream>
 
 #include "core/testing/temp_folder.h"
 #include "platform/sim/files/file_chooser_sim.h"
 #include "platform/sim/input/pasteboard_sim.h"
+#include "ui/testing/item_values.h"
+#include "ui/testing/qml_scene.h"
+#include "ui/testing/test_application.h"
 
 namespace korvane {
 namespace {
@@ -219,6 +224,32 @@ TEST_F(ClaudeCodeSetupModelTest, WithoutToolsTheServersSayWhatIsMissing) {
     EXPECT_EQ(pasteboard.types(), (std::vector<std::string>{"text/plain"}));
     EXPECT_EQ(pasteboard.data("text/plain"),
               "claude mcp add --transport http linear 'https://mcp.linear.app/mcp'");
+}
+
+// A command row: its line 3 points in from the top and bottom and 8 from the sides, on a fill
+// with corners of 6, the label in a column 64 wide.
+TEST(ClaudeCodeCommandRowViewTest, TheRowStandsAtItsInsetsOnItsRoundedFill) {
+    ui::testing::testApplication();
+    testing::QmlScene scene;
+    ASSERT_EQ(scene.loadFile("qrc:/qt/qml/Korvane/Assistant/ClaudeCodeCommandRow.qml", {360, 60},
+                             {{"label", "Homebrew"},
+                              {"command", "brew install --cask claude-code"},
+                              {"width", 360}}),
+              "");
+    QQuickItem* row = scene.root.get();
+    auto* line = row->findChild<QQuickItem*>(QStringLiteral("commandLine"));
+    auto* fill = row->findChild<QQuickItem*>(QStringLiteral("commandRowFill"));
+    QQuickItem* label = line && !line->childItems().empty() ? line->childItems().front() : nullptr;
+    using testing::valueOf;
+    testing::expectItemValues({
+        {"the row is 3 higher above and below than its line",
+         [&] { return row->height() - valueOf(line, "implicitHeight").toDouble(); }, 6},
+        {"its line stands 8 in from either side",
+         [&] { return testing::placeIn(line, row).left(); }, 8},
+        {"to the right too", [&] { return row->width() - testing::placeIn(line, row).right(); }, 8},
+        {"its fill's corners are 6", [&] { return valueOf(fill, "radius"); }, 6},
+        {"the label's column is 64 wide", [&] { return valueOf(label, "width"); }, 64},
+    });
 }
 
 }  // namespace

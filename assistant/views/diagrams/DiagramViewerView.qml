@@ -47,11 +47,21 @@ Rectangle {
             tint: root.tint
         }
         ImageViewerButton {
+            id: copyButton
+
             visible: root.viewModel.hasActions
-            symbol: root.viewModel.copied ? "checkmark" : "doc.on.doc"
             label: qsTr("Copy Image")
             tint: root.tint
             onClicked: root.viewModel.copy()
+            // The check mark cross-fades in and out on its springs.
+            contentItem: Item {
+                AssistantCopiedLook {
+                    anchors.centerIn: parent
+                    copied: root.viewModel.copied
+                    symbolSize: AssistantPicturesTheme.symbolSize
+                    color: copyButton.tint
+                }
+            }
         }
         ImageViewerButton {
             visible: root.viewModel.hasActions

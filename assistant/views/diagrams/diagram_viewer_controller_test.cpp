@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QTest>
 #include <cstdlib>
+#include <functional>
 
 #include "assistant/views/diagrams/diagram_viewer_image.h"
 #include "assistant/views/diagrams/diagram_viewer_model.h"
@@ -29,7 +30,11 @@
 #include "platform/sim/input/pasteboard_sim.h"
 #include "platform/sim/windows/desktop_windows_sim.h"
 #include "platform/sim/windows/workspace_sim.h"
+#include "ui/testing/item_values.h"
+#include "ui/testing/observed_motion.h"
 #include "ui/testing/png_bytes.h"
+#include "ui/testing/shown_item.h"
+#include "ui/testing/stepped_animation_clock.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -238,6 +243,34 @@ TEST(DiagramViewerShortcutsTest, CtrlCCopiesTheDiagramAndCtrlOOpensItAndCloses) 
                                 korvane::testing::kEventDeadlineMs))
         << "opening closes the viewer";
     EXPECT_EQ(viewer.shownRequest(), std::nullopt);
+}
+
+// The toolbar's copy symbol cross-fades to its check mark on the 0.15 s spring and back 1.5 s
+// later on the 0.2 s spring.
+TEST(DiagramViewerShortcutsTest, CopyingCrossFadesTheCheckMarkInAndOutOnItsSprings) {
+    ShownViewer shown;
+    shown.show();
+    korvane::testing::SteppedAnimationClock clock;
+    const std::vector<QQuickItem*> looks = korvane::testing::itemsShownOrNot(
+        shown.viewer->window()->contentItem(), "AssistantCopiedLook");
+    QObject* check =
+        looks.empty() ? nullptr : looks.front()->findChild<QObject*>(QStringLiteral("copiedLook"));
+    const auto seen = [&](const std::function<void()>& change, const QVariant& motion) {
+        return korvane::testing::observedMotion(clock, check, "opacity", change, motion);
+    };
+    using korvane::testing::springMotion;
+    korvane::testing::expectItemValues({
+        {"Ctrl+C brings the check mark in on the 0.15 s spring",
+         [&] {
+             return seen(
+                 [&] { QTest::keyClick(shown.viewer->window(), Qt::Key_C, Qt::ControlModifier); },
+                 springMotion(0.15));
+         },
+         springMotion(0.15)},
+        {"1.5 s later it goes on the 0.2 s spring",
+         [&] { return seen([&] { shown.queue.advanceBy(seconds(1.5)); }, springMotion(0.2)); },
+         springMotion(0.2)},
+    });
 }
 
 TEST_F(DiagramViewerControllerTest, ThePdfTakesThePngsPlaceInTheSameWindow) {
@@ -468,7 +501,10 @@ TEST(DiagramViewerToolbarTest, ItsButtonsZoomCopyAndOpen) {
     QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(*copy));
     EXPECT_EQ(shown.pasteboard.data("image/png"), shown.picture.png);
     EXPECT_TRUE(shown.viewer->viewModel()->copied());
-    EXPECT_EQ(copy->property("symbol").toString(), "checkmark");
+    const std::vector<QQuickItem*> copyLooks =
+        korvane::testing::itemsShownOrNot(copy, "AssistantCopiedLook");
+    ASSERT_EQ(copyLooks.size(), 1u);
+    EXPECT_TRUE(copyLooks.front()->property("copied").toBool()) << "the check mark shows";
     EXPECT_NE(shown.viewer->window(), nullptr) << "copying keeps the viewer";
 
     QTest::mouseClick(window, Qt::LeftButton, {},

@@ -3,8 +3,9 @@
 // break turns what comes before it into chips, Return all of it; clicking a chip's name takes it
 // back into the input, and Delete in an empty input pulls the last chip back. The input holds one
 // name; a paste past it is a list whose every name becomes a chip. The names are the owner's
-// (`names`); the rules are AttendeeChipsFieldModel's. At most `maxHeight` high, taller
-// content scrolls. `textColour` and `accent` follow the surface it sits on.
+// (`names`); the rules are AttendeeChipsFieldModel's. A change of the names moves the chips and
+// the input to their places and fades new chips in, easing out over 0.12 s. At most `maxHeight`
+// high, taller content scrolls. `textColour` and `accent` follow the surface it sits on.
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -63,10 +64,12 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
-        // A name more or fewer: the input stays in view, at the bottom.
+        // A name more or fewer: the chips and the input move to their new places, and the input
+        // stays in view, at the bottom.
         Connections {
             target: field.names
             function onNamesChanged() {
+                flow.animateNextLayout()
                 scroller.contentY = Math.max(0, scroller.contentHeight - scroller.height)
             }
         }
@@ -80,6 +83,9 @@ Item {
             spacing: AssistantMeetingsTheme.attendeeFlowSpacing
             stretchesLastChild: true
             lastChildMinWidth: AssistantMeetingsTheme.attendeeInputMinWidth
+            // A change of the names eases out over 0.12 s.
+            moveDuration: AssistantMeetingsTheme.attendeeFlowMotion
+            moveEasing.type: Easing.OutQuad
 
             Repeater {
                 model: field.names ? field.names.names : []

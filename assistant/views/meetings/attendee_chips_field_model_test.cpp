@@ -1,6 +1,7 @@
 // The attendee chips field's model over a list of names its owner keeps, and its layout over
 // real child items: what is written to the owner and when, the placeholder, the focus, and the
-// input stretched over the rest of its row.
+// input stretched over the rest of its row; and the field as drawn, its chips and input moving
+// to their places as the names change, easing out over 0.12 s.
 
 #include "assistant/views/meetings/attendee_chips_field_model.h"
 
@@ -9,10 +10,17 @@
 #include <QCoreApplication>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTest>
 #include <memory>
 
 #include "assistant/views/meetings/chip_flow_layout.h"
 #include "core/testing/icu_defaults.h"
+#include "ui/pictures/symbol_image_provider.h"
+#include "ui/testing/item_values.h"
+#include "ui/testing/observed_motion.h"
+#include "ui/testing/qml_scene.h"
+#include "ui/testing/shown_item.h"
+#include "ui/testing/stepped_animation_clock.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -144,6 +152,76 @@ TEST(ChipFlowLayoutItemTest, TheInputStretchesOverTheRestOfItsRowAndWrapsWhenItC
     EXPECT_EQ(children[2]->width(), 180);
     EXPECT_EQ(flow.implicitHeight(), 45);
     EXPECT_EQ(flow.implicitWidth(), 196) << "one row: the input counted at 96";
+}
+
+// The field as drawn: a name added or removed moves the input to its new place and fades a new
+// chip in, easing out over 0.12 s; a change of the field's width moves nothing but lays out at
+// once.
+TEST_F(AttendeeChipsFieldModelTest, AChangeOfTheNamesMovesTheChipsEasingOut) {
+    stored = {"Maya"};
+    testing::QmlScene scene;
+    scene.engine.addImageProvider(
+        QStringLiteral("symbol"),
+        new ui::SymbolImageProvider(ui::SymbolImageProvider::programSymbolMap(),
+                                    ui::SymbolImageProvider::kProgramIconFolder));
+    ASSERT_EQ(scene.loadFile("qrc:/qt/qml/Korvane/Assistant/AttendeeChipsField.qml", {400, 200},
+                             {{"names", QVariant::fromValue(&names)}, {"width", 400}}),
+              "");
+    scene.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window, testing::kEventDeadlineMs));
+    testing::SteppedAnimationClock clock;
+    QQuickItem* flow = testing::shownItem(scene.root.get(), "korvane::ChipFlowLayout");
+    auto* input = scene.root->findChild<QQuickItem*>(QStringLiteral("attendee-input"));
+    const auto chipOf = [&](const QString& name) -> QQuickItem* {
+        for (QQuickItem* text : testing::shownItems(scene.root.get(), "QQuickText"))
+            if (text->property("text").toString() == name) {
+                // The chip is the child of the flow the name's text stands in.
+                QQuickItem* chip = text;
+                while (chip && chip->parentItem() != flow)
+                    chip = chip->parentItem();
+                return chip;
+            }
+        return nullptr;
+    };
+    const QVariant eased = testing::easedMotion(120, QEasingCurve::OutQuad);
+    const auto write = [&](std::vector<std::string> list) {
+        return [&, list] { names.write(list); };
+    };
+    testing::expectItemValues({
+        {"a name added moves the input on, easing out over 0.12 s",
+         [&] {
+             return testing::observedMotion(clock, input, "x", write({"Maya", "Tom"}), eased);
+         },
+         eased},
+        {"and the new chip has faded in",
+         [&] { return testing::valueOf(chipOf("Tom"), "opacity"); }, 1},
+        {"halfway through its fade a new chip stands at three quarters",
+         [&] {
+             names.write({"Maya", "Tom", "Lea"});
+             if (!clock.waitForMotion())
+                 return QVariant();
+             clock.step(60);
+             QCoreApplication::processEvents();
+             const QVariant opacity = testing::valueOf(chipOf("Lea"), "opacity");
+             testing::letMotionsEnd(clock);
+             return opacity;
+         },
+         0.75},
+        {"a name removed moves the input back, easing out over 0.12 s",
+         [&] {
+             return testing::observedMotion(clock, input, "x", write({"Maya", "Tom"}), eased);
+         },
+         eased},
+        {"a narrower field lays the input out at once",
+         [&] {
+             scene.root->setWidth(150);
+             flow->ensurePolished();
+             const double placed = input->y();
+             QCoreApplication::processEvents();
+             return !clock.isRunning() && placed > 0;
+         },
+         true},
+    });
 }
 
 }  // namespace

@@ -7,11 +7,22 @@
 // lastChildMinWidth wide when rows are built, whatever its own width, and is then widened to the
 // rest of its row. Children sit centred in their row. Its implicit width puts every child on one
 // row; its implicit height is what its rows need at its width. Repeaters among the children are
-// skipped. Main thread.
+// skipped. After animateNextLayout() (called as the list of chips changes) the next layout moves
+// each child from where it stands to its new frame over moveDuration along moveEasing, and fades
+// in the children it places for the first time; every other layout (a change of width) places
+// them at once, and one that comes during the motion sends a moving child on to its new frame.
+// Main thread.
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QEasingCurve>
+#include <QPointer>
+#include <map>
+#include <set>
+
 #include "ui/layout/flow_layout_item.h"
+
+class QVariantAnimation;
 
 namespace korvane {
 
@@ -24,6 +35,9 @@ class ChipFlowLayout : public korvane::FlowLayoutItem {
                    layoutChanged)
     Q_PROPERTY(qreal lastChildMinWidth READ lastChildMinWidth WRITE setLastChildMinWidth NOTIFY
                    layoutChanged)
+    // The motion of a layout after animateNextLayout(), in milliseconds; 0 places at once.
+    Q_PROPERTY(int moveDuration MEMBER moveDuration_ NOTIFY layoutChanged)
+    Q_PROPERTY(QEasingCurve moveEasing MEMBER moveEasing_ NOTIFY layoutChanged)
 
 public:
     explicit ChipFlowLayout(QQuickItem* parent = nullptr);
@@ -34,6 +48,8 @@ public:
     void setStretchesLastChild(bool stretches);
     qreal lastChildMinWidth() const { return lastChildMinWidth_; }
     void setLastChildMinWidth(qreal width);
+    // The next layout moves the children to their new frames.
+    Q_INVOKABLE void animateNextLayout();
     // Lays the children out now, as the next polish would.
     void polishForTest() { updatePolish(); }
 
@@ -42,13 +58,23 @@ signals:
 
 protected:
     void updatePolish() override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
     void changed();
+    // Gives `child` the frame `to`, moving it there when `moves`, else at once (a child on its way
+    // goes on to `to`).
+    void moveTo(QQuickItem* child, const QRectF& to, bool moves);
 
     qreal spacing_ = 0;
     bool stretchesLastChild_ = false;
     qreal lastChildMinWidth_ = 0;
+    int moveDuration_ = 0;
+    QEasingCurve moveEasing_;
+    bool animatesNextLayout_ = false;
+    // The children laid out once, and the motions of those on their way.
+    std::set<const QQuickItem*> placed_;
+    std::map<const QQuickItem*, QPointer<QVariantAnimation>> moving_;
 };
 
 // The layout's base as QML's tools read it: an item whose children are its default property.

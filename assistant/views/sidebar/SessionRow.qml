@@ -71,7 +71,7 @@ Item {
     // Whether the hover bar, in the row's bottom-trailing corner, reaches down over the filing
     // suggestion's line, and how far in from the text column's trailing edge it reaches with a
     // gap before it.
-    readonly property bool barCoversSuggestion: row.topPadding + content.y + texts.y
+    readonly property bool barCoversSuggestion: row.topPadding + content.y + textFrame.y + texts.y
                                                 + suggestion.y + suggestion.height > hoverBar.y
     readonly property real barReach: hoverBar.width + AssistantSidebarLook.hoverTrailing
                                      - AssistantSidebarLook.rowPadding
@@ -175,264 +175,275 @@ Item {
                     }
                 }
 
-                Column {
-                    id: texts
+                // The text column is at least 32 high, its lines standing in its middle.
+                Item {
+                    id: textFrame
 
+                    objectName: "sessionRowTexts"
                     width: parent.width - (tick.visible ? tick.width + parent.spacing : 0)
-                    spacing: AssistantSidebarLook.rowSpacingInside / 3
+                    implicitHeight: Math.max(texts.implicitHeight,
+                                             AssistantSidebarLook.rowMinimumTextHeight)
 
-                    // The title line: recording mark, title, start time.
-                    Item {
-                        visible: !entry.renaming
+                    Column {
+                        id: texts
+
                         width: parent.width
-                        implicitHeight: Math.max(titleText.implicitHeight, timeText.implicitHeight)
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: AssistantSidebarLook.rowSpacingInside / 3
 
-                        SymbolIcon {
-                            id: recordMark
-
-                            visible: entry.recording
-                            y: Math.max(0, titleText.baselineOffset - height + 1)
-                            symbol: "record.circle"
-                            size: AssistantSidebarLook.recordSymbol
-                            weight: Font.DemiBold
-                            color: ThemeColours.islandRecordingRed
-                            Accessible.role: Accessible.StaticText
-                            Accessible.name: qsTr("Recording")
-                        }
-                        Text {
-                            id: titleText
-
-                            x: entry.recording ? recordMark.width + AssistantSidebarLook.titleSpacing
-                                               : 0
-                            width: parent.width - x - AssistantSidebarLook.timeGap
-                                   - timeText.implicitWidth
-                            text: entry.titleMarkup.length > 0 ? entry.titleMarkup : entry.title
-                            // The marked title is rich text built from the escaped title.
-                            textFormat: entry.titleMarkup.length > 0 ? Text.RichText
-                                                                     : Text.PlainText
-                            wrapMode: Text.Wrap
-                            elide: Text.ElideRight
-                            maximumLineCount: 2
-                            color: ThemeColours.withAlpha(ThemeColours.islandText, entry.untitled ? 0.55 : 0.95)
-                            font.pixelSize: AssistantSidebarLook.rowTitleFont
-                            font.weight: entry.active ? Font.DemiBold : Font.Medium
-                        }
-                        Text {
-                            id: timeText
-
-                            anchors.right: parent.right
-                            anchors.baseline: titleText.baseline
-                            text: entry.time
-                            textFormat: Text.PlainText
-                            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.4)
-                            font.pixelSize: AssistantSidebarLook.timeFont
-                        }
-                    }
-
-                    // The rename field, reaching into the row's padding so that the typed text
-                    // starts where the title stood.
-                    Rectangle {
-                        visible: entry.renaming
-                        x: -AssistantSidebarLook.renamePadding
-                        width: parent.width + 2 * AssistantSidebarLook.renamePadding
-                        implicitHeight: renameField.implicitHeight
-                                        + 2 * AssistantSidebarLook.renameVerticalPadding
-                        radius: AssistantSidebarLook.renameRadius
-                        color: ThemeColours.withAlpha(ThemeColours.islandText, 0.10)
-                        border.width: 1
-                        border.color: ThemeColours.withAlpha(ThemeColours.islandAccent, 0.6)
-
-                        TextField {
-                            id: renameField
-
-                            TextBound.length: TextBound.longest
-                            x: AssistantSidebarLook.renamePadding
-                            y: AssistantSidebarLook.renameVerticalPadding
-                            width: parent.width - 2 * AssistantSidebarLook.renamePadding
-                                   - returnMark.width - AssistantSidebarLook.titleSpacing
-                            padding: 0
-                            background: null
-                            color: ThemeColours.islandText
-                            font.pixelSize: AssistantSidebarLook.rowTitleFont
-                            placeholderText: qsTr("Session Name")
-                            placeholderTextColor: ThemeColours.withAlpha(ThemeColours.islandText, 0.35)
-                            Accessible.name: qsTr("Session Name")
-                            text: entry.sidebar.renameText
-                            onTextEdited: entry.sidebar.renameText = text
-                            onAccepted: entry.sidebar.commitRename(entry.sessionID)
-                            onActiveFocusChanged: {
-                                if (!activeFocus && visible)
-                                    entry.sidebar.commitRename(entry.sessionID)
-                            }
-                            Keys.onEscapePressed: entry.sidebar.cancelRename()
-                        }
-                        SymbolIcon {
-                            id: returnMark
-
-                            anchors.right: parent.right
-                            anchors.rightMargin: AssistantSidebarLook.renamePadding
-                            anchors.verticalCenter: parent.verticalCenter
-                            symbol: "return"
-                            size: AssistantSidebarLook.renameSymbol
-                            weight: Font.Medium
-                            color: entry.quietColor
-                            Accessible.ignored: true
-                        }
-                    }
-
-                    // The meta line: meeting, guests, labels and the count of the others.
-                    Row {
-                        id: metaLine
-
-                        visible: entry.showsMetaLine
-                        width: parent.width
-                        spacing: AssistantSidebarLook.metaSpacing
-                        clip: true
-
-                        SymbolIcon {
-                            visible: entry.calendarBadge.length > 0
-                            anchors.verticalCenter: parent.verticalCenter
-                            symbol: "calendar"
-                            size: AssistantSidebarLook.metaSymbol
-                            color: entry.quietColor
-                            Accessible.ignored: true
-                        }
-                        Text {
-                            visible: entry.calendarBadge.length > 0
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: Math.min(implicitWidth, metaLine.width * 0.6)
-                            text: entry.calendarBadge
-                            // Rich text built from the escaped meeting title.
-                            textFormat: Text.RichText
-                            elide: Text.ElideRight
-                            maximumLineCount: 1
-                            color: entry.labelColor
-                            font.pixelSize: AssistantSidebarLook.metaFont
-                            font.weight: Font.Medium
-                        }
-                        Row {
-                            visible: entry.guestCount.length > 0
-                            anchors.verticalCenter: parent.verticalCenter
-                            spacing: AssistantSidebarLook.guestSpacing
-                            Accessible.role: Accessible.StaticText
-                            Accessible.name: entry.guestsSpoken
+                        // The title line: recording mark, title, start time.
+                        Item {
+                            visible: !entry.renaming
+                            width: parent.width
+                            implicitHeight: Math.max(titleText.implicitHeight, timeText.implicitHeight)
 
                             SymbolIcon {
+                                id: recordMark
+
+                                visible: entry.recording
+                                y: Math.max(0, titleText.baselineOffset - height + 1)
+                                symbol: "record.circle"
+                                size: AssistantSidebarLook.recordSymbol
+                                weight: Font.DemiBold
+                                color: ThemeColours.islandRecordingRed
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: qsTr("Recording")
+                            }
+                            Text {
+                                id: titleText
+
+                                x: entry.recording ? recordMark.width + AssistantSidebarLook.titleSpacing
+                                                   : 0
+                                width: parent.width - x - AssistantSidebarLook.timeGap
+                                       - timeText.implicitWidth
+                                text: entry.titleMarkup.length > 0 ? entry.titleMarkup : entry.title
+                                // The marked title is rich text built from the escaped title.
+                                textFormat: entry.titleMarkup.length > 0 ? Text.RichText
+                                                                         : Text.PlainText
+                                wrapMode: Text.Wrap
+                                elide: Text.ElideRight
+                                maximumLineCount: 2
+                                color: ThemeColours.withAlpha(ThemeColours.islandText, entry.untitled ? 0.55 : 0.95)
+                                font.pixelSize: AssistantSidebarLook.rowTitleFont
+                                font.weight: entry.active ? Font.DemiBold : Font.Medium
+                            }
+                            Text {
+                                id: timeText
+
+                                anchors.right: parent.right
+                                anchors.baseline: titleText.baseline
+                                text: entry.time
+                                textFormat: Text.PlainText
+                                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.4)
+                                font.pixelSize: AssistantSidebarLook.timeFont
+                            }
+                        }
+
+                        // The rename field, reaching into the row's padding so that the typed text
+                        // starts where the title stood.
+                        Rectangle {
+                            visible: entry.renaming
+                            x: -AssistantSidebarLook.renamePadding
+                            width: parent.width + 2 * AssistantSidebarLook.renamePadding
+                            implicitHeight: renameField.implicitHeight
+                                            + 2 * AssistantSidebarLook.renameVerticalPadding
+                            radius: AssistantSidebarLook.renameRadius
+                            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.10)
+                            border.width: 1
+                            border.color: ThemeColours.withAlpha(ThemeColours.islandAccent, 0.6)
+
+                            TextField {
+                                id: renameField
+
+                                TextBound.length: TextBound.longest
+                                x: AssistantSidebarLook.renamePadding
+                                y: AssistantSidebarLook.renameVerticalPadding
+                                width: parent.width - 2 * AssistantSidebarLook.renamePadding
+                                       - returnMark.width - AssistantSidebarLook.titleSpacing
+                                padding: 0
+                                background: null
+                                color: ThemeColours.islandText
+                                font.pixelSize: AssistantSidebarLook.rowTitleFont
+                                placeholderText: qsTr("Session Name")
+                                placeholderTextColor: ThemeColours.withAlpha(ThemeColours.islandText, 0.35)
+                                Accessible.name: qsTr("Session Name")
+                                text: entry.sidebar.renameText
+                                onTextEdited: entry.sidebar.renameText = text
+                                onAccepted: entry.sidebar.commitRename(entry.sessionID)
+                                onActiveFocusChanged: {
+                                    if (!activeFocus && visible)
+                                        entry.sidebar.commitRename(entry.sessionID)
+                                }
+                                Keys.onEscapePressed: entry.sidebar.cancelRename()
+                            }
+                            SymbolIcon {
+                                id: returnMark
+
+                                anchors.right: parent.right
+                                anchors.rightMargin: AssistantSidebarLook.renamePadding
                                 anchors.verticalCenter: parent.verticalCenter
-                                symbol: "person.2.fill"
-                                size: AssistantSidebarLook.guestSymbol
+                                symbol: "return"
+                                size: AssistantSidebarLook.renameSymbol
+                                weight: Font.Medium
+                                color: entry.quietColor
+                                Accessible.ignored: true
+                            }
+                        }
+
+                        // The meta line: meeting, guests, labels and the count of the others.
+                        Row {
+                            id: metaLine
+
+                            visible: entry.showsMetaLine
+                            width: parent.width
+                            spacing: AssistantSidebarLook.metaSpacing
+                            clip: true
+
+                            SymbolIcon {
+                                visible: entry.calendarBadge.length > 0
+                                anchors.verticalCenter: parent.verticalCenter
+                                symbol: "calendar"
+                                size: AssistantSidebarLook.metaSymbol
                                 color: entry.quietColor
                                 Accessible.ignored: true
                             }
                             Text {
+                                visible: entry.calendarBadge.length > 0
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: entry.guestCount
-                                textFormat: Text.PlainText
-                                color: entry.quietColor
-                                font.pixelSize: AssistantSidebarLook.guestFont
+                                width: Math.min(implicitWidth, metaLine.width * 0.6)
+                                text: entry.calendarBadge
+                                // Rich text built from the escaped meeting title.
+                                textFormat: Text.RichText
+                                elide: Text.ElideRight
+                                maximumLineCount: 1
+                                color: entry.labelColor
+                                font.pixelSize: AssistantSidebarLook.metaFont
                                 font.weight: Font.Medium
-                                Accessible.ignored: true
                             }
-                        }
-                        Repeater {
-                            model: entry.labelChips
-
                             Row {
-                                required property var modelData
-
+                                visible: entry.guestCount.length > 0
                                 anchors.verticalCenter: parent.verticalCenter
-                                spacing: AssistantSidebarLook.metaSpacing
+                                spacing: AssistantSidebarLook.guestSpacing
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: entry.guestsSpoken
 
-                                Rectangle {
+                                SymbolIcon {
                                     anchors.verticalCenter: parent.verticalCenter
-                                    width: AssistantSidebarLook.labelDot
-                                    height: AssistantSidebarLook.labelDot
-                                    radius: width / 2
-                                    color: parent.modelData.color
+                                    symbol: "person.2.fill"
+                                    size: AssistantSidebarLook.guestSymbol
+                                    color: entry.quietColor
+                                    Accessible.ignored: true
                                 }
                                 Text {
                                     anchors.verticalCenter: parent.verticalCenter
-                                    width: Math.min(implicitWidth, metaLine.width * 0.4)
-                                    text: parent.modelData.name
-                                    // Rich text built from the escaped label.
-                                    textFormat: Text.RichText
-                                    elide: Text.ElideRight
-                                    maximumLineCount: 1
-                                    color: entry.labelColor
-                                    font.pixelSize: AssistantSidebarLook.metaFont
+                                    text: entry.guestCount
+                                    textFormat: Text.PlainText
+                                    color: entry.quietColor
+                                    font.pixelSize: AssistantSidebarLook.guestFont
                                     font.weight: Font.Medium
-                                    Accessible.role: Accessible.StaticText
-                                    Accessible.name: parent.modelData.spoken
+                                    Accessible.ignored: true
                                 }
+                            }
+                            Repeater {
+                                model: entry.labelChips
+
+                                Row {
+                                    required property var modelData
+
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    spacing: AssistantSidebarLook.metaSpacing
+
+                                    Rectangle {
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        width: AssistantSidebarLook.labelDot
+                                        height: AssistantSidebarLook.labelDot
+                                        radius: width / 2
+                                        color: parent.modelData.color
+                                    }
+                                    Text {
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        width: Math.min(implicitWidth, metaLine.width * 0.4)
+                                        text: parent.modelData.name
+                                        // Rich text built from the escaped label.
+                                        textFormat: Text.RichText
+                                        elide: Text.ElideRight
+                                        maximumLineCount: 1
+                                        color: entry.labelColor
+                                        font.pixelSize: AssistantSidebarLook.metaFont
+                                        font.weight: Font.Medium
+                                        Accessible.role: Accessible.StaticText
+                                        Accessible.name: parent.modelData.spoken
+                                    }
+                                }
+                            }
+                            Text {
+                                visible: entry.moreLabels.length > 0
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: entry.moreLabels
+                                textFormat: Text.PlainText
+                                color: entry.quietColor
+                                font.pixelSize: AssistantSidebarLook.metaFont
+                                font.weight: Font.Medium
+                            }
+                        }
+
+                        // The filing suggestion: a proposed meeting or series.
+                        AssistantSessionSuggestion {
+                            id: suggestion
+
+                            visible: entry.suggestionKind.length > 0
+                            // Where the hover bar would cover the chip, the chip ends before the
+                            // bar, its text cut shorter, so that the tick and cross stay in reach.
+                            // It is kept that short while the pointer is away too: the buttons do
+                            // not move as the pointer comes.
+                            maximumWidth: entry.barCoversSuggestion
+                                          ? parent.width - entry.barReach : parent.width
+                            symbol: entry.suggestionSymbol
+                            text: entry.suggestionText
+                            acceptHelp: entry.suggestionHelp
+                            onAccepted: entry.sidebar.acceptFilingSuggestion(entry.sessionID)
+                            onDismissed: entry.sidebar.dismissFilingSuggestion(entry.sessionID)
+                        }
+
+                        // The detail line: where the search found the session, its summary or its
+                        // status.
+                        Row {
+                            visible: entry.detailKind === AssistantSessionSidebarRows.Snippet
+                            width: parent.width
+                            spacing: ThemeMetrics.spacingXs
+
+                            SymbolIcon {
+                                symbol: entry.snippetSymbol
+                                size: ThemeType.fontCaption2
+                                color: ThemeColours.islandTextSecondary
+                                Accessible.ignored: true
+                            }
+                            Text {
+                                width: parent.width - ThemeType.fontCaption2 - parent.spacing
+                                text: entry.snippetMarkup
+                                // Rich text built from the escaped excerpt.
+                                textFormat: Text.RichText
+                                wrapMode: Text.Wrap
+                                elide: Text.ElideRight
+                                maximumLineCount: 2
+                                color: ThemeColours.islandTextSecondary
+                                font.pixelSize: ThemeType.fontCaption
                             }
                         }
                         Text {
-                            visible: entry.moreLabels.length > 0
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: entry.moreLabels
-                            textFormat: Text.PlainText
-                            color: entry.quietColor
-                            font.pixelSize: AssistantSidebarLook.metaFont
-                            font.weight: Font.Medium
-                        }
-                    }
-
-                    // The filing suggestion: a proposed meeting or series.
-                    AssistantSessionSuggestion {
-                        id: suggestion
-
-                        visible: entry.suggestionKind.length > 0
-                        // Where the hover bar would cover the chip, the chip ends before the bar,
-                        // its text cut shorter, so that the tick and cross stay in reach. It is
-                        // kept that short while the pointer is away too: the buttons do not move
-                        // as the pointer comes.
-                        maximumWidth: entry.barCoversSuggestion
-                                      ? parent.width - entry.barReach : parent.width
-                        symbol: entry.suggestionSymbol
-                        text: entry.suggestionText
-                        acceptHelp: entry.suggestionHelp
-                        onAccepted: entry.sidebar.acceptFilingSuggestion(entry.sessionID)
-                        onDismissed: entry.sidebar.dismissFilingSuggestion(entry.sessionID)
-                    }
-
-                    // The detail line: where the search found the session, its summary or its
-                    // status.
-                    Row {
-                        visible: entry.detailKind === AssistantSessionSidebarRows.Snippet
-                        width: parent.width
-                        spacing: ThemeMetrics.spacingXs
-
-                        SymbolIcon {
-                            symbol: entry.snippetSymbol
-                            size: ThemeType.fontCaption2
-                            color: ThemeColours.islandTextSecondary
-                            Accessible.ignored: true
-                        }
-                        Text {
-                            width: parent.width - ThemeType.fontCaption2 - parent.spacing
-                            text: entry.snippetMarkup
-                            // Rich text built from the escaped excerpt.
+                            visible: entry.detailKind === AssistantSessionSidebarRows.Summary
+                                     || entry.detailKind === AssistantSessionSidebarRows.Status
+                            width: parent.width
+                            text: entry.detailMarkup
+                            // Rich text built from the escaped summary or status.
                             textFormat: Text.RichText
                             wrapMode: Text.Wrap
                             elide: Text.ElideRight
                             maximumLineCount: 2
-                            color: ThemeColours.islandTextSecondary
-                            font.pixelSize: ThemeType.fontCaption
+                            color: ThemeColours.withAlpha(ThemeColours.islandText,
+                                                   entry.detailKind === AssistantSessionSidebarRows.Summary ? 0.5 : 0.4)
+                            font.pixelSize: AssistantSidebarLook.rowDetailFont
                         }
-                    }
-                    Text {
-                        visible: entry.detailKind === AssistantSessionSidebarRows.Summary
-                                 || entry.detailKind === AssistantSessionSidebarRows.Status
-                        width: parent.width
-                        text: entry.detailMarkup
-                        // Rich text built from the escaped summary or status.
-                        textFormat: Text.RichText
-                        wrapMode: Text.Wrap
-                        elide: Text.ElideRight
-                        maximumLineCount: 2
-                        color: ThemeColours.withAlpha(ThemeColours.islandText,
-                                               entry.detailKind === AssistantSessionSidebarRows.Summary ? 0.5 : 0.4)
-                        font.pixelSize: AssistantSidebarLook.rowDetailFont
                     }
                 }
             }

@@ -2,14 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QQuickItem>
 #include <QSignalSpy>
+#include <QTest>
 
 #include "assistant/testing/assistant_coordinator_fixture.h"
 #include "assistant/views/labels/assistant_label_filter_row_model.h"
 #include "assistant/views/labels/assistant_label_palette.h"
 #include "assistant/views/sidebar/assistant_session_sidebar_rows.h"
+#include "core/testing/event_deadline.h"
 #include "platform/sim/input/haptic_feedback_sim.h"
 #include "settings/app_settings_assistant.h"
+#include "ui/pictures/symbol_image_provider.h"
+#include "ui/testing/item_values.h"
+#include "ui/testing/qml_scene.h"
+#include "ui/testing/shown_item.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -208,6 +215,69 @@ TEST_F(SessionSidebarModelTest, AChipClickChangesTheHostsFilter) {
     model().filterRow()->click(QStringLiteral("\x01unlabeled"));
     EXPECT_EQ(filter.get(), AssistantLabelFilter::unlabeled());
     EXPECT_EQ(sessionRows().size(), 1u);
+}
+
+// A saved session's row as drawn: its text column is at least 32 high, a title alone standing in
+// its middle, so the row, padded 5 above and below, is 42 high; a row of more lines is as high as
+// they are.
+TEST_F(SessionSidebarModelTest, ARowsTextColumnIsAtLeast32High) {
+    const Uuid alone = save("Weekly sync");
+    AssistantSessionRecord summarised = record("2026-12-01T11:00:00Z");
+    summarised.title = "Budget review";
+    summarised.mode = AssistantMode::liveAnswers;
+    summarised.summary = "What to cut, who decides, and when the plan is due.";
+    summarised.labels = std::vector<std::string>{"Finance"};
+    sessions->upsert(summarised);
+    testing::QmlScene scene;
+    scene.engine.addImageProvider(
+        QStringLiteral("symbol"),
+        new ui::SymbolImageProvider(ui::SymbolImageProvider::programSymbolMap(),
+                                    ui::SymbolImageProvider::kProgramIconFolder));
+    ASSERT_EQ(scene.loadFile(
+                  "qrc:/qt/qml/Korvane/Assistant/AssistantSessionSidebar.qml", {260, 400},
+                  {{"viewModel", QVariant::fromValue(&model())}, {"width", 260}, {"height", 400}}),
+              "");
+    scene.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window, testing::kEventDeadlineMs));
+    const auto rowOf = [&](Uuid session) -> QQuickItem* {
+        QQuickItem* found = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (QQuickItem* row : testing::shownItems(scene.root.get(), "SessionRow"))
+                    if (row->property("sessionID").toString() == id(session))
+                        found = row;
+                return found != nullptr;
+            },
+            testing::kEventDeadlineMs));
+        return found;
+    };
+    QQuickItem* aloneRow = rowOf(alone);
+    QQuickItem* fullRow = rowOf(summarised.id);
+    const auto textsOf = [](QQuickItem* row) {
+        return row ? row->findChild<QQuickItem*>(QStringLiteral("sessionRowTexts")) : nullptr;
+    };
+    QQuickItem* aloneTexts = textsOf(aloneRow);
+    QQuickItem* lines = aloneTexts && !aloneTexts->childItems().empty()
+                            ? aloneTexts->childItems().front()
+                            : nullptr;
+    QQuickItem* fullTexts = textsOf(fullRow);
+    using testing::valueOf;
+    testing::expectItemValues({
+        {"a title alone has a text column 32 high", [&] { return valueOf(aloneTexts, "height"); },
+         32},
+        {"its title stands in the column's middle",
+         [&] { return testing::placeIn(lines, aloneTexts).center().y(); }, 16},
+        {"the row is 42 high, padded 5 above and below",
+         [&] { return valueOf(aloneRow, "height"); }, 42},
+        {"a row of more lines is as high as they are",
+         [&] {
+             return fullTexts && !fullTexts->childItems().empty() &&
+                    valueOf(fullTexts, "height").toDouble() > 32 &&
+                    valueOf(fullTexts, "height") ==
+                        valueOf(fullTexts->childItems().front(), "implicitHeight");
+         },
+         true},
+    });
 }
 
 }  // namespace

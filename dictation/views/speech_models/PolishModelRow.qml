@@ -66,9 +66,10 @@ Item {
                         color: ThemeColours.textPrimary
                     }
                     Rectangle {
+                        objectName: "inUseBadge"
                         visible: polishRow.row.inUse
                         implicitWidth: inUse.implicitWidth + 2 * ThemeMetrics.spacingS
-                        implicitHeight: inUse.implicitHeight + 2 * ThemeMetrics.spacingHairline
+                        implicitHeight: inUse.implicitHeight + 2 * SettingsWindowTheme.inUseBadgeInset
                         radius: height / 2
                         color: ThemeColours.withAlpha(ThemeColours.activeFill, 0.15)
 

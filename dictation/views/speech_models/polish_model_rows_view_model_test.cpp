@@ -5,8 +5,13 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlExpression>
+#include <QQuickItem>
 
 #include "dictation/polish_models/testing/polish_model_fixture.h"
+#include "ui/pictures/symbol_image_provider.h"
+#include "ui/testing/item_values.h"
+#include "ui/testing/qml_scene.h"
+#include "ui/testing/shown_item.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -249,6 +254,45 @@ TEST_F(PolishModelRowsViewModelTest, TheConfirmationsNameTheModelAndItsSize) {
               QString::fromUtf8("This frees \u2248 2.6 GB of disk space. You can download it "
                                 "again anytime."));
     EXPECT_EQ(alpha.meteredNote, "");
+}
+
+// The model in use as drawn: its "In Use" badge holds its word 6 in at either side and 1.5 above
+// and below.
+TEST_F(PolishModelRowsViewModelTest, TheInUseBadgeHoldsItsWordAtItsInsets) {
+    record(alpha(), kRevision);
+    setState(alpha(), ModelDownloadState::downloaded());
+    testing::QmlScene scene;
+    scene.engine.addImageProvider(
+        QStringLiteral("symbol"),
+        new ui::SymbolImageProvider(ui::SymbolImageProvider::programSymbolMap(),
+                                    ui::SymbolImageProvider::kProgramIconFolder));
+    ASSERT_EQ(scene.loadFile("qrc:/qt/qml/Korvane/Dictation/PolishModelRowsView.qml", {560, 400},
+                             {{"viewModel", QVariant::fromValue(rows.get())}, {"width", 560}}),
+              "");
+    const std::vector<QQuickItem*> badges = testing::itemsShownOrNot(
+        scene.root.get(), "QQuickRectangle",
+        [](QQuickItem* item) { return item->objectName() == QLatin1String("inUseBadge"); });
+    QQuickItem* badge = badges.empty() ? nullptr : badges.front();
+    QQuickItem* word =
+        badge && !badge->childItems().empty() ? badge->childItems().front() : nullptr;
+    using testing::valueOf;
+    testing::expectItemValues({
+        {"the badge shows", [&] { return valueOf(badge, "visible"); }, true},
+        {"1.5 above and below its word",
+         [&] {
+             return (valueOf(badge, "implicitHeight").toDouble() -
+                     valueOf(word, "implicitHeight").toDouble()) /
+                    2;
+         },
+         1.5},
+        {"6 at either side",
+         [&] {
+             return (valueOf(badge, "implicitWidth").toDouble() -
+                     valueOf(word, "implicitWidth").toDouble()) /
+                    2;
+         },
+         6},
+    });
 }
 
 }  // namespace

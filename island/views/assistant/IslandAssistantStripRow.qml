@@ -31,11 +31,12 @@ Item {
             weight: Font.DemiBold
             color: ThemeColours.assistantAccent
         }
+        // At the symbol's top-trailing corner, moved out from it.
         IslandRecordingDot {
             blink: row.assistant
             diameter: IslandAssistantTheme.stripDot
-            x: mode.width - width / 2 + IslandAssistantTheme.stripDotShiftX
-            y: -height / 2 - IslandAssistantTheme.stripDotShiftY
+            x: mode.width - width + IslandAssistantTheme.stripDotShiftX
+            y: -IslandAssistantTheme.stripDotShiftY
         }
     }
 

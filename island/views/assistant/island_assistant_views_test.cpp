@@ -1,6 +1,6 @@
 // The island's assistant strip, peek, band button and menu over a glance: what they show as the
-// glance and the virtual clock move, what their buttons send, and the peek and the menu in the
-// island's root view.
+// glance and the virtual clock move, where their recording dots sit, what their buttons send, and
+// the peek and the menu in the island's root view.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +23,7 @@
 #include "island/views/island_actions_object.h"
 #include "island/views/shell/island_view_model.h"
 #include "island/views/testing/island_view_scene.h"
+#include "ui/testing/item_values.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/shown_item.h"
 #include "ui/testing/still_window.h"
@@ -125,7 +126,52 @@ TEST_F(IslandAssistantViewsTest, ThePeeksControlsSendTheLeadingModesRequests) {
     EXPECT_EQ(requests.assistant.actions.size(), 3u);
 }
 
-// The first item under `item` (itself included) whose QML type starts with `type`.
+// The recording dot sits at the top-trailing corner of what it marks, moved out from it: on the
+// strip 5 across, 4 right and 2 up of the mode symbol's corner; on the band button 7 across, 1
+// right and 1 up of the face's.
+TEST_F(IslandAssistantViewsTest, TheRecordingDotsSitOffTheCornersOfWhatTheyMark) {
+    IslandAssistantViewModel assistant(model, glance, actions, true);
+    glance.modes.set({liveAnswers});
+    testing::QmlScene strip;
+    ASSERT_EQ(strip.loadFile(
+                  "qrc:/qt/qml/Korvane/Island/IslandAssistantStripRow.qml", {120, 32},
+                  {{"assistant", QVariant::fromValue(&assistant)}, {"width", 120}, {"height", 32}}),
+              "");
+    testing::QmlScene band;
+    ASSERT_EQ(band.loadFile("qrc:/qt/qml/Korvane/Island/IslandAssistantButton.qml", {60, 60},
+                            {{"assistant", QVariant::fromValue(&assistant)}, {"size", 28}}),
+              "");
+    const auto dotIn = [](QQuickItem* root) {
+        return testing::shownItem(root, "IslandRecordingDot");
+    };
+    QQuickItem* stripDot = dotIn(strip.root.get());
+    QQuickItem* symbol = testing::shownItem(strip.root.get(), "SymbolIcon");
+    QQuickItem* buttonDot = dotIn(band.root.get());
+    QQuickItem* face = buttonDot ? buttonDot->parentItem() : nullptr;
+    using testing::placeIn;
+    testing::expectItemValues({
+        {"the strip's dot is 5 across", [&] { return testing::valueOf(stripDot, "width"); }, 5},
+        {"its trailing edge 4 right of the symbol's",
+         [&] {
+             return placeIn(stripDot, strip.root.get()).right() -
+                    placeIn(symbol, strip.root.get()).right();
+         },
+         4},
+        {"its top 2 above the symbol's",
+         [&] {
+             return placeIn(symbol, strip.root.get()).top() -
+                    placeIn(stripDot, strip.root.get()).top();
+         },
+         2},
+        {"the button's dot is 7 across", [&] { return testing::valueOf(buttonDot, "width"); }, 7},
+        {"its trailing edge 1 right of the face's",
+         [&] {
+             return placeIn(buttonDot, face).right() - testing::valueOf(face, "width").toDouble();
+         },
+         1},
+        {"its top 1 above the face's", [&] { return -placeIn(buttonDot, face).top(); }, 1},
+    });
+}
 
 TEST_F(IslandAssistantViewsTest, TheIslandPeeksWithTheAssistantCardAndItsStopButton) {
     IslandDisplay display = testing::standInIslandDisplay();

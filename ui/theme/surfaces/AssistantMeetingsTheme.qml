@@ -13,6 +13,8 @@ QtObject {
     readonly property real attendeeFieldEdgeOpacity: 0.12
     readonly property real attendeeFieldFocusEdgeOpacity: 0.55
     readonly property real attendeeFlowSpacing: 5
+    // A change of the names moves the chips over this many milliseconds, easing out.
+    readonly property int attendeeFlowMotion: 120
     readonly property real attendeeInputMinWidth: 96
     readonly property real attendeeChipHeight: 20
     readonly property real attendeeChipFont: 11

@@ -31,6 +31,8 @@ QtObject {
     readonly property int pinCornerRadius: 8
     readonly property color pinEdge: Qt.rgba(1, 1, 1, 0.12)
     readonly property color pinEdgeHovered: Qt.rgba(1, 1, 1, 0.35)
+    // The edge and the toolbar follow the pointer over 0.15 s, easing out (milliseconds).
+    readonly property int pinHoverFade: 150
     readonly property int pinToolbarSpacing: 4
     readonly property int pinToolbarPadding: 6
     readonly property int pinButtonSide: 24

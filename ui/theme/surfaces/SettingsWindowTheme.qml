@@ -139,4 +139,10 @@ QtObject {
     readonly property real assistantSettingsBadgeSymbol: 8.5
     readonly property int assistantSettingsBadgeFont: 10
     readonly property real assistantSettingsBackgroundMinHeight: 70
+
+    // A Claude Code command row: 3 above and below its line, corners of 6. A polish model's
+    // "In Use" badge: 1.5 above and below its word.
+    readonly property real commandRowInset: 3
+    readonly property real commandRowRadius: 6
+    readonly property real inUseBadgeInset: 1.5
 }
