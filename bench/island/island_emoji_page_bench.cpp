@@ -40,6 +40,7 @@
 #include "bench/testing/event_loop_until.h"
 #include "bench/testing/median.h"
 #include "bench/testing/stopwatch.h"
+#include "ui/keyed_list_model.h"
 #include "ui/motion/theme_motion.h"
 #include "ui/text/program_font.h"
 
@@ -99,7 +100,7 @@ struct EmojiPage : ProgramEmojiPage {
             picker.setQuery("heart");
         }
     }
-    bool shows() const { return !page.rows().isEmpty(); }
+    bool shows() const { return page.rows()->rowCount() > 0; }
 
 private:
     bool search_;
