@@ -2,16 +2,21 @@
 // no QML warning or error, also over a view model without the parts a page's services give: the
 // slot made each page before it handed it the view model, and the Calculator and System pages
 // bound each of their texts and keys to the missing model then (64 errors a time the Calculator
-// was made).
+// was made). The open island's tools row stays as the page changes: every page made its buttons
+// again.
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QQuickWindow>
+#include <QTest>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/scheduling/manual_scheduler.h"
+#include "core/testing/event_deadline.h"
 #include "island/island_model.h"
 #include "island/island_tab.h"
 #include "island/presentation/island_display.h"
@@ -24,6 +29,8 @@
 #include "ui/pictures/symbol_image_provider.h"
 #include "ui/qml_warnings/qml_warning_collector.h"
 #include "ui/testing/qml_scene.h"
+#include "ui/testing/shown_item.h"
+#include "ui/testing/still_window.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -68,6 +75,43 @@ TEST(IslandPageSlotViewsTest, EveryPageIsMadeWithoutAQmlWarning) {
     }
     // The pages' own views, and the placeholder of those not built.
     EXPECT_GT(made.size(), kAllIslandTabs.size() / 2);
+}
+
+// The open island on Home, standing still.
+struct OpenIsland {
+    const bool started = (ui::testing::testApplication(), true);
+    ManualScheduler scheduler;
+    IslandModel model{pageSlotMetrics(), scheduler};
+    testing::SettingsHarness harness;
+    AppSettings& settings = harness.load();
+    IslandViewModel root{
+        model,
+        IslandViewParts{.settings = &settings, .home = IslandWidgetContext{.settings = &settings}}};
+    testing::QmlScene scene;
+
+    // The problem that kept it from showing; empty once it shows.
+    std::string show() {
+        model.presentation.set(IslandPresentation::expanded);
+        std::string problem = testing::showIslandView(scene, root);
+        if (problem.empty() && !testing::waitForShownItem(scene, "IslandHomePage"))
+            problem = "Home never showed";
+        if (problem.empty() && !testing::waitUntilStill(scene.window))
+            problem = "the open island never stood still";
+        return problem;
+    }
+};
+
+TEST(IslandPageSlotViewsTest, TheToolsRowKeepsItsButtonsAsThePageChanges) {
+    OpenIsland island;
+    ASSERT_EQ(island.show(), "");
+    std::vector<QPointer<QQuickItem>> tools;
+    for (QQuickItem* row : testing::shownItems(island.scene.root.get(), "IslandToolRow"))
+        tools.emplace_back(row);
+    ASSERT_FALSE(tools.empty());
+    island.model.show(IslandTab::battery);
+    ASSERT_NE(testing::waitForShownItem(island.scene, "IslandBatteryPage"), nullptr);
+    for (const QPointer<QQuickItem>& row : tools)
+        EXPECT_FALSE(row.isNull()) << "the tools row was made again";
 }
 
 }  // namespace
