@@ -2,8 +2,10 @@
 // no QML warning or error, also over a view model without the parts a page's services give: the
 // slot made each page before it handed it the view model, and the Calculator and System pages
 // bound each of their texts and keys to the missing model then (64 errors a time the Calculator
-// was made). The open island's tools row stays as the page changes: every page made its buttons
-// again.
+// was made). A tab chosen on the open island draws its frame (the tab chosen, the pages'
+// cross-fade begun) before its page is made, and the page shows from the fade's first step: made
+// as the tab was chosen, it held that frame back, and the step came a frame after it all the
+// same. The tools row stays as the page changes: every page made its buttons again.
 
 #include <gtest/gtest.h>
 
@@ -77,6 +79,16 @@ TEST(IslandPageSlotViewsTest, EveryPageIsMadeWithoutAQmlWarning) {
     EXPECT_GT(made.size(), kAllIslandTabs.size() / 2);
 }
 
+// Whether an item of `type` is made under `item`, shown or not.
+bool holds(QQuickItem* item, const char* type) {
+    if (testing::isOfType(item, type))
+        return true;
+    for (QQuickItem* child : item->childItems())
+        if (holds(child, type))
+            return true;
+    return false;
+}
+
 // The open island on Home, standing still.
 struct OpenIsland {
     const bool started = (ui::testing::testApplication(), true);
@@ -100,6 +112,29 @@ struct OpenIsland {
         return problem;
     }
 };
+
+TEST(IslandPageSlotViewsTest, AChosenTabDrawsItsFrameBeforeItsPageIsMade) {
+    OpenIsland island;
+    ASSERT_EQ(island.show(), "");
+    testing::QmlScene& scene = island.scene;
+    for (const IslandTab tab : {IslandTab::battery, IslandTab::displays}) {
+        const char* view = tab == IslandTab::battery ? "IslandBatteryPage" : "IslandDisplaysPage";
+        SCOPED_TRACE(view);
+        std::vector<bool> madeAtFrame;
+        const QMetaObject::Connection frames =
+            QObject::connect(&scene.window, &QQuickWindow::frameSwapped, [&] {
+                madeAtFrame.push_back(holds(scene.root.get(), view));
+            });
+        island.model.show(tab);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return testing::shownItem(scene.root.get(), view); },
+                                    korvane::testing::kEventDeadlineMs))
+            << "the page never showed";
+        QObject::disconnect(frames);
+        ASSERT_FALSE(madeAtFrame.empty());
+        EXPECT_FALSE(madeAtFrame.front()) << "the page was made before the tab's frame was drawn";
+        ASSERT_TRUE(testing::waitUntilStill(scene.window));
+    }
+}
 
 TEST(IslandPageSlotViewsTest, TheToolsRowKeepsItsButtonsAsThePageChanges) {
     OpenIsland island;
