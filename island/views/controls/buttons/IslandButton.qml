@@ -6,6 +6,8 @@
 // the label that follow the hover state are IslandHoverColor. Assistive tools see a button and
 // press it as a click does, while it is enabled (a disabled one reads as dimmed there); each use
 // names it (Accessible.name), from the text it shows or the meaning of its symbol.
+// Qt 6.4's qmllint takes ids used inside this file's components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Templates as T
 import Korvane.Island
@@ -86,12 +88,14 @@ T.AbstractButton {
         readonly property bool behind: button.kind === IslandButtonStyle.Tool
                                        || button.kind === IslandButtonStyle.Tab
         readonly property real target: behind ? look.behindOpacity : look.aboveOpacity
+        // The light's opacity as it fades, which its light tells.
+        property real fading: 0
 
         z: behind ? -1 : 1
         width: button.width
         height: button.height
-        active: target > 0 || (item !== null && item.opacity > 0)
-        onLoaded: item.shown = true
+        active: target > 0 || fading > 0
+        onLoaded: (item as IslandButtonHighlight).shown = true
 
         sourceComponent: IslandButtonHighlight {
             radius: light.behind || look.capsuleAbove ? height / 2 : button.cornerRadius
@@ -99,6 +103,7 @@ T.AbstractButton {
             fades: button.enabled
             shown: !button.made
             duration: look.hoverFadeDuration
+            onOpacityChanged: light.fading = opacity
         }
     }
 

@@ -15,6 +15,7 @@ Rectangle {
     color: ThemeColours.islandHighlight
     opacity: highlight.shown ? highlight.target : 0
     visible: opacity > 0
+    enabled: highlight.shown && highlight.target > 0
 
     Behavior on opacity {
         enabled: highlight.fades
