@@ -32,19 +32,15 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "app/root/program_emoji_catalogue.h"
 #include "bench/island/island_warm_up.h"
+#include "bench/island/program_emoji_page.h"
 #include "bench/testing/event_loop_until.h"
 #include "bench/testing/median.h"
 #include "bench/testing/stopwatch.h"
-#include "island/views/emoji/island_emoji_cell_pictures.h"
-#include "island/views/emoji/testing/island_emoji_page_stage.h"
-#include "tools/emoji/emoji_catalog.h"
+#include "ui/keyed_list_model.h"
 #include "ui/motion/theme_motion.h"
 #include "ui/text/program_font.h"
 
@@ -62,6 +58,7 @@ namespace korvane {
 namespace {
 
 using bench::median;
+using bench::ProgramEmojiPage;
 
 using bench::Clock;
 using bench::msSince;
@@ -88,38 +85,10 @@ const std::string& application() {
     return problem;
 }
 
-// The program's catalogue with the pictures of the emoji in sight of the page's first frame, as
-// the program's worker loads it before handing it over; read once for the run, on the thread
-// that first asks.
-std::shared_ptr<const EmojiCatalog> programCatalogue() {
-    static const std::shared_ptr<const EmojiCatalog> catalogue = [] {
-        std::shared_ptr<const EmojiCatalog> made = app::loadProgramEmojiCatalogue();
-        if (made)
-            drawFirstEmojiCellPictures(*made, 1.0, kEmojiCellsInSight);
-        return made;
-    }();
-    return catalogue;
-}
-
 // The picker over the program's catalogue with its page model, as the island's content makes
-// them when the island's view loads: the catalogue is read on a thread of its own and handed to
-// the main thread's event loop, as the program's worker does.
-struct EmojiPage : testing::IslandEmojiPageStage {
-    explicit EmojiPage(bool search)
-        : IslandEmojiPageStage([](std::function<void(std::shared_ptr<const EmojiCatalog>)> loaded) {
-              std::thread([loaded = std::move(loaded)] {
-                  std::shared_ptr<const EmojiCatalog> catalogue = programCatalogue();
-                  QMetaObject::invokeMethod(
-                      QCoreApplication::instance(), [loaded, catalogue] { loaded(catalogue); },
-                      Qt::QueuedConnection);
-                  // The rows the page's list makes beyond sight, after the catalogue is handed
-                  // over, as the program's worker draws them (once for the run).
-                  static std::once_flag rest;
-                  if (catalogue)
-                      std::call_once(rest, [&] { drawFirstEmojiCellPictures(*catalogue, 1.0); });
-              }).detach();
-          }),
-          search_(search) {
+// them when the island's view loads, at the page's width.
+struct EmojiPage : ProgramEmojiPage {
+    explicit EmojiPage(bool search) : search_(search) {
         page.setGridWidth(kWidth);
     }
 
@@ -131,7 +100,7 @@ struct EmojiPage : testing::IslandEmojiPageStage {
             picker.setQuery("heart");
         }
     }
-    bool shows() const { return !page.rows().isEmpty(); }
+    bool shows() const { return page.rows()->rowCount() > 0; }
 
 private:
     bool search_;

@@ -4,7 +4,8 @@
 // makes it over the island's content view model (IslandPageSlot.qml; the services are the
 // stand-ins of the island's tests, with content on the pages that show a user's things: Home's
 // first-run widgets, eight downloads, as icons and again as a list, a machine's figures on System
-// Monitor, the Quick Controls' tiles), stands in a window of its own at the island's page size; an
+// Monitor, the Quick Controls' tiles, the Emoji page's picker over the program's catalogue, read
+// from the moment its model is made as the program reads it), stands in a window of its own at the island's page size; an
 // animation then narrows it from the island's page width to 424 points over 400 ms at a steady
 // speed and widens it back, three times. The Reminders window's view (IslandRemindersWorkspace.qml
 // over the same services, with 40 reminders) is resized the same way. Each is resized twice: in a
@@ -41,6 +42,7 @@
 #include <vector>
 
 #include "app/previews/island/system_monitor/sample_system_readings.h"
+#include "bench/island/program_emoji_page.h"
 #include "bench/testing/event_loop_until.h"
 #include "dictation/model_download_state.h"
 #include "island/island_model.h"
@@ -289,6 +291,8 @@ void BM_EachPageResized(benchmark::State& state) {
     world.downloads.hasLooked.set(true);
     world.downloads.items.set(benchDownloads(now));
     showMachine(world.systemMonitor, now);
+    bench::ProgramEmojiPicker emoji;
+    services.emojiPage = &emoji.picker;
     IslandDisplay display;
     display.frame = {0, 0, 1920, 1080};
     display.menuBarHeight = 24;

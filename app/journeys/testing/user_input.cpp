@@ -86,11 +86,15 @@ void UserInput::clickAt(int x, int y, unsigned button) {
     click(button);
 }
 
+void UserInput::tap() {
+    devices_->pointer.button(1, true);
+    devices_->pointer.button(1, false);
+}
+
 void UserInput::tapAt(int x, int y) {
     glideTo(x, y);
     pause(60);
-    devices_->pointer.button(1, true);
-    devices_->pointer.button(1, false);
+    tap();
 }
 
 void UserInput::holdAt(int x, int y, std::chrono::milliseconds held, unsigned button) {

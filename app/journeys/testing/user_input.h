@@ -34,6 +34,9 @@ public:
     void glideTo(int x, int y, int steps = 12, int stepMs = 8);
     void jumpTo(int x, int y);
     void click(unsigned button = 1);
+    // Presses the left button where the pointer is and lets go at once, as a touchpad's tap
+    // clicks.
+    void tap();
     // Clicks at (x, y) after gliding there.
     void clickAt(int x, int y, unsigned button = 1);
     // Presses the left button at (x, y) after gliding there and lets go at once, as a touchpad's

@@ -14,6 +14,7 @@
 #include "island/views/band/island_weather_button_model.h"
 #include "island/views/band/island_chrome_button_model.h"
 #include "island/views/island_actions_object.h"
+#include "island/views/shell/island_page_open_trace.h"
 #include "tools/battery/battery_service.h"
 
 namespace korvane {
@@ -191,6 +192,7 @@ void IslandBandViewModel::show(const QString& tab) {
     const auto page = islandTabFromRawValue(tab.toStdString());
     if (!page)
         return;
+    traceIslandPageOpen(*page);
     // The Chat page opens as its shortcut opens it, so that its ask bar takes the keyboard.
     if (*page == IslandTab::chat) {
         if (IslandAssistantRequests* assistant = actions_.record().assistant()) {

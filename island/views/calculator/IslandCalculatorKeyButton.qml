@@ -4,6 +4,8 @@
 // clears everything when held for half a second.
 // The content items it gives its controls carry ids and so are made at once, not deferred.
 // qmllint disable deferred-property-id
+// Qt 6.4's qmllint takes ids used inside this file's components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Korvane.Island
@@ -90,52 +92,71 @@ IslandButton {
         radius: IslandCalculatorLook.keyRadius
         color: button.key.fill
 
-        Text {
+        // The key's face, the one its kind shows: made alone, not beside the two it does not.
+        Loader {
             anchors.fill: parent
             anchors.leftMargin: ThemeMetrics.spacingXxs
             anchors.rightMargin: ThemeMetrics.spacingXxs
-            visible: button.key.face === "text"
-            text: button.key.text
-            textFormat: Text.PlainText
-            color: button.key.ink
-            font.pixelSize: button.key.textSize
-            font.weight: Font.Medium
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: button.key.textSize * 0.7
-            maximumLineCount: 1
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
+            sourceComponent: button.key.face === "symbol" ? symbolFace
+                             : button.key.face === "units" ? unitsFace : textFace
         }
 
-        IslandSymbol {
-            anchors.centerIn: parent
-            visible: button.key.face === "symbol"
-            symbol: button.key.face === "symbol" ? button.key.text : ""
-            size: IslandCalculatorLook.keySymbol
-            weight: Font.DemiBold
-            color: button.key.ink
-        }
-
-        Column {
-            anchors.centerIn: parent
-            visible: button.key.face === "units"
-            spacing: 0
+        Component {
+            id: textFace
 
             Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: qsTr("Deg")
+                text: button.key.text
                 textFormat: Text.PlainText
-                font.pixelSize: IslandCalculatorLook.unitsFont
-                font.weight: button.key.degrees ? Font.Bold : Font.Medium
-                color: button.key.degrees ? button.key.accent : ThemeColours.withAlpha(ThemeColours.islandText, 0.35)
+                color: button.key.ink
+                font.pixelSize: button.key.textSize
+                font.weight: Font.Medium
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: button.key.textSize * 0.7
+                maximumLineCount: 1
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
             }
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: qsTr("Rad")
-                textFormat: Text.PlainText
-                font.pixelSize: IslandCalculatorLook.unitsFont
-                font.weight: button.key.degrees ? Font.Medium : Font.Bold
-                color: button.key.degrees ? ThemeColours.withAlpha(ThemeColours.islandText, 0.35) : button.key.accent
+        }
+
+        Component {
+            id: symbolFace
+
+            Item {
+                IslandSymbol {
+                    anchors.centerIn: parent
+                    symbol: button.key.text
+                    size: IslandCalculatorLook.keySymbol
+                    weight: Font.DemiBold
+                    color: button.key.ink
+                }
+            }
+        }
+
+        Component {
+            id: unitsFace
+
+            Item {
+                Column {
+                    anchors.centerIn: parent
+                    spacing: 0
+
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: qsTr("Deg")
+                        textFormat: Text.PlainText
+                        font.pixelSize: IslandCalculatorLook.unitsFont
+                        font.weight: button.key.degrees ? Font.Bold : Font.Medium
+                        color: button.key.degrees ? button.key.accent : ThemeColours.withAlpha(ThemeColours.islandText, 0.35)
+                    }
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: qsTr("Rad")
+                        textFormat: Text.PlainText
+                        font.pixelSize: IslandCalculatorLook.unitsFont
+                        font.weight: button.key.degrees ? Font.Medium : Font.Bold
+                        color: button.key.degrees ? ThemeColours.withAlpha(ThemeColours.islandText, 0.35) : button.key.accent
+                    }
+                }
             }
         }
 

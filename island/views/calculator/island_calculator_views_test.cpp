@@ -3,7 +3,7 @@
 // border, a row's copy button and the Clear History confirmation moving on their curves, seen frame
 // by frame on the animation clock (the confirmation growing from nine tenths at its right edge on
 // its spring, taking no click as it fades out); the delete key's long press and a typed key's flash
-// timed on the same clock.
+// timed on the same clock; each key making its tip only under the pointer, and only its own face.
 
 #include <gtest/gtest.h>
 
@@ -355,6 +355,50 @@ TEST(IslandCalculatorViewsTest, TheDeleteKeyHoldsHalfASecondWithin10PointsAndATy
     EXPECT_TRUE(korvane::testing::sameValue(motionOf(animationOn(seven, "opacity")),
                                             easedMotion(250, QEasingCurve::OutQuad)))
         << "the flash fades over 0.25 s, easing out";
+}
+
+// What a key holds of a kind, shown or not: its tips, its faces' texts and symbols.
+int heldOf(QObject* key, const char* type) {
+    int held = 0;
+    for (QObject* child : key->findChildren<QObject*>())
+        held += korvane::testing::isOfType(child, type) ? 1 : 0;
+    return held;
+}
+
+// A key at rest holds no tip and makes only the face it shows (a text, a symbol, or the two
+// units): each key of the keypad carried a tip's popup and all three faces, some forty keys of
+// them made at every open. The pointer on a key with a tip makes its tip and shows it.
+TEST(IslandCalculatorViewsTest, AKeyAtRestHoldsNoTipAndOnlyTheFaceItShows) {
+    ShownCalculatorPage shown;
+    (void)shown.scene.window.grabWindow();
+    const std::vector<QQuickItem*> keys =
+        korvane::testing::shownItems(shown.root(), "IslandCalculatorKeyButton");
+    ASSERT_GE(keys.size(), 30u);
+    QQuickItem* tipped = nullptr;
+    for (QQuickItem* key : keys) {
+        const QVariantMap face = key->property("key").toMap();
+        SCOPED_TRACE(face.value("name").toString().toStdString());
+        EXPECT_EQ(heldOf(key, "QQuickToolTip"), 0);
+        const QString kind = face.value("face").toString();
+        EXPECT_EQ(heldOf(key, "QQuickText"), kind == "units" ? 2 : kind == "text" ? 1 : 0);
+        EXPECT_EQ(heldOf(key, "IslandSymbol"), kind == "symbol" ? 1 : 0);
+        if (!tipped && !face.value("tooltip").toString().isEmpty())
+            tipped = key;
+    }
+    ASSERT_NE(tipped, nullptr) << "no key has a tip";
+    const QPoint centre =
+        tipped->mapToScene(QPointF(tipped->width() / 2, tipped->height() / 2)).toPoint();
+    QTest::mouseMove(&shown.scene.window, centre);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (QObject* tip : tipped->findChildren<QObject*>())
+                if (korvane::testing::isOfType(tip, "QQuickToolTip") &&
+                    tip->property("visible").toBool())
+                    return true;
+            return false;
+        },
+        korvane::testing::kEventDeadlineMs))
+        << "the pointer on the key showed no tip";
 }
 
 }  // namespace

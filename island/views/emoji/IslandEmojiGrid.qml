@@ -18,20 +18,12 @@ Item {
     // The spring of the glide under way.
     property Spring glideSpring: ThemeMotion.emojiCategorySpring
 
-    // The offsets the model speaks in: each row's top in the whole grid, its headers and rows one
-    // after the other. The list places the rows it has not made yet by their average height (a
-    // header is 22, a row of cells 34), so after a long move its rows stand where they would not:
-    // a place in the grid is read from the row in sight and where it stands, not from contentY.
-    readonly property var rowTops: {
-        const tops = []
-        let top = 0
-        for (const row of (grid.emoji ? grid.emoji.rows : [])) {
-            tops.push(top)
-            top += row.height
-        }
-        tops.push(top)
-        return tops
-    }
+    // The offsets the model speaks in are each row's top in the whole grid (the model's rowTop),
+    // its headers and rows one after the other. The list places the rows it has not made yet by
+    // their average height (a header is 22, a row of cells 34), so after a long move its rows
+    // stand where they would not: a place in the grid is read from the row in sight and where it
+    // stands, not from contentY.
+
     // The glide's target in the grid, which it is brought to when the glide ends and kept at
     // while the list places the rows it has just made (until the user scrolls or new rows come).
     property real glideTarget: 0
@@ -46,16 +38,16 @@ Item {
     function offsetInGrid() {
         const index = list.indexAt(0, list.contentY)
         const row = index >= 0 ? list.itemAtIndex(index) : null
-        if (!row || index >= grid.rowTops.length)
+        if (!row)
             return list.contentY - list.originY
-        return grid.rowTops[index] + list.contentY - row.y
+        return grid.emoji.rowTop(index) + list.contentY - row.y
     }
     // Where the list's content stands for `offset` of the grid, from where it stands now.
     function contentYFor(offset) {
         return list.contentY + offset - offsetInGrid()
     }
     function glideTo(offset, spring) {
-        const last = grid.rowTops[grid.rowTops.length - 1] ?? 0
+        const last = grid.emoji ? grid.emoji.rowTop(list.count) : 0
         grid.glideTarget = Math.max(0, Math.min(offset, last - list.height))
         grid.glideSpring = spring
         grid.holdsGlideTarget = false
@@ -128,7 +120,7 @@ Item {
         clip: true
         interactive: grid.scrolls
         boundsBehavior: Flickable.StopAtBounds
-        model: grid.emoji ? grid.emoji.rows : []
+        model: grid.emoji ? grid.emoji.rows : null
         onContentYChanged: {
             if (grid.gliding && Math.abs(list.contentY - grid.glideEnd) < 0.01) {
                 grid.gliding = false
@@ -159,41 +151,50 @@ Item {
         }
 
         delegate: Item {
-            id: row
+            id: line
 
-            required property var modelData
+            required property var row
 
             width: list.width
-            height: modelData.height
+            height: line.row.height
 
             IslandEmojiHeader {
                 anchors.fill: parent
-                visible: row.modelData.header
-                title: row.modelData.title
-                clearable: row.modelData.clearable
+                visible: line.row.header
+                title: line.row.title
+                clearable: line.row.clearable
                 emoji: grid.emoji
             }
 
             Row {
-                visible: !row.modelData.header
+                visible: !line.row.header
                 spacing: 0
 
                 Repeater {
-                    model: row.modelData.cells
+                    // A cell a place, kept as the rows change: it shows the emoji now at its
+                    // place, or hides past the row's end.
+                    model: line.row.header ? null : grid.emoji.cellPlaces
 
                     IslandButton {
                         id: cell
 
-                        required property var modelData
-                        readonly property bool selected: grid.emoji !== null
-                                                         && grid.emoji.selectedIndex === modelData.index
+                        required property int index
+                        // The emoji at this place of the row; none past the row's end.
+                        readonly property var shown: line.row.cells[index]
+                        readonly property int item: shown ? shown.index : -1
+                        readonly property bool selected: grid.emoji !== null && item >= 0
+                                                         && grid.emoji.selectedIndex === item
 
+                        visible: shown !== undefined
                         kind: IslandButtonStyle.Rounded
                         cornerRadius: IslandEmojiLook.cellRadius
-                        Accessible.name: modelData.name
-                        onHoveredChanged: hovered ? grid.emoji.hover(modelData.index)
-                                                  : grid.emoji.leave(modelData.index)
-                        onClicked: grid.emoji.click(modelData.index)
+                        Accessible.name: shown ? shown.name : ""
+                        onHoveredChanged: hovered ? grid.emoji.hover(item) : grid.emoji.leave(item)
+                        // The cell under the pointer names its new emoji as the rows change, and
+                        // one that goes takes its name along.
+                        onItemChanged: if (hovered) grid.emoji.hover(item)
+                        Component.onDestruction: if (hovered) grid.emoji.leave(item)
+                        onClicked: grid.emoji.click(item)
 
                         contentItem: Rectangle {
                             implicitWidth: IslandEmojiLook.cell
@@ -209,7 +210,7 @@ Item {
                             // and every frame.
                             EmojiGlyph {
                                 anchors.centerIn: parent
-                                text: cell.modelData.text
+                                text: cell.shown ? cell.shown.text : ""
                                 font: IslandEmojiLook.cellFont
                             }
                         }

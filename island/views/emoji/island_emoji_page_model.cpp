@@ -1,12 +1,15 @@
 #include "island/views/emoji/island_emoji_page_model.h"
 
 #include <QGuiApplication>
+#include <QStringList>
 #include <QVariantMap>
+#include <algorithm>
 
 #include "core/localized.h"
 #include "island/views/emoji/island_emoji_grid_geometry.h"
 #include "tools/emoji/emoji_catalog.h"
 #include "tools/emoji/picking_emoji_service.h"
+#include "ui/keyed_list_model.h"
 #include "ui/text/emoji_rendering.h"
 
 namespace korvane {
@@ -55,7 +58,10 @@ QString footerNameOf(const std::string& name) {
 }  // namespace
 
 IslandEmojiPageModel::IslandEmojiPageModel(PickingEmojiService& picker, QObject* parent)
-    : QObject(parent), picker_(picker) {
+    : QObject(parent),
+      picker_(picker),
+      rows_(new KeyedListModel(QStringLiteral("key"), this)),
+      cellPlaces_(new KeyedListModel(QStringLiteral("place"), this)) {
     const auto follow = [this](const auto&) { Q_EMIT changed(); };
     watches_.push_back(picker_.query.subscribe(follow));
     watches_.push_back(picker_.isTyping.subscribe(follow));
@@ -63,14 +69,22 @@ IslandEmojiPageModel::IslandEmojiPageModel(PickingEmojiService& picker, QObject*
     watches_.push_back(picker_.catalog.subscribe(follow));
     watches_.push_back(picker_.skinTone.subscribe([this](const auto&) {
         rebuildRows();
+        Q_EMIT rowsChanged();
         Q_EMIT changed();
         Q_EMIT footerChanged();
     }));
+    // The cell under the pointer, kept as the rows change in place, tells its new emoji itself.
     watches_.push_back(picker_.sections.subscribe([this](const auto&) {
-        hovered_.reset();
         rebuildRows();
-        // New rows start at the top, and the bar follows the section there.
-        scrolled(0);
+        if (reflowing_) {
+            // The grid keeps its offset, where another section may stand now.
+            scrolled(offset_);
+            Q_EMIT rowsReflowed();
+        } else {
+            // New rows start at the top, and the bar follows the section there.
+            scrolled(0);
+            Q_EMIT rowsChanged();
+        }
         Q_EMIT changed();
         Q_EMIT pinnedChanged();
         Q_EMIT footerChanged();
@@ -178,7 +192,7 @@ int IslandEmojiPageModel::selectedIndex() const {
 
 QString IslandEmojiPageModel::pinnedTitle() const {
     const auto& visible = picker_.visibleSection.get();
-    if (!picker_.query.get().empty() || !visible || !visible->category || rows_.isEmpty())
+    if (!picker_.query.get().empty() || !visible || !visible->category || cut_.empty())
         return {};
     return emojiQString(emojiCategoryTitle(*visible->category));
 }
@@ -216,41 +230,71 @@ IslandEmojiGridGeometry IslandEmojiPageModel::geometry() const {
 }
 
 void IslandEmojiPageModel::rebuildRows() {
-    rows_.clear();
+    const auto columns = static_cast<std::size_t>(std::max(picker_.columns(), 1L));
+    std::vector<Row> cut;
+    std::size_t first = 0;
+    for (const EmojiSection& section : picker_.sections.get()) {
+        if (section.kind.category)
+            cut.push_back({section.kind.category, first, 0});
+        for (std::size_t start = 0; start < section.emoji.size(); start += columns)
+            cut.push_back({std::nullopt, first + start,
+                           std::min(columns, section.emoji.size() - start)});
+        first += section.emoji.size();
+    }
+    cut_ = std::move(cut);
+    // A header is its category's, a row of cells the how-manieth it is: as the rows change, the
+    // list's rows of cells stay rows of cells and its headers headers.
+    tops_.clear();
+    double top = 0;
+    QStringList keys;
+    int cellRows = 0;
+    for (const Row& row : cut_) {
+        tops_.push_back(top);
+        top += row.header ? IslandEmojiGridGeometry::kHeader : IslandEmojiGridGeometry::kCell;
+        keys.push_back(row.header ? QStringLiteral("h%1").arg(static_cast<int>(*row.header))
+                                  : QString::number(cellRows++));
+    }
+    tops_.push_back(top);
+    rows_->setKeyedRows(keys, [this](int row) { return rowAt(static_cast<std::size_t>(row)); });
+    // Places are only added: a narrower grid leaves the cells past its columns hidden, so that a
+    // width moving back and forth makes none anew.
+    if (static_cast<std::size_t>(cellPlaces_->rowCount()) < columns) {
+        QVariantList places;
+        for (std::size_t place = 0; place < columns; ++place)
+            places.push_back(QVariantMap{{QStringLiteral("place"), static_cast<int>(place)}});
+        cellPlaces_->setRows(places);
+    }
+}
+
+QVariantMap IslandEmojiPageModel::rowAt(std::size_t index) const {
+    QVariantMap made;
+    if (index >= cut_.size())
+        return made;
+    const Row& row = cut_[index];
+    made["header"] = row.header.has_value();
+    made["title"] = row.header ? emojiQString(emojiCategoryTitle(*row.header)) : QString();
+    made["clearable"] = row.header == EmojiCategory::frequentlyUsed;
+    made["height"] = row.header ? IslandEmojiGridGeometry::kHeader : IslandEmojiGridGeometry::kCell;
+    QVariantList cells;
     const auto& catalog = picker_.catalog.get();
     const EmojiSkinTone tone = picker_.skinTone.get();
-    const auto columns = static_cast<std::size_t>(std::max(picker_.columns(), 1L));
-    int index = 0;
-    for (const EmojiSection& section : picker_.sections.get()) {
-        if (section.kind.category) {
-            QVariantMap header;
-            header["header"] = true;
-            header["title"] = emojiQString(emojiCategoryTitle(*section.kind.category));
-            header["clearable"] = section.kind.category == EmojiCategory::frequentlyUsed;
-            header["height"] = IslandEmojiGridGeometry::kHeader;
-            header["cells"] = QVariantList();
-            rows_.push_back(header);
-        }
-        for (std::size_t start = 0; start < section.emoji.size(); start += columns) {
-            QVariantList cells;
-            for (std::size_t i = start; i < std::min(start + columns, section.emoji.size()); ++i) {
-                const Emoji& emoji = section.emoji[i];
-                QVariantMap cell;
-                cell["index"] = index++;
-                cell["text"] = ui::emojiDrawnText(emoji.variant(tone));
-                cell["name"] = catalog ? emojiQString(catalog->name(emoji.character)) : QString();
-                cells.push_back(cell);
-            }
-            QVariantMap row;
-            row["header"] = false;
-            row["title"] = QString();
-            row["clearable"] = false;
-            row["height"] = IslandEmojiGridGeometry::kCell;
-            row["cells"] = cells;
-            rows_.push_back(row);
-        }
+    const std::vector<Emoji>& items = picker_.items();
+    for (std::size_t i = row.first; i < std::min(row.first + row.count, items.size()); ++i) {
+        const Emoji& emoji = items[i];
+        QVariantMap cell;
+        cell["index"] = static_cast<int>(i);
+        cell["text"] = ui::emojiDrawnText(emoji.variant(tone));
+        cell["name"] = catalog ? emojiQString(catalog->name(emoji.character)) : QString();
+        cells.push_back(cell);
     }
-    Q_EMIT rowsChanged();
+    made["cells"] = cells;
+    return made;
+}
+
+double IslandEmojiPageModel::rowTop(int row) const {
+    if (tops_.empty() || row < 0)
+        return 0;
+    return tops_[std::min(static_cast<std::size_t>(row), tops_.size() - 1)];
 }
 
 void IslandEmojiPageModel::followScrollRequest() {
@@ -285,7 +329,9 @@ void IslandEmojiPageModel::setGridWidth(double width) {
     // would cut the whole catalogue into a row an emoji, and then again at its width.
     if (!(width > 0))
         return;
+    reflowing_ = true;
     picker_.setColumns(IslandEmojiGridGeometry::columnsFor(width));
+    reflowing_ = false;
 }
 
 void IslandEmojiPageModel::scrolled(double offset) {

@@ -7,6 +7,13 @@
 // pointer or else the selected one. It tells the picker how many columns fit and which section is
 // at the top as the grid scrolls, and turns the picker's scroll requests into offsets.
 //
+// The rows are a list model whose rows are made as the grid's list reads them, and a new cut of
+// the rows changes them in place: the list keeps the rows it has made, its headers moving with
+// their categories. Each row of cells holds
+// one cell a place of `cellPlaces` (a list model of one item a column, the most columns the grid
+// has had), showing the emoji at its place or, past the row's end, hidden: a width that moves
+// across counts of columns makes no cells anew.
+//
 // Main thread. The picker outlives the model.
 
 #include <QtQml/qqmlregistration.h>
@@ -14,6 +21,8 @@
 #include <QObject>
 #include <QString>
 #include <QVariantList>
+#include <QVariantMap>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -21,7 +30,9 @@
 
 namespace korvane {
 
+class KeyedListModel;
 class PickingEmojiService;
+enum class EmojiCategory;
 struct IslandEmojiGridGeometry;
 
 class IslandEmojiPageModel : public QObject {
@@ -44,10 +55,13 @@ class IslandEmojiPageModel : public QObject {
     Q_PROPERTY(QString toneSample READ toneSample NOTIFY changed)
     Q_PROPERTY(QString toneTitle READ toneTitle NOTIFY changed)
     // The grid: nothing until the catalogue is loaded; "No Emoji Found" without items; else one
-    // map per row (header, title, clearable, height, cells: maps of index, text, name).
+    // map per row, its role `row` (header, title, clearable, height, cells: maps of index, text,
+    // name), and the places of a row's cells, one a column.
     Q_PROPERTY(bool loaded READ loaded NOTIFY changed)
     Q_PROPERTY(bool noEmoji READ noEmoji NOTIFY changed)
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    Q_PROPERTY(korvane::KeyedListModel* rows READ rows CONSTANT)
+    Q_PROPERTY(korvane::KeyedListModel* cellPlaces READ cellPlaces CONSTANT)
+    Q_MOC_INCLUDE("ui/keyed_list_model.h")
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectionChanged)
     Q_PROPERTY(QString pinnedTitle READ pinnedTitle NOTIFY pinnedChanged)
     Q_PROPERTY(bool pinnedClearable READ pinnedClearable NOTIFY pinnedChanged)
@@ -78,7 +92,11 @@ public:
     QString toneTitle() const;
     bool loaded() const;
     bool noEmoji() const;
-    QVariantList rows() const { return rows_; }
+    KeyedListModel* rows() const { return rows_; }
+    KeyedListModel* cellPlaces() const { return cellPlaces_; }
+    // The top of row `row` in the grid, its headers and rows one after the other; the grid's
+    // whole height for the row after the last.
+    Q_INVOKABLE double rowTop(int row) const;
     int selectedIndex() const;
     QString pinnedTitle() const;
     bool pinnedClearable() const;
@@ -105,7 +123,11 @@ public:
 
 signals:
     void changed();
+    // New rows, of other emoji (the catalogue, a search, a skin tone, the frequently used): the
+    // grid starts again at the top.
     void rowsChanged();
+    // The same sections cut into rows of another count of columns: the grid keeps its place.
+    void rowsReflowed();
     void selectionChanged();
     void pinnedChanged();
     void footerChanged();
@@ -113,12 +135,25 @@ signals:
     void scrollRequested(double offset, korvane::IslandEmojiPageModel::Glide glide);
 
 private:
+    // A row of the grid: a category's header, or `count` emoji of the picker's items from `first`.
+    struct Row {
+        std::optional<EmojiCategory> header;
+        std::size_t first = 0;
+        std::size_t count = 0;
+    };
+
     IslandEmojiGridGeometry geometry() const;
     void rebuildRows();
+    QVariantMap rowAt(std::size_t row) const;
     void followScrollRequest();
 
     PickingEmojiService& picker_;
-    QVariantList rows_;
+    KeyedListModel* rows_;
+    KeyedListModel* cellPlaces_;
+    std::vector<Row> cut_;
+    // Each row's top, then the grid's height.
+    std::vector<double> tops_;
+    bool reflowing_ = false;
     bool pickingTone_ = false;
     double offset_ = 0;
     std::optional<int> hovered_;

@@ -15,6 +15,7 @@
 #include "tools/emoji/emoji_catalog.h"
 #include "tools/emoji/emoji_store.h"
 #include "tools/emoji/picking_emoji_service.h"
+#include "ui/keyed_list_model.h"
 
 namespace korvane {
 namespace {
@@ -33,6 +34,16 @@ std::shared_ptr<const EmojiCatalog> pageCatalogue() {
     }
     emoji[0].tones = std::vector<std::string>{"e0a", "e0b", "e0c", "e0d", "e0e"};
     return std::make_shared<const EmojiCatalog>(std::move(emoji), std::move(entries));
+}
+
+// The grid's rows as the list reads them, in order.
+QVariantList rowsOf(const IslandEmojiPageModel& page) {
+    QVariantList rows;
+    const KeyedListModel& model = *page.rows();
+    const int role = model.roleNames().key("row");
+    for (int i = 0; i < model.rowCount(); ++i)
+        rows.push_back(model.data(model.index(i), role));
+    return rows;
 }
 
 class IslandEmojiPageModelTest : public ::testing::Test {
@@ -76,11 +87,11 @@ protected:
 // that the page's first appearance finds its rows.
 TEST_F(IslandEmojiPageModelTest, ReadsTheCatalogueAsItIsMade) {
     EXPECT_TRUE(picker.catalog.get());
-    EXPECT_FALSE(page.rows().isEmpty());
+    EXPECT_FALSE(rowsOf(page).isEmpty());
 }
 
 // A grid not laid out yet (no width, as its view is being made) leaves the rows as they were cut
-// for the width before; each new count of columns cuts them once.
+// for the width before; each new count of columns cuts them once, and the grid keeps its place.
 TEST_F(IslandEmojiPageModelTest, AGridOfNoWidthYetKeepsItsRows) {
     page.appeared();
     const struct {
@@ -91,10 +102,13 @@ TEST_F(IslandEmojiPageModelTest, AGridOfNoWidthYetKeepsItsRows) {
                  {34 * 12 + 20, 4, 1}, {34 * 12, 4, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.width);
-        QSignalSpy rowsChanged(&page, &IslandEmojiPageModel::rowsChanged);
+        QSignalSpy reflowed(&page, &IslandEmojiPageModel::rowsReflowed);
+        QSignalSpy renewed(&page, &IslandEmojiPageModel::rowsChanged);
         page.setGridWidth(c.width);
-        EXPECT_EQ(page.rows().size(), c.rows);
-        EXPECT_EQ(rowsChanged.count(), c.cuts);
+        EXPECT_EQ(rowsOf(page).size(), c.rows);
+        EXPECT_EQ(page.rowTop(c.rows), 2 * 22 + (c.rows - 2) * 34) << "the grid's height";
+        EXPECT_EQ(reflowed.count(), c.cuts);
+        EXPECT_EQ(renewed.count(), 0);
     }
 }
 
@@ -124,7 +138,7 @@ TEST_F(IslandEmojiPageModelTest, TheSearchFieldShowsTheKeyboardState) {
 TEST_F(IslandEmojiPageModelTest, RowsHeadersAndTheSectionShownFollowTheScroll) {
     page.setGridWidth(340);
     page.appeared();
-    const QVariantList rows = page.rows();
+    const QVariantList rows = rowsOf(page);
     ASSERT_EQ(rows.size(), 5);  // a header and two rows, a header and one row
     EXPECT_TRUE(rows[0].toMap()["header"].toBool());
     EXPECT_EQ(rows[1].toMap()["cells"].toList().size(), 10);
@@ -185,7 +199,7 @@ TEST_F(IslandEmojiPageModelTest, TheFooterNamesTheHoveredEmojiElseTheSelectedOne
 
     page.chooseTone(static_cast<int>(EmojiSkinTone::medium));
     EXPECT_EQ(page.footerEmoji(), "e0c");
-    EXPECT_EQ(page.rows()[1].toMap()["cells"].toList()[0].toMap()["text"].toString(), "e0c");
+    EXPECT_EQ(rowsOf(page)[1].toMap()["cells"].toList()[0].toMap()["text"].toString(), "e0c");
     EXPECT_FALSE(page.pickingTone());
 }
 
@@ -211,7 +225,7 @@ TEST_F(IslandEmojiPageModelTest, AClickInsertsKeepsOpenOrCopiesByItsModifiers) {
     // The use joined the frequently used: the bar and the grid gain them once rebuilt.
     page.appeared();
     EXPECT_EQ(page.categoryButtons().size(), 9);
-    EXPECT_EQ(page.rows()[0].toMap()["clearable"].toBool(), true);
+    EXPECT_EQ(rowsOf(page)[0].toMap()["clearable"].toBool(), true);
     page.clearFrequentlyUsed();
     EXPECT_EQ(page.categoryButtons().size(), 8);
 }

@@ -3,10 +3,14 @@
 // (the page's first cells) leave none to draw as it first opens, those in sight none for its first
 // frame. A cell drawn as a Text read the font's PNG picture of its emoji again at every layout and
 // every frame. Its grid glides to a chosen category and to the keyboard's selection, each on its
-// spring. Its rows hold as many cells as its width fits, whenever the width comes or changes.
+// spring. Its rows hold as many cells as its width fits, whenever the width comes or changes; a
+// width moving across counts of columns, as the island's page slot holds the page, keeps the cells
+// and the grid's place (every new count of columns made every row and cell again, some 300 island
+// buttons, and put the grid back at its top).
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QString>
@@ -16,10 +20,15 @@
 #include <string>
 #include <vector>
 
+#include "island/island_model.h"
+#include "island/testing/island_test_displays.h"
 #include "island/views/emoji/island_emoji_cell_pictures.h"
 #include "island/views/emoji/island_emoji_grid_geometry.h"
 #include "island/views/emoji/testing/island_emoji_page_stage.h"
 #include "island/views/shell/island_incubation_controller.h"
+#include "island/views/shell/island_view_model.h"
+#include "island/views/testing/island_view_scene.h"
+#include "settings/testing/settings_fixture.h"
 #include "tools/emoji/emoji_catalog.h"
 #include "ui/motion/spring_object.h"
 #include "ui/testing/qml_scene.h"
@@ -253,7 +262,7 @@ TEST(IslandEmojiPageViewsTest, AGlideAcrossRowsNotMadeYetEndsAtTheCategory) {
                                       Q_ARG(int, index));
         if (!row)
             return {};
-        return {row->property("modelData").toMap(), row->y() - top};
+        return {row->property("row").toMap(), row->y() - top};
     };
     const struct {
         EmojiCategory category;
@@ -307,6 +316,85 @@ TEST(IslandEmojiPageViewsTest, TheRowsHoldWhatTheWidthFitsWheneverTheWidthChange
         EXPECT_EQ(cells.front(), columns) << "the first row at " << width;
         EXPECT_EQ(*std::max_element(cells.begin(), cells.end()), columns) << width;
     }
+}
+
+// The Emoji page as the open island's page slot holds it, over the picker: its width narrowed a
+// few points at a time across counts of columns and widened back, each step drawn, with the grid
+// scrolled into its second category.
+TEST(IslandEmojiPageViewsTest, AWidthMovingAcrossCountsOfColumnsKeepsTheCellsAndThePlace) {
+    ui::testing::testApplication();
+    testing::SteppedAnimationClock clock;
+    testing::IslandEmojiPickerStage emoji([](auto loaded) {
+        loaded(catalogueOf({{EmojiCategory::smileysAndPeople, 200},
+                            {EmojiCategory::animalsAndNature, 200},
+                            {EmojiCategory::foodAndDrink, 200}},
+                           "w"));
+    });
+    ManualScheduler scheduler;
+    IslandModel model{IslandMetrics::make(testing::standInIslandDisplay(), IslandShapeStyle::ridud,
+                                          0, 0, true),
+                      scheduler};
+    model.show(IslandTab::emoji);
+    testing::SettingsHarness harness;
+    AppSettings& settings = harness.load();
+    IslandViewModel root(model, IslandViewParts{.settings = &settings, .emoji = &emoji.picker});
+    ASSERT_NE(root.content(), nullptr);
+    IslandEmojiPageModel* page = root.content()->emoji();
+    ASSERT_NE(page, nullptr);
+    testing::QmlScene scene;
+    ASSERT_EQ(testing::loadIslandPageSlot(scene, root, 230), "");
+    scene.window.show();
+    QQuickItem* list = testing::waitForShownItem(scene, "QQuickListView");
+    ASSERT_NE(list, nullptr);
+    page->showCategory(static_cast<int>(EmojiCategory::animalsAndNature));
+    ASSERT_TRUE(clock.waitForMotion());
+    clock.run(1000);
+    (void)scene.window.grabWindow();
+    const double place = list->property("contentY").toDouble();
+    ASSERT_GT(place, 0);
+    std::vector<QPointer<QQuickItem>> made;
+    for (QQuickItem* cell : testing::shownItems(list, "IslandButton"))
+        made.emplace_back(cell);
+    ASSERT_FALSE(made.empty());
+
+    const auto cellsWithoutTheirFirst = [&] {
+        std::vector<QQuickItem*> anew;
+        for (QQuickItem* cell : testing::shownItems(list, "IslandButton"))
+            if (std::find(made.begin(), made.end(), cell) == made.end())
+                anew.push_back(cell);
+        return anew.size();
+    };
+    const double wide = scene.root->width();
+    std::vector<double> widths;
+    for (double width = wide; width > 424; width -= 14)
+        widths.push_back(width);
+    for (double width = 424; width < wide; width += 14)
+        widths.push_back(width);
+    widths.push_back(wide);
+    for (const double width : widths) {
+        SCOPED_TRACE(width);
+        scene.root->setWidth(width);
+        (void)scene.window.grabWindow();
+        const std::vector<int> cells = cellsPerShownRow(scene);
+        ASSERT_FALSE(cells.empty());
+        EXPECT_EQ(*std::max_element(cells.begin(), cells.end()),
+                  IslandEmojiGridGeometry::columnsFor(width));
+        EXPECT_EQ(list->property("contentY").toDouble(), place) << "the grid left its place";
+    }
+    EXPECT_EQ(cellsWithoutTheirFirst(), 0u) << "cells made anew as the width moved";
+    // Back at its width, each cell shows the emoji of its place: the row at the list's top holds
+    // 23 emoji one after the other.
+    std::vector<int> items;
+    for (QQuickItem* cell : testing::shownItems(list, "IslandButton")) {
+        const int item = cell->property("item").toInt();
+        const QQuickItem* glyph = testing::shownItem(cell, "korvane::EmojiGlyphItem");
+        ASSERT_NE(glyph, nullptr);
+        EXPECT_EQ(glyph->property("text").toString(), QStringLiteral("w%1").arg(item));
+        items.push_back(item);
+    }
+    ASSERT_GE(items.size(), 23u);
+    for (std::size_t i = 1; i < 23; ++i)
+        EXPECT_EQ(items[i], items[0] + static_cast<int>(i)) << i;
 }
 
 }  // namespace

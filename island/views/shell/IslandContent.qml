@@ -125,7 +125,7 @@ Item {
             if (!next)
                 return;
             front = 1 - front;
-            next.pageSource = shown;
+            next.bringIn(shown, content.still);
         }
 
         IslandFloatingPage {

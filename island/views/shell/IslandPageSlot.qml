@@ -10,8 +10,37 @@ Item {
 
     required property IslandContentViewModel viewModel
     property url pageSource: viewModel.pageSource
+    // The page a chosen tab brings in, until the frame that answers the press is drawn.
+    property url arriving: ""
 
     onPageSourceChanged: page.load()
+
+    // Brings in the page at `source`, for a tab chosen while the slot is on screen: it is made
+    // once the window has drawn the frame that answers the press (the tab chosen, the pages'
+    // cross-fade begun), while the fade's first step, a frame later, is awaited. Made at once,
+    // it held that frame back, and the step came a frame after it all the same: every page
+    // showed some 16 ms later. With `now` (no fade) it is made at once.
+    function bringIn(source, now) {
+        if (now) {
+            slot.arriving = ""
+            slot.pageSource = source
+            return
+        }
+        slot.arriving = source
+        arrival.request()
+    }
+
+    AfterFrame {
+        id: arrival
+
+        item: slot
+        // A slot that went out meanwhile (another tab chosen) brings in nothing.
+        onDrawn: {
+            if (slot.arriving != "" && slot.enabled)
+                slot.pageSource = slot.arriving
+            slot.arriving = ""
+        }
+    }
 
     Loader {
         id: page

@@ -96,7 +96,10 @@ IslandContentViewModel::IslandContentViewModel(IslandModel& model, IslandActions
         emoji_ = std::make_unique<IslandEmojiPageModel>(*pages.emoji);
     auto follow = [this](const auto&) { refresh(); };
     watches_.push_back(model_.metrics.subscribe(follow));
-    watches_.push_back(model_.features.subscribe(follow));
+    watches_.push_back(model_.features.subscribe([this](const auto&) {
+        refresh();
+        Q_EMIT toolsChanged();
+    }));
     watches_.push_back(model_.tab.subscribe(follow));
     watches_.push_back(model_.toast.subscribe(
         [this](const std::optional<std::string>& toast) { showToast(toast); }));

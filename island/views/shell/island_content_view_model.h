@@ -121,8 +121,9 @@ public:
     Q_ENUM(ToolView)
 
 private:
-    // Each an IslandToolGroupRow, its tools IslandToolRows.
-    Q_PROPERTY(QList<korvane::IslandToolGroupRow> toolGroups READ toolGroups NOTIFY contentChanged)
+    // Each an IslandToolGroupRow, its tools IslandToolRows. They follow the island's features
+    // alone: a new list makes the tools row's buttons again, which a new page would do for nothing.
+    Q_PROPERTY(QList<korvane::IslandToolGroupRow> toolGroups READ toolGroups NOTIFY toolsChanged)
     // The page on show: its stored name, its view's name, the file the slot loads, and the title
     // and symbol the placeholder shows.
     Q_PROPERTY(QString page READ page NOTIFY contentChanged)
@@ -291,6 +292,7 @@ public:
 
 signals:
     void contentChanged();
+    void toolsChanged();
     void toastChanged();
     void musicChanged();
     void displaysChanged();

@@ -18,6 +18,7 @@
 #include "island/views/music/island_song_strip_model.h"
 #include "island/views/shell/island_content_view_model.h"
 #include "island/views/shell/island_incubation_controller.h"
+#include "island/views/shell/island_page_open_trace.h"
 #include "island/views/shell/island_page_types.h"
 #include "island/views/shell/island_stand_in_ridud_view_model.h"
 #include "island/views/shell/island_text_viewport.h"
@@ -118,6 +119,7 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
                                .quickControls = services.quickControls,
                                .reduceMotion = IslandAccessibility::of(engine).reduceMotion});
     viewModel->setActions(std::move(actions));
+    startIslandPageOpenTrace();
     IslandViewModel* shown = viewModel.get();
     const IslandActivitySources sources = islandActivitySourcesOf(services);
     const auto read = [shown, sources] { shown->setActivity(readIslandActivity(sources)); };

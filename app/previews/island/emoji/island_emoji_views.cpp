@@ -22,7 +22,8 @@ namespace {
 enum class EmojiShown { categories, typing, search, empty, tones, refused };
 
 // The picker, its store and the page model of one picture, living as long as the preview.
-// Nothing is typed into another application and the keyboard capture is a sim.
+// Nothing is typed into another application: an emoji used is copied to the platform's clipboard
+// (a sim's), and the keyboard capture is a sim.
 class IslandEmojiPreview : public QObject {
     Q_OBJECT
     Q_PROPERTY(QObject* emoji READ emoji CONSTANT)
@@ -37,7 +38,8 @@ public:
               .keyboardIsTaken = [] { return false; },
               .canPostKeys = [] { return false; },
               .type = [](const std::string&, std::function<void()>) {},
-              .writeClipboard = [](const std::string&) {},
+              .writeClipboard = [&pasteboard = ports.pasteboard](
+                                    const std::string& text) { pasteboard.writeText(text); },
               .frontApp =
                   [] {
                       return std::optional<CalculatorTarget>(CalculatorTarget{"Mousepad", 0});

@@ -6,6 +6,8 @@
 // the label that follow the hover state are IslandHoverColor. Assistive tools see a button and
 // press it as a click does, while it is enabled (a disabled one reads as dimmed there); each use
 // names it (Accessible.name), from the text it shows or the meaning of its symbol.
+// Qt 6.4's qmllint takes ids used inside this file's components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Templates as T
 import Korvane.Island
@@ -69,51 +71,54 @@ T.AbstractButton {
         increasedContrast: button.increasedContrast
     }
 
-    // Tools and tabs: a capsule behind the label.
-    // Each highlight leaves the scene while it is fully faded: the software renderer walks and
-    // works out regions for every node in it, transparent ones too, on every frame.
-    background: Rectangle {
-        radius: height / 2
-        color: ThemeColours.islandHighlight
-        visible: opacity > 0
-        enabled: look.behindOpacity > 0
-        opacity: look.behindOpacity
+    // Made: the highlights made from now on fade in; those made with the button show its state
+    // at once.
+    property bool made: false
+    Component.onCompleted: made = true
 
-        Behavior on opacity {
-            enabled: button.enabled
-            NumberAnimation {
-                duration: look.hoverFadeDuration
-                easing.type: Easing.OutQuad
-            }
+    // Tools and tabs: a capsule behind the label; rounded and capsule buttons: a faint light over
+    // it (a button of one kind never lights the other). The light, and Tab's focus frame, are made
+    // while they show, and the light goes once it has faded out: most of a page's buttons rest,
+    // unlit and without the keyboard, and their lights and frames took half the time a page of a
+    // hundred buttons (the Emoji page's cells) took to make. Out of the scene while faded,
+    // nothing of them is walked at each frame by the software renderer.
+    Loader {
+        id: light
+
+        readonly property bool behind: button.kind === IslandButtonStyle.Tool
+                                       || button.kind === IslandButtonStyle.Tab
+        readonly property real target: behind ? look.behindOpacity : look.aboveOpacity
+        // The light's opacity as it fades, which its light tells.
+        property real fading: 0
+
+        z: behind ? -1 : 1
+        width: button.width
+        height: button.height
+        active: target > 0 || fading > 0
+        onLoaded: (item as IslandButtonHighlight).shown = true
+
+        sourceComponent: IslandButtonHighlight {
+            radius: light.behind || look.capsuleAbove ? height / 2 : button.cornerRadius
+            target: light.target
+            fades: button.enabled
+            shown: !button.made
+            duration: look.hoverFadeDuration
+            onOpacityChanged: light.fading = opacity
         }
     }
 
     // The keyboard's focus, from Tab (not a click's): a frame around the button.
-    FocusFrame {
+    Loader {
         z: 2
-        visible: button.keyboardFocused
-        darkSurface: true
-        cornerRadius: look.capsuleAbove || button.kind === IslandButtonStyle.Tool
-                      || button.kind === IslandButtonStyle.Tab ? button.height / 2 : button.cornerRadius
-    }
-
-    // Rounded and capsule buttons: a faint light over the label.
-    Rectangle {
-        z: 1
         width: button.width
         height: button.height
-        radius: look.capsuleAbove ? height / 2 : button.cornerRadius
-        color: ThemeColours.islandHighlight
-        visible: opacity > 0
-        enabled: look.aboveOpacity > 0
-        opacity: look.aboveOpacity
+        active: button.keyboardFocused
 
-        Behavior on opacity {
-            enabled: button.enabled
-            NumberAnimation {
-                duration: look.hoverFadeDuration
-                easing.type: Easing.OutQuad
-            }
+        sourceComponent: FocusFrame {
+            visible: true
+            darkSurface: true
+            cornerRadius: look.capsuleAbove || button.kind === IslandButtonStyle.Tool
+                          || button.kind === IslandButtonStyle.Tab ? button.height / 2 : button.cornerRadius
         }
     }
 }

@@ -10,12 +10,14 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/testing/event_deadline.h"
 #include "island/views/controls/look/island_accessibility.h"
 #include "island/views/controls/look/island_button_style_object.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/shown_item.h"
+#include "ui/testing/stepped_animation_clock.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -157,6 +159,74 @@ TEST_F(IslandButtonViewsTest, APressDimsTheToolAndShrinksItWithTheStiffSpring) {
     // Released with the pointer inside, it springs back to its lit size.
     EXPECT_TRUE(QTest::qWaitFor([&] { return tool()->scale() == 1.08; },
                                 korvane::testing::kEventDeadlineMs));
+}
+
+// The rectangles of a button beside its label's: its light, its focus frame.
+std::vector<QQuickItem*> rectanglesBeside(QQuickItem* item, const QQuickItem* label) {
+    std::vector<QQuickItem*> found;
+    for (QQuickItem* child : item->childItems()) {
+        if (child == label)
+            continue;
+        if (child->inherits("QQuickRectangle"))
+            found.push_back(child);
+        const std::vector<QQuickItem*> below = rectanglesBeside(child, label);
+        found.insert(found.end(), below.begin(), below.end());
+    }
+    return found;
+}
+
+// A button at rest holds neither its light nor a focus frame: a page makes a hundred and more of
+// them (the Emoji page's cells), and theirs took half the time it took to make. The pointer
+// makes the light, which fades in; the light fades out as the pointer leaves, and then goes.
+TEST_F(IslandButtonViewsTest, AButtonAtRestHoldsNoLightThePointerMakesOneThatFadesInAndOut) {
+    testing::SteppedAnimationClock clock;
+    const auto beside = [this] {
+        return rectanglesBeside(tool(), tool()->property("contentItem").value<QQuickItem*>());
+    };
+    EXPECT_TRUE(beside().empty()) << "a tool at rest holds " << beside().size() << " rectangles";
+
+    // From beside the tools (the pointer may stand where the last test left it).
+    QTest::mouseMove(&window, QPoint(195, 55));
+    QTest::mouseMove(&window, QPoint(30, 30));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return beside().size() == 1; },
+                                korvane::testing::kEventDeadlineMs))
+        << "the pointer made no light";
+    QQuickItem* light = beside().front();
+    EXPECT_DOUBLE_EQ(light->opacity(), 0) << "the light fades in from nothing";
+    ASSERT_TRUE(clock.waitForMotion());
+    clock.step();
+    EXPECT_GT(light->opacity(), 0);
+    clock.run(1000);
+    EXPECT_DOUBLE_EQ(light->opacity(), 0.10);
+
+    QTest::mouseMove(&window, QPoint(195, 55));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !tool()->property("hovered").toBool(); },
+                                korvane::testing::kEventDeadlineMs));
+    ASSERT_TRUE(clock.waitForMotion());
+    clock.step();
+    ASSERT_EQ(beside().size(), 1u) << "the light went before it faded out";
+    EXPECT_GT(beside().front()->opacity(), 0);
+    clock.run(1000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return beside().empty(); },
+                                korvane::testing::kEventDeadlineMs))
+        << "the light stayed once faded out";
+}
+
+// A button lit as it is made (a tab shown chosen, a preview's hovered button) shows its light at
+// once, without fading in.
+TEST(IslandButtonLightTest, AButtonLitAsItIsMadeShowsItsLightAtOnce) {
+    ui::testing::testApplication();
+    testing::SteppedAnimationClock clock;
+    testing::QmlScene scene;
+    ASSERT_EQ(scene.load("import QtQuick\nimport Korvane.Island\nIslandButton {\n"
+                         "    kind: IslandButtonStyle.Tab; pointerOver: true\n"
+                         "    contentItem: Item { implicitWidth: 40; implicitHeight: 40 }\n}\n",
+                         {60, 60}),
+              "");
+    const std::vector<QQuickItem*> lights = rectanglesBeside(
+        scene.root.get(), scene.root->property("contentItem").value<QQuickItem*>());
+    ASSERT_EQ(lights.size(), 1u);
+    EXPECT_DOUBLE_EQ(lights.front()->opacity(), 0.10);
 }
 
 // A click gives the tool the focus without a frame: once the pointer has gone it looks as it did

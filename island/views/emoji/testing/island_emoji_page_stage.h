@@ -1,8 +1,9 @@
 #pragma once
 
-// The Emoji picker with its page model, as the island's content keeps them, over the catalogue
-// `loadCatalog` hands it; its time is `clock`'s, and nothing is typed into another application.
-// Test and benchmark code only; main thread.
+// The Emoji picker over the catalogue `loadCatalog` hands it (IslandEmojiPickerStage), and with
+// its page model, as the island's content keeps them (IslandEmojiPageStage); its time is
+// `clock`'s, and nothing is typed into another application. Test and benchmark code only; main
+// thread.
 
 #include <functional>
 #include <memory>
@@ -19,11 +20,11 @@
 
 namespace korvane::testing {
 
-struct IslandEmojiPageStage {
+struct IslandEmojiPickerStage {
     using CatalogLoad =
         std::function<void(std::function<void(std::shared_ptr<const EmojiCatalog>)>)>;
 
-    explicit IslandEmojiPageStage(CatalogLoad loadCatalog)
+    explicit IslandEmojiPickerStage(CatalogLoad loadCatalog)
         : store(defaults.standard()),
           picker(EmojiEnvironment{
               .keyboard = &keyboard,
@@ -35,14 +36,19 @@ struct IslandEmojiPageStage {
               .frontApp = [] { return std::optional<CalculatorTarget>(); },
               .loadCatalog = std::move(loadCatalog),
               .now = [this] { return clock.now(); },
-          }),
-          page(picker) {}
+          }) {}
 
     ManualScheduler clock;
     platform::CalculatorKeyboardCapturingSim keyboard;
     platform::DefaultsStoreSim defaults;
     DefaultsEmojiStore store;
     PickingEmojiService picker;
+};
+
+struct IslandEmojiPageStage : IslandEmojiPickerStage {
+    explicit IslandEmojiPageStage(CatalogLoad loadCatalog)
+        : IslandEmojiPickerStage(std::move(loadCatalog)), page(picker) {}
+
     IslandEmojiPageModel page;
 };
 

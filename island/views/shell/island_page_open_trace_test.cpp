@@ -1,0 +1,82 @@
+// The program's trace of page opens, at the debug level, over the open island's view: a page
+// brought in by its tab logs its time once the frame that shows it is drawn, naming its first
+// open; the tab of the page on show logs nothing.
+
+#include "island/views/shell/island_page_open_trace.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "core/logger.h"
+#include "core/scheduling/manual_scheduler.h"
+#include "core/testing/event_deadline.h"
+#include "core/testing/log_capture.h"
+#include "island/island_model.h"
+#include "island/testing/island_test_displays.h"
+#include "island/views/shell/island_view_model.h"
+#include "island/views/testing/island_view_scene.h"
+#include "settings/testing/settings_fixture.h"
+#include "ui/testing/still_window.h"
+#include "ui/testing/test_application.h"
+
+namespace korvane {
+namespace {
+
+TEST(IslandPageOpenTraceTest, APageBroughtInLogsItsTimeOnceItsFrameIsDrawn) {
+    ui::testing::testApplication();
+    setMinimumLogLevel(LogLevel::Debug);
+    testing::LogCapture log("Island");
+    startIslandPageOpenTrace();
+    ManualScheduler scheduler;
+    IslandModel model{IslandMetrics::make(testing::standInIslandDisplay(), IslandShapeStyle::ridud,
+                                          0, 0, true),
+                      scheduler};
+    testing::SettingsHarness harness;
+    AppSettings& settings = harness.load();
+    IslandViewModel root(
+        model,
+        IslandViewParts{.settings = &settings, .home = IslandWidgetContext{.settings = &settings}});
+    model.presentation.set(IslandPresentation::expanded);
+    testing::QmlScene scene;
+    ASSERT_EQ(testing::showIslandView(scene, root), "");
+    ASSERT_NE(testing::waitForShownItem(scene, "IslandHomePage"), nullptr);
+    ASSERT_TRUE(testing::waitUntilStill(scene.window));
+
+    const auto pageLines = [&] {
+        std::vector<std::string> found;
+        for (const std::string& message : log.messages())
+            if (message.starts_with("Page "))
+                found.push_back(message);
+        return found;
+    };
+    const auto open = [&](IslandTab tab) {
+        traceIslandPageOpen(tab);
+        model.show(tab);
+    };
+    // Home is on show: its tab brings in nothing, and the Battery page's line comes alone.
+    open(IslandTab::home);
+    open(IslandTab::battery);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pageLines().empty(); },
+                                korvane::testing::kEventDeadlineMs));
+    for (const IslandTab tab : {IslandTab::home, IslandTab::battery}) {
+        const std::size_t before = pageLines().size();
+        ASSERT_TRUE(testing::waitUntilStill(scene.window));
+        open(tab);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pageLines().size() > before; },
+                                    korvane::testing::kEventDeadlineMs));
+    }
+    setMinimumLogLevel(LogLevel::Info);
+
+    const std::vector<std::string> lines = pageLines();
+    EXPECT_TRUE(lines[0].starts_with("Page battery shown ")) << lines[0];
+    EXPECT_TRUE(lines[0].ends_with("of the main thread's processor (its first open)")) << lines[0];
+    EXPECT_TRUE(lines[1].starts_with("Page home shown ")) << lines[1];
+    EXPECT_TRUE(lines[2].starts_with("Page battery shown ")) << lines[2];
+    EXPECT_FALSE(lines[2].ends_with("(its first open)")) << lines[2];
+}
+
+}  // namespace
+}  // namespace korvane
