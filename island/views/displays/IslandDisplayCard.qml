@@ -52,7 +52,7 @@ IslandCard {
         Item {
             width: body.width
             height: card.wide ? Math.max(glyph.height, nameBlock.height)
-                              : glyph.height + ThemeMetrics.spacingS + nameBlock.height
+                              : glyph.height + IslandDisplaysTheme.narrowHeaderGap + nameBlock.height
 
             Rectangle {
                 id: glyph
@@ -77,7 +77,8 @@ IslandCard {
                 id: nameBlock
 
                 x: card.wide ? glyph.width + ThemeMetrics.spacingL : 0
-                y: card.wide ? (parent.height - height) / 2 : glyph.height + ThemeMetrics.spacingS
+                y: card.wide ? (parent.height - height) / 2
+                             : glyph.height + IslandDisplaysTheme.narrowHeaderGap
                 width: parent.width - x - (card.wide && power.visible ? power.width
                                                                         + ThemeMetrics.spacingXs : 0)
                 spacing: ThemeMetrics.spacingHairline
@@ -164,7 +165,7 @@ IslandCard {
             visible: card.display.isOn === true
             anchors.bottom: parent.bottom
             width: body.width
-            spacing: card.wide ? ThemeMetrics.spacingM : ThemeMetrics.spacingXs
+            spacing: card.wide ? ThemeMetrics.spacingM : IslandDisplaysTheme.narrowControlsGap
 
             Row {
                 visible: card.wide || card.display.dimmed === true
@@ -253,7 +254,7 @@ IslandCard {
         Column {
             visible: card.display.isOn === false && card.asked
             anchors.bottom: parent.bottom
-            spacing: ThemeMetrics.spacingS
+            spacing: IslandDisplaysTheme.questionGap
 
             Text {
                 text: qsTr("Back on in %1 s").arg(
