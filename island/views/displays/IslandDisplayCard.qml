@@ -3,6 +3,8 @@
 // explained when it may not be turned off), then its brightness slider and level, or, while it is
 // off, "Turn On" or the keep-off question counting down to its deadline. A wide card (320 points
 // and more) sets the name beside the glyph and shows the level large; a narrow one stacks them.
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
 import QtQuick
 import QtQuick.Controls
 import Korvane.Island
@@ -151,10 +153,15 @@ IslandCard {
                         symbol: "power"
                         size: IslandDisplaysTheme.powerFont
                         weight: Font.Bold
-                        color: power.hovered && power.enabled
-                               ? ThemeColours.islandText
-                               : ThemeColours.withAlpha(ThemeColours.islandText,
-                                                 card.display.refused ? 0.3 : 0.8)
+                        color: powerTint.color
+
+                        IslandHoverColor {
+                            id: powerTint
+
+                            resting: ThemeColours.withAlpha(ThemeColours.islandText,
+                                                            card.display.refused ? 0.3 : 0.8)
+                            hovered: ThemeColours.islandText
+                        }
                     }
                 }
             }

@@ -1,24 +1,32 @@
 // The Displays page as the island shows it, over three displays, the last one off and asked
 // whether to stay off: a narrow card's glyph row over its name, its dimming tag over its slider,
 // the keep-off question's countdown over its buttons, and the side column's rows, their symbol
-// beside their texts, read from the shown page.
+// beside their texts; and the turn-off button and the settings link brightening over the
+// button's hover fade, read from the shown page.
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QQuickItem>
+#include <QTest>
 #include <chrono>
+#include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "island/layout/buttons/island_button_style.h"
 #include "island/testing/island_requests_fake.h"
 #include "island/views/displays/island_displays_page_model.h"
 #include "island/views/island_actions_object.h"
 #include "tools/displays/testing/displays_service_sim.h"
 #include "ui/testing/accessible_item.h"
 #include "ui/testing/item_values.h"
+#include "ui/testing/observed_motion.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/shown_island_page.h"
 #include "ui/testing/shown_item.h"
+#include "ui/testing/stepped_animation_clock.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane::island_displays_views_test {
@@ -55,6 +63,7 @@ struct ShownDisplaysPage {
     korvane::testing::QmlScene scene;
 
     ShownDisplaysPage() {
+        displays.switchable = true;
         displays.displays.set({display(1, "Built-in Display", true),
                                display(2, "DELL U2720Q", true), display(3, "HDMI-1", false)});
         displays.awaitingKeepOff.set(IslandDisplayAlert{
@@ -106,6 +115,44 @@ TEST(IslandDisplaysViewsTest, ANarrowCardAndTheSideColumnStandAtTheirGaps) {
              return placeIn(sleepTitle, sleepRow).left() - placeIn(sleepCircle, sleepRow).right();
          },
          9},
+    });
+}
+
+TEST(IslandDisplaysViewsTest, TheTurnOffButtonAndTheSettingsLinkBrightenOverTheHoverFade) {
+    ShownDisplaysPage shown;
+    korvane::testing::SteppedAnimationClock clock;
+    QQuickItem* power = namedItem(shown.root(), "Turn Off Built-in Display", "IslandButton");
+    QQuickItem* powerSymbol = power ? shownItem(power, "IslandSymbol") : nullptr;
+    QQuickItem* link = namedItem(shown.root(), "Display Settings\u2026", "IslandButton");
+    QQuickItem* linkText = link ? shownItem(link, "QQuickText") : nullptr;
+    ASSERT_NE(powerSymbol, nullptr);
+    ASSERT_NE(linkText, nullptr);
+    const auto alpha = [](QQuickItem* item) {
+        return [item]() -> std::optional<double> {
+            return item->property("color").value<QColor>().alphaF();
+        };
+    };
+    const auto pointAt = [&](QQuickItem* item) {
+        return [&shown, item] {
+            QTest::mouseMove(
+                &shown.scene.window,
+                item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        };
+    };
+    const QVariant fade = korvane::testing::easedMotion(
+        int(std::lround(IslandButtonStyle::kHoverFadeSeconds * 1000)), QEasingCurve::OutQuad);
+    korvane::testing::expectItemValues({
+        {"the pointer on the turn-off button brightens its symbol over the hover fade",
+         [&] {
+             return korvane::testing::observedMotion(clock, alpha(powerSymbol), pointAt(power),
+                                                     fade);
+         },
+         fade},
+        {"and on the settings link, its words",
+         [&] {
+             return korvane::testing::observedMotion(clock, alpha(linkText), pointAt(link), fade);
+         },
+         fade},
     });
 }
 
