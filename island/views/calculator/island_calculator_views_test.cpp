@@ -1,12 +1,13 @@
 // The Calculator page as the island shows it, over the real calculator service: the sizes, gaps
 // and radii of its display, toolbar, tape, lines and keypad read from the shown items; the typing
-// border, a row's copy button and the Clear History confirmation moving on their curves, seen frame
-// by frame on the animation clock (the confirmation growing from nine tenths at its right edge on
-// its spring, taking no click as it fades out); the delete key's long press and a typed key's flash
-// timed on the same clock.
+// border, a row's copy button (its symbol brightening with the button's hover) and the Clear
+// History confirmation moving on their curves, seen frame by frame on the animation clock (the
+// confirmation growing from nine tenths at its right edge on its spring, taking no click as it
+// fades out); the delete key's long press and a typed key's flash timed on the same clock.
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QQuickItem>
 #include <QTest>
@@ -248,6 +249,26 @@ TEST(IslandCalculatorViewsTest, ItsBorderRowsAndConfirmationMoveOnTheirCurves) {
                  easedMotion(120, QEasingCurve::OutQuad));
          },
          easedMotion(120, QEasingCurve::OutQuad)},
+        {"its symbol brightens from half white to white over the button's 0.16 s, easing out, "
+         "as the pointer comes onto it",
+         [&] {
+             QQuickItem* symbol = rowCopy ? shownItem(rowCopy, "SymbolIcon") : nullptr;
+             const auto alpha = [symbol]() -> std::optional<double> {
+                 if (!symbol)
+                     return std::nullopt;
+                 return symbol->property("color").value<QColor>().alphaF();
+             };
+             return korvane::testing::observedMotion(
+                 clock, alpha,
+                 [&] {
+                     QTest::mouseMove(&shown.scene.window,
+                                      rowCopy->mapToScene(QPointF(rowCopy->width() / 2,
+                                                                  rowCopy->height() / 2))
+                                          .toPoint());
+                 },
+                 easedMotion(160, QEasingCurve::OutQuad));
+         },
+         easedMotion(160, QEasingCurve::OutQuad)},
         {"hidden, the confirmation stands at nine tenths of its size",
          [&] { return valueOf(confirmation, "scale"); }, 0.9},
         {"it grows on the spring of 0.2 s as the trash is pressed",
