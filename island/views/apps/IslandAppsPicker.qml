@@ -67,10 +67,19 @@ Item {
         height: IslandAppsTheme.header
         spacing: ThemeMetrics.spacingM
 
-        IslandAppsSearchField {
+        IslandTypingSearchField {
             width: Math.max(200, header.width - done.width - header.spacing)
             height: parent.height
-            apps: picker.apps
+            typing: picker.apps !== null && picker.apps.typing
+            refused: picker.apps !== null && picker.apps.typingRefused
+            query: picker.apps ? picker.apps.query : ""
+            placeholder: picker.apps ? picker.apps.searchPlaceholder : ""
+            showsClear: picker.apps !== null && picker.apps.searchShowsClear
+            help: picker.apps ? picker.apps.searchHelp : ""
+            accent: IslandAppsTheme.accent
+            accessibleName: qsTr("Search Apps")
+            onRequestTyping: picker.apps.requestTyping()
+            onClearQuery: picker.apps.clearQuery()
         }
         IslandProminentCapsule {
             id: done

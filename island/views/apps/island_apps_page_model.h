@@ -78,6 +78,8 @@ class IslandAppsPageModel : public QObject {
     Q_PROPERTY(bool typing READ typing NOTIFY changed)
     Q_PROPERTY(bool typingRefused READ typingRefused NOTIFY changed)
     Q_PROPERTY(QString searchPlaceholder READ searchPlaceholder NOTIFY changed)
+    // Clear stands at the search's end while it holds text, unless Allow Typing stands there.
+    Q_PROPERTY(bool searchShowsClear READ searchShowsClear NOTIFY changed)
     Q_PROPERTY(QString searchHelp READ searchHelp NOTIFY changed)
     Q_PROPERTY(QString pickerHint READ pickerHint NOTIFY changed)
     Q_PROPERTY(bool looking READ looking NOTIFY changed)
@@ -119,6 +121,7 @@ public:
     bool typing() const;
     bool typingRefused() const;
     QString searchPlaceholder() const;
+    bool searchShowsClear() const { return !typingRefused() && !query().isEmpty(); }
     QString searchHelp() const;
     QString pickerHint() const;
     bool looking() const;
