@@ -1,7 +1,7 @@
 // The island's Apps page: the picker while it is open; else the grid of pinned apps over the
 // footer, with the open tile's menu laid over them; else, with nothing pinned, the card that
-// offers to add apps. The page tells its model when it shows, so that the running apps are
-// followed meanwhile.
+// offers to add apps. The three cross-fade on a spring of 0.2 s, the one going taking no input.
+// The page tells its model when it shows, so that the running apps are followed meanwhile.
 import QtQuick
 import Korvane.Island
 import Korvane.Ui
@@ -34,15 +34,35 @@ Item {
     }
     Component.onDestruction: if (held) held.setShown(false)
 
-    IslandAppsPicker {
+    // One of the page's three views, shown alone once the page has chosen it.
+    component FadingPart: Item {
+        required property bool shown
+
         anchors.fill: parent
-        visible: page.apps !== null && page.apps.picking
-        apps: page.apps
+        opacity: shown ? 1 : 0
+        // Shown at once as it comes, before its fade has drawn a frame.
+        visible: shown || opacity > 0
+        enabled: shown
+
+        Behavior on opacity {
+            NumberAnimation {
+                duration: ThemeMotion.spring020.duration
+                easing: ThemeMotion.spring020.easing
+            }
+        }
     }
 
-    Item {
-        anchors.fill: parent
-        visible: page.apps !== null && !page.apps.picking && page.apps.hasApps
+    FadingPart {
+        shown: page.apps !== null && page.apps.picking
+
+        IslandAppsPicker {
+            anchors.fill: parent
+            apps: page.apps
+        }
+    }
+
+    FadingPart {
+        shown: page.apps !== null && !page.apps.picking && page.apps.hasApps
 
         IslandAppsGrid {
             id: grid
@@ -65,15 +85,18 @@ Item {
         }
     }
 
-    IslandCard {
-        anchors.fill: parent
-        implicitWidth: 0
-        implicitHeight: 0
-        visible: page.apps !== null && !page.apps.picking && !page.apps.hasApps
+    FadingPart {
+        shown: page.apps !== null && !page.apps.picking && !page.apps.hasApps
 
-        IslandAppsEmpty {
+        IslandCard {
             anchors.fill: parent
-            apps: page.apps
+            implicitWidth: 0
+            implicitHeight: 0
+
+            IslandAppsEmpty {
+                anchors.fill: parent
+                apps: page.apps
+            }
         }
     }
 }
