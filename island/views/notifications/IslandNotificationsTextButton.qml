@@ -1,5 +1,5 @@
-// A text button of the Notifications page's header: 12-point semibold text, brighter while the
-// pointer is on it.
+// A text button of the Notifications page's header: 12-point semibold text, brightening from 55 %
+// to 90 % white over the button's hover fade while the pointer is on it.
 import QtQuick
 import Korvane.Island
 import Korvane.Ui
@@ -14,7 +14,14 @@ IslandButton {
 
     contentItem: Text {
         text: button.title
-        color: ThemeColours.withAlpha(ThemeColours.islandText, button.hovered ? 0.9 : 0.55)
+        color: ink.color
+
+        IslandHoverColor {
+            id: ink
+
+            resting: ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
+            hovered: ThemeColours.withAlpha(ThemeColours.islandText, 0.9)
+        }
         font.pixelSize: IslandNotificationsLook.textButtonFontSize
         font.weight: Font.DemiBold
     }
