@@ -518,5 +518,59 @@ TEST(IslandAppsViewsTest, ALiftedTileCastsABlurredShadowOnTheLiftsSpringAndItsDo
     QTest::mouseRelease(shown.window(), Qt::LeftButton, {}, at + QPoint(12, 0));
 }
 
+TEST(IslandAppsViewsTest, APickerTilesPinShowsOnThePinsSpringAndItsSelectionIsRinged) {
+    ShownAppsPage shown(30);
+    QQuickItem* flick = openPicker(shown);
+    ASSERT_NE(flick, nullptr);
+    korvane::testing::SteppedAnimationClock clock;
+    QQuickItem* picker = shown.item("IslandAppsPicker");
+    // A tile of a pinned app.
+    QQuickItem* tile = korvane::testing::shownItem(picker, "IslandButton", [](QQuickItem* item) {
+        return item->property("row").toMap().value("added").toBool();
+    });
+    ASSERT_NE(tile, nullptr);
+    const int index = tile->property("row").toMap().value("index").toInt();
+    QQuickItem* face = tile->property("contentItem").value<QQuickItem*>();
+    ASSERT_NE(face, nullptr);
+    // Its tint, its selection ring and its badge.
+    QQuickItem* tint = face->childItems().value(0);
+    QQuickItem* ring = face->childItems().value(1);
+    QQuickItem* badge = nullptr;
+    for (QQuickItem* child : face->childItems())
+        if (!korvane::testing::isOfType(child, "QQuickRectangle") &&
+            !korvane::testing::isOfType(child, "QQuickImage") &&
+            !korvane::testing::isOfType(child, "QQuickText") &&
+            !korvane::testing::isOfType(child, "IslandSymbol"))
+            badge = child;
+    ASSERT_NE(badge, nullptr);
+    korvane::testing::expectItemValues({
+        {"a pinned app's tile is tinted", [&] { return korvane::testing::valueOf(tint, "opacity"); },
+         1},
+        {"unpinned, its tint fades on the pin's 0.15 s spring",
+         [&] {
+             return korvane::testing::observedMotion(
+                 clock, tint, "opacity", [&] { shown.page().toggleItem(index); },
+                 korvane::testing::springMotion(0.15));
+         },
+         korvane::testing::springMotion(0.15)},
+        {"the tile kept its place, its badge gone",
+         [&] { return korvane::testing::valueOf(badge, "visible"); }, false},
+        {"pinned again, its badge scales in from nothing on the same spring",
+         [&] {
+             return korvane::testing::observedMotion(
+                 clock, badge, "scale", [&] { shown.page().toggleItem(index); },
+                 korvane::testing::springMotion(0.15));
+         },
+         korvane::testing::springMotion(0.15)},
+        {"the keyboard's selection is ringed 1.5 wide",
+         [&] {
+             auto* border = ring->property("border").value<QObject*>();
+             return korvane::testing::valueOf(border, "width");
+         },
+         1.5},
+        {"corners of 10", [&] { return korvane::testing::valueOf(tile, "cornerRadius"); }, 10},
+    });
+}
+
 }  // namespace
 }  // namespace korvane

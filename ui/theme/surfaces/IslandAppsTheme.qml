@@ -33,6 +33,16 @@ QtObject {
     readonly property real pickerIconSize: 32
     readonly property real pickerTile: 56
     readonly property real pickerTileWidth: 72
+    // A picker tile: corners of 10, a pinned app's tint of the accent at 16 %, the keyboard's
+    // selection ringed 1.5 wide, the name at 10.5 set 3 in, the pinned badge 5 right of the
+    // icon's corner and 4 up.
+    readonly property real pickerTileRadius: 10
+    readonly property color pinnedTint: Qt.rgba(0.38, 0.66, 1.0, 0.16)
+    readonly property real selectionRing: 1.5
+    readonly property real pickerNameFont: 10.5
+    readonly property real pickerNameInset: 3
+    readonly property real badgeShiftX: 5
+    readonly property real badgeShiftY: 4
     // A section's title line: 16 high, so that a row of running apps and the first row of all
     // apps stand whole in the picker's 144-point list (two 20-point titles cut the second row's
     // names off under the list's edge).
