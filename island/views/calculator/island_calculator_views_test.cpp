@@ -3,7 +3,8 @@
 // border, a row's copy button (its symbol brightening with the button's hover) and the Clear
 // History confirmation moving on their curves, seen frame by frame on the animation clock (the
 // confirmation growing from nine tenths at its right edge on its spring, taking no click as it
-// fades out); the delete key's long press and a typed key's flash timed on the same clock.
+// fades out); the delete key's long press and a typed key's flash timed on the same clock; a new
+// record gliding the scrolled tape back to it on its spring.
 
 #include <gtest/gtest.h>
 
@@ -376,6 +377,38 @@ TEST(IslandCalculatorViewsTest, TheDeleteKeyHoldsHalfASecondWithin10PointsAndATy
     EXPECT_TRUE(korvane::testing::sameValue(motionOf(animationOn(seven, "opacity")),
                                             easedMotion(250, QEasingCurve::OutQuad)))
         << "the flash fades over 0.25 s, easing out";
+}
+
+TEST(IslandCalculatorViewsTest, ANewRecordGlidesTheScrolledTapeBackToItOnItsSpring) {
+    ShownCalculatorPage shown("1+1= 2+2= 3+3= 4+4= 5+5= 6+6= 7+7= 8+8= 9+9=");
+    korvane::testing::SteppedAnimationClock clock;
+    QQuickItem* tape = shown.item("IslandCalculatorTape");
+    QQuickItem* list = tape ? shownItem(tape, "QQuickListView") : nullptr;
+    ASSERT_NE(list, nullptr);
+    const double newest = list->property("contentY").toDouble();
+    // Scrolled back to the older records, above.
+    list->setProperty("contentY", newest - 40);
+    korvane::testing::expectItemValues({
+        {"a new record glides the tape back on the spring of 0.2 s",
+         [&] {
+             return korvane::testing::observedMotion(
+                 clock, list, "contentY",
+                 [&] {
+                     for (const CalculatorKey& key : korvane::testing::calculatorKeys("2*5="))
+                         shown.calculator.press(key);
+                 },
+                 springMotion(0.2));
+         },
+         springMotion(0.2)},
+        {"to the newest record, whole at the tape's bottom",
+         [&] {
+             QQuickItem* row = nullptr;
+             QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row),
+                                       Q_ARG(int, 0));
+             return row ? QVariant(korvane::testing::placeIn(row, list).bottom()) : QVariant();
+         },
+         valueOf(list, "height")},
+    });
 }
 
 }  // namespace
