@@ -1,5 +1,7 @@
 // A text button of the Notifications page's header: 12-point semibold text, brightening from 55 %
 // to 90 % white over the button's hover fade while the pointer is on it.
+// The content item carries an id and so is made at once, not deferred.
+// qmllint disable deferred-property-id
 import QtQuick
 import Korvane.Island
 import Korvane.Ui
