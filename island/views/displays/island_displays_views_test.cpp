@@ -127,30 +127,21 @@ TEST(IslandDisplaysViewsTest, TheTurnOffButtonAndTheSettingsLinkBrightenOverTheH
     QQuickItem* linkText = link ? shownItem(link, "QQuickText") : nullptr;
     ASSERT_NE(powerSymbol, nullptr);
     ASSERT_NE(linkText, nullptr);
-    const auto alpha = [](QQuickItem* item) {
-        return [item]() -> std::optional<double> {
-            return item->property("color").value<QColor>().alphaF();
-        };
-    };
-    const auto pointAt = [&](QQuickItem* item) {
-        return [&shown, item] {
-            QTest::mouseMove(
-                &shown.scene.window,
-                item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-        };
-    };
     const QVariant fade = korvane::testing::easedMotion(
         int(std::lround(IslandButtonStyle::kHoverFadeSeconds * 1000)), QEasingCurve::OutQuad);
     korvane::testing::expectItemValues({
         {"the pointer on the turn-off button brightens its symbol over the hover fade",
          [&] {
-             return korvane::testing::observedMotion(clock, alpha(powerSymbol), pointAt(power),
-                                                     fade);
+             return korvane::testing::observedMotion(
+                 clock, korvane::testing::alphaOf(powerSymbol),
+                 korvane::testing::pointerOn(shown.scene.window, power), fade);
          },
          fade},
         {"and on the settings link, its words",
          [&] {
-             return korvane::testing::observedMotion(clock, alpha(linkText), pointAt(link), fade);
+             return korvane::testing::observedMotion(
+                 clock, korvane::testing::alphaOf(linkText),
+                 korvane::testing::pointerOn(shown.scene.window, link), fade);
          },
          fade},
     });

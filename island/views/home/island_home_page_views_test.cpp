@@ -42,6 +42,7 @@
 namespace korvane::home_page_views_test {
 namespace {
 
+using korvane::testing::alphaOf;
 using korvane::testing::easedMotion;
 using korvane::testing::isOfType;
 using korvane::testing::placeIn;
@@ -53,15 +54,6 @@ IslandMetrics homeMetrics() {
     display.frame = {0, 0, 1440, 900};
     display.menuBarHeight = 24;
     return IslandMetrics::make(display, IslandShapeStyle::ridud, 0, 0, true);
-}
-
-// A colour of `item`'s, read as its alpha; none once the item has gone.
-std::function<std::optional<double>()> alphaOf(QQuickItem* item, const char* property = "color") {
-    return [watched = QPointer<QQuickItem>(item), property]() -> std::optional<double> {
-        if (!watched)
-            return std::nullopt;
-        return watched->property(property).value<QColor>().alphaF();
-    };
 }
 
 // The text of the tip declared in `control`; empty without one.
@@ -148,13 +140,6 @@ TEST_F(IslandHomePageViewsTest, ATileAndTheEditTileLightUpOnTheirHoverFades) {
     QQuickItem* editSymbol = edit ? shownItem(edit, "SymbolIcon") : nullptr;
     ASSERT_NE(background, nullptr);
     ASSERT_NE(editSymbol, nullptr);
-    const auto pointAt = [&](QQuickItem* item) {
-        return [&, item] {
-            QTest::mouseMove(
-                &scene.window,
-                item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-        };
-    };
     const QVariant hoverFade = easedMotion(
         int(std::lround(IslandButtonStyle::kHoverFadeSeconds * 1000)), QEasingCurve::OutQuad);
     korvane::testing::expectItemValues({
@@ -163,7 +148,7 @@ TEST_F(IslandHomePageViewsTest, ATileAndTheEditTileLightUpOnTheirHoverFades) {
              const auto fill = alphaOf(background);
              const auto edge = alphaOf(background, "edgeColor");
              const bool before = fill() < 0.07 && edge() < 0.07;
-             pointAt(cell)();
+             korvane::testing::pointerOn(scene.window, cell)();
              clock.waitForMotion();
              clock.step(60);
              QCoreApplication::processEvents();
@@ -180,8 +165,9 @@ TEST_F(IslandHomePageViewsTest, ATileAndTheEditTileLightUpOnTheirHoverFades) {
          QVariantList{0.09, 0.12}},
         {"the Edit Widgets tile's symbol brightens over the button's hover fade",
          [&] {
-             return korvane::testing::observedMotion(clock, alphaOf(editSymbol), pointAt(edit),
-                                                     hoverFade);
+             return korvane::testing::observedMotion(
+                 clock, alphaOf(editSymbol), korvane::testing::pointerOn(scene.window, edit),
+                 hoverFade);
          },
          hoverFade},
         {"its help shows in a tip", [&] { return tipOf(edit); },

@@ -175,13 +175,6 @@ TEST(IslandSystemMonitorViewsTest, TheOpenButtonStandsBesideThePickerWhoseLightM
     const auto lightOf = [](QQuickItem* segment) -> QQuickItem* {
         return segment ? shownItem(segment, "QQuickRectangle") : nullptr;
     };
-    const auto alpha = [](QQuickItem* item) {
-        return [watched = QPointer<QQuickItem>(item)]() -> std::optional<double> {
-            if (!watched)
-                return std::nullopt;
-            return watched->property("color").value<QColor>().alphaF();
-        };
-    };
     QQuickItem* uptime =
         card ? shownItem(card, "QQuickText",
                          [](QQuickItem* item) {
@@ -203,15 +196,15 @@ TEST(IslandSystemMonitorViewsTest, TheOpenButtonStandsBesideThePickerWhoseLightM
         {"choosing Memory lights its segment on the spring of 0.2 s",
          [&] {
              return korvane::testing::observedMotion(
-                 clock, alpha(lightOf(memory)), [&] { shown.page.chooseRanking(1); },
-                 springMotion(0.2));
+                 clock, korvane::testing::alphaOf(lightOf(memory)),
+                 [&] { shown.page.chooseRanking(1); }, springMotion(0.2));
          },
          springMotion(0.2)},
         {"and CPU's light goes dark", [&] { return alphaOf(lightOf(cpu)); }, 0},
         {"choosing CPU again brightens its title on the same spring",
          [&] {
              return korvane::testing::observedMotion(
-                 clock, alpha(cpu ? shownItem(cpu, "QQuickText") : nullptr),
+                 clock, korvane::testing::alphaOf(cpu ? shownItem(cpu, "QQuickText") : nullptr),
                  [&] { shown.page.chooseRanking(0); }, springMotion(0.2));
          },
          springMotion(0.2)},

@@ -30,16 +30,8 @@
 namespace korvane::island_wallpaper_page_views_test {
 namespace {
 
+using korvane::testing::alphaOf;
 using korvane::testing::springMotion;
-
-// The alpha of `item`'s colour `property`; none once the item has gone.
-std::function<std::optional<double>()> alphaOf(QQuickItem* item, const char* property = "color") {
-    return [watched = QPointer<QQuickItem>(item), property]() -> std::optional<double> {
-        if (!watched)
-            return std::nullopt;
-        return watched->property(property).value<QColor>().alphaF();
-    };
-}
 
 // The first item of `type` under `root`, shown or not, that `accepts`; null when none.
 QQuickItem* anyItem(QQuickItem* root, const char* type,

@@ -199,29 +199,21 @@ TEST(IslandWeatherViewsTest, TheRefreshArrowAndTheAttributionBrightenOverTheHove
     QQuickItem* linkText = link ? link->property("contentItem").value<QQuickItem*>() : nullptr;
     ASSERT_NE(arrow, nullptr);
     ASSERT_NE(linkText, nullptr);
-    const auto alpha = [](QQuickItem* item) {
-        return [item]() -> std::optional<double> {
-            return item->property("color").value<QColor>().alphaF();
-        };
-    };
-    const auto pointAt = [&](QQuickItem* item) {
-        return [&shown, item] {
-            QTest::mouseMove(
-                &shown.scene.window,
-                item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-        };
-    };
     const QVariant fade = easedMotion(int(std::lround(IslandButtonStyle::kHoverFadeSeconds * 1000)),
                                       QEasingCurve::OutQuad);
     korvane::testing::expectItemValues({
         {"the pointer on the refresh button brightens its arrow over the button's hover fade",
          [&] {
-             return korvane::testing::observedMotion(clock, alpha(arrow), pointAt(refresh), fade);
+             return korvane::testing::observedMotion(
+                 clock, korvane::testing::alphaOf(arrow),
+                 korvane::testing::pointerOn(shown.scene.window, refresh), fade);
          },
          fade},
         {"and on the attribution, its words",
          [&] {
-             return korvane::testing::observedMotion(clock, alpha(linkText), pointAt(link), fade);
+             return korvane::testing::observedMotion(
+                 clock, korvane::testing::alphaOf(linkText),
+                 korvane::testing::pointerOn(shown.scene.window, link), fade);
          },
          fade},
     });
