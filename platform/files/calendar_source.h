@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "core/time/clock.h"
 #include "core/observable.h"
+#include "core/time/clock.h"
 
 namespace korvane::platform {
 
@@ -102,6 +102,9 @@ public:
     // The folder the calendars are read from, as the settings name it to the user (an absolute
     // path); empty for a source that keeps them elsewhere.
     virtual std::string calendarFolder() const = 0;
+    // That folder as the user knows it, the home folder written "~" ("~/.local/share/calendars"),
+    // for the texts that name it.
+    virtual std::string shownCalendarFolder() const { return calendarFolder(); }
 };
 
 }  // namespace korvane::platform

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "app/settings_window/calendar/calendar_settings_page.h"
-#include "app/settings_window/island/form/island_settings_paths.h"
 #include "assistant/sessions/assistant_session_record.h"
+#include "core/files/home_path.h"
 #include "core/localized.h"
 #include "meetings/calendar/calendar_store.h"
 #include "platform/files/calendar_source.h"

@@ -2,6 +2,7 @@
 
 #include <QVariantMap>
 
+#include "core/files/home_path.h"
 #include "core/localized.h"
 #include "platform/files/file_chooser.h"
 #include "settings/app_settings.h"
@@ -13,13 +14,6 @@ namespace {
 
 QString q(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-// The path as the user knows it: the home folder as "~".
-std::string shownPath(const std::string& path, const std::string& home) {
-    if (!home.empty() && home != "/" && (path == home || path.starts_with(home + "/")))
-        return "~" + path.substr(home.size());
-    return path;
 }
 
 }  // namespace
@@ -80,7 +74,7 @@ QVariantList DownloadsSettingsViewModel::folders() const {
         }
         rows.push_back(QVariantMap{{"path", q(path)},
                                    {"name", q(lastPathComponent(path))},
-                                   {"shownPath", q(shownPath(path, env_.home))},
+                                   {"shownPath", q(shortenedHomePath(path, env_.home))},
                                    {"note", note},
                                    {"removable", folders.size() >= 2}});
     }

@@ -127,7 +127,7 @@ void IslandMeetingsWorkspaceModel::showDetail() {
             facts.isCalendarConnected
                 ? std::string()
                 : islandUpNextConnectNote(workspace_.calendar.authorization.get(),
-                                          workspace_.calendar.access().source().calendarFolder()));
+                                          workspace_.calendar.access().source().shownCalendarFolder()));
     const IslandMeetingsWorkspace& workspace = workspace_;
     detail_->show(IslandMeetingDetailChoice::choose(
                       chosen, navigation, facts,

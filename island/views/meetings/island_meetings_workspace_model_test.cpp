@@ -200,7 +200,7 @@ TEST_F(IslandMeetingsWorkspaceModelTest, ARefusedConnectionSaysWhereTheCalendars
     calendar.authorization.set(CalendarAccess::Authorization::denied);
     EXPECT_EQ(rowsTold.count(), 1);
     EXPECT_EQ(column.connectNote(),
-              "No calendar folder was found in /home/user/.local/share/calendars. Keep your "
+              "No calendar folder was found in ~/.local/share/calendars. Keep your "
               "calendars there with a sync tool such as vdirsyncer, then connect again.");
     calendar.authorization.set(CalendarAccess::Authorization::granted);
     EXPECT_TRUE(column.isCalendarConnected());

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/files/home_path.h"
 #include "platform/files/calendar_source.h"
 
 namespace korvane::platform {
@@ -61,10 +62,12 @@ public:
     }
 
     std::string calendarFolder() const override { return folder; }
+    std::string shownCalendarFolder() const override { return shortenedHomePath(folder, home); }
 
     void setAuthorization(CalendarAuthorization authorization) { authorization_ = authorization; }
 
     std::string folder = "/home/user/.local/share/calendars";
+    std::string home = "/home/user";
 
     CalendarAuthorization answer = CalendarAuthorization::granted;
     std::vector<CalendarSourceCalendar> calendarList;

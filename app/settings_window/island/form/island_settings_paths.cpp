@@ -6,17 +6,6 @@
 
 namespace korvane {
 
-std::string shortenedHomePath(const std::string& path, const std::string& home) {
-    std::string base = home;
-    while (base.size() > 1 && base.back() == '/')
-        base.pop_back();
-    if (base.empty() || base == "/")
-        return path;
-    if (path == base || path.starts_with(base + "/"))
-        return "~" + path.substr(base.size());
-    return path;
-}
-
 std::string trimmedText(const std::string& text) {
     constexpr const char* kSpace = " \t\r\n\v\f";
     const auto first = text.find_first_not_of(kSpace);

@@ -6,10 +6,6 @@
 
 namespace korvane {
 
-// `path` with the home folder written "~" ("/home/ana/Pictures" gives "~/Pictures"); any other
-// path as it is. A home of "/" or "" shortens nothing.
-std::string shortenedHomePath(const std::string& path, const std::string& home);
-
 // `text` without white space and line breaks at either end.
 std::string trimmedText(const std::string& text);
 

@@ -1,6 +1,6 @@
 #include "app/settings_window/island/screen_recording/island_screen_recording_settings_page.h"
 
-#include "app/settings_window/island/form/island_settings_paths.h"
+#include "core/files/home_path.h"
 #include "core/localized.h"
 #include "platform/files/file_chooser.h"
 #include "settings/app_settings.h"

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "app/settings_window/island/form/island_settings_paths.h"
 #include "app/settings_window/island/screen_recording/island_screen_recording_settings_page.h"
 #include "capture/screenshots/screenshot_service.h"
+#include "core/files/home_path.h"
 #include "core/localized.h"
 #include "settings/app_settings.h"
 

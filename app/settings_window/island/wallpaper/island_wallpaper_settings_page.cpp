@@ -4,13 +4,14 @@
 #include <filesystem>
 
 #include "app/settings_window/island/form/island_settings_paths.h"
+#include "core/files/home_path.h"
 #include "core/format/number_text.h"
 #include "core/localized.h"
 #include "platform/files/file_chooser.h"
 #include "settings/app_settings.h"
+#include "tools/wallpaper/catalogue/wallpaper_urls.h"
 #include "tools/wallpaper/wallpaper_service.h"
 #include "tools/wallpaper/wallpaper_shuffle_schedule.h"
-#include "tools/wallpaper/catalogue/wallpaper_urls.h"
 
 namespace korvane {
 namespace {
@@ -132,9 +133,10 @@ void IslandWallpaperSettingsPage::build(SettingsForm& form) {
     WallpaperService* wallpaper = services_.wallpaper;
     const std::string& home = services_.home;
 
-    form.section({}, localized(kIslandWallpaperSettingsContext,
-                               "The Wallpaper page, left of the Island's middle, sets the desktop's own "
-                               "pictures, its colors and your own pictures."));
+    form.section(
+        {}, localized(kIslandWallpaperSettingsContext,
+                      "The Wallpaper page, left of the Island's middle, sets the desktop's own "
+                      "pictures, its colors and your own pictures."));
     form.toggle("allSpaces", localized(kIslandWallpaperSettingsContext, "Show on All Workspaces"),
                 localized(kIslandWallpaperSettingsContext,
                           "A picture you pick in the Island goes to each of your workspaces, not "

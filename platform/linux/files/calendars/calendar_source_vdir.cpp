@@ -8,11 +8,12 @@
 #include <mutex>
 #include <set>
 
-#include "core/text/ascii_text.h"
 #include "core/files/atomic_file.h"
+#include "core/files/home_path.h"
 #include "core/logger.h"
 #include "core/scheduling/scheduler.h"
 #include "core/scheduling/serial_queue.h"
+#include "core/text/ascii_text.h"
 #include "platform/files/paths.h"
 #include "platform/linux/files/internal/folder_change_watch.h"
 #include "platform/linux/files/internal/ics_calendar_file.h"
@@ -117,8 +118,8 @@ void vdirFindCalendars(const fs::path& folder, const std::string& relative, int 
     if (depth >= kMaxCalendarDepth)
         return;
     for (const std::string& name : subfolders)
-        vdirFindCalendars(folder / name, relative.empty() ? name : relative + "/" + name,
-                          depth + 1, found, watch);
+        vdirFindCalendars(folder / name, relative.empty() ? name : relative + "/" + name, depth + 1,
+                          found, watch);
 }
 
 // The ranges whose last answers are kept; a caller asks for a handful (today, the next hours).
@@ -132,6 +133,7 @@ VdirCalendarSourceOptions programVdirCalendarOptions(const Paths& paths) {
         .root = paths.dataHome() / "calendars",
         .consentFile = own / "calendar-access",
         .ownAddressesFile = own / "calendar-addresses",
+        .home = paths.home(),
     };
 }
 
@@ -161,8 +163,8 @@ public:
 
 private:
     // None when the fetch's bound ended the round before every file was read.
-    std::optional<std::vector<CalendarSourceEvent>> readRound(VdirFetch& fetch,
-                                                              internal::IcsExpansionBudget& budget) {
+    std::optional<std::vector<CalendarSourceEvent>> readRound(
+        VdirFetch& fetch, internal::IcsExpansionBudget& budget) {
         std::vector<CalendarSourceEvent> found;
         std::vector<VdirCalendarFolder> calendars;
         vdirFindCalendars(options_.root, "", 0, calendars, nullptr);
@@ -431,6 +433,10 @@ void VdirCalendarSource::requestAccess(std::function<void(CalendarAuthorization)
 
 std::string VdirCalendarSource::calendarFolder() const {
     return impl_->options.root.string();
+}
+
+std::string VdirCalendarSource::shownCalendarFolder() const {
+    return shortenedHomePath(calendarFolder(), impl_->options.home.string());
 }
 
 std::vector<CalendarSourceCalendar> VdirCalendarSource::calendars() {

@@ -43,6 +43,8 @@ struct VdirCalendarSourceOptions {
     std::filesystem::path root;
     std::filesystem::path consentFile;
     std::filesystem::path ownAddressesFile;
+    // The user's home folder, which the texts naming the root write "~"; none: they write it whole.
+    std::filesystem::path home;
     // How long a burst of changes may go quiet before the observers hear of it.
     Duration changeQuietTime = std::chrono::milliseconds(300);
     // How long events() waits for the worker's answer on the calling (main) thread.
@@ -67,6 +69,7 @@ public:
     Subscription observeChanges(std::function<void()> changed) override;
     // The root folder.
     std::string calendarFolder() const override;
+    std::string shownCalendarFolder() const override;
 
     // How many files were parsed since the source was made.
     std::size_t filesParsedForTest() const;

@@ -60,6 +60,7 @@ protected:
                            .root = root(),
                            .consentFile = folder.path() / "Korvane" / "calendar-access",
                            .ownAddressesFile = folder.path() / "Korvane" / "calendar-addresses",
+                           .home = folder.path(),
                            .answerWait = answerWait,
                        });
         if (consented)
@@ -341,6 +342,7 @@ TEST_F(VdirCalendarSourceTest, AskingAgainFindsTheCalendarFolderMadeSince) {
     fs::remove_all(root());
     auto calendars = source(/*consented=*/false);
     EXPECT_EQ(calendars->calendarFolder(), root().string());
+    EXPECT_EQ(calendars->shownCalendarFolder(), "~/calendars") << "as the refusal names it";
     std::optional<CalendarAuthorization> answered;
     calendars->requestAccess([&](CalendarAuthorization a) { answered = a; });
     EXPECT_EQ(answered, CalendarAuthorization::denied);

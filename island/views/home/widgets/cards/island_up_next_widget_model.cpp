@@ -49,7 +49,7 @@ QString IslandUpNextWidgetModel::connectNote() const {
     if (look_.state != IslandUpNextCardLook::State::connect)
         return {};
     return QString::fromStdString(islandUpNextConnectNote(
-        calendar_.authorization.get(), calendar_.access().source().calendarFolder()));
+        calendar_.authorization.get(), calendar_.access().source().shownCalendarFolder()));
 }
 
 void IslandUpNextWidgetModel::setCompact(bool compact) {

@@ -31,16 +31,17 @@ TEST_F(IslandUpNextWidgetModelTest, ConnectingTheCalendarShowsTheMeetingAtOnce) 
     EXPECT_FALSE(widget.canJoin());
 }
 
-// Without a calendar folder the connection is refused: the card says where the calendars go,
-// where before the press changed nothing.
+// Without a calendar folder the connection is refused: the card says where the calendars go, the
+// home folder written "~", where before the press changed nothing.
 TEST_F(IslandUpNextWidgetModelTest, ConnectingWithoutACalendarFolderSaysWhereTheCalendarsGo) {
     EXPECT_EQ(widget.connectNote(), "") << "nothing was refused yet";
     source.answer = platform::CalendarAuthorization::denied;
     source.folder = "/home/ana/.local/share/calendars";
+    source.home = "/home/ana";
     widget.connectCalendar();
     EXPECT_EQ(widget.cardState(), "connect");
     EXPECT_EQ(widget.connectNote(),
-              "No calendar folder was found in /home/ana/.local/share/calendars. Keep your "
+              "No calendar folder was found in ~/.local/share/calendars. Keep your "
               "calendars there with a sync tool such as vdirsyncer, then connect again.");
     source.folder.clear();
     calendar.refreshAuthorization();
