@@ -12,6 +12,7 @@
 #include "app/settings_window/downloads/downloads_settings_view_model.h"
 #include "app/settings_window/general/general_settings_view_model.h"
 #include "app/settings_window/history/dictation_history_page_model.h"
+#include "app/settings_window/island/form/island_settings_paths.h"
 #include "app/settings_window/settings_window.h"
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/panel/assistant_panel_controller.h"
@@ -31,6 +32,7 @@
 #include "island/island_model.h"
 #include "meetings/calendar/calendar_store.h"
 #include "platform/audio/audio_system.h"
+#include "platform/files/calendar_source.h"
 #include "platform/files/paths.h"
 #include "platform/linux/audio/named_sounds_pulse.h"
 #include "platform/linux/system/login_item_autostart.h"
@@ -186,6 +188,9 @@ std::function<std::unique_ptr<QObject>()> ProgramWindows::generalPage() {
             }),
             .mainQueue = ports.mainQueue,
             .startShortcuts = [] { (void)RecordingCoordinator::shared().requestShortcutAccess(); },
+            .calendarFolder =
+                shortenedHomePath(sharedCalendarStore().access().source().calendarFolder(),
+                                  ports.paths.home().string()),
             .languageDefaults = &ports.defaults.standard(),
             .workspace = &ports.workspace,
         });
