@@ -288,6 +288,13 @@ constexpr PreviewOnly kPreviewOnly[] = {
      "the Reminders window over the page, as IslandRemindersWindow: the row's completion comes "
      "back through the reminders service, whose answer can reach the card after the press has "
      "settled on a busy machine"},
+    {"IslandNotificationsPage-rtl", "Chat, Lunch",
+     "opens a notification its dot has marked read already, whose banner the preview's watcher "
+     "has not and whose sender has no application to open"},
+    {"IslandNotificationsPage-rtl",
+     "Chat, \u05E9\u05DC\u05D5\u05DD \u05DC\u05DB\u05D5\u05DC\u05DD",
+     "opens a notification its dot has marked read already, whose banner the preview's watcher "
+     "has not and whose sender has no application to open"},
     {"IslandMeetingsListColumn", "*",
      "the column is shown without the workspace that redraws it when a row is chosen"},
     {"TranslationSettingsView", "Open Engine Models",

@@ -20,6 +20,8 @@ struct CameraMirrorOptionsActions {
     std::function<void(CameraMirrorSize)> setSize;
     // The content's height changed (a camera came or went): measure and place the panel again.
     std::function<void()> contentResized;
+    // The header's settings entry: the options close and the settings open at the mirror's page.
+    std::function<void()> openSettings;
 };
 
 class CameraMirrorOptionsPanel {

@@ -297,6 +297,19 @@ void DesktopCameraMirrorController::openOptions() {
         if (auto self = weak.lock())
             (*self)->measureOptions();
     };
+    // Once the click that asked has ended: closing drops the view that took it.
+    actions.openSettings = [weak] {
+        if (auto self = weak.lock())
+            (*self)->environment_.mainQueue.post([weak] {
+                auto alive = weak.lock();
+                if (!alive)
+                    return;
+                (*alive)->closeOptions();
+                if ((*alive)->onOpenSettings)
+                    (*alive)->onOpenSettings(
+                        {SettingsPane::island, IslandSettingsPage::cameraMirror});
+            });
+    };
     options_ = environment_.makeOptionsPanel(std::move(actions));
     measureOptions();
     options_->orderFront();

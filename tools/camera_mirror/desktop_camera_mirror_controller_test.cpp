@@ -267,6 +267,21 @@ TEST_F(DesktopCameraMirrorControllerTest, OptionsOpenBesideTheMirrorAndFollowIt)
     EXPECT_FALSE(panel().optionsOpen);
 }
 
+TEST_F(DesktopCameraMirrorControllerTest, TheOptionsSettingsEntryClosesThemAndOpensTheMirrorsPage) {
+    std::vector<SettingsDestination> opened;
+    controller.onOpenSettings = [&opened](const SettingsDestination& at) { opened.push_back(at); };
+    controller.show(std::nullopt, {720, 868});
+    controller.toggleOptions();
+    ASSERT_EQ(optionsPanels, 1);
+    options().actions.openSettings();
+    EXPECT_EQ(optionsPanels, 1) << "the view that took the click stays until it has ended";
+    harness.mainQueue.runPending();
+    EXPECT_EQ(optionsPanels, 0);
+    EXPECT_FALSE(panel().optionsOpen);
+    EXPECT_EQ(opened, (std::vector<SettingsDestination>{
+                          {SettingsPane::island, IslandSettingsPage::cameraMirror}}));
+}
+
 TEST_F(DesktopCameraMirrorControllerTest, OptionsCloseOnAPressElsewhereAndWithTheMirror) {
     controller.show(std::nullopt, {720, 868});
     controller.toggleOptions();

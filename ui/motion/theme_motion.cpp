@@ -15,6 +15,7 @@ SpringObject* springOf(QObject* owner, double response, double dampingFraction =
 ThemeMotion::ThemeMotion(QObject* parent)
     : QObject(parent),
       islandSpring_(springOf(this, 0.38, 0.82)),
+      spring012_(springOf(this, 0.12)),
       spring015_(springOf(this, 0.15)),
       spring018_(springOf(this, 0.18)),
       spring020_(springOf(this, 0.2)),

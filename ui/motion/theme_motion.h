@@ -22,6 +22,7 @@ class ThemeMotion : public QObject {
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(korvane::SpringObject* islandSpring READ islandSpring CONSTANT)
+    Q_PROPERTY(korvane::SpringObject* spring012 READ spring012 CONSTANT)
     Q_PROPERTY(korvane::SpringObject* spring015 READ spring015 CONSTANT)
     Q_PROPERTY(korvane::SpringObject* spring018 READ spring018 CONSTANT)
     Q_PROPERTY(korvane::SpringObject* spring020 READ spring020 CONSTANT)
@@ -75,6 +76,7 @@ public:
     explicit ThemeMotion(QObject* parent = nullptr);
 
     SpringObject* islandSpring() const { return islandSpring_; }
+    SpringObject* spring012() const { return spring012_; }
     SpringObject* spring015() const { return spring015_; }
     SpringObject* spring018() const { return spring018_; }
     SpringObject* spring020() const { return spring020_; }
@@ -86,6 +88,7 @@ public:
 
 private:
     SpringObject* islandSpring_;
+    SpringObject* spring012_;
     SpringObject* spring015_;
     SpringObject* spring018_;
     SpringObject* spring020_;

@@ -12,17 +12,21 @@
 // out of reach. fadesOutWithoutInput: whether an item fading out is drawn meanwhile and takes no
 // input. letMotionsEnd, after a change that starts a motion, waits for Qt to start the
 // animation clock and moves it on, a frame and the events it brings at a time, until nothing runs
-// or `limitMs` have passed. Test code only; main thread.
+// or `limitMs` have passed. alphaOf reads the alpha of an item's colour as it moves, and pointerOn
+// moves the pointer onto an item's centre, for the changes hover motions start. Test code only;
+// main thread.
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QCoreApplication>
-#include <QTest>
 #include <QEasingCurve>
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QString>
+#include <QTest>
 #include <QVariant>
 #include <QVariantList>
 #include <algorithm>
@@ -103,6 +107,26 @@ inline QVariant observedMotion(SteppedAnimationClock& clock, QObject* seen, cons
         return item->property(property).toDouble();
     };
     return observedMotion(clock, read, change, expected);
+}
+
+// The alpha of `item`'s colour `property`; none once the item has gone.
+inline std::function<std::optional<double>()> alphaOf(QQuickItem* item,
+                                                      const char* property = "color") {
+    return [watched = QPointer<QQuickItem>(item), property]() -> std::optional<double> {
+        if (!watched)
+            return std::nullopt;
+        return watched->property(property).value<QColor>().alphaF();
+    };
+}
+
+// A change that moves the pointer of `window` onto the centre of `item`.
+inline std::function<void()> pointerOn(QQuickWindow& window, QQuickItem* item) {
+    return [&window, watched = QPointer<QQuickItem>(item)] {
+        if (watched)
+            QTest::mouseMove(
+                &window, watched->mapToScene(QPointF(watched->width() / 2, watched->height() / 2))
+                             .toPoint());
+    };
 }
 
 // Whether `item`, a frame into the motion `change` starts, is still drawn as it fades out and

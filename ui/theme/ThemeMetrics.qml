@@ -79,6 +79,8 @@ QtObject {
     readonly property real islandRecordingTightSpacing: 3
 
     readonly property real islandStopwatchButtonPadding: 9
+    // The stopwatch button's symbol and time, 5 apart.
+    readonly property real islandStopwatchLabelGap: 5
     readonly property real islandStopwatchStripTimeWidth: 28
     readonly property real islandStopwatchStripPadding: 10
 

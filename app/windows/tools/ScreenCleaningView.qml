@@ -25,15 +25,23 @@ Rectangle {
     }
 
     ColumnLayout {
+        objectName: "guide"
+
         anchors.centerIn: parent
         spacing: 0
+        // The faded guide takes no clicks (they reach the black area behind it), and once it has
+        // faded it leaves the scene, and with it what assistive tools read.
+        visible: opacity > 0
         opacity: panel.viewModel.showsGuide ? 1 : 0
-        // The faded guide takes no clicks: they reach the black area behind it.
         enabled: panel.viewModel.showsGuide
 
+        // Over 0.25 s as it comes back and 1 s as it fades: by where the fade goes, which the
+        // Behavior knows before it starts (the model's state may be read too late).
         Behavior on opacity {
+            id: guideFade
+
             NumberAnimation {
-                duration: panel.viewModel.showsGuide ? 250 : 1000
+                duration: guideFade.targetValue > 0 ? 250 : 1000
                 easing.type: Easing.InOutQuad
             }
         }

@@ -116,8 +116,10 @@ void CameraMirrorPanelQt::orderOut() {
 void CameraMirrorPanelQt::setOpacity(double opacity) {
     if (fade_)
         fade_->stop();
-    if (view_)
-        view_->setOpacity(opacity);
+    if (!view_)
+        return;
+    view_->setOpacity(opacity);
+    view_->setEnabled(opacity > 0);
 }
 
 void CameraMirrorPanelQt::fadeTo(double opacity, double seconds) {
@@ -125,6 +127,9 @@ void CameraMirrorPanelQt::fadeTo(double opacity, double seconds) {
         fade_->stop();
     if (!view_)
         return;
+    // A mirror fading out after a hide is still drawn, but its bar and edges take no press meant
+    // for what lies under it, nor a drag that would move the next mirror.
+    view_->setEnabled(opacity > 0);
     auto* animation = new QPropertyAnimation(view_.data(), "opacity", view_.data());
     animation->setDuration(static_cast<int>(seconds * 1000));
     animation->setEndValue(opacity);

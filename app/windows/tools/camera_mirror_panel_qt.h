@@ -5,8 +5,8 @@
 // above other windows, shows on every workspace and is left out of task bars and pagers),
 // drawing CameraMirrorView.qml over the camera service and the settings, with the controller's
 // actions. Where no compositor blends translucency the window is clipped to the mirror's outline.
-// Fades animate the view's opacity, moves the window's frame. The window goes when the event loop
-// ends, as the panel may outlive the application. Main thread.
+// Fades animate the view's opacity (a fading-out view takes no input), moves the window's frame.
+// The window goes when the event loop ends, as the panel may outlive the application. Main thread.
 
 #include <QMetaObject>
 #include <QPointer>

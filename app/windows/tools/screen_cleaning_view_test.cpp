@@ -1,7 +1,9 @@
 // The screen-cleaning panel's guide as the program draws it: while Escape is held the island's
 // Escape ring, 40 across with a 2.5-point line in the keyboard lock's tint, fills round the Esc key
 // over the two seconds that end cleaning, the faint ring standing in for it while Escape is up; a
-// new hint fades in over the last as that fades out, easing in and out over 0.2 s.
+// new hint fades in over the last as that fades out, easing in and out over 0.2 s; the guide fades
+// over 1 s once all is quiet, taking no clicks and leaving what assistive tools read, and comes
+// back over 0.25 s.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,8 @@
 #include "app/testing/registered_view_test.h"
 #include "app/windows/tools/screen_cleaning_view_model.h"
 #include "tools/screen_cleaning/screen_cleaning_model.h"
+#include "ui/testing/item_values.h"
+#include "ui/testing/observed_motion.h"
 #include "ui/testing/stepped_animation_clock.h"
 
 namespace korvane::app {
@@ -23,13 +27,14 @@ using namespace std::chrono_literals;
 
 class ScreenCleaningViewTest : public RegisteredViewTest {
 protected:
-    // The panel over `model`, drawn as the program draws it.
-    std::unique_ptr<LoadedView> show() {
+    // The panel over `shown` (the guide that stays, unless said), drawn as the program draws it.
+    std::unique_ptr<LoadedView> show(ScreenCleaningModel* shown = nullptr) {
+        ScreenCleaningModel& over = shown ? *shown : model;
         const ViewEntry entry{
             .name = "ScreenCleaningViewUnderTest",
             .source = QUrl(QStringLiteral("qrc:/qt/qml/Korvane/App/ScreenCleaningView.qml")),
-            .makeViewModel = [this](const platform::PlatformPorts&) -> std::unique_ptr<QObject> {
-                return std::make_unique<ScreenCleaningViewModel>(model);
+            .makeViewModel = [&over](const platform::PlatformPorts&) -> std::unique_ptr<QObject> {
+                return std::make_unique<ScreenCleaningViewModel>(over);
             },
             .size = QSize(1024, 640)};
         auto loaded = loadView(engine, entry, sim.ports());
@@ -108,6 +113,32 @@ TEST_F(ScreenCleaningViewTest, ANewHintCrossFadesWithTheLastOverAFifthOfASecond)
         EXPECT_NEAR(shown->opacity(), frame.shownOpacity, 0.01) << frame.atMs << " ms";
         EXPECT_NEAR(leaving->opacity(), 1 - frame.shownOpacity, 0.01) << frame.atMs << " ms";
     }
+}
+
+TEST_F(ScreenCleaningViewTest, TheQuietGuideFadesOutOfTheSceneAndComesBack) {
+    ScreenCleaningModel quiet{sim.mainQueue, false};
+    auto view = show(&quiet);
+    ASSERT_NE(view, nullptr);
+    QQuickItem* guide = part(*view, "guide");
+    ASSERT_NE(guide, nullptr);
+    const QVariant fadeOut = korvane::testing::easedMotion(1000, QEasingCurve::InOutQuad);
+    const QVariant comeBack = korvane::testing::easedMotion(250, QEasingCurve::InOutQuad);
+    korvane::testing::expectItemValues({
+        {"six quiet seconds on, it fades over a second, easing in and out",
+         [&] {
+             return korvane::testing::observedMotion(
+                 clock, guide, "opacity", [&] { sim.mainQueue.advanceBy(6s); }, fadeOut);
+         },
+         fadeOut},
+        {"faded, it has left the scene", [&] { return guide->isVisible(); }, false},
+        {"a key press brings it back over a quarter of a second",
+         [&] {
+             return korvane::testing::observedMotion(
+                 clock, guide, "opacity", [&] { quiet.noteActivity(); }, comeBack);
+         },
+         comeBack},
+        {"taking clicks again", [&] { return guide->isVisible() && guide->isEnabled(); }, true},
+    });
 }
 
 }  // namespace

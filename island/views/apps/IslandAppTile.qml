@@ -31,13 +31,26 @@ Item {
     Accessible.description: tileData.accessibleValue
     Accessible.onPressAction: tile.apps.openApp(tile.tileData.key)
 
-    Rectangle {
-        anchors.fill: parent
-        anchors.topMargin: ThemeMetrics.spacingS
-        radius: IslandAppsTheme.tileRadius
+    // The lifted tile's shadow, blurred by 10 and 5 points down, coming and going with the lift on
+    // its spring.
+    SoftShadow {
+        x: -margin
+        y: -margin + IslandAppsTheme.liftShadowY
+        shapeWidth: tile.width
+        shapeHeight: tile.height
+        cornerRadius: IslandAppsTheme.tileRadius
+        radius: IslandAppsTheme.liftShadowRadius
         color: IslandAppsTheme.shadow
-        visible: tile.tileData.lifted
-        opacity: 0.6
+        opacity: tile.tileData.lifted ? 1 : 0
+        visible: opacity > 0
+        enabled: tile.tileData.lifted
+
+        Behavior on opacity {
+            NumberAnimation {
+                duration: ThemeMotion.spring015.duration
+                easing: ThemeMotion.spring015.easing
+            }
+        }
     }
 
     IslandSurface {
@@ -100,9 +113,10 @@ Item {
                 font.pixelSize: ThemeType.fontSubheadline
                 font.weight: Font.Medium
             }
+            // The running dot, 3 below the name.
             Item {
                 width: parent.width
-                height: ThemeMetrics.spacingS + ThemeMetrics.spacingXxs
+                height: IslandAppsTheme.dotGap + ThemeMetrics.spacingXs
 
                 Rectangle {
                     anchors.bottom: parent.bottom

@@ -12,7 +12,7 @@ Item {
     Column {
         anchors.centerIn: parent
         width: Math.min(parent.width - 2 * ThemeMetrics.spacingXxl, IslandAppsTheme.emptyWidth)
-        spacing: ThemeMetrics.spacingS
+        spacing: ThemeMetrics.spacingM
 
         IslandSymbol {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -1,7 +1,7 @@
 // The island's Apps page: the picker while it is open; else the grid of pinned apps over the
 // footer, with the open tile's menu laid over them; else, with nothing pinned, the card that
-// offers to add apps. The page tells its model when it shows, so that the running apps are
-// followed meanwhile.
+// offers to add apps. The three cross-fade on a spring of 0.2 s, the one going taking no input.
+// The page tells its model when it shows, so that the running apps are followed meanwhile.
 import QtQuick
 import Korvane.Island
 import Korvane.Ui
@@ -36,17 +36,17 @@ Item {
 
     // Done, or Esc, hides the picker with the keyboard on it: the page's first control shown
     // takes the keyboard (the empty card's Add Apps), else the page itself, where it stayed on
-    // the hidden Done.
+    // the hidden Done. The picker fades out taking no input, which lets the keyboard go with it.
     function keepTheKeyboard() {
         const window = page.Window.window
         const focused = window ? window.activeFocusItem : null
-        if (!focused || focused.visible || !page.holds(picker, focused))
+        if (focused && focused !== window.contentItem && !page.holds(picker, focused))
             return
         for (let next = page.nextItemInFocusChain(true), step = 0; next && step < 200;
              next = next.nextItemInFocusChain(true), ++step) {
             if (!page.holds(page, next))
                 break
-            if (next.visible) {
+            if (next.visible && next.enabled && !page.holds(picker, next)) {
                 next.forceActiveFocus(Qt.TabFocusReason)
                 return
             }
@@ -61,18 +61,38 @@ Item {
         return false
     }
 
-    IslandAppsPicker {
-        id: picker
+    // One of the page's three views, shown alone once the page has chosen it.
+    component FadingPart: Item {
+        required property bool shown
 
         anchors.fill: parent
-        visible: page.apps !== null && page.apps.picking
-        apps: page.apps
-        onVisibleChanged: if (!visible) Qt.callLater(page.keepTheKeyboard) // qmllint disable type
+        opacity: shown ? 1 : 0
+        // Shown at once as it comes, before its fade has drawn a frame.
+        visible: shown || opacity > 0
+        enabled: shown
+
+        Behavior on opacity {
+            NumberAnimation {
+                duration: ThemeMotion.spring020.duration
+                easing: ThemeMotion.spring020.easing
+            }
+        }
     }
 
-    Item {
-        anchors.fill: parent
-        visible: page.apps !== null && !page.apps.picking && page.apps.hasApps
+    FadingPart {
+        shown: page.apps !== null && page.apps.picking
+        onShownChanged: if (!shown) Qt.callLater(page.keepTheKeyboard) // qmllint disable type
+
+        IslandAppsPicker {
+            id: picker
+
+            anchors.fill: parent
+            apps: page.apps
+        }
+    }
+
+    FadingPart {
+        shown: page.apps !== null && !page.apps.picking && page.apps.hasApps
 
         IslandAppsGrid {
             id: grid
@@ -95,15 +115,18 @@ Item {
         }
     }
 
-    IslandCard {
-        anchors.fill: parent
-        implicitWidth: 0
-        implicitHeight: 0
-        visible: page.apps !== null && !page.apps.picking && !page.apps.hasApps
+    FadingPart {
+        shown: page.apps !== null && !page.apps.picking && !page.apps.hasApps
 
-        IslandAppsEmpty {
+        IslandCard {
             anchors.fill: parent
-            apps: page.apps
+            implicitWidth: 0
+            implicitHeight: 0
+
+            IslandAppsEmpty {
+                anchors.fill: parent
+                apps: page.apps
+            }
         }
     }
 }

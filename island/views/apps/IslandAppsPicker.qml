@@ -67,10 +67,19 @@ Item {
         height: IslandAppsTheme.header
         spacing: ThemeMetrics.spacingM
 
-        IslandAppsSearchField {
+        IslandTypingSearchField {
             width: Math.max(200, header.width - done.width - header.spacing)
             height: parent.height
-            apps: picker.apps
+            typing: picker.apps !== null && picker.apps.typing
+            refused: picker.apps !== null && picker.apps.typingRefused
+            query: picker.apps ? picker.apps.query : ""
+            placeholder: picker.apps ? picker.apps.searchPlaceholder : ""
+            showsClear: picker.apps !== null && picker.apps.searchShowsClear
+            help: picker.apps ? picker.apps.searchHelp : ""
+            accent: IslandAppsTheme.accent
+            accessibleName: qsTr("Search Apps")
+            onRequestTyping: picker.apps.requestTyping()
+            onClearQuery: picker.apps.clearQuery()
         }
         IslandProminentCapsule {
             id: done
@@ -116,12 +125,13 @@ Item {
             Repeater {
                 id: sectionList
 
-                model: picker.apps && !picker.apps.noAppsFound ? picker.apps.sections : []
+                model: picker.apps && !picker.apps.noAppsFound ? picker.apps.sectionModel : null
 
                 Column {
                     id: section
 
-                    required property var modelData
+                    required property var row
+                    readonly property var modelData: row
 
                     function tileAt(position) {
                         for (let i = 0; i < tiles.count; ++i) {
@@ -161,17 +171,18 @@ Item {
                         Repeater {
                             id: tiles
 
-                            model: section.modelData.items
+                            model: section.modelData.itemModel
 
                             IslandButton {
                                 id: pick
 
-                                required property var modelData
+                                required property var row
+                                readonly property var modelData: row
                                 readonly property var item: modelData
 
                                 width: IslandAppsTheme.pickerTileWidth
                                 kind: IslandButtonStyle.Rounded
-                                cornerRadius: IslandAppsTheme.tileRadius
+                                cornerRadius: IslandAppsTheme.pickerTileRadius
                                 Accessible.name: modelData.name
                                 Accessible.description: modelData.added ? qsTr("Added") : ""
                                 onClicked: picker.apps.toggleItem(modelData.index)
@@ -180,13 +191,29 @@ Item {
                                     implicitWidth: IslandAppsTheme.pickerTileWidth
                                     implicitHeight: IslandAppsTheme.pickerTile
 
+                                    // A pinned app's tint, and the keyboard's selection.
                                     Rectangle {
                                         anchors.fill: parent
-                                        radius: IslandAppsTheme.tileRadius
-                                        color: ThemeColours.islandFill
-                                        border.width: pick.modelData.selected ? 2 : 0
+                                        radius: IslandAppsTheme.pickerTileRadius
+                                        color: IslandAppsTheme.pinnedTint
+                                        opacity: pick.modelData.added ? 1 : 0
+                                        visible: opacity > 0
+                                        enabled: pick.modelData.added
+
+                                        Behavior on opacity {
+                                            NumberAnimation {
+                                                duration: ThemeMotion.spring015.duration
+                                                easing: ThemeMotion.spring015.easing
+                                            }
+                                        }
+                                    }
+                                    Rectangle {
+                                        anchors.fill: parent
+                                        radius: IslandAppsTheme.pickerTileRadius
+                                        color: "transparent"
+                                        border.width: IslandAppsTheme.selectionRing
                                         border.color: IslandAppsTheme.accent
-                                        opacity: pick.modelData.selected ? 1 : 0
+                                        opacity: pick.modelData.selected ? 0.75 : 0
                                     }
                                     // The icon over the name, the two in the tile's middle.
                                     Image {
@@ -212,14 +239,53 @@ Item {
                                         weight: Font.Light
                                         color: ThemeColours.islandAppsGlyphMissing
                                     }
-                                    IslandSymbol {
-                                        x: icon.x + icon.width - width / 2 - 1
-                                        y: icon.y - ThemeMetrics.spacingXs
-                                        visible: pick.modelData.added
-                                        symbol: "checkmark.circle.fill"
-                                        size: ThemeType.fontBody
-                                        weight: Font.Bold
-                                        color: IslandAppsTheme.accent
+                                    // The pinned badge at the icon's top trailing corner,
+                                    // 5 right and 4 up: a white check on the accent's disc,
+                                    // edged in black; it scales in and out from nothing on
+                                    // the pin's 0.15 s spring as it fades.
+                                    Item {
+                                        x: icon.x + icon.width - width + IslandAppsTheme.badgeShiftX
+                                        y: icon.y - IslandAppsTheme.badgeShiftY
+                                        width: ThemeType.fontBody
+                                        height: ThemeType.fontBody
+                                        opacity: pick.modelData.added ? 1 : 0
+                                        scale: pick.modelData.added ? 1 : 0.00001
+                                        visible: opacity > 0
+                                        enabled: pick.modelData.added
+
+                                        Behavior on opacity {
+                                            NumberAnimation {
+                                                duration: ThemeMotion.spring015.duration
+                                                easing: ThemeMotion.spring015.easing
+                                            }
+                                        }
+                                        Behavior on scale {
+                                            NumberAnimation {
+                                                duration: ThemeMotion.spring015.duration
+                                                easing: ThemeMotion.spring015.easing
+                                            }
+                                        }
+
+                                        Rectangle {
+                                            anchors.fill: parent
+                                            anchors.margins: ThemeMetrics.spacingHairline
+                                            radius: width / 2
+                                            color: ThemeColours.islandFill
+                                        }
+                                        Rectangle {
+                                            anchors.centerIn: parent
+                                            width: parent.width / 2
+                                            height: width
+                                            radius: width / 2
+                                            color: ThemeColours.islandText
+                                        }
+                                        IslandSymbol {
+                                            anchors.fill: parent
+                                            symbol: "checkmark.circle.fill"
+                                            size: ThemeType.fontBody
+                                            weight: Font.Bold
+                                            color: IslandAppsTheme.accent
+                                        }
                                     }
                                     Text {
                                         id: appName
@@ -229,15 +295,15 @@ Item {
                                         anchors.top: icon.bottom
                                         anchors.topMargin: ThemeMetrics.spacingXs
                                         width: parent.width
-                                        leftPadding: ThemeMetrics.spacingXxs
-                                        rightPadding: ThemeMetrics.spacingXxs
+                                        leftPadding: IslandAppsTheme.pickerNameInset
+                                        rightPadding: IslandAppsTheme.pickerNameInset
                                         horizontalAlignment: Text.AlignHCenter
                                         text: pick.modelData.name
                                         textFormat: Text.PlainText
                                         elide: Text.ElideRight
                                         maximumLineCount: 1
                                         color: IslandAppsTheme.name
-                                        font.pixelSize: ThemeType.fontCaption
+                                        font.pixelSize: IslandAppsTheme.pickerNameFont
                                         font.weight: Font.Medium
                                     }
                                 }

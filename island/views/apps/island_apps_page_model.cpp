@@ -46,11 +46,13 @@ IslandAppsPageModel::IslandAppsPageModel(PinnedAppLauncherService& launcher,
                       .holdOpensMenu = true},
           this)),
       tileModel_(new KeyedListModel(QStringLiteral("key"), KeyedListModel::LeavingRows::kept,
-                                    this)) {
+                                    this)),
+      sectionModel_(new KeyedListModel(QStringLiteral("kind"), this)) {
     // A tile that leaves stays in its place's list until it has faded out on the spring of the
     // change that took it away.
     connect(this, &IslandAppsPageModel::changed, this, [this] {
         tileModel_->setRows(tiles(), {{QStringLiteral("response"), motion_}});
+        showSections();
     });
     const auto follow = [this](const auto&) { Q_EMIT changed(); };
     watches_.push_back(launcher_.apps.subscribe([this](const auto&) {
@@ -281,10 +283,28 @@ QVariantList IslandAppsPageModel::sections() const {
             ++index;
         }
         const auto title = AppPickerSection::title(section.kind);
-        sections.push_back(
-            QVariantMap{{"title", QString::fromStdString(title.value_or(""))}, {"items", items}});
+        sections.push_back(QVariantMap{
+            {"kind", QString::fromUtf8(AppPickerSection::name(section.kind))},
+            {"title", QString::fromStdString(title.value_or(""))},
+            {"items", items}});
     }
     return sections;
+}
+
+void IslandAppsPageModel::showSections() {
+    QVariantList shown;
+    for (const QVariant& entry : sections()) {
+        QVariantMap section = entry.toMap();
+        const QString kind = section.value("kind").toString();
+        KeyedListModel*& items = sectionItems_[kind];
+        if (!items)
+            items = new KeyedListModel(QStringLiteral("id"), this);
+        items->setRows(section.value("items").toList());
+        section.remove("items");
+        section.insert("itemModel", QVariant::fromValue<QObject*>(items));
+        shown.push_back(section);
+    }
+    sectionModel_->setRows(shown);
 }
 
 QString IslandAppsPageModel::selectedName() const {

@@ -18,6 +18,7 @@
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -78,6 +79,8 @@ class IslandAppsPageModel : public QObject {
     Q_PROPERTY(bool typing READ typing NOTIFY changed)
     Q_PROPERTY(bool typingRefused READ typingRefused NOTIFY changed)
     Q_PROPERTY(QString searchPlaceholder READ searchPlaceholder NOTIFY changed)
+    // Clear stands at the search's end while it holds text, unless Allow Typing stands there.
+    Q_PROPERTY(bool searchShowsClear READ searchShowsClear NOTIFY changed)
     Q_PROPERTY(QString searchHelp READ searchHelp NOTIFY changed)
     Q_PROPERTY(QString pickerHint READ pickerHint NOTIFY changed)
     Q_PROPERTY(bool looking READ looking NOTIFY changed)
@@ -85,6 +88,9 @@ class IslandAppsPageModel : public QObject {
     // One map per section (title, items); each item: id, key, name, icon, added, selected,
     // index.
     Q_PROPERTY(QVariantList sections READ sections NOTIFY changed)
+    // The same sections by their kind, each with its tiles as `itemModel` (by their id), so that
+    // a tile keeps its delegate while the picker changes and a pin shows on its spring.
+    Q_PROPERTY(korvane::KeyedListModel* sectionModel READ sectionModel CONSTANT)
     Q_PROPERTY(QString selectedName READ selectedName NOTIFY changed)
     Q_PROPERTY(int scrollPosition READ scrollPosition NOTIFY scrollRequested)
 
@@ -98,6 +104,7 @@ public:
     bool showsDockButton() const;
     QVariantList tiles() const;
     KeyedListModel* tileModel() const { return tileModel_; }
+    KeyedListModel* sectionModel() const { return sectionModel_; }
     QVariantMap addFrame() const;
     double tileWidth() const { return geometry_.tileWidth; }
     double contentHeight() const;
@@ -119,6 +126,7 @@ public:
     bool typing() const;
     bool typingRefused() const;
     QString searchPlaceholder() const;
+    bool searchShowsClear() const { return !typingRefused() && !query().isEmpty(); }
     QString searchHelp() const;
     QString pickerHint() const;
     bool looking() const;
@@ -178,6 +186,8 @@ signals:
     void gridScrollRequested();
 
 private:
+    // Brings the sections' keyed models to the sections now.
+    void showSections();
     struct Drag {
         std::string key;
         double grabX = 0;
@@ -209,6 +219,9 @@ private:
     Scheduler& mainQueue_;
     IslandGridInputModel* input_;
     KeyedListModel* tileModel_;
+    KeyedListModel* sectionModel_;
+    // The tiles of each section kind the picker has shown.
+    std::map<QString, KeyedListModel*> sectionItems_;
     // The response of the spring that carries the tiles to the places of the latest change.
     double motion_ = kReorderSpring;
     ScrollMetrics metrics_;

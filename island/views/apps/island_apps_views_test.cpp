@@ -3,7 +3,8 @@
 // the menu card takes its height from its rows and stands beside its tile inside the page; a
 // scroll of more than a point closes it; the grid's edge scroll and the picker's scroll to the
 // selection glide on their springs, tiles slide to new places on the springs of their changes and
-// the menu fades in on its own.
+// the menu fades in on its own; the picker and the grid cross-fade on their 0.2 s spring, and the
+// picker's search field keeps a long search inside it, its help its tooltip.
 
 #include <gtest/gtest.h>
 
@@ -25,8 +26,11 @@
 #include "island/views/apps/testing/island_apps_page_stage.h"
 #include "tools/picker/picker_command.h"
 #include "ui/motion/spring_easing.h"
+#include "ui/testing/item_values.h"
+#include "ui/testing/observed_motion.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/shown_item.h"
+#include "ui/testing/stepped_animation_clock.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -350,8 +354,8 @@ TEST(IslandAppsViewsTest, TilesSlideOnTheSpringOfTheirChangeAndTheMenuFadesIn) {
     EXPECT_TRUE(passesBetween(pathOf(menu, "opacity", [&] { return menu->opacity() == 1; })));
 }
 
-// The picker open over thirty apps: three rows of its tiles under the All Apps title, more than
-// it shows; its flickable.
+// The picker open over thirty apps, faded in: three rows of its tiles under the All Apps title,
+// more than it shows; its flickable.
 QQuickItem* openPicker(ShownAppsPage& shown) {
     shown.stage.launcher->openPicker();
     while (shown.stage.work.runAll() + shown.stage.main.runAll() > 0) {
@@ -359,6 +363,9 @@ QQuickItem* openPicker(ShownAppsPage& shown) {
     QQuickItem* picker = shown.item("IslandAppsPicker");
     if (!picker)
         return nullptr;
+    // Once it has faded in, the page's only motion.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return korvane::testing::shownOpacity(picker) == 1; },
+                                korvane::testing::kEventDeadlineMs));
     QQuickItem* flick = korvane::testing::shownItem(picker, "QQuickFlickable");
     if (flick)
         EXPECT_TRUE(QTest::qWaitFor(
@@ -407,6 +414,162 @@ TEST(IslandAppsViewsTest, ThePickerGlidesToTheSelectionOnItsSpring) {
     EXPECT_TRUE(std::any_of(path.begin(), path.end(),
                             [&](double y) { return y != path.front() && y != target; }))
         << "the picker passes between";
+}
+
+TEST(IslandAppsViewsTest, ThePickerAndTheGridCrossFadeAndTheSearchFieldKeepsALongSearchInside) {
+    ShownAppsPage shown(30);
+    korvane::testing::SteppedAnimationClock clock;
+    QQuickItem* root = shown.scene.root.get();
+    // The page's three views: the picker's, the grid's and the empty card's.
+    const auto parts = korvane::testing::itemsShownOrNot(
+        root, "", [root](QQuickItem* item) {
+            return item->parentItem() == root && item->property("shown").isValid();
+        });
+    ASSERT_EQ(parts.size(), 3u);
+    QQuickItem* picker = parts[0];
+    QQuickItem* grid = parts[1];
+    const auto seen = [&](QQuickItem* item, const std::function<void()>& change) {
+        return korvane::testing::observedMotion(clock, item, "opacity", change,
+                                                korvane::testing::springMotion(0.2));
+    };
+    const auto open = [&] {
+        shown.stage.launcher->openPicker();
+        while (shown.stage.work.runAll() + shown.stage.main.runAll() > 0) {
+        }
+    };
+    QQuickItem* field = nullptr;
+    QQuickItem* text = nullptr;
+    korvane::testing::expectItemValues({
+        {"opening the picker fades it in on the 0.2 s spring", [&] { return seen(picker, open); },
+         korvane::testing::springMotion(0.2)},
+        {"closing it fades the grid in on the same",
+         [&] { return seen(grid, [&] { shown.page().closePicker(); }); },
+         korvane::testing::springMotion(0.2)},
+        {"the picker fading out takes no input",
+         [&] {
+             open();
+             korvane::testing::letMotionsEnd(clock);
+             return korvane::testing::fadesOutWithoutInput(
+                 clock, picker, [&] { shown.page().closePicker(); });
+         },
+         true},
+        {"a long search loses its start inside the field",
+         [&] {
+             open();
+             korvane::testing::letMotionsEnd(clock);
+             shown.stage.launcher->setQuery(std::string(200, 'w'));
+             field = korvane::testing::shownItem(picker, "IslandTypingSearchField");
+             text = field ? korvane::testing::shownItem(field, "QQuickText") : nullptr;
+             return korvane::testing::valueOf(text, "truncated");
+         },
+         true},
+        {"and ends inside it",
+         [&] { return korvane::testing::placeIn(text, field).right() < field->width(); }, true},
+        {"the field's tooltip is its help",
+         [&] {
+             QObject* tip = nullptr;
+             for (QObject* child : field->children())
+                 if (korvane::testing::isOfType(child, "HoverToolTip"))
+                     tip = child;
+             return korvane::testing::valueOf(tip, "text").toString() ==
+                    shown.page().searchHelp();
+         },
+         true},
+    });
+}
+
+TEST(IslandAppsViewsTest, ALiftedTileCastsABlurredShadowOnTheLiftsSpringAndItsDotStands3BelowItsName) {
+    ShownAppsPage shown;
+    korvane::testing::SteppedAnimationClock clock;
+    QQuickItem* tile = korvane::testing::shownItem(shown.scene.root.get(), "IslandAppTile");
+    ASSERT_NE(tile, nullptr);
+    QQuickItem* shadow = korvane::testing::itemsShownOrNot(tile, "korvane::SoftShadow").front();
+    // The tile's name and its running dot, 4 across.
+    QQuickItem* name = korvane::testing::shownItem(tile, "QQuickText");
+    QQuickItem* dot = korvane::testing::itemsShownOrNot(tile, "QQuickRectangle", [](QQuickItem* item) {
+        return item->width() == 4 && item->height() == 4;
+    }).front();
+    const QPoint at = ShownAppsPage::centreOf(0);
+    const double margin = shadow->property("margin").toDouble();
+    korvane::testing::expectItemValues({
+        {"the tile's running dot stands 3 below its name",
+         [&] {
+             return korvane::testing::placeIn(dot, tile).top() -
+                    korvane::testing::placeIn(name, tile).bottom();
+         },
+         3},
+        {"at rest the tile casts no shadow", [&] { return shadow->isVisible(); }, false},
+        {"lifted by a drag, its shadow comes in on the lift's 0.15 s spring",
+         [&] {
+             return korvane::testing::observedMotion(
+                 clock, shadow, "opacity",
+                 [&] {
+                     QTest::mousePress(shown.window(), Qt::LeftButton, {}, at);
+                     QTest::mouseMove(shown.window(), at + QPoint(12, 0));
+                 },
+                 korvane::testing::springMotion(0.15));
+         },
+         korvane::testing::springMotion(0.15)},
+        {"blurred by 10", [&] { return korvane::testing::valueOf(shadow, "radius"); }, 10},
+        {"5 points down", [&] { return shadow->y() + margin; }, 5},
+        {"round the tile's corners of 12",
+         [&] { return korvane::testing::valueOf(shadow, "cornerRadius"); }, 12},
+    });
+    QTest::mouseRelease(shown.window(), Qt::LeftButton, {}, at + QPoint(12, 0));
+}
+
+TEST(IslandAppsViewsTest, APickerTilesPinShowsOnThePinsSpringAndItsSelectionIsRinged) {
+    ShownAppsPage shown(30);
+    QQuickItem* flick = openPicker(shown);
+    ASSERT_NE(flick, nullptr);
+    korvane::testing::SteppedAnimationClock clock;
+    QQuickItem* picker = shown.item("IslandAppsPicker");
+    // A tile of a pinned app.
+    QQuickItem* tile = korvane::testing::shownItem(picker, "IslandButton", [](QQuickItem* item) {
+        return item->property("row").toMap().value("added").toBool();
+    });
+    ASSERT_NE(tile, nullptr);
+    const int index = tile->property("row").toMap().value("index").toInt();
+    QQuickItem* face = tile->property("contentItem").value<QQuickItem*>();
+    ASSERT_NE(face, nullptr);
+    // Its tint, its selection ring and its badge.
+    QQuickItem* tint = face->childItems().value(0);
+    QQuickItem* ring = face->childItems().value(1);
+    QQuickItem* badge = nullptr;
+    for (QQuickItem* child : face->childItems())
+        if (!korvane::testing::isOfType(child, "QQuickRectangle") &&
+            !korvane::testing::isOfType(child, "QQuickImage") &&
+            !korvane::testing::isOfType(child, "QQuickText") &&
+            !korvane::testing::isOfType(child, "IslandSymbol"))
+            badge = child;
+    ASSERT_NE(badge, nullptr);
+    korvane::testing::expectItemValues({
+        {"a pinned app's tile is tinted", [&] { return korvane::testing::valueOf(tint, "opacity"); },
+         1},
+        {"unpinned, its tint fades on the pin's 0.15 s spring",
+         [&] {
+             return korvane::testing::observedMotion(
+                 clock, tint, "opacity", [&] { shown.page().toggleItem(index); },
+                 korvane::testing::springMotion(0.15));
+         },
+         korvane::testing::springMotion(0.15)},
+        {"the tile kept its place, its badge gone",
+         [&] { return korvane::testing::valueOf(badge, "visible"); }, false},
+        {"pinned again, its badge scales in from nothing on the same spring",
+         [&] {
+             return korvane::testing::observedMotion(
+                 clock, badge, "scale", [&] { shown.page().toggleItem(index); },
+                 korvane::testing::springMotion(0.15));
+         },
+         korvane::testing::springMotion(0.15)},
+        {"the keyboard's selection is ringed 1.5 wide",
+         [&] {
+             auto* border = ring->property("border").value<QObject*>();
+             return korvane::testing::valueOf(border, "width");
+         },
+         1.5},
+        {"corners of 10", [&] { return korvane::testing::valueOf(tile, "cornerRadius"); }, 10},
+    });
 }
 
 }  // namespace

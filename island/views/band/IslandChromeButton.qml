@@ -73,7 +73,7 @@ IslandButton {
             x: (parent.width + button.size) / 2 - width + ThemeMetrics.spacingXs + 1
             y: squareTop - ThemeMetrics.spacingXxs
             width: Math.max(IslandNotificationsLook.badgeMinimumSize,
-                            badgeText.implicitWidth + 2 * ThemeMetrics.spacingXs)
+                            badgeText.implicitWidth + 2 * IslandNotificationsLook.badgePadding)
             height: IslandNotificationsLook.badgeMinimumSize
             radius: height / 2
             color: IslandNotificationsLook.badgeRed

@@ -39,20 +39,43 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         // Rows gather at the bottom, the newest last.
         verticalLayoutDirection: ListView.BottomToTop
-        model: tape.scrolls ? tape.records.length : 0
+        // Bottom to top: the first row is the newest record's.
+        model: tape.scrolls ? tape.calculator.newestFirst : null
 
         delegate: IslandCalculatorTapeRow {
-            required property int index
-            // Bottom to top: the first delegate is the newest record.
-            readonly property int recordIndex: tape.records.length - 1 - index
+            required property var row
 
             width: ListView.view.width
-            record: tape.records[recordIndex]
-            onUse: tape.calculator.useRecord(recordIndex)
-            onCopy: tape.calculator.copyRecord(recordIndex)
+            record: row
+            onUse: tape.calculator.useRecord(row.recordIndex)
+            onCopy: tape.calculator.copyRecord(row.recordIndex)
         }
 
-        onCountChanged: positionViewAtBeginning()
+        // A new record brings it into sight at the bottom, gliding there on a spring of 0.2 s
+        // from where the tape was scrolled to.
+        readonly property string newestId: tape.records.length > 0
+                                            ? tape.records[tape.records.length - 1].id : ""
+        onNewestIdChanged: {
+            if (newestId === "")
+                return
+            const from = contentY
+            positionViewAtBeginning()
+            const to = contentY
+            if (Math.abs(to - from) < 0.5)
+                return
+            contentY = from
+            toNewest.to = to
+            toNewest.restart()
+        }
+
+        NumberAnimation {
+            id: toNewest
+
+            target: list
+            property: "contentY"
+            duration: ThemeMotion.spring020.duration
+            easing: ThemeMotion.spring020.easing
+        }
     }
 
     Column {

@@ -107,7 +107,15 @@ Item {
                     symbol: "doc.on.doc"
                     size: IslandCalculatorLook.tapeCopySymbol
                     weight: Font.DemiBold
-                    color: copyButton.hovered ? ThemeColours.islandText : ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
+                    color: copyInk.color
+
+                    // Half white at rest, white under the pointer, over the button's hover fade.
+                    IslandHoverColor {
+                        id: copyInk
+
+                        resting: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
+                        hovered: ThemeColours.islandText
+                    }
                 }
             }
 

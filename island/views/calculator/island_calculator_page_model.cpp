@@ -11,6 +11,7 @@
 #include "tools/calculator/calculator_evaluator.h"
 #include "tools/calculator/calculator_number_text.h"
 #include "tools/calculator/capturing_calculator_service.h"
+#include "ui/keyed_list_model.h"
 #include "ui/text/qt_string.h"
 
 namespace korvane {
@@ -111,7 +112,12 @@ IslandCalculatorPageModel::IslandCalculatorPageModel(CapturingCalculatorService&
                                                      Scheduler& timers,
                                                      std::function<std::string()> locale,
                                                      QObject* parent)
-    : QObject(parent), calculator_(calculator), timers_(timers), locale_(std::move(locale)) {
+    : QObject(parent),
+      calculator_(calculator),
+      timers_(timers),
+      locale_(std::move(locale)),
+      newestFirst_(new KeyedListModel(QStringLiteral("id"), this)) {
+    refresh();
     auto follow = [this](const auto&) { refresh(); };
     watches_.push_back(calculator_.entry.subscribe(follow));
     watches_.push_back(calculator_.history.subscribe(follow));
@@ -126,6 +132,14 @@ IslandCalculatorPageModel::IslandCalculatorPageModel(CapturingCalculatorService&
 IslandCalculatorPageModel::~IslandCalculatorPageModel() = default;
 
 void IslandCalculatorPageModel::refresh() {
+    const QVariantList rows = tape();
+    QVariantList newest;
+    for (qsizetype index = rows.size() - 1; index >= 0; --index) {
+        QVariantMap row = rows[index].toMap();
+        row.insert(QStringLiteral("recordIndex"), static_cast<int>(index));
+        newest.push_back(row);
+    }
+    newestFirst_->setRows(newest);
     Q_EMIT changed();
 }
 

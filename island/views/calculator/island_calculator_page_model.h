@@ -27,6 +27,7 @@
 namespace korvane {
 
 class CapturingCalculatorService;
+class KeyedListModel;
 class Scheduler;
 struct CalculatorKeypadKey;
 
@@ -47,6 +48,9 @@ class IslandCalculatorPageModel : public QObject {
     Q_PROPERTY(bool confirmingClear READ confirmingClear NOTIFY changed)
     // The tape, oldest first, each a map: expression, value ("= 14"), tooltip, accessibleName.
     Q_PROPERTY(QVariantList tape READ tape NOTIFY changed)
+    // The same rows newest first, by their record's id, each with its place in the tape as
+    // `recordIndex`: a row keeps its delegate as records come, so the scrolled tape can glide.
+    Q_PROPERTY(korvane::KeyedListModel* newestFirst READ newestFirst CONSTANT)
     // The entry line: the text, the dim closing brackets after it, whether the text itself is
     // dim (the "0" of an empty line), and what a screen reader reads as its value.
     Q_PROPERTY(QString entryText READ entryText NOTIFY changed)
@@ -81,6 +85,7 @@ public:
     bool clearEnabled() const;
     bool confirmingClear() const { return confirmingClear_; }
     QVariantList tape() const;
+    KeyedListModel* newestFirst() const { return newestFirst_; }
     QString entryText() const;
     QString entryClosers() const;
     QString entryStyled() const;
@@ -129,6 +134,7 @@ private:
     bool confirmingClear_ = false;
     std::optional<MonotonicTime> deleteHeldAt_;
     std::vector<Subscription> watches_;
+    KeyedListModel* newestFirst_;
     Subscription clearFold_;
 };
 

@@ -1,12 +1,15 @@
 // The Calculator page as the island shows it, over the real calculator service: the sizes, gaps
 // and radii of its display, toolbar, tape, lines and keypad read from the shown items; the typing
-// border, a row's copy button and the Clear History confirmation moving on their curves, seen frame
-// by frame on the animation clock (the confirmation growing from nine tenths at its right edge on
-// its spring, taking no click as it fades out); the delete key's long press and a typed key's flash
-// timed on the same clock; each key making its tip only under the pointer, and only its own face.
+// border, a row's copy button (its symbol brightening with the button's hover) and the Clear
+// History confirmation moving on their curves, seen frame by frame on the animation clock (the
+// confirmation growing from nine tenths at its right edge on its spring, taking no click as it
+// fades out); the delete key's long press and a typed key's flash timed on the same clock; each
+// key making its tip only under the pointer, and only its own face; a new record gliding the
+// scrolled tape back to it on its spring.
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QQuickItem>
 #include <QTest>
@@ -248,6 +251,26 @@ TEST(IslandCalculatorViewsTest, ItsBorderRowsAndConfirmationMoveOnTheirCurves) {
                  easedMotion(120, QEasingCurve::OutQuad));
          },
          easedMotion(120, QEasingCurve::OutQuad)},
+        {"its symbol brightens from half white to white over the button's 0.16 s, easing out, "
+         "as the pointer comes onto it",
+         [&] {
+             QQuickItem* symbol = rowCopy ? shownItem(rowCopy, "SymbolIcon") : nullptr;
+             const auto alpha = [symbol]() -> std::optional<double> {
+                 if (!symbol)
+                     return std::nullopt;
+                 return symbol->property("color").value<QColor>().alphaF();
+             };
+             return korvane::testing::observedMotion(
+                 clock, alpha,
+                 [&] {
+                     QTest::mouseMove(&shown.scene.window,
+                                      rowCopy->mapToScene(QPointF(rowCopy->width() / 2,
+                                                                  rowCopy->height() / 2))
+                                          .toPoint());
+                 },
+                 easedMotion(160, QEasingCurve::OutQuad));
+         },
+         easedMotion(160, QEasingCurve::OutQuad)},
         {"hidden, the confirmation stands at nine tenths of its size",
          [&] { return valueOf(confirmation, "scale"); }, 0.9},
         {"it grows on the spring of 0.2 s as the trash is pressed",
@@ -399,6 +422,38 @@ TEST(IslandCalculatorViewsTest, AKeyAtRestHoldsNoTipAndOnlyTheFaceItShows) {
         },
         korvane::testing::kEventDeadlineMs))
         << "the pointer on the key showed no tip";
+}
+
+TEST(IslandCalculatorViewsTest, ANewRecordGlidesTheScrolledTapeBackToItOnItsSpring) {
+    ShownCalculatorPage shown("1+1= 2+2= 3+3= 4+4= 5+5= 6+6= 7+7= 8+8= 9+9=");
+    korvane::testing::SteppedAnimationClock clock;
+    QQuickItem* tape = shown.item("IslandCalculatorTape");
+    QQuickItem* list = tape ? shownItem(tape, "QQuickListView") : nullptr;
+    ASSERT_NE(list, nullptr);
+    const double newest = list->property("contentY").toDouble();
+    // Scrolled back to the older records, above.
+    list->setProperty("contentY", newest - 40);
+    korvane::testing::expectItemValues({
+        {"a new record glides the tape back on the spring of 0.2 s",
+         [&] {
+             return korvane::testing::observedMotion(
+                 clock, list, "contentY",
+                 [&] {
+                     for (const CalculatorKey& key : korvane::testing::calculatorKeys("2*5="))
+                         shown.calculator.press(key);
+                 },
+                 springMotion(0.2));
+         },
+         springMotion(0.2)},
+        {"to the newest record, whole at the tape's bottom",
+         [&] {
+             QQuickItem* row = nullptr;
+             QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row),
+                                       Q_ARG(int, 0));
+             return row ? QVariant(korvane::testing::placeIn(row, list).bottom()) : QVariant();
+         },
+         valueOf(list, "height")},
+    });
 }
 
 }  // namespace

@@ -92,9 +92,23 @@ Rectangle {
         anchors.margins: ThemeMetrics.spacingXl
         spacing: ThemeMetrics.spacingL
 
-        IslandPanelTitle {
+        Item {
             Layout.fillWidth: true
-            text: qsTr("Camera Mirror")
+            implicitHeight: IslandCameraMirrorTheme.optionsHeader
+
+            IslandPanelTitle {
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Camera Mirror")
+            }
+            IslandMenuSettingsButton {
+                anchors.right: parent.right
+                anchors.rightMargin: -ThemeMetrics.spacingXs
+                anchors.verticalCenter: parent.verticalCenter
+                visible: card.viewModel.settingsShown
+                title: card.viewModel.settingsTitle
+                onClicked: card.viewModel.openSettings()
+            }
         }
 
         Text {
@@ -234,19 +248,19 @@ Rectangle {
             Layout.fillWidth: true
             spacing: ThemeMetrics.spacingS
 
-            Chip {
-                objectName: "cameraMirrorFlips"
-                isOn: card.viewModel.flips
-                help: qsTr("Mirror Image")
-                symbol: isOn ? "flip.horizontal.fill" : "flip.horizontal"
-                onClicked: card.viewModel.flips = !card.viewModel.flips
-            }
-            Chip {
-                objectName: "cameraMirrorGuides"
-                isOn: card.viewModel.guides
-                help: qsTr("Framing Guides")
-                symbol: isOn ? "rectangle.split.3x3.fill" : "rectangle.split.3x3"
-                onClicked: card.viewModel.guides = !card.viewModel.guides
+            Repeater {
+                model: card.viewModel.toggles
+
+                IslandRecordingToggle {
+                    required property var modelData
+                    required property int index
+
+                    objectName: index === 0 ? "cameraMirrorFlips" : "cameraMirrorGuides"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    option: modelData
+                    onClicked: card.viewModel.flipToggle(index)
+                }
             }
         }
 

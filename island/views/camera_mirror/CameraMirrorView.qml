@@ -2,8 +2,11 @@
 // black fill, the guides and the outline), and in every state without a picture the status in
 // the room the view model gives it: a spinner, or the symbol with its message and button as far
 // as they fit. While the pointer is over the mirror, or its options are open, a bar at the bottom
-// offers Close and Options (a right click opens and closes the options too). Its edges and
-// corners resize it; dragging anywhere else moves the panel; the wheel and a pinch scale it.
+// offers Close and Options (a right click opens and closes the options too); the bar fades and the
+// outline brightens over 0.15 s, easing out. Its edges and corners resize it; dragging anywhere
+// else, once the press has travelled 2 points, moves the panel; the wheel and a pinch scale it.
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
 import QtQuick
 import QtQuick.Controls
 import Korvane.Island
@@ -29,6 +32,43 @@ Item {
     Accessible.name: qsTr("Camera Mirror")
     Accessible.description: view.viewModel.accessibleValue
 
+    // A round button of the mirror: its symbol on a circle `diameter` across, its help as its tip
+    // and accessible name.
+    component RoundButton: IslandButton {
+        id: round
+
+        property string symbol
+        property real diameter
+        property color fill
+        property real symbolSize: IslandCameraMirrorTheme.buttonSymbolSize
+        property int symbolWeight: Font.Bold
+        property color symbolColor: ThemeColours.islandText
+        property string help
+
+        HoverToolTip {
+            control: round
+            hovering: round.hovered && round.help !== ""
+            text: round.help
+            delay: 0
+        }
+        Accessible.name: help
+
+        contentItem: Rectangle {
+            implicitWidth: round.diameter
+            implicitHeight: round.diameter
+            radius: width / 2
+            color: round.fill
+
+            IslandSymbol {
+                anchors.centerIn: parent
+                symbol: round.symbol
+                size: round.symbolSize
+                weight: round.symbolWeight
+                color: round.symbolColor
+            }
+        }
+    }
+
     CameraPreview {
         id: preview
 
@@ -41,6 +81,12 @@ Item {
         pictureOpacity: view.viewModel.live ? 1 : 0
         outlineOpacity: view.controlsShown ? 0.3 : 0.12
 
+        Behavior on outlineOpacity {
+            NumberAnimation {
+                duration: IslandCameraMirrorTheme.hoverMs
+                easing.type: Easing.OutQuad
+            }
+        }
         Behavior on pictureOpacity {
             NumberAnimation {
                 duration: IslandCameraMirrorTheme.fadeMs
@@ -71,8 +117,8 @@ Item {
         onPositionChanged: mouse => {
             if (!pressed || pressedButtons !== Qt.LeftButton)
                 return
-            if (!dragging && Math.abs(mouse.x - pressedAt.x) < ThemeMetrics.spacingXxs
-                    && Math.abs(mouse.y - pressedAt.y) < ThemeMetrics.spacingXxs)
+            if (!dragging && !view.viewModel.passesDragDistance(mouse.x - pressedAt.x,
+                                                                mouse.y - pressedAt.y))
                 return
             dragging = true
             const global = mapToGlobal(mouse.x, mouse.y)
@@ -149,21 +195,49 @@ Item {
                 wrapMode: Text.WordWrap
                 maximumLineCount: 3
                 horizontalAlignment: Text.AlignHCenter
-                font.pointSize: IslandCameraMirrorTheme.messageSize
+                font.pixelSize: IslandCameraMirrorTheme.messageSize
                 font.weight: Font.DemiBold
                 color: IslandCameraMirrorTheme.message
             }
-            IslandCapsuleButton {
+            // The text button: its title on up to two lines on a faint capsule.
+            IslandButton {
+                id: textButton
+
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: view.viewModel.statusButtonTitle !== "" && view.viewModel.statusLayout === "full"
-                title: view.viewModel.statusButtonTitle
+                kind: IslandButtonStyle.Capsule
+                Accessible.name: view.viewModel.statusButtonTitle
                 onClicked: view.viewModel.performStatusAction()
+
+                contentItem: Rectangle {
+                    implicitWidth: buttonTitle.implicitWidth + 2 * IslandCameraMirrorTheme.buttonPaddingX
+                    implicitHeight: buttonTitle.implicitHeight + 2 * IslandCameraMirrorTheme.buttonPaddingY
+                    radius: height / 2
+                    color: IslandCameraMirrorTheme.buttonFill
+
+                    Text {
+                        id: buttonTitle
+
+                        anchors.centerIn: parent
+                        width: Math.min(implicitWidth, status.width - 2 * IslandCameraMirrorTheme.buttonPaddingX)
+                        text: view.viewModel.statusButtonTitle
+                        textFormat: Text.PlainText
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                        maximumLineCount: 2
+                        font.pixelSize: IslandCameraMirrorTheme.buttonTitleSize
+                        font.weight: Font.DemiBold
+                        color: ThemeColours.islandText
+                    }
+                }
             }
-            IslandRoundButton {
+            RoundButton {
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: view.viewModel.statusButtonTitle !== "" && view.viewModel.statusLayout === "iconButton"
+                kind: IslandButtonStyle.Tool
                 symbol: view.viewModel.statusButtonSymbol
                 diameter: IslandCameraMirrorTheme.iconButtonSize
+                fill: IslandCameraMirrorTheme.buttonFill
                 help: view.viewModel.statusButtonTitle
                 onClicked: view.viewModel.performStatusAction()
             }
@@ -183,11 +257,17 @@ Item {
                 weight: Font.Medium
                 color: IslandCameraMirrorTheme.symbol
             }
-            IslandRoundButton {
+            // The symbol alone, itself the button where the state offers an action.
+            RoundButton {
                 anchors.centerIn: parent
                 visible: view.viewModel.statusButtonTitle !== ""
+                kind: IslandButtonStyle.Tool
                 symbol: view.viewModel.statusSymbol
                 diameter: IslandCameraMirrorTheme.symbolButtonSize
+                fill: IslandCameraMirrorTheme.buttonFill
+                symbolSize: IslandCameraMirrorTheme.symbolSize
+                symbolWeight: Font.Medium
+                symbolColor: IslandCameraMirrorTheme.symbol
                 help: view.viewModel.statusButtonTitle
                 onClicked: view.viewModel.performStatusAction()
             }
@@ -258,22 +338,24 @@ Item {
             anchors.centerIn: parent
             spacing: IslandCameraMirrorTheme.barSpacing
 
-            IslandRoundButton {
+            RoundButton {
                 objectName: "cameraMirrorClose"
+                kind: IslandButtonStyle.Tab
                 symbol: "xmark"
                 diameter: IslandCameraMirrorTheme.buttonSize
-                tint: IslandCameraMirrorTheme.barFill
+                fill: ThemeColours.withAlpha(ThemeColours.islandText, 0)
                 help: qsTr("Close")
                 onClicked: view.viewModel.close()
             }
-            IslandRoundButton {
+            RoundButton {
                 objectName: "cameraMirrorOptions"
+                kind: IslandButtonStyle.Tab
                 symbol: "slider.horizontal.3"
-                isOn: view.viewModel.optionsOpen
                 diameter: IslandCameraMirrorTheme.buttonSize
-                tint: view.viewModel.optionsOpen ? ThemeColours.islandText : IslandCameraMirrorTheme.barFill
+                fill: ThemeColours.withAlpha(ThemeColours.islandText, view.viewModel.optionsOpen ? 1 : 0)
                 symbolColor: view.viewModel.optionsOpen ? ThemeColours.islandFill : ThemeColours.islandText
                 help: qsTr("Options")
+                Accessible.selected: view.viewModel.optionsOpen
                 onClicked: view.viewModel.toggleOptions()
             }
         }

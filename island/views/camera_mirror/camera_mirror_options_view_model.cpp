@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QVariantMap>
 
+#include "island/layout/buttons/island_record_menu.h"
 #include "settings/app_settings.h"
 #include "tools/camera_mirror/camera_mirror_service.h"
 
@@ -133,6 +134,36 @@ bool CameraMirrorOptionsViewModel::guides() const {
 void CameraMirrorOptionsViewModel::setGuides(bool on) {
     settings_.cameraMirrorGuides.set(on);
 }
+QList<IslandToggleRow> CameraMirrorOptionsViewModel::toggles() const {
+    const auto row = [](const char* title, const char* onSymbol, const char* offSymbol, bool on) {
+        const QString shown = optionsText(title);
+        return IslandToggleRow{
+            .title = shown,
+            .symbol = QString::fromLatin1(on ? onSymbol : offSymbol),
+            .isOn = on,
+            .help = QString::fromStdString(islandRecordingToggleHelp(shown.toStdString(), on)),
+            .value = QString::fromStdString(islandRecordingToggleValue(on))};
+    };
+    return {row("Mirror Image", "flip.horizontal.fill", "flip.horizontal", flips()),
+            row("Framing Guides", "rectangle.split.3x3.fill", "rectangle.split.3x3", guides())};
+}
+
+void CameraMirrorOptionsViewModel::flipToggle(int index) {
+    if (index == 0)
+        setFlips(!flips());
+    else if (index == 1)
+        setGuides(!guides());
+}
+
+QString CameraMirrorOptionsViewModel::settingsTitle() const {
+    return optionsText("Camera Mirror Settings\u2026");
+}
+
+void CameraMirrorOptionsViewModel::openSettings() {
+    if (actions_.openSettings)
+        actions_.openSettings();
+}
+
 bool CameraMirrorOptionsViewModel::hiddenFromSharing() const {
     return canHideFromSharing_ && settings_.hideFromScreenSharing.get();
 }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <cmath>
 
 #include "island/views/camera_mirror/camera_preview_item.h"
@@ -10,6 +11,7 @@
 #include "tools/camera_mirror/camera_mirror_geometry.h"
 #include "tools/camera_mirror/camera_mirror_service.h"
 #include "tools/camera_mirror/camera_mirror_status_content.h"
+#include "ui/text/view_sized_font.h"
 
 namespace korvane {
 namespace {
@@ -17,14 +19,16 @@ namespace {
 constexpr double kMirrorMessageSize = 11.5;
 constexpr double kMirrorTitleSize = 11;
 constexpr double kMirrorTextButtonSidePadding = 20;
+// How far a press travels, in a straight line, before it drags the mirror.
+constexpr double kMirrorDragDistance = 2;
 
 QString mirrorText(const char* text) {
     return QCoreApplication::translate("CameraMirror", text);
 }
 
+// The status's texts as the view draws them: the program's font at the size in the views' units.
 QFont mirrorStatusFont(double size) {
-    QFont font;
-    font.setPointSizeF(size);
+    QFont font = ui::viewSizedFont(QGuiApplication::font(), size);
     font.setWeight(QFont::DemiBold);
     return font;
 }
@@ -201,6 +205,10 @@ void CameraMirrorViewModel::drag(double globalX, double globalY) {
     // Desktop pixels grow downward, the panel's points upward.
     if (actions_.moveTo)
         actions_.moveTo({origin.x + (now.x() - mouse.x()), origin.y - (now.y() - mouse.y())});
+}
+
+bool CameraMirrorViewModel::passesDragDistance(double dx, double dy) const {
+    return std::hypot(dx, dy) >= kMirrorDragDistance;
 }
 
 void CameraMirrorViewModel::endDrag() {

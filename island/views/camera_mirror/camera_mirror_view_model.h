@@ -90,6 +90,9 @@ public:
     void setOptionsOpen(bool open);
     // The status button.
     Q_INVOKABLE void performStatusAction();
+    // Whether a press that has moved by (dx, dy) points drags the mirror: once it has travelled 2
+    // in a straight line (1.5 across and 1.5 down is 2.1, a drag).
+    Q_INVOKABLE bool passesDragDistance(double dx, double dy) const;
     // A drag of the mirror, at the pointer's desktop position (pixels, y down).
     Q_INVOKABLE void drag(double globalX, double globalY);
     Q_INVOKABLE void endDrag();

@@ -1,7 +1,7 @@
 // The colour card of the open island: while a picked colour waits and the island shows another
 // page than Colours, the result card hangs from the colour picker's button, its pointer aimed at
 // the button; a click beside it dismisses the colour. Laid over the island's whole content; the
-// card is made only while it shows.
+// card is made only while it shows, fading in on its 0.2 s spring as it comes and going at once.
 // Qt 6.4's qmllint takes ids used inside this file's components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -34,6 +34,13 @@ Item {
             readonly property var placement: IslandColorCardPlacer.place(
                                                  over.width, over.height, button.x, button.y,
                                                  button.width, button.height, over.islandAtTop)
+
+            NumberAnimation on opacity {
+                from: 0
+                to: 1
+                duration: ThemeMotion.spring020.duration
+                easing: ThemeMotion.spring020.easing
+            }
 
             MouseArea {
                 anchors.fill: parent

@@ -71,73 +71,16 @@ Column {
                         }
                     }
                 }
-                IslandButton {
-                    id: row
-
+                IslandColorFormatRow {
                     width: line.width - IslandColorsTheme.radioWidth
-                    kind: IslandButtonStyle.Rounded
-                    cornerRadius: IslandColorsTheme.rowRadius
-                    Accessible.name: line.modelData.title
-                    Accessible.description: line.modelData.value
-                    Accessible.checked: line.modelData.copied
-                    HoverToolTip {
-                        control: row
-                        hovering: row.hovered
-                        text: qsTr("Copy %1").arg(line.modelData.value)
-                        delay: 0
-                    }
+                    title: line.modelData.title
+                    value: line.modelData.value
+                    copied: line.modelData.copied
+                    labelWidth: Math.ceil(widest.advanceWidth) + ThemeMetrics.spacingXxs
+                    // A long code (the Swift and AppKit ones) shrinks to 85% before it is cut at
+                    // the tail.
+                    valueShrink: IslandColorsTheme.rowValueShrink
                     onClicked: list.colors.copyFormat(line.index)
-
-                    contentItem: Item {
-                        implicitHeight: IslandColorsTheme.rowHeight
-
-                        Text {
-                            id: title
-
-                            anchors.left: parent.left
-                            anchors.leftMargin: ThemeMetrics.spacingM
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: Math.ceil(widest.advanceWidth) + ThemeMetrics.spacingXxs
-                            text: line.modelData.title
-                            textFormat: Text.PlainText
-                            font.pixelSize: IslandColorsTheme.rowTitleFont
-                            font.weight: Font.DemiBold
-                            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
-                            maximumLineCount: 1
-                        }
-                        Text {
-                            anchors.left: title.right
-                            anchors.leftMargin: ThemeMetrics.spacingS
-                            anchors.right: mark.left
-                            anchors.rightMargin: ThemeMetrics.spacingS
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: line.modelData.value
-                            textFormat: Text.PlainText
-                            font.family: ThemeType.monospaceFamily
-                            font.pixelSize: IslandColorsTheme.rowValueFont
-                            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.92)
-                            // A long code (the Swift and AppKit ones) shrinks to 85% before
-                            // it is cut at the tail.
-                            fontSizeMode: Text.HorizontalFit
-                            minimumPixelSize: Math.ceil(IslandColorsTheme.rowValueFont
-                                                        * IslandColorsTheme.rowValueShrink)
-                            elide: Text.ElideRight
-                            maximumLineCount: 1
-                        }
-                        IslandSymbol {
-                            id: mark
-
-                            anchors.right: parent.right
-                            anchors.rightMargin: ThemeMetrics.spacingM
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: IslandColorsTheme.rowMark
-                            symbol: line.modelData.copied ? "checkmark" : "doc.on.doc"
-                            size: ThemeType.fontCaption
-                            weight: Font.Bold
-                            color: line.modelData.copied ? IslandColorsTheme.green
-                                                         : (row.hovered ? ThemeColours.withAlpha(ThemeColours.islandText, 0.6) : "transparent")
-                        }
-                    }
                 }
             }
         }

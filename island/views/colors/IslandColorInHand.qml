@@ -37,63 +37,14 @@ Column {
             }
             onClicked: column.colors.copyInHand()
 
-            contentItem: Rectangle {
+            contentItem: IslandColorSwatch {
                 radius: IslandColorsTheme.swatchRadius
                 color: column.colors ? column.colors.swatch : ThemeColours.islandFill
-                border.width: IslandColorsTheme.swatchEdge
-                border.color: IslandColorsTheme.swatchOutline
-
-                Text {
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
-                    anchors.leftMargin: IslandColorsTheme.swatchFont * 0.75
-                    anchors.rightMargin: IslandColorsTheme.swatchFont * 0.75
-                    anchors.bottomMargin: IslandColorsTheme.swatchFont * 0.6
-                    text: column.colors ? column.colors.code : ""
-                    textFormat: Text.PlainText
-                    font.family: ThemeType.monospaceFamily
-                    font.pixelSize: IslandColorsTheme.swatchFont
-                    font.weight: Font.DemiBold
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: IslandColorsTheme.swatchFont * 0.7
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
-                    color: column.colors ? column.colors.ink : ThemeColours.islandText
-                }
-                Rectangle {
-                    id: gamutBadge
-
-                    x: IslandColorsTheme.swatchFont * 0.6
-                    y: IslandColorsTheme.swatchFont * 0.6
-                    visible: column.colors !== null && column.colors.outsideSRGB
-                    width: badge.implicitWidth + 2 * ThemeMetrics.spacingXs + ThemeMetrics.spacingHairline
-                    height: IslandColorsTheme.badgeHeight
-                    radius: height / 2
-                    color: "transparent"
-                    border.width: IslandColorsTheme.swatchEdge
-                    border.color: column.colors ? ThemeColours.withAlpha(column.colors.ink, 0.6) : "transparent"
-
-                    HoverHandler {
-                        id: badgeHover
-                    }
-                    Text {
-                        id: badge
-
-                        anchors.centerIn: parent
-                        text: column.colors ? column.colors.wideBadge : ""
-                        textFormat: Text.PlainText
-                        font.pixelSize: IslandColorsTheme.badgeFont
-                        font.weight: Font.Black
-                        color: column.colors ? column.colors.ink : ThemeColours.islandText
-                    }
-
-                    HoverToolTip {
-                        control: gamutBadge
-                        hovering: badgeHover.hovered
-                        text: qsTr("Outside sRGB: HEX, RGB, HSL and HSB give the nearest sRGB color. Display P3, OKLCH and the Swift formats keep it exactly.")
-                    }
-                }
+                code: column.colors ? column.colors.code : ""
+                ink: column.colors ? column.colors.ink : ThemeColours.islandText
+                outsideSRGB: column.colors !== null && column.colors.outsideSRGB
+                badge: column.colors ? column.colors.wideBadge : ""
+                labelSize: IslandColorsTheme.swatchFont
             }
         }
         Row {

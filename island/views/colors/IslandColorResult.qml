@@ -34,30 +34,14 @@ Item {
         }
         onClicked: card.result.copyCode()
 
-        contentItem: Rectangle {
+        contentItem: IslandColorSwatch {
             radius: IslandColorsTheme.resultSwatchRadius
             color: card.result.swatch
-            border.width: IslandColorsTheme.swatchEdge
-            border.color: IslandColorsTheme.swatchOutline
-
-            Text {
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                anchors.leftMargin: ThemeMetrics.spacingM + ThemeMetrics.spacingHairline
-                anchors.rightMargin: ThemeMetrics.spacingM + ThemeMetrics.spacingHairline
-                anchors.bottomMargin: ThemeMetrics.spacingS + ThemeMetrics.spacingHairline
-                text: card.result.code
-                textFormat: Text.PlainText
-                font.family: ThemeType.monospaceFamily
-                font.pixelSize: ThemeType.fontCallout
-                font.weight: Font.DemiBold
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: ThemeType.fontCaption2
-                elide: Text.ElideRight
-                maximumLineCount: 1
-                color: card.result.ink
-            }
+            code: card.result.code
+            ink: card.result.ink
+            outsideSRGB: card.result.outsideSRGB
+            badge: card.result.wideBadge
+            labelSize: IslandColorsTheme.resultSwatchFont
         }
     }
 
@@ -124,71 +108,17 @@ Item {
             Repeater {
                 model: card.result.formats
 
-                IslandButton {
-                    id: row
-
+                IslandColorFormatRow {
                     required property var modelData
                     required property int index
 
                     width: parent.width
-                    kind: IslandButtonStyle.Rounded
-                    cornerRadius: IslandColorsTheme.rowRadius
-                    Accessible.name: modelData.title
-                    Accessible.description: modelData.value
-                    Accessible.checked: modelData.copied
-                    HoverToolTip {
-                        control: row
-                        hovering: row.hovered
-                        text: qsTr("Copy %1").arg(row.modelData.value)
-                        delay: 0
-                    }
+                    title: modelData.title
+                    value: modelData.value
+                    copied: modelData.copied
+                    labelWidth: Math.ceil(widest.advanceWidth) + ThemeMetrics.spacingXxs
+                    rowHeight: IslandColorsTheme.rowHeight + ThemeMetrics.spacingHairline
                     onClicked: card.result.copyFormat(index)
-
-                    contentItem: Item {
-                        implicitHeight: IslandColorsTheme.rowHeight + ThemeMetrics.spacingHairline
-
-                        Text {
-                            id: title
-
-                            anchors.left: parent.left
-                            anchors.leftMargin: ThemeMetrics.spacingM
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: Math.ceil(widest.advanceWidth) + ThemeMetrics.spacingXxs
-                            text: row.modelData.title
-                            textFormat: Text.PlainText
-                            font.pixelSize: IslandColorsTheme.rowTitleFont
-                            font.weight: Font.DemiBold
-                            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
-                            maximumLineCount: 1
-                        }
-                        Text {
-                            anchors.left: title.right
-                            anchors.leftMargin: ThemeMetrics.spacingS
-                            anchors.right: mark.left
-                            anchors.rightMargin: ThemeMetrics.spacingS
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: row.modelData.value
-                            textFormat: Text.PlainText
-                            font.family: ThemeType.monospaceFamily
-                            font.pixelSize: IslandColorsTheme.rowValueFont
-                            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.92)
-                            elide: Text.ElideRight
-                            maximumLineCount: 1
-                        }
-                        IslandSymbol {
-                            id: mark
-
-                            anchors.right: parent.right
-                            anchors.rightMargin: ThemeMetrics.spacingM
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: IslandColorsTheme.rowMark
-                            symbol: row.modelData.copied ? "checkmark" : "doc.on.doc"
-                            size: ThemeType.fontCaption
-                            weight: Font.Bold
-                            color: row.modelData.copied ? IslandColorsTheme.green
-                                                        : (row.hovered ? ThemeColours.withAlpha(ThemeColours.islandText, 0.6) : "transparent")
-                        }
-                    }
                 }
             }
         }

@@ -40,6 +40,9 @@ class IslandColorResultModel : public QObject {
     Q_PROPERTY(QColor ink READ ink NOTIFY changed)
     Q_PROPERTY(QString code READ code NOTIFY changed)
     Q_PROPERTY(QString copyHelp READ copyHelp NOTIFY changed)
+    // Whether the colour lies outside sRGB, which the swatch marks with its badge.
+    Q_PROPERTY(bool outsideSRGB READ outsideSRGB NOTIFY changed)
+    Q_PROPERTY(QString wideBadge READ wideBadge CONSTANT)
     // "Copied as HEX" (with its check) or the hint.
     Q_PROPERTY(bool statusCopied READ statusCopied NOTIFY changed)
     Q_PROPERTY(QString status READ status NOTIFY changed)
@@ -59,6 +62,8 @@ public:
     QColor ink() const;
     QString code() const;
     QString copyHelp() const;
+    bool outsideSRGB() const { return picked_ && !picked_->color.isInSRGB(); }
+    QString wideBadge() const { return QStringLiteral("P3"); }
     bool statusCopied() const;
     QString status() const;
     QVariantList formats() const;

@@ -5,55 +5,20 @@
 #include <QVariantMap>
 
 #include "core/testing/icu_defaults.h"
-#include "island/testing/island_requests_counter.h"
 #include "island/views/colors/island_color_contrast.h"
 #include "island/views/colors/island_color_result_model.h"
-#include "island/views/island_actions_object.h"
-#include "platform/sim/display/color_sampler_sim.h"
-#include "platform/sim/input/pasteboard_sim.h"
-#include "settings/testing/settings_fixture.h"
-#include "tools/color_picker/color_history_storing.h"
-#include "tools/color_picker/color_picker_service.h"
+#include "island/views/colors/testing/color_picker_stage.h"
 
 namespace korvane {
 namespace {
 
 using namespace std::chrono_literals;
 
-// Keeps the saved list in memory.
-class KeptColorHistory final : public ColorHistoryStoring {
-public:
-    std::vector<PickedColor> load() override { return saved; }
-    void save(const std::vector<PickedColor>& colors) override { saved = colors; }
-    std::vector<PickedColor> saved;
-};
-
-class IslandColorsPageModelTest : public ::testing::Test {
+class IslandColorsPageModelTest : public ::testing::Test, protected korvane::testing::ColorPickerStage {
 protected:
-    PickedColor pick(platform::SampledColor color) {
-        service.pick();
-        sampler.answer(color);
-        return *service.preview.get();
-    }
     QVariantMap format(int row) const { return page.formats().at(row).toMap(); }
     QVariantMap tile(int index) const { return page.tiles().at(index).toMap(); }
 
-    korvane::testing::SettingsHarness harness;
-    AppSettings& settings = harness.load();
-    platform::ColorSamplerSim sampler;
-    platform::PasteboardSim pasteboard;
-    KeptColorHistory store;
-    ColorPickerService service{ColorPickerEnvironment{
-        .sampler = &sampler,
-        .store = &store,
-        .pasteboard = &pasteboard,
-        .preferences = [this] { return settings.colorPickerPreferences(); },
-        .now = [this] { return harness.mainQueue.now(); },
-    }};
-    korvane::testing::IslandRequestsCounter requests;
-    std::shared_ptr<int> alive = std::make_shared<int>(0);
-    IslandActionsObject actions{
-        IslandActions{.handlers = {.tools = &requests, .captures = &requests}, .alive = alive}};
     IslandColorsPageModel page{service, settings, actions, harness.mainQueue};
 };
 

@@ -3,6 +3,8 @@
 // explained when it may not be turned off), then its brightness slider and level, or, while it is
 // off, "Turn On" or the keep-off question counting down to its deadline. A wide card (320 points
 // and more) sets the name beside the glyph and shows the level large; a narrow one stacks them.
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
 import QtQuick
 import QtQuick.Controls
 import Korvane.Island
@@ -52,7 +54,7 @@ IslandCard {
         Item {
             width: body.width
             height: card.wide ? Math.max(glyph.height, nameBlock.height)
-                              : glyph.height + ThemeMetrics.spacingS + nameBlock.height
+                              : glyph.height + IslandDisplaysTheme.narrowHeaderGap + nameBlock.height
 
             Rectangle {
                 id: glyph
@@ -77,7 +79,8 @@ IslandCard {
                 id: nameBlock
 
                 x: card.wide ? glyph.width + ThemeMetrics.spacingL : 0
-                y: card.wide ? (parent.height - height) / 2 : glyph.height + ThemeMetrics.spacingS
+                y: card.wide ? (parent.height - height) / 2
+                             : glyph.height + IslandDisplaysTheme.narrowHeaderGap
                 width: parent.width - x - (card.wide && power.visible ? power.width
                                                                         + ThemeMetrics.spacingXs : 0)
                 spacing: ThemeMetrics.spacingHairline
@@ -150,10 +153,15 @@ IslandCard {
                         symbol: "power"
                         size: IslandDisplaysTheme.powerFont
                         weight: Font.Bold
-                        color: power.hovered && power.enabled
-                               ? ThemeColours.islandText
-                               : ThemeColours.withAlpha(ThemeColours.islandText,
-                                                 card.display.refused ? 0.3 : 0.8)
+                        color: powerTint.color
+
+                        IslandHoverColor {
+                            id: powerTint
+
+                            resting: ThemeColours.withAlpha(ThemeColours.islandText,
+                                                            card.display.refused ? 0.3 : 0.8)
+                            hovered: ThemeColours.islandText
+                        }
                     }
                 }
             }
@@ -164,7 +172,7 @@ IslandCard {
             visible: card.display.isOn === true
             anchors.bottom: parent.bottom
             width: body.width
-            spacing: card.wide ? ThemeMetrics.spacingM : ThemeMetrics.spacingXs
+            spacing: card.wide ? ThemeMetrics.spacingM : IslandDisplaysTheme.narrowControlsGap
 
             Row {
                 visible: card.wide || card.display.dimmed === true
@@ -253,7 +261,7 @@ IslandCard {
         Column {
             visible: card.display.isOn === false && card.asked
             anchors.bottom: parent.bottom
-            spacing: ThemeMetrics.spacingS
+            spacing: IslandDisplaysTheme.questionGap
 
             Text {
                 text: qsTr("Back on in %1 s").arg(

@@ -39,7 +39,7 @@ IslandButton {
 
             anchors.verticalCenter: parent.verticalCenter
             x: ThemeMetrics.spacingS
-            spacing: ThemeMetrics.spacingM
+            spacing: IslandDisplaysTheme.optionGap
 
             Rectangle {
                 anchors.verticalCenter: parent.verticalCenter

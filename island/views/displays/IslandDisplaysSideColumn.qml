@@ -55,9 +55,15 @@ IslandCard {
                 elide: Text.ElideRight
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: Math.floor(IslandDisplaysTheme.settingsFont * 0.85)
-                color: settingsLink.hovered ? ThemeColours.withAlpha(ThemeColours.islandText, 0.9)
-                                            : ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
+                color: settingsTint.color
                 font.pixelSize: IslandDisplaysTheme.settingsFont
+
+                IslandHoverColor {
+                    id: settingsTint
+
+                    resting: ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
+                    hovered: ThemeColours.withAlpha(ThemeColours.islandText, 0.9)
+                }
                 font.weight: Font.Medium
             }
         }

@@ -15,6 +15,9 @@ Row {
     property var kinds: []
     property real diameter: IslandDownloadsTheme.rowButton
     property bool menuOpen: false
+    // The pointer is over one of the buttons.
+    readonly property bool hovered: hoveredButtons > 0
+    property int hoveredButtons: 0
 
     // `opensMenu`: the More button, which opens or closes the cell's menu.
     signal pressed(int kind, bool opensMenu)
@@ -39,6 +42,8 @@ Row {
                 delay: 0
             }
             onClicked: buttons.pressed(button.modelData.kind, button.modelData.opensMenu)
+            onHoveredChanged: buttons.hoveredButtons += hovered ? 1 : -1
+            Component.onDestruction: if (hovered) buttons.hoveredButtons -= 1
 
             contentItem: Rectangle {
                 implicitWidth: buttons.diameter

@@ -3,7 +3,8 @@
 // anything else, or anything with Ctrl, in the file manager; a right-click or Super-click opens
 // the menu; a finished file drags out into any application), the white edge while the menu is
 // open, the help text, and one accessible button named after the file. The face is the caller's
-// content; the buttons (`buttons`) lie above the drag source.
+// content; the buttons (`buttons`) lie above the drag source and show while the pointer is over
+// the cell or its menu is open.
 import QtQuick
 import QtQuick.Controls
 import Korvane.Island
@@ -16,7 +17,10 @@ Item {
     property IslandDownloadsPageModel downloads
     property Item page
     property real cornerRadius: IslandDownloadsTheme.rowRadius
-    readonly property bool hovered: hover.hovered
+    // The pointer is over the face (the drag source says so) or over the buttons above it.
+    property bool faceHovered: false
+    property bool buttonsHovered: false
+    readonly property bool hovered: faceHovered || buttonsHovered
     readonly property bool menuOpen: downloads !== null && cell !== undefined
                                      && downloads.menuId === cell.id
     property bool pressed: false
@@ -28,30 +32,84 @@ Item {
     }
 
     // The menu stands beside the cell it is open for.
-    onMenuOpenChanged: if (menuOpen && page) page.menuCell = area
-    Component.onCompleted: if (menuOpen && page) page.menuCell = area
+    Component.onCompleted: {
+        if (menuOpen && page)
+            page.menuCell = area
+        // A cell made while its menu is open (the other style's) shows its buttons and edge.
+        overlay.opacity = menuOpen ? 1 : 0
+        edge.opacity = menuOpen ? 1 : 0
+    }
 
     Accessible.role: Accessible.Button
     Accessible.name: cell ? cell.name : ""
     Accessible.description: cell ? cell.accessibleValue : ""
     Accessible.onPressAction: downloads.click(cell.id)
 
-    // Hover is followed over the buttons too, so that they stay while the pointer is on them.
-    HoverHandler {
-        id: hover
+    // The buttons and the menu's white edge come and go: with the pointer over 0.12 s, easing out;
+    // with the menu as it opens, on its 0.18 s spring; at once as it closes.
+    onHoveredChanged: {
+        if (menuOpen)
+            return
+        buttonsFade.stop()
+        buttonsFade.to = hovered ? 1 : 0
+        buttonsFade.start()
+    }
+    onMenuOpenChanged: {
+        if (menuOpen && page)
+            page.menuCell = area
+        buttonsFade.stop()
+        menuFade.stop()
+        if (menuOpen) {
+            menuFade.start()
+        } else {
+            overlay.opacity = hovered ? 1 : 0
+            edge.opacity = 0
+        }
+    }
+    NumberAnimation {
+        id: buttonsFade
+
+        target: overlay
+        property: "opacity"
+        duration: IslandDownloadsTheme.hoverFade
+        easing.type: Easing.OutQuad
+    }
+    ParallelAnimation {
+        id: menuFade
+
+        NumberAnimation {
+            target: overlay
+            property: "opacity"
+            to: 1
+            duration: ThemeMotion.spring018.duration
+            easing: ThemeMotion.spring018.easing
+        }
+        NumberAnimation {
+            target: edge
+            property: "opacity"
+            to: 1
+            duration: ThemeMotion.spring018.duration
+            easing: ThemeMotion.spring018.easing
+        }
     }
 
-    Rectangle {
-        anchors.fill: parent
-        radius: area.cornerRadius
-        color: area.hovered ? IslandDownloadsTheme.pickerFill : "transparent"
-    }
-
-    Item {
-        id: content
+    // The face on the island's surface: lit under the pointer over 0.12 s, easing out, and dimmed,
+    // light and all, while pressed.
+    IslandSurface {
+        id: surface
 
         anchors.fill: parent
-        opacity: area.pressed ? 0.55 : 1
+        cornerRadius: area.cornerRadius
+        isLit: area.hovered
+        isPressed: area.pressed
+        fadeMilliseconds: IslandDownloadsTheme.hoverFade
+
+        Item {
+            id: content
+
+            width: surface.width
+            height: surface.height
+        }
     }
 
     IslandDragSource {
@@ -62,6 +120,7 @@ Item {
         }
         onClicked: area.downloads.click(area.cell.id)
         onSecondaryClicked: area.toggleMenu()
+        onHoveredChanged: inside => area.faceHovered = inside
         onPressedChanged: down => area.pressed = down
         onBegan: area.downloads.dragBegan()
         onEnded: performed => area.downloads.dragEnded(performed)
@@ -72,11 +131,18 @@ Item {
         id: overlay
 
         anchors.fill: parent
+        opacity: 0
+        visible: opacity > 0
+        enabled: area.hovered || area.menuOpen
     }
 
     Rectangle {
+        id: edge
+
         anchors.fill: parent
-        visible: area.menuOpen
+        opacity: 0
+        visible: opacity > 0
+        enabled: area.menuOpen
         radius: area.cornerRadius
         color: "transparent"
         border.width: 1

@@ -1,7 +1,7 @@
 // The menu of one download, drawn over the page beside its cell: a dark panel of rows (Open, Show
 // in File Manager, Copy, Copy Download Link, Move to Trash, as the download's state allows), the
-// destructive ones in red under a divider. A click outside it closes it; a row closes it, then
-// acts.
+// destructive ones in red under a divider. It fades in on its 0.18 s spring as it opens. A click
+// outside it closes it, at once; a row closes it, then acts.
 // Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
 // qmllint disable unqualified
 // The content items it gives its controls carry ids and so are made at once, not deferred.
@@ -25,6 +25,25 @@ Item {
                                   : Qt.rect(0, 0, 0, 0)
 
     visible: open
+    // The menu fades in on its spring as it opens and goes at once.
+    onOpenChanged: {
+        fadeIn.stop()
+        opacity = 0
+        if (open)
+            fadeIn.start()
+    }
+    Component.onCompleted: opacity = open ? 1 : 0
+
+    NumberAnimation {
+        id: fadeIn
+
+        target: menu
+        property: "opacity"
+        from: 0
+        to: 1
+        duration: ThemeMotion.spring018.duration
+        easing: ThemeMotion.spring018.easing
+    }
 
     MouseArea {
         anchors.fill: parent
@@ -101,7 +120,7 @@ Item {
 
                                 IslandSymbol {
                                     anchors.verticalCenter: parent.verticalCenter
-                                    width: ThemeType.fontTitle3
+                                    width: IslandDownloadsTheme.menuSymbolWidth
                                     symbol: entry.modelData.symbol
                                     size: ThemeType.fontSubheadline
                                     weight: Font.DemiBold

@@ -46,7 +46,7 @@ IslandDownloadCellArea {
                 elide: Text.ElideMiddle
                 maximumLineCount: 1
                 color: row.cell.held ? IslandDownloadsTheme.heldText : ThemeColours.islandText
-                font.pixelSize: ThemeType.fontCallout
+                font.pixelSize: IslandDownloadsTheme.rowNameFont
                 font.weight: Font.DemiBold
             }
         }
@@ -132,10 +132,10 @@ IslandDownloadCellArea {
         anchors.right: parent.right
         anchors.rightMargin: ThemeMetrics.spacingM
         anchors.verticalCenter: parent.verticalCenter
-        visible: row.hovered || row.menuOpen
         kinds: row.cell.rowButtons
         diameter: IslandDownloadsTheme.rowButton
         menuOpen: row.menuOpen
+        onHoveredChanged: row.buttonsHovered = hovered
         onPressed: (kind, opensMenu) => {
             if (opensMenu)
                 row.toggleMenu()

@@ -28,7 +28,12 @@ IslandDownloadCellArea {
                 cell: tile.cell
                 symbolSize: IslandDownloadsTheme.tilePicture * 0.7
             }
+            IslandDownloadBarShadow {
+                bar: bar
+            }
             IslandDownloadBar {
+                id: bar
+
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
@@ -63,7 +68,7 @@ IslandDownloadCellArea {
                     Accessible.name: text
                     maximumLineCount: 1
                     elide: Text.ElideMiddle
-                    color: tile.cell.held ? IslandDownloadsTheme.heldText : ThemeColours.islandText
+                    color: tile.cell.held ? IslandDownloadsTheme.heldText : IslandDownloadsTheme.tileName
                     font.pixelSize: ThemeType.fontSubheadline
                     font.weight: Font.Medium
                 }
@@ -78,8 +83,12 @@ IslandDownloadCellArea {
             textFormat: Text.PlainText
             Accessible.role: Accessible.StaticText
             Accessible.name: text
+            // Shrinking to 0.8 of its size before it is cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: ThemeType.fontCaption * 0.8
             elide: Text.ElideRight
-            color: tile.cell.held ? IslandDownloadsTheme.messageText : IslandDownloadsTheme.accent
+            maximumLineCount: 1
+            color: tile.cell.held ? IslandDownloadsTheme.quiet : IslandDownloadsTheme.accent
             font.pixelSize: ThemeType.fontCaption
             font.weight: Font.DemiBold
         }
@@ -90,10 +99,10 @@ IslandDownloadCellArea {
         anchors.right: parent.right
         anchors.topMargin: ThemeMetrics.spacingXs
         anchors.rightMargin: ThemeMetrics.spacingXs
-        visible: tile.hovered || tile.menuOpen
         kinds: tile.cell.tileButtons
         diameter: IslandDownloadsTheme.tileButton
         menuOpen: tile.menuOpen
+        onHoveredChanged: tile.buttonsHovered = hovered
         onPressed: (kind, opensMenu) => {
             if (opensMenu)
                 tile.toggleMenu()

@@ -22,16 +22,17 @@ GridView {
     highlightMoveDuration: 0
     cellWidth: width / columns
     cellHeight: IslandDownloadsTheme.tile + ThemeMetrics.spacingS
-    // Only the shown arrangement holds cells, so that one cell alone stands for a download.
-    model: visible && downloads ? downloads.cells : []
+    // Only the shown arrangement holds cells, so that one cell alone stands for a download; each
+    // keeps its cell while the list changes.
+    model: visible && downloads ? downloads.cellModel : null
 
     delegate: IslandDownloadTile {
         id: shown
 
-        required property var modelData
+        required property var row
 
         width: grid.tileWidth
-        cell: shown.modelData
+        cell: shown.row
         downloads: grid.downloads
         page: grid.page
     }

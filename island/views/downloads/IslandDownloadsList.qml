@@ -20,17 +20,18 @@ ListView {
     // every change of width on an animation, drawing frames after each step while the page's
     // width moved.
     highlightFollowsCurrentItem: false
-    // Only the shown arrangement holds cells, so that one cell alone stands for a download.
-    model: visible && downloads ? downloads.cells : []
+    // Only the shown arrangement holds cells, so that one cell alone stands for a download; each
+    // keeps its cell while the list changes.
+    model: visible && downloads ? downloads.cellModel : null
 
     delegate: IslandDownloadRow {
         id: shown
 
-        required property var modelData
+        required property var row
         required property int index
 
         width: list.width
-        cell: shown.modelData
+        cell: shown.row
         shaded: shown.index % 2 === 0
         downloads: list.downloads
         page: list.page

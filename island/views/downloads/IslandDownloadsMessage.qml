@@ -1,6 +1,6 @@
 // The Downloads page's cards: a symbol, a title, a message and, for the introduction and the
-// not-allowed card, a capsule button (the introduction's prominent on the accent); the empty card
-// has no button and a dimmed symbol.
+// not-allowed card, a capsule button (the introduction's prominent on the accent), 7 apart; the
+// empty card has no button, a dimmed symbol and its parts 6 apart. 24 in from the card's sides.
 import QtQuick
 import Korvane.Island
 import Korvane.Ui
@@ -15,13 +15,15 @@ Item {
 
     Column {
         anchors.centerIn: parent
-        width: Math.min(parent.width - 2 * ThemeMetrics.spacingXxl, IslandDownloadsTheme.messageWidth)
-        spacing: ThemeMetrics.spacingS
+        width: Math.min(parent.width - 2 * IslandDownloadsTheme.messageInset,
+                        IslandDownloadsTheme.messageWidth)
+        spacing: message.empty ? ThemeMetrics.spacingS : IslandDownloadsTheme.messageGap
 
         IslandSymbol {
             anchors.horizontalCenter: parent.horizontalCenter
             symbol: message.downloads ? message.downloads.cardSymbol : ""
             size: IslandDownloadsTheme.glyph
+            weight: Font.Medium
             color: message.empty ? IslandDownloadsTheme.emptyGlyph : IslandDownloadsTheme.accent
         }
         Text {

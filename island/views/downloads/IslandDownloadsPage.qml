@@ -65,7 +65,9 @@ Item {
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, page.width - 2 * ThemeMetrics.spacingXxl * 3)
+                // 24 in from the card's sides, beside the spinner.
+                width: Math.min(implicitWidth, page.width - 2 * IslandDownloadsTheme.messageInset
+                                - ThemeType.fontTitle3 - ThemeMetrics.spacingL)
                 text: page.downloads ? page.downloads.lookingText : ""
                 textFormat: Text.PlainText
                 Accessible.role: Accessible.StaticText

@@ -27,6 +27,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             symbol: "folder.fill"
             size: ThemeType.fontSubheadline
+            weight: Font.DemiBold
             color: IslandDownloadsTheme.accent
         }
         Text {
@@ -63,12 +64,13 @@ Item {
             spacing: ThemeMetrics.spacingXxs
 
             Repeater {
-                model: toolbar.downloads ? toolbar.downloads.folderChips : []
+                model: toolbar.downloads ? toolbar.downloads.folderChipModel : null
 
                 IslandButton {
                     id: chip
 
-                    required property var modelData
+                    required property var row
+                    readonly property var modelData: row
 
                     kind: IslandButtonStyle.Rounded
                     cornerRadius: ThemeMetrics.islandDownloadsChipRadius
@@ -82,7 +84,16 @@ Item {
                                                 IslandDownloadsTheme.chipWidth)
                         implicitHeight: IslandDownloadsTheme.chipHeight
                         radius: ThemeMetrics.islandDownloadsChipRadius
-                        color: chip.modelData.selected ? IslandDownloadsTheme.chosen : "transparent"
+                        color: chip.modelData.selected ? IslandDownloadsTheme.chosen
+                                                       : ThemeColours.withAlpha(ThemeColours.islandHighlight, 0)
+
+                        // A chosen folder lights on its 0.18 s spring.
+                        Behavior on color {
+                            ColorAnimation {
+                                duration: ThemeMotion.spring018.duration
+                                easing: ThemeMotion.spring018.easing
+                            }
+                        }
 
                         Row {
                             id: face
@@ -95,6 +106,7 @@ Item {
                                 visible: !chip.modelData.allowed
                                 symbol: "exclamationmark.triangle.fill"
                                 size: ThemeType.fontCaption2
+                                weight: Font.Bold
                                 color: IslandDownloadsTheme.amber
                             }
                             Text {
@@ -184,6 +196,7 @@ Item {
                                 anchors.centerIn: parent
                                 symbol: style.modelData.symbol
                                 size: ThemeType.fontSubheadline
+                                weight: Font.DemiBold
                                 color: style.chosen ? ThemeColours.islandText
                                                     : IslandDownloadsTheme.messageText
                             }
@@ -196,6 +209,9 @@ Item {
         IslandRoundButton {
             anchors.verticalCenter: parent.verticalCenter
             symbol: "folder"
+            symbolSize: ThemeType.fontSubheadline
+            symbolColor: ThemeColours.withAlpha(ThemeColours.islandText, 0.85)
+            tint: ThemeColours.withAlpha(ThemeColours.islandHighlight, 0.1)
             diameter: IslandDownloadsTheme.toolbar
             help: qsTr("Open in File Manager")
             onClicked: toolbar.downloads.openFolder()

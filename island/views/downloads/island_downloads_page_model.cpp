@@ -25,6 +25,7 @@
 #include "settings/app_settings.h"
 #include "tools/downloads/download_folders.h"
 #include "tools/downloads/downloads_service.h"
+#include "ui/keyed_list_model.h"
 #include "ui/pictures/picture.h"
 
 namespace korvane {
@@ -103,7 +104,9 @@ IslandDownloadsPageModel::IslandDownloadsPageModel(DownloadsService& downloads,
       downloads_(downloads),
       settings_(settings),
       actions_(actions),
-      timers_(timers) {
+      timers_(timers),
+      folderChipModel_(new KeyedListModel(QStringLiteral("path"), this)),
+      cellModel_(new KeyedListModel(QStringLiteral("id"), this)) {
     pictures_ =
         std::make_unique<IslandDownloadPictures>(downloads_, timers_, [this] { refresh(); });
     const auto follow = [this](const auto&) { refresh(); };
@@ -287,6 +290,8 @@ void IslandDownloadsPageModel::refresh() {
             }
         }
     }
+    folderChipModel_->setRows(folderChips_);
+    cellModel_->setRows(cells_);
     Q_EMIT changed();
 }
 

@@ -33,6 +33,7 @@ class AppSettings;
 class DownloadsService;
 class IslandActionsObject;
 class IslandDownloadPictures;
+class KeyedListModel;
 class Scheduler;
 
 class IslandDownloadsPageModel : public QObject {
@@ -60,12 +61,18 @@ private:
     // The toolbar: the folder chips (two or more folders) or the one folder's label.
     // Each chip: path, name, count (text), allowed, selected, accessibleValue.
     Q_PROPERTY(QVariantList folderChips READ folderChips NOTIFY changed)
+    // The chips by their folder's path, a chip keeping its delegate while the page changes, so
+    // that a chosen one lights on its spring.
+    Q_PROPERTY(korvane::KeyedListModel* folderChipModel READ folderChipModel CONSTANT)
     Q_PROPERTY(bool showsFolderPicker READ showsFolderPicker NOTIFY changed)
     Q_PROPERTY(QString folderLabel READ folderLabel NOTIFY changed)
     Q_PROPERTY(QString folderCount READ folderCount NOTIFY changed)
     Q_PROPERTY(bool listStyle READ listStyle NOTIFY changed)
     // One map per shown download (island_download_cells.h), in the service's order.
     Q_PROPERTY(QVariantList cells READ cells NOTIFY changed)
+    // The cells by their download's id: a download keeps its cell, with its hover, its buttons
+    // and its menu's edge, while the list changes around it.
+    Q_PROPERTY(korvane::KeyedListModel* cellModel READ cellModel CONSTANT)
     // The open menu: the download's id and its rows (kind, title, symbol, destructive).
     Q_PROPERTY(QString menuId READ menuId NOTIFY changed)
     Q_PROPERTY(QVariantList menuRows READ menuRows NOTIFY changed)
@@ -85,11 +92,13 @@ public:
     bool cardButtonProminent() const { return screen_ == IntroScreen; }
     QString lookingText() const { return lookingText_; }
     QVariantList folderChips() const { return folderChips_; }
+    KeyedListModel* folderChipModel() const { return folderChipModel_; }
     bool showsFolderPicker() const { return !folderChips_.isEmpty(); }
     QString folderLabel() const { return folderLabel_; }
     QString folderCount() const { return folderCount_; }
     bool listStyle() const;
     QVariantList cells() const { return cells_; }
+    KeyedListModel* cellModel() const { return cellModel_; }
     QString menuId() const { return QString::fromStdString(menuId_.value_or("")); }
     QVariantList menuRows() const { return menuRows_; }
 
@@ -145,8 +154,10 @@ private:
     Area area_ = ItemsArea;
     QString cardSymbol_, cardTitle_, cardMessage_, cardButton_, lookingText_;
     QVariantList folderChips_;
+    KeyedListModel* folderChipModel_;
     QString folderLabel_, folderCount_;
     QVariantList cells_;
+    KeyedListModel* cellModel_;
     QVariantList menuRows_;
     std::unique_ptr<IslandDownloadPictures> pictures_;
     std::vector<Subscription> watches_;

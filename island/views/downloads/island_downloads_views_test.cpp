@@ -3,16 +3,23 @@
 // rows of the list (picture and name 9 apart), the icon grid's columns of at least 86 points 6
 // apart filling the area's width, its tiles' texts 5 below the picture and 5 in from the sides,
 // and the list and grid cross-fading on the style's 0.2 s spring, the one fading out taking no
-// input, read from the shown page.
+// input, read from the shown page. A cell lights and shows its buttons over 0.12 s, easing out,
+// as the pointer comes, and with its menu on the menu's 0.18 s spring, as the menu itself fades
+// in, both going at once as the menu closes; a chosen folder's chip lights on its 0.18 s spring;
+// a tile's bar casts its shadow over the picture.
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QEasingCurve>
+#include <QFont>
 #include <QQuickItem>
 #include <QTest>
 #include <QVariantMap>
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -209,6 +216,138 @@ TEST(IslandDownloadsViewsTest, TheToolbarListAndGridStandAtTheirSizesAndCrossFad
     clock.step(16);
     EXPECT_TRUE(list->isVisible()) << "the list vanished at once";
     EXPECT_FALSE(list->isEnabled()) << "the list fading out takes input";
+}
+
+// The light of the island's surface under `cell`: the highlight over its face.
+QQuickItem* lightOf(QQuickItem* cell) {
+    QQuickItem* surface = cell ? shownItem(cell, "IslandSurface") : nullptr;
+    if (!surface)
+        return nullptr;
+    QQuickItem* light = nullptr;
+    for (QQuickItem* child : surface->childItems())
+        if (korvane::testing::isOfType(child, "QQuickRectangle"))
+            light = child;
+    return light;
+}
+
+TEST(IslandDownloadsViewsTest, ACellLightsAndShowsItsButtonsWithThePointerAndWithItsMenu) {
+    ShownDownloadsPage shown;
+    shown.page.setListStyle(true);
+    korvane::testing::SteppedAnimationClock clock;
+    korvane::testing::letMotionsEnd(clock);
+    QQuickItem* list = shownItem(shown.root(), "IslandDownloadsList");
+    QQuickItem* row = list ? shownItem(list, "IslandDownloadRow") : nullptr;
+    ASSERT_NE(row, nullptr);
+    QQuickItem* light = lightOf(row);
+    QQuickItem* buttons =
+        korvane::testing::itemsShownOrNot(row, "IslandDownloadButtons").front()->parentItem();
+    QQuickItem* menu = korvane::testing::itemsShownOrNot(shown.root(), "IslandDownloadMenu").front();
+    QQuickItem* name = shownItem(row, "QQuickText", [](QQuickItem* item) {
+        return item->property("text").toString() == "report-0.pdf";
+    });
+    const QString id = QString::fromStdString(shown.downloads.items.get().front().id);
+    const QPoint over = row->mapToScene(QPointF(row->width() / 3, row->height() / 2)).toPoint();
+    const QPoint away = shown.root()->mapToScene(QPointF(4, kPageHeight - 2)).toPoint();
+    const QVariant hoverFade = korvane::testing::easedMotion(120, QEasingCurve::OutQuad);
+    const auto seen = [&](QQuickItem* item, const std::function<void()>& change,
+                          const QVariant& motion) {
+        return korvane::testing::observedMotion(clock, item, "opacity", change, motion);
+    };
+    korvane::testing::expectItemValues({
+        {"a row's name stands at 12.5, drawn at 13",
+         [&] { return valueOf(name, "font").value<QFont>().pixelSize(); }, 13},
+        {"the row lights over 0.12 s, easing out, as the pointer comes",
+         [&] { return seen(light, [&] { QTest::mouseMove(&shown.scene.window, over); }, hoverFade); },
+         hoverFade},
+        {"to the surface's 7 %", [&] { return valueOf(light, "opacity"); }, 0.07},
+        {"its buttons showed with it", [&] { return valueOf(buttons, "opacity"); }, 1},
+        {"they fade out the same way as the pointer leaves",
+         [&] {
+             return seen(buttons, [&] { QTest::mouseMove(&shown.scene.window, away); }, hoverFade);
+         },
+         hoverFade},
+        {"fading out, they take no input",
+         [&] {
+             QTest::mouseMove(&shown.scene.window, over);
+             korvane::testing::letMotionsEnd(clock);
+             return korvane::testing::fadesOutWithoutInput(
+                 clock, buttons, [&] { QTest::mouseMove(&shown.scene.window, away); });
+         },
+         true},
+        {"its menu opening shows them on the menu's 0.18 s spring",
+         [&] {
+             return seen(buttons, [&] { shown.page.toggleMenu(id); }, springMotion(0.18));
+         },
+         springMotion(0.18)},
+        {"closing, they go at once",
+         [&] {
+             shown.page.closeMenu();
+             QCoreApplication::processEvents();
+             return buttons->isVisible();
+         },
+         false},
+        {"and the menu itself fades in on the same spring",
+         [&] { return seen(menu, [&] { shown.page.toggleMenu(id); }, springMotion(0.18)); },
+         springMotion(0.18)},
+    });
+    shown.page.closeMenu();
+}
+
+TEST(IslandDownloadsViewsTest, AChosenFolderLightsOnItsSpringAndATilesBarCastsAShadow) {
+    ShownDownloadsPage shown;
+    DownloadItem running = fileIn("/home/ana/Downloads", "video.mkv");
+    running.status = DownloadStatus::downloading;
+    running.progress = DownloadProgress{.completed = 400, .total = 1000};
+    std::vector<DownloadItem> items = shown.downloads.items.get();
+    items.insert(items.begin(), running);
+    shown.downloads.items.set(items);
+    korvane::testing::SteppedAnimationClock clock;
+    QCoreApplication::processEvents();
+    QQuickItem* chip = namedItem(shown.root(), "Downloads", "IslandButton");
+    QQuickItem* chipFace = chip ? chip->property("contentItem").value<QQuickItem*>() : nullptr;
+    const auto chipLight = [&]() -> std::optional<double> {
+        if (!chipFace)
+            return std::nullopt;
+        return chipFace->property("color").value<QColor>().alphaF();
+    };
+    QQuickItem* grid = shownItem(shown.root(), "IslandDownloadsGrid");
+    QQuickItem* tile = grid ? shownItem(grid, "IslandDownloadTile",
+                                        [](QQuickItem* item) {
+                                            return !item->property("cell").toMap().value(
+                                                "finished").toBool();
+                                        })
+                            : nullptr;
+    // The bar itself, not its shadow, whose type's name begins with the bar's.
+    QQuickItem* bar = tile ? shownItem(tile, "IslandDownloadBar",
+                                       [](QQuickItem* item) {
+                                           return !korvane::testing::isOfType(
+                                               item, "IslandDownloadBarShadow");
+                                       })
+                           : nullptr;
+    QQuickItem* shadow = tile ? shownItem(tile, "IslandDownloadBarShadow") : nullptr;
+    korvane::testing::expectItemValues({
+        {"a folder chosen lights its chip on the 0.18 s spring",
+         [&] {
+             return korvane::testing::observedMotion(
+                 clock, chipLight,
+                 [&] { shown.page.selectFolder(QStringLiteral("/home/ana/Downloads")); },
+                 springMotion(0.18));
+         },
+         springMotion(0.18)},
+        {"a running tile's bar casts a shadow", [&] { return shadow != nullptr; }, true},
+        {"round the bar's capsule, with no offset",
+         [&] {
+             const double margin = valueOf(shadow, "margin").toDouble();
+             return QRectF(shadow->x() + margin, shadow->y() + margin,
+                           valueOf(shadow, "shapeWidth").toDouble(),
+                           valueOf(shadow, "shapeHeight").toDouble()) ==
+                    QRectF(bar->x(), bar->y(), bar->width(), bar->height());
+         },
+         true},
+        {"blurred by 2", [&] { return valueOf(shadow, "radius"); }, 2},
+        {"in black at 60 %",
+         [&] { return valueOf(shadow, "color").value<QColor>().alphaF(); }, 0.6},
+    });
 }
 
 }  // namespace

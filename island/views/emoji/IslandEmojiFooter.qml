@@ -13,7 +13,7 @@ Item {
         anchors.left: parent.left
         anchors.leftMargin: IslandEmojiLook.footerPadding
         anchors.right: hint.left
-        anchors.rightMargin: ThemeMetrics.spacingM
+        anchors.rightMargin: IslandEmojiLook.footerNameGap
         anchors.verticalCenter: parent.verticalCenter
         spacing: IslandEmojiLook.footerSpacing
         clip: true

@@ -15,12 +15,98 @@ Item {
 
     property IslandEmojiPageModel emoji
 
-    IslandEmojiSearchField {
+    IslandTypingSearchField {
         anchors.left: parent.left
         width: Math.max(IslandEmojiLook.searchMinimumWidth,
                         parent.width - bar.width - IslandEmojiLook.toolbarSpacing)
         height: parent.height
-        emoji: toolbar.emoji
+        typing: toolbar.emoji !== null && toolbar.emoji.typing
+        refused: toolbar.emoji !== null && toolbar.emoji.refused
+        query: toolbar.emoji ? toolbar.emoji.query : ""
+        placeholder: toolbar.emoji ? toolbar.emoji.placeholder : ""
+        showsClear: toolbar.emoji !== null && toolbar.emoji.showsClear
+        help: toolbar.emoji ? toolbar.emoji.searchHelp : ""
+        accent: IslandEmojiLook.accent
+        accessibleName: qsTr("Search Emoji")
+        onRequestTyping: toolbar.emoji.requestTyping()
+        onClearQuery: toolbar.emoji.clearQuery()
+    }
+
+    // A category's button, or a skin tone's in the tone menu.
+    component TabButton: IslandButton {
+        id: button
+
+        required property var modelData
+        required property bool tone
+
+        anchors.verticalCenter: parent.verticalCenter
+        kind: IslandButtonStyle.Tab
+        HoverToolTip {
+            control: button
+            hovering: button.hovered
+            text: button.modelData.title
+            delay: 0
+        }
+        Accessible.name: modelData.title
+        Accessible.checkable: true
+        Accessible.checked: modelData.selected
+        onClicked: tone ? toolbar.emoji.chooseTone(modelData.key)
+                        : toolbar.emoji.showCategory(modelData.key)
+
+        contentItem: Rectangle {
+            implicitWidth: IslandEmojiLook.button
+            implicitHeight: IslandEmojiLook.button
+            radius: width / 2
+            color: button.modelData.selected
+                   ? ThemeColours.withAlpha(ThemeColours.islandHighlight, button.tone ? 0.2 : 0.16)
+                   : "transparent"
+
+            IslandSymbol {
+                anchors.centerIn: parent
+                visible: !button.tone
+                symbol: button.tone ? "" : button.modelData.symbol
+                size: IslandEmojiLook.categorySymbol
+                weight: Font.DemiBold
+                color: button.modelData.selected ? ThemeColours.islandText : ink.color
+
+                IslandHoverColor {
+                    id: ink
+
+                    resting: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
+                    hovered: ThemeColours.withAlpha(ThemeColours.islandText, 0.85)
+                }
+            }
+            Text {
+                anchors.centerIn: parent
+                visible: button.tone
+                text: button.tone ? button.modelData.sample : ""
+                textFormat: Text.PlainText
+                font: IslandEmojiLook.toneFont
+                color: ThemeColours.islandText
+                Accessible.ignored: true
+            }
+        }
+    }
+
+    // A row of buttons that cross-fades with the other on the skin tones' 0.2 s spring as the
+    // tone menu opens and closes, taking no input while it fades out.
+    component FadingRow: Row {
+        required property bool shown
+
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: IslandEmojiLook.barSpacing
+        opacity: shown ? 1 : 0
+        // Shown at once as it comes, before its fade has drawn a frame.
+        visible: shown || opacity > 0
+        enabled: shown
+
+        Behavior on opacity {
+            NumberAnimation {
+                duration: ThemeMotion.spring020.duration
+                easing: ThemeMotion.spring020.easing
+            }
+        }
     }
 
     Row {
@@ -30,63 +116,37 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: IslandEmojiLook.barSpacing
 
-        Repeater {
-            model: toolbar.emoji
-                   ? (toolbar.emoji.pickingTone ? toolbar.emoji.toneButtons
-                                                : toolbar.emoji.categoryButtons)
-                   : []
+        // The category buttons, or the six tones while the tone menu is open.
+        Item {
+            readonly property bool pickingTone: toolbar.emoji !== null && toolbar.emoji.pickingTone
 
-            IslandButton {
-                id: button
+            anchors.verticalCenter: parent.verticalCenter
+            width: pickingTone ? tones.implicitWidth : categories.implicitWidth
+            height: IslandEmojiLook.button
 
-                required property var modelData
-                readonly property bool tone: toolbar.emoji.pickingTone
+            FadingRow {
+                id: categories
 
-                anchors.verticalCenter: parent.verticalCenter
-                kind: IslandButtonStyle.Tab
-                HoverToolTip {
-                    control: button
-                    hovering: button.hovered
-                    text: button.modelData.title
-                    delay: 0
-                }
-                Accessible.name: modelData.title
-                Accessible.checkable: true
-                Accessible.checked: modelData.selected
-                onClicked: tone ? toolbar.emoji.chooseTone(modelData.key)
-                                : toolbar.emoji.showCategory(modelData.key)
+                shown: !parent.pickingTone
 
-                contentItem: Rectangle {
-                    implicitWidth: IslandEmojiLook.button
-                    implicitHeight: IslandEmojiLook.button
-                    radius: width / 2
-                    color: button.modelData.selected
-                           ? ThemeColours.withAlpha(ThemeColours.islandHighlight, button.tone ? 0.2 : 0.16)
-                           : "transparent"
+                Repeater {
+                    model: toolbar.emoji ? toolbar.emoji.categoryButtons : []
 
-                    IslandSymbol {
-                        anchors.centerIn: parent
-                        visible: !button.tone
-                        symbol: button.tone ? "" : button.modelData.symbol
-                        size: IslandEmojiLook.categorySymbol
-                        weight: Font.DemiBold
-                        color: button.modelData.selected ? ThemeColours.islandText : ink.color
-
-                        IslandHoverColor {
-                            id: ink
-
-                            resting: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
-                            hovered: ThemeColours.withAlpha(ThemeColours.islandText, 0.85)
-                        }
+                    TabButton {
+                        tone: false
                     }
-                    Text {
-                        anchors.centerIn: parent
-                        visible: button.tone
-                        text: button.tone ? button.modelData.sample : ""
-                        textFormat: Text.PlainText
-                        font: IslandEmojiLook.toneFont
-                        color: ThemeColours.islandText
-                        Accessible.ignored: true
+                }
+            }
+            FadingRow {
+                id: tones
+
+                shown: parent.pickingTone
+
+                Repeater {
+                    model: toolbar.emoji ? toolbar.emoji.toneButtons : []
+
+                    TabButton {
+                        tone: true
                     }
                 }
             }
@@ -121,6 +181,13 @@ Item {
                 radius: width / 2
                 color: ThemeColours.withAlpha(ThemeColours.islandHighlight,
                                        toolbar.emoji && toolbar.emoji.pickingTone ? 0.2 : 0.08)
+
+                Behavior on color {
+                    ColorAnimation {
+                        duration: ThemeMotion.spring020.duration
+                        easing: ThemeMotion.spring020.easing
+                    }
+                }
 
                 Text {
                     anchors.centerIn: parent

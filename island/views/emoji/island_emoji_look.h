@@ -1,7 +1,7 @@
 #pragma once
 
 // IslandEmojiLook: the fixed look of the island's Emoji page, for QML: its amber accent (the
-// typing ring, the caret, the selected cell) and its sizes in points. One instance per engine;
+// search field's ring and caret, the selected cell) and its sizes in points. One instance per engine;
 // constants only. Main thread.
 
 #include <QtQml/qqmlregistration.h>
@@ -32,22 +32,10 @@ class IslandEmojiLook : public QObject {
     Q_PROPERTY(qreal toolbarSpacing MEMBER toolbarSpacing_ CONSTANT)
     Q_PROPERTY(qreal barSpacing MEMBER barSpacing_ CONSTANT)
     Q_PROPERTY(qreal searchMinimumWidth MEMBER searchMinimumWidth_ CONSTANT)
-    Q_PROPERTY(qreal searchLeading MEMBER searchLeading_ CONSTANT)
-    Q_PROPERTY(qreal searchTrailing MEMBER searchTrailing_ CONSTANT)
-    Q_PROPERTY(qreal searchSpacing MEMBER searchSpacing_ CONSTANT)
     Q_PROPERTY(qreal button MEMBER button_ CONSTANT)
     Q_PROPERTY(qreal categorySymbol MEMBER categorySymbol_ CONSTANT)
     Q_PROPERTY(qreal separatorHeight MEMBER separatorHeight_ CONSTANT)
     Q_PROPERTY(qreal separatorPadding MEMBER separatorPadding_ CONSTANT)
-    Q_PROPERTY(qreal caretWidth MEMBER caretWidth_ CONSTANT)
-    Q_PROPERTY(qreal caretHeight MEMBER caretHeight_ CONSTANT)
-    Q_PROPERTY(qreal caretRadius MEMBER caretRadius_ CONSTANT)
-    Q_PROPERTY(qreal caretSpacing MEMBER caretSpacing_ CONSTANT)
-    Q_PROPERTY(qreal ringWidth MEMBER ringWidth_ CONSTANT)
-    Q_PROPERTY(qreal queryFont MEMBER queryFont_ CONSTANT)
-    Q_PROPERTY(qreal clearButton MEMBER clearButton_ CONSTANT)
-    Q_PROPERTY(qreal chipHeight MEMBER chipHeight_ CONSTANT)
-    Q_PROPERTY(qreal chipPadding MEMBER chipPadding_ CONSTANT)
     // The grid, its headers and the footer.
     Q_PROPERTY(qreal cell MEMBER cell_ CONSTANT)
     Q_PROPERTY(qreal cellRadius MEMBER cellRadius_ CONSTANT)
@@ -60,6 +48,8 @@ class IslandEmojiLook : public QObject {
     Q_PROPERTY(qreal footerHintFont MEMBER footerHintFont_ CONSTANT)
     Q_PROPERTY(qreal footerSpacing MEMBER footerSpacing_ CONSTANT)
     Q_PROPERTY(qreal footerPadding MEMBER footerPadding_ CONSTANT)
+    // The least room between the footer's name and its hint: 12, and the 8 on either side.
+    Q_PROPERTY(qreal footerNameGap MEMBER footerNameGap_ CONSTANT)
 
 public:
     using QObject::QObject;
@@ -85,23 +75,11 @@ private:
     qreal toolbarSpacing_ = 8;
     qreal barSpacing_ = 2;
     qreal searchMinimumWidth_ = 200;
-    qreal searchLeading_ = 11;
-    qreal searchTrailing_ = 4;
-    qreal searchSpacing_ = 6;
     qreal button_ = 26;
     qreal categorySymbol_ = 12;
     qreal toneGlyph_ = 16;
     qreal separatorHeight_ = 14;
     qreal separatorPadding_ = 3;
-    qreal caretWidth_ = 2;
-    qreal caretHeight_ = 15;
-    qreal caretRadius_ = 1;
-    qreal caretSpacing_ = 1;
-    qreal ringWidth_ = 1.5;
-    qreal queryFont_ = 13;
-    qreal clearButton_ = 20;
-    qreal chipHeight_ = 20;
-    qreal chipPadding_ = 8;
     qreal cell_ = 34;
     qreal cellRadius_ = 8;
     qreal glyph_ = 24;
@@ -113,6 +91,7 @@ private:
     qreal footerHintFont_ = 11;
     qreal footerSpacing_ = 8;
     qreal footerPadding_ = 4;
+    qreal footerNameGap_ = 28;
 };
 
 }  // namespace korvane

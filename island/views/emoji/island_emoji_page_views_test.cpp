@@ -6,16 +6,20 @@
 // spring. Its rows hold as many cells as its width fits, whenever the width comes or changes; a
 // width moving across counts of columns, as the island's page slot holds the page, keeps the cells
 // and the grid's place (every new count of columns made every row and cell again, some 300 island
-// buttons, and put the grid back at its top).
+// buttons, and put the grid back at its top). Its toolbar cross-fades the categories and the skin
+// tones on the tones' spring, and its search field follows the keyboard over 0.15 s, its caret 1
+// point from the text and a long search losing its start 12 points before Clear.
 
 #include <gtest/gtest.h>
 
+#include <QEasingCurve>
 #include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QString>
 #include <QVariantMap>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +35,9 @@
 #include "settings/testing/settings_fixture.h"
 #include "tools/emoji/emoji_catalog.h"
 #include "ui/motion/spring_object.h"
+#include "ui/testing/accessible_item.h"
+#include "ui/testing/item_values.h"
+#include "ui/testing/observed_motion.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/shown_item.h"
 #include "ui/testing/stepped_animation_clock.h"
@@ -395,6 +402,110 @@ TEST(IslandEmojiPageViewsTest, AWidthMovingAcrossCountsOfColumnsKeepsTheCellsAnd
     ASSERT_GE(items.size(), 23u);
     for (std::size_t i = 1; i < 23; ++i)
         EXPECT_EQ(items[i], items[0] + static_cast<int>(i)) << i;
+}
+
+// The items under `item`, shown or not, for which `accepts` holds, in order.
+std::vector<QQuickItem*> itemsWhere(QQuickItem* item, const std::function<bool(QQuickItem*)>& accepts) {
+    return item ? testing::itemsShownOrNot(item, "", accepts) : std::vector<QQuickItem*>{};
+}
+
+double borderWidth(QQuickItem* item) {
+    auto* border = item->property("border").value<QObject*>();
+    return border ? border->property("width").toDouble() : 0;
+}
+
+TEST(IslandEmojiPageViewsTest, TheToolbarCrossFadesItsRowsAndTheSearchFieldFollowsTheKeyboard) {
+    ui::testing::testApplication();
+    testing::SteppedAnimationClock clock;
+    EmojiPage page(catalogueOf({{EmojiCategory::smileysAndPeople, 40},
+                                {EmojiCategory::animalsAndNature, 40}},
+                               "t"));
+    testing::QmlScene scene;
+    ASSERT_NE(shownGridList(scene, page), nullptr);
+    QQuickItem* toolbar = testing::shownItem(scene.root.get(), "IslandEmojiToolbar");
+    QQuickItem* field = testing::shownItem(scene.root.get(), "IslandTypingSearchField");
+    ASSERT_NE(toolbar, nullptr);
+    ASSERT_NE(field, nullptr);
+    // The categories and the tones, in that order.
+    const auto rows =
+        itemsWhere(toolbar, [](QQuickItem* item) {
+            return testing::isOfType(item, "QQuickRow") && item->property("shown").isValid();
+        });
+    ASSERT_EQ(rows.size(), 2u);
+    QQuickItem* categories = rows[0];
+    QQuickItem* tones = rows[1];
+    const auto ring = itemsWhere(field, [](QQuickItem* item) {
+        return testing::isOfType(item, "QQuickRectangle") && borderWidth(item) == 1.5;
+    });
+    const auto carets = itemsWhere(field, [](QQuickItem* item) {
+        return testing::isOfType(item, "QQuickRectangle") && item->width() == 2 &&
+               item->height() == 15;
+    });
+    QQuickItem* glyph = testing::shownItem(field, "IslandSymbol");
+    QQuickItem* text = testing::shownItem(field, "QQuickText");
+    ASSERT_EQ(ring.size(), 1u);
+    ASSERT_EQ(carets.size(), 2u);
+    const auto seen = [&](QQuickItem* item, const std::function<void()>& change,
+                          const QVariant& motion) {
+        return testing::observedMotion(clock, item, "opacity", change, motion);
+    };
+    const QVariant typingFade = testing::easedMotion(150, QEasingCurve::OutQuad);
+    // Where `item` stands in the field, its rows laid out.
+    const auto place = [&](QQuickItem* item) {
+        for (QQuickItem* row = item ? item->parentItem() : nullptr; row && row != field;
+             row = row->parentItem())
+            row->ensurePolished();
+        return testing::placeIn(item, field);
+    };
+    testing::expectItemValues({
+        {"opening the tone menu fades the categories out on the 0.2 s spring",
+         [&] { return seen(categories, [&] { page.page.toggleTones(); }, testing::springMotion(0.2)); },
+         testing::springMotion(0.2)},
+        {"a tone chosen fades the tones out on the same spring",
+         [&] {
+             return seen(tones, [&] { page.page.chooseTone(static_cast<int>(EmojiSkinTone::light)); },
+                         testing::springMotion(0.2));
+         },
+         testing::springMotion(0.2)},
+        {"the tones fading out take no input",
+         [&] {
+             page.page.toggleTones();
+             testing::letMotionsEnd(clock);
+             return testing::fadesOutWithoutInput(clock, tones, [&] { page.page.toggleTones(); });
+         },
+         true},
+        {"the ring lights to 0.75 over 0.15 s, easing out, as the page takes the keyboard",
+         [&] { return seen(ring.front(), [&] { page.picker.startTyping(); }, typingFade); },
+         typingFade},
+        {"the magnifier dims the same way as the keyboard is given back",
+         [&] { return seen(glyph, [&] { page.picker.stopTyping(); }, typingFade); }, typingFade},
+        {"the caret fades in the same way before the placeholder",
+         [&] { return seen(carets[0], [&] { page.picker.startTyping(); }, typingFade); },
+         typingFade},
+        {"1 point from it", [&] { return place(text).left() - place(carets[0]).right(); }, 1},
+        {"the magnifier stands 11 in", [&] { return place(glyph).left(); }, 11},
+        {"a long search loses its start, 1 point before the caret",
+         [&] {
+             page.picker.setQuery(std::string(200, 'w'));
+             testing::letMotionsEnd(clock);
+             return testing::valueOf(text, "truncated");
+         },
+         true},
+        {"the caret after it 12 points before Clear",
+         [&] {
+             QQuickItem* clear = testing::namedItem(field, QStringLiteral("Clear"));
+             return place(clear).left() - place(carets[1]).right();
+         },
+         12},
+        {"the footer's name gives way 28 points before the hint: 12 and the 8 on either side",
+         [&] {
+             QQuickItem* footer = testing::shownItem(scene.root.get(), "IslandEmojiFooter");
+             QQuickItem* name = footer ? testing::shownItem(footer, "QQuickRow") : nullptr;
+             auto* anchors = name ? name->property("anchors").value<QObject*>() : nullptr;
+             return testing::valueOf(anchors, "rightMargin");
+         },
+         28},
+    });
 }
 
 }  // namespace

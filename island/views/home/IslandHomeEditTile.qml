@@ -1,5 +1,8 @@
 // The Edit Widgets tile after the last widget on Home: a dashed rounded outline with the grid
-// symbol and its label, brighter while the pointer is over it.
+// symbol and its label, brightening over the button's hover fade while the pointer is over it,
+// and its help in a tip.
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
 import QtQuick
 import Korvane.Island
 import Korvane.Ui
@@ -10,9 +13,22 @@ IslandButton {
     kind: IslandButtonStyle.Rounded
     cornerRadius: ThemeMetrics.islandHomeTileRadius
     Accessible.name: qsTr("Edit Widgets")
-    Accessible.description: qsTr("Choose the widgets on Home, their order and their sizes.")
+    Accessible.description: help
+    readonly property string help: qsTr("Choose the widgets on Home, their order and their sizes.")
+    HoverToolTip {
+        control: tile
+        hovering: tile.hovered
+        text: tile.help
+    }
 
     contentItem: Item {
+        IslandHoverColor {
+            id: tint
+
+            resting: IslandHomeTheme.editRest
+            hovered: IslandHomeTheme.editHover
+        }
+
         IslandHomeDashedOutline {
             anchors.fill: parent
             edge: IslandHomeTheme.dashedEdge
@@ -29,7 +45,7 @@ IslandButton {
                 symbol: "square.grid.2x2"
                 size: IslandHomeTheme.editSymbol
                 weight: Font.DemiBold
-                color: tile.hovered ? IslandHomeTheme.editHover : IslandHomeTheme.editRest
+                color: tint.color
             }
             Text {
                 width: parent.width
@@ -39,7 +55,7 @@ IslandButton {
                 font.weight: Font.DemiBold
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
-                color: tile.hovered ? IslandHomeTheme.editHover : IslandHomeTheme.editRest
+                color: tint.color
             }
         }
     }

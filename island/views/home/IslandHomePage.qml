@@ -21,9 +21,12 @@ Item {
 
     // As editing starts or ends, the view going leaves at once (so that only one of them is ever
     // shown, to the pointer and to accessibility) and the one coming fades in on a spring of 0.2 s.
+    // The grid and the editor cross-fade on the page's spring, each taking no input while it
+    // fades out.
     IslandHomeGrid {
         anchors.fill: parent
-        visible: page.home !== null && !page.editing
+        visible: page.home !== null && opacity > 0
+        enabled: !page.editing
         opacity: page.editing ? 0 : 1
         home: page.home
 
@@ -53,7 +56,8 @@ Item {
 
         anchors.fill: parent
         active: page.editing || page.edited
-        visible: page.editing
+        visible: opacity > 0
+        enabled: page.editing
         opacity: page.editing ? 1 : 0
         onActiveChanged: page.makeEditor()
         Component.onCompleted: page.makeEditor()

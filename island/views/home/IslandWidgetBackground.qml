@@ -1,4 +1,5 @@
-// The rounded background of a Home tile and of an editor tile: brighter while lit.
+// The rounded background of a Home tile and of an editor tile: brighter while lit, its fill and
+// edge brightening and dimming over 0.12 s, easing out.
 import QtQuick
 import Korvane.Island
 import Korvane.Ui
@@ -13,6 +14,12 @@ IslandRoundedRect {
     Accessible.ignored: true
 
     Behavior on color {
+        ColorAnimation {
+            duration: 120
+            easing.type: Easing.OutQuad
+        }
+    }
+    Behavior on edgeColor {
         ColorAnimation {
             duration: 120
             easing.type: Easing.OutQuad

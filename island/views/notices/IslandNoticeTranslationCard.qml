@@ -60,10 +60,21 @@ Item {
                 spacing: IslandNoticeViewLook.translationSpacing
 
                 IslandCapsuleButton {
+                    // Copy and Copied change the capsule's width on a spring of 0.18 s.
+                    property real shownWidth: implicitWidth
+
                     anchors.verticalCenter: parent.verticalCenter
+                    width: shownWidth
                     title: card.notice.copied ? qsTr("Copied") : qsTr("Copy")
                     symbol: card.notice.copied ? "checkmark" : "doc.on.doc"
                     onClicked: card.notice.copyTranslation()
+
+                    Behavior on shownWidth {
+                        NumberAnimation {
+                            duration: ThemeMotion.spring018.duration
+                            easing: ThemeMotion.spring018.easing
+                        }
+                    }
                 }
                 IslandRoundButton {
                     anchors.verticalCenter: parent.verticalCenter

@@ -35,6 +35,16 @@ Item {
 
                 required property int index
                 readonly property real share: Math.min(Math.max(bar.value * bar.count - index, 0), 1)
+                // The share drawn: a new level moves it on a spring of 0.12 s, while the bar's
+                // own width, as it is laid out, takes it at once.
+                property real shownShare: share
+
+                Behavior on shownShare {
+                    NumberAnimation {
+                        duration: ThemeMotion.spring012.duration
+                        easing: ThemeMotion.spring012.easing
+                    }
+                }
 
                 width: bar.segmentWidth
                 height: bar.height
@@ -45,19 +55,12 @@ Item {
                     color: ThemeColours.withAlpha(ThemeColours.islandText, IslandNoticeViewLook.trackOpacity)
                 }
                 Rectangle {
-                    width: parent.width * segment.share
+                    width: parent.width * segment.shownShare
                     height: parent.height
                     radius: IslandNoticeViewLook.segmentRadius
                     color: bar.dimmed ? ThemeColours.withAlpha(ThemeColours.islandText,
                                                         IslandNoticeViewLook.dimmedFillOpacity)
                                       : ThemeColours.islandText
-
-                    Behavior on width {
-                        NumberAnimation {
-                            duration: IslandNoticeViewLook.fillDuration
-                            easing.type: Easing.OutCubic
-                        }
-                    }
                 }
             }
         }

@@ -49,8 +49,6 @@ class IslandNoticeViewLook : public QObject {
     Q_PROPERTY(qreal segmentRadius MEMBER segmentRadius_ CONSTANT)
     Q_PROPERTY(qreal trackOpacity MEMBER trackOpacity_ CONSTANT)
     Q_PROPERTY(qreal dimmedFillOpacity MEMBER dimmedFillOpacity_ CONSTANT)
-    // A change of the level moves the fills in 0.12 s.
-    Q_PROPERTY(int fillDuration MEMBER fillDuration_ CONSTANT)
     // App-notification card.
     Q_PROPERTY(qreal cardSidePadding MEMBER cardSidePadding_ CONSTANT)
     Q_PROPERTY(qreal cardTopPadding MEMBER cardTopPadding_ CONSTANT)
@@ -111,7 +109,6 @@ private:
     qreal segmentRadius_ = 1.5;
     qreal trackOpacity_ = 0.14;
     qreal dimmedFillOpacity_ = 0.35;
-    int fillDuration_ = 120;
     qreal cardSidePadding_ = 16;
     qreal cardTopPadding_ = 6;
     qreal cardBottomPadding_ = 14;

@@ -1,5 +1,6 @@
 // One entry of the Notifications page's program column: the program's icon (or a symbol), its
-// name and its count, the unread count on a blue capsule, lit while it is the chosen one.
+// name and its count, the unread count on a blue capsule, lit on its 0.18 s spring while it is the
+// chosen one.
 // The content items it gives its controls carry ids and so are made at once, not deferred.
 // qmllint disable deferred-property-id
 import QtQuick
@@ -20,12 +21,21 @@ IslandButton {
     contentItem: Rectangle {
         implicitHeight: IslandNotificationsLook.appRowHeight
         radius: IslandNotificationsLook.appRowRadius
-        color: row.entry.selected ? IslandNotificationsLook.selectedFill : "transparent"
+        color: row.entry.selected ? IslandNotificationsLook.selectedFill
+                                  : ThemeColours.withAlpha(IslandNotificationsLook.selectedFill, 0)
+
+        // A choice lights on its 0.18 s spring.
+        Behavior on color {
+            ColorAnimation {
+                duration: ThemeMotion.spring018.duration
+                easing: ThemeMotion.spring018.easing
+            }
+        }
 
         Row {
-            anchors.fill: parent
+            anchors.left: parent.left
             anchors.leftMargin: IslandNotificationsLook.appRowPadding
-            anchors.rightMargin: IslandNotificationsLook.appRowPadding
+            anchors.verticalCenter: parent.verticalCenter
             spacing: ThemeMetrics.spacingM
 
             Item {
@@ -52,8 +62,11 @@ IslandButton {
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - IslandNotificationsLook.appIconSize - count.width
-                       - 2 * ThemeMetrics.spacingM
+                // Giving way 20 points before the count.
+                width: Math.min(implicitWidth,
+                                row.width - 2 * IslandNotificationsLook.appRowPadding
+                                - IslandNotificationsLook.appIconSize - ThemeMetrics.spacingM
+                                - IslandNotificationsLook.nameCountGap - count.width)
                 text: row.entry.name
                 textFormat: Text.PlainText
                 color: ThemeColours.withAlpha(ThemeColours.islandText, row.entry.selected ? 1 : 0.85)
@@ -61,27 +74,30 @@ IslandButton {
                 font.weight: row.entry.selected ? Font.DemiBold : Font.Medium
                 elide: Text.ElideRight
             }
-            Rectangle {
-                id: count
+        }
+        Rectangle {
+            id: count
 
-                anchors.verticalCenter: parent.verticalCenter
-                width: row.entry.unread ? Math.max(IslandNotificationsLook.countCapsuleWidth,
-                                                   countText.implicitWidth + 2 * ThemeMetrics.spacingXs)
-                                        : countText.implicitWidth
-                height: IslandNotificationsLook.countCapsuleHeight
-                radius: height / 2
-                color: row.entry.unread ? IslandNotificationsLook.unreadBlue : "transparent"
+            anchors.right: parent.right
+            anchors.rightMargin: IslandNotificationsLook.appRowPadding
+            anchors.verticalCenter: parent.verticalCenter
+            width: row.entry.unread ? Math.max(IslandNotificationsLook.countCapsuleWidth,
+                                               countText.implicitWidth
+                                               + 2 * IslandNotificationsLook.countPadding)
+                                    : countText.implicitWidth
+            height: IslandNotificationsLook.countCapsuleHeight
+            radius: height / 2
+            color: row.entry.unread ? IslandNotificationsLook.unreadBlue : "transparent"
 
-                Text {
-                    id: countText
+            Text {
+                id: countText
 
-                    anchors.centerIn: parent
-                    text: row.entry.count
-                    color: row.entry.unread ? ThemeColours.islandText : ThemeColours.withAlpha(ThemeColours.islandText, 0.35)
-                    font.pixelSize: row.entry.unread ? IslandNotificationsLook.unreadCountFontSize
-                                                     : IslandNotificationsLook.countFontSize
-                    font.weight: row.entry.unread ? Font.Bold : Font.DemiBold
-                }
+                anchors.centerIn: parent
+                text: row.entry.count
+                color: row.entry.unread ? ThemeColours.islandText : ThemeColours.withAlpha(ThemeColours.islandText, 0.35)
+                font.pixelSize: row.entry.unread ? IslandNotificationsLook.unreadCountFontSize
+                                                 : IslandNotificationsLook.countFontSize
+                font.weight: row.entry.unread ? Font.Bold : Font.DemiBold
             }
         }
     }

@@ -1,7 +1,9 @@
 // One mirrored notification in the Notifications page's list: the read-state dot (blue while
-// unread; a click flips it), the sender's icon, the headline with the time (the remove button in
-// its place while the pointer is on the row) and the detail line; each line set right to left
-// where its own text reads so. A click elsewhere opens the notification.
+// unread; a click flips it, its fill moving on the read mark's 0.15 s spring), the sender's icon,
+// the headline with the time (the remove button in its place while the pointer is on the row) and
+// the detail line; each line set right to left where its own text reads so. The pointer coming
+// and going lights the row, rings a read dot and swaps the time for the remove button over
+// 0.12 s, easing out. A click elsewhere opens the notification.
 import QtQuick
 import QtQuick.Controls
 import Korvane.Island
@@ -12,8 +14,9 @@ Item {
 
     // id, headline, detail, time, fullDate, unread, icon, headlineRightToLeft, detailRightToLeft,
     // readLabel, accessibleName, accessibleValue.
-    required property var row
-    readonly property bool hovered: pointer.hovered
+    required property var record
+    // The pointer is over the row, its dot or its remove button.
+    readonly property bool hovered: pointer.hovered || dot.hovered || remove.hovered
 
     signal opened()
     signal toggled()
@@ -21,13 +24,13 @@ Item {
 
     implicitHeight: IslandNotificationsLook.rowHeight
     Accessible.role: Accessible.Button
-    Accessible.name: row.row.accessibleName
-    Accessible.description: row.row.accessibleValue
+    Accessible.name: row.record.accessibleName
+    Accessible.description: row.record.accessibleValue
     Accessible.onPressAction: row.opened()
     HoverToolTip {
         control: row
         hovering: pointer.hovered && !dot.hovered && !remove.hovered
-        text: row.row.fullDate
+        text: row.record.fullDate
         delay: 800
     }
 
@@ -41,7 +44,17 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: IslandNotificationsLook.rowRadius
-        color: row.hovered ? IslandNotificationsLook.rowHoverFill : "transparent"
+        color: IslandNotificationsLook.rowHoverFill
+        opacity: row.hovered ? 1 : 0
+        visible: opacity > 0
+        enabled: row.hovered
+
+        Behavior on opacity {
+            NumberAnimation {
+                duration: IslandNotificationsLook.hoverFade
+                easing.type: Easing.OutQuad
+            }
+        }
     }
 
     Row {
@@ -58,25 +71,53 @@ Item {
             HoverToolTip {
                 control: dot
                 hovering: dot.hovered
-                text: row.row.readLabel
+                text: row.record.readLabel
                 delay: 0
             }
-            Accessible.name: row.row.readLabel
+            Accessible.name: row.record.readLabel
             onClicked: row.toggled()
 
             contentItem: Item {
                 implicitWidth: IslandNotificationsLook.dotColumnWidth
                 implicitHeight: IslandNotificationsLook.rowHeight
 
+                // A read row's ring, while the pointer is on the row.
                 Rectangle {
                     anchors.centerIn: parent
                     width: IslandNotificationsLook.dotSize
                     height: IslandNotificationsLook.dotSize
                     radius: width / 2
-                    color: row.row.unread ? IslandNotificationsLook.unreadBlue : "transparent"
-                    border.width: row.row.unread ? 0 : 1
-                    border.color: row.hovered ? ThemeColours.withAlpha(ThemeColours.islandText, 0.45)
-                                              : "transparent"
+                    color: "transparent"
+                    border.width: 1
+                    border.color: ThemeColours.withAlpha(ThemeColours.islandText, 0.45)
+                    opacity: !row.record.unread && row.hovered ? 1 : 0
+                    visible: opacity > 0
+                    enabled: !row.record.unread && row.hovered
+
+                    Behavior on opacity {
+                        NumberAnimation {
+                            duration: IslandNotificationsLook.hoverFade
+                            easing.type: Easing.OutQuad
+                        }
+                    }
+                }
+                // An unread row's blue dot, coming and going with the read mark.
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: IslandNotificationsLook.dotSize
+                    height: IslandNotificationsLook.dotSize
+                    radius: width / 2
+                    color: IslandNotificationsLook.unreadBlue
+                    opacity: row.record.unread ? 1 : 0
+                    visible: opacity > 0
+                    enabled: row.record.unread
+
+                    Behavior on opacity {
+                        NumberAnimation {
+                            duration: ThemeMotion.spring015.duration
+                            easing: ThemeMotion.spring015.easing
+                        }
+                    }
                 }
             }
         }
@@ -88,15 +129,15 @@ Item {
 
             Image {
                 anchors.fill: parent
-                visible: row.row.icon !== ""
-                source: row.row.icon
+                visible: row.record.icon !== ""
+                source: row.record.icon
                 sourceSize.width: 2 * IslandNotificationsLook.rowIconSize
                 sourceSize.height: 2 * IslandNotificationsLook.rowIconSize
                 asynchronous: true
             }
             IslandBannerGlyph {
                 anchors.centerIn: parent
-                visible: row.row.icon === ""
+                visible: row.record.icon === ""
                 scale: IslandNotificationsLook.rowIconSize / implicitWidth
                 symbol: "app.badge.fill"
                 tint: ThemeColours.withAlpha(ThemeColours.islandText, 0.16)
@@ -118,14 +159,14 @@ Item {
 
                 Text {
                     width: parent.width - trailing.width - ThemeMetrics.spacingM
-                    text: row.row.headline
+                    text: row.record.headline
                     textFormat: Text.PlainText
-                    color: ThemeColours.withAlpha(ThemeColours.islandText, row.row.unread ? 1 : 0.75)
+                    color: ThemeColours.withAlpha(ThemeColours.islandText, row.record.unread ? 1 : 0.75)
                     font.pixelSize: IslandNotificationsLook.headlineFontSize
-                    font.weight: row.row.unread ? Font.DemiBold : Font.Medium
-                    horizontalAlignment: row.row.headlineRightToLeft ? Text.AlignRight
+                    font.weight: row.record.unread ? Font.DemiBold : Font.Medium
+                    horizontalAlignment: row.record.headlineRightToLeft ? Text.AlignRight
                                                                      : Text.AlignLeft
-                    elide: row.row.headlineRightToLeft ? Text.ElideLeft : Text.ElideRight
+                    elide: row.record.headlineRightToLeft ? Text.ElideLeft : Text.ElideRight
                     maximumLineCount: 1
                 }
                 Item {
@@ -139,8 +180,17 @@ Item {
 
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
-                        visible: !row.hovered
-                        text: row.row.time
+                        opacity: row.hovered ? 0 : 1
+                        visible: opacity > 0
+                        enabled: !row.hovered
+
+                        Behavior on opacity {
+                            NumberAnimation {
+                                duration: IslandNotificationsLook.hoverFade
+                                easing.type: Easing.OutQuad
+                            }
+                        }
+                        text: row.record.time
                         textFormat: Text.PlainText
                         color: ThemeColours.withAlpha(ThemeColours.islandText, 0.4)
                         font.pixelSize: IslandNotificationsLook.timeFontSize
@@ -152,8 +202,17 @@ Item {
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         kind: IslandButtonStyle.Tool
-                        visible: row.hovered
+                        opacity: row.hovered ? 1 : 0
+                        visible: opacity > 0
+                        enabled: row.hovered
                         Accessible.name: qsTr("Remove")
+
+                        Behavior on opacity {
+                            NumberAnimation {
+                                duration: IslandNotificationsLook.hoverFade
+                                easing.type: Easing.OutQuad
+                            }
+                        }
                         onClicked: row.removed()
 
                         contentItem: Rectangle {
@@ -182,12 +241,12 @@ Item {
             Text {
                 width: parent.width
                 visible: text !== ""
-                text: row.row.detail
+                text: row.record.detail
                 textFormat: Text.PlainText
-                color: ThemeColours.withAlpha(ThemeColours.islandText, row.row.unread ? 0.6 : 0.45)
+                color: ThemeColours.withAlpha(ThemeColours.islandText, row.record.unread ? 0.6 : 0.45)
                 font.pixelSize: IslandNotificationsLook.detailFontSize
-                horizontalAlignment: row.row.detailRightToLeft ? Text.AlignRight : Text.AlignLeft
-                elide: row.row.detailRightToLeft ? Text.ElideLeft : Text.ElideRight
+                horizontalAlignment: row.record.detailRightToLeft ? Text.AlignRight : Text.AlignLeft
+                elide: row.record.detailRightToLeft ? Text.ElideLeft : Text.ElideRight
                 maximumLineCount: 1
             }
         }

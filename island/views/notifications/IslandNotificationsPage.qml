@@ -46,7 +46,7 @@ Item {
 
         Column {
             anchors.centerIn: parent
-            width: parent.width - 2 * ThemeMetrics.spacingXxl
+            width: parent.width - 2 * IslandNotificationsLook.emptyInset
             spacing: ThemeMetrics.spacingS
 
             SymbolIcon {
@@ -64,8 +64,9 @@ Item {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
                 color: ThemeColours.islandText
-                font.pixelSize: ThemeType.fontBody
+                font.pixelSize: IslandNotificationsLook.emptyTitleFontSize
                 font.weight: Font.DemiBold
+                wrapMode: Text.Wrap
             }
             Text {
                 width: parent.width
@@ -106,15 +107,15 @@ Item {
                 anchors.margins: ThemeMetrics.spacingS
                 clip: true
                 spacing: ThemeMetrics.spacingXxs
-                model: page.notifications ? page.notifications.apps : []
+                model: page.notifications ? page.notifications.appModel : null
                 ScrollBar.vertical: ScrollBar {}
 
                 delegate: IslandNotificationAppRow {
-                    required property var modelData
+                    required property var row
                     required property int index
 
                     width: ListView.view.width
-                    entry: modelData
+                    entry: row
                     onClicked: page.notifications.selectApp(index)
                 }
             }
@@ -140,8 +141,9 @@ Item {
 
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
+                        // The spacer before the buttons is at least 6, with the 8 either side.
                         width: Math.min(implicitWidth, header.width - unread.width - actions.width
-                                        - 3 * ThemeMetrics.spacingM)
+                                        - 3 * ThemeMetrics.spacingM - ThemeMetrics.spacingS)
                         text: page.notifications ? page.notifications.title : ""
                         textFormat: Text.PlainText
                         color: ThemeColours.islandText
@@ -182,17 +184,30 @@ Item {
                             title: qsTr("Clear")
                             onClicked: page.notifications.clear()
                         }
+                        // Clear All in Clear's place, growing from nine tenths at its trailing
+                        // edge as it fades in on its 0.2 s spring, and shrinking back as it goes;
+                        // pressed, it goes at once.
+                        IslandConfirmationReveal {
+                            id: clearAllReveal
+
+                            anchors.verticalCenter: parent.verticalCenter
+                            shown: page.notifications !== null
+                                   && page.notifications.confirmingClear
+                            width: shown || opacity > 0 ? implicitWidth : 0
+
                         IslandButton {
                             id: clearAll
 
-                            visible: page.notifications !== null
-                                     && page.notifications.confirmingClear
                             kind: IslandButtonStyle.Capsule
                             Accessible.name: qsTr("Clear All")
-                            onClicked: page.notifications.clearAll()
+                            onClicked: {
+                                clearAllReveal.goAtOnce()
+                                page.notifications.clearAll()
+                            }
 
                             contentItem: Rectangle {
-                                implicitWidth: clearAllText.implicitWidth + 2 * ThemeMetrics.spacingM
+                                implicitWidth: clearAllText.implicitWidth
+                                               + 2 * IslandNotificationsLook.clearAllPadding
                                 implicitHeight: IslandNotificationsLook.clearAllHeight
                                 radius: height / 2
                                 color: IslandNotificationsLook.clearAllRed
@@ -208,6 +223,7 @@ Item {
                                 }
                             }
                         }
+                        }
                     }
                 }
 
@@ -219,17 +235,42 @@ Item {
                     height: parent.height - header.height - parent.spacing
                     clip: true
                     spacing: ThemeMetrics.spacingXxs
-                    model: page.notifications ? page.notifications.rows : []
+                    model: page.notifications ? page.notifications.rowModel : null
                     ScrollBar.vertical: ScrollBar {}
 
+                    // A removed row fades out on the removal's 0.2 s spring as the rows below it
+                    // move up on the same.
+                    remove: Transition {
+                        // Fading out, it takes no input.
+                        PropertyAction {
+                            property: "enabled"
+                            value: false
+                        }
+                        NumberAnimation {
+                            property: "opacity"
+                            to: 0
+                            duration: ThemeMotion.spring020.duration
+                            easing: ThemeMotion.spring020.easing
+                        }
+                    }
+                    displaced: Transition {
+                        NumberAnimation {
+                            property: "y"
+                            duration: ThemeMotion.spring020.duration
+                            easing: ThemeMotion.spring020.easing
+                        }
+                    }
+
                     delegate: IslandNotificationRow {
-                        required property var modelData
+                        id: shownRow
+
+                        required property var row
 
                         width: ListView.view.width
-                        row: modelData
-                        onOpened: page.notifications.open(modelData.id)
-                        onToggled: page.notifications.toggleRead(modelData.id)
-                        onRemoved: page.notifications.remove(modelData.id)
+                        record: shownRow.row
+                        onOpened: page.notifications.open(shownRow.row.id)
+                        onToggled: page.notifications.toggleRead(shownRow.row.id)
+                        onRemoved: page.notifications.remove(shownRow.row.id)
                     }
                 }
             }

@@ -33,11 +33,16 @@ class IslandNotificationsLook : public QObject {
     Q_PROPERTY(int unreadCountFontSize MEMBER unreadCountFontSize_ CONSTANT)
     Q_PROPERTY(qreal countCapsuleWidth MEMBER countCapsuleWidth_ CONSTANT)
     Q_PROPERTY(qreal countCapsuleHeight MEMBER countCapsuleHeight_ CONSTANT)
+    // The unread count's capsule holds it 5 in; the name gives way 20 before the count (4, and
+    // the 8 either side).
+    Q_PROPERTY(qreal countPadding MEMBER countPadding_ CONSTANT)
+    Q_PROPERTY(qreal nameCountGap MEMBER nameCountGap_ CONSTANT)
     // The list's header: 26 points high, a 13-point title, 12-point text buttons.
     Q_PROPERTY(qreal headerHeight MEMBER headerHeight_ CONSTANT)
     Q_PROPERTY(int headerTitleFontSize MEMBER headerTitleFontSize_ CONSTANT)
     Q_PROPERTY(int textButtonFontSize MEMBER textButtonFontSize_ CONSTANT)
     Q_PROPERTY(qreal clearAllHeight MEMBER clearAllHeight_ CONSTANT)
+    Q_PROPERTY(qreal clearAllPadding MEMBER clearAllPadding_ CONSTANT)
     // A row: 46 points high, 10-point corners, an 8-point dot in a 14-point column, a 26-point
     // icon, a 13-point headline over a 12-point detail.
     Q_PROPERTY(qreal rowHeight MEMBER rowHeight_ CONSTANT)
@@ -49,11 +54,16 @@ class IslandNotificationsLook : public QObject {
     Q_PROPERTY(int headlineFontSize MEMBER headlineFontSize_ CONSTANT)
     Q_PROPERTY(int detailFontSize MEMBER detailFontSize_ CONSTANT)
     Q_PROPERTY(int timeFontSize MEMBER timeFontSize_ CONSTANT)
-    // The empty state.
+    // A row lights, rings a read dot and swaps its time for its remove button in 0.12 s.
+    Q_PROPERTY(int hoverFade MEMBER hoverFade_ CONSTANT)
+    // The empty state: 24 in from the card's sides, its symbol at 22 and its title at 14.
     Q_PROPERTY(int emptySymbolSize MEMBER emptySymbolSize_ CONSTANT)
+    Q_PROPERTY(qreal emptyInset MEMBER emptyInset_ CONSTANT)
+    Q_PROPERTY(int emptyTitleFontSize MEMBER emptyTitleFontSize_ CONSTANT)
     // The band's badge: 8.5-point bold digits on red, at least 13 points across, a black ring.
     Q_PROPERTY(int badgeFontSize MEMBER badgeFontSize_ CONSTANT)
     Q_PROPERTY(qreal badgeMinimumSize MEMBER badgeMinimumSize_ CONSTANT)
+    Q_PROPERTY(qreal badgePadding MEMBER badgePadding_ CONSTANT)
     Q_PROPERTY(qreal badgeRing MEMBER badgeRing_ CONSTANT)
 
 public:
@@ -75,10 +85,13 @@ private:
     int unreadCountFontSize_ = 10;
     qreal countCapsuleWidth_ = 18;
     qreal countCapsuleHeight_ = 16;
+    qreal countPadding_ = 5;
+    qreal nameCountGap_ = 20;
     qreal headerHeight_ = 26;
     int headerTitleFontSize_ = 13;
     int textButtonFontSize_ = 12;
     qreal clearAllHeight_ = 20;
+    qreal clearAllPadding_ = 9;
     qreal rowHeight_ = 46;
     qreal rowRadius_ = 10;
     QColor rowHoverFill_;
@@ -88,9 +101,13 @@ private:
     int headlineFontSize_ = 13;
     int detailFontSize_ = 12;
     int timeFontSize_ = 11;
+    int hoverFade_ = 120;
     int emptySymbolSize_ = 22;
+    qreal emptyInset_ = 24;
+    int emptyTitleFontSize_ = 14;
     int badgeFontSize_ = 9;
     qreal badgeMinimumSize_ = 13;
+    qreal badgePadding_ = 3.5;
     qreal badgeRing_ = 1.5;
 };
 

@@ -12,6 +12,7 @@
 #include "core/text/unicode_text.h"
 #include "island/notifications/notification_time_text.h"
 #include "tools/app_notification_service.h"
+#include "ui/keyed_list_model.h"
 #include "ui/text/qt_string.h"
 
 namespace korvane {
@@ -44,7 +45,17 @@ IslandNotificationsPageModel::IslandNotificationsPageModel(AppNotificationServic
       banners_(banners),
       main_(main),
       iconOf_(std::move(iconOf)),
-      place_(std::move(place)) {
+      place_(std::move(place)),
+      appModel_(new KeyedListModel(QStringLiteral("key"), this)),
+      rowModel_(new KeyedListModel(QStringLiteral("id"), this)) {
+    // The lists keep each program's entry and each notification's row while they change, so that
+    // a choice and a read mark move on their springs and a removed row plays its way out.
+    const auto follow = [this] {
+        appModel_->setRows(apps());
+        rowModel_->setRows(rows());
+    };
+    connect(this, &IslandNotificationsPageModel::changed, this, follow);
+    follow();
     historyWatch_ = service_.history.subscribe(
         [this](const AppNotificationHistory& history) {
             // An emptied list takes the Clear All button off the screen, and its confirmation
@@ -103,10 +114,11 @@ QVariantList IslandNotificationsPageModel::apps() const {
     const AppNotificationHistory& history = service_.history.get();
     const std::optional<std::string> shown = shownApp();
     const std::string& locale = place_.locale;
-    const auto entry = [&locale](const QString& name, const QString& icon, const QString& symbol,
-                                 int total, int unread, bool selected) {
+    const auto entry = [&locale](const QString& key, const QString& name, const QString& icon,
+                                 const QString& symbol, int total, int unread, bool selected) {
         const int counted = unread >= 1 ? unread : total;
         return QVariantMap{
+            {"key", key},
             {"name", name},
             {"icon", icon},
             {"symbol", symbol},
@@ -118,11 +130,12 @@ QVariantList IslandNotificationsPageModel::apps() const {
         };
     };
     QVariantList list;
-    list.push_back(entry(pageText("All"), {}, "tray.full.fill",
+    list.push_back(entry({}, pageText("All"), {}, "tray.full.fill",
                          static_cast<int>(history.records.size()), history.unreadCount(), !shown));
     for (const auto& app : history.apps())
-        list.push_back(entry(ui::qtString(app.name), iconFor(app.url, app.icon), "app.badge.fill",
-                             app.total, app.unread, shown == app.name));
+        list.push_back(entry(QStringLiteral("app:") + ui::qtString(app.name), ui::qtString(app.name),
+                             iconFor(app.url, app.icon), "app.badge.fill", app.total, app.unread,
+                             shown == app.name));
     return list;
 }
 

@@ -26,6 +26,7 @@
 namespace korvane {
 
 class AppNotificationService;
+class KeyedListModel;
 class NotificationBannerWatcher;
 class Scheduler;
 
@@ -39,6 +40,8 @@ class IslandNotificationsPageModel : public QObject {
     // Each entry: name, icon (a file URL or empty), symbol, count (the text), unread (shown as a
     // blue capsule), selected, accessibleValue; the first is All.
     Q_PROPERTY(QVariantList apps READ apps NOTIFY changed)
+    // The same entries by their key ("" for All, "app:" and the name for a program).
+    Q_PROPERTY(korvane::KeyedListModel* appModel READ appModel CONSTANT)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     // "Unread: n" of the listed notifications; empty when none is unread.
     Q_PROPERTY(QString unreadText READ unreadText NOTIFY changed)
@@ -48,6 +51,8 @@ class IslandNotificationsPageModel : public QObject {
     // detailRightToLeft, readLabel ("Mark as Read" or "Mark as Unread"), accessibleName,
     // accessibleValue.
     Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
+    // The same rows by their id.
+    Q_PROPERTY(korvane::KeyedListModel* rowModel READ rowModel CONSTANT)
 
 public:
     // An application's icon file for its desktop entry file; empty: none.
@@ -92,6 +97,8 @@ public:
     bool showsMarkAllRead() const;
     bool confirmingClear() const { return confirmingClear_; }
     QVariantList rows() const;
+    KeyedListModel* appModel() const { return appModel_; }
+    KeyedListModel* rowModel() const { return rowModel_; }
 
 signals:
     void changed();
@@ -116,6 +123,8 @@ private:
     Setting<bool>* mirrorEnabled_ = nullptr;
     Setting<bool>* mirrorKeepsList_ = nullptr;
     std::vector<Subscription> mirrorWatches_;
+    KeyedListModel* appModel_;
+    KeyedListModel* rowModel_;
 };
 
 }  // namespace korvane

@@ -1,6 +1,7 @@
 // The new-reminder field at the top of the Reminders list, 32 high on the island's field
 // background: the accent plus, a plain one-line field for the phrase, the when chip with the due
-// and repeat the phrase gives (fading in and out as they come and go), and the microphone button
+// and repeat the phrase gives (fading in and out on the field's 0.15 s spring as they come and
+// go), and the microphone button
 // that dictates into the field. Return adds the reminder. The field takes the keyboard whenever
 // the page asks it to.
 import QtQuick
@@ -61,7 +62,8 @@ IslandFieldBackground {
 
             Behavior on opacity {
                 NumberAnimation {
-                    duration: IslandRemindersLook.chipFade
+                    duration: ThemeMotion.spring015.duration
+                    easing: ThemeMotion.spring015.easing
                 }
             }
         }

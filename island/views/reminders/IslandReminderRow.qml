@@ -1,7 +1,8 @@
 // One reminder in the Reminders list: the check circle in its list's colour, the title with its
 // priority mark (a text field in its place while renaming), the detail line (its date, in red
 // once overdue; its repeat rule; its list), and while the pointer is on it or its quick times are
-// open, the Reschedule and Delete buttons, with the quick-time chips under it while open. A click
+// open, the Reschedule and Delete buttons (fading in and out over 0.12 s, easing out), with the
+// quick-time chips under it while open, opening and closing on its 0.2 s spring. A click
 // on the circle flips it at once; the change follows a moment later. A double click on an open
 // reminder's title renames it; Return or leaving the field keeps the text. Titles, notes and list
 // names are the user's and show as they stand. `row` is a map of the list model's entries.
@@ -59,7 +60,8 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         anchors.leftMargin: IslandRemindersLook.rowSidePadding
         anchors.rightMargin: IslandRemindersLook.rowSidePadding
-        spacing: IslandRemindersLook.rowSpacing
+        // The gap above the quick times opens with them.
+        spacing: 0
 
         RowLayout {
             Layout.fillWidth: true
@@ -204,6 +206,7 @@ Item {
                 Behavior on opacity {
                     NumberAnimation {
                         duration: IslandRemindersLook.hoverFade
+                        easing.type: Easing.OutQuad
                     }
                 }
 
@@ -228,22 +231,48 @@ Item {
             }
         }
 
-        IslandReminderFlow {
-            Layout.leftMargin: IslandRemindersLook.timesIndent
-            offeredWidth: body.width - IslandRemindersLook.timesIndent
-            visible: reminder.row.expanded
-            spacing: IslandRemindersLook.flowSpacing
+        // The quick times open under the row on its 0.2 s spring, fading in as they come down
+        // from its top edge, and close the same way, taking no input meanwhile.
+        Disclosure {
+            id: times
 
-            Repeater {
-                model: reminder.row.chips
+            Layout.fillWidth: true
+            open: reminder.row.expanded
 
-                IslandReminderTimeChip {
-                    required property var modelData
-                    required property int index
+            Behavior on openness {
+                NumberAnimation {
+                    duration: ThemeMotion.spring020.duration
+                    easing: ThemeMotion.spring020.easing
+                }
+            }
 
-                    title: modelData.title
-                    symbol: modelData.symbol
-                    onClicked: reminder.list.pick(reminder.row.id, index)
+            Item {
+                implicitHeight: chips.implicitHeight + IslandRemindersLook.rowSpacing
+
+                IslandReminderFlow {
+                    id: chips
+
+                    x: IslandRemindersLook.timesIndent
+                    y: IslandRemindersLook.rowSpacing - (1 - times.openness) * height
+                    offeredWidth: body.width - IslandRemindersLook.timesIndent
+                    spacing: IslandRemindersLook.flowSpacing
+
+                    Repeater {
+                        // Closing, the chips stay as they were until they have gone.
+                        readonly property var offered: reminder.row.chips
+
+                        onOfferedChanged: if (offered.length > 0) model = offered
+                        Component.onCompleted: model = offered
+
+                        IslandReminderTimeChip {
+                            required property var modelData
+                            required property int index
+
+                            title: modelData.title
+                            symbol: modelData.symbol
+                            onClicked: reminder.list.pick(reminder.row.id, index)
+                        }
+                    }
                 }
             }
         }

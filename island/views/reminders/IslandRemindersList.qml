@@ -1,7 +1,7 @@
 // The Reminders page's main column on its card: the scope's title in its tint with its count, the
 // new-reminder field, the problem line when adding failed, the scope's agenda (section headings
-// and rows, scrolling) or its empty state, and the undo bar of the last change, which slides in
-// from the bottom. The list brings a highlighted row to its middle and an opened row into view.
+// and rows, scrolling) or its empty state, and the undo bar of the last change, which opens in
+// place under them. The list brings a highlighted row to its middle and an opened row into view.
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -185,17 +185,19 @@ IslandCardBackground {
                 const to = contentY
                 contentY = from
                 glide.to = to
-                glide.duration = centred ? IslandRemindersLook.highlightScroll
-                                         : IslandRemindersLook.expandScroll
+                const spring = centred ? ThemeMotion.spring030 : ThemeMotion.spring025
+                glide.duration = spring.duration
+                glide.easing = spring.easing
                 glide.restart()
             }
 
+            // A highlighted row glides to the middle on a spring of 0.3 s, an opened one into
+            // view on one of 0.25 s.
             NumberAnimation {
                 id: glide
 
                 target: agenda
                 property: "contentY"
-                easing.type: Easing.OutCubic
             }
 
             Connections {
@@ -255,12 +257,41 @@ IslandCardBackground {
             }
         }
 
-        IslandReminderUndoBar {
+        // The undo bar opens in place under the agenda as a change is made and closes as it is
+        // dropped, on the list's 0.2 s spring; the column's gap above it opens with it.
+        Disclosure {
+            id: undoPlace
+
             Layout.fillWidth: true
-            visible: column.list.hasUndo
-            symbol: column.list.undoSymbol
-            message: column.list.undoMessage
-            onUndo: column.list.undo()
+            Layout.topMargin: -IslandRemindersLook.columnSpacing
+            open: column.list.hasUndo
+
+            Behavior on openness {
+                NumberAnimation {
+                    duration: ThemeMotion.spring020.duration
+                    easing: ThemeMotion.spring020.easing
+                }
+            }
+
+            Item {
+                implicitHeight: IslandRemindersLook.undoHeight + IslandRemindersLook.columnSpacing
+
+                IslandReminderUndoBar {
+                    // Closing, the bar keeps the words of the change it offered.
+                    readonly property string offered: column.list.undoMessage
+                    readonly property string offeredSymbol: column.list.undoSymbol
+
+                    y: IslandRemindersLook.columnSpacing
+                    width: parent.width
+                    onOfferedChanged: if (offered !== "") message = offered
+                    onOfferedSymbolChanged: if (offeredSymbol !== "") symbol = offeredSymbol
+                    Component.onCompleted: {
+                        message = offered
+                        symbol = offeredSymbol
+                    }
+                    onUndo: column.list.undo()
+                }
+            }
         }
     }
 }

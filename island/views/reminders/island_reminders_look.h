@@ -80,9 +80,6 @@ class IslandRemindersLook : public QObject {
     Q_PROPERTY(int emptySymbolFont MEMBER emptySymbolFont_ CONSTANT)
     Q_PROPERTY(int emptyTitleFont MEMBER emptyTitleFont_ CONSTANT)
     Q_PROPERTY(int emptyHintFont MEMBER emptyHintFont_ CONSTANT)
-    // How long the list glides to a highlighted row and to an opened one, in ms.
-    Q_PROPERTY(int highlightScroll MEMBER highlightScroll_ CONSTANT)
-    Q_PROPERTY(int expandScroll MEMBER expandScroll_ CONSTANT)
     // The new-reminder field, 32 high, and its when chip, 20 high.
     Q_PROPERTY(qreal fieldHeight MEMBER fieldHeight_ CONSTANT)
     Q_PROPERTY(qreal fieldSpacing MEMBER fieldSpacing_ CONSTANT)
@@ -95,7 +92,7 @@ class IslandRemindersLook : public QObject {
     Q_PROPERTY(int whenChipFont MEMBER whenChipFont_ CONSTANT)
     Q_PROPERTY(qreal whenChipPadding MEMBER whenChipPadding_ CONSTANT)
     Q_PROPERTY(qreal whenChipHeight MEMBER whenChipHeight_ CONSTANT)
-    // How long the when chip fades in and out, in ms.
+    // How long a receipt card fades in the reminder it now tells of, in ms.
     Q_PROPERTY(int chipFade MEMBER chipFade_ CONSTANT)
     // A row: at least 42 high on a rounded rectangle of 10, its check circle 18 across.
     Q_PROPERTY(qreal rowSpacing MEMBER rowSpacing_ CONSTANT)
@@ -251,8 +248,6 @@ private:
     int emptySymbolFont_ = 22;
     int emptyTitleFont_ = 13;
     int emptyHintFont_ = 11;
-    int highlightScroll_ = 300;
-    int expandScroll_ = 250;
     qreal fieldHeight_ = 32;
     qreal fieldSpacing_ = 8;
     qreal fieldPadding_ = 10;

@@ -1,22 +1,31 @@
 // The Reminders page's QML over its view models: each content of the workspace builds without a
 // warning and shows what its model holds; the first reminder added stands in the list below the
-// new-reminder field.
+// new-reminder field; the when chip fades on the field's 0.15 s spring, a row's quick times and
+// the undo bar open and close in place on the list's 0.2 s spring (taking no input as they close,
+// keeping what they showed), the list glides to a highlighted row on a spring of 0.3 s and to an
+// opened one on a spring of 0.25 s, and a row's buttons fade in over 0.12 s as the pointer comes.
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QQmlEngine>
 #include <QQmlError>
 #include <QQuickItem>
 #include <QTest>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/testing/event_deadline.h"
 #include "island/pages/island_reminders_navigation.h"
+#include "island/views/reminders/island_reminders_list_model.h"
 #include "island/views/reminders/island_reminders_workspace_model.h"
 #include "tools/reminders/testing/reminders_service_harness.h"
+#include "ui/testing/item_values.h"
+#include "ui/testing/observed_motion.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/shown_item.h"
+#include "ui/testing/stepped_animation_clock.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -247,6 +256,161 @@ TEST(IslandRemindersViewsTest, AnOpenRowsChipsComeIntoViewWholeOnceTheRowHasGrow
             << (chips ? chips->height() : -1) << " in a list from "
             << (list ? list->mapToScene({0, 0}).y() : -1) << " + " << (list ? list->height() : -1);
     }
+}
+
+// The first item of `type` under `root`, shown or not, that `accepts`; null when none.
+QQuickItem* anyItem(QQuickItem* root, const char* type,
+                    const std::function<bool(QQuickItem*)>& accepts = {}) {
+    const auto found = testing::itemsShownOrNot(root, type, accepts);
+    return found.empty() ? nullptr : found.front();
+}
+
+TEST(IslandRemindersViewsTest, TheChipTheQuickTimesAndTheUndoBarMoveOnTheirSprings) {
+    ui::testing::testApplication();
+    WorkspaceScene page;
+    page.harness.load();
+    std::string first;
+    for (const char* title : {"Call Ann", "Water the plants", "Book the dentist"}) {
+        const auto added = page.harness.service->add(
+            ReminderDraft{.title = title, .due = dueAfter(page.harness.queue.now(), 1, 17)});
+        ASSERT_TRUE(added);
+        if (first.empty())
+            first = added->id;
+    }
+    page.harness.service->undo();
+    page.harness.queue.runPending();
+    ASSERT_FALSE(page.harness.service->lastChange.get());
+    ASSERT_EQ(page.load(), "");
+    page.scene.window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shows(page.scene.root.get(), "Call Ann"); },
+                                korvane::testing::kEventDeadlineMs));
+    testing::SteppedAnimationClock clock;
+    QQuickItem* root = page.scene.root.get();
+    IslandRemindersListModel& list = *page.model->list();
+    QQuickItem* chip = anyItem(root, "IslandReminderWhenChip");
+    const auto rowOf = [&](const std::string& id) {
+        return anyItem(root, "IslandReminderRow", [&](QQuickItem* item) {
+            return item->property("row").toMap().value("id").toString().toStdString() == id;
+        });
+    };
+    const auto timesOf = [&](const std::string& id) {
+        QQuickItem* row = rowOf(id);
+        return row ? anyItem(row, "Disclosure") : nullptr;
+    };
+    const auto undoPlace = [&] {
+        return anyItem(root, "Disclosure", [](QQuickItem* item) {
+            return anyItem(item, "IslandReminderUndoBar") != nullptr;
+        });
+    };
+    const auto undoMessage = [&] {
+        QQuickItem* bar = anyItem(root, "IslandReminderUndoBar");
+        return bar ? bar->property("message").toString() : QString();
+    };
+    QObject* glide = nullptr;
+    if (QQuickItem* agenda = anyItem(root, "QQuickListView"))
+        for (QObject* child : agenda->children())
+            if (child->inherits("QQuickNumberAnimation"))
+                glide = child;
+    ASSERT_NE(glide, nullptr);
+    const QString id = QString::fromStdString(first);
+    // What the page's first showing set moving comes to rest.
+    clock.run(3000);
+    korvane::testing::expectItemValues({
+        {"a phrase with a due fades the when chip in on the spring of 0.15 s",
+         [&] {
+             return korvane::testing::observedMotion(
+                 clock, chip, "opacity",
+                 [&] { list.setDraft(QStringLiteral("call Ann tomorrow at 5")); },
+                 testing::springMotion(0.15));
+         },
+         testing::springMotion(0.15)},
+        {"a row's quick times open on the spring of 0.2 s",
+         [&] {
+             return korvane::testing::observedMotion(
+                 clock, timesOf(first), "openness", [&] { list.toggleQuickTimes(id); },
+                 testing::springMotion(0.2));
+         },
+         testing::springMotion(0.2)},
+        {"the list glides to the opened row on the spring of 0.25 s",
+         [&] { return testing::motionOf(glide); }, testing::springMotion(0.25)},
+        {"closing, they take no input",
+         [&] {
+             return korvane::testing::fadesOutWithoutInput(clock, timesOf(first),
+                                                           [&] { list.toggleQuickTimes(id); });
+         },
+         true},
+        {"and close on the same spring",
+         [&] {
+             list.toggleQuickTimes(id);
+             korvane::testing::letMotionsEnd(clock);
+             QQuickItem* times = timesOf(first);
+             const auto chipsNow = [&] {
+                 return testing::itemsShownOrNot(times, "IslandReminderTimeChip", {}).size();
+             };
+             const std::size_t open = chipsNow();
+             const QVariant motion = korvane::testing::observedMotion(
+                 clock, times, "openness", [&] { list.toggleQuickTimes(id); },
+                 testing::springMotion(0.2));
+             return open > 0 && chipsNow() == open
+                        ? motion
+                        : QVariant(QStringLiteral("lost its chips: %1 then %2")
+                                       .arg(open)
+                                       .arg(chipsNow()));
+         },
+         testing::springMotion(0.2)},
+        {"a change opens the undo bar on the spring of 0.2 s",
+         [&] {
+             return korvane::testing::observedMotion(
+                 clock, undoPlace(), "openness",
+                 [&] {
+                     (void)page.harness.service->add(ReminderDraft{.title = "Buy milk"});
+                     page.harness.queue.runPending();
+                 },
+                 testing::springMotion(0.2));
+         },
+         testing::springMotion(0.2)},
+        {"undone, the bar closes on the same spring",
+         [&] {
+             const QString offered = undoMessage();
+             const QVariant motion = korvane::testing::observedMotion(
+                 clock, undoPlace(), "openness",
+                 [&] {
+                     page.harness.service->undo();
+                     page.harness.queue.runPending();
+                 },
+                 testing::springMotion(0.2));
+             return !offered.isEmpty() && undoMessage() == offered
+                        ? motion
+                        : QVariant(QStringLiteral("lost its words: %1 then %2")
+                                       .arg(offered, undoMessage()));
+         },
+         testing::springMotion(0.2)},
+        {"the list glides to a highlighted row on the spring of 0.3 s",
+         [&] {
+             page.navigation.highlighted.set(first);
+             QCoreApplication::processEvents();
+             return testing::motionOf(glide);
+         },
+         testing::springMotion(0.3)},
+        {"the pointer on a row fades its buttons in over 0.12 s, easing out",
+         [&] {
+             QQuickItem* row = rowOf(first);
+             QQuickItem* trash =
+                 row ? anyItem(row, "IslandIconButton",
+                               [](QQuickItem* item) {
+                                   return item->property("help").toString() == "Delete";
+                               })
+                     : nullptr;
+             return korvane::testing::observedMotion(
+                 clock, trash ? trash->parentItem() : nullptr, "opacity",
+                 [&] {
+                     QTest::mouseMove(&page.scene.window,
+                                      row->mapToScene(QPointF(row->width() / 2, 10)).toPoint());
+                 },
+                 testing::easedMotion(120, QEasingCurve::OutQuad));
+         },
+         testing::easedMotion(120, QEasingCurve::OutQuad)},
+    });
 }
 
 }  // namespace

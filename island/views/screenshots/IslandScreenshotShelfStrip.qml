@@ -58,12 +58,36 @@ Item {
         flow: GridView.FlowTopToBottom
         cellWidth: strip.shots.cardWidth + 8
         cellHeight: strip.shots.cardHeight + 8
-        model: strip.shots.records
+        // Each card keeps its place's delegate as the shelf changes: a card that comes fades in,
+        // one that goes fades out taking no input, and the others slide to their new places, all
+        // on the 0.3 s spring.
+        model: strip.shots.recordModel
         delegate: IslandScreenshotShelfCard {
-            required property var modelData
+            required property var row
 
-            entry: modelData
+            entry: row
             shots: strip.shots
+        }
+        add: Transition {
+            NumberAnimation {
+                property: "opacity"
+                from: 0
+                to: 1
+                duration: ThemeMotion.spring030.duration
+                easing: ThemeMotion.spring030.easing
+            }
+        }
+        remove: Transition {
+            PropertyAction {
+                property: "enabled"
+                value: false
+            }
+            NumberAnimation {
+                property: "opacity"
+                to: 0
+                duration: ThemeMotion.spring030.duration
+                easing: ThemeMotion.spring030.easing
+            }
         }
         displaced: Transition {
             NumberAnimation {

@@ -216,7 +216,10 @@ Item {
 
                                 kind: IslandButtonStyle.Capsule
                                 Accessible.name: qsTr("Clear Recent Screenshots")
-                                onClicked: page.shots.clear()
+                                onClicked: {
+                                    page.shots.clear()
+                                    clearedIn.restart()
+                                }
 
                                 contentItem: Rectangle {
                                     implicitWidth: confirmLabel.implicitWidth + 18
@@ -247,9 +250,24 @@ Item {
                     }
 
                     IslandCard {
+                        id: emptyCard
+
                         visible: page.shots.count === 0
                         width: parent.width
                         height: parent.height - 14 - parent.spacing
+
+                        // Cleared from here, the shelf gives way to the card on the clear's
+                        // 0.25 s spring.
+                        NumberAnimation {
+                            id: clearedIn
+
+                            target: emptyCard
+                            property: "opacity"
+                            from: 0
+                            to: 1
+                            duration: ThemeMotion.spring025.duration
+                            easing: ThemeMotion.spring025.easing
+                        }
 
                         Column {
                             anchors.centerIn: parent

@@ -14,6 +14,7 @@
 #include "island/views/screenshots/island_screenshot_card_view_model.h"
 #include "island/views/screenshots/island_screenshot_view_model.h"
 #include "settings/app_settings.h"
+#include "ui/keyed_list_model.h"
 
 namespace korvane {
 namespace {
@@ -58,7 +59,8 @@ IslandScreenshotsPageModel::IslandScreenshotsPageModel(
       settings_(settings),
       actions_(actions),
       tools_(tools),
-      detailCard_(std::make_unique<IslandScreenshotCardViewModel>(model, screenshots, actions)) {
+      detailCard_(std::make_unique<IslandScreenshotCardViewModel>(model, screenshots, actions)),
+      recordModel_(new KeyedListModel(QStringLiteral("id"), this)) {
     detailCard_->showRecord(std::nullopt);
     const auto changed = [this](const auto&) { emit settingsChanged(); };
     watches_.push_back(settings_.screenshotCopiesToClipboard.subscribe(changed));
@@ -68,6 +70,7 @@ IslandScreenshotsPageModel::IslandScreenshotsPageModel(
     watches_.push_back(settings_.clipboardClickPastes.subscribe(changed));
     if (screenshots_) {
         shelfIds_ = idsOf(screenshots_->shelf.get());
+        recordModel_->setRows(records());
         watches_.push_back(
             screenshots_->shelf.subscribe([this](const ScreenshotShelf&) { followShelf(); }));
     }
@@ -90,6 +93,7 @@ void IslandScreenshotsPageModel::followShelf() {
         setConfirmingClear(false);
         emit metricsChanged();
     }
+    recordModel_->setRows(records());
     emit shelfChanged();
     if (newFirst)
         emit newestChanged();

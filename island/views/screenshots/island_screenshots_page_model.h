@@ -35,6 +35,7 @@ class IslandActionsObject;
 class IslandScreenshotCardViewModel;
 class IslandScreenshotViewModel;
 class IslandModel;
+class KeyedListModel;
 class ScreenshotService;
 
 class IslandScreenshotsPageModel : public QObject {
@@ -52,6 +53,9 @@ class IslandScreenshotsPageModel : public QObject {
     // The kept screenshots, newest first, each a map: id, time (the capture time in the locale's
     // short style), sizeText.
     Q_PROPERTY(QVariantList records READ records NOTIFY shelfChanged)
+    // The same records by their id, a card keeping its delegate while the shelf changes, so that
+    // the cards slide to their new places.
+    Q_PROPERTY(korvane::KeyedListModel* recordModel READ recordModel CONSTANT)
     Q_PROPERTY(int count READ count NOTIFY shelfChanged)
     Q_PROPERTY(QString messageTitle READ messageTitle NOTIFY settingsChanged)
     Q_PROPERTY(QString messageBody READ messageBody NOTIFY settingsChanged)
@@ -80,6 +84,7 @@ public:
     IslandScreenshotCardViewModel* detailCard() const { return detailCard_.get(); }
     QVariantList capsules() const;
     QVariantList records() const;
+    KeyedListModel* recordModel() const { return recordModel_; }
     int count() const;
     QString messageTitle() const;
     QString messageBody() const;
@@ -143,6 +148,7 @@ private:
     IslandActionsObject& actions_;
     IslandScreenshotViewModel& tools_;
     std::unique_ptr<IslandScreenshotCardViewModel> detailCard_;
+    KeyedListModel* recordModel_;
     std::vector<Uuid> shelfIds_;
     std::optional<Uuid> detail_;
     bool confirmingClear_ = false;

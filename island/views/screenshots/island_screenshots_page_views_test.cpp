@@ -1,12 +1,15 @@
 // The Screenshots page's views over the page model: a mouse wheel turned over the shelf strip
 // moves it sideways and closes an open detail, a wheel turned beside the strip moves nothing,
-// the detail's result card shows beside its card, and the capture tiles read as they show.
+// the detail's result card shows beside its card, and the capture tiles read as they show; a new
+// screenshot slides the cards on to their new places on the strip's 0.3 s spring as it fades in;
+// cleared from the page, the shelf gives way to its card on the clear's 0.25 s spring.
 
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
 #include <QTest>
 #include <QWheelEvent>
+#include <optional>
 
 #include "capture/screenshots/testing/screenshot_service_sim.h"
 #include "core/scheduling/manual_scheduler.h"
@@ -23,8 +26,12 @@
 #include "settings/testing/settings_fixture.h"
 #include "ui/accessibility/accessible_attached.h"
 #include "ui/testing/accessible_item.h"
+#include "ui/testing/item_values.h"
+#include "ui/testing/observed_motion.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/shown_item.h"
+#include "ui/testing/shown_island_page.h"
+#include "ui/testing/stepped_animation_clock.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -129,6 +136,61 @@ TEST_F(IslandScreenshotsPageViewsTest, TheCaptureTilesReadByTheirTitles) {
         EXPECT_EQ(ui::accessibleText(*tile, "description").toStdString(), row.help.toStdString());
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Area", "Window", "Screen", "Text"}));
+}
+
+TEST_F(IslandScreenshotsPageViewsTest, ClearedFromThePageTheShelfGivesWayToItsCardOnTheClearsSpring) {
+    korvane::testing::SteppedAnimationClock clock;
+    page().askClear();
+    korvane::testing::letMotionsEnd(clock);
+    QQuickItem* confirm = korvane::testing::namedItem(
+        scene.root.get(), QStringLiteral("Clear Recent Screenshots"), "IslandButton");
+    ASSERT_NE(confirm, nullptr);
+    QQuickItem* card = korvane::testing::itemsShownOrNot(scene.root.get(), "IslandCard").front();
+    korvane::testing::expectItemValues({
+        {"the card fades in on the clear's 0.25 s spring",
+         [&] {
+             // Hidden while the shelf holds screenshots: drawn at none.
+             const auto drawn = [&]() -> std::optional<double> {
+                 return card->isVisible() ? card->opacity() : 0;
+             };
+             return korvane::testing::observedMotion(
+                 clock, drawn, [&] { korvane::testing::clickCentre(scene.window, confirm); },
+                 korvane::testing::springMotion(0.25));
+         },
+         korvane::testing::springMotion(0.25)},
+        {"the shelf is empty", [&] { return page().count(); }, 0},
+    });
+}
+
+TEST_F(IslandScreenshotsPageViewsTest, ANewScreenshotSlidesTheCardsOnTheStripsSpring) {
+    korvane::testing::SteppedAnimationClock clock;
+    const QString first = firstId();
+    QQuickItem* card = korvane::testing::shownItem(
+        scene.root.get(), "IslandScreenshotShelfCard", [&](QQuickItem* item) {
+            return item->property("entry").toMap().value("id").toString() == first;
+        });
+    ASSERT_NE(card, nullptr);
+    std::vector<ScreenshotRecord> records = screenshots.shelf.get().records;
+    ScreenshotRecord newest = records.front();
+    newest.id = Uuid::random();
+    newest.date += std::chrono::minutes(1);
+    records.insert(records.begin(), newest);
+    korvane::testing::expectItemValues({
+        {"the first card slides down to the second place on the 0.3 s spring",
+         [&] {
+             return korvane::testing::observedMotion(
+                 clock, card, "y",
+                 [&] {
+                     screenshots.shelf.set(ScreenshotShelf(records));
+                     // The strip lays its cards out as its window draws.
+                     card->parentItem()->parentItem()->ensurePolished();
+                 },
+                 korvane::testing::springMotion(0.3));
+         },
+         korvane::testing::springMotion(0.3)},
+        {"a row of 70 and 8 below", [&] { return card->y(); }, 78},
+
+    });
 }
 
 }  // namespace

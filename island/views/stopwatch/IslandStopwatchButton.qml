@@ -64,7 +64,7 @@ IslandButton {
             id: label
 
             anchors.centerIn: parent
-            spacing: ThemeMetrics.spacingS
+            spacing: ThemeMetrics.islandStopwatchLabelGap
 
             IslandSymbol {
                 anchors.verticalCenter: parent.verticalCenter

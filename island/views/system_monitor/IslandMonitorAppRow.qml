@@ -30,7 +30,7 @@ Item {
         anchors.fill: parent
         anchors.leftMargin: IslandMonitorLook.smallGap
         anchors.rightMargin: IslandMonitorLook.smallGap
-        spacing: IslandMonitorLook.legendGap
+        spacing: 0
 
         Rectangle {
             Layout.preferredWidth: 16
@@ -46,26 +46,43 @@ Item {
                 weight: Font.DemiBold
             }
         }
-        Text {
+        // The name and its count, 4 apart, keep to their widths (the name is cut when the
+        // figure needs its room); the figure stands at least 6 after them, at the row's end.
+        Row {
             Layout.fillWidth: true
-            text: line.row.name
-            textFormat: Text.PlainText
-            Accessible.ignored: true
-            font.pixelSize: IslandMonitorLook.bodyFont
-            font.weight: Font.Medium
-            color: line.row.dimmed ? IslandMonitorLook.value : ThemeColours.islandText
-            opacity: line.row.dimmed ? 0.75 : 1
-            maximumLineCount: 1
-            elide: Text.ElideRight
+            Layout.maximumWidth: implicitWidth
+            Layout.leftMargin: IslandMonitorLook.legendGap
+            spacing: IslandMonitorLook.countGap
+
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, parent.width
+                                - (count.visible ? count.implicitWidth + parent.spacing : 0))
+                text: line.row.name
+                textFormat: Text.PlainText
+                Accessible.ignored: true
+                font.pixelSize: IslandMonitorLook.bodyFont
+                font.weight: Font.Medium
+                color: line.row.dimmed ? IslandMonitorLook.systemName : IslandMonitorLook.appName
+                maximumLineCount: 1
+                elide: Text.ElideRight
+            }
+            Text {
+                id: count
+
+                anchors.verticalCenter: parent.verticalCenter
+                visible: line.row.instances !== ""
+                text: line.row.instances
+                textFormat: Text.PlainText
+                Accessible.ignored: true
+                font.pixelSize: IslandMonitorLook.smallFont
+                font.weight: Font.DemiBold
+                color: IslandMonitorLook.faint
+            }
         }
-        Text {
-            visible: line.row.instances !== ""
-            text: line.row.instances
-            textFormat: Text.PlainText
-            Accessible.ignored: true
-            font.pixelSize: IslandMonitorLook.smallFont
-            font.weight: Font.DemiBold
-            color: IslandMonitorLook.faint
+        Item {
+            Layout.fillWidth: true
+            Layout.minimumWidth: IslandMonitorLook.valueGap
         }
         Text {
             text: line.row.value

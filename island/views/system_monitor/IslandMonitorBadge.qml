@@ -13,7 +13,7 @@ Row {
     property string symbol
     property string tooltip
 
-    spacing: IslandMonitorLook.tinyGap
+    spacing: IslandMonitorLook.badgeGap
     Accessible.ignored: true
 
     SymbolIcon {
@@ -38,7 +38,7 @@ Row {
         textFormat: Text.PlainText
         font.pixelSize: IslandMonitorLook.titleFont
         font.weight: Font.DemiBold
-        color: IslandMonitorLook.value
+        color: IslandMonitorLook.badgeTitle
     }
 
     HoverHandler {

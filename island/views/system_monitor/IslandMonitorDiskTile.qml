@@ -33,7 +33,7 @@ Item {
         }
         RowLayout {
             Layout.fillWidth: true
-            spacing: IslandMonitorLook.tinyGap
+            spacing: IslandMonitorLook.diskGap
 
             SymbolIcon {
                 visible: tile.monitor.diskAlmostFull
@@ -61,7 +61,7 @@ Item {
         IslandMeter {
             Layout.fillWidth: true
             Layout.preferredHeight: 5
-            Layout.bottomMargin: IslandMonitorLook.tinyGap
+            Layout.bottomMargin: IslandMonitorLook.diskGap
             filled: tile.monitor.diskMeterFilled
             fraction: tile.monitor.diskFraction
             colour: IslandMonitorLook.colour(tile.monitor.diskMeterColour)

@@ -12,7 +12,7 @@ Row {
     property int swatch: -1
     property string symbol
 
-    spacing: IslandMonitorLook.tinyGap
+    spacing: IslandMonitorLook.legendItemGap
     Accessible.ignored: true
 
     Item {

@@ -44,7 +44,7 @@ Item {
             Layout.minimumHeight: 4
         }
         Row {
-            spacing: IslandMonitorLook.tinyGap
+            spacing: IslandMonitorLook.figureGap
 
             IslandMonitorFigure {
                 id: figure
@@ -59,7 +59,7 @@ Item {
                 textFormat: Text.PlainText
                 font.pixelSize: IslandMonitorLook.bodyFont
                 font.weight: Font.Medium
-                color: IslandMonitorLook.faint
+                color: IslandMonitorLook.ofText
                 Accessible.ignored: true
             }
         }

@@ -57,7 +57,7 @@ Item {
                     SymbolIcon {
                         anchors.verticalCenter: parent.verticalCenter
                         symbol: "fan.fill"
-                        color: tile.monitor.fansSpinning ? IslandMonitorLook.value
+                        color: tile.monitor.fansSpinning ? IslandMonitorLook.fanSpinning
                                                          : IslandMonitorLook.faint
                         size: IslandMonitorLook.tinyFont
                         weight: Font.DemiBold
@@ -69,8 +69,8 @@ Item {
                         Accessible.ignored: true
                         font.pixelSize: IslandMonitorLook.titleFont
                         font.weight: Font.Medium
-                        color: tile.monitor.fansSpinning ? IslandMonitorLook.value
-                                                         : IslandMonitorLook.faint
+                        color: tile.monitor.fansSpinning ? IslandMonitorLook.fanSpeedSpinning
+                                                         : IslandMonitorLook.fanSpeedStill
                     }
                 }
                 IslandMonitorHelp {

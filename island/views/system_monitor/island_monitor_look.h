@@ -32,6 +32,16 @@ class IslandMonitorLook : public QObject {
     Q_PROPERTY(QColor pickerFill MEMBER pickerFill_ CONSTANT)
     Q_PROPERTY(QColor pickerSelected MEMBER pickerSelected_ CONSTANT)
     Q_PROPERTY(QColor iconSquare MEMBER iconSquare_ CONSTANT)
+    // A status badge's title; the "of" after the memory figure; an application's name (the
+    // System Processes row's dimmer); the fan mark and its speed while a fan spins and while none
+    // does.
+    Q_PROPERTY(QColor badgeTitle MEMBER badgeTitle_ CONSTANT)
+    Q_PROPERTY(QColor ofText MEMBER ofText_ CONSTANT)
+    Q_PROPERTY(QColor appName MEMBER appName_ CONSTANT)
+    Q_PROPERTY(QColor systemName MEMBER systemName_ CONSTANT)
+    Q_PROPERTY(QColor fanSpinning MEMBER fanSpinning_ CONSTANT)
+    Q_PROPERTY(QColor fanSpeedSpinning MEMBER fanSpeedSpinning_ CONSTANT)
+    Q_PROPERTY(QColor fanSpeedStill MEMBER fanSpeedStill_ CONSTANT)
     // Sizes, gaps and fonts, in points.
     Q_PROPERTY(qreal gap MEMBER gap_ CONSTANT)
     Q_PROPERTY(qreal cardPadding MEMBER cardPadding_ CONSTANT)
@@ -49,6 +59,17 @@ class IslandMonitorLook : public QObject {
     Q_PROPERTY(qreal iconRadius MEMBER iconRadius_ CONSTANT)
     // Between the picker's segments and the list's rows, and around the segments.
     Q_PROPERTY(qreal hairGap MEMBER hairGap_ CONSTANT)
+    // A badge's mark and title (4); a legend line's swatch, title and value, and the memory figure
+    // and its "of" (5); the disk tile's warning and free space, and the space under its meter (4);
+    // an application's name and its count (4), and the least room before its figure (6).
+    Q_PROPERTY(qreal badgeGap MEMBER badgeGap_ CONSTANT)
+    Q_PROPERTY(qreal legendItemGap MEMBER legendItemGap_ CONSTANT)
+    Q_PROPERTY(qreal figureGap MEMBER figureGap_ CONSTANT)
+    Q_PROPERTY(qreal diskGap MEMBER diskGap_ CONSTANT)
+    Q_PROPERTY(qreal countGap MEMBER countGap_ CONSTANT)
+    Q_PROPERTY(qreal valueGap MEMBER valueGap_ CONSTANT)
+    // The top applications' open button, 26 across.
+    Q_PROPERTY(qreal openButton MEMBER openButton_ CONSTANT)
     Q_PROPERTY(int figureFont MEMBER figureFont_ CONSTANT)
     Q_PROPERTY(int titleFont MEMBER titleFont_ CONSTANT)
     Q_PROPERTY(int bodyFont MEMBER bodyFont_ CONSTANT)
@@ -78,6 +99,13 @@ private:
     QColor pickerFill_{255, 255, 255, 15};
     QColor pickerSelected_{255, 255, 255, 46};
     QColor iconSquare_{255, 255, 255, 26};
+    QColor badgeTitle_{255, 255, 255, 191};
+    QColor ofText_{255, 255, 255, 115};
+    QColor appName_{255, 255, 255, 235};
+    QColor systemName_{255, 255, 255, 179};
+    QColor fanSpinning_{255, 255, 255, 204};
+    QColor fanSpeedSpinning_{255, 255, 255, 217};
+    QColor fanSpeedStill_{255, 255, 255, 115};
     qreal gap_ = 10;
     qreal cardPadding_ = 12;
     qreal tilePaddingX_ = 12;
@@ -93,6 +121,13 @@ private:
     qreal swatchRadius_ = 2;
     qreal iconRadius_ = 4;
     qreal hairGap_ = 2;
+    qreal badgeGap_ = 4;
+    qreal legendItemGap_ = 5;
+    qreal figureGap_ = 5;
+    qreal diskGap_ = 4;
+    qreal countGap_ = 4;
+    qreal valueGap_ = 6;
+    qreal openButton_ = 26;
     int figureFont_ = 22;
     int titleFont_ = 11;
     int bodyFont_ = 12;

@@ -1,7 +1,7 @@
 // One display in the list of the Wallpaper page's displays column: its picture in the display's
 // proportions, its name (on two lines on a tall card, with the picture's name below), lit and
-// ringed in the accent while the page is aimed at it; a click aims the page at it, or back at all
-// displays.
+// ringed in the accent while the page is aimed at it, the light and ring moving on the pick's
+// 0.18 s spring; a click aims the page at it, or back at all displays.
 // The content items it gives its controls carry ids and so are made at once, not deferred.
 // qmllint disable deferred-property-id
 import QtQuick
@@ -12,9 +12,9 @@ import Korvane.Ui
 IslandButton {
     id: cardButton
 
-    required property var modelData
     required property int index
     property IslandWallpaperPageModel page: null
+    readonly property var modelData: page ? page.displays[index] : ({})
 
     width: ListView.view ? ListView.view.width : 176
     kind: IslandButtonStyle.Rounded
@@ -34,6 +34,13 @@ IslandButton {
         implicitHeight: cardButton.page ? cardButton.page.cardHeight : 56
         radius: IslandWallpaperLook.radius8
         color: ThemeColours.withAlpha(ThemeColours.islandText, cardButton.modelData.isTarget ? 0.14 : 0.05)
+
+        Behavior on color {
+            ColorAnimation {
+                duration: ThemeMotion.spring018.duration
+                easing: ThemeMotion.spring018.easing
+            }
+        }
 
         Row {
             anchors.fill: parent
@@ -70,6 +77,13 @@ IslandButton {
                     color: cardButton.modelData.isTarget
                            ? ThemeColours.islandText
                            : ThemeColours.withAlpha(ThemeColours.islandText, 0.6)
+
+                    Behavior on color {
+                        ColorAnimation {
+                            duration: ThemeMotion.spring018.duration
+                            easing: ThemeMotion.spring018.easing
+                        }
+                    }
                 }
                 Text {
                     width: parent.width
@@ -89,8 +103,15 @@ IslandButton {
             radius: IslandWallpaperLook.radius8
             color: "transparent"
             border.width: 1.5
-            border.color: cardButton.modelData.isTarget
-                          ? ThemeColours.withAlpha(IslandWallpaperLook.accent, 0.9) : "transparent"
+            border.color: ThemeColours.withAlpha(IslandWallpaperLook.accent,
+                                                 cardButton.modelData.isTarget ? 0.9 : 0)
+
+            Behavior on border.color {
+                ColorAnimation {
+                    duration: ThemeMotion.spring018.duration
+                    easing: ThemeMotion.spring018.easing
+                }
+            }
         }
     }
 }

@@ -1,6 +1,7 @@
 // The Wallpaper page's displays column, 176 by 148: the only display as one large card, or
 // "All Displays" above a list of compact cards (scrolling from four displays on), each a button
-// that aims the page at its display, or back at all of them.
+// that aims the page at its display, or back at all of them; the light moves to the new target on
+// the pick's 0.18 s spring.
 // The content items it gives its controls carry ids and so are made at once, not deferred.
 // qmllint disable deferred-property-id
 // Qt 6.4's qmllint takes ids used in this file's delegates and components for unqualified names.
@@ -87,6 +88,13 @@ Item {
                 color: ThemeColours.withAlpha(ThemeColours.islandText,
                                               column.page && column.page.allTargeted ? 0.18 : 0.06)
 
+                Behavior on color {
+                    ColorAnimation {
+                        duration: ThemeMotion.spring018.duration
+                        easing: ThemeMotion.spring018.easing
+                    }
+                }
+
                 Row {
                     anchors.centerIn: parent
                     spacing: IslandWallpaperLook.gap6
@@ -112,6 +120,13 @@ Item {
                         color: column.page && column.page.allTargeted
                                ? ThemeColours.islandText
                                : ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
+
+                        Behavior on color {
+                            ColorAnimation {
+                                duration: ThemeMotion.spring018.duration
+                                easing: ThemeMotion.spring018.easing
+                            }
+                        }
                     }
                 }
             }
@@ -126,7 +141,9 @@ Item {
             clip: true
             interactive: column.page !== null && column.page.listScrolls
             boundsBehavior: Flickable.StopAtBounds
-            model: column.form === "list" ? column.page.displays : []
+            // By place, so that the cards stay as the target moves and their looks follow it on
+            // the pick's spring; the list would make them anew.
+            model: column.form === "list" ? column.page.displays.length : 0
 
             delegate: IslandWallpaperDisplayCard {
                 page: column.page

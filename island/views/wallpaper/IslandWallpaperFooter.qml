@@ -42,9 +42,11 @@ Item {
         Accessible.name: qsTr("Undo")
         onClicked: footer.page.undo()
 
+        // It comes and goes on the footer's 0.2 s spring.
         Behavior on opacity {
             NumberAnimation {
-                duration: 200
+                duration: ThemeMotion.spring020.duration
+                easing: ThemeMotion.spring020.easing
             }
         }
 

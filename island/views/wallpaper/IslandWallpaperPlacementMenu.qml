@@ -1,7 +1,8 @@
 // The placement menu over the Wallpaper page: while open, a clear backdrop over the page that
 // closes it on a click, and a panel of the four placements 4 points below the placement button
-// (`anchorRect`), its right edge on the button's, the one in force ticked. Where it opens is the
-// view model's.
+// (`anchorRect`), its right edge on the button's, the one in force ticked. It fades in on the
+// button's 0.18 s spring as it opens and goes at once as it closes. Where it opens is the view
+// model's.
 // The content items it gives its controls carry ids and so are made at once, not deferred.
 // qmllint disable deferred-property-id
 // Qt 6.4's qmllint takes ids used in this file's delegates and components for unqualified names.
@@ -19,7 +20,30 @@ Item {
                                                            anchorRect.y + anchorRect.height, width)
                                          : Qt.point(0, 0)
 
-    visible: page !== null && page.menuOpen
+    readonly property bool open: page !== null && page.menuOpen
+
+    visible: opacity > 0
+    enabled: open
+    opacity: 0
+    onOpenChanged: {
+        opening.stop()
+        if (open)
+            opening.start()
+        else
+            opacity = 0
+    }
+    Component.onCompleted: if (open) opacity = 1
+
+    NumberAnimation {
+        id: opening
+
+        target: menu
+        property: "opacity"
+        from: 0
+        to: 1
+        duration: ThemeMotion.spring018.duration
+        easing: ThemeMotion.spring018.easing
+    }
 
     MouseArea {
         anchors.fill: parent

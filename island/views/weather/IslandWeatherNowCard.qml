@@ -1,7 +1,8 @@
 // The weather page's left card: where the reading is for, its local time when the place keeps
 // another, the refresh button, the condition's symbol with the temperature, the condition, the
 // high and low, the details grid and the attribution link with the reading's age. The reading
-// dims while the store reports a problem.
+// dims while the store reports a problem; the refresh arrow and the link brighten over the
+// button's hover fade.
 // The content items it gives its buttons carry ids and so are made at once, not deferred.
 // qmllint disable deferred-property-id
 import QtQuick
@@ -157,8 +158,14 @@ Item {
                     textFormat: Text.PlainText
                     font.pixelSize: IslandWeatherLook.smallFont
                     font.weight: Font.Medium
-                    color: attributionLink.hovered ? ThemeColours.withAlpha(ThemeColours.islandText, 0.7)
-                                          : ThemeColours.withAlpha(ThemeColours.islandText, 0.35)
+                    color: attributionTint.color
+
+                    IslandHoverColor {
+                        id: attributionTint
+
+                        resting: ThemeColours.withAlpha(ThemeColours.islandText, 0.35)
+                        hovered: ThemeColours.withAlpha(ThemeColours.islandText, 0.7)
+                    }
                 }
 
                 HoverToolTip {
@@ -217,8 +224,14 @@ Item {
                 symbol: "arrow.clockwise"
                 size: 10
                 weight: Font.Bold
-                color: refresh.hovered ? ThemeColours.withAlpha(ThemeColours.islandText, 0.95)
-                                       : ThemeColours.withAlpha(ThemeColours.islandText, 0.45)
+                color: refreshTint.color
+
+                IslandHoverColor {
+                    id: refreshTint
+
+                    resting: ThemeColours.withAlpha(ThemeColours.islandText, 0.45)
+                    hovered: ThemeColours.withAlpha(ThemeColours.islandText, 0.95)
+                }
             }
         }
     }

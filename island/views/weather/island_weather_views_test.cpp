@@ -2,19 +2,22 @@
 // day of hours, their sunrises and sunsets and ten days: the cards' widths, insets and rows, the
 // forecast's strip, hairline and daily row, the hour columns (a sunrise or sunset 4 points wider
 // on either side), the strip's edge fades with their page buttons, which fade in over 0.15 s as
-// the pointer comes, and a page button's step gliding on the 0.35 s spring, read from the shown
-// page.
+// the pointer comes, a page button's step gliding on the 0.35 s spring, and the refresh arrow and
+// the attribution brightening over the button's hover fade, read from the shown page.
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QQuickItem>
 #include <QTest>
 #include <QVariantMap>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/scheduling/manual_scheduler.h"
+#include "island/layout/buttons/island_button_style.h"
 #include "island/views/weather/island_weather_page_model.h"
 #include "settings/app_settings.h"
 #include "settings/testing/settings_fixture.h"
@@ -184,6 +187,35 @@ TEST(IslandWeatherViewsTest, TheCardsStandAtTheirSizesAndTheStripPagesOnItsSprin
                  springMotion(0.35));
          },
          springMotion(0.35)},
+    });
+}
+
+TEST(IslandWeatherViewsTest, TheRefreshArrowAndTheAttributionBrightenOverTheHoverFade) {
+    ShownWeatherPage shown;
+    korvane::testing::SteppedAnimationClock clock;
+    QQuickItem* refresh = namedItem(shown.root(), "Refresh", "IslandButton");
+    QQuickItem* arrow = refresh ? shownItem(refresh, "IslandSymbol") : nullptr;
+    QQuickItem* link = namedItem(shown.root(), "Weather Data Attribution", "IslandButton");
+    QQuickItem* linkText = link ? link->property("contentItem").value<QQuickItem*>() : nullptr;
+    ASSERT_NE(arrow, nullptr);
+    ASSERT_NE(linkText, nullptr);
+    const QVariant fade = easedMotion(int(std::lround(IslandButtonStyle::kHoverFadeSeconds * 1000)),
+                                      QEasingCurve::OutQuad);
+    korvane::testing::expectItemValues({
+        {"the pointer on the refresh button brightens its arrow over the button's hover fade",
+         [&] {
+             return korvane::testing::observedMotion(
+                 clock, korvane::testing::alphaOf(arrow),
+                 korvane::testing::pointerOn(shown.scene.window, refresh), fade);
+         },
+         fade},
+        {"and on the attribution, its words",
+         [&] {
+             return korvane::testing::observedMotion(
+                 clock, korvane::testing::alphaOf(linkText),
+                 korvane::testing::pointerOn(shown.scene.window, link), fade);
+         },
+         fade},
     });
 }
 

@@ -10,9 +10,8 @@ QtObject {
     // icon), a 4-point running dot at 75 %, a lifted or marked tile on white at 12 %; the Add
     // Apps well 44 (radius 11) edged at 30 % with its plus at 60 %; the grid 172 high over a
     // 20-point footer (name at 12 semibold, detail at 45 %, hint at 40 %); 18-point edge fades;
-    // the picker's 26-point header with its search capsule (white at 10 %), its steady caret 2 x
-    // 15 (radius 1), and tiles 56 high and 72 wide of 32-point icons; a tile menu's symbols stand
-    // in a frame 16 wide.
+    // the picker's 26-point header, and tiles 56 high and 72 wide of 32-point icons; a tile menu's
+    // symbols stand in a frame 16 wide.
     readonly property color accent: Qt.rgba(0.38, 0.66, 1.0, 1)
     readonly property real tile: 84
     readonly property real tileRadius: 12
@@ -31,16 +30,19 @@ QtObject {
     readonly property color hint: Qt.rgba(1, 1, 1, 0.4)
     readonly property real fade: 18
     readonly property real header: 26
-    readonly property color searchFill: Qt.rgba(1, 1, 1, 0.1)
-    readonly property color searchRing: Qt.rgba(0.38, 0.66, 1.0, 0.75)
-    readonly property color searchText: Qt.rgba(1, 1, 1, 0.85)
-    readonly property color searchIdle: Qt.rgba(1, 1, 1, 0.5)
-    readonly property real caretWidth: 2
-    readonly property real caretHeight: 15
-    readonly property real caretRadius: 1
     readonly property real pickerIconSize: 32
     readonly property real pickerTile: 56
     readonly property real pickerTileWidth: 72
+    // A picker tile: corners of 10, a pinned app's tint of the accent at 16 %, the keyboard's
+    // selection ringed 1.5 wide, the name at 10.5 set 3 in, the pinned badge 5 right of the
+    // icon's corner and 4 up.
+    readonly property real pickerTileRadius: 10
+    readonly property color pinnedTint: Qt.rgba(0.38, 0.66, 1.0, 0.16)
+    readonly property real selectionRing: 1.5
+    readonly property real pickerNameFont: 10.5
+    readonly property real pickerNameInset: 3
+    readonly property real badgeShiftX: 5
+    readonly property real badgeShiftY: 4
     // A section's title line: 16 high, so that a row of running apps and the first row of all
     // apps stand whole in the picker's 144-point list (two 20-point titles cut the second row's
     // names off under the list's edge).
@@ -50,6 +52,11 @@ QtObject {
     readonly property color emptyText: Qt.rgba(1, 1, 1, 0.55)
     readonly property real emptyWidth: 460
     readonly property real emptySymbol: 28
+    // A lifted tile's shadow: black at 50 %, blurred by 10, 5 points down.
     readonly property color shadow: Qt.rgba(0, 0, 0, 0.5)
+    readonly property real liftShadowRadius: 10
+    readonly property real liftShadowY: 5
+    // The running dot stands 3 below the name.
+    readonly property real dotGap: 3
     readonly property real menuSymbolFrame: 16
 }

@@ -56,12 +56,13 @@ QtObject {
     readonly property real emptySymbol: 24
     readonly property real emptyTextWidth: 380
     readonly property color clearRed: Qt.rgba(1, 0.23, 0.19, 0.85)
-    // The result card of a pick (in the peek): 352 by 124, its swatch 104 wide with corner 12, its
-    // header line 18 high.
+    // The result card of a pick (in the peek): 352 by 124, its swatch 104 wide with corner 12 and
+    // its code at 12, its header line 18 high.
     readonly property real resultWidth: 352
     readonly property real resultHeight: 124
     readonly property real resultSwatchWidth: 104
     readonly property real resultSwatchRadius: 12
+    readonly property real resultSwatchFont: 12
     readonly property real resultHeader: 18
     // The colour picker's tool button: the dot of the newest colour, 9 across on a 1.5-point ring.
     readonly property real buttonDot: 9

@@ -58,4 +58,19 @@ QtObject {
     readonly property color dragBarTrack: Qt.rgba(1, 1, 1, 0.15)
     readonly property real dragBarVolume: 18
     readonly property real dragBarPosition: 10
+
+    // The search field of a page that holds the keyboard: 11 in at its leading end and 4 at its
+    // trailing; its caret 2 by 15 (corners of 1) 1 from the text; its ring 1.5 wide, fading with
+    // the magnifier and the caret over 0.15 s; its Clear button 20 square and its Allow Typing
+    // chip 20 high.
+    readonly property real searchLeading: 11
+    readonly property real searchTrailing: 4
+    readonly property real caretWidth: 2
+    readonly property real caretHeight: 15
+    readonly property real caretRadius: 1
+    readonly property real caretGap: 1
+    readonly property real typingRingWidth: 1.5
+    readonly property int typingFade: 150
+    readonly property real searchClear: 20
+    readonly property real typingChipHeight: 20
 }

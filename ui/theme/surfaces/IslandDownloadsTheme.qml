@@ -28,10 +28,22 @@ QtObject {
     readonly property real tileGap: 5
     readonly property real tileTextInset: 5
     readonly property real rowPicture: 20
+    readonly property real rowNameFont: 12.5
     readonly property real tilePicture: 48
     readonly property real rowBarWidth: 130
     readonly property real rowBar: 3
     readonly property real tileBar: 4
+    // The bar over a picture's foot casts a shadow, black at 60 % blurred by 2.
+    readonly property color barShadow: Qt.rgba(0, 0, 0, 0.6)
+    readonly property real barShadowRadius: 2
+    // A cell lights, and shows its buttons, as the pointer comes over 0.12 s; the menu's rows
+    // hold their symbols in a column 16 wide.
+    readonly property int hoverFade: 120
+    readonly property real menuSymbolWidth: 16
+    // The page's cards: 24 in from the sides; the introduction's and the not-allowed card's parts
+    // 7 apart, the empty card's 6.
+    readonly property real messageInset: 24
+    readonly property real messageGap: 7
     readonly property color track: Qt.rgba(1, 1, 1, 0.14)
     readonly property color heldBar: Qt.rgba(1, 1, 1, 0.45)
     readonly property color buttonFill: Qt.rgba(0.26, 0.26, 0.26, 1)
@@ -47,6 +59,10 @@ QtObject {
     readonly property color dim: Qt.rgba(1, 1, 1, 0.5)
     readonly property color faint: Qt.rgba(1, 1, 1, 0.4)
     readonly property color heldText: Qt.rgba(1, 1, 1, 0.6)
+    // A held file's status, and a finished file's age, in the widget.
+    readonly property color quiet: Qt.rgba(1, 1, 1, 0.45)
+    // A tile's name.
+    readonly property color tileName: Qt.rgba(1, 1, 1, 0.95)
     readonly property color messageText: Qt.rgba(1, 1, 1, 0.55)
     readonly property color emptyGlyph: Qt.rgba(1, 1, 1, 0.35)
     readonly property color capsuleFill: Qt.rgba(1, 1, 1, 0.16)
@@ -69,6 +85,13 @@ QtObject {
     readonly property real widgetRadius: 9
     readonly property real widgetRing: 14
     readonly property real widgetRingLine: 1.5
-    readonly property color widgetQuiet: Qt.rgba(1, 1, 1, 0.45)
-    readonly property color widgetTileName: Qt.rgba(1, 1, 1, 0.95)
+    // The widget's files: their names at 11.5 (10.5 in a tile), details at 10.5 (9.5 in a tile),
+    // a row's picture and name 7 apart and 5 in, the header's symbol at 13 and 5 from its age.
+    readonly property real widgetNameFont: 11.5
+    readonly property real widgetDetailFont: 10.5
+    readonly property real widgetTileDetailFont: 9.5
+    readonly property real widgetRowGap: 7
+    readonly property real widgetRowInset: 5
+    readonly property real widgetSymbol: 13
+    readonly property real widgetHeaderGap: 5
 }

@@ -12,6 +12,8 @@ QtObject {
     readonly property real displayWidgetSlider: 18
     readonly property real displayWidgetSmallSlider: 20
     readonly property real displayWidgetPercent: 34
+    // Its rows on a medium tile, 7 apart.
+    readonly property real displayWidgetRowGap: 7
 
     // The Home page: tiles 18 round on white at 6 % (9 % lit) edged at 6 % (12 % lit); the widget
     // kit's title at 12 semibold (85 %), value at 22 semibold, caption at 11 medium (50 %), the
@@ -43,6 +45,11 @@ QtObject {
     readonly property color widgetCaptionColor: Qt.rgba(1, 1, 1, 0.5)
     readonly property real widgetPadding: 12
     readonly property real widgetIcon: 15
+    // A widget's heading row: its symbol at 13 in a column 16 wide, its accessory at least 2
+    // after its title.
+    readonly property real headerIcon: 13
+    readonly property real headerIconWidth: 16
+    readonly property real headerAccessoryGap: 2
     readonly property real widgetIconRow: 30
     // The least room between the icon row and the texts under it, however many lines they take.
     readonly property real widgetIconRowGap: 4
@@ -109,13 +116,11 @@ QtObject {
     readonly property real badgeSymbol: 10
     readonly property color badgeFill: Qt.rgba(1, 1, 1, 1)
     readonly property color addFill: Qt.rgba(0.2, 0.78, 0.35, 1)
-    // The Up Next card: its header symbol and title, the connect and empty symbols (20 compact,
+    // The Up Next card (its header is the widget kit's): the connect and empty symbols (20 compact,
     // 24 full) at 35 %, 7 above their button or text, "Nothing scheduled" at 45 %, the time badge
     // at 75 % (the live one green with its 6-point dot 5 before "Now"), the title 13 or 14 and
     // "+N later today" at 40 %, 3 apart, and its buttons: the connect button 22 high on white at
     // 14 %, the Join capsule 20 high on white at 16 %, padded 9 (7 compact).
-    readonly property real upNextHeaderSymbol: 13
-    readonly property real upNextHeaderSymbolWidth: 16
     readonly property real upNextStateSymbol: 24
     readonly property real upNextStateSymbolCompact: 20
     readonly property color upNextStateSymbolColor: Qt.rgba(1, 1, 1, 0.35)
@@ -177,6 +182,9 @@ QtObject {
     readonly property real shelfSymbol: 13
     readonly property int shelfCaption: 11
     readonly property color shelfCaptionColor: Qt.rgba(1, 1, 1, 0.45)
+    // A lifted editor tile's shadow: black at 50 %, blurred by 10 and 4 points down.
+    readonly property real liftShadowRadius: 10
+    readonly property real liftShadowY: 4
     readonly property color shadow: Qt.rgba(0, 0, 0, 0.5)
     // A widget's tint behind its icon in the editor (20 %) and behind its button and shelf icon.
     readonly property real wellAlpha: 0.2

@@ -148,6 +148,8 @@ void registerIslandColorsViews(ViewRegistry& registry) {
         ColorsPreviewState state;
         const char* qml;
         QSize size;
+        // The card fades in as it comes: it is drawn once it has.
+        std::chrono::milliseconds settle{0};
     } entries[] = {
         {"IslandColorsPage-empty",
          ColorsPreviewState::empty,
@@ -170,7 +172,11 @@ void registerIslandColorsViews(ViewRegistry& registry) {
          ColorsPreviewState::pickedAndCopied,
          "IslandColorResultPreview",
          {372, 144}},
-        {"IslandColorCard-picked", ColorsPreviewState::picked, "IslandColorCardPreview", {640, 240}},
+        {"IslandColorCard-picked",
+         ColorsPreviewState::picked,
+         "IslandColorCardPreview",
+         {640, 240},
+         std::chrono::milliseconds(400)},
     };
     for (const ColorsPreviewEntry& entry : entries) {
         auto added = registry.add(
@@ -181,7 +187,8 @@ void registerIslandColorsViews(ViewRegistry& registry) {
                   entry.state](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
                  return std::make_unique<IslandColorsPreview>(ports, state);
              },
-             entry.size});
+             entry.size,
+             entry.settle});
         if (!added)
             Logger("app", "views").error("{}", added.error().message);
     }

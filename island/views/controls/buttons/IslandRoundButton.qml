@@ -1,5 +1,6 @@
-// A round symbol button of the island's cards, `diameter` across: the symbol in white on a faint
-// circle, or on its tint (or brighter while `isOn`), with its help as tooltip and accessible name.
+// A round symbol button of the island's cards, `diameter` across: the symbol (12 unless
+// `symbolSize` says) in white on a faint circle, or on its tint (or brighter while `isOn`), with
+// its help as tooltip and accessible name.
 import QtQuick
 import QtQuick.Controls
 import Korvane.Island
@@ -15,6 +16,7 @@ IslandButton {
     property color tint: "transparent"
     property string help
     property color symbolColor: ThemeColours.islandText
+    property real symbolSize: ThemeType.fontCallout
 
     kind: IslandButtonStyle.Tool
     HoverToolTip {
@@ -35,7 +37,7 @@ IslandButton {
         IslandSymbol {
             anchors.centerIn: parent
             symbol: button.symbol
-            size: ThemeType.fontCallout
+            size: button.symbolSize
             weight: Font.DemiBold
             color: button.symbolColor
         }

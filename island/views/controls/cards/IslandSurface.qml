@@ -1,6 +1,7 @@
 // The island look of a row or card that keeps its own hover and press state (a download row, a
 // clipboard card): a faint light over the content while lit and dimming while pressed. The caller
-// passes the state in and animates its changes; IslandHoverColor inside follows `isLit`.
+// passes the state in; the light comes and goes over `fadeMilliseconds`, easing out (at once when
+// 0), and the press dims at once. IslandHoverColor inside follows `isLit`.
 import QtQuick
 import Korvane.Island
 import Korvane.Ui
@@ -12,6 +13,7 @@ Item {
     property bool isLit: false
     property bool isPressed: false
     property bool increasedContrast: IslandAccessibility.increasedContrast
+    property int fadeMilliseconds: 0
     default property alias content: body.data
 
     implicitWidth: body.childrenRect.width
@@ -39,5 +41,16 @@ Item {
         radius: surface.cornerRadius
         color: ThemeColours.islandHighlight
         opacity: look.aboveOpacity
+        // Out of the scene while fully faded: the software renderer works on every node in it.
+        visible: opacity > 0
+        enabled: surface.isLit
+
+        Behavior on opacity {
+            enabled: surface.fadeMilliseconds > 0
+            NumberAnimation {
+                duration: surface.fadeMilliseconds
+                easing.type: Easing.OutQuad
+            }
+        }
     }
 }

@@ -32,12 +32,28 @@ Item {
     Accessible.name: tile.title
     Accessible.description: tile.sizeTitle
 
-    Rectangle {
-        anchors.fill: parent
-        anchors.topMargin: ThemeMetrics.spacingXs
-        radius: ThemeMetrics.islandHomeTileRadius
+    // Lifted, it casts a soft shadow, blurred by 10 and 4 points down, which comes and goes
+    // with the lift.
+    SoftShadow {
+        x: -margin
+        y: -margin + IslandHomeTheme.liftShadowY
+        shapeWidth: preview.width
+        shapeHeight: preview.height
+        cornerRadius: ThemeMetrics.islandHomeTileRadius
+        radius: IslandHomeTheme.liftShadowRadius
         color: IslandHomeTheme.shadow
-        visible: preview.tile.lifted
+        visible: opacity > 0
+        enabled: preview.tile.lifted
+        opacity: preview.tile.lifted ? 1 : 0
+
+        Behavior on opacity {
+            enabled: !IslandAccessibility.reduceMotion
+
+            NumberAnimation {
+                duration: ThemeMotion.spring015.duration
+                easing: ThemeMotion.spring015.easing
+            }
+        }
     }
 
     IslandWidgetBackground {

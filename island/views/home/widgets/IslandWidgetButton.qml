@@ -15,6 +15,11 @@ IslandButton {
 
     kind: IslandButtonStyle.Capsule
     Accessible.name: label
+    HoverToolTip {
+        control: button
+        hovering: button.hovered
+        text: button.label
+    }
 
     contentItem: IslandRoundedRect {
         implicitWidth: button.diameter

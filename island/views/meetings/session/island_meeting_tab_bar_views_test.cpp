@@ -33,6 +33,7 @@
 namespace korvane {
 namespace {
 
+using korvane::testing::alphaOf;
 using korvane::testing::gapAfter;
 using korvane::testing::springMotion;
 using korvane::testing::valueOf;
@@ -45,12 +46,12 @@ protected:
 
     // `file` of the island's module over `properties`, shown in a window of its own.
     void show(const char* file, const QVariantMap& properties) {
-        const std::string problem =
-            scene.loadFile((std::string("qrc:/qt/qml/Korvane/Island/") + file).c_str(), {600, 60},
-                           properties);
+        const std::string problem = scene.loadFile(
+            (std::string("qrc:/qt/qml/Korvane/Island/") + file).c_str(), {600, 60}, properties);
         ASSERT_EQ(problem, "");
         scene.window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window, korvane::testing::kEventDeadlineMs));
+        ASSERT_TRUE(
+            QTest::qWaitForWindowExposed(&scene.window, korvane::testing::kEventDeadlineMs));
     }
 
     QQuickItem* tab(const char* title) const {
@@ -79,15 +80,6 @@ QQuickItem* labelOf(QQuickItem* tab) {
 }
 QQuickItem* titleOf(QQuickItem* tab) {
     return korvane::testing::shownItem(capsuleOf(tab), "QQuickText");
-}
-
-// The alpha of `item`'s colour; none once the item has gone.
-std::function<std::optional<double>()> alphaOf(QQuickItem* item) {
-    return [watched = QPointer<QQuickItem>(item)]() -> std::optional<double> {
-        if (!watched)
-            return std::nullopt;
-        return watched->property("color").value<QColor>().alphaF();
-    };
 }
 
 // The same to a hundredth, as a colour of eight bits a channel keeps it; -1 without the item.
@@ -124,10 +116,8 @@ TEST_F(IslandMeetingTabBarViewsTest, TheChoiceOfTabMovesItsLightOnTheTabsSpring)
          [&] { return seen(titleOf(tab("Setup")), 2); }, springMotion(0.15)},
         {"the tabs are the buttons they were",
          [&] { return tab("Notes") == notes && tab("Transcript") == transcriptTab; }, true},
-        {"the tab left goes dark",
-         [&] { return shownAlpha(capsuleOf(transcriptTab)); }, 0},
-        {"its title dims to half",
-         [&] { return shownAlpha(titleOf(transcriptTab)); }, 0.5},
+        {"the tab left goes dark", [&] { return shownAlpha(capsuleOf(transcriptTab)); }, 0},
+        {"its title dims to half", [&] { return shownAlpha(titleOf(transcriptTab)); }, 0.5},
     });
 }
 

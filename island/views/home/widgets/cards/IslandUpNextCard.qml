@@ -25,31 +25,15 @@ Item {
     Component.onCompleted: face.setShown(true)
     Component.onDestruction: face.setShown(false)
 
-    Row {
+    IslandWidgetHeader {
         id: header
 
         x: card.padding
         y: card.padding
         width: card.width - 2 * card.padding
-        spacing: ThemeMetrics.spacingS
-
-        SymbolIcon {
-            anchors.verticalCenter: parent.verticalCenter
-            width: IslandHomeTheme.upNextHeaderSymbolWidth
-            symbol: card.face.symbol
-            size: IslandHomeTheme.upNextHeaderSymbol
-            weight: Font.DemiBold
-            color: card.face.tint
-        }
-        Text {
-            anchors.verticalCenter: parent.verticalCenter
-            text: card.face.title
-            textFormat: Text.PlainText
-            font.pixelSize: IslandHomeTheme.widgetTitle
-            font.weight: Font.DemiBold
-            color: IslandHomeTheme.widgetTitleColor
-            maximumLineCount: 1
-        }
+        symbol: card.face.symbol
+        tint: card.face.tint
+        title: card.face.title
     }
 
     // The state block, centred between the header and the bottom edge.

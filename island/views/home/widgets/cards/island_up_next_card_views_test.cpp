@@ -8,6 +8,7 @@
 #include <QTest>
 #include <vector>
 
+#include "core/testing/event_deadline.h"
 #include "island/views/home/widgets/cards/testing/island_up_next_stage.h"
 #include "ui/testing/accessible_item.h"
 #include "ui/testing/item_values.h"

@@ -25,26 +25,12 @@ Item {
         anchors.margins: IslandRemindersLook.widgetPadding
         spacing: IslandRemindersLook.widgetSpacing
 
-        RowLayout {
+        IslandWidgetHeader {
             Layout.fillWidth: true
-            spacing: ThemeMetrics.spacingS
+            symbol: layout.face.symbol
+            tint: layout.face.tint
+            title: layout.face.title
 
-            SymbolIcon {
-                symbol: layout.face.symbol
-                size: IslandHomeTheme.widgetIcon
-                weight: Font.DemiBold
-                color: layout.face.tint
-            }
-            Text {
-                Layout.fillWidth: true
-                text: layout.face.title
-                textFormat: Text.PlainText
-                font.pixelSize: IslandHomeTheme.widgetTitle
-                font.weight: Font.DemiBold
-                color: IslandHomeTheme.widgetTitleColor
-                maximumLineCount: 1
-                elide: Text.ElideRight
-            }
             Text {
                 visible: layout.face.badge !== ""
                 text: layout.face.badge

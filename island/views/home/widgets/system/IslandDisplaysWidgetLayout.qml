@@ -30,31 +30,18 @@ Item {
         anchors.margins: IslandHomeTheme.widgetPadding
         spacing: ThemeMetrics.spacingS
 
-        Row {
-            spacing: ThemeMetrics.spacingS
-
-            SymbolIcon {
-                anchors.verticalCenter: parent.verticalCenter
-                symbol: layout.face.symbol
-                size: IslandHomeTheme.widgetIcon
-                weight: Font.DemiBold
-                color: layout.face.tint
-            }
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                text: layout.face.title
-                textFormat: Text.PlainText
-                color: IslandHomeTheme.widgetTitleColor
-                font.pixelSize: IslandHomeTheme.widgetTitle
-                font.weight: Font.DemiBold
-            }
+        IslandWidgetHeader {
+            width: parent.width
+            symbol: layout.face.symbol
+            tint: layout.face.tint
+            title: layout.face.title
         }
 
         // Medium: a row per display, the first three.
         Column {
             visible: layout.medium
             width: parent.width
-            spacing: ThemeMetrics.spacingS
+            spacing: IslandHomeTheme.displayWidgetRowGap
 
             Repeater {
                 model: layout.medium ? layout.face.rows.slice(0, 3) : []

@@ -25,182 +25,189 @@ Item {
     readonly property color nameColor: file.held ? IslandDownloadsTheme.heldText
                                                  : ThemeColours.islandText
     readonly property color detailColor: file.detailInAccent ? IslandDownloadsTheme.accent
-                                                             : IslandDownloadsTheme.widgetQuiet
+                                                             : IslandDownloadsTheme.quiet
 
     Accessible.role: Accessible.Button
     Accessible.name: file.name
     Accessible.description: file.accessibleValue
     Accessible.onPressAction: face.click(file.id)
+    // The pointer is over the cell, as its drag source says.
+    property bool hovered: false
+
     HoverToolTip {
         control: cell
-        hovering: hover.hovered
+        hovering: cell.hovered
         text: cell.file.help
         delay: 500
     }
 
-    HoverHandler {
-        id: hover
-    }
+    // The face on the island's surface: lit under the pointer over 0.12 s, easing out, and dimmed,
+    // light and all, while pressed.
+    IslandSurface {
+        id: surface
 
-    Rectangle {
         anchors.fill: parent
-        radius: IslandDownloadsTheme.widgetRadius
-        color: hover.hovered ? IslandDownloadsTheme.pickerFill : "transparent"
-    }
+        cornerRadius: IslandDownloadsTheme.widgetRadius
+        isLit: cell.hovered
+        isPressed: cell.pressed
+        fadeMilliseconds: IslandDownloadsTheme.hoverFade
 
-    Item {
-        anchors.fill: parent
-        opacity: cell.pressed ? 0.55 : 1
+        Item {
+            width: surface.width
+            height: surface.height
 
-        // The small size's one file.
-        Column {
-            anchors.fill: parent
-            anchors.leftMargin: ThemeMetrics.spacingXxs
-            anchors.rightMargin: ThemeMetrics.spacingXxs
-            anchors.topMargin: ThemeMetrics.spacingXxs
-            visible: cell.look === "large"
-            spacing: ThemeMetrics.spacingXs
+            // The small size's one file, 2 in from the sides and 3 from the top.
+            Column {
+                anchors.fill: parent
+                anchors.leftMargin: ThemeMetrics.spacingXxs
+                anchors.rightMargin: ThemeMetrics.spacingXxs
+                anchors.topMargin: ThemeMetrics.spacingXxs + ThemeMetrics.spacingHairline
+                visible: cell.look === "large"
+                spacing: ThemeMetrics.spacingXs
 
-            IslandDownloadsWidgetPicture {
-                anchors.horizontalCenter: parent.horizontalCenter
-                file: cell.file
-                size: cell.pictureSize
-            }
-            Repeater {
-                model: cell.look !== "large" ? []
-                       : cell.file.finished ? cell.face.nameLines(cell.file.name,
-                                                                  parent.width - 4, false)
-                                            : [cell.file.name]
+                IslandDownloadsWidgetPicture {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    file: cell.file
+                    size: cell.pictureSize
+                }
+                Repeater {
+                    model: cell.look !== "large" ? []
+                           : cell.file.finished ? cell.face.nameLines(cell.file.name,
+                                                                      parent.width, false)
+                                                : [cell.file.name]
 
+                    Text {
+                        required property string modelData
+
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        text: modelData
+                        textFormat: Text.PlainText
+                        elide: Text.ElideMiddle
+                        maximumLineCount: 1
+                        color: cell.nameColor
+                        font.pixelSize: IslandDownloadsTheme.widgetNameFont
+                        font.weight: Font.DemiBold
+                    }
+                }
                 Text {
-                    required property string modelData
+                    id: timeLeft
 
                     width: parent.width
+                    visible: !cell.file.finished
                     horizontalAlignment: Text.AlignHCenter
-                    text: modelData
+                    // The longest of the texts that fits on one line, else the shortest.
+                    text: {
+                        const texts = cell.file.timeLeft
+                        for (let i = 0; i < texts.length; ++i)
+                            if (fit.advance(texts[i]) <= width)
+                                return texts[i]
+                        return texts.length > 0 ? texts[texts.length - 1] : ""
+                    }
+                    textFormat: Text.PlainText
+                    maximumLineCount: 1
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: IslandDownloadsTheme.widgetDetailFont * 0.8
+                    color: cell.file.held ? IslandDownloadsTheme.quiet
+                                          : IslandDownloadsTheme.accent
+                    font.pixelSize: IslandDownloadsTheme.widgetDetailFont
+                    font.weight: Font.Medium
+
+                    TextMetrics {
+                        id: fit
+
+                        font: timeLeft.font
+                        function advance(line) {
+                            fit.text = line
+                            return fit.advanceWidth
+                        }
+                    }
+                }
+            }
+
+            // The medium size's row, 5 in, its parts 7 apart.
+            Row {
+                anchors.fill: parent
+                anchors.leftMargin: IslandDownloadsTheme.widgetRowInset
+                anchors.rightMargin: IslandDownloadsTheme.widgetRowInset
+                visible: cell.look === "row"
+                spacing: IslandDownloadsTheme.widgetRowGap
+
+                IslandDownloadsWidgetPicture {
+                    anchors.verticalCenter: parent.verticalCenter
+                    file: cell.file
+                    size: cell.pictureSize
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width - cell.pictureSize - rowDetail.width - 2 * parent.spacing
+                    text: cell.file.name
                     textFormat: Text.PlainText
                     elide: Text.ElideMiddle
                     maximumLineCount: 1
                     color: cell.nameColor
-                    font.pixelSize: ThemeType.fontSubheadline
+                    font.pixelSize: IslandDownloadsTheme.widgetNameFont
                     font.weight: Font.DemiBold
                 }
-            }
-            Text {
-                id: timeLeft
-
-                width: parent.width
-                visible: !cell.file.finished
-                horizontalAlignment: Text.AlignHCenter
-                // The longest of the texts that fits on one line, else the shortest.
-                text: {
-                    const texts = cell.file.timeLeft
-                    for (let i = 0; i < texts.length; ++i)
-                        if (fit.advance(texts[i]) <= width)
-                            return texts[i]
-                    return texts.length > 0 ? texts[texts.length - 1] : ""
-                }
-                textFormat: Text.PlainText
-                maximumLineCount: 1
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: ThemeType.fontCaption * 0.8
-                color: cell.file.held ? IslandDownloadsTheme.widgetQuiet
-                                      : IslandDownloadsTheme.accent
-                font.pixelSize: ThemeType.fontCaption
-                font.weight: Font.Medium
-
-                TextMetrics {
-                    id: fit
-
-                    font: timeLeft.font
-                    function advance(line) {
-                        fit.text = line
-                        return fit.advanceWidth
-                    }
-                }
-            }
-        }
-
-        // The medium size's row.
-        Row {
-            anchors.fill: parent
-            anchors.leftMargin: ThemeMetrics.spacingXs
-            anchors.rightMargin: ThemeMetrics.spacingXs
-            visible: cell.look === "row"
-            spacing: ThemeMetrics.spacingS
-
-            IslandDownloadsWidgetPicture {
-                anchors.verticalCenter: parent.verticalCenter
-                file: cell.file
-                size: cell.pictureSize
-            }
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - cell.pictureSize - rowDetail.width - 2 * parent.spacing
-                text: cell.file.name
-                textFormat: Text.PlainText
-                elide: Text.ElideMiddle
-                maximumLineCount: 1
-                color: cell.nameColor
-                font.pixelSize: ThemeType.fontSubheadline
-                font.weight: Font.DemiBold
-            }
-            Text {
-                id: rowDetail
-
-                anchors.verticalCenter: parent.verticalCenter
-                text: cell.file.detail
-                textFormat: Text.PlainText
-                maximumLineCount: 1
-                color: cell.detailColor
-                font.pixelSize: ThemeType.fontCaption
-                font.weight: Font.Medium
-            }
-        }
-
-        // The medium size's icon tile.
-        Column {
-            anchors.fill: parent
-            visible: cell.look === "tile"
-            spacing: ThemeMetrics.spacingXs
-
-            IslandDownloadsWidgetPicture {
-                anchors.horizontalCenter: parent.horizontalCenter
-                file: cell.file
-                size: cell.pictureSize
-            }
-            Repeater {
-                model: cell.look !== "tile" ? []
-                       : cell.file.finished ? cell.face.nameLines(cell.file.name,
-                                                                  parent.width - 4, true)
-                                            : [cell.file.name]
-
                 Text {
-                    required property string modelData
+                    id: rowDetail
 
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    text: modelData
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: cell.file.detail
                     textFormat: Text.PlainText
-                    elide: Text.ElideMiddle
                     maximumLineCount: 1
-                    color: IslandDownloadsTheme.widgetTileName
-                    font.pixelSize: ThemeType.fontCaption
+                    color: cell.detailColor
+                    font.pixelSize: IslandDownloadsTheme.widgetDetailFont
                     font.weight: Font.Medium
                 }
             }
-            Text {
-                width: parent.width
-                visible: !cell.file.finished
-                horizontalAlignment: Text.AlignHCenter
-                text: cell.file.detail
-                textFormat: Text.PlainText
-                maximumLineCount: 1
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: ThemeType.fontCaption2 * 0.8
-                color: cell.detailColor
-                font.pixelSize: ThemeType.fontCaption2
-                font.weight: Font.DemiBold
+
+            // The medium size's icon tile, its texts 2 in from its sides.
+            Column {
+                anchors.fill: parent
+                anchors.leftMargin: ThemeMetrics.spacingXxs
+                anchors.rightMargin: ThemeMetrics.spacingXxs
+                visible: cell.look === "tile"
+                spacing: ThemeMetrics.spacingXs
+
+                IslandDownloadsWidgetPicture {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    file: cell.file
+                    size: cell.pictureSize
+                }
+                Repeater {
+                    model: cell.look !== "tile" ? []
+                           : cell.file.finished ? cell.face.nameLines(cell.file.name,
+                                                                      parent.width, true)
+                                                : [cell.file.name]
+
+                    Text {
+                        required property string modelData
+
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        text: modelData
+                        textFormat: Text.PlainText
+                        elide: Text.ElideMiddle
+                        maximumLineCount: 1
+                        color: IslandDownloadsTheme.tileName
+                        font.pixelSize: IslandDownloadsTheme.widgetDetailFont
+                        font.weight: Font.Medium
+                    }
+                }
+                Text {
+                    width: parent.width
+                    visible: !cell.file.finished
+                    horizontalAlignment: Text.AlignHCenter
+                    text: cell.file.detail
+                    textFormat: Text.PlainText
+                    maximumLineCount: 1
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: IslandDownloadsTheme.widgetTileDetailFont * 0.8
+                    color: cell.detailColor
+                    font.pixelSize: IslandDownloadsTheme.widgetTileDetailFont
+                    font.weight: Font.DemiBold
+                }
             }
         }
     }
@@ -212,6 +219,7 @@ Item {
             return cell.face.dragOffer(cell.file.id, point.x, point.y)
         }
         onClicked: cell.face.click(cell.file.id)
+        onHoveredChanged: inside => cell.hovered = inside
         onPressedChanged: down => cell.pressed = down
         onBegan: cell.face.dragBegan()
         onEnded: performed => cell.face.dragEnded(performed)

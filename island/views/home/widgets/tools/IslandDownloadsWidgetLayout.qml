@@ -34,12 +34,14 @@ Item {
 
             Row {
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: ThemeMetrics.spacingS
+                spacing: IslandDownloadsTheme.widgetHeaderGap
 
+                // The kind's symbol at 13, in a column 16 wide.
                 SymbolIcon {
                     anchors.verticalCenter: parent.verticalCenter
+                    width: IslandDownloadsTheme.widgetHeader
                     symbol: layout.face.symbol
-                    size: IslandHomeTheme.widgetIcon
+                    size: IslandDownloadsTheme.widgetSymbol
                     weight: Font.DemiBold
                     color: layout.face.tint
                 }
@@ -60,8 +62,10 @@ Item {
                 text: layout.face.age
                 textFormat: Text.PlainText
                 maximumLineCount: 1
-                color: IslandDownloadsTheme.widgetQuiet
-                font.pixelSize: ThemeType.fontCaption
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: IslandDownloadsTheme.widgetDetailFont * 0.8
+                color: IslandDownloadsTheme.quiet
+                font.pixelSize: IslandDownloadsTheme.widgetDetailFont
                 font.weight: Font.Medium
             }
             Row {

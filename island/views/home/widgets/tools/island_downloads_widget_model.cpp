@@ -18,6 +18,7 @@
 #include "settings/app_settings.h"
 #include "tools/downloads/downloads_service.h"
 #include "ui/pictures/picture.h"
+#include "ui/text/view_sized_font.h"
 
 namespace korvane {
 namespace {
@@ -179,8 +180,8 @@ void IslandDownloadsWidgetModel::dragRefused() {
 
 QStringList IslandDownloadsWidgetModel::nameLines(const QString& name, double width,
                                                   bool small) const {
-    QFont font = QGuiApplication::font();
-    font.setPixelSize(small ? 10 : 11);
+    // As the widget draws them: a tile's names at 10.5 medium, the large tile's at 11.5 semibold.
+    QFont font = ui::viewSizedFont(QGuiApplication::font(), small ? 10.5 : 11.5);
     font.setWeight(small ? QFont::Medium : QFont::DemiBold);
     return fileNameLines(name, font, width);
 }

@@ -1,9 +1,15 @@
 // The Downloads widget: what its face shows of the downloads (captions, the header's age or ring,
-// the line under each file, bars, texts) and what its model does with clicks, drags and pictures.
+// the line under each file, bars, texts) and what its model does with clicks, drags and pictures;
+// as the island shows it, a file lights over 0.12 s, easing out, as the pointer comes, and its row
+// stands at its sizes.
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QEasingCurve>
+#include <QFont>
+#include <QQuickItem>
+#include <QTest>
 #include <QImage>
 #include <QVariantMap>
 #include <fstream>
@@ -17,7 +23,12 @@
 #include "settings/testing/settings_fixture.h"
 #include "tools/downloads/testing/downloads_service_sim.h"
 #include "ui/pictures/picture.h"
+#include "ui/testing/item_values.h"
+#include "ui/testing/observed_motion.h"
+#include "ui/testing/qml_scene.h"
 #include "ui/testing/scoped_qt_locale.h"
+#include "ui/testing/shown_item.h"
+#include "ui/testing/stepped_animation_clock.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -225,6 +236,59 @@ TEST_F(IslandDownloadsWidgetModelTest, AFileShowsItsPictureAndDragsOutWithIt) {
     EXPECT_EQ(offer.draggingItems().front().frame, QRectF(12, 12, 56, 56));
     widget.dragRefused();
     EXPECT_EQ(requests.calls, std::vector<std::string>{"dragUnavailable"});
+}
+
+TEST_F(IslandDownloadsWidgetModelTest, AFileLightsAsThePointerComesAndItsRowStandsAtItsSizes) {
+    downloads.items.set({finishedFile("a.pdf", 5min), finishedFile("b.pdf", 9min)});
+    settings.islandDownloadsViewStyle.set(DownloadsViewStyle::list);
+    korvane::testing::QmlScene scene;
+    ASSERT_EQ(scene.load("import Korvane.Island\nIslandDownloadsWidgetLayout {}\n", {330, 160},
+                         {{"face", QVariant::fromValue<QObject*>(&widget)},
+                          {"medium", true},
+                          {"width", 330},
+                          {"height", 160}}),
+              "");
+    scene.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window, korvane::testing::kEventDeadlineMs));
+    korvane::testing::SteppedAnimationClock clock;
+    QQuickItem* cell = korvane::testing::shownItem(scene.root.get(), "IslandDownloadsWidgetFile");
+    ASSERT_NE(cell, nullptr);
+    QQuickItem* surface = korvane::testing::shownItem(cell, "IslandSurface");
+    QQuickItem* light = nullptr;
+    for (QQuickItem* child : surface ? surface->childItems() : QList<QQuickItem*>{})
+        if (korvane::testing::isOfType(child, "QQuickRectangle"))
+            light = child;
+    // The row: its picture, its name and its age.
+    QQuickItem* row = korvane::testing::shownItem(cell, "QQuickRow");
+    QQuickItem* name = korvane::testing::shownItem(cell, "QQuickText", [](QQuickItem* item) {
+        return item->property("text").toString() == "a.pdf";
+    });
+    const auto fontOf = [](QQuickItem* item) {
+        return korvane::testing::valueOf(item, "font").value<QFont>().pixelSize();
+    };
+    const QVariant hoverFade = korvane::testing::easedMotion(120, QEasingCurve::OutQuad);
+    korvane::testing::expectItemValues({
+        {"a file lights over 0.12 s, easing out, as the pointer comes",
+         [&] {
+             return korvane::testing::observedMotion(
+                 clock, light, "opacity",
+                 [&] {
+                     QTest::mouseMove(
+                         &scene.window,
+                         cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2))
+                             .toPoint());
+                 },
+                 hoverFade);
+         },
+         hoverFade},
+        {"round corners of 9", [&] { return korvane::testing::valueOf(surface, "cornerRadius"); },
+         9},
+        {"its row stands 5 in", [&] { return korvane::testing::placeIn(row, cell).left(); }, 5},
+        {"its picture and name 7 apart", [&] { return korvane::testing::gapAfter(row, 0); }, 7},
+        {"its name at 11.5, drawn at 12", [&] { return fontOf(name); }, 12},
+        {"and its age, last in the row, at 10.5, drawn at 11",
+         [&] { return fontOf(row ? row->childItems().value(2) : nullptr); }, 11},
+    });
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// One option of the record menu: a rounded button with the option's symbol and title, black on
-// white while on, white at 85 % on a faint fill while off; a click flips the option. Its tooltip
-// names the state ("Microphone: On").
+// One switched option of an island menu (the record menu's, the camera mirror's options): a
+// rounded button with the option's symbol and title, black on white while on, white at 85 % on a
+// faint fill while off; a click flips the option. Its tooltip names the state ("Microphone: On").
 // The content items it gives its controls carry ids and so are made at once, not deferred.
 // qmllint disable deferred-property-id
 import QtQuick
@@ -11,7 +11,7 @@ import Korvane.Ui
 IslandButton {
     id: toggle
 
-    // An IslandToggleRow of IslandRecordViewModel.toggles: title, symbol, isOn, help, value.
+    // An IslandToggleRow (island_button_rows.h): title, symbol, isOn, help, value.
     required property var option
 
     readonly property real radiusSize: 10
