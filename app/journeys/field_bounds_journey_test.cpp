@@ -2,9 +2,10 @@
 // saying at once what they refused: a series label the 32 characters a label keeps, in a new
 // template and in the AI Assistant pane alike; the meeting's people a chip for each name a 40 MB
 // paste's lines give, no name longer than a name holds and nothing of a broken name left in the
-// field; and a remote engine's Port digits only. 40 MB copied in another program had left a
-// 32,765-character series label stored, a 44-character template label saved, one chip of 1,119
-// characters with 258 more in the field, and prose in the Port field without a word.
+// field; and a remote engine's Port and Context Window digits only. 40 MB copied in another
+// program had left a 32,765-character series label stored, a 44-character template label saved,
+// one chip of 1,119 characters with 258 more in the field, and prose in the Port and Context
+// Window fields without a word.
 
 #include <algorithm>
 #include <fstream>
@@ -148,24 +149,43 @@ TEST_F(FieldBoundsJourney, LabelsAndNamesHoldWhatTheyKeepWhateverIsPasted) {
     EXPECT_EQ(shown(stored.value("assistantMeetingAttendees", "")), name);
 }
 
-TEST_F(FieldBoundsJourney, ARemoteEnginesPortTakesDigitsAndSaysWhatAPortIs) {
+TEST_F(FieldBoundsJourney, ARemoteEnginesNumbersTakeDigitsAndSayWhatTheyHold) {
     const auto copy = copyInAnotherProgram("UTF8_STRING", fortyMegabytesOf("Port 8080\n"));
     ASSERT_TRUE(copy);
     ASSERT_TRUE(openSettingsAt("Engine Models"));
     ASSERT_TRUE(clickNamed("Add Model"));
     ASSERT_TRUE(waitFor([&] { return windowTitled("Add Model").has_value(); },
                         "Add Model opens the editor"));
-    ASSERT_TRUE(clickNamed("Port"));
-    input().chord({"Control_L", "a"});
-    input().type("80a");
-    EXPECT_TRUE(tipSays("The port must be a whole number from 1 to 65535.", "Port"));
-    EXPECT_EQ(shown(focusedText()), "80") << "Port took a letter";
-    input().chord({"Control_L", "v"});
-    ASSERT_TRUE(alive("a paste of 40 MB into Port"));
-    // A digit typed after the paste comes after it: the field then holds the digits typed.
-    input().type("8");
-    EXPECT_TRUE(waitFor([] { return focusedText() == "808"; }, "Port holds 808"))
-        << "Port holds " << shown(focusedText());
+    // Each number field takes the digits of what is typed and says its rule at the letter; the
+    // paste adds nothing, and a digit typed after it comes after what the field held.
+    const struct {
+        const char* field;
+        const char* typed;
+        const char* rule;
+        const char* kept;
+        const char* typedAfterPaste;
+        const char* holds;
+    } fields[] = {
+        {"Port", "80a", "The port must be a whole number from 1 to 65535.", "80", "8", "808"},
+        {"Context Window", "8k",
+         "The context window must be a whole number of tokens from 1 to "
+         "9,223,372,036,854,775,807.",
+         "8", "192", "8192"},
+    };
+    for (const auto& f : fields) {
+        SCOPED_TRACE(f.field);
+        const std::string field = f.field;
+        ASSERT_TRUE(clickNamed(field));
+        input().chord({"Control_L", "a"});
+        input().type(f.typed);
+        EXPECT_TRUE(tipSays(f.rule, field));
+        EXPECT_EQ(shown(focusedText()), f.kept) << field << " took a letter";
+        input().chord({"Control_L", "v"});
+        ASSERT_TRUE(alive("a paste of 40 MB into " + field));
+        input().type(f.typedAfterPaste);
+        EXPECT_TRUE(waitFor([&] { return focusedText() == f.holds; }, field + " holds " + f.holds))
+            << field << " holds " << shown(focusedText());
+    }
     ASSERT_TRUE(clickNamed("Cancel"));
     finish();
 }

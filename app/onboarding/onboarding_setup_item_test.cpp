@@ -57,7 +57,7 @@ TEST(OnboardingSetupItemTest, APermissionRowOffersWhatIsLeftToDo) {
          .status = PermissionStatus::denied,
          .hasSettingsPage = false,
          .state = State::attention,
-         .note = "No notification service running."},
+         .note = "No notification server runs on the session bus."},
         {.name = "no microphone at all",
          .permission = AppPermission::microphone,
          .status = PermissionStatus::denied,

@@ -31,6 +31,7 @@
 #include "island/island_model.h"
 #include "meetings/calendar/calendar_store.h"
 #include "platform/audio/audio_system.h"
+#include "platform/files/calendar_source.h"
 #include "platform/files/paths.h"
 #include "platform/linux/audio/named_sounds_pulse.h"
 #include "platform/linux/system/login_item_autostart.h"
@@ -186,6 +187,7 @@ std::function<std::unique_ptr<QObject>()> ProgramWindows::generalPage() {
             }),
             .mainQueue = ports.mainQueue,
             .startShortcuts = [] { (void)RecordingCoordinator::shared().requestShortcutAccess(); },
+            .calendarFolder = sharedCalendarStore().access().source().shownCalendarFolder(),
             .languageDefaults = &ports.defaults.standard(),
             .workspace = &ports.workspace,
         });

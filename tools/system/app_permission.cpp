@@ -62,9 +62,13 @@ std::string appPermissionMissingNote(AppPermission permission) {
     const char* note = "Not available on this computer.";
     switch (permission) {
         case AppPermission::microphone: note = "No microphone found."; break;
-        case AppPermission::systemAudio: note = "No sound output to listen to."; break;
+        case AppPermission::systemAudio:
+            note = "PulseAudio offers no monitor of the output to listen to.";
+            break;
         case AppPermission::calendar: note = "No calendar folder found."; break;
-        case AppPermission::notifications: note = "No notification service running."; break;
+        case AppPermission::notifications:
+            note = "No notification server runs on the session bus.";
+            break;
         case AppPermission::accessibility:
         case AppPermission::pasteboard:
         case AppPermission::screenRecording:

@@ -1,8 +1,9 @@
 // The island's Apps page as a new user meets it: empty at first, it offers to add apps; the picker
-// finds the desktop's applications by their typed names and pins the text editor and the
-// terminal; a click starts the terminal, and a later click brings it back to the front over the
-// editor; a drag puts the terminal first, and both pins come back in that order after a restart.
-// An entry that runs in a terminal starts in the user's terminal.
+// finds the desktop's applications by their typed names, which its search field reads to a screen
+// reader too, and pins the text editor and the terminal; a click starts the terminal, and a later
+// click brings it back to the front over the editor; a drag puts the terminal first, and both pins
+// come back in that order after a restart. An entry that runs in a terminal starts in the user's
+// terminal.
 
 #include <X11/keysym.h>
 
@@ -52,6 +53,13 @@ bool pinByTypedName(Journey& journey, const std::string& typed, const std::strin
         tap(XStringToKeysym(std::string(1, c).c_str()));
     if (!journey.waitForText(typed) || !journey.waitForShownNamed(name))
         return false;
+    // The search field holds the name for a screen reader too, as an entry holds its text.
+    const auto field = [] { return accessibleTextOf(kProgram, "Search Apps"); };
+    if (!journey.waitFor([&] { return field().value_or("") == typed; },
+                         "the search field reads \"" + typed + "\" on the bus")) {
+        ADD_FAILURE() << "it reads \"" << field().value_or("(no text)") << "\"";
+        return false;
+    }
     tap(XK_Return);
     std::this_thread::sleep_for(300ms);
     // Escape clears the search for the next name.

@@ -65,52 +65,139 @@ PermissionTexts permissionTexts(AppPermission permission) {
     return {"", ""};
 }
 
-// A row's state in words true on this desktop, which asks the user for none of these. The
-// shortcuts, the typing and the screen are no grant here: an X11 session gives them to every
-// program, so their rows say whether this session does. The microphone is one the sound server
-// offers, connected or not. The rest read as granted or not, by what Korvane could check.
+// How this desktop gives a permission, which asks the user for none of them, and so the words
+// its row says.
+enum class Giver {
+    // The shortcuts, the typing and the screen: an X11 session gives them to every program, so
+    // the row says whether this session does.
+    session,
+    // An input the sound server offers, connected or not.
+    microphone,
+    // What a service of the session gives, as Korvane last found it: a notification server on the
+    // session bus, PulseAudio's monitor of the output. Until it was looked for, the row offers to.
+    service,
+    // The calendars' folder, which Korvane reads once the user lets it.
+    calendars,
+};
+
+Giver giverOf(AppPermission permission) {
+    switch (permission) {
+        case AppPermission::accessibility:
+        case AppPermission::pasteboard:
+        case AppPermission::screenRecording: return Giver::session;
+        case AppPermission::microphone: return Giver::microphone;
+        case AppPermission::systemAudio:
+        case AppPermission::notifications: return Giver::service;
+        case AppPermission::calendar: return Giver::calendars;
+    }
+    return Giver::service;
+}
+
+// What gives the permission here while it works; empty where the label says it all.
+std::string availableNote(AppPermission permission, const std::string& calendarFolder) {
+    switch (permission) {
+        case AppPermission::accessibility:
+        case AppPermission::screenRecording:
+            return localized("GeneralSettings",
+                             "The X11 session gives it to every program: nothing to grant.");
+        case AppPermission::notifications:
+            return localized("GeneralSettings",
+                             "A notification server on the session bus shows the banners: "
+                             "nothing to grant.");
+        case AppPermission::systemAudio:
+            return localized("GeneralSettings",
+                             "PulseAudio's monitor of the output carries what the computer "
+                             "plays: nothing to grant.");
+        case AppPermission::calendar:
+            if (calendarFolder.empty())
+                return {};
+            return fmt::format(
+                fmt::runtime(localized("GeneralSettings", "Korvane reads the calendars in {}.")),
+                calendarFolder);
+        case AppPermission::microphone:
+        case AppPermission::pasteboard: break;
+    }
+    return {};
+}
+
+// What is missing while it does not work.
+std::string missingNote(AppPermission permission, const std::string& calendarFolder) {
+    if (giverOf(permission) == Giver::session)
+        return localized("GeneralSettings",
+                         "This session doesn't give it to programs: Korvane needs an X11 "
+                         "session, so log in to one.");
+    if (permission == AppPermission::calendar && !calendarFolder.empty())
+        return fmt::format(
+            fmt::runtime(localized("GeneralSettings", "No calendar folder was found in {}.")),
+            calendarFolder);
+    return appPermissionMissingNote(permission);
+}
+
+// The row's button, which asks for the permission in its own way and reads the rows again:
+// "Grant" ("Grant Calendar") where the user gives something, "Check" ("Check System Audio")
+// where Korvane has not looked yet, "Try Again" ("Try Notifications Again") where what it needs
+// was missing.
+void offerButton(PermissionRowData& row, const char* title, const char* spokenName,
+                 const std::string& titleText) {
+    row.offersGrant = true;
+    row.grantTitle = ui::qtString(localized("GeneralSettings", title));
+    row.grantName = ui::qtString(
+        fmt::format(fmt::runtime(localized("GeneralSettings", spokenName)), titleText));
+}
+
+void offerTryAgain(PermissionRowData& row, const std::string& titleText) {
+    offerButton(row, localizable("GeneralSettings", "Try Again"),
+                localizable("GeneralSettings", "Try {} Again"), titleText);
+}
+
+// A row's state in words true on this desktop: what works, what it needs, and what the button
+// can do about it. A row of what the session or a service gives never reads "Granted": nobody
+// here grants it.
 void describeStatus(PermissionRowData& row, AppPermission permission, PermissionStatus status,
-                    const std::string& titleText) {
-    const bool bySession = !appPermissionRefusableHere(permission);
-    const bool microphone = permission == AppPermission::microphone;
+                    const std::string& titleText, const std::string& calendarFolder) {
+    const Giver giver = giverOf(permission);
     std::string label;
     std::string note;
     switch (status) {
         case PermissionStatus::granted:
             row.statusLook = GeneralSettingsViewModel::Granted;
-            if (bySession) {
-                label = localized("GeneralSettings", "Available");
-                note = localized("GeneralSettings",
-                                 "The X11 session gives it to every program: nothing to grant.");
-            } else if (microphone) {
-                label = localized("GeneralSettings", "Connected");
-            } else {
-                label = localized("GeneralSettings", "Granted");
-            }
+            label = giver == Giver::microphone ? localized("GeneralSettings", "Connected")
+                                               : localized("GeneralSettings", "Available");
+            note = availableNote(permission, calendarFolder);
             break;
         case PermissionStatus::denied:
             row.statusLook = GeneralSettingsViewModel::Denied;
-            label = microphone ? localized("GeneralSettings", "Not Connected")
-                               : localized("GeneralSettings", "Denied");
-            note = appPermissionMissingNote(permission);
+            note = missingNote(permission, calendarFolder);
+            if (giver == Giver::microphone) {
+                label = localized("GeneralSettings", "Not Connected");
+                break;
+            }
+            // A server started, an output plugged in or a folder made later works at the next
+            // look, which the button takes.
+            label = localized("GeneralSettings", "Not Available");
+            offerTryAgain(row, titleText);
             break;
         case PermissionStatus::notDetermined:
             row.statusLook = GeneralSettingsViewModel::NotGranted;
-            row.offersGrant = true;
-            if (bySession) {
-                label = localized("GeneralSettings", "Not Available");
-                note = localized("GeneralSettings",
-                                 "This session doesn't give it to programs: Korvane needs an X11 "
-                                 "session, so log in to one.");
-                // Nothing to grant: the button looks again (and starts the shortcuts).
-                row.grantTitle = ui::qtString(localized("GeneralSettings", "Try Again"));
-                row.grantName = ui::qtString(fmt::format(
-                    fmt::runtime(localized("GeneralSettings", "Try {} Again")), titleText));
-            } else {
-                label = localized("GeneralSettings", "Not Granted");
-                row.grantTitle = ui::qtString(localized("GeneralSettings", "Grant"));
-                row.grantName = ui::qtString(
-                    fmt::format(fmt::runtime(localized("GeneralSettings", "Grant {}")), titleText));
+            switch (giver) {
+                case Giver::session:
+                    label = localized("GeneralSettings", "Not Available");
+                    note = missingNote(permission, calendarFolder);
+                    // Nothing to grant: the button looks again (and starts the shortcuts).
+                    offerTryAgain(row, titleText);
+                    break;
+                case Giver::service:
+                    // Looking is a test capture of the output, or a look on the session bus.
+                    label = localized("GeneralSettings", "Not Checked");
+                    offerButton(row, localizable("GeneralSettings", "Check"),
+                                localizable("GeneralSettings", "Check {}"), titleText);
+                    break;
+                case Giver::microphone:
+                case Giver::calendars:
+                    label = localized("GeneralSettings", "Not Granted");
+                    offerButton(row, localizable("GeneralSettings", "Grant"),
+                                localizable("GeneralSettings", "Grant {}"), titleText);
+                    break;
             }
             break;
     }
@@ -171,7 +258,7 @@ QList<PermissionRowData> GeneralSettingsViewModel::permissions() const {
         const std::string title = localized("GeneralSettings", texts.title);
         row.title = ui::qtString(title);
         row.detail = ui::qtString(localized("GeneralSettings", texts.detail));
-        describeStatus(row, permission, status, title);
+        describeStatus(row, permission, status, title, env_.calendarFolder);
         rows.append(row);
     }
     return rows;

@@ -2,15 +2,15 @@
 
 // GeneralSettingsViewModel: the General pane of the settings window: the interface language,
 // starting Korvane at login, the program's version and the system permissions it needs, each with
-// its live state and, while it is not determined, a way to ask for it. Korvane has no updater of
-// its own (its updates come with the system's packages), so the pane offers no update switches or
-// check: the keys earlier versions stored them under stay in the defaults as they were. The page stores nothing
-// itself: the switch is the launchAtLogin setting, whose every change registers or removes the
-// login item; the states are read from the desktop at refresh(), which runs when the page is shown,
-// when the program becomes the active one again, from the header's refresh button, and twice after
-// a request (at once and 0.6 s later). A refresh also sets the switch to the login item's real
-// state, so that a change made outside (or a registration that failed) shows. Main thread;
-// everything it is given outlives it.
+// its live state and, while it does not work, a way to ask for it or look again. Korvane has no
+// updater of its own (its updates come with the system's packages), so the pane offers no update
+// switches or check: the keys earlier versions stored them under stay in the defaults as they were.
+// The page stores nothing itself: the switch is the launchAtLogin setting, whose every change
+// registers or removes the login item; the states are read from the desktop at refresh(), which
+// runs when the page is shown, when the program becomes the active one again, from the header's
+// refresh button, and twice after a request (at once and 0.6 s later). A refresh also sets the
+// switch to the login item's real state, so that a change made outside (or a registration that
+// failed) shows. Main thread; everything it is given outlives it.
 
 #include <QtQml/qqmlregistration.h>
 
@@ -21,6 +21,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/observable.h"
@@ -37,12 +38,13 @@ class Workspace;
 }  // namespace platform
 
 // One permission row: its case name, title and detail, the state's label and look
-// (GeneralSettingsViewModel.Granted, ...), whether its button is offered while the permission is
-// not determined, with its text and spoken name ("Grant", "Grant Microphone"; "Try Again", "Try
-// Accessibility Again" where nobody grants it), and what it needs on this
-// desktop where that is something to know: why a denied one is (nothing on this desktop asks the
-// user, so a refusal means something it needs is missing), and that the shortcuts, the typing and
-// the screen come with an X11 session, granted by nobody.
+// (GeneralSettingsViewModel.Granted, ...), whether its button is offered, with its text and spoken
+// name ("Grant", "Grant Microphone" while the user has not given it; "Check", "Check System
+// Audio" while Korvane has not looked; "Try Again", "Try Accessibility Again" while what it needs
+// is missing), and what it needs on this desktop where that is something to know: what gives it
+// (the X11 session, a notification server on the session bus, PulseAudio's monitor of the
+// output, the calendars' folder), or what is missing (nothing on this desktop asks the user, so a
+// refusal means something it needs is not there).
 struct PermissionRowData {
     Q_GADGET
     QML_ANONYMOUS
@@ -79,6 +81,9 @@ struct GeneralSettingsEnvironment {
     // After the accessibility permission was asked for: the global shortcuts start as soon as
     // it is given. Empty: nothing.
     std::function<void()> startShortcuts = {};
+    // The folder the calendars are read from, as the Calendar row names it ("~/.local/share/
+    // calendars"); empty: the row names none.
+    std::string calendarFolder = {};
     // The program's own defaults domain, where the interface language is chosen, and what opens
     // a new copy of the program in it; without them the page offers no language.
     platform::DefaultsDomain* languageDefaults = nullptr;
@@ -130,7 +135,9 @@ public:
 
     // Reads every permission's state and the login item's again.
     Q_INVOKABLE void refresh();
-    // "Grant" of a row, by the permission's case name; a name of no permission does nothing.
+    // A row's button ("Grant", "Check" or "Try Again"), by the permission's case name: asks for
+    // the permission in its own way, then reads the rows again; a name of no permission does
+    // nothing.
     Q_INVOKABLE void grant(const QString& permission);
 
 Q_SIGNALS:
@@ -138,7 +145,7 @@ Q_SIGNALS:
 
 private:
     GeneralSettingsEnvironment env_;
-    // Empty until the first refresh: every row reads "Not Granted" until then.
+    // Empty until the first refresh: every row reads as not determined until then.
     std::map<AppPermission, PermissionStatus> statuses_;
     std::vector<Subscription> watches_;
     Subscription secondRefresh_;

@@ -60,6 +60,7 @@ std::unique_ptr<QObject> makePreviewGeneralSettingsPage(const platform::Platform
             .notificationServiceRunning = [setUp] { return setUp; },
         }),
         .mainQueue = ports.mainQueue,
+        .calendarFolder = "~/.local/share/calendars",
         .languageDefaults = &shown->defaults.standard(),
         .workspace = &ports.workspace,
     });

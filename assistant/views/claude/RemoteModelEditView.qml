@@ -204,6 +204,9 @@ Rectangle {
                     RemoteFieldRow {
                         label: qsTr("Context Window")
                         prompt: qsTr("Detect Automatically")
+                        bound: sheet.viewModel.contextBound
+                        digits: true
+                        rule: sheet.viewModel.contextRule
                         value: sheet.viewModel.contextText
                         onEdited: value => sheet.viewModel.contextText = value
                     }

@@ -166,6 +166,16 @@ void RemoteModelEditViewModel::setContextText(const QString& text) {
     emit formChanged();
 }
 
+int RemoteModelEditViewModel::contextBound() {
+    return kLongestContextText;
+}
+
+QString RemoteModelEditViewModel::contextRule() {
+    return editorText(
+        "The context window must be a whole number of tokens from 1 to "
+        "9,223,372,036,854,775,807.");
+}
+
 void RemoteModelEditViewModel::setApiKey(const QString& key) {
     if (key == apiKey_)
         return;

@@ -68,6 +68,10 @@ class RemoteModelEditViewModel : public QObject {
     Q_PROPERTY(int portBound READ portBound CONSTANT)
     Q_PROPERTY(QString portRule READ portRule CONSTANT)
     Q_PROPERTY(QString contextText READ contextText WRITE setContextText NOTIFY formChanged)
+    // The Context Window field takes digits only, as many as the largest number it reads has,
+    // and its refusals say what a context window is.
+    Q_PROPERTY(int contextBound READ contextBound CONSTANT)
+    Q_PROPERTY(QString contextRule READ contextRule CONSTANT)
     Q_PROPERTY(QString apiKey READ apiKey WRITE setApiKey NOTIFY keyChanged)
     // False while the stored key is being read: the field waits for it.
     Q_PROPERTY(bool keyRead READ keyRead NOTIFY keyChanged)
@@ -149,6 +153,8 @@ public:
     static QString portRule();
     QString contextText() const;
     void setContextText(const QString& text);
+    static int contextBound();
+    static QString contextRule();
     QString apiKey() const { return apiKey_; }
     void setApiKey(const QString& key);
     bool keyRead() const { return keyRead_; }

@@ -6,6 +6,7 @@
 // Pure; any thread (the privacy note of a Claude Code engine reads its settings files).
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,9 @@ RemoteModel editedRemoteModel(RemoteModel model, std::string_view portText,
 bool remoteModelPortTextIsUsable(RemoteModelKind kind, std::string_view portText);
 // The most digits the Port field holds: those of 65535.
 inline constexpr int kLongestPortText = 5;
+// The most digits the Context Window field holds: those of the largest number `formDecimal`
+// reads, 9,223,372,036,854,775,807.
+inline constexpr int kLongestContextText = std::numeric_limits<std::int64_t>::digits10 + 1;
 
 // The editor's working texts that a provider choice changes.
 struct RemoteModelForm {

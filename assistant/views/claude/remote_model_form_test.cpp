@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <string_view>
+
 #include "assistant/claude/claude_code_config.h"
 
 namespace korvane {
@@ -17,6 +21,7 @@ RemoteModel server(std::string host, std::int64_t port = 11434) {
 }
 
 TEST(RemoteModelFormTest, PortAndContextTextsAsSaveReadsThem) {
+    constexpr const char* kLargestContext = "9223372036854775807";
     struct Case {
         const char* port;
         const char* context;
@@ -34,8 +39,20 @@ TEST(RemoteModelFormTest, PortAndContextTextsAsSaveReadsThem) {
          .storedPort = 0,
          .storedContext = std::nullopt},
         {.port = "-1", .context = "0", .storedPort = -1, .storedContext = std::nullopt},
+        // As many digits as the Context Window field holds: the largest is stored, the next
+        // reads as none.
+        {.port = "1",
+         .context = kLargestContext,
+         .storedPort = 1,
+         .storedContext = std::numeric_limits<std::int64_t>::max()},
+        {.port = "1",
+         .context = "9223372036854775808",
+         .storedPort = 1,
+         .storedContext = std::nullopt},
         {.port = "abc", .context = "-5", .storedPort = 0, .storedContext = std::nullopt},
     };
+    EXPECT_EQ(std::string_view(kLargestContext).size(), std::size_t{kLongestContextText})
+        << "the Context Window field holds the largest number stored";
     for (const Case& c : cases) {
         const RemoteModel edited = editedRemoteModel(server("http://localhost"), c.port, c.context);
         EXPECT_EQ(edited.port, c.storedPort) << "port " << c.port;
