@@ -1,5 +1,6 @@
 // One pillar of the About card: its badge, title, description and the strip of feature symbols.
-// Clicking anywhere on the row runs `activated`.
+// Clicking anywhere on the row runs `activated`; Tab reaches the row, framed, and Space or Return
+// then runs it.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -25,6 +26,15 @@ Rectangle {
     Accessible.name: row.pillar.title
     Accessible.description: row.pillar.subtitle
     Accessible.onPressAction: row.activated()
+    activeFocusOnTab: true
+    Keys.onSpacePressed: row.activated()
+    Keys.onReturnPressed: row.activated()
+    Keys.onEnterPressed: row.activated()
+
+    FocusFrame {
+        inside: true
+        cornerRadius: row.radius
+    }
 
     HoverHandler {
         id: hover

@@ -74,6 +74,11 @@ Rectangle {
                 Accessible.role: Accessible.Button
                 Accessible.name: root.viewModel.copyTooltip
                 Accessible.onPressAction: root.viewModel.copyDiagnostics()
+                activeFocusOnTab: true
+                Keys.onSpacePressed: root.viewModel.copyDiagnostics()
+                Keys.onReturnPressed: root.viewModel.copyDiagnostics()
+                Keys.onEnterPressed: root.viewModel.copyDiagnostics()
+                FocusFrame {}
                 HoverToolTip {
                     control: copySymbol
                     hovering: copyHover.hovered

@@ -521,7 +521,8 @@ TEST_F(SettingsJourney, AShortcutRecordedOnAGreekKeyboardReadsAndFiresAsItsLatin
 
 // A user without a mouse: the settings shortcut opens the window, Tab reaches the list of panes
 // and the arrows choose one, and Down from a search goes on to what it found, at the pane shown; in
-// About, Shift+Tab reaches its last link, Acknowledgements, and Space opens it.
+// About, Tab walks the copy button, which Return presses, the three pillars and the links, and
+// Space on the last, Acknowledgements, opens it.
 TEST_F(SettingsJourney, PanesAndLinksAreReachedFromTheKeyboardAlone) {
     input().chord({"Control_L", "Alt_L", "d"});
     ASSERT_TRUE(waitFor([&] { return windowTitled("Korvane Settings").has_value(); },
@@ -546,7 +547,16 @@ TEST_F(SettingsJourney, PanesAndLinksAreReachedFromTheKeyboardAlone) {
     ASSERT_TRUE(pickFromTray("About Korvane"));
     ASSERT_TRUE(waitFor([&] { return windowTitled("About Korvane").has_value(); },
                         "About Korvane in the tray menu opens About"));
-    input().chord({"Shift_L", "Tab"});
+    KeyboardWalk keys(*this);
+    const HeardFocus copy{"push button", "Copy version and system details for support"};
+    ASSERT_TRUE(keys.pressUntil({"Tab"}, copy, 12));
+    ASSERT_TRUE(keys.press({"Return"}, {"push button", "Copied"}));
+    EXPECT_TRUE(waitFor([&] { return clipboardText().value_or("").starts_with("Korvane "); },
+                        "Return on the copy button copies the version and system details"));
+    for (const char* pillar : {"Voice", "AI", "Island"})
+        ASSERT_TRUE(keys.press({"Tab"}, {"push button", pillar})) << "Tab reaches each pillar";
+    ASSERT_TRUE(keys.press({"Tab"}, {"link", "Privacy Details\u2026"}));
+    ASSERT_TRUE(keys.pressUntil({"Tab"}, {"link", "Acknowledgements"}, 8));
     input().tap("space");
     EXPECT_TRUE(waitFor([&] { return windowTitled("Acknowledgements").has_value(); },
                         "Space on the Acknowledgements link opens the acknowledgements"));

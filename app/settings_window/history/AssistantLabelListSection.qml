@@ -105,6 +105,15 @@ SettingsSection {
                             Accessible.onPressAction: section.model.toggleRecolor(
                                                           seriesBlock.row.mode,
                                                           seriesBlock.row.name)
+                            activeFocusOnTab: true
+                            Keys.onSpacePressed: section.model.toggleRecolor(seriesBlock.row.mode,
+                                                                             seriesBlock.row.name)
+                            Keys.onReturnPressed: section.model.toggleRecolor(seriesBlock.row.mode,
+                                                                              seriesBlock.row.name)
+
+                            FocusFrame {
+                                cornerRadius: width / 2
+                            }
 
                             Rectangle {
                                 anchors.centerIn: parent
@@ -241,6 +250,7 @@ SettingsSection {
                                 x: SettingsWindowTheme.historyDigestIndent
                                 y: ThemeMetrics.spacingS
                                 size: 16
+                                darkSurface: false
                                 selection: seriesBlock.row.colorIndex
                                 onChose: index => section.model.chooseColor(
                                              seriesBlock.row.mode, seriesBlock.row.name,

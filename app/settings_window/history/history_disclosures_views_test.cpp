@@ -2,12 +2,13 @@
 // the sims: a dictation's original, a saved session's conversation, and a label series' swatches
 // (with the ring round its colour) and open action items each open and close in place over
 // 0.15 s, easing out, on the row that was there; closing, they take no input and still show what
-// they showed.
+// they showed. The series' colour opens and is chosen from the keyboard too.
 
 #include <gtest/gtest.h>
 
 #include <QEasingCurve>
 #include <QQuickItem>
+#include <QTest>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "assistant/views/history/history_settings_view_model.h"
 #include "assistant/views/history/label_series_list_model.h"
 #include "assistant/views/history/saved_session_list_model.h"
+#include "settings/assistant/assistant_label_colors.h"
+#include "ui/testing/accessible_item.h"
 #include "ui/testing/item_values.h"
 #include "ui/testing/observed_motion.h"
 #include "ui/testing/shown_item.h"
@@ -103,13 +106,11 @@ TEST_F(HistoryDisclosuresViewsTest, ASessionsConversationClosesAndOpensInPlace) 
     const double openHeight = content->implicitHeight();
     korvane::testing::expectItemValues({
         {"the conversation closes over 0.15 s, easing out",
-         [&] { return seen(conversation, "openness", [&] { list.toggleExpanded(id); }); },
-         easeOut},
-        {"showing its lines as it does",
-         [&] { return content->implicitHeight() == openHeight; }, true},
+         [&] { return seen(conversation, "openness", [&] { list.toggleExpanded(id); }); }, easeOut},
+        {"showing its lines as it does", [&] { return content->implicitHeight() == openHeight; },
+         true},
         {"and opens again the same way",
-         [&] { return seen(conversation, "openness", [&] { list.toggleExpanded(id); }); },
-         easeOut},
+         [&] { return seen(conversation, "openness", [&] { list.toggleExpanded(id); }); }, easeOut},
         {"closing, it takes no input",
          [&] {
              return korvane::testing::fadesOutWithoutInput(clock, conversation,
@@ -166,6 +167,45 @@ TEST_F(HistoryDisclosuresViewsTest, ASeriesSwatchesRingAndActionItemsCloseInPlac
         {"closing, the swatches take no input",
          [&] { return korvane::testing::fadesOutWithoutInput(clock, swatches, recolor); }, true},
     });
+}
+
+// A user without a mouse: Tab reaches the series' colour dot, Space opens its swatches, Tab goes on
+// to the colours and Space chooses one.
+TEST_F(HistoryDisclosuresViewsTest, ASeriesColourIsOpenedAndChosenFromTheKeyboard) {
+    auto* pane = show<HistorySettingsViewModel>("HistorySettingsView-labels");
+    ASSERT_NE(pane, nullptr);
+    const auto designs =
+        korvane::testing::itemsShownOrNot(view->window().contentItem(), "", [](QQuickItem* item) {
+            return item->property("shownDigest").isValid() &&
+                   item->property("row").toMap().value("name").toString() == "Design";
+        });
+    ASSERT_FALSE(designs.empty());
+    QQuickItem* design = designs.front();
+    const auto row = [&] { return design->property("row").toMap(); };
+    QQuickItem* dot = korvane::testing::namedItem(design, "Change Color");
+    ASSERT_NE(dot, nullptr);
+    ASSERT_TRUE(dot->activeFocusOnTab()) << "Tab reaches the colour dot";
+    dot->forceActiveFocus(Qt::TabFocusReason);
+    if (row().value("recoloring").toBool()) {
+        QTest::keyClick(&view->window(), Qt::Key_Space);
+        ASSERT_FALSE(row().value("recoloring").toBool()) << "Space closes the open swatches";
+    }
+    QTest::keyClick(&view->window(), Qt::Key_Space);
+    ASSERT_TRUE(row().value("recoloring").toBool()) << "Space opens the swatches";
+    korvane::testing::letMotionsEnd(clock);
+    // Tab goes on along the series' line, then to the colours opened under it.
+    const auto focusName = [&] {
+        QQuickItem* focus = view->window().activeFocusItem();
+        return focus ? korvane::testing::accessibleName(focus).toStdString() : std::string();
+    };
+    for (int press = 0; press < 6 && focusName() != assistantLabelColorName(0); ++press)
+        QTest::keyClick(&view->window(), Qt::Key_Tab);
+    ASSERT_EQ(focusName(), assistantLabelColorName(0)) << "Tab reaches the first colour";
+    const int chosen = row().value("colorIndex").toInt() == 0 ? 1 : 0;
+    if (chosen == 1)
+        QTest::keyClick(&view->window(), Qt::Key_Tab);
+    QTest::keyClick(&view->window(), Qt::Key_Space);
+    EXPECT_EQ(row().value("colorIndex").toInt(), chosen) << "Space chooses the colour";
 }
 
 }  // namespace

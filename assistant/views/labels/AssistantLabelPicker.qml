@@ -169,6 +169,8 @@ Item {
                     size: AssistantLabelLook.swatchSize
                     selection: root.viewModel.swatchSelection
                     onChose: index => root.viewModel.swatchSelection = index
+                    // A colour chosen from the keyboard leaves Esc closing the picker, as in the field.
+                    Keys.onEscapePressed: root.viewModel.close()
                 }
             }
 

@@ -1,6 +1,7 @@
 // The row of the eight label colours: a circle per colour, a ring around the chosen one. The
 // selection lives with the owner: a click reports the colour through `chose`, and the owner's
-// binding of `selection` moves the ring.
+// binding of `selection` moves the ring. Tab reaches each circle, framed, and Space or Return
+// chooses it.
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -12,6 +13,8 @@ Row {
 
     property int selection: 0
     property real size: AssistantLabelLook.swatchSize
+    // The row stands on the island's black, as in the label picker; false on a light window.
+    property bool darkSurface: true
 
     signal chose(int index)
 
@@ -35,6 +38,10 @@ Row {
             Accessible.name: AssistantLabelPalette.name(swatch.index)
             Accessible.selected: root.selection === swatch.index
             Accessible.onPressAction: root.chose(swatch.index)
+            activeFocusOnTab: true
+            Keys.onSpacePressed: root.chose(swatch.index)
+            Keys.onReturnPressed: root.chose(swatch.index)
+            Keys.onEnterPressed: root.chose(swatch.index)
 
             Rectangle {
                 anchors.fill: parent
@@ -52,6 +59,11 @@ Row {
                 border.width: 2
                 border.color: ThemeColours.withAlpha(ThemeColours.islandText, 0.9)
                 opacity: root.selection === swatch.index ? 1 : 0
+            }
+
+            FocusFrame {
+                cornerRadius: width / 2
+                darkSurface: root.darkSurface
             }
 
             MouseArea {
