@@ -3,7 +3,8 @@
 // desktop: Xvfb, openbox, trayer, the buses, PulseAudio, and a laptop's battery), started afresh
 // for each page and left to settle. Each page is opened by what a user opens it with:
 // - Home, which the island opens on: the pointer moved onto the resting island, which opens once
-//   it has rested there for the dwell;
+//   it has rested there for the dwell, and again with the island's shortcut (Ctrl+Alt+I), the
+//   pointer away, where nothing of the open island is made ahead;
 // - the pages of the band's tabs: the island opened under the pointer, and the tab tapped with
 //   XTest (pressed and let go at once: a tab acts as the button goes up, and a hand holds it down
 //   for some 40-120 ms more);
@@ -13,7 +14,8 @@
 // The program's own trace at the debug level times each open, from what brought the page in (the
 // island's open, the press of the tab, the hold taken) to the first frame of the window that
 // shows the page (island_page_open_trace.h); beside it the time from this benchmark's press (the
-// pointer's arrival on the resting island for Home) to that line of the trace.
+// pointer's arrival on the resting island, or the press of the shortcut's I, for Home) to that line of the
+// trace.
 //
 // The tabs and buttons are found once, on a first start with the program's accessibility on,
 // where a screen reader finds them; the opens themselves run with it off, as most users run the
@@ -62,7 +64,7 @@ constexpr int kBandBottom = 30;
 constexpr auto kHold = 900ms;
 
 // How a page is brought in.
-enum class Opener { islandOpen, tab, hold };
+enum class Opener { hover, shortcut, tab, hold };
 
 // Where a page is brought in from: the pointer's place (none for the island's open).
 struct Target {
@@ -112,8 +114,10 @@ struct Open {
 
 const char* openerText(Opener opener) {
     switch (opener) {
-        case Opener::islandOpen:
-            return "the island's open";
+        case Opener::hover:
+            return "the island's open under the pointer";
+        case Opener::shortcut:
+            return "the island's open by its shortcut";
         case Opener::tab:
             return "its tab";
         case Opener::hold:
@@ -159,7 +163,7 @@ protected:
 
     // How each page is brought in: the island opened and read as a screen reader reads it.
     std::map<IslandTab, Target> findTargets() {
-        std::map<IslandTab, Target> targets{{IslandTab::home, {.opener = Opener::islandOpen}}};
+        std::map<IslandTab, Target> targets{{IslandTab::home, {.opener = Opener::hover}}};
         if (!hoverIslandOpen())
             return targets;
         waitAtRest(program().pid());
@@ -182,13 +186,26 @@ protected:
         waitAtRest(program().pid());
         std::size_t mark = 0;
         Clock::time_point pressed;
-        if (target.opener == Opener::islandOpen) {
+        if (target.opener == Opener::hover) {
             const auto island = restingIslandShape();
             if (!island)
                 return made;
             mark = program().outputMark();
             input().glideTo(island->centreX(), island->centreY());
             pressed = Clock::now();
+        } else if (target.opener == Opener::shortcut) {
+            // Below and beside the island, where the desktop shows.
+            input().glideTo(view().screen().width / 10, view().screen().height * 9 / 10);
+            waitAtRest(program().pid());
+            input().press("Control_L");
+            input().press("Alt_L");
+            std::this_thread::sleep_for(40ms);
+            mark = program().outputMark();
+            pressed = Clock::now();
+            input().tap("i");
+            std::this_thread::sleep_for(20ms);
+            input().release("Alt_L");
+            input().release("Control_L");
         } else {
             if (!hoverIslandOpen())
                 return made;
@@ -239,6 +256,10 @@ TEST_F(IslandPageFirstOpen, EachPageAfterAFreshStart) {
         }
         opens.push_back(open(tab, target->second));
         note("page " + opens.back().page + " opened");
+        if (tab == IslandTab::home) {
+            opens.push_back(open(tab, {.opener = Opener::shortcut}));
+            note("page home opened by the shortcut");
+        }
     }
     finish();
 
@@ -257,8 +278,8 @@ TEST_F(IslandPageFirstOpen, EachPageAfterAFreshStart) {
             "from this benchmark's %s to the line)\n",
             made.page.c_str(), *made.tracedMs, made.processorMs.value_or(0),
             openerText(made.opener), made.outsideMs.value_or(0),
-            made.opener == Opener::islandOpen ? "pointer on the island" : "press");
-        const bool opensIsland = made.opener == Opener::islandOpen;
+            made.opener == Opener::hover ? "pointer on the island" : "press");
+        const bool opensIsland = made.opener == Opener::hover || made.opener == Opener::shortcut;
         if (opensIsland)
             std::printf("  %-14s %6.1f ms past the open island's pause of %.0f ms\n", "",
                         *made.tracedMs - kComeInPauseMs, kComeInPauseMs);
