@@ -97,12 +97,16 @@ void UserInput::tapAt(int x, int y) {
     tap();
 }
 
-void UserInput::holdAt(int x, int y, std::chrono::milliseconds held, unsigned button) {
-    glideTo(x, y);
-    pause(60);
+void UserInput::hold(std::chrono::milliseconds held, unsigned button) {
     devices_->pointer.button(button, true);
     pause(static_cast<int>(held.count()));
     devices_->pointer.button(button, false);
+}
+
+void UserInput::holdAt(int x, int y, std::chrono::milliseconds held, unsigned button) {
+    glideTo(x, y);
+    pause(60);
+    hold(held, button);
 }
 
 void UserInput::dragFrom(int fromX, int fromY, int toX, int toY) {

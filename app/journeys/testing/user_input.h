@@ -42,6 +42,8 @@ public:
     // Presses the left button at (x, y) after gliding there and lets go at once, as a touchpad's
     // tap clicks.
     void tapAt(int x, int y);
+    // Presses `button` where the pointer is and lets go `held` later, as a long press.
+    void hold(std::chrono::milliseconds held, unsigned button = 1);
     // Presses `button` at (x, y) after gliding there and lets go `held` later, as a long press.
     void holdAt(int x, int y, std::chrono::milliseconds held, unsigned button = 1);
     // Presses the left button at (fromX, fromY) after gliding there, glides to (toX, toY) with

@@ -5,6 +5,7 @@
 #include "island/layout/buttons/island_assistant_button_press.h"
 #include "island/views/colors/island_color_contrast.h"
 #include "island/views/island_actions_object.h"
+#include "island/views/shell/island_page_open_trace.h"
 #include "tools/color_picker/color_code.h"
 #include "tools/color_picker/color_picker_service.h"
 
@@ -19,7 +20,11 @@ IslandColorPickerButtonModel::IslandColorPickerButtonModel(IslandModel& model,
       colorPicker_(colorPicker),
       actions_(actions),
       press_(std::make_unique<IslandAssistantButtonPress>(
-          model.scheduler(), [this] { showPage(); },
+          model.scheduler(),
+          [this] {
+              traceIslandPageOpen(IslandTab::colors, IslandPageOpener::hold);
+              showPage();
+          },
           [this] { actions_.press(QStringLiteral("colorPicker")); })) {
     auto follow = [this](const auto&) { Q_EMIT lookChanged(); };
     watches_.push_back(model_.tab.subscribe(follow));

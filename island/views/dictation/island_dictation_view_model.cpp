@@ -7,6 +7,7 @@
 #include "island/island_model.h"
 #include "island/strip/island_dictation_surface.h"
 #include "island/views/island_actions_object.h"
+#include "island/views/shell/island_page_open_trace.h"
 #include "island/views/strip/island_voice_level.h"
 #include "tools/system/microphone_service.h"
 
@@ -226,6 +227,7 @@ void IslandDictationViewModel::click() {
 
 void IslandDictationViewModel::longPress() {
     longPressedAt_ = model_.scheduler().clock().now();
+    traceIslandPageOpen(IslandTab::quickControls, IslandPageOpener::hold);
     send(IslandDictationAction::quickControls);
 }
 

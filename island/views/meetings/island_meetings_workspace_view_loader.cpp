@@ -11,13 +11,16 @@
 
 namespace korvane {
 
+QUrl islandMeetingsWorkspaceViewSource() {
+    return QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandMeetingsWorkspaceView.qml"));
+}
+
 bool loadIslandMeetingsWorkspaceView(QQmlEngine& engine, QQuickWindow& window,
                                      const IslandMeetingsWorkspace& workspace,
                                      IslandFloatingLayer* floating, Scheduler& mainQueue,
                                      const IslandMeetingSessionPanelSource* sessionPanel) {
     QQuickItem* view = ui::putViewInWindow(
-        engine, window,
-        QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandMeetingsWorkspaceView.qml")),
+        engine, window, islandMeetingsWorkspaceViewSource(),
         std::make_unique<IslandMeetingsWorkspaceModel>(
             workspace, floating, mainQueue,
             sessionPanel ? std::optional(*sessionPanel) : std::nullopt));

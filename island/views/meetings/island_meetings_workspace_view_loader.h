@@ -7,6 +7,8 @@
 // outlive the window, and `mainQueue` too. `sessionPanel` (none: no session panel in the detail)
 // is copied. Main thread.
 
+#include <QUrl>
+
 class QQmlEngine;
 class QQuickWindow;
 
@@ -16,6 +18,9 @@ class IslandFloatingLayer;
 class Scheduler;
 struct IslandMeetingSessionPanelSource;
 struct IslandMeetingsWorkspace;
+
+// The view's source: the island loads its types ahead as it opens (island_page_types.h).
+QUrl islandMeetingsWorkspaceViewSource();
 
 // False, with the reason logged, when the view could not be made.
 bool loadIslandMeetingsWorkspaceView(QQmlEngine& engine, QQuickWindow& window,

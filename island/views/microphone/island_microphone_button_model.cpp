@@ -4,6 +4,7 @@
 #include "island/island_model.h"
 #include "island/layout/buttons/island_assistant_button_press.h"
 #include "island/views/island_actions_object.h"
+#include "island/views/shell/island_page_open_trace.h"
 #include "tools/system/microphone_service.h"
 #include "ui/text/qt_string.h"
 
@@ -26,7 +27,11 @@ IslandMicrophoneButtonModel::IslandMicrophoneButtonModel(IslandModel& model,
       microphone_(microphone),
       actions_(actions),
       press_(std::make_unique<IslandAssistantButtonPress>(
-          model.scheduler(), [this] { showPage(); },
+          model.scheduler(),
+          [this] {
+              traceIslandPageOpen(IslandTab::microphone, IslandPageOpener::hold);
+              showPage();
+          },
           [this] {
               sendFromMicrophoneButton(actions_, IslandMicrophoneAction::Kind::toggleMute);
           })) {

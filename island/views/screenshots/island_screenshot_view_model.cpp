@@ -11,6 +11,7 @@
 #include "island/tools/island_tool.h"
 #include "island/views/controls/buttons/island_button_rows.h"
 #include "island/views/island_actions_object.h"
+#include "island/views/shell/island_page_open_trace.h"
 
 namespace korvane {
 namespace {
@@ -33,7 +34,12 @@ IslandScreenshotViewModel::IslandScreenshotViewModel(IslandModel& model,
       screenshots_(screenshots),
       actions_(actions),
       press_(std::make_unique<IslandAssistantButtonPress>(
-          model.scheduler(), [this] { showPage(); }, [this] { pressTool(); })) {
+          model.scheduler(),
+          [this] {
+              traceIslandPageOpen(IslandTab::screenshots, IslandPageOpener::hold);
+              showPage();
+          },
+          [this] { pressTool(); })) {
     if (screenshots_)
         watches_.push_back(
             screenshots_->status.subscribe([this](const ScreenshotService::Status&) { follow(); }));

@@ -315,9 +315,10 @@ Item {
                 // it as the island moves would hold up the motion's frames. It is made a slice at
                 // a time between frames, also what is left of it when the island opens before it
                 // is done (the first open, an open without a dwell): it shows once made, and the
-                // motion keeps its frames. Only a view made open, not yet on screen, makes it at
-                // once.
-                readonly property bool contentKept: visible || root.viewModel.aboutToOpen
+                // motion keeps its frames. An open without a dwell (a click, the shortcut) starts
+                // it as the island opens, so that the pause before the content comes in makes
+                // it. Only a view made open, not yet on screen, makes it at once.
+                readonly property bool contentKept: shown || visible || root.viewModel.aboutToOpen
                                                     || pointerOver.hovered || settling.running
 
                 onShownChanged: if (!shown) settling.restart()
@@ -329,6 +330,7 @@ Item {
                 }
 
                 Loader {
+                    objectName: "islandContent"
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: root.atTop ? 0 : expanded.height - root.viewModel.contentHeight
                     active: expanded.contentKept

@@ -13,7 +13,9 @@
 #include <set>
 
 #include "core/logger.h"
+#include "island/island_model.h"
 #include "island/pages/island_page_route.h"
+#include "island/presentation/island_presentation.h"
 
 namespace korvane {
 namespace {
@@ -30,6 +32,19 @@ double threadProcessorMs() {
 const Logger& pageLog() {
     static const Logger logger("app.korvane", "Island");
     return logger;
+}
+
+// What the line names as the start of the open.
+const char* openedAfter(IslandPageOpener opener) {
+    switch (opener) {
+        case IslandPageOpener::tab:
+            return "the press of its tab";
+        case IslandPageOpener::hold:
+            return "the hold of its button";
+        case IslandPageOpener::islandOpen:
+            return "the island began to open";
+    }
+    return "";
 }
 
 // Whether `item` is a view of the QML type `view` ("IslandEmojiPage", whose instances' classes
@@ -59,7 +74,7 @@ public:
         QCoreApplication::instance()->installEventFilter(this);
     }
 
-    void begin(IslandTab tab) {
+    void begin(IslandTab tab, IslandPageOpener opener) {
         tab_.reset();
         view_ = islandPageOpenView(tab);
         const QWindowList windows = QGuiApplication::topLevelWindows();
@@ -69,9 +84,12 @@ public:
                 quick && quick->isVisible() && shows(*quick->contentItem(), view_, 1))
                 return;
         tab_ = tab;
-        // A tab acts as the button goes up: the open began with the press before.
+        opener_ = opener;
+        // A tab acts as the button goes up: the open began with the press before. A hold and
+        // the island's open begin now.
         const Clock::time_point now = Clock::now();
-        const bool pressedJustNow = lastPress_ && now - *lastPress_ < std::chrono::seconds(2);
+        const bool pressedJustNow = opener == IslandPageOpener::tab && lastPress_ &&
+                                    now - *lastPress_ < std::chrono::seconds(2);
         pressed_ = pressedJustNow ? *lastPress_ : now;
         pressProcessorMs_ = pressedJustNow ? lastPressProcessorMs_ : threadProcessorMs();
         for (QWindow* window : windows)
@@ -103,10 +121,9 @@ private:
         const auto ms = std::chrono::duration<double, std::milli>(Clock::now() - pressed_).count();
         const bool first = opened_.insert(*tab_).second;
         pageLog().debug(
-            "Page {} shown {:.1f} ms after the press of its tab, {:.1f} ms of the main thread's "
-            "processor{}",
-            islandTabRawValue(*tab_), ms, threadProcessorMs() - pressProcessorMs_,
-            first ? " (its first open)" : "");
+            "Page {} shown {:.1f} ms after {}, {:.1f} ms of the main thread's processor{}",
+            islandTabRawValue(*tab_), ms, openedAfter(opener_),
+            threadProcessorMs() - pressProcessorMs_, first ? " (its first open)" : "");
         tab_.reset();
     }
 
@@ -114,6 +131,7 @@ private:
     double lastPressProcessorMs_ = 0;
     double pressProcessorMs_ = 0;
     std::optional<IslandTab> tab_;
+    IslandPageOpener opener_ = IslandPageOpener::tab;
     QString view_;
     Clock::time_point pressed_;
     std::set<IslandTab> opened_;
@@ -149,9 +167,19 @@ void startIslandPageOpenTrace() {
         pageOpenWatch() = new PageOpenWatch(application);
 }
 
-void traceIslandPageOpen(IslandTab tab) {
+void traceIslandPageOpen(IslandTab tab, IslandPageOpener opener) {
     if (PageOpenWatch* watch = pageOpenWatch())
-        watch->begin(tab);
+        watch->begin(tab, opener);
+}
+
+Subscription traceIslandPageOpens(IslandModel& model) {
+    // From a folded island, a peek or a notice: the open island's content comes into sight.
+    return model.presentation.subscribe(
+        [&model, before = model.presentation.get()](IslandPresentation now) mutable {
+            if (now == IslandPresentation::expanded && before != IslandPresentation::expanded)
+                traceIslandPageOpen(model.tab.get(), IslandPageOpener::islandOpen);
+            before = now;
+        });
 }
 
 }  // namespace korvane

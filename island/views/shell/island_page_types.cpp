@@ -3,6 +3,8 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 
+#include "island/views/meetings/island_meetings_workspace_view_loader.h"
+
 namespace korvane {
 
 IslandPageTypes::IslandPageTypes(QQmlEngine& engine, QObject* parent)
@@ -13,6 +15,11 @@ void IslandPageTypes::prepare(const QUrl& view) {
         return;
     components_[view.toString()] =
         new QQmlComponent(engine_, view, QQmlComponent::Asynchronous, this);
+}
+
+void IslandPageTypes::prepareOpen(const QUrl& page) {
+    prepare(page);
+    prepare(islandMeetingsWorkspaceViewSource());
 }
 
 QQmlComponent* IslandPageTypes::prepared(const QUrl& view) const {

@@ -1,6 +1,6 @@
 // The open island's page views load their types in the engine's loader thread ahead of use: the
 // main thread does not wait for the load, each view is loaded once, and a view made afterwards
-// finds its types ready.
+// finds its types ready; the island's open loads the Meetings window's view beside its page.
 
 #include "island/views/shell/island_page_types.h"
 
@@ -16,6 +16,8 @@
 
 #include "core/testing/event_deadline.h"
 #include "core/testing/temp_folder.h"
+#include "island/views/meetings/island_meetings_workspace_view_loader.h"
+#include "ui/testing/qml_scene.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -53,6 +55,22 @@ TEST(IslandPageTypesTest, LoadsAViewsTypesInTheBackgroundOnceAndAheadOfItsUse) {
     EXPECT_TRUE(made.isReady()) << made.errorString().toStdString();
     std::unique_ptr<QObject> item(made.create());
     EXPECT_NE(item, nullptr);
+}
+
+TEST(IslandPageTypesTest, TheIslandsOpenLoadsTheMeetingsWindowsViewBesideItsPage) {
+    ui::testing::testApplication();
+    // The Meetings window is made as its tab is pressed: its view's types are loaded by then.
+    testing::QmlScene scene;
+    QObject holder;
+    IslandPageTypes types(scene.engine, &holder);
+    const QUrl page(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandBatteryPage.qml"));
+    types.prepareOpen(page);
+    ASSERT_NE(types.prepared(page), nullptr);
+    QQmlComponent* meetings = types.prepared(islandMeetingsWorkspaceViewSource());
+    ASSERT_NE(meetings, nullptr) << "the Meetings window waits for its view's types";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !meetings->isLoading(); },
+                                korvane::testing::kEventDeadlineMs));
+    EXPECT_TRUE(meetings->isReady()) << meetings->errorString().toStdString();
 }
 
 }  // namespace

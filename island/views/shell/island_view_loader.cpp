@@ -135,8 +135,8 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
     // longer. While the pointer dwells before an open nothing moves, so a collection runs then,
     // and the open and its fold start with the heap's room free.
     // The texts made since the last dwell stop following the island's moves
-    // (island_text_viewport.h), and the types of the page the open island shows start loading
-    // (island_page_types.h).
+    // (island_text_viewport.h), and the types of the page the open island shows and of the
+    // Meetings window's view start loading (island_page_types.h).
     auto* pageTypes = new IslandPageTypes(engine, shown);
     std::vector<Subscription> collecting;
     collecting.push_back(model.isAboutToOpen.subscribe(
@@ -144,7 +144,7 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
          pageTypes, content = shown->content()](bool aboutToOpen) {
             if (!aboutToOpen)
                 return;
-            pageTypes->prepare(content->pageSource());
+            pageTypes->prepareOpen(content->pageSource());
             if (engine)
                 engine->collectGarbage();
             if (shownIn)

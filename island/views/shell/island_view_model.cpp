@@ -34,6 +34,7 @@
 #include "island/views/screenshots/island_screenshot_card_view_model.h"
 #include "island/views/screenshots/island_screenshot_view_model.h"
 #include "island/views/shell/island_content_view_model.h"
+#include "island/views/shell/island_page_open_trace.h"
 #include "island/views/stopwatch/island_stopwatch_view_model.h"
 #include "island/views/timer/island_timer_view_model.h"
 #include "meetings/countdown/meeting_countdown_controller.h"
@@ -80,6 +81,8 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
       peek_(layout_),
       meetingRow_(layout_),
       droppedNotice_(model_, layout_) {
+    // Before the views below follow the island's presentation: the page is not on show yet.
+    watches_.push_back(traceIslandPageOpens(model_));
     actions_.setParent(this);
     assistant_ = std::make_unique<IslandAssistantViewModel>(model_, assistantOf(parts_), actions_,
                                                             parts_.reduceMotion);

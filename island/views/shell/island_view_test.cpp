@@ -1,9 +1,11 @@
 // The island's root view over an island model at either edge: the open page's area it hands the
-// model's floating layer, where the page stands in the open island's column at that edge, and a
-// new page cross-fading with the last.
+// model's floating layer, where the page stands in the open island's column at that edge, a new
+// page cross-fading with the last, and the content of an open without a dwell made during the
+// pause before it comes in.
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QEasingCurve>
 #include <QQuickItem>
 #include <QTest>
@@ -18,6 +20,7 @@
 #include "island/views/floating/island_floating_collector.h"
 #include "island/views/notices/island_notice_view_model.h"
 #include "island/views/shell/island_view_model.h"
+#include "island/views/testing/island_view_scene.h"
 #include "ui/testing/item_values.h"
 #include "ui/testing/observed_motion.h"
 #include "ui/testing/qml_scene.h"
@@ -169,6 +172,39 @@ TEST_P(IslandViewTest, ANewPageCrossFadesWithTheLastAndTheOneLeavingTakesNoInput
                                                        [&] { model.show(IslandTab::timer); }))
         << "the page leaving vanished at once or took input as it faded";
     EXPECT_TRUE(shown->isEnabled()) << "the page that came back takes no input";
+}
+
+TEST_P(IslandViewTest, AnOpenWithoutADwellMakesItsContentDuringThePauseBeforeItComesIn) {
+    korvane::testing::SteppedAnimationClock clock;
+    // The pointer in the window, away from the island: resting on it makes the content.
+    const QSize island = scene.window.size();
+    scene.window.resize(island + QSize(100, 100));
+    scene.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window));
+    model.presentation.set(IslandPresentation::compact);
+    QTest::mouseMove(&scene.window, QPoint(island.width() / 2, island.height() / 2));
+    QTest::mouseMove(&scene.window, QPoint(island.width() + 50, island.height() + 50));
+    QCoreApplication::processEvents();
+    clock.run(1000);
+    auto* content = scene.root->findChild<QQuickItem*>(QStringLiteral("islandContent"));
+    ASSERT_NE(content, nullptr);
+    // Dropped once the fold has settled.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !content->property("active").toBool(); },
+                                korvane::testing::kEventDeadlineMs))
+        << "the folded island keeps its content";
+
+    // The shortcut or a click: no dwell made anything ahead.
+    model.presentation.set(IslandPresentation::expanded);
+    QCoreApplication::processEvents();
+    clock.run(30);
+    QQuickItem* slot = content->parentItem();
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->opacity(), 0) << "the content came in before its pause was over";
+    EXPECT_TRUE(content->property("active").toBool())
+        << "the content waits for the pause to end before it starts being made";
+
+    clock.run(1000);
+    EXPECT_NE(testing::waitForShownItem(scene, "IslandHomePage"), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, IslandViewTest,

@@ -11,6 +11,7 @@
 #include "island/timer/island_timer_alert_card.h"
 #include "island/tools/island_tool_requests.h"
 #include "island/views/island_actions_object.h"
+#include "island/views/shell/island_page_open_trace.h"
 #include "tools/timer/timer_service.h"
 
 namespace korvane {
@@ -33,7 +34,11 @@ IslandTimerViewModel::IslandTimerViewModel(IslandModel& model, TimerService& tim
       timer_(timer),
       actions_(actions),
       press_(std::make_unique<IslandAssistantButtonPress>(
-          model.scheduler(), [this] { showPage(); },
+          model.scheduler(),
+          [this] {
+              traceIslandPageOpen(IslandTab::timer, IslandPageOpener::hold);
+              showPage();
+          },
           [this] { actions_.press(QStringLiteral("timer")); })),
       ticks_(model.scheduler()) {
     const auto follow = [this](const auto&) { redraw(); };
