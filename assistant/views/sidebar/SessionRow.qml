@@ -407,42 +407,12 @@ Item {
 
                         // The detail line: where the search found the session, its summary or its
                         // status.
-                        Row {
-                            visible: entry.detailKind === AssistantSessionSidebarRows.Snippet
+                        SessionRowDetail {
                             width: parent.width
-                            spacing: ThemeMetrics.spacingXs
-
-                            SymbolIcon {
-                                symbol: entry.snippetSymbol
-                                size: ThemeType.fontCaption2
-                                color: ThemeColours.islandTextSecondary
-                                Accessible.ignored: true
-                            }
-                            Text {
-                                width: parent.width - ThemeType.fontCaption2 - parent.spacing
-                                text: entry.snippetMarkup
-                                // Rich text built from the escaped excerpt.
-                                textFormat: Text.RichText
-                                wrapMode: Text.Wrap
-                                elide: Text.ElideRight
-                                maximumLineCount: 2
-                                color: ThemeColours.islandTextSecondary
-                                font.pixelSize: ThemeType.fontCaption
-                            }
-                        }
-                        Text {
-                            visible: entry.detailKind === AssistantSessionSidebarRows.Summary
-                                     || entry.detailKind === AssistantSessionSidebarRows.Status
-                            width: parent.width
-                            text: entry.detailMarkup
-                            // Rich text built from the escaped summary or status.
-                            textFormat: Text.RichText
-                            wrapMode: Text.Wrap
-                            elide: Text.ElideRight
-                            maximumLineCount: 2
-                            color: ThemeColours.withAlpha(ThemeColours.islandText,
-                                                   entry.detailKind === AssistantSessionSidebarRows.Summary ? 0.5 : 0.4)
-                            font.pixelSize: AssistantSidebarLook.rowDetailFont
+                            kind: entry.detailKind
+                            snippetSymbol: entry.snippetSymbol
+                            snippetMarkup: entry.snippetMarkup
+                            markup: entry.detailMarkup
                         }
                     }
                 }
