@@ -19,7 +19,7 @@
 #include "app/journeys/testing/user_input.h"
 #include "core/files/atomic_file.h"
 #include "platform/testing/pulse_audio_server.h"
-#include "platform/testing/x11_test_input.h"
+#include "platform/testing/x11/x11_test_input.h"
 
 namespace korvane::journeys {
 namespace {

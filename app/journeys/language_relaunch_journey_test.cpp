@@ -17,7 +17,7 @@
 #include "app/journeys/testing/journey_desktop.h"
 #include "app/journeys/testing/user_input.h"
 #include "platform/testing/pulse_audio_server.h"
-#include "platform/testing/x11_test_input.h"
+#include "platform/testing/x11/x11_test_input.h"
 
 namespace korvane::journeys {
 namespace {

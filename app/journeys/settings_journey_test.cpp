@@ -39,7 +39,7 @@
 #include "assistant/sessions/assistant_session_record.h"
 #include "core/files/atomic_file.h"
 #include "core/testing/loopback_http_server.h"
-#include "platform/testing/keyboard_layout.h"
+#include "platform/testing/x11/keyboard_layout.h"
 #include "platform/testing/pulse_audio_server.h"
 
 namespace korvane::journeys {

@@ -26,7 +26,7 @@
 #include "platform/testing/clipboard_owner_process.h"
 #include "platform/testing/gui_application.h"
 #include "platform/testing/temp_folder.h"
-#include "platform/testing/x11_test_input.h"
+#include "platform/testing/x11/x11_test_input.h"
 
 namespace korvane {
 namespace {

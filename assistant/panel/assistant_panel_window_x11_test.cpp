@@ -18,7 +18,7 @@
 #include "platform/linux/display/screens_x11.h"
 #include "platform/linux/windows/assistant_panel_window_qt.h"
 #include "platform/testing/gui_application.h"
-#include "platform/testing/openbox_window_manager.h"
+#include "platform/testing/x11/openbox_window_manager.h"
 #include "settings/testing/settings_fixture.h"
 
 namespace korvane {

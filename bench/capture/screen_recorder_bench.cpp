@@ -32,7 +32,7 @@ extern "C" {
 #include "platform/linux/media/screen_frames_x11.h"
 #include "platform/sim/audio/audio_system_sim.h"
 #include "platform/sim/display/screens_sim.h"
-#include "platform/testing/private_display.h"
+#include "platform/testing/x11/private_display.h"
 
 namespace korvane {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "capture/screenshots/screenshot_pictures.h"
 #include "platform/linux/media/picture_codec_qt.h"
-#include "platform/testing/private_display.h"
+#include "platform/testing/x11/private_display.h"
 
 // After Qt: Xlib's macros would rewrite Qt's names.
 #include <X11/Xutil.h>

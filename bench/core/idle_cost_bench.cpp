@@ -50,12 +50,12 @@
 #include <vector>
 
 #include "platform/testing/child_process.h"
-#include "platform/testing/openbox_window_manager.h"
-#include "platform/testing/private_display.h"
+#include "platform/testing/x11/openbox_window_manager.h"
+#include "platform/testing/x11/private_display.h"
 #include "platform/testing/private_session_bus.h"
 #include "platform/testing/pulse_audio_server.h"
 #include "platform/testing/temp_folder.h"
-#include "platform/testing/x11_client_windows.h"
+#include "platform/testing/x11/x11_client_windows.h"
 
 namespace {
 

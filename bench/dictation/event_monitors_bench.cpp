@@ -12,7 +12,7 @@
 #include "platform/linux/input/event_monitors_x11.h"
 #include "platform/linux/x11/x11_input_connection.h"
 #include "platform/testing/gui_application.h"
-#include "platform/testing/x11_test_input.h"
+#include "platform/testing/x11/x11_test_input.h"
 
 // After GoogleTest and Qt: Xlib's macros (None, Bool) would rewrite their names.
 #include <X11/Xlib.h>

@@ -14,8 +14,8 @@
 #include "platform/input/key_codes.h"
 #include "platform/linux/input/key_event_tap_x11.h"
 #include "platform/sim/input/key_event_tap_sim.h"
-#include "platform/testing/private_display.h"
-#include "platform/testing/x11_test_input.h"
+#include "platform/testing/x11/private_display.h"
+#include "platform/testing/x11/x11_test_input.h"
 #include "settings/shortcuts/default_shortcuts.h"
 
 namespace korvane {

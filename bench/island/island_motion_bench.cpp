@@ -79,7 +79,7 @@
 #include "platform/linux/windows/quick_renderer_choice.h"
 #include "platform/linux/x11/x11_input_connection.h"
 #include "platform/testing/gui_application.h"
-#include "platform/testing/x11_test_input.h"
+#include "platform/testing/x11/x11_test_input.h"
 // clang-format on
 
 Q_IMPORT_QML_PLUGIN(Korvane_AssistantPlugin)

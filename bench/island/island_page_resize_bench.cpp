@@ -51,7 +51,7 @@
 #include "island/views/quick_controls/island_quick_controls_page_model.h"
 #include "island/views/reminders/island_reminders_workspace_model.h"
 #include "island/views/shell/island_content_view_model.h"
-#include "island/views/shell/island_incubation_controller.h"
+#include "island/views/shell/pages/island_incubation_controller.h"
 #include "island/views/shell/island_view_loader.h"
 #include "island/views/shell/island_view_model.h"
 #include "tools/reminders/reminders_service.h"

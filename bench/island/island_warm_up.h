@@ -16,7 +16,7 @@
 #include "island/island_model.h"
 #include "island/presentation/island_display.h"
 #include "island/testing/island_controller_harness.h"
-#include "island/views/shell/island_incubation_controller.h"
+#include "island/views/shell/pages/island_incubation_controller.h"
 #include "island/views/shell/island_view_loader.h"
 #include "ui/pictures/symbol_image_provider.h"
 

@@ -24,7 +24,7 @@
 #include "platform/linux/media/picture_codec_qt.h"
 #include "platform/sim/files/defaults_store_sim.h"
 #include "platform/sim/system/system_events_sim.h"
-#include "platform/testing/private_display.h"
+#include "platform/testing/x11/private_display.h"
 #include "settings/testing/settings_fixture.h"
 #include "tools/wallpaper/desktop_wallpaper_service.h"
 #include "tools/wallpaper/desktop/wallpaper_desktop.h"

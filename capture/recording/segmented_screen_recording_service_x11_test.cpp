@@ -26,7 +26,7 @@ extern "C" {
 #include "platform/sim/audio/audio_system_sim.h"
 #include "platform/sim/display/screens_sim.h"
 #include "platform/sim/input/pasteboard_sim.h"
-#include "platform/testing/private_display.h"
+#include "platform/testing/x11/private_display.h"
 #include "platform/testing/temp_folder.h"
 
 namespace korvane {

@@ -21,12 +21,12 @@
 #include "platform/sim/display/screen_grabber_sim.h"
 #include "platform/sim/files/paths_sim.h"
 #include "platform/sim/media/picture_codec_sim.h"
-#include "platform/testing/private_display.h"
+#include "platform/testing/x11/private_display.h"
 
 // After GoogleTest: Xlib's macros would rewrite its names.
 #include <X11/Xlib.h>
 
-#include "platform/testing/x11_test_input.h"
+#include "platform/testing/x11/x11_test_input.h"
 
 namespace korvane {
 namespace {

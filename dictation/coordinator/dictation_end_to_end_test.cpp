@@ -51,7 +51,7 @@
 #include "platform/sim/input/accessibility_sim.h"
 #include "platform/testing/espeak_speech.h"
 #include "platform/testing/pulse_audio_server.h"
-#include "platform/testing/x11_test_input.h"
+#include "platform/testing/x11/x11_test_input.h"
 #include "settings/testing/settings_fixture.h"
 
 namespace korvane {

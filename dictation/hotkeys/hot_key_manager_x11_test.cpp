@@ -18,9 +18,9 @@
 #include "dictation/hotkeys/hot_key_manager.h"
 #include "platform/linux/input/key_event_tap_x11.h"
 #include "platform/testing/event_wait.h"
-#include "platform/testing/openbox_window_manager.h"
-#include "platform/testing/private_display.h"
-#include "platform/testing/x11_test_input.h"
+#include "platform/testing/x11/openbox_window_manager.h"
+#include "platform/testing/x11/private_display.h"
+#include "platform/testing/x11/x11_test_input.h"
 #include "settings/shortcuts/default_shortcuts.h"
 
 // After GoogleTest and Qt: Xlib's macros (None, Bool) would rewrite their names.

@@ -35,8 +35,8 @@
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
-#include "platform/testing/openbox_window_manager.h"
-#include "platform/testing/x11_test_input.h"
+#include "platform/testing/x11/openbox_window_manager.h"
+#include "platform/testing/x11/x11_test_input.h"
 
 namespace korvane::dictation {
 namespace {

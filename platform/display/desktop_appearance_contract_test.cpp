@@ -13,9 +13,9 @@
 #include "platform/linux/display/desktop_appearance_x11.h"
 #include "platform/sim/display/desktop_appearance_sim.h"
 #include "platform/testing/port_contract.h"
-#include "platform/testing/private_display.h"
-#include "platform/testing/x11_panel_publisher.h"
-#include "platform/testing/xsettings_blob.h"
+#include "platform/testing/x11/private_display.h"
+#include "platform/testing/x11/x11_panel_publisher.h"
+#include "platform/testing/x11/xsettings_blob.h"
 
 namespace korvane::platform {
 // The contract suites of every port share their backends' names; each keeps them in a

@@ -10,7 +10,7 @@
 #include "platform/linux/media/screen_frames_x11.h"
 #include "platform/sim/display/screen_frames_sim.h"
 #include "platform/testing/port_contract.h"
-#include "platform/testing/private_display.h"
+#include "platform/testing/x11/private_display.h"
 
 // After GoogleTest: Xlib's macros (None, Bool) would rewrite its names.
 #include <X11/Xlib.h>

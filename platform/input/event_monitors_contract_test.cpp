@@ -19,7 +19,7 @@
 #include "platform/sim/input/event_monitors_sim.h"
 #include "platform/testing/gui_application.h"
 #include "platform/testing/port_contract.h"
-#include "platform/testing/x11_test_input.h"
+#include "platform/testing/x11/x11_test_input.h"
 
 namespace korvane::platform {
 // The contract suites of every port share their backends' names; each keeps them in a

@@ -14,13 +14,13 @@
 #include "platform/sim/input/key_event_tap_sim.h"
 #include "platform/testing/gui_application.h"
 #include "platform/testing/port_contract.h"
-#include "platform/testing/private_display.h"
+#include "platform/testing/x11/private_display.h"
 
 // After Qt and GoogleTest: Xlib's macros (None, Bool, Status) would rewrite their names.
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
-#include "platform/testing/x11_test_input.h"
+#include "platform/testing/x11/x11_test_input.h"
 
 namespace korvane::platform {
 // The contract suites of every port share their backends' names; each keeps them in a

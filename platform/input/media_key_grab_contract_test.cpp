@@ -23,8 +23,8 @@
 #include "platform/sim/input/media_key_grab_sim.h"
 #include "platform/testing/gui_application.h"
 #include "platform/testing/port_contract.h"
-#include "platform/testing/private_display.h"
-#include "platform/testing/x11_test_input.h"
+#include "platform/testing/x11/private_display.h"
+#include "platform/testing/x11/x11_test_input.h"
 
 // After GoogleTest and Qt: Xlib's macros (None, Bool) would rewrite their names.
 #include <X11/Xlib.h>

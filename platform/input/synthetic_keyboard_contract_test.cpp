@@ -20,7 +20,7 @@
 #include "platform/testing/gui_application.h"
 #include "platform/testing/port_contract.h"
 #include "platform/testing/text_window_process.h"
-#include "platform/testing/x11_test_input.h"
+#include "platform/testing/x11/x11_test_input.h"
 
 namespace korvane::platform {
 // The contract suites of every port share their backends' names; each keeps them in a

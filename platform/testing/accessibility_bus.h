@@ -23,7 +23,7 @@
 
 #include "core/testing/event_deadline.h"
 #include "platform/testing/child_process.h"
-#include "platform/testing/private_display.h"
+#include "platform/testing/x11/private_display.h"
 #include "platform/testing/private_session_bus.h"
 
 namespace korvane::platform::testing {

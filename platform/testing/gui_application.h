@@ -16,7 +16,7 @@
 #include <string>
 
 #include "platform/testing/event_wait.h"
-#include "platform/testing/private_display.h"
+#include "platform/testing/x11/private_display.h"
 
 namespace korvane::platform::testing {
 

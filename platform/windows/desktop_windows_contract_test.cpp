@@ -13,9 +13,9 @@
 #include "core/testing/event_deadline.h"
 #include "platform/linux/display/desktop_windows_x11.h"
 #include "platform/sim/windows/desktop_windows_sim.h"
-#include "platform/testing/openbox_window_manager.h"
+#include "platform/testing/x11/openbox_window_manager.h"
 #include "platform/testing/port_contract.h"
-#include "platform/testing/private_display.h"
+#include "platform/testing/x11/private_display.h"
 #include "platform/windows/desktop_windows.h"
 
 // After GoogleTest: Xlib's macros (None, Bool) would rewrite its names.

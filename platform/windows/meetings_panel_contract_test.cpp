@@ -16,7 +16,7 @@
 #include "platform/sim/windows/meetings_panel_sim.h"
 #include "platform/testing/gui_application.h"
 #include "platform/testing/port_contract.h"
-#include "platform/testing/x11_test_input.h"
+#include "platform/testing/x11/x11_test_input.h"
 #include "platform/windows/meetings_panel.h"
 
 namespace korvane::platform {

@@ -18,7 +18,7 @@
 #include "platform/testing/clipboard_owner_process.h"
 #include "platform/testing/event_wait.h"
 #include "platform/testing/gui_application.h"
-#include "platform/testing/x11_test_input.h"
+#include "platform/testing/x11/x11_test_input.h"
 #include "ui/testing/event_loop_watch.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/text/text_bound.h"

@@ -17,7 +17,7 @@
 #include "app/journeys/testing/journey.h"
 #include "app/journeys/testing/journey_desktop.h"
 #include "app/journeys/testing/user_input.h"
-#include "platform/testing/x11_test_input.h"
+#include "platform/testing/x11/x11_test_input.h"
 
 // Last: Xlib's macros (None, Bool) would rewrite the names of what follows it.
 #include <X11/Xlib.h>

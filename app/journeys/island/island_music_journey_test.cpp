@@ -24,7 +24,7 @@
 #include "app/journeys/testing/user_input.h"
 #include "core/testing/loopback_http_server.h"
 #include "platform/testing/pulse_audio_server.h"
-#include "platform/testing/x11_test_input.h"
+#include "platform/testing/x11/x11_test_input.h"
 
 namespace korvane::journeys {
 namespace {

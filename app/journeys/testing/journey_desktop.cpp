@@ -13,8 +13,8 @@
 #include "platform/testing/accessibility_bus.h"
 #include "platform/testing/child_process.h"
 #include "platform/testing/command_output.h"
-#include "platform/testing/openbox_window_manager.h"
-#include "platform/testing/private_display.h"
+#include "platform/testing/x11/openbox_window_manager.h"
+#include "platform/testing/x11/private_display.h"
 #include "platform/testing/pulse_audio_server.h"
 
 extern char** environ;

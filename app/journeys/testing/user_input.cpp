@@ -8,7 +8,7 @@
 #include <cmath>
 #include <thread>
 
-#include "platform/testing/x11_test_input.h"
+#include "platform/testing/x11/x11_test_input.h"
 
 namespace korvane::journeys {
 

@@ -2,7 +2,7 @@
 
 // UserInput: a journey's mouse and keyboard, through XTest on the journey's own X server.
 //
-// The keyboard is a master keyboard of the test's own (platform/testing/x11_test_input.h), so the
+// The keyboard is a master keyboard of the test's own (platform/testing/x11/x11_test_input.h), so the
 // program sees its keys as a user's and never as the synthetic typing it posts itself through the
 // server's core XTest keyboard. Its focus follows the desktop's (focusOn()).
 //

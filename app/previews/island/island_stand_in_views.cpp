@@ -15,7 +15,7 @@
 #include "core/time/iso8601.h"
 #include "island/presentation/island_display.h"
 #include "island/strip/island_activity.h"
-#include "island/views/shell/island_stand_in_ridud_view_model.h"
+#include "island/views/shell/stand_in/island_stand_in_ridud_view_model.h"
 #include "meetings/services/meeting_soon_service.h"
 #include "tools/stopwatch/stopwatch_service.h"
 

@@ -21,7 +21,7 @@
 #include "island/views/dictation/island_dictation_view_model.h"
 #include "island/views/notices/island_app_notification_measure.h"
 #include "island/views/shell/island_content_view_model.h"
-#include "island/views/shell/island_stand_in_ridud_view_model.h"
+#include "island/views/shell/stand_in/island_stand_in_ridud_view_model.h"
 #include "island/views/shell/island_view_model.h"
 #include "meetings/countdown/desktop_meeting_countdown_controller.h"
 #include "platform/platform_ports.h"

@@ -33,7 +33,7 @@
 #include "platform/linux/input/key_event_tap_x11.h"
 #include "platform/linux/x11/x11_input_connection.h"
 #include "platform/testing/gui_application.h"
-#include "platform/testing/keyboard_layout.h"
+#include "platform/testing/x11/keyboard_layout.h"
 #include "settings/app_settings.h"
 #include "settings/testing/settings_fixture.h"
 
@@ -41,7 +41,7 @@
 #include <X11/XF86keysym.h>
 #include <X11/keysym.h>
 
-#include "platform/testing/x11_test_input.h"
+#include "platform/testing/x11/x11_test_input.h"
 
 namespace korvane {
 namespace {

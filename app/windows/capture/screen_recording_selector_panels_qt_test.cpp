@@ -23,7 +23,7 @@
 #include "platform/sim/display/screens_sim.h"
 #include "platform/sim/windows/desktop_windows_sim.h"
 #include "platform/testing/gui_application.h"
-#include "platform/testing/x11_test_input.h"
+#include "platform/testing/x11/x11_test_input.h"
 #include "settings/app_settings.h"
 #include "settings/testing/settings_fixture.h"
 

@@ -21,7 +21,7 @@
 #include "platform/sim/display/screens_sim.h"
 #include "platform/sim/system/system_events_sim.h"
 #include "platform/testing/gui_application.h"
-#include "platform/testing/x11_test_input.h"
+#include "platform/testing/x11/x11_test_input.h"
 
 // After GoogleTest and Qt: Xlib's macros (None, Bool) would rewrite their names.
 #include <X11/Xlib.h>

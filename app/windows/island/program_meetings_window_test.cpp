@@ -24,7 +24,7 @@
 #include "platform/linux/windows/island_panel_window_qt.h"
 #include "platform/linux/windows/meetings_panel_qt.h"
 #include "platform/testing/gui_application.h"
-#include "platform/testing/x11_test_input.h"
+#include "platform/testing/x11/x11_test_input.h"
 
 namespace korvane::app {
 namespace {

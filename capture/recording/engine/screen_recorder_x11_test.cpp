@@ -28,7 +28,7 @@ extern "C" {
 #include "platform/linux/media/screen_frames_x11.h"
 #include "platform/sim/display/screens_sim.h"
 #include "platform/testing/audio_signals.h"
-#include "platform/testing/private_display.h"
+#include "platform/testing/x11/private_display.h"
 #include "platform/testing/pulse_audio_server.h"
 #include "platform/testing/temp_folder.h"
 

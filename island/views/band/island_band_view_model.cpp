@@ -14,7 +14,7 @@
 #include "island/views/band/island_weather_button_model.h"
 #include "island/views/band/island_chrome_button_model.h"
 #include "island/views/island_actions_object.h"
-#include "island/views/shell/island_page_open_trace.h"
+#include "island/views/shell/pages/island_page_open_trace.h"
 #include "tools/battery/battery_service.h"
 
 namespace korvane {

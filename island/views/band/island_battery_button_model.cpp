@@ -5,7 +5,7 @@
 #include "island/tools/battery/battery_card_content.h"
 #include "island/tools/battery/battery_glyph.h"
 #include "island/tools/texts/percent_text.h"
-#include "island/views/shell/island_page_open_trace.h"
+#include "island/views/shell/pages/island_page_open_trace.h"
 #include "tools/battery/battery_service.h"
 
 namespace korvane {

@@ -5,7 +5,7 @@
 #include "island/layout/buttons/island_assistant_button_press.h"
 #include "island/views/colors/island_color_contrast.h"
 #include "island/views/island_actions_object.h"
-#include "island/views/shell/island_page_open_trace.h"
+#include "island/views/shell/pages/island_page_open_trace.h"
 #include "tools/color_picker/color_code.h"
 #include "tools/color_picker/color_picker_service.h"
 

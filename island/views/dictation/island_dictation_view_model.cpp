@@ -7,7 +7,7 @@
 #include "island/island_model.h"
 #include "island/strip/island_dictation_surface.h"
 #include "island/views/island_actions_object.h"
-#include "island/views/shell/island_page_open_trace.h"
+#include "island/views/shell/pages/island_page_open_trace.h"
 #include "island/views/strip/island_voice_level.h"
 #include "tools/system/microphone_service.h"
 

@@ -29,7 +29,7 @@
 #include "island/views/emoji/island_emoji_cell_pictures.h"
 #include "island/views/emoji/island_emoji_grid_geometry.h"
 #include "island/views/emoji/testing/island_emoji_page_stage.h"
-#include "island/views/shell/island_incubation_controller.h"
+#include "island/views/shell/pages/island_incubation_controller.h"
 #include "island/views/shell/island_view_model.h"
 #include "island/views/testing/island_view_scene.h"
 #include "settings/testing/settings_fixture.h"

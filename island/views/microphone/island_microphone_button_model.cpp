@@ -4,7 +4,7 @@
 #include "island/island_model.h"
 #include "island/layout/buttons/island_assistant_button_press.h"
 #include "island/views/island_actions_object.h"
-#include "island/views/shell/island_page_open_trace.h"
+#include "island/views/shell/pages/island_page_open_trace.h"
 #include "tools/system/microphone_service.h"
 #include "ui/text/qt_string.h"
 

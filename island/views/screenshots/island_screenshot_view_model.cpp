@@ -11,7 +11,7 @@
 #include "island/tools/island_tool.h"
 #include "island/views/controls/buttons/island_button_rows.h"
 #include "island/views/island_actions_object.h"
-#include "island/views/shell/island_page_open_trace.h"
+#include "island/views/shell/pages/island_page_open_trace.h"
 
 namespace korvane {
 namespace {

@@ -34,7 +34,7 @@
 #include "island/views/screenshots/island_screenshot_card_view_model.h"
 #include "island/views/screenshots/island_screenshot_view_model.h"
 #include "island/views/shell/island_content_view_model.h"
-#include "island/views/shell/island_page_open_trace.h"
+#include "island/views/shell/pages/island_page_open_trace.h"
 #include "island/views/stopwatch/island_stopwatch_view_model.h"
 #include "island/views/timer/island_timer_view_model.h"
 #include "meetings/countdown/meeting_countdown_controller.h"

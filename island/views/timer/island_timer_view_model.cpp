@@ -11,7 +11,7 @@
 #include "island/timer/island_timer_alert_card.h"
 #include "island/tools/island_tool_requests.h"
 #include "island/views/island_actions_object.h"
-#include "island/views/shell/island_page_open_trace.h"
+#include "island/views/shell/pages/island_page_open_trace.h"
 #include "tools/timer/timer_service.h"
 
 namespace korvane {

@@ -5,8 +5,8 @@
 // After GoogleTest: Xlib's macros (None, Bool) would rewrite its names.
 #include <X11/Xlib.h>
 
-#include "platform/testing/private_display.h"
-#include "platform/testing/x11_panel_publisher.h"
+#include "platform/testing/x11/private_display.h"
+#include "platform/testing/x11/x11_panel_publisher.h"
 
 namespace korvane::platform {
 namespace {

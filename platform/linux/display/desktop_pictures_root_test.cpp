@@ -19,7 +19,7 @@
 #include "platform/linux/media/picture_codec_qt.h"
 #include "platform/sim/display/display_outputs_sim.h"
 #include "platform/testing/gui_application.h"
-#include "platform/testing/private_display.h"
+#include "platform/testing/x11/private_display.h"
 // After Qt: Xlib's macros would rename Qt's names.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>

@@ -8,7 +8,7 @@
 
 #include <QCoreApplication>
 
-#include "platform/testing/private_display.h"
+#include "platform/testing/x11/private_display.h"
 // After Qt: Xlib's macros would rename Qt's names.
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/testing/xsettings_blob.h"
+#include "platform/testing/x11/xsettings_blob.h"
 
 namespace korvane::platform {
 namespace {

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "platform/testing/event_wait.h"
-#include "platform/testing/private_display.h"
-#include "platform/testing/x11_test_input.h"
+#include "platform/testing/x11/private_display.h"
+#include "platform/testing/x11/x11_test_input.h"
 
 // After GoogleTest and Qt: Xlib's macros (None, Bool) would rewrite their names.
 #include <X11/Xlib.h>

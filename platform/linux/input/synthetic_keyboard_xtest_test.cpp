@@ -15,7 +15,7 @@
 
 #include "platform/testing/gui_application.h"
 #include "platform/testing/text_window_process.h"
-#include "platform/testing/x11_test_input.h"
+#include "platform/testing/x11/x11_test_input.h"
 
 // Xlib after Qt: its macros (Bool, Status, None) would break Qt's headers.
 #include <X11/XKBlib.h>

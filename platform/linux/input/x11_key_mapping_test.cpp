@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/testing/keyboard_layout.h"
-#include "platform/testing/private_display.h"
+#include "platform/testing/x11/keyboard_layout.h"
+#include "platform/testing/x11/private_display.h"
 
 // After GoogleTest: Xlib's macros (None, Bool) would rewrite its names.
 #include <X11/Xlib.h>

@@ -11,7 +11,7 @@
 
 #include "platform/linux/qt_scheduler.h"
 #include "platform/testing/gui_application.h"
-#include "platform/testing/x11_test_input.h"
+#include "platform/testing/x11/x11_test_input.h"
 
 // After GoogleTest and Qt: Xlib's macros (None, Bool) would rewrite their names.
 #include <X11/Xlib.h>

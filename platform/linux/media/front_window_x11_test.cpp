@@ -15,7 +15,7 @@
 #include "platform/linux/media/screen_grabber_x11.h"
 #include "platform/testing/child_process.h"
 #include "platform/testing/gui_application.h"
-#include "platform/testing/openbox_window_manager.h"
+#include "platform/testing/x11/openbox_window_manager.h"
 
 // After GoogleTest and Qt: Xlib's macros (None, Bool) would rewrite their names.
 #include <X11/Xatom.h>

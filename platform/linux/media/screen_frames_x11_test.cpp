@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/testing/private_display.h"
+#include "platform/testing/x11/private_display.h"
 
 // After GoogleTest: Xlib's macros (None, Bool) would rewrite their names.
 #include <X11/Xlib.h>

@@ -25,7 +25,7 @@
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
-#include "platform/testing/x11_test_input.h"
+#include "platform/testing/x11/x11_test_input.h"
 
 namespace korvane::platform {
 namespace {

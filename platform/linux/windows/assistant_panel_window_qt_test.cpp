@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/testing/gui_application.h"
-#include "platform/testing/openbox_desktop_test.h"
+#include "platform/testing/x11/openbox_desktop_test.h"
 
 // After GoogleTest and Qt: Xlib's macros (None, Bool) would rewrite their names.
 #include <X11/Xatom.h>

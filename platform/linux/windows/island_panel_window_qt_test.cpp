@@ -42,8 +42,8 @@ public:
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
-#include "platform/testing/x11_test_input.h"
-#include "platform/testing/x11_window_properties.h"
+#include "platform/testing/x11/x11_test_input.h"
+#include "platform/testing/x11/x11_window_properties.h"
 
 namespace korvane::platform {
 namespace {

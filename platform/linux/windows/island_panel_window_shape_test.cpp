@@ -25,7 +25,7 @@
 #include "platform/linux/windows/island_panel_window_qt.h"
 #include "platform/testing/child_process.h"
 #include "platform/testing/gui_application.h"
-#include "platform/testing/openbox_window_manager.h"
+#include "platform/testing/x11/openbox_window_manager.h"
 #include "platform/windows/window_drawn_shape.h"
 
 // After GoogleTest and Qt: Xlib's macros (None, Bool) would rewrite their names.

@@ -19,14 +19,14 @@
 
 #include "platform/linux/windows/island_panel_window_qt.h"
 #include "platform/testing/gui_application.h"
-#include "platform/testing/openbox_desktop_test.h"
+#include "platform/testing/x11/openbox_desktop_test.h"
 
 // After GoogleTest and Qt: Xlib's macros (None, Bool) would rewrite their names.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-#include "platform/testing/x11_test_input.h"
+#include "platform/testing/x11/x11_test_input.h"
 
 namespace korvane::platform {
 namespace {

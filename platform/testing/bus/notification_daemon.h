@@ -14,7 +14,7 @@
 #include "core/testing/temp_folder.h"
 #include "platform/testing/child_process.h"
 #include "platform/testing/command_output.h"
-#include "platform/testing/private_display.h"
+#include "platform/testing/x11/private_display.h"
 #include "platform/testing/private_session_bus.h"
 
 namespace korvane::platform::testing {

@@ -1,7 +1,7 @@
-#include "platform/testing/openbox_desktop_test.h"
+#include "platform/testing/x11/openbox_desktop_test.h"
 
 #include "platform/testing/gui_application.h"
-#include "platform/testing/x11_window_properties.h"
+#include "platform/testing/x11/x11_window_properties.h"
 
 // After Qt: Xlib's macros (None, Bool) would rewrite its names.
 #include <X11/Xlib.h>

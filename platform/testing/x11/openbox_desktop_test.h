@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/testing/openbox_window_manager.h"
+#include "platform/testing/x11/openbox_window_manager.h"
 
 struct _XDisplay;  // Xlib's Display
 

@@ -1,4 +1,4 @@
-#include "platform/testing/openbox_window_manager.h"
+#include "platform/testing/x11/openbox_window_manager.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/testing/event_deadline.h"
-#include "platform/testing/x11_window_properties.h"
+#include "platform/testing/x11/x11_window_properties.h"
 
 namespace korvane::platform::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/testing/x11_client_windows.h"
+#include "platform/testing/x11/x11_client_windows.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>

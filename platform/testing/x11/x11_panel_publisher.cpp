@@ -1,4 +1,4 @@
-#include "platform/testing/x11_panel_publisher.h"
+#include "platform/testing/x11/x11_panel_publisher.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>

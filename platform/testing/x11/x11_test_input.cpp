@@ -1,4 +1,4 @@
-#include "platform/testing/x11_test_input.h"
+#include "platform/testing/x11/x11_test_input.h"
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>

@@ -1,4 +1,4 @@
-#include "platform/testing/x11_window_properties.h"
+#include "platform/testing/x11/x11_window_properties.h"
 
 #include <X11/Xlib.h>
 

@@ -1,4 +1,4 @@
-#include "island/views/shell/island_incubation_controller.h"
+#include "island/views/shell/pages/island_incubation_controller.h"
 
 #include <QTimerEvent>
 

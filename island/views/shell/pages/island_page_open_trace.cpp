@@ -1,4 +1,4 @@
-#include "island/views/shell/island_page_open_trace.h"
+#include "island/views/shell/pages/island_page_open_trace.h"
 
 #include <time.h>
 

@@ -3,7 +3,7 @@
 // by the hold of its button logs its own, each once the frame that shows it is drawn, naming its
 // first open; the tab of the page on show logs nothing.
 
-#include "island/views/shell/island_page_open_trace.h"
+#include "island/views/shell/pages/island_page_open_trace.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "island/views/shell/island_page_types.h"
+#include "island/views/shell/pages/island_page_types.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

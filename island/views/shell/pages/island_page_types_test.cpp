@@ -2,7 +2,7 @@
 // main thread does not wait for the load, each view is loaded once, and a view made afterwards
 // finds its types ready; the island's open loads the Meetings window's view beside its page.
 
-#include "island/views/shell/island_page_types.h"
+#include "island/views/shell/pages/island_page_types.h"
 
 #include <gtest/gtest.h>
 

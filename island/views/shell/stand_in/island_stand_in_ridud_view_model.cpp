@@ -1,4 +1,4 @@
-#include "island/views/shell/island_stand_in_ridud_view_model.h"
+#include "island/views/shell/stand_in/island_stand_in_ridud_view_model.h"
 
 #include <algorithm>
 

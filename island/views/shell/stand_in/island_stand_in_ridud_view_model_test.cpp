@@ -1,6 +1,6 @@
 // The drawn ridud's view model: the resting island's size and outline on the display it serves.
 
-#include "island/views/shell/island_stand_in_ridud_view_model.h"
+#include "island/views/shell/stand_in/island_stand_in_ridud_view_model.h"
 
 #include <gtest/gtest.h>
 
