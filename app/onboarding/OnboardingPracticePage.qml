@@ -36,7 +36,18 @@ FocusScope {
                             && focused !== page && focused.activeFocusOnTab
         page.focusAsPageCame = null
         if (!movedByUser)
+            page.takeKeyboard()
+    }
+
+    // The editor takes the keyboard while the exercise offers it. An exercise that waits for the
+    // AI model shows no editor, and the block's action takes the keyboard in its place, or the
+    // keyboard stays where it is: the hidden editor took the next dictation's words, and the
+    // exercise counted as done.
+    function takeKeyboard() {
+        if (page.practice.available)
             editor.forceActiveFocus()
+        else if (!page.practice.aiWorking && page.practice.aiActionTitle !== "")
+            aiAction.forceActiveFocus()
     }
 
     Connections {
@@ -48,7 +59,7 @@ FocusScope {
             // The editor takes the keyboard first: the new text makes the exercise chips anew,
             // the one chosen from the keyboard with them, and the keyboard would rest on the
             // page, unnamed, in between.
-            editor.forceActiveFocus()
+            page.takeKeyboard()
             editor.text = page.practice.text
             if (selectAll)
                 editor.selectAll()
@@ -378,6 +389,8 @@ FocusScope {
                                 Accessible.name: qsTr("AI Model")
                             }
                             PushButton {
+                                id: aiAction
+
                                 visible: !page.practice.aiWorking && page.practice.aiActionTitle !== ""
                                 text: page.practice.aiActionTitle
                                 onClicked: page.practice.performAI()
@@ -454,7 +467,7 @@ FocusScope {
                     padding: OnboardingTheme.shortcutEditorPadding
                     closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
                     // The editor takes the keyboard back, so the next dictation lands in it.
-                    onClosed: editor.forceActiveFocus()
+                    onClosed: page.takeKeyboard()
 
                     // Made while shown: the row it shows follows the current exercise.
                     contentItem: Loader {
