@@ -36,7 +36,18 @@ FocusScope {
                             && focused !== page && focused.activeFocusOnTab
         page.focusAsPageCame = null
         if (!movedByUser)
+            page.takeKeyboard()
+    }
+
+    // The editor takes the keyboard while the exercise offers it. An exercise that waits for the
+    // AI model shows no editor, and the block's action takes the keyboard in its place, or the
+    // keyboard stays where it is: the hidden editor took the next dictation's words, and the
+    // exercise counted as done.
+    function takeKeyboard() {
+        if (page.practice.available)
             editor.forceActiveFocus()
+        else if (!page.practice.aiWorking && page.practice.aiActionTitle !== "")
+            aiAction.forceActiveFocus()
     }
 
     Connections {
@@ -45,11 +56,11 @@ FocusScope {
         function onResetRequested(selectAll) {
             if (!editor)
                 return
-            // The editor takes the keyboard, so that the exercise's dictation lands in it; an
-            // exercise that shows no editor (it needs the AI model) leaves the keyboard on the
-            // chip that chose it, where the hidden editor took the typed keys.
-            if (page.practice.available)
-                editor.forceActiveFocus()
+            // The editor takes the keyboard, so that the exercise's dictation lands in it. A chip
+            // chosen from the keyboard keeps it where the exercise shows no editor (it needs the
+            // AI model), but the hidden editor never does: it took the typed keys.
+            if (page.practice.available || editor.activeFocus)
+                page.takeKeyboard()
             editor.text = page.practice.text
             if (selectAll)
                 editor.selectAll()
@@ -385,6 +396,8 @@ FocusScope {
                                 Accessible.name: qsTr("AI Model")
                             }
                             PushButton {
+                                id: aiAction
+
                                 visible: !page.practice.aiWorking && page.practice.aiActionTitle !== ""
                                 text: page.practice.aiActionTitle
                                 onClicked: page.practice.performAI()
@@ -461,11 +474,8 @@ FocusScope {
                     padding: OnboardingTheme.shortcutEditorPadding
                     closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
                     // The editor takes the keyboard back, so the next dictation lands in it;
-                    // without an editor shown, the link that opened the row keeps it.
-                    onClosed: {
-                        if (editor.visible)
-                            editor.forceActiveFocus()
-                    }
+                    // without an editor shown, the model's Download takes it.
+                    onClosed: page.takeKeyboard()
 
                     // Made while shown: the row it shows follows the current exercise.
                     contentItem: Loader {

@@ -2,7 +2,7 @@
 // view model and the desktop's sims, moving on their curves frame by frame on the animation
 // clock: the note under the cards while Continue is blocked, the Optional section and its
 // chevron; an exercise's done message, its chip's check mark and the dictation's status. What
-// fades out takes no input while it does.
+// fades out takes no input while it does, and an exercise that shows no editor takes no typing.
 
 #include <gtest/gtest.h>
 
@@ -225,6 +225,63 @@ TEST_F(OnboardingMotionTest, ADoneExerciseAndTheDictationsStatusMoveOnThePagesSp
                                       [&] { phase.set(DictationIndicator::Phase::idle()); });
          },
          true},
+    });
+}
+
+// An exercise that waits for the AI model shows the model's block where the editor stands: the
+// block's Download takes the keyboard as the exercise is chosen and again as the shortcut's
+// popover closes, never the hidden editor, so what is typed (or dictated) meanwhile lands
+// nowhere and the exercise's chip gets no check mark.
+TEST_F(OnboardingMotionTest, AnExerciseShowingNoEditorTakesNoTyping) {
+    showPage(OnboardingStep::practice, "OnboardingPracticePage.qml");
+    OnboardingPracticeViewModel* practice = window->practice();
+    ASSERT_NE(practice, nullptr);
+    QQuickItem* editor =
+        korvane::testing::namedItemShownOrNot(scene.root.get(), QStringLiteral("Practice Editor"));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->hasActiveFocus(); },
+                                korvane::testing::kEventDeadlineMs))
+        << "the dictation exercise's editor takes the keyboard";
+
+    practice->choose(QStringLiteral("translate"));
+    ASSERT_FALSE(practice->available()) << "the sims have no AI model";
+    QCoreApplication::processEvents();
+    QQuickItem* chip = korvane::testing::namedItem(scene.root.get(), QStringLiteral("Translate Dictation"));
+    ASSERT_NE(chip, nullptr);
+    const auto keyboardOnDownload = [&] {
+        QQuickItem* focused = scene.window.activeFocusItem();
+        return focused != nullptr && focused->isVisible() &&
+               focused->property("text").toString() == practice->aiActionTitle();
+    };
+    const auto typed = [&](const char* keys) {
+        for (const char* key = keys; *key; ++key)
+            QTest::keyClick(&scene.window, *key);
+        QCoreApplication::processEvents();
+        return practice->text();
+    };
+    // "Change Shortcut…"'s popover (the sims have no shortcut rows, so the link itself is not
+    // shown).
+    QObject* popover = nullptr;
+    for (QObject* object : scene.root->findChildren<QObject*>())
+        if (isOfType(object, "SettingsPopover"))
+            popover = object;
+    ASSERT_NE(popover, nullptr);
+    korvane::testing::expectItemValues({
+        {"the editor is not shown", [&] { return editor->isVisible(); }, false},
+        {"the block's Download takes the keyboard", keyboardOnDownload, true},
+        {"typing lands nowhere", [&] { return typed("hello"); }, QString()},
+        {"so the exercise is not done", [&] { return practice->done(); }, false},
+        {"and its chip is not marked", [&] { return symbol("checkmark", chip)->isEnabled(); },
+         false},
+        {"the shortcut's popover hands the keyboard back to Download as it closes",
+         [&] {
+             QMetaObject::invokeMethod(popover, "open");
+             QCoreApplication::processEvents();
+             QMetaObject::invokeMethod(popover, "close");
+             return QTest::qWaitFor(keyboardOnDownload, korvane::testing::kEventDeadlineMs);
+         },
+         true},
+        {"where typing still lands nowhere", [&] { return typed("again"); }, QString()},
     });
 }
 

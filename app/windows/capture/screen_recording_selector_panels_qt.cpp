@@ -13,7 +13,9 @@
 #include <QRasterWindow>
 #include <QScreen>
 #include <QSurfaceFormat>
+#include <QTimer>
 #include <array>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <utility>
@@ -30,6 +32,10 @@
 
 namespace korvane::app {
 namespace {
+
+// How long the windows that the folding island uncovered take to draw themselves again before
+// the still of the display is taken: until they do, X leaves the island's pixels on them.
+constexpr std::chrono::milliseconds kUncoveredWindowsRedraw{120};
 
 Rect rectOf(const platform::ScreenRect& rect) {
     return {static_cast<double>(rect.x), static_cast<double>(rect.y),
@@ -100,6 +106,28 @@ public:
     void setBackdrop(QPixmap still) {
         backdrop_ = std::move(still);
         update();
+    }
+
+    // Shows the panel over a still of `screen`, taken once the windows the island uncovered as
+    // it folded have drawn again: a still taken at once kept the island's pixels on them, the
+    // program's own windows among them, as their redraw waits for this very event loop.
+    void showOverStillOf(QScreen* screen) {
+        QTimer::singleShot(kUncoveredWindowsRedraw, this, [this, screen = QPointer(screen)] {
+            if (selection_ == nullptr)
+                return;  // closed meanwhile
+            if (screen)
+                setBackdrop(screen->grabWindow(0));
+            show();
+            if (key_)
+                requestActivate();
+        });
+    }
+
+    // Takes the keys, now or as soon as it shows.
+    void makeKey() {
+        key_ = true;
+        if (isVisible())
+            requestActivate();
     }
 
     // The panel as it draws now, on a transparent picture of the display's size.
@@ -435,6 +463,7 @@ private:
     ui::SymbolImageProvider symbols_;
     std::vector<std::pair<QRectF, std::function<void()>>> targets_;
     bool barPressed_ = false;
+    bool key_ = false;
 };
 
 class QtSelectorPanel final : public ScreenRecordingSelectorPanel {
@@ -448,7 +477,7 @@ public:
     }
     void makeKey() override {
         if (window_)
-            window_->requestActivate();
+            window_->makeKey();
     }
     void close() override {
         if (auto* window = window_.data()) {
@@ -537,11 +566,11 @@ std::unique_ptr<ScreenRecordingSelectorPanel> ScreenRecordingSelectorPanelsQt::o
     // of the display, taken before it covers it.
     if (!platform::CompositorWatchX11({}).running()) {
         const Rect& frame = display.frame;
-        if (QScreen* screen = QGuiApplication::screenAt(
-                QPoint(static_cast<int>(frame.midX()), static_cast<int>(frame.midY()))))
-            window->setBackdrop(screen->grabWindow(0));
+        window->showOverStillOf(QGuiApplication::screenAt(
+            QPoint(static_cast<int>(frame.midX()), static_cast<int>(frame.midY()))));
+    } else {
+        window->show();
     }
-    window->show();
     return std::make_unique<QtSelectorPanel>(window);
 }
 

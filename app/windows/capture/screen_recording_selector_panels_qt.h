@@ -2,11 +2,12 @@
 
 // ScreenRecordingSelectorPanelsQt: the selector's overlay on the desktop. Each display gets a
 // borderless, translucent window above every other one (bypassing the window manager, like the
-// island's panels) painted with QPainter: the display dimmed (over a still of it taken as the
-// panel opens where no compositor blends the window), the area with its dashed outline,
-// handles and size label, or the highlighted window, and the floating bar with the hint, "Record
-// Entire Screen", the microphone, system audio and show-clicks toggles (stored in the settings at
-// once) and Record / Cancel. The pointer, the keys and the bar's buttons go to the selector. The
+// island's panels) painted with QPainter: the display dimmed (where no compositor blends the
+// window, over a still of it, the panel showing once the windows the folded island uncovered
+// have drawn again), the area with its dashed outline, handles and size label, or the
+// highlighted window, and the floating bar with the hint, "Record Entire Screen", the
+// microphone, system audio and show-clicks toggles (stored in the settings at once) and Record /
+// Cancel. The pointer, the keys and the bar's buttons go to the selector. The
 // displays are numbered by their place in the desktop's list, as recording targets are; windows
 // by their X window. The window of another program that had the keyboard focus when the
 // selector opened is activated again when it closes (the panels take the focus meanwhile). On

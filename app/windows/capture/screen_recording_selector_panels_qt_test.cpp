@@ -186,6 +186,53 @@ TEST(ScreenRecordingSelectorPanelsQtTest, WithoutACompositorThePanelShowsTheDisp
     EXPECT_TRUE(processEventsUntil([] { return shownPanels() == 0; }));
 }
 
+// A window of the program: black all over, as the open island is.
+class BlackWindow final : public QRasterWindow {
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter(this).fillRect(QRect(QPoint(0, 0), size()), Qt::black);
+    }
+};
+
+// The selector opens as the island folds away (the black window here). Until a window the island
+// uncovered draws again, which the program's own windows do in this very event loop, X leaves the
+// island's pixels on it: the still under the dimming is taken once they have drawn.
+TEST(ScreenRecordingSelectorPanelsQtTest, WithoutACompositorTheStillShowsWhatTheFoldedIslandUncovered) {
+    const std::string problem = platform::testing::guiApplicationOnPrivateDisplay();
+    ASSERT_TRUE(problem.empty()) << problem;
+    RedWindow red;
+    red.setFlags(Qt::FramelessWindowHint);
+    red.setGeometry(100, 100, 200, 150);
+    red.show();
+    ASSERT_TRUE(processEventsUntil([] { return redAt(200, 170) == 255; }))
+        << "the red window did not show";
+    BlackWindow island;
+    island.setFlags(Qt::FramelessWindowHint);
+    island.setGeometry(150, 120, 100, 100);
+    island.show();
+    ASSERT_TRUE(processEventsUntil([] { return redAt(200, 170) == 0; }))
+        << "the black window did not cover the red one";
+
+    platform::ScreensSim screens;
+    const QRect whole = QGuiApplication::primaryScreen()->geometry();
+    screens.setScreens(
+        {{{0, 0, whole.width(), whole.height()}, {0, 0, whole.width(), whole.height()}}});
+    platform::DesktopWindowsSim windows;
+    korvane::testing::SettingsHarness settings;
+    ScreenRecordingSelectorPanelsQt panels(screens, windows, settings.load());
+    OverlayScreenRecordingSelector selector(panels);
+    island.hide();
+    selector.begin(ScreenRecordingMode::area, [](std::optional<ScreenRecordingTarget>) {});
+    ASSERT_TRUE(processEventsUntil([] { return shownPanels() == 1; }));
+    EXPECT_TRUE(processEventsUntil([] {
+        const int shown = redAt(200, 170);
+        return shown > 120 && shown < 200;
+    })) << "the panel showed red "
+        << redAt(200, 170) << " where the black window had stood";
+    selector.close();
+    EXPECT_TRUE(processEventsUntil([] { return shownPanels() == 0; }));
+}
+
 // The bar over a 640 x 480 display with nothing chosen stands 90 above the display's bottom. Under
 // the bar's middle, k points below it, its shadow (black at 40 %, a Gaussian of deviation 7, 6
 // points down) covers 0.4 (1 - Phi((k - 6) / 7)) of the dimmed display: a hard slab would cover a

@@ -91,14 +91,18 @@ IslandCardBackground {
             color: ThemeColours.assistantDivider
         }
 
+        // In the list's place, taking its room: with nothing to fill the card the search row
+        // stretched over it, the field halfway down.
         Text {
             Layout.fillWidth: true
+            Layout.fillHeight: true
             Layout.leftMargin: AssistantAskBarTheme.footerSpacing
             Layout.rightMargin: AssistantAskBarTheme.footerSpacing
             Layout.topMargin: ThemeMetrics.spacingXl
             visible: list.viewModel.emptyText.length > 0
             text: list.viewModel.emptyText
             textFormat: Text.PlainText
+            verticalAlignment: Text.AlignTop
             wrapMode: Text.Wrap
             color: ThemeColours.withAlpha(ThemeColours.islandText, 0.4)
             font.pixelSize: AssistantAskBarTheme.rowFont

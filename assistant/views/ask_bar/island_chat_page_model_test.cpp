@@ -23,6 +23,7 @@
 #include "platform/sim/input/pasteboard_sim.h"
 #include "settings/app_settings.h"
 #include "ui/pictures/symbol_image_provider.h"
+#include "ui/testing/accessible_item.h"
 #include "ui/testing/item_values.h"
 #include "ui/testing/observed_motion.h"
 #include "ui/testing/png_bytes.h"
@@ -392,6 +393,33 @@ TEST_F(IslandChatPageModelTest, TheHistoryAndTheConversationCrossFadeOnTheChatsS
         ASSERT_NE(fadingModel, nullptr) << "the conversation fading out lost its model";
     })) << "the conversation vanished at once or took input as it faded";
     EXPECT_TRUE(history->isEnabled());
+}
+
+// A search that matches no chat leaves the search field at the top of the list's card, with
+// the message under its line.
+TEST_F(IslandChatPageModelTest, ASearchMatchingNoChatKeepsTheFieldAtTheTopOfTheList) {
+    savedChat("Launch plan", mainQueue.now() - std::chrono::hours(1));
+    korvane::testing::QmlScene scene;
+    ASSERT_NO_FATAL_FAILURE(showChatView(scene));
+    korvane::testing::SteppedAnimationClock clock;
+    page().toggleHistory();
+    korvane::testing::letMotionsEnd(clock);
+    QQuickItem* list = korvane::testing::shownItem(scene.root.get(), "IslandChatHistoryList");
+    ASSERT_NE(list, nullptr);
+    QQuickItem* field = korvane::testing::namedItem(list, QStringLiteral("Search Chats"));
+    ASSERT_NE(field, nullptr);
+    const auto place = [&] { return field->mapToItem(list, QPointF(0, 0)).y() + field->height(); };
+    const double listed = place();
+    page().history()->setQuery(QStringLiteral("zzz"));
+    // Drawn, so that the card has laid out again.
+    (void)scene.window.grabWindow();
+    QQuickItem* message = korvane::testing::shownItem(list, "QQuickText", [](QQuickItem* item) {
+        return item->property("text").toString().startsWith(QStringLiteral("No chats match"));
+    });
+    ASSERT_NE(message, nullptr) << "no message for the search";
+    EXPECT_EQ(place(), listed) << "the field moved as the list emptied";
+    EXPECT_LT(message->mapToItem(list, QPointF(0, 0)).y(), listed + 3 * field->height())
+        << "the message stands far under the field";
 }
 
 TEST_F(IslandChatPageModelTest, TheDrawnTitleTakesTheWidthOfEachNewTitle) {

@@ -199,24 +199,34 @@ Item {
                         Accessible.name: root.viewModel.createText
                         onClicked: root.viewModel.submit()
                         contentItem: Row {
+                            id: createRow
+
                             leftPadding: AssistantLabelLook.rowPadding
                             rightPadding: AssistantLabelLook.rowPadding
                             spacing: AssistantLabelLook.rowPadding
                             height: AssistantLabelLook.rowHeight
 
                             SymbolIcon {
+                                id: createSymbol
+
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: AssistantLabelLook.dotSize
                                 symbol: "plus"
                                 size: 10
                                 color: createText.color
                             }
+                            // A long name ends in an ellipsis inside the row, as the series'
+                            // names below do.
                             Text {
                                 id: createText
 
                                 anchors.verticalCenter: parent.verticalCenter
+                                width: Math.min(implicitWidth,
+                                                createRow.width - createRow.leftPadding - createRow.rightPadding
+                                                - createSymbol.width - createRow.spacing)
                                 text: root.viewModel.createText
                                 textFormat: Text.PlainText
+                                elide: Text.ElideRight
                                 font.pixelSize: AssistantLabelLook.fieldFont
                                 color: ThemeColours.withAlpha(ThemeColours.islandText,
                                                        root.viewModel.atCap ? 0.4 : 0.9)

@@ -29,6 +29,14 @@ Item {
     onWidthChanged: viewModel.measuredWidth = width
     Component.onCompleted: viewModel.measuredWidth = width
 
+    // Where no compositor blends the panel's translucent window, the window is cut to the
+    // panel's rounded outline: its corners had shown black around it.
+    WindowDrawnOutline {
+        window: root.Window.window
+        rect: Qt.rect(0, 0, root.width, root.height)
+        radius: root.panelRadius
+    }
+
     Item {
         id: body
 

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QRegion>
 
 #include "assistant/testing/assistant_coordinator_fixture.h"
 #include "assistant/views/labels/assistant_label_picker_model.h"
 #include "assistant/views/sidebar/assistant_session_sidebar_model.h"
 #include "assistant/views/sidebar/assistant_session_sidebar_rows.h"
+#include "platform/windows/window_drawn_shape.h"
+#include "ui/testing/qml_scene.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -125,6 +128,32 @@ TEST_F(PanelViewModelTest, ThePickerShowsOnlyInTheFullLayoutAndATapBesideItClose
     EXPECT_EQ(model->state().labelPickerTarget.get(), std::nullopt);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(picker.isNull());
+}
+
+// The panel keeps its rounded outline on its window, which the desktop cuts the window to where
+// no compositor blends it, following the panel as it is resized: its transparent corners showed
+// black around the panel.
+TEST_F(PanelViewModelTest, ThePanelsWindowTakesItsRoundedOutline) {
+    auto model = makeModel();
+    korvane::testing::QmlScene scene;
+    ASSERT_EQ(scene.load("import Korvane.Assistant\nAssistantPanelView {}", QSize(780, 492),
+                         {{"viewModel", QVariant::fromValue(model.get())}}),
+              "");
+    const auto outline = [&] {
+        return scene.window.property(platform::kWindowDrawnShapeProperty).value<QRegion>();
+    };
+    const auto holdsTheCornersBeside = [&](int width, int height) {
+        const QRegion shape = outline();
+        return !shape.contains(QPoint(1, 1)) && !shape.contains(QPoint(width - 2, height - 2)) &&
+               shape.contains(QPoint(width / 2, 1)) && shape.contains(QPoint(1, height / 2)) &&
+               shape.boundingRect() == QRect(0, 0, width, height);
+    };
+    scene.root->setSize({780, 492});
+    EXPECT_TRUE(holdsTheCornersBeside(780, 492))
+        << "the window's outline spans " << outline().boundingRect().width() << " by "
+        << outline().boundingRect().height() << " and holds its corners";
+    scene.root->setSize({900, 560});
+    EXPECT_TRUE(holdsTheCornersBeside(900, 560)) << "the outline did not follow the panel";
 }
 
 }  // namespace

@@ -74,8 +74,9 @@ Item {
             topMargin: pane.listPadding
             bottomMargin: pane.listPadding
             boundsBehavior: Flickable.StopAtBounds
+            // The handle shows while the list scrolls, and only when there is something to scroll.
             ScrollBar.vertical: ScrollBar {
-                policy: ScrollBar.AlwaysOn
+                policy: ScrollBar.AsNeeded
             }
 
             NumberAnimation {

@@ -377,6 +377,46 @@ TEST_F(AssistantTranscriptPaneModelTest, TheListKeepsToItsEndAnimatedForLinesAtO
     EXPECT_TRUE(QTest::qWaitFor([&] { return atEnd(); }, korvane::testing::kEventDeadlineMs));
 }
 
+// The list's scroll handle shows only while it scrolls: shown at all times, it had stood the
+// list's whole height beside an empty transcript, with nothing to scroll.
+TEST_F(AssistantTranscriptPaneModelTest, TheScrollHandleShowsOnlyWhileTheListScrolls) {
+    korvane::testing::QmlScene scene;
+    ASSERT_EQ(
+        scene.loadFile("qrc:/qt/qml/Korvane/Assistant/AssistantTranscriptPane.qml", QSize(300, 300),
+                       {{QStringLiteral("viewModel"), QVariant::fromValue(&model)},
+                        {QStringLiteral("width"), 300},
+                        {QStringLiteral("height"), 300}}),
+        "");
+    scene.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window, korvane::testing::kEventDeadlineMs));
+    const auto bars = korvane::testing::itemsShownOrNot(scene.root.get(), "QQuickScrollBar");
+    ASSERT_EQ(bars.size(), 1u);
+    QQuickItem* bar = bars.front();
+    const auto handleOpacity = [&] {
+        auto* handle = bar->property("contentItem").value<QQuickItem*>();
+        return handle ? handle->opacity() : -1.0;
+    };
+    EXPECT_EQ(handleOpacity(), 0.0) << "an empty transcript shows a scroll handle";
+
+    for (int i = 0; i < 40; ++i)
+        addLine(AssistantUtteranceSpeaker::them, "Line " + std::to_string(i));
+    auto* list = scene.root->findChild<QQuickItem*>(QStringLiteral("assistantTranscriptList"));
+    ASSERT_NE(list, nullptr);
+    // Once the list has glided to its new end, a flick back up the transcript.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const double end = list->property("originY").toDouble() +
+                               list->property("contentHeight").toDouble() - list->height();
+            return std::abs(list->property("contentY").toDouble() - end) < 1;
+        },
+        korvane::testing::kEventDeadlineMs));
+    QMetaObject::invokeMethod(list, "flick", Q_ARG(qreal, 0), Q_ARG(qreal, 2000));
+    ASSERT_TRUE(list->property("flicking").toBool()) << "the list does not flick";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return handleOpacity() > 0; },
+                                korvane::testing::kEventDeadlineMs))
+        << "a long transcript scrolled shows no scroll handle";
+}
+
 // The listening button's tip shows the help of the face the button has when the tip opens, and
 // follows it while open: a face that changed within the tip's delay (a press turning Start
 // listening into Stop) is the one the tip tells of.

@@ -65,6 +65,7 @@ IslandButton {
                     anchors.fill: parent
                     entry: card.entry
                     fills: true
+                    fillRadius: card.cardRadius
                 }
                 Rectangle {
                     anchors.left: parent.left

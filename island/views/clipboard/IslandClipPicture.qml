@@ -1,6 +1,9 @@
-// A picture clip's thumbnail: filling its area (compact card) or fitted inside it on a faint
-// ground with rounded corners (regular card); the photo symbol until the thumbnail is loaded,
-// and a dark "Reading Text…" layer while its text is being recognised.
+// A picture clip's thumbnail: filling its area with its corners rounded by `fillRadius` (compact
+// card) or fitted inside it on a faint ground with rounded corners (regular card); the photo
+// symbol until the thumbnail is loaded, and a dark "Reading Text…" layer while its text is being
+// recognised.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Korvane.Island
@@ -12,6 +15,7 @@ Item {
     // A card map of the IslandClipboardPageModel.
     required property var entry
     property bool fills: false
+    property real fillRadius: 0
 
     Rectangle {
         anchors.fill: parent
@@ -19,11 +23,23 @@ Item {
         color: picture.fills ? "transparent" : ThemeColours.withAlpha(ThemeColours.islandHighlight, 0.04)
         clip: true
 
+        // A clip only rounds a square: the filling picture rounds its own corners. Made only
+        // once the thumbnail is there, which comes with the picture.
+        Loader {
+            anchors.fill: parent
+            active: picture.fills && !!picture.entry.thumbnail
+
+            sourceComponent: RoundedPicture {
+                image: picture.entry.picture
+                radius: picture.fillRadius
+                cropsToFit: true
+            }
+        }
         Image {
             anchors.fill: parent
-            visible: source != ""
-            source: picture.entry.thumbnail || ""
-            fillMode: picture.fills ? Image.PreserveAspectCrop : Image.PreserveAspectFit
+            visible: !picture.fills && source != ""
+            source: picture.fills ? "" : (picture.entry.thumbnail || "")
+            fillMode: Image.PreserveAspectFit
             asynchronous: false
             smooth: true
         }

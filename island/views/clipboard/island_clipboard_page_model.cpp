@@ -28,6 +28,7 @@
 #include "tools/clipboard/clips/clip_mime_types.h"
 #include "tools/clipboard/clips/clip_summary.h"
 #include "tools/clipboard/clips/clip_text.h"
+#include "ui/pictures/picture.h"
 
 namespace korvane {
 
@@ -272,6 +273,12 @@ QVariantMap IslandClipboardPageModel::cardOf(const Clip& clip) const {
         if (!png)
             clipboard_.loadThumbnail(clip.id);
         card.insert("thumbnail", png ? clipPageBase64Png(*png) : QString());
+        // The same thumbnail for the compact card, which rounds its corners to the card's.
+        card.insert("picture",
+                    QVariant::fromValue(Picture(
+                        png ? QImage::fromData(reinterpret_cast<const uchar*>(png->data()),
+                                               static_cast<int>(png->size()))
+                            : QImage())));
         card.insert("readingText", clipboard_.readingText.get().contains(clip.id));
     }
     if (clip.kind == ClipKind::files) {

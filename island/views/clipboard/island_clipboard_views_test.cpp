@@ -7,19 +7,23 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QQuickItem>
 #include <QTest>
 #include <QVariantMap>
 #include <algorithm>
+#include <cstdlib>
 #include <chrono>
 #include <string>
 #include <vector>
 
+#include "core/testing/event_deadline.h"
 #include "island/views/clipboard/island_clipboard_page_model.h"
 #include "island/views/testing/island_clipboard_rig.h"
 #include "ui/testing/accessible_item.h"
 #include "ui/testing/item_values.h"
 #include "ui/testing/observed_motion.h"
+#include "ui/testing/png_bytes.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/shown_island_page.h"
 #include "ui/testing/shown_item.h"
@@ -191,6 +195,40 @@ TEST(IslandClipboardViewsTest, TheStripAndToolbarStandAtTheirSizesAndMoveOnTheir
     shown.click(confirm);
     EXPECT_EQ(shown.page.clipCount(), 0) << "the history is cleared";
     EXPECT_FALSE(confirm->isVisible()) << "the pressed confirmation lingers";
+}
+
+// A picture clip's compact card shows its picture cut to the card's rounded corners: the
+// picture had filled the card's square, its corners standing out of the card's outline.
+TEST(IslandClipboardViewsTest, ACompactPictureCardRoundsThePicturesCorners) {
+    ShownClipboardPage shown;
+    const QColor orange(230, 120, 40);
+    QImage picture(292, 154, QImage::Format_RGB32);
+    picture.fill(orange);
+    Clip clip = textClip("", shown.main.now());
+    clip.kind = ClipKind::image;
+    shown.stand.store.save(ClipPayload{}, ui::testing::pngBytes(picture), clip.id);
+    shown.setClips({clip});
+    const auto isOrange = [&](const QColor& colour) {
+        return std::abs(colour.red() - orange.red()) < 30 &&
+               std::abs(colour.green() - orange.green()) < 30 &&
+               std::abs(colour.blue() - orange.blue()) < 30;
+    };
+    QQuickItem* card = nullptr;
+    const auto shownAt = [&](QPointF point) {
+        return shown.scene.window.grabWindow().pixelColor(card->mapToScene(point).toPoint());
+    };
+    // The thumbnail comes from the store's queue onto the main queue.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            shown.main.runPending();
+            card = shownItem(shown.root(), "IslandClipCard");
+            return card && isOrange(shownAt(QPointF(card->width() / 2, 10)));
+        },
+        korvane::testing::kEventDeadlineMs))
+        << "the card shows no picture";
+    for (const QPointF corner : {QPointF(0.5, 0.5), QPointF(card->width() - 0.5, 0.5)})
+        EXPECT_FALSE(isOrange(shownAt(corner)))
+            << "the picture shows at the card's corner " << corner.x();
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The Meetings page as QML draws it over a real meetings coordinator and session store: the
-// label picker laid over the columns and closed by a tap beside it, and the list column's
-// motion: the chosen row's fill sliding with a click's spring, the scroll to a newly chosen row
-// and the cross-fade into the history, each over its theme time.
+// label picker laid over the columns and closed by a tap beside it, its Create row keeping a
+// long name inside it, and the list column's motion: the chosen row's fill sliding with a
+// click's spring, the scroll to a newly chosen row and the cross-fade into the history, each
+// over its theme time.
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,27 @@ TEST_F(IslandMeetingsWorkspaceViewTest, ThePickerLiesOverTheColumnsAndATapBeside
                                 korvane::testing::kEventDeadlineMs));
     EXPECT_EQ(sessions->session(meeting)->labels.value_or(std::vector<std::string>{}),
               std::vector<std::string>{});
+}
+
+// A new series' name as long as a label holds ends in an ellipsis inside the picker's Create
+// row: it ran on past the card's edge, cut off there without one.
+TEST_F(IslandMeetingsWorkspaceViewTest, TheCreateRowKeepsALongNameInsideThePicker) {
+    const Uuid meeting = saveMeeting(9);
+    showPage();
+    navigation.labelPickerTarget.set(AssistantLabelTarget::session(meeting));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownPicker() != nullptr; },
+                                korvane::testing::kEventDeadlineMs));
+    model->labelPicker()->setQuery(QStringLiteral("Weekly planning for the launches"));
+    // Drawn, so that the row has laid out again.
+    (void)scene.window.grabWindow();
+    QQuickItem* card = shownPicker();
+    QQuickItem* create = korvane::testing::shownItem(card, "QQuickText", [](QQuickItem* item) {
+        return item->property("text").toString().startsWith(QStringLiteral("Create “"));
+    });
+    ASSERT_NE(create, nullptr);
+    EXPECT_LE(create->mapToItem(card, QPointF(create->width(), 0)).x(), card->width() - 8)
+        << "the name runs to the card's edge";
+    EXPECT_TRUE(create->property("truncated").toBool()) << "the name is cut without an ellipsis";
 }
 
 TEST_F(IslandMeetingsWorkspaceViewTest, ANewTargetReplacesTheCardWithoutClosingTheLayer) {

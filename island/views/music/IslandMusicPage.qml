@@ -136,6 +136,8 @@ Item {
                     }
                 }
             }
+            // The titles scroll without end fades: they stand on the blurred artwork, which no
+            // single fade colour matches.
             Column {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - IslandMusicTheme.artwork - titlesGap.width - bars.width -
@@ -147,14 +149,12 @@ Item {
                     text: page.music !== null ? page.music.title : ""
                     size: ThemeType.islandMusicTitleFont
                     weight: Font.DemiBold
-                    fadeColor: ThemeColours.islandFill
                 }
                 IslandMarqueeText {
                     width: parent.width
                     text: page.music !== null ? page.music.artist : ""
                     size: IslandMusicTheme.artistFont
                     color: ThemeColours.islandTextSecondary
-                    fadeColor: ThemeColours.islandFill
                 }
             }
             // The least room between the titles and the bars.

@@ -1,7 +1,8 @@
 // The Music page as the island shows it, over a song playing with its artwork: the backdrop of the
 // artwork blurred under a dark veil (a faint white without artwork) reaching beyond the page's
-// sides and bottom, the artwork's badge and the shadow the two cast, and the level bars of the
-// header in the artwork's accent, dancing while the song plays, read from the shown page.
+// sides and bottom, the artwork's badge and the shadow the two cast, the level bars of the
+// header in the artwork's accent, dancing while the song plays, and a long title scrolling over
+// the backdrop, read from the shown page.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "core/scheduling/manual_scheduler.h"
+#include "core/testing/event_deadline.h"
 #include "island/views/music/island_level_bars.h"
 #include "island/views/music/island_music_page_model.h"
 #include "tools/music/now_playing_artwork.h"
@@ -137,6 +139,25 @@ TEST(IslandMusicPageViewsTest, ThePageStandsOnItsArtworkBlurredUnderAVeil) {
         {"and a faint white stands there", [&] { return valueOf(shown.veil(), "color"); },
          QColor::fromRgbF(1, 1, 1, 0.06f)},
     });
+}
+
+// A title too long for its room scrolls over the blurred artwork with nothing laid over its ends:
+// they had faded into the island's black, two dark bars on the orange backdrop.
+TEST(IslandMusicPageViewsTest, AScrollingTitleLaysNoColourOverTheBackdrop) {
+    ShownMusicPage shown;
+    shown.nowPlaying.track.set(NowPlayingTrack{
+        "Blue Hour Over the Harbour Lights, Extended Version", "The Quiet Hours", "Dusk", 240.0});
+    QQuickItem* title = shownItem(shown.root(), "IslandMarqueeText_");
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return title->property("scrolling").toBool(); },
+                                korvane::testing::kEventDeadlineMs))
+        << "the title does not scroll";
+    // The ends' top row, above the letters: the backdrop's orange under its veil.
+    const QImage drawn = shown.scene.window.grabWindow();
+    for (const double x : {0.0, title->width() - 1}) {
+        const QColor end = drawn.pixelColor(title->mapToScene(QPointF(x, 0)).toPoint());
+        EXPECT_GT(end.red(), 50) << "the title's end at " << x << " is drawn " << end.name().toStdString();
+    }
 }
 
 TEST(IslandMusicPageViewsTest, TheArtworkWearsItsBadgeAndCastsAShadowBesideTheLevelBars) {

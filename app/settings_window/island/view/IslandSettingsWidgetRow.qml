@@ -2,8 +2,8 @@
 // tile, the title over its summary (or that it is switched off, with the link that turns it on),
 // the size menu and the switch, at 60 % while the widget cannot show. The whole row drags, the
 // picture under the pointer a label of the widget's symbol and title, and takes the drop of
-// another widget's name, which the page moves onto its place; assistive tools move it with the
-// row's scroll actions.
+// another widget's name, which the page moves onto its place, marking that place while the
+// widget is over it; assistive tools move it with the row's scroll actions.
 // Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -56,8 +56,12 @@ Item {
     DropArea {
         id: dropArea
 
+        // The widget dragged over the row, by its id.
+        property string dragged
+
         anchors.fill: parent
         keys: ["text/plain"]
+        onEntered: drag => dropArea.dragged = drag.text
         onDropped: drop => {
             widgetItem.dropped(drop.text)
             drop.accept()
@@ -92,13 +96,15 @@ Item {
             }
         }
     }
-    // Where a dropped widget goes.
+    // Where a dropped widget goes: over the row when it comes from below, under it when it
+    // comes from above, as it takes the row's place; nowhere over its own row.
     Rectangle {
-        visible: dropArea.containsDrag
+        visible: dropArea.containsDrag && dropArea.dragged !== widgetItem.row.id
         width: parent.width
         height: 3
         radius: height / 2
-        y: -5
+        y: widgetItem.viewModel.dropLandsAfter(widgetItem.row.id, dropArea.dragged)
+           ? widgetItem.height + 5 - height : -5
         color: ThemeColours.link
     }
     RowLayout {

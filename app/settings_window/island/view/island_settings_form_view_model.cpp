@@ -137,6 +137,19 @@ void IslandSettingsFormViewModel::commit(const QString& id, const QString& text)
     host_->commit(id.toStdString(), text.toStdString());
 }
 
+bool IslandSettingsFormViewModel::dropLandsAfter(const QString& id, const QString& dropped) const {
+    const std::string target = id.toStdString();
+    const std::string moved = dropped.toStdString();
+    bool movedSeen = false;
+    for (const SettingsFormSection& section : host_->sections())
+        for (const SettingsFormRow& row : section.rows) {
+            if (row.id == target)
+                return movedSeen;
+            movedSeen = movedSeen || row.id == moved;
+        }
+    return false;
+}
+
 void IslandSettingsFormViewModel::remove(const QString& id) {
     host_->remove(id.toStdString());
 }

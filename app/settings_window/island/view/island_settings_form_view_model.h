@@ -56,6 +56,10 @@ public:
     Q_INVOKABLE void choose(const QString& id, int index);
     Q_INVOKABLE void press(const QString& id);
     Q_INVOKABLE void commit(const QString& id, const QString& text);
+    // Whether the widget of the row `dropped`, let go over the widget row `id`, lands after that
+    // row: a dropped widget takes the row's place, so one dragged down from above it lands after
+    // it, one dragged up from below it before it. False where either row is not on the page.
+    Q_INVOKABLE bool dropLandsAfter(const QString& id, const QString& dropped) const;
     Q_INVOKABLE void remove(const QString& id);
     Q_INVOKABLE void appeared();
     // Opens the question of the row `id`; a row that asks nothing is pressed at once.

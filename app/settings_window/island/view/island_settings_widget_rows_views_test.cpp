@@ -1,11 +1,14 @@
 // The Island pane's Home page as the program draws it over the sims: a widget row drags with a
 // label of the widget's symbol and title as its picture, 8 in from every side, not a picture of
-// the whole row with its menu and switch; and a drop moves the widgets, the rows (made anew in
-// the new order) gliding from where they stood to their new places on the drop's spring of 0.2 s.
+// the whole row with its menu and switch; a widget dragged over a row marks where it will land;
+// and a drop moves the widgets, the rows (made anew in the new order) gliding from where they
+// stood to their new places on the drop's spring of 0.2 s.
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QMimeData>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QTest>
@@ -154,6 +157,42 @@ TEST_F(IslandSettingsWidgetRowsViewsTest, ADropMovesTheRowsToTheirPlacesOnTheDro
          },
          spring},
         {"where the first stood", [&] { return drawnAt(ids[2])().value_or(-1); }, places[0]},
+    });
+}
+
+// A widget dragged over another row marks the place it will take there: under a row below it,
+// after which it lands, over a row above it, before which it lands, and nowhere over its own
+// row. The mark had always stood over the row, where a widget dragged down does not go.
+TEST_F(IslandSettingsWidgetRowsViewsTest, AWidgetDraggedOverARowMarksWhereItWillLand) {
+    const std::vector<QQuickItem*> rows = widgetRows();
+    ASSERT_GE(rows.size(), 3u);
+    // Where the mark stands on the row `target` while the widget `dragged` is over its middle:
+    // its top edge from the row's top edge, or from the row's bottom edge for a mark under the
+    // row; -100 for no mark.
+    const auto markWhile = [&](std::size_t dragged, std::size_t target) -> double {
+        QQuickItem* widget = korvane::testing::shownItem(rows[target], "IslandSettingsWidgetRow");
+        if (widget == nullptr)
+            return -200;
+        QMimeData data;
+        data.setText(idOf(rows[dragged]));
+        const QPoint at =
+            widget->mapToScene(QPointF(widget->width() / 2, widget->height() / 2)).toPoint();
+        QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(&home->window(), &enter);
+        double top = -100;
+        for (QQuickItem* item : widget->childItems())
+            if (isOfType(item, "QQuickRectangle") && item->height() == 3 && item->isVisible())
+                top = item->y() - widget->height() * (item->y() > 0 ? 1 : 0);
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(&home->window(), &leave);
+        return top;
+    };
+    korvane::testing::expectItemValues({
+        {"the first widget over the third marks 2 under the third's lower edge",
+         [&] { return markWhile(0, 2); }, 2},
+        {"the third over the first marks 5 over the first's upper edge",
+         [&] { return markWhile(2, 0); }, -5},
+        {"the second over its own row marks nothing", [&] { return markWhile(1, 1); }, -100},
     });
 }
 
