@@ -6,7 +6,8 @@
 // has come to rest. observedMotion answers `expected` (a motion
 // of ui/testing/item_values.h: springMotion, easedMotion) when what was seen follows it: the
 // property reached its end within a frame of the motion's duration, and at every frame stood
-// within 3 % of the way where the motion's curve puts it (a frame early or late). Otherwise it
+// within 3 % of the way where the motion's curve puts it (a frame early or late), the whole
+// motion perhaps ahead of the steps by the wall time Qt counted into its first frame. Otherwise it
 // answers what was seen: "jumped", "did not move", or the time it took and the first frame off
 // the curve. Works for Behaviors, transitions and state changes alike, whose animations Qt keeps
 // out of reach. fadesOutWithoutInput: whether an item fading out is drawn meanwhile and takes no
@@ -83,18 +84,33 @@ inline QVariant observedMotion(SteppedAnimationClock& clock,
         return from + (to - from) * curve.valueForProgress(progress);
     };
     const double slack = 0.03 * std::abs(to - from);
-    for (const auto& [at, value] : path) {
-        if (std::abs(value - along(at)) > slack && std::abs(value - along(at - kStepMs)) > slack &&
-            std::abs(value - along(at + kStepMs)) > slack)
-            return QStringLiteral("took %1 ms, off the curve at %2 ms: %3 where it puts %4")
-                .arg(arrived)
-                .arg(at)
-                .arg(value)
-                .arg(along(at));
-    }
-    if (std::abs(arrived - duration) > 2 * kStepMs)
-        return QStringLiteral("took %1 ms").arg(arrived);
-    return expected;
+    // The first frame may carry more than its step: Qt starts the clock of a new motion a turn of
+    // the event loop after the motion began, and counts the wall time between the two into that
+    // frame, tens of milliseconds on a busy machine. So the motion may run up to kMostLeadMs ahead
+    // of the steps from its first frame on; the curve and the time are judged with that lead.
+    constexpr qint64 kMostLeadMs = 64;
+    const auto offAt = [&](qint64 lead) -> std::optional<std::pair<qint64, double>> {
+        for (const auto& [at, value] : path) {
+            if (lead > 0 && at == 0)
+                continue;
+            const qint64 on = at + lead;
+            if (std::abs(value - along(on)) > slack &&
+                std::abs(value - along(on - kStepMs)) > slack &&
+                std::abs(value - along(on + kStepMs)) > slack)
+                return std::pair{at, value};
+        }
+        return std::nullopt;
+    };
+    for (qint64 lead = 0; lead <= kMostLeadMs; ++lead)
+        if (!offAt(lead) && std::abs(arrived + lead - duration) <= 2 * kStepMs)
+            return expected;
+    if (const auto off = offAt(0))
+        return QStringLiteral("took %1 ms, off the curve at %2 ms: %3 where it puts %4")
+            .arg(arrived)
+            .arg(off->first)
+            .arg(off->second)
+            .arg(along(off->first));
+    return QStringLiteral("took %1 ms").arg(arrived);
 }
 
 inline QVariant observedMotion(SteppedAnimationClock& clock, QObject* seen, const char* property,
