@@ -203,8 +203,15 @@ TEST_P(IslandViewTest, AnOpenWithoutADwellMakesItsContentDuringThePauseBeforeItC
     EXPECT_TRUE(content->property("active").toBool())
         << "the content waits for the pause to end before it starts being made";
 
-    clock.run(1000);
-    EXPECT_NE(testing::waitForShownItem(scene, "IslandHomePage"), nullptr);
+    // The page is made on the incubator's time, which a busy machine stretches past any count
+    // of frames: the clock moves on for whatever runs until it shows.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            clock.run(100);
+            return testing::shownItem(scene.root.get(), "IslandHomePage") != nullptr;
+        },
+        korvane::testing::kEventDeadlineMs))
+        << "the content comes in once its pause is over";
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, IslandViewTest,
