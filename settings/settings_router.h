@@ -7,6 +7,7 @@
 // the window follows it, also while it is shown. The router does not check that the pages belong
 // to the pane: the window keeps them in step. Main thread only.
 
+#include <string>
 #include <vector>
 
 #include "core/observable.h"
@@ -18,17 +19,21 @@ class SettingsRouter {
 public:
     Observable<SettingsPane> pane{SettingsPane::general};
     Observable<std::vector<SettingsPage>> path;
+    // The field the last destination was opened to fill (empty: none), told once the pane and
+    // the path stand there.
+    Observable<std::string> field;
 
     // Shows `target` at its root.
     void open(SettingsPane target) { open(SettingsDestination{target, std::nullopt}); }
-    // Sets the pane, then the path to the destination's one page or to none; both are set every
-    // time, so observers hear of both even when nothing changes.
+    // Sets the pane, then the path to the destination's one page or to none, then the field;
+    // all are set every time, so observers hear of each even when nothing changes.
     void open(const SettingsDestination& destination) {
         pane.assign(destination.pane);
         if (destination.page)
             path.assign({*destination.page});
         else
             path.assign({});
+        field.assign(destination.field);
     }
 };
 

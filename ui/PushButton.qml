@@ -4,7 +4,9 @@
 // room between its label and its edge: a padding of 4 pixels above and below lets a longer label
 // ("Reclaim 482.3 MB") touch it. Its label follows the page's text colour (palette.buttonText), or
 // is red for a `destructive` one (a question's Delete), and shows the icon it is given before the
-// text. Built on Qt Quick's
+// text. Tab's focus shows as a change of its edge to the focus colour, and on the prominent
+// button, whose face is that colour, as the program's focus frame just outside it. Built on Qt
+// Quick's
 // templates alone, so that a window of such buttons (the first-run window) loads no control style.
 // Assistive tools see a button named by its text, and pressing it there clicks it (Qt Quick's
 // buttons take no press from assistive tools of their own), while it is enabled; a disabled one
@@ -70,7 +72,13 @@ T.Button {
         color: button.highlighted ? (button.down ? ThemeColours.activeFillPressed : ThemeColours.activeFill)
                : button.down || button.checked ? ThemeColours.controlPressedFill
                : button.hovered ? ThemeColours.controlHoverFill : ThemeColours.controlFill
-        border.width: button.highlighted && !button.visualFocus ? 0 : ThemeMetrics.spacingHairline
+        border.width: button.highlighted ? 0 : ThemeMetrics.spacingHairline
         border.color: button.visualFocus ? ThemeColours.focusFrame : ThemeColours.controlEdge
+    }
+
+    // An edge in the focus colour would vanish into the prominent button's face.
+    FocusFrame {
+        visible: button.highlighted && button.visualFocus
+        cornerRadius: ThemeMetrics.controlRadius
     }
 }

@@ -1,7 +1,8 @@
 // The assistant: its panel opens and closes on its shortcut, moves by a drag from its header
 // and stays put on a tap there, and its header's More card opens and closes; the ask bar opens
 // on right Shift pressed twice, takes a typed question, answers it or shows why it cannot,
-// refuses a picture for the on-device model with the way to the settings, and closes on Escape.
+// refuses a picture for the on-device model with the keyboard back in its field and the way to
+// the settings, and closes on Escape.
 // A session the user saved earlier is found in the panel's session list, renamed in place, filed
 // under a new label from its menu, ticked, deleted and put back. The header's cards and the ask
 // bar's list of chats are walked from the keyboard as a screen reader hears them.
@@ -82,10 +83,13 @@ TEST_F(UserJourney, AssistantPanelAndAskBarOpenAnswerAndClose) {
     note("ask bar open");
     EXPECT_TRUE(ask("What is the capital of France?"));
     ASSERT_TRUE(alive("asking in the ask bar"));
-    // The chat answers with the on-device model, which sees no pictures: the bar says so and
-    // leads to the settings where another model is picked.
+    // The chat answers with the on-device model, which sees no pictures: the bar says so, gives
+    // the keyboard the click took back to the question's field, and leads to the settings where
+    // another model is picked.
     ASSERT_TRUE(clickNamed("Capture Screen"));
     EXPECT_TRUE(waitForText("The on-device model can't see screenshots."));
+    EXPECT_TRUE(KeyboardWalk(*this).heard({"text", "Ask Korvane"}))
+        << "the refused capture left the keyboard on its button";
     ASSERT_TRUE(clickNamed("Open Settings"));
     EXPECT_TRUE(waitFor([&] { return windowTitled("Korvane Settings").has_value(); },
                         "Open Settings in the ask bar opens the settings window"));

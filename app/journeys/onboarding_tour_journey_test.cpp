@@ -96,18 +96,21 @@ TEST_F(OnboardingTourJourney, TheTourIsWalkedFromTheKeyboardAlone) {
     finish();
 }
 
-// Without a mouse, as a screen reader hears each key: Skip Tour and the set-up's Continue lead
-// to the practice step, whose editor has the keyboard; Edit Selection, which needs the AI model
-// and so shows no editor, keeps the keyboard on its chip, where letters typed then go nowhere
-// (the hidden editor took them); Back, pressed down to the first step, leaves the keyboard on Get
-// Started there, which Return presses.
+// Without a mouse, as a screen reader hears each key: Tab on the first step reaches Get Started,
+// which Return presses; Skip Tour and the set-up's Continue lead to the practice step, whose
+// editor has the keyboard; Edit Selection, which needs the AI model and so shows no editor, keeps
+// the keyboard on its chip, where letters typed then go nowhere (the hidden editor took them);
+// Back, pressed down to the first step, leaves the keyboard on Get Started there, which Return
+// presses.
 TEST_F(OnboardingTourJourney, ThePracticeStepAndBackToTheFirstAreWalkedFromTheKeyboard) {
     ASSERT_TRUE(waitFor([&] { return windowTitled("Welcome to Korvane").has_value(); },
                         "the first-run window opens at the first start"));
     ASSERT_TRUE(waitForText("Get Started"));
+    KeyboardWalk keys(*this);
+    // The first step's one control: Tab reaches it (its frame is the push button's own).
+    ASSERT_TRUE(keys.press({"Tab"}, {"push button", "Get Started"}));
     input().tap("Return");
     ASSERT_TRUE(waitForText("Speak anywhere you type")) << "Return presses Get Started";
-    KeyboardWalk keys(*this);
     ASSERT_TRUE(keys.pressUntil({"Tab"}, {"link", "Skip Tour"}, 10));
     ASSERT_TRUE(keys.press({"space"}, {"push button", "Continue"}))
         << "the keyboard goes on to Continue as Skip Tour hides";

@@ -443,6 +443,23 @@ Rectangle {
                         pageLoader.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
                 }
 
+                // The window was opened to fill a field of the page: the field (a control
+                // named "field:" and its row's id) takes the keyboard, where the page has it and
+                // it can be typed in.
+                function giveTheKeyboardTo(field) {
+                    const name = "field:" + field
+                    let item = pageLoader
+                    for (let step = 0; step < 1000; ++step) {
+                        item = item.nextItemInFocusChain(true)
+                        if (!item || !pageLoader.holds(item))
+                            return
+                        if (item.objectName === name) {
+                            item.forceActiveFocus(Qt.TabFocusReason)
+                            return
+                        }
+                    }
+                }
+
                 Component.onCompleted: {
                     load()
                     shownDepth = window.viewModel.depth
@@ -462,6 +479,9 @@ Rectangle {
                         pageLoader.shownTitle = window.viewModel.title
                         if (!returning || !pageLoader.returnTheKeyboard())
                             pageLoader.keepTheKeyboard()
+                    }
+                    function onFieldAsked(field) {
+                        pageLoader.giveTheKeyboardTo(field)
                     }
                 }
             }

@@ -41,6 +41,10 @@ SettingsWindowViewModel::SettingsWindowViewModel(SettingsRouter& router, std::ve
             rebuildStack(false);
         }
     });
+    onRouterField_ = router_.field.subscribe([this](const std::string& field) {
+        if (!field.empty())
+            emit fieldAsked(QString::fromStdString(field));
+    });
 }
 
 SettingsWindowViewModel::~SettingsWindowViewModel() = default;

@@ -6,7 +6,8 @@
 // that page. The detail column shows the chosen pane's page with the pages pushed on it; Back
 // pops one. The window keeps its own pane and path in step with the shared router both ways, so
 // the program moves the window while it is open, and a page of another pane never stays pushed.
-// A pane or page the window has no view for yet says so in its place. Each view object is made
+// A pane or page the window has no view for yet says so in its place. A destination naming a
+// field of its page is told once the page shows (fieldAsked). Each view object is made
 // afresh when its pane or page is shown, so its own flags start cleared. Main thread.
 
 #include <QtQml/qqmlregistration.h>
@@ -119,6 +120,9 @@ signals:
     void queryChanged();
     void rowsChanged();
     void pageChanged();
+    // The window was opened to fill the field of the page on show whose row has the id `field`:
+    // that field takes the keyboard.
+    void fieldAsked(const QString& field);
 
 private:
     struct Shown {
@@ -147,6 +151,7 @@ private:
     std::vector<Shown> stack_;
     Subscription onRouterPane_;
     Subscription onRouterPath_;
+    Subscription onRouterField_;
 };
 
 // What the window says in place of a pane or page it has no view for yet, in the interface

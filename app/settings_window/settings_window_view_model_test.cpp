@@ -8,6 +8,7 @@
 #include <QQmlEngine>
 #include <QQmlExpression>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "ui/testing/test_application.h"
@@ -203,6 +204,23 @@ TEST(SettingsWindowViewModel, FollowsTheRouterWhileShown) {
     EXPECT_FALSE(fixture.window->has({island, IslandSettingsPage::clipboard}));
     EXPECT_FALSE(fixture.window->has({island, std::nullopt}));
     EXPECT_TRUE(fixture.window->has({calendar, std::nullopt}));
+}
+
+// A destination that names a field of its page asks for it once that page shows; one that names
+// none asks for nothing.
+TEST(SettingsWindowViewModel, AFieldTheWindowIsOpenedToFillIsAskedForOnItsPage) {
+    SettingsWindowFixture fixture;
+    std::vector<std::pair<QString, QString>> asked;
+    QObject::connect(fixture.window.get(), &SettingsWindowViewModel::fieldAsked,
+                     [&](const QString& field) { asked.emplace_back(field, fixture.shown()); });
+    fixture.router.open(SettingsDestination{island, IslandSettingsPage::downloads, "folder"});
+    EXPECT_EQ(asked, (std::vector<std::pair<QString, QString>>{{"folder", "downloads"}}));
+    // The window already on the page is asked again.
+    fixture.router.open(SettingsDestination{island, IslandSettingsPage::downloads, "folder"});
+    EXPECT_EQ(asked.size(), 2u);
+    fixture.router.open(SettingsDestination{island, IslandSettingsPage::downloads});
+    fixture.router.open(dictation);
+    EXPECT_EQ(asked.size(), 2u);
 }
 
 TEST(SettingsWindowViewModel, ViewsAreMadeAfreshAndGoOnceTheEventLoopRuns) {

@@ -177,14 +177,21 @@ bool AskBar::canAttachImage() {
     if (isAttaching.get())
         return false;
     if (PolishEngineChoice::fromID(environment_.chatEngineID()).isBuiltin()) {
-        message.set(onDeviceMessage());
+        refuseAttaching(onDeviceMessage());
         return false;
     }
     if (attachments.get().size() >= kImageLimit) {
-        message.set(imageLimitMessage());
+        refuseAttaching(imageLimitMessage());
         return false;
     }
     return true;
+}
+
+void AskBar::refuseAttaching(std::string notice) {
+    message.set(std::move(notice));
+    // The capture button pressed for the picture took the keyboard with the press; with no
+    // picture coming the user goes on typing the question, so the field takes it back.
+    requestFocusSoon();
 }
 
 void AskBar::attach(PictureSource source) {
@@ -195,7 +202,7 @@ void AskBar::attach(PictureSource source) {
             return;
         if (result) {
             if (attachments.get().size() >= kImageLimit) {
-                message.set(imageLimitMessage());
+                refuseAttaching(imageLimitMessage());
             } else {
                 attachments.update([&](std::vector<AssistantScreenshot>& pictures) {
                     pictures.push_back(std::move(result).value());
@@ -204,11 +211,11 @@ void AskBar::attach(PictureSource source) {
         } else {
             std::visit(Overloaded{
                            [this](AttachError) {
-                               message.set(noImageMessage());
+                               refuseAttaching(noImageMessage());
                                clipboardHasImage.set(false);
                            },
                            [this](ScreenshotCaptureService::CaptureError error) {
-                               message.set(ScreenshotCaptureService::message(error));
+                               refuseAttaching(ScreenshotCaptureService::message(error));
                            },
                        },
                        result.error());

@@ -144,6 +144,8 @@ public:
 private:
     void buildPanel(const Rect& frame, bool focus, std::optional<double> revealDelay);
     void requestFocusSoon();
+    // Shows why no picture is added, and gives the field the keyboard back.
+    void refuseAttaching(std::string notice);
     bool handlePasteKey(const platform::MonitoredEvent& event);
     bool handleStepKey(const platform::MonitoredEvent& event);
     bool barIsKey() const { return panel_ && panel_->isKey(); }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "core/scheduling/manual_scheduler.h"
 #include "core/testing/temp_folder.h"
@@ -441,6 +442,62 @@ TEST_F(AskBarTest, ScreenCapturesAttachOrShowWhyNot) {
     EXPECT_EQ(bar().message.get(),
               ScreenshotCaptureService::message(ScreenshotCaptureService::CaptureError::noWindow));
     EXPECT_EQ(bar().attachments.get().size(), 1u);
+}
+
+// A capture button takes the keyboard as it is pressed: every way a picture is refused or fails
+// gives it back to the field, where the user goes on with the question; a picture that comes
+// asks nothing.
+TEST_F(AskBarTest, ARefusedOrFailedPictureGivesTheFieldTheKeyboardBack) {
+    struct Case {
+        const char* what;
+        std::function<void()> tryToAttach;
+        std::string notice;
+    };
+    const Case cases[] = {
+        {"the on-device model sees no pictures",
+         [this] {
+             engineID = "builtin";
+             EXPECT_FALSE(bar().canAttachImage());
+         },
+         "The on-device model can't see screenshots. Pick a vision-capable remote model for the "
+         "assistant in Settings."},
+        {"the bar holds its four pictures",
+         [this] {
+             for (int i = 0; i < 4; ++i)
+                 bar().attachments.update(
+                     [](std::vector<AssistantScreenshot>& pictures) { pictures.emplace_back(); });
+             EXPECT_FALSE(bar().canAttachImage());
+         },
+         AskBar::imageLimitMessage()},
+        {"no window to capture",
+         [this] { bar().attach(bar().captureScreen(ScreenshotTarget::frontWindow())); },
+         ScreenshotCaptureService::message(ScreenshotCaptureService::CaptureError::noWindow)},
+        {"no picture on the clipboard",
+         [this] { bar().attach(bar().clipboardImage()); },
+         AskBar::noImageMessage()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bar_.reset();
+        engineID = "remote:6F1C2B7E-52A0-4B5D-9A3E-0C8D1F2A3B4C";
+        pasteboard.clear();
+        presentKey();
+        const int focusRequests = bar().focusRequest.get();
+        c.tryToAttach();
+        queue.runPending();
+        EXPECT_EQ(bar().message.get(), c.notice);
+        EXPECT_EQ(bar().focusRequest.get(), focusRequests + 1);
+    }
+
+    bar_.reset();
+    presentKey();
+    panel->screen = platform::ScreenRect{0, 0, 1440, 900};
+    const int focusRequests = bar().focusRequest.get();
+    ASSERT_TRUE(bar().canAttachImage());
+    bar().attach(bar().captureScreen(ScreenshotTarget::screen(*bar().panelScreen())));
+    queue.runPending();
+    EXPECT_EQ(bar().attachments.get().size(), 1u);
+    EXPECT_EQ(bar().focusRequest.get(), focusRequests);
 }
 
 TEST_F(AskBarTest, SubmitHandsTheQuestionOverAndFollowsTheOutcome) {

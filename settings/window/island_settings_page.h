@@ -54,6 +54,10 @@ inline constexpr RawValueTable<IslandSettingsPage, 16> kIslandSettingsPageRawVal
 
 inline constexpr auto allIslandSettingsPages = allCasesIn(kIslandSettingsPageRawValues);
 
+// The row id of the Weather page's Town field, which a settings destination names to have the
+// window opened there for a town to be typed.
+inline constexpr const char* kIslandWeatherTownField = "town";
+
 constexpr std::string_view rawValue(IslandSettingsPage page) {
     return rawValueIn(kIslandSettingsPageRawValues, page);
 }

@@ -7,7 +7,8 @@
 // settings application (a stand-in); "Use My Location" on the empty page of a
 // user who never answered, with GeoClue and on a desktop without a system bus; and a failed fetch
 // that Try Again mends, whose reading brings the alert in force with its chip and the band button's
-// dot; "Choose a Town…" and a town typed into the settings' Town field.
+// dot; "Choose a Town…", which opens the settings with the keyboard in their Town field, and a town
+// typed there.
 
 #include <chrono>
 #include <cstdint>
@@ -24,6 +25,7 @@
 #include "app/journeys/testing/accessible_reader.h"
 #include "app/journeys/testing/journey.h"
 #include "app/journeys/testing/journey_desktop.h"
+#include "app/journeys/testing/keyboard_walk.h"
 #include "app/journeys/testing/observed_process.h"
 #include "app/journeys/testing/settings_application_stand_in.h"
 #include "core/testing/loopback_http_server.h"
@@ -324,9 +326,9 @@ TEST_F(NoSystemBusWeatherJourney, UseMyLocationSaysAtOnceThatTheLocationIsOff) {
 }
 
 // A user who never answered and has no GeoClue chooses a town instead: "Choose a Town…" on the
-// empty page opens the Island pane's Weather page, where Lisbon typed into the Town field is found
-// by a stand-in of the place search service on loopback, and the island's Weather page then shows
-// Lisbon's reading, its headline, its hours and its days.
+// empty page opens the Island pane's Weather page with the keyboard in its Town field, where
+// Lisbon typed is found by a stand-in of the place search service on loopback, and the island's
+// Weather page then shows Lisbon's reading, its headline, its hours and its days.
 class TypedTownWeatherJourney : public Journey {
 protected:
     TypedTownWeatherJourney() {
@@ -376,8 +378,9 @@ TEST_F(TypedTownWeatherJourney, ChooseATownOpensTheTownFieldAndTheTypedTownsWeat
         waitFor([&] { return (settingsWindow = windowTitled("Korvane Settings")).has_value(); },
                 "Choose a Town\u2026 opens the settings window"));
     ASSERT_TRUE(waitForShownNamed("Town")) << "the settings open on the Weather page's Town field";
-    note("Choose a Town\u2026 opens the Island pane's Weather page");
-    ASSERT_TRUE(clickNamed("Town"));
+    ASSERT_TRUE(KeyboardWalk(*this).heard({"text", "Town"}))
+        << "the Town field the settings were opened for does not have the keyboard";
+    note("Choose a Town\u2026 opens the Island pane's Weather page with the keyboard in Town");
     input().type("Lisbon\n");
     ASSERT_TRUE(waitForText("Pinned to a town")) << "the typed town was not pinned";
     {

@@ -74,6 +74,10 @@ std::optional<IslandSettingsLink> IslandSettingsLink::pageLink(IslandTab tab) {
     return std::nullopt;
 }
 
+SettingsDestination IslandSettingsLink::townField() {
+    return {SettingsPane::island, IslandSettingsPage::weather, kIslandWeatherTownField};
+}
+
 IslandSettingsLink IslandSettingsLink::forPage(IslandTab tab) {
     if (auto link = pageLink(tab))
         return *link;

@@ -22,6 +22,8 @@ struct IslandSettingsLink {
     static std::optional<IslandSettingsLink> pageLink(IslandTab tab);
     // The page's own link, else "Island Settings…" at the root of the island pane. Never fails.
     static IslandSettingsLink forPage(IslandTab tab);
+    // The island pane's Weather page with the keyboard in its Town field ("Choose a Town…").
+    static SettingsDestination townField();
 };
 
 }  // namespace korvane

@@ -3,6 +3,7 @@
 #include <QColor>
 
 #include "core/scheduling/scheduler.h"
+#include "island/actions/settings/island_settings_link.h"
 #include "island/actions/settings/island_settings_requests.h"
 #include "island/views/island_actions_object.h"
 #include "island/weather/island_weather_forecast_look.h"
@@ -73,8 +74,13 @@ IslandWeatherActions islandWeatherActions(WeatherStore& weather, IslandActionsOb
         .connectLocation = [&weather] { weather.requestLocationAccess(); },
         .reload = [&weather] { weather.reload(); },
         .retry = [&weather] { weather.refresh(true); },
-        // The island pane's Weather page, whose Town field pins a typed town.
-        .openSettings = [&actions] { actions.openSettingsForPage(QStringLiteral("weather")); },
+        // The island pane's Weather page, whose Town field pins a typed town, with the keyboard
+        // in the field.
+        .openSettings =
+            [&actions] {
+                if (auto* settings = actions.record().settings())
+                    settings->openSettingsAt(IslandSettingsLink::townField());
+            },
         .open =
             [&actions](const std::string& url) {
                 if (auto* settings = actions.record().settings())

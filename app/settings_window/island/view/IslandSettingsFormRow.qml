@@ -380,6 +380,8 @@ Loader {
 
                 TextBound.length: TextBound.longest
                 Layout.fillWidth: true
+                // The name by which the settings window finds the field it was opened to fill.
+                objectName: "field:" + rowLoader.row.id
                 Accessible.ignored: !field.enabled
                 text: rowLoader.row.text
                 placeholderText: rowLoader.row.placeholder

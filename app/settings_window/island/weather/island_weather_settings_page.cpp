@@ -2,6 +2,7 @@
 
 #include "core/localized.h"
 #include "settings/app_settings.h"
+#include "settings/window/island_settings_page.h"
 #include "tools/weather/weather_access.h"
 #include "tools/weather/weather_store.h"
 
@@ -115,7 +116,7 @@ void IslandWeatherSettingsPage::build(SettingsForm& form) {
                    true, on);
 
     form.field(
-        "town", localized(kIslandWeatherSettingsContext, "Town"), placeDraft_,
+        kIslandWeatherTownField, localized(kIslandWeatherSettingsContext, "Town"), placeDraft_,
         localized(kIslandWeatherSettingsContext, "Follow this computer"),
         [this](const std::string& text) { commitPlace(text); }, on,
         pinned ? localized(kIslandWeatherSettingsContext, "Use My Location") : std::string(),
