@@ -156,34 +156,50 @@ int redAt(int x, int y) {
         .red();
 }
 
+// A red window at (100, 100), shown, and an area selector over the whole display; `over` runs
+// between the two, before the selector is made.
+struct SelectorOverARedWindow {
+    bool redShown() {
+        red.setFlags(Qt::FramelessWindowHint);
+        red.setGeometry(100, 100, 200, 150);
+        red.show();
+        return processEventsUntil([] { return redAt(200, 170) == 255; });
+    }
+    // Opens the selector; whether its panel shows the red dimmed (the overlay's 38 % black over
+    // it), not the black of bare translucency, and then closes.
+    bool dimsTheRed() {
+        const QRect whole = QGuiApplication::primaryScreen()->geometry();
+        screens.setScreens(
+            {{{0, 0, whole.width(), whole.height()}, {0, 0, whole.width(), whole.height()}}});
+        panels.emplace(screens, windows, settings.load());
+        selector.emplace(*panels);
+        selector->begin(ScreenRecordingMode::area, [](std::optional<ScreenRecordingTarget>) {});
+        EXPECT_TRUE(processEventsUntil([] { return shownPanels() == 1; }));
+        const bool dimmed = processEventsUntil([] {
+            const int shown = redAt(200, 170);
+            return shown > 120 && shown < 200;
+        });
+        shownRed = redAt(200, 170);
+        selector->close();
+        EXPECT_TRUE(processEventsUntil([] { return shownPanels() == 0; }));
+        return dimmed;
+    }
+
+    RedWindow red;
+    platform::ScreensSim screens;
+    platform::DesktopWindowsSim windows;
+    korvane::testing::SettingsHarness settings;
+    std::optional<ScreenRecordingSelectorPanelsQt> panels;
+    std::optional<OverlayScreenRecordingSelector> selector;
+    int shownRed = -1;
+};
+
 TEST(ScreenRecordingSelectorPanelsQtTest, WithoutACompositorThePanelShowsTheDisplayDimmed) {
     const std::string problem = platform::testing::guiApplicationOnPrivateDisplay();
     ASSERT_TRUE(problem.empty()) << problem;
-    RedWindow red;
-    red.setFlags(Qt::FramelessWindowHint);
-    red.setGeometry(100, 100, 200, 150);
-    red.show();
-    ASSERT_TRUE(processEventsUntil([] { return redAt(200, 170) == 255; }))
-        << "the red window did not show";
-
-    platform::ScreensSim screens;
-    const QRect whole = QGuiApplication::primaryScreen()->geometry();
-    screens.setScreens(
-        {{{0, 0, whole.width(), whole.height()}, {0, 0, whole.width(), whole.height()}}});
-    platform::DesktopWindowsSim windows;
-    korvane::testing::SettingsHarness settings;
-    ScreenRecordingSelectorPanelsQt panels(screens, windows, settings.load());
-    OverlayScreenRecordingSelector selector(panels);
-    selector.begin(ScreenRecordingMode::area, [](std::optional<ScreenRecordingTarget>) {});
-    ASSERT_TRUE(processEventsUntil([] { return shownPanels() == 1; }));
-    // Dimmed red (the overlay's 38 % black over it), not the black of bare translucency.
-    EXPECT_TRUE(processEventsUntil([] {
-        const int shown = redAt(200, 170);
-        return shown > 120 && shown < 200;
-    })) << "the panel showed red "
-        << redAt(200, 170);
-    selector.close();
-    EXPECT_TRUE(processEventsUntil([] { return shownPanels() == 0; }));
+    SelectorOverARedWindow rig;
+    ASSERT_TRUE(rig.redShown()) << "the red window did not show";
+    EXPECT_TRUE(rig.dimsTheRed()) << "the panel showed red " << rig.shownRed;
 }
 
 // A window of the program: black all over, as the open island is.
@@ -197,40 +213,21 @@ protected:
 // The selector opens as the island folds away (the black window here). Until a window the island
 // uncovered draws again, which the program's own windows do in this very event loop, X leaves the
 // island's pixels on it: the still under the dimming is taken once they have drawn.
-TEST(ScreenRecordingSelectorPanelsQtTest, WithoutACompositorTheStillShowsWhatTheFoldedIslandUncovered) {
+TEST(ScreenRecordingSelectorPanelsQtTest,
+     WithoutACompositorTheStillShowsWhatTheFoldedIslandUncovered) {
     const std::string problem = platform::testing::guiApplicationOnPrivateDisplay();
     ASSERT_TRUE(problem.empty()) << problem;
-    RedWindow red;
-    red.setFlags(Qt::FramelessWindowHint);
-    red.setGeometry(100, 100, 200, 150);
-    red.show();
-    ASSERT_TRUE(processEventsUntil([] { return redAt(200, 170) == 255; }))
-        << "the red window did not show";
+    SelectorOverARedWindow rig;
+    ASSERT_TRUE(rig.redShown()) << "the red window did not show";
     BlackWindow island;
     island.setFlags(Qt::FramelessWindowHint);
     island.setGeometry(150, 120, 100, 100);
     island.show();
     ASSERT_TRUE(processEventsUntil([] { return redAt(200, 170) == 0; }))
         << "the black window did not cover the red one";
-
-    platform::ScreensSim screens;
-    const QRect whole = QGuiApplication::primaryScreen()->geometry();
-    screens.setScreens(
-        {{{0, 0, whole.width(), whole.height()}, {0, 0, whole.width(), whole.height()}}});
-    platform::DesktopWindowsSim windows;
-    korvane::testing::SettingsHarness settings;
-    ScreenRecordingSelectorPanelsQt panels(screens, windows, settings.load());
-    OverlayScreenRecordingSelector selector(panels);
     island.hide();
-    selector.begin(ScreenRecordingMode::area, [](std::optional<ScreenRecordingTarget>) {});
-    ASSERT_TRUE(processEventsUntil([] { return shownPanels() == 1; }));
-    EXPECT_TRUE(processEventsUntil([] {
-        const int shown = redAt(200, 170);
-        return shown > 120 && shown < 200;
-    })) << "the panel showed red "
-        << redAt(200, 170) << " where the black window had stood";
-    selector.close();
-    EXPECT_TRUE(processEventsUntil([] { return shownPanels() == 0; }));
+    EXPECT_TRUE(rig.dimsTheRed()) << "the panel showed red " << rig.shownRed
+                                  << " where the black window had stood";
 }
 
 // The bar over a 640 x 480 display with nothing chosen stands 90 above the display's bottom. Under
