@@ -19,6 +19,7 @@
 #include "island/views/reminders/island_reminders_workspace_model.h"
 #include "island/views/shell/island_content_view_model.h"
 #include "island/views/shell/island_view_model.h"
+#include "island/views/testing/island_root_stage.h"
 #include "island/views/testing/island_view_scene.h"
 #include "settings/testing/settings_fixture.h"
 #include "tools/downloads/testing/downloads_service_sim.h"
@@ -37,17 +38,10 @@ IslandMetrics metrics() {
 
 // As the open island holds its pages: in its page slot, over the content's view model.
 TEST(IslandPageMotionFramesViewsTest, HomeDrawsEachStepOfANarrowingInOneFrame) {
-    ui::testing::testApplication();
-    ManualScheduler scheduler;
-    IslandModel model{metrics(), scheduler};
-    testing::SettingsHarness harness;
-    AppSettings& settings = harness.load();
-    IslandViewModel root(
-        model,
-        IslandViewParts{.settings = &settings, .home = IslandWidgetContext{.settings = &settings}});
-    ASSERT_NE(root.content(), nullptr);
+    testing::IslandRootStage stage;
+    ASSERT_NE(stage.root.content(), nullptr);
     testing::QmlScene scene;
-    ASSERT_EQ(testing::loadIslandPageSlot(scene, root, 264), "");
+    ASSERT_EQ(testing::loadIslandPageSlot(scene, stage.root, 264), "");
     const testing::WidthMotion motion = testing::moveWidth(scene, scene.root->width() - 300);
     ASSERT_GT(motion.steps, 10);
     EXPECT_LE(motion.frames, motion.steps) << "frames drawn for " << motion.steps << " steps";

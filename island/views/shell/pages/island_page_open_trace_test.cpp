@@ -18,6 +18,7 @@
 #include "island/island_model.h"
 #include "island/testing/island_test_displays.h"
 #include "island/views/shell/island_view_model.h"
+#include "island/views/testing/island_root_stage.h"
 #include "island/views/testing/island_view_scene.h"
 #include "settings/testing/settings_fixture.h"
 #include "ui/testing/still_window.h"
@@ -31,15 +32,9 @@ TEST(IslandPageOpenTraceTest, APageBroughtInLogsItsTimeOnceItsFrameIsDrawn) {
     setMinimumLogLevel(LogLevel::Debug);
     testing::LogCapture log("Island");
     startIslandPageOpenTrace();
-    ManualScheduler scheduler;
-    IslandModel model{
-        IslandMetrics::make(testing::standInIslandDisplay(), IslandShapeStyle::ridud, 0, 0, true),
-        scheduler};
-    testing::SettingsHarness harness;
-    AppSettings& settings = harness.load();
-    IslandViewModel root(
-        model,
-        IslandViewParts{.settings = &settings, .home = IslandWidgetContext{.settings = &settings}});
+    testing::IslandRootStage stage;
+    IslandModel& model = stage.model;
+    IslandViewModel& root = stage.root;
     model.presentation.set(IslandPresentation::compact);
     testing::QmlScene scene;
     ASSERT_EQ(testing::showIslandView(scene, root), "");

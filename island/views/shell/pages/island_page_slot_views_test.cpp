@@ -25,6 +25,7 @@
 #include "island/testing/island_test_displays.h"
 #include "island/views/shell/island_content_view_model.h"
 #include "island/views/shell/island_view_model.h"
+#include "island/views/testing/island_root_stage.h"
 #include "island/views/testing/island_view_scene.h"
 #include "settings/testing/settings_fixture.h"
 #include "ui/pictures/svg_picture_provider.h"
@@ -38,20 +39,10 @@
 namespace korvane {
 namespace {
 
-IslandMetrics pageSlotMetrics() {
-    return IslandMetrics::make(testing::standInIslandDisplay(), IslandShapeStyle::ridud, 0, 0,
-                               true);
-}
-
 TEST(IslandPageSlotViewsTest, EveryPageIsMadeWithoutAQmlWarning) {
-    ui::testing::testApplication();
-    ManualScheduler scheduler;
-    IslandModel model{pageSlotMetrics(), scheduler};
-    testing::SettingsHarness harness;
-    AppSettings& settings = harness.load();
-    IslandViewModel root(
-        model,
-        IslandViewParts{.settings = &settings, .home = IslandWidgetContext{.settings = &settings}});
+    testing::IslandRootStage stage;
+    IslandModel& model = stage.model;
+    IslandViewModel& root = stage.root;
     ASSERT_NE(root.content(), nullptr);
     testing::QmlScene scene;
     // The program's symbols, as its engine draws them.
@@ -68,7 +59,7 @@ TEST(IslandPageSlotViewsTest, EveryPageIsMadeWithoutAQmlWarning) {
         SCOPED_TRACE(std::string(islandTabRawValue(tab)));
         ui::QmlWarningCollector warnings(scene.engine);
         model.show(tab);
-        scheduler.runPending();
+        stage.scheduler.runPending();
         QCoreApplication::processEvents();
         EXPECT_FALSE(scene.window.grabWindow().isNull());
         made.insert(root.content()->pageSource().toString());
@@ -91,14 +82,9 @@ bool holds(QQuickItem* item, const char* type) {
 
 // The open island on Home, standing still.
 struct OpenIsland {
-    const bool started = (ui::testing::testApplication(), true);
-    ManualScheduler scheduler;
-    IslandModel model{pageSlotMetrics(), scheduler};
-    testing::SettingsHarness harness;
-    AppSettings& settings = harness.load();
-    IslandViewModel root{
-        model,
-        IslandViewParts{.settings = &settings, .home = IslandWidgetContext{.settings = &settings}}};
+    testing::IslandRootStage stage;
+    IslandModel& model = stage.model;
+    IslandViewModel& root = stage.root;
     testing::QmlScene scene;
 
     // The problem that kept it from showing; empty once it shows.
@@ -122,9 +108,8 @@ TEST(IslandPageSlotViewsTest, AChosenTabDrawsItsFrameBeforeItsPageIsMade) {
         SCOPED_TRACE(view);
         std::vector<bool> madeAtFrame;
         const QMetaObject::Connection frames =
-            QObject::connect(&scene.window, &QQuickWindow::frameSwapped, [&] {
-                madeAtFrame.push_back(holds(scene.root.get(), view));
-            });
+            QObject::connect(&scene.window, &QQuickWindow::frameSwapped,
+                             [&] { madeAtFrame.push_back(holds(scene.root.get(), view)); });
         island.model.show(tab);
         EXPECT_TRUE(QTest::qWaitFor([&] { return testing::shownItem(scene.root.get(), view); },
                                     korvane::testing::kEventDeadlineMs))
