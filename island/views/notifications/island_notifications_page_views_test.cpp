@@ -16,10 +16,10 @@
 #include <string>
 
 #include "core/scheduling/manual_scheduler.h"
+#include "island/views/notifications/island_notifications_page_model.h"
 #include "platform/sim/windows/workspace_sim.h"
 #include "tools/app_notification_service.h"
 #include "tools/unavailable_notification_banner_watcher.h"
-#include "island/views/notifications/island_notifications_page_model.h"
 #include "ui/testing/accessible_item.h"
 #include "ui/testing/item_values.h"
 #include "ui/testing/observed_motion.h"
@@ -48,10 +48,10 @@ struct ShownNotificationsPage {
         sent("2", "Chat", "Hi");
         sent("3", "Mail", "Invoice");
         service.markRead("1");
-        EXPECT_EQ(korvane::testing::showIslandPage(scene, "IslandNotificationsPage",
-                                                   "notifications", &page,
-                                                   {kPageWidth, kPageHeight}),
-                  "");
+        EXPECT_EQ(
+            korvane::testing::showIslandPage(scene, "IslandNotificationsPage", "notifications",
+                                             &page, {kPageWidth, kPageHeight}),
+            "");
     }
     void sent(const std::string& banner, const std::string& app, const std::string& title) {
         service.editHistory([&](AppNotificationHistory& history) {
@@ -102,38 +102,33 @@ TEST(IslandNotificationsPageViewsTest, RowsLightWithThePointerAndMoveOnTheirSpri
     QQuickItem* lunchRing = dotOf(lunch, "Mark as Unread", 0);
     QQuickItem* invoiceFill = dotOf(invoice, "Mark as Read", 1);
     const auto moveOnto = [&](QQuickItem* item) {
-        QTest::mouseMove(&shown.scene.window,
-                         item->mapToScene(QPointF(item->width() / 2, item->height() / 2))
-                             .toPoint());
+        return korvane::testing::pointerOn(shown.scene.window, item);
     };
     const QVariant hoverFade = easedMotion(120, QEasingCurve::OutQuad);
     const QString invoiceId = invoice->property("record").toMap().value("id").toString();
     korvane::testing::expectItemValues({
         {"a row lights over 0.12 s, easing out, as the pointer comes",
          [&] {
-             return korvane::testing::observedMotion(clock, light, "opacity",
-                                                     [&] { moveOnto(invoice); }, hoverFade);
+             return korvane::testing::observedMotion(clock, light, "opacity", moveOnto(invoice),
+                                                     hoverFade);
          },
          hoverFade},
-        {"its remove button showed in its time's place",
-         [&] { return valueOf(remove, "opacity"); }, 1},
+        {"its remove button showed in its time's place", [&] { return valueOf(remove, "opacity"); },
+         1},
         {"moving on to another row fades the first one's remove button out the same way",
          [&] {
-             return korvane::testing::observedMotion(clock, remove, "opacity",
-                                                     [&] { moveOnto(lunch); }, hoverFade);
+             return korvane::testing::observedMotion(clock, remove, "opacity", moveOnto(lunch),
+                                                     hoverFade);
          },
          hoverFade},
         {"and moving back takes the ring of the read row's dot off the same way",
          [&] {
-             return korvane::testing::observedMotion(clock, lunchRing, "opacity",
-                                                     [&] { moveOnto(invoice); }, hoverFade);
+             return korvane::testing::observedMotion(clock, lunchRing, "opacity", moveOnto(invoice),
+                                                     hoverFade);
          },
          hoverFade},
         {"a remove button fading out takes no input",
-         [&] {
-             return korvane::testing::fadesOutWithoutInput(clock, remove,
-                                                           [&] { moveOnto(lunch); });
-         },
+         [&] { return korvane::testing::fadesOutWithoutInput(clock, remove, moveOnto(lunch)); },
          true},
         {"marked read, an unread row's dot empties on the 0.15 s spring",
          [&] {
@@ -155,7 +150,8 @@ TEST(IslandNotificationsPageViewsTest, RowsLightWithThePointerAndMoveOnTheirSpri
 TEST(IslandNotificationsPageViewsTest, AChoiceLightsOnItsSpringAndClearAllGrowsInClearsPlace) {
     ShownNotificationsPage shown;
     korvane::testing::SteppedAnimationClock clock;
-    QQuickItem* mail = korvane::testing::namedItem(shown.root(), "Mail", "IslandNotificationAppRow");
+    QQuickItem* mail =
+        korvane::testing::namedItem(shown.root(), "Mail", "IslandNotificationAppRow");
     ASSERT_NE(mail, nullptr);
     QQuickItem* mailFace = mail->property("contentItem").value<QQuickItem*>();
     QQuickItem* clearAll =
@@ -178,9 +174,8 @@ TEST(IslandNotificationsPageViewsTest, AChoiceLightsOnItsSpringAndClearAllGrowsI
          false},
         {"pressed, Clear All grows in its place on the 0.2 s spring",
          [&] {
-             return korvane::testing::observedMotion(clock, reveal, "scale",
-                                                     [&] { shown.page.clear(); },
-                                                     springMotion(0.2));
+             return korvane::testing::observedMotion(
+                 clock, reveal, "scale", [&] { shown.page.clear(); }, springMotion(0.2));
          },
          springMotion(0.2)},
         {"from nine tenths at its trailing edge",
@@ -211,8 +206,8 @@ TEST(IslandNotificationsPageViewsTest, TheEmptyCardStands24InWithItsTitleAt14) {
     korvane::testing::expectItemValues({
         {"the title stands at 14",
          [&] { return valueOf(title, "font").value<QFont>().pixelSize(); }, 14},
-        {"24 in from the card's sides",
-         [&] { return placeIn(title, scene.root.get()).left(); }, 24},
+        {"24 in from the card's sides", [&] { return placeIn(title, scene.root.get()).left(); },
+         24},
     });
 }
 
