@@ -141,7 +141,7 @@ public:
     void openRemindersApp() override {}
     bool hasRemindersApp() const override { return false; }
     void openLocationPrivacy() override {}
-    void openWebAddress(const std::string&) override {}
+    void openWebAddress(const std::string& url) override { webAddresses.push_back(url); }
     bool hasSystemSettings(platform::SystemSettingsPane) const override { return systemSettings; }
 
     // Whether the desktop's settings application opens its pages.
@@ -151,6 +151,7 @@ public:
     std::vector<IslandMicrophoneAction> microphones;
     std::vector<IslandMeetingAction> meetings;
     std::vector<SettingsDestination> settings;
+    std::vector<std::string> webAddresses;
     int recordingPrivacy = 0;
     int recordingFolderSettings = 0;
     int screenshotPrivacy = 0;

@@ -7,11 +7,11 @@
 #include <memory>
 
 #include "core/localized.h"
+#include "island/weather/island_weather_attribution.h"
 #include "island/weather/island_weather_text.h"
 #include "island/home/widgets/cards/island_weather_card_look.h"
 #include "island/tools/texts/percent_text.h"
 #include "tools/clipboard/clips/clip_summary.h"
-#include "tools/weather/weather_access.h"
 #include "tools/weather/weather_forecast.h"
 #include "tools/weather/weather_symbols.h"
 #include "tools/weather/weather_texts.h"
@@ -185,10 +185,9 @@ IslandWeatherNowLook islandWeatherNowLook(const WeatherSnapshot& snapshot, Weath
     look.highLow = islandWeatherHighLowText(snapshot, locale);
     if (snapshot.details)
         look.tiles = islandWeatherDetailTiles(snapshot, *snapshot.details, now, locale);
-    look.attribution = "Open-Meteo";
-    // The page is the service's; only a web address of it is opened.
-    const std::string& page = legalURL ? *legalURL : WeatherAccess::legalURL();
-    look.attributionURL = isWeatherWebAddress(page) ? page : std::string();
+    const IslandWeatherAttribution attribution = islandWeatherAttribution(legalURL);
+    look.attribution = attribution.name;
+    look.attributionURL = attribution.url;
     look.updated = weatherUpdatedText(snapshot.capturedAt, now, locale);
     look.refreshing = status == WeatherStatus::loading;
     return look;

@@ -166,6 +166,15 @@ QtObject {
     readonly property real songCardPadding: 14
     readonly property real songCardArtwork: 48
     readonly property real songCardArtworkRadius: 9
+    // The small widget's conditions: the symbol 22 beside the temperature 24, 6 apart, the
+    // condition 12 and the place 11, a point between their lines.
+    readonly property int weatherSmallTemperature: 24
+    readonly property int weatherSmallCondition: 12
+    readonly property real weatherSmallRowGap: 6
+    // The data's attribution under the readings: 9, white at 30 % (60 % under the pointer).
+    readonly property int weatherAttribution: 9
+    readonly property color weatherAttributionResting: Qt.rgba(1, 1, 1, 0.3)
+    readonly property color weatherAttributionHovered: Qt.rgba(1, 1, 1, 0.6)
     readonly property real songCardGlyph: 18
     readonly property int songCardTitle: 14
     readonly property int songCardArtist: 12

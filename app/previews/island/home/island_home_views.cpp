@@ -280,11 +280,17 @@ public:
             widgets.add(IslandWidget::apps);
             widgets.setSize(IslandWidgetSize::small, IslandWidget::nowPlaying);
             widgets.setSize(IslandWidgetSize::small, IslandWidget::upNext);
+            // The small Weather widget over a reading: its own layout of the conditions.
+            widgets.setSize(IslandWidgetSize::small, IslandWidget::weather);
             settings.islandHomeWidgets.set(widgets);
         }
-        // A first start has no location yet: the tile asks for it, as the program's does.
-        if (!liveServices)
+        if (state == narrow) {
+            weather_.status.set(WeatherStatus::ready);
+            weather_.snapshot.set(sunnyLisbonAnHourBefore(clock_.now()));
+        } else if (!liveServices) {
+            // A first start has no location yet: the tile asks for it, as the program's does.
             weather_.status.set(WeatherStatus::needsLocation);
+        }
         if (liveServices) {
             weather_.status.set(WeatherStatus::ready);
             weather_.snapshot.set(sunnyLisbonAnHourBefore(clock_.now()));

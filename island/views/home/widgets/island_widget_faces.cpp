@@ -68,7 +68,8 @@ std::unique_ptr<IslandWidgetFaceModel> makeIslandWidgetFace(IslandWidget widget,
             *context.upNext, *context.calendar, model.scheduler(), actions,
             std::move(desktop));
     if (widget == IslandWidget::weather && context.weather)
-        return std::make_unique<IslandWeatherWidgetModel>(*context.weather, model.scheduler());
+        return std::make_unique<IslandWeatherWidgetModel>(*context.weather, model.scheduler(),
+                                                          actions, std::move(desktop));
     if (widget == IslandWidget::lockScreen)
         return std::make_unique<IslandToolPressWidgetModel>(widget, islandLockScreenWidgetFace(),
                                                             QStringLiteral("lockScreen"), actions);

@@ -1,9 +1,10 @@
 // The Weather widget's card: the conditions (the condition's symbol and the temperature on top;
-// at the bottom the condition, the place and the high and low), dimmed while the reading is not
-// fresh from the store; or the status view: the weather symbol, a spinner while it loads, the
-// title "Weather" and why there is none, with the one button that helps. What it shows comes from
-// the widget's model; the store is asked to refresh only while the card is on screen. A screen
-// reader reads the conditions' texts as they show.
+// at the bottom the condition, the place and the high and low, and the data's attribution),
+// dimmed while the reading is not fresh from the store, or the small widget's own layout of them;
+// or the status view: the weather symbol, a spinner while it loads, the title "Weather" and why
+// there is none, with the one button that helps. What it shows comes from the widget's model;
+// the store is asked to refresh only while the card is on screen. A screen reader reads the
+// conditions' texts as they show.
 // Qt 6.4's qmllint sees neither the face's properties from its base class (so the face is held
 // untyped) nor the ids used inside the views.
 // The content items it gives its buttons carry ids and so are made at once, not deferred.
@@ -80,7 +81,24 @@ Item {
                 maximumLineCount: 1
                 elide: Text.ElideRight
             }
+            Item {
+                width: parent.width
+                height: attribution.height + ThemeMetrics.spacingXxs
+
+                IslandWeatherAttribution {
+                    id: attribution
+
+                    y: ThemeMetrics.spacingXxs
+                    face: card.face
+                }
+            }
         }
+    }
+
+    IslandWeatherCompactConditions {
+        anchors.fill: parent
+        visible: card.face.cardView === "compact"
+        face: card.face
     }
 
     Item {

@@ -2,6 +2,8 @@
 
 #include "core/format/format_locale.h"
 #include "core/scheduling/scheduler.h"
+#include "island/actions/settings/island_settings_requests.h"
+#include "island/views/island_actions_object.h"
 #include "tools/weather/weather_store.h"
 #include "ui/pictures/symbol_image_provider.h"
 
@@ -17,21 +19,30 @@ bool drawableSymbol(std::string_view name) {
 }  // namespace
 
 IslandWeatherWidgetModel::IslandWeatherWidgetModel(WeatherStore& weather, Scheduler& scheduler,
+                                                   IslandActionsObject& actions, Desktop desktop,
                                                    QObject* parent)
     : IslandWidgetFaceModel(IslandWidget::weather, parent),
       weather_(weather),
-      scheduler_(scheduler) {
+      scheduler_(scheduler),
+      actions_(actions),
+      desktop_(std::move(desktop)) {
     auto follow = [this](const auto&) { redraw(); };
     watches_.push_back(weather_.status.subscribe(follow));
     watches_.push_back(weather_.snapshot.subscribe(follow));
+    watches_.push_back(weather_.legalURL.subscribe(follow));
     redraw();
 }
 
 IslandWeatherWidgetModel::~IslandWeatherWidgetModel() = default;
 
 QString IslandWeatherWidgetModel::cardView() const {
-    return look_.view == IslandWeatherCardLook::View::conditions ? QStringLiteral("conditions")
-                                                                 : QStringLiteral("status");
+    if (look_.view == IslandWeatherCardLook::View::status)
+        return QStringLiteral("status");
+    return compact_ ? QStringLiteral("compact") : QStringLiteral("conditions");
+}
+
+QString IslandWeatherWidgetModel::place() const {
+    return look_.place.empty() ? QStringLiteral(" ") : QString::fromStdString(look_.place);
 }
 
 QString IslandWeatherWidgetModel::detail() const {
@@ -66,6 +77,7 @@ void IslandWeatherWidgetModel::redraw() {
     look_ = islandWeatherCardLook(weather_.status.get(), weather_.snapshot.get(),
                                   scheduler_.clock().now(), userFormatLocale(),
                                   drawableSymbol);
+    attribution_ = islandWeatherAttribution(weather_.legalURL.get());
     // The weather's settings, where the location would be allowed, are not on this desktop yet:
     // the card says why there is no weather without a button that could not help.
     if (look_.action == IslandWeatherCardLook::Action::openSettings) {
@@ -80,6 +92,15 @@ void IslandWeatherWidgetModel::runAction() {
         weather_.refresh(true);
     else if (look_.action == IslandWeatherCardLook::Action::useLocation)
         weather_.useCurrentLocation(true);
+}
+
+void IslandWeatherWidgetModel::openAttribution() {
+    if (attribution_.url.empty())
+        return;
+    desktop_([record = actions_.record(), url = attribution_.url] {
+        if (IslandSettingsRequests* settings = record.settings())
+            settings->openWebAddress(url);
+    });
 }
 
 }  // namespace korvane
