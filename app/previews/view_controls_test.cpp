@@ -387,6 +387,8 @@ constexpr PreviewOnly kPreviewOnly[] = {
      "opens the Colors page of the island, which the preview has not"},
     {"IslandHomePage", "Clipboard",
      "opens the Clipboard page of the island, which the preview has not"},
+    {"IslandHomeToolWidgets", "Dictate",
+     "opens the Quick Controls page, which the preview has not"},
     {"IslandHomeToolWidgets", "System Monitor",
      "opens the System page of the island, which the preview has not"},
     {"IslandHomeToolWidgets", "Clipboard",

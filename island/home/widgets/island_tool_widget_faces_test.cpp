@@ -288,15 +288,16 @@ TEST(IslandVoiceWidgetFaces, TheDictateWidgetShowsTheModelItsLanguageAndTheDicta
         const char* button;
         bool lit;
         const char* valueSymbol;
+        bool thinking;
     } cases[] = {
-        {Phase::idle(), parakeet, "de", "German", "Start Dictating", false, ""},
-        {Phase::idle(), parakeet, "auto", "Auto", "Start Dictating", false, ""},
+        {Phase::idle(), parakeet, "de", "German", "Start Dictating", false, "", false},
+        {Phase::idle(), parakeet, "auto", "Auto", "Start Dictating", false, "", false},
         // Any other engine takes the language by itself.
-        {Phase::idle(), other, "de", "Auto", "Start Dictating", false, ""},
+        {Phase::idle(), other, "de", "Auto", "Start Dictating", false, "", false},
         {Phase::recording(kNow - 75s), parakeet, "de", "1:15", "Listening — click to stop", true,
-         ""},
-        {Phase::processing(), parakeet, "de", "", "", false, "ellipsis"},
-        {Phase::succeeded(), parakeet, "de", "", "", false, "checkmark.circle.fill"},
+         "", false},
+        {Phase::processing(), parakeet, "de", "", "", false, "", true},
+        {Phase::succeeded(), parakeet, "de", "", "", false, "checkmark.circle.fill", false},
     };
     for (const auto& c : cases) {
         const auto face =
@@ -305,6 +306,8 @@ TEST(IslandVoiceWidgetFaces, TheDictateWidgetShowsTheModelItsLanguageAndTheDicta
         EXPECT_EQ(face.buttonLabel, c.button) << c.value;
         EXPECT_EQ(face.buttonOn, c.lit) << c.value;
         EXPECT_EQ(face.valueSymbol, c.valueSymbol) << c.value;
+        EXPECT_EQ(face.thinkingDots, c.thinking) << c.value;
+        EXPECT_FALSE(face.recordingDot) << c.value;
     }
     const auto idle = islandDictateWidgetFace({Phase::idle(), {}, parakeet, "de"}, kNow, "en_US");
     EXPECT_EQ(idle.caption, ASRModel::model(parakeet).name);
@@ -353,6 +356,7 @@ TEST(IslandVoiceWidgetFaces, TheAssistantWidgetStartsLiveAnswersOrStopsTheLeadin
     EXPECT_EQ(resting.tone, IslandWidgetFace::Tone::half);
     EXPECT_EQ(resting.buttonLabel, "Start Listening");
     EXPECT_FALSE(resting.buttonOn);
+    EXPECT_FALSE(resting.recordingDot);
 
     const std::set<AssistantMode> both{AssistantMode::meetingNotes, AssistantMode::liveAnswers};
     const auto starting = islandAssistantWidgetFace(
@@ -362,6 +366,7 @@ TEST(IslandVoiceWidgetFaces, TheAssistantWidgetStartsLiveAnswersOrStopsTheLeadin
     EXPECT_EQ(starting.buttonLabel, "Stop Meeting Notes");
     EXPECT_TRUE(starting.buttonOn);
     EXPECT_EQ(starting.symbol, "bubble.left.and.text.bubble.right.fill");
+    EXPECT_TRUE(starting.recordingDot) << "a listening assistant shows its recording dot";
     const auto running = islandAssistantWidgetFace(
         {both, AssistantMode::meetingNotes, "Weekly sync", kNow - 62s}, kNow, "en_US");
     EXPECT_EQ(running.value, "1:02");

@@ -3,8 +3,9 @@
 // IslandWidgetFace: what a small Home widget shows, worked out from its service: the icon's
 // symbol, the headline value and its tone, the caption under the title, the circular button
 // (symbol, label, whether it shows its active state) and a small accessory button, what
-// assistive tools hear as the value, and a colour swatch where the value is a colour. Empty texts
-// mean the part is absent. Plain value, any thread.
+// assistive tools hear as the value, a colour swatch where the value is a colour, and the moving
+// marks of work under way (the working dots, a recording dot). Empty texts mean the part is
+// absent. Plain value, any thread.
 
 #include <optional>
 #include <string>
@@ -52,6 +53,10 @@ struct IslandWidgetFace {
     // fill); none: no strip.
     std::optional<std::string> picture;
     std::string pictureLabel;
+    // The working dots in the tint, in the value's place, while something is processed.
+    bool thinkingDots = false;
+    // A blinking recording dot in the accessory's place, while something listens.
+    bool recordingDot = false;
 
     bool operator==(const IslandWidgetFace&) const = default;
 };

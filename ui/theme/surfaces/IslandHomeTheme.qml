@@ -55,6 +55,11 @@ QtObject {
     readonly property real widgetIconRowGap: 4
     readonly property real widgetButton: 30
     readonly property real widgetAccessory: 20
+    // The working dots in a value's place, 6 across in a row 26 high; a recording dot of 7 in the
+    // accessory's.
+    readonly property real widgetThinkingDot: 6
+    readonly property real widgetThinkingRow: 26
+    readonly property real widgetRecordingDot: 7
     // The medium Timer's preset chips: 24 high and 8 round, their lengths in 12 semibold with 3
     // points aside.
     readonly property real timerChipHeight: 24
@@ -161,11 +166,6 @@ QtObject {
     readonly property int weatherMessage: 11
     readonly property color weatherMessageColor: Qt.rgba(1, 1, 1, 0.45)
     readonly property real weatherDimmedIcon: 0.4
-    // The medium Now Playing widget's card: 14 of padding, the artwork 48 with corners of 9 and a
-    // glyph of 18, the title 14 and the artist 12 (at 55 %), the play disc 34.
-    readonly property real songCardPadding: 14
-    readonly property real songCardArtwork: 48
-    readonly property real songCardArtworkRadius: 9
     // The small widget's conditions: the symbol 22 beside the temperature 24, 6 apart, the
     // condition 12 and the place 11, a point between their lines.
     readonly property int weatherSmallTemperature: 24
@@ -175,6 +175,11 @@ QtObject {
     readonly property int weatherAttribution: 9
     readonly property color weatherAttributionResting: Qt.rgba(1, 1, 1, 0.3)
     readonly property color weatherAttributionHovered: Qt.rgba(1, 1, 1, 0.6)
+    // The medium Now Playing widget's card: 14 of padding, the artwork 48 with corners of 9 and a
+    // glyph of 18, the title 14 and the artist 12 (at 55 %), the play disc 34.
+    readonly property real songCardPadding: 14
+    readonly property real songCardArtwork: 48
+    readonly property real songCardArtworkRadius: 9
     readonly property real songCardGlyph: 18
     readonly property int songCardTitle: 14
     readonly property int songCardArtist: 12

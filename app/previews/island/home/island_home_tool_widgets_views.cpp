@@ -9,10 +9,12 @@
 #include "app/previews/island/picture_recording_service.h"
 #include "app/previews/island/picture_screenshot_service.h"
 #include "capture/recording/screen_recording_service.h"
+#include "assistant/coordinator/island_assistant_glance.h"
 #include "capture/screenshots/screenshot_service.h"
 #include "core/logger.h"
 #include "core/scheduling/manual_scheduler.h"
 #include "core/time/iso8601.h"
+#include "dictation/indicator/dictation_indicator.h"
 #include "island/island_model.h"
 #include "island/views/home/island_home_page_model.h"
 #include "island/views/island_actions_object.h"
@@ -24,7 +26,13 @@ namespace {
 
 enum class ToolWidgetsShown { working, medium, resting, busy, saving };
 
-// The services of the six widgets and the Home page over them, living as long as the preview.
+// The assistant as the Home widget reads it; the preview sets what it shows.
+class PictureAssistantGlance final : public IslandAssistantGlance {
+public:
+    void startObserving() override {}
+};
+
+// The services of the eight widgets and the Home page over them, living as long as the preview.
 class IslandHomeToolWidgetsPreview : public QObject {
     Q_OBJECT
     Q_PROPERTY(QObject* home READ home CONSTANT)
@@ -43,7 +51,8 @@ public:
             item.isVisible = false;
         const IslandWidget kinds[] = {IslandWidget::systemMonitor, IslandWidget::clipboard,
                                       IslandWidget::calculator,    IslandWidget::emoji,
-                                      IslandWidget::screenshot,    IslandWidget::screenRecording};
+                                      IslandWidget::screenshot,    IslandWidget::screenRecording,
+                                      IslandWidget::dictate,       IslandWidget::assistant};
         for (IslandWidget kind : kinds)
             widgets.add(kind);
         if (shown == medium || shown == busy) {
@@ -85,9 +94,19 @@ public:
         }
         screenshots_.status.set(shooting);
         recorder_.status.set(recording);
+        // At work, a dictation is being processed and the assistant listens.
+        if (shown != resting) {
+            dictation_.phase.set(DictationIndicator::Phase::processing());
+            assistant_.modes.set({AssistantMode::liveAnswers});
+            assistant_.title.set("Design review");
+            assistant_.startedAt.set(now - std::chrono::seconds(125));
+        }
 
-        IslandWidgetContext context{
-            .settings = &settings_, .screenshot = &screenshots_, .recorder = &recorder_};
+        IslandWidgetContext context{.settings = &settings_,
+                                    .screenshot = &screenshots_,
+                                    .recorder = &recorder_,
+                                    .dictation = &dictation_,
+                                    .assistant = &assistant_};
         tools_.addTo(context);
         page_ = std::make_unique<IslandHomePageModel>(model_, context, actions_);
         page_->setWidth(kWidth);
@@ -104,6 +123,8 @@ private:
     PictureHomeTools tools_;
     PictureScreenshotService screenshots_;
     PictureRecordingService recorder_;
+    DictationIndicator dictation_{clock_};
+    PictureAssistantGlance assistant_;
     IslandActionsObject actions_;
     std::unique_ptr<IslandHomePageModel> page_;
 };

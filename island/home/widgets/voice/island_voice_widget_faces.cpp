@@ -62,7 +62,7 @@ IslandWidgetFace islandDictateWidgetFace(const IslandDictateWidgetState& state, 
             face.accessibilityValue = face.value;
             break;
         case Kind::processing:
-            face.valueSymbol = "ellipsis";
+            face.thinkingDots = true;
             face.tone = IslandWidgetFace::Tone::tint;
             break;
         case Kind::succeeded:
@@ -125,6 +125,7 @@ IslandWidgetFace islandAssistantWidgetFace(const IslandAssistantWidgetState& sta
     face.value = state.startedAt ? runningTime(*state.startedAt, now, locale)
                                  : voiceWidgetText("Listening");
     face.tone = IslandWidgetFace::Tone::tint;
+    face.recordingDot = true;
     face.accessibilityValue = face.value;
     return face;
 }

@@ -3,11 +3,12 @@
 // The faces of the Dictate, Microphone and AI Assistant widgets. Dictate: idle, the selected
 // speech model under the title, its language (or "Auto") as the value and Start Dictating in pink;
 // recording, the running time in the style's accent with a lit stop button; while the text is
-// processed or just done, the status and no button. Microphone: "On" in green with the dictation
+// processed, the status over the working dots, and once done the status over a check, without a
+// button. Microphone: "On" in green with the dictation
 // microphone's name and Mute, or "Muted" in red with "Every app hears silence" and Unmute.
 // Assistant: "Assist" at half white and Start listening while nothing listens; listening, the
-// headline, the running time (or "Listening" before it has a start) and a lit button that stops
-// the leading mode. Chat: the name of the chat's engine under the title, an invitation to ask at
+// headline, the running time (or "Listening" before it has a start), a recording dot and a lit
+// button that stops the leading mode. Chat: the name of the chat's engine under the title, an invitation to ask at
 // 45 % white and a violet button that asks. Pure; any thread.
 
 #include <optional>

@@ -1,7 +1,8 @@
 // The small layout of a Home widget: the icon row (the icon, or the round button in its place when
-// they share a symbol; the accessory and the button at its end), then at the bottom the value,
-// the widget's title and the caption; a colour value shows as a swatch labelled with its code, a
-// picture as a strip (a faint fill until it is read). Everything it shows comes from the widget's
+// they share a symbol; the accessory, or a recording dot, and the button at its end), then at the
+// bottom the value, the widget's title and the caption; a colour value shows as a swatch
+// labelled with its code, a picture as a strip (a faint fill until it is read), work under way
+// as the working dots. Everything it shows comes from the widget's
 // face model.
 import QtQuick
 import Korvane.Island
@@ -47,6 +48,11 @@ Item {
                     tint: layout.face ? layout.face.buttonTint : ThemeColours.islandText
                     isOn: layout.face !== null && layout.face.buttonOn
                     onClicked: layout.face.pressButton()
+                }
+                IslandRecordingDot {
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: layout.face !== null && layout.face.recordingDot
+                    diameter: IslandHomeTheme.widgetRecordingDot
                 }
                 IslandWidgetButton {
                     anchors.verticalCenter: parent.verticalCenter
@@ -159,6 +165,19 @@ Item {
                     fillMode: Image.PreserveAspectCrop
                     smooth: true
                     Accessible.ignored: true
+                }
+            }
+            Item {
+                width: dots.implicitWidth
+                height: IslandHomeTheme.widgetThinkingRow
+                visible: layout.face !== null && layout.face.thinkingDots
+
+                IslandThinkingDots {
+                    id: dots
+
+                    anchors.verticalCenter: parent.verticalCenter
+                    tint: layout.face ? layout.face.tint : ThemeColours.islandText
+                    diameter: IslandHomeTheme.widgetThinkingDot
                 }
             }
             SymbolIcon {

@@ -16,6 +16,8 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <vector>
 
 #include "assistant/testing/assistant_coordinator_sim.h"
 #include "capture/recording/testing/screen_recording_service_sim.h"
@@ -731,6 +733,39 @@ TEST_F(IslandButtonWidgetModelsTest, TheChatWidgetNamesTheChatsEngineAndAsksOnIt
     ASSERT_FALSE(requests.assistant.actions.empty());
     EXPECT_EQ(requests.assistant.actions.back(),
               IslandAssistantAction{IslandAssistantAction::Kind::ask});
+}
+
+// A dictation being processed shows the working dots in the value's place, in the style's tint;
+// a listening assistant its recording dot beside its button. At rest neither shows.
+TEST_F(IslandButtonWidgetModelsTest, VoiceWidgetsShowTheirWorkUnderWayAsTheIslandsMarks) {
+    // Each face's layout in a scene of its own, kept for the test.
+    std::vector<std::unique_ptr<korvane::testing::QmlScene>> scenes;
+    const auto shown = [&scenes](IslandWidgetFaceModel& face, const char* type) -> QQuickItem* {
+        auto& scene = scenes.emplace_back(std::make_unique<korvane::testing::QmlScene>());
+        const auto problem = scene->load("import Korvane.Island\nIslandWidgetSmallLayout {}\n",
+                                         {124, 124}, {{"face", QVariant::fromValue(&face)}});
+        EXPECT_TRUE(problem.empty()) << problem;
+        return scene->root ? korvane::testing::shownItem(scene->root.get(), type) : nullptr;
+    };
+    DictationIndicator indicator(main);
+    IslandDictateWidgetModel dictate(indicator, settings, actions, main);
+    EXPECT_EQ(shown(dictate, "IslandThinkingDots"), nullptr) << "idle";
+    indicator.phase.set(DictationIndicator::Phase::processing());
+    QQuickItem* dots = shown(dictate, "IslandThinkingDots");
+    ASSERT_NE(dots, nullptr) << "no working dots while the dictation is processed";
+    EXPECT_EQ(dots->property("diameter").toDouble(), 6);
+    EXPECT_EQ(dots->property("tint").value<QColor>(), dictate.tint());
+    EXPECT_EQ(dots->parentItem()->height(), 26) << "in a row 26 high";
+    EXPECT_EQ(shown(dictate, "IslandRecordingDot"), nullptr);
+
+    korvane::testing::IslandAssistantGlanceSim glance;
+    IslandAssistantWidgetModel assistant(glance, actions, main);
+    EXPECT_EQ(shown(assistant, "IslandRecordingDot"), nullptr) << "not listening";
+    glance.modes.set({AssistantMode::liveAnswers});
+    QQuickItem* dot = shown(assistant, "IslandRecordingDot");
+    ASSERT_NE(dot, nullptr) << "no recording dot while the assistant listens";
+    EXPECT_EQ(dot->width(), 7);
+    EXPECT_EQ(shown(assistant, "IslandThinkingDots"), nullptr);
 }
 
 TEST_F(IslandButtonWidgetModelsTest, TheChatWidgetsInvitationWrapsInTheTextFont) {

@@ -65,6 +65,9 @@ private:
     Q_PROPERTY(bool hasPicture READ hasPicture NOTIFY faceChanged)
     Q_PROPERTY(QString picture READ picture NOTIFY faceChanged)
     Q_PROPERTY(QString pictureLabel READ pictureLabel NOTIFY faceChanged)
+    // The working dots in the value's place; a recording dot in the accessory's.
+    Q_PROPERTY(bool thinkingDots READ thinkingDots NOTIFY faceChanged)
+    Q_PROPERTY(bool recordingDot READ recordingDot NOTIFY faceChanged)
 
 public:
     explicit IslandWidgetFaceModel(IslandWidget widget, QObject* parent = nullptr);
@@ -100,6 +103,8 @@ public:
     bool hasPicture() const { return face_.picture.has_value(); }
     QString picture() const;
     QString pictureLabel() const;
+    bool thinkingDots() const { return face_.thinkingDots; }
+    bool recordingDot() const { return face_.recordingDot; }
     const IslandWidgetFace& face() const { return face_; }
 
     Q_INVOKABLE virtual void pressButton() {}
