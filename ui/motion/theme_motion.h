@@ -51,6 +51,8 @@ class ThemeMotion : public QObject {
     Q_PROPERTY(korvane::SpringObject* islandMeetingsListClickSpring READ spring015 CONSTANT)
     Q_PROPERTY(korvane::SpringObject* islandMeetingsListHistorySpring READ spring018 CONSTANT)
     Q_PROPERTY(korvane::SpringObject* islandMeetingsListScrollSpring READ spring020 CONSTANT)
+    // The meeting notes' write-up chooser, opening over the notes and closing.
+    Q_PROPERTY(korvane::SpringObject* islandMeetingsChooserSpring READ spring015 CONSTANT)
     // The Emoji grid gliding to a chosen category, and to the keyboard's selection.
     Q_PROPERTY(korvane::SpringObject* emojiCategorySpring READ spring030 CONSTANT)
     Q_PROPERTY(korvane::SpringObject* emojiSelectionSpring READ spring015 CONSTANT)

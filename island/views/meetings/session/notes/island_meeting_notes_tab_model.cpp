@@ -121,8 +121,14 @@ std::optional<AssistantAnswer> IslandMeetingNotesTabModel::shownAnswer() const {
 }
 
 IslandMeetingNotesTabModel::Content IslandMeetingNotesTabModel::content() const {
-    if (inputs_.navigation.choosingOutput.get())
-        return Content::Chooser;
+    return choosing() ? Content::Chooser : notesContent();
+}
+
+bool IslandMeetingNotesTabModel::choosing() const {
+    return inputs_.navigation.choosingOutput.get();
+}
+
+IslandMeetingNotesTabModel::Content IslandMeetingNotesTabModel::notesContent() const {
     if (inputs_.navigation.editor.isEditing())
         return Content::Editor;
     if (threads_.empty())

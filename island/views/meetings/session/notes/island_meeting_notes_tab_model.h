@@ -61,6 +61,11 @@ class IslandMeetingNotesTabModel : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the meeting session panel")
     Q_PROPERTY(korvane::IslandMeetingNotesTabModel::Content content READ content NOTIFY viewChanged)
+    // Whether the write-up chooser is open, and what the tab shows without it (never Chooser):
+    // the two cross-fade as the chooser opens and closes.
+    Q_PROPERTY(bool choosing READ choosing NOTIFY viewChanged)
+    Q_PROPERTY(korvane::IslandMeetingNotesTabModel::Content notesContent READ notesContent
+                   NOTIFY viewChanged)
     // The header row.
     Q_PROPERTY(QString byline READ byline NOTIFY viewChanged)
     Q_PROPERTY(bool showsPager READ showsPager NOTIFY viewChanged)
@@ -115,6 +120,8 @@ public:
     ~IslandMeetingNotesTabModel() override;
 
     Content content() const;
+    bool choosing() const;
+    Content notesContent() const;
     QString byline() const;
     bool showsPager() const { return threads_.size() >= 2; }
     QString counterText() const;
