@@ -1,6 +1,9 @@
-// A download's thin progress bar: filled to its fraction in the accent while it runs (grey while
-// held); without a total, a quarter bar that sweeps along while it runs and stands still when
-// held or under reduced motion, and while it is hidden.
+// A download's thin progress bar: filled from the leading edge to its fraction, in the accent
+// while it runs and grey while held; without a total, a quarter bar at the leading edge (still
+// while held or under reduced motion), or, while it runs, a quarter bar that sweeps from just
+// before the leading edge to just past the trailing one and starts again. Each sweep is made anew
+// as the bar starts to sweep, so it starts from the leading edge whatever the bar was before, and
+// runs only while the bar shows; the fill never moves from the leading edge.
 import QtQuick
 import Korvane.Island
 import Korvane.Ui
@@ -19,27 +22,48 @@ Rectangle {
     Accessible.ignored: true
 
     Rectangle {
-        id: fill
-
+        x: 0
+        visible: !bar.sweeps
         height: parent.height
         radius: height / 2
         width: bar.fraction >= 0 ? Math.max(bar.height, bar.width * bar.fraction)
-                                 : bar.width * 0.25
+                                 : bar.width * IslandDownloadsTheme.barQuarter
         color: bar.moving ? IslandDownloadsTheme.accent : IslandDownloadsTheme.heldBar
 
         Behavior on width {
             enabled: bar.fraction >= 0
             NumberAnimation {
-                duration: 250
+                duration: IslandDownloadsTheme.barFillMotion
             }
         }
+    }
 
-        NumberAnimation on x {
-            running: bar.sweeps && bar.visible
-            loops: Animation.Infinite
-            from: -bar.width * 0.25
-            to: bar.width
-            duration: 1400
+    Loader {
+        anchors.fill: parent
+        active: bar.sweeps && bar.visible
+        sourceComponent: Item {
+            id: sweep
+
+            // How far the sweep has come: 0 just before the leading edge, 1 just past the
+            // trailing edge.
+            property real travelled
+
+            Rectangle {
+                x: (sweep.travelled * (1 + IslandDownloadsTheme.barQuarter)
+                    - IslandDownloadsTheme.barQuarter) * sweep.width
+                width: sweep.width * IslandDownloadsTheme.barQuarter
+                height: sweep.height
+                radius: height / 2
+                color: IslandDownloadsTheme.accent
+            }
+
+            NumberAnimation on travelled {
+                running: sweep.visible
+                loops: Animation.Infinite
+                from: 0
+                to: 1
+                duration: IslandDownloadsTheme.barSweepMotion
+            }
         }
     }
 }

@@ -46,6 +46,11 @@ QtObject {
     readonly property real messageGap: 7
     readonly property color track: Qt.rgba(1, 1, 1, 0.14)
     readonly property color heldBar: Qt.rgba(1, 1, 1, 0.45)
+    // A bar without a total shows a quarter of its track; a sweep crosses it in 1.4 s, a fill
+    // follows its fraction over 0.25 s.
+    readonly property real barQuarter: 0.25
+    readonly property int barSweepMotion: 1400
+    readonly property int barFillMotion: 250
     readonly property color buttonFill: Qt.rgba(0.26, 0.26, 0.26, 1)
     readonly property real rowButton: 22
     readonly property real tileButton: 20
