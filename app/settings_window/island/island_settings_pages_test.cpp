@@ -202,6 +202,12 @@ TEST(IslandSettingsPagesTest, HomeWidgetsMoveByDropAndByStepAmongTheListedOnes) 
     rig.settings.islandHomeWidgets.set(widgets);
     auto page = rig.host<IslandHomeSettingsPage>();
     EXPECT_FALSE(hasRow(page, "weather"));
+    // Each listed widget moves up but the first and down but the last, the unlisted aside.
+    EXPECT_FALSE(rowOf(page, "timer").movesUp);
+    EXPECT_TRUE(rowOf(page, "timer").movesDown);
+    EXPECT_TRUE(rowOf(page, "stopwatch").movesUp && rowOf(page, "stopwatch").movesDown);
+    EXPECT_TRUE(rowOf(page, "clipboard").movesUp);
+    EXPECT_FALSE(rowOf(page, "clipboard").movesDown);
     // "Move Down" on the first skips Weather, which this run does not list.
     page.commit("timer", "down");
     EXPECT_EQ(listedOrder(rig.settings, 4),

@@ -5,7 +5,8 @@
 // sidebar with the keys held, a press held for 0.45 s without moving more than 10 points starts
 // select mode (a click within a second after it is swallowed), a right click opens the row's
 // menu, and the pointer over the row shows its hover bar and one help text: the row's, or that of
-// the control the pointer rests on. Assistive tools find the row's actions by name inside it.
+// the control the pointer rests on. Assistive tools find the row's actions by name inside it:
+// Rename, Label This Session, Unlink Meeting (filed under a meeting) and Delete.
 // While renamed, the title is a text field that stores on Return or when it loses focus and drops
 // the text on Escape. Every decision is the view model's.
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
@@ -93,6 +94,31 @@ Item {
     }
     // When the last long press started select mode, in milliseconds since the epoch.
     property real longPressedAt: 0
+
+    // The session's actions for assistive tools, as the hover bar and the menu offer them, but
+    // in select mode too; none while it is renamed. A session still being recorded cannot be
+    // deleted, so it offers no Delete.
+    readonly property bool namesActions: !entry.isDay && !entry.renaming
+    NamedAction {
+        visible: entry.namesActions
+        name: qsTr("Rename")
+        onTriggered: entry.sidebar.startRename(entry.sessionID)
+    }
+    NamedAction {
+        visible: entry.namesActions
+        name: qsTr("Label This Session")
+        onTriggered: entry.sidebar.editLabels(entry.sessionID)
+    }
+    NamedAction {
+        visible: entry.namesActions && entry.hasMeeting
+        name: qsTr("Unlink Meeting")
+        onTriggered: entry.sidebar.clearMeeting(entry.sessionID)
+    }
+    NamedAction {
+        visible: entry.namesActions && entry.canDelete
+        name: qsTr("Delete")
+        onTriggered: entry.sidebar.deleteSession(entry.sessionID)
+    }
 
     implicitHeight: entry.isDay ? heading.implicitHeight : row.implicitHeight
 
@@ -494,6 +520,7 @@ Item {
             border.width: 1
             border.color: ThemeColours.withAlpha(ThemeColours.islandText, 0.12)
 
+            // The pointer's buttons: assistive tools find them as the row's actions.
             Row {
                 id: hoverButtons
 
@@ -505,6 +532,7 @@ Item {
 
                     symbol: "pencil"
                     help: qsTr("Rename")
+                    Accessible.ignored: true
                     Accessible.name: qsTr("Rename")
                     onClicked: entry.sidebar.startRename(entry.sessionID)
                 }
@@ -513,6 +541,7 @@ Item {
 
                     symbol: "tag"
                     help: qsTr("Label This Session")
+                    Accessible.ignored: true
                     Accessible.name: qsTr("Label This Session")
                     onClicked: entry.sidebar.editLabels(entry.sessionID)
                 }
@@ -522,6 +551,7 @@ Item {
                     visible: entry.hasMeeting
                     symbol: "calendar.badge.minus"
                     help: qsTr("This isn't the right meeting — unfile this session")
+                    Accessible.ignored: true
                     Accessible.name: qsTr("Unlink Meeting")
                     onClicked: entry.sidebar.clearMeeting(entry.sessionID)
                 }
@@ -532,6 +562,7 @@ Item {
                     symbol: "trash"
                     help: qsTr("Delete")
                     tint: ThemeColours.islandRecordingRed
+                    Accessible.ignored: true
                     Accessible.name: qsTr("Delete")
                     onClicked: entry.sidebar.deleteSession(entry.sessionID)
                 }

@@ -2,7 +2,8 @@
 // found), its name and a dot while it runs, on the island's surface look; lifted (larger, with a
 // shadow) while dragged, and shaded while lifted or while its menu is open. It draws only what
 // the page passes in; the grid's one pointer area acts for it. Assistive tools see a button that
-// opens the app, with the page's further actions.
+// opens the app, with its further actions inside: Show in File Manager while the app can be
+// found, Quit while it runs, Move Left and Move Right where it can move, Remove from Island.
 import QtQuick
 import Korvane.Island
 import Korvane.Ui
@@ -30,6 +31,34 @@ Item {
     Accessible.name: tileData.name
     Accessible.description: tileData.accessibleValue
     Accessible.onPressAction: tile.apps.openApp(tile.tileData.key)
+
+    // The tile's actions for assistive tools: its menu's, and the moves a pointer makes by
+    // dragging.
+    NamedAction {
+        visible: tile.tileData.leaving !== true && tile.tileData.canReveal === true
+        name: qsTr("Show in File Manager")
+        onTriggered: tile.apps.revealApp(tile.tileData.key)
+    }
+    NamedAction {
+        visible: tile.tileData.leaving !== true && tile.tileData.canQuit === true
+        name: qsTr("Quit")
+        onTriggered: tile.apps.quitApp(tile.tileData.key)
+    }
+    NamedAction {
+        visible: tile.tileData.leaving !== true && tile.tileData.canMoveLeft === true
+        name: qsTr("Move Left")
+        onTriggered: tile.apps.moveApp(tile.tileData.key, -1)
+    }
+    NamedAction {
+        visible: tile.tileData.leaving !== true && tile.tileData.canMoveRight === true
+        name: qsTr("Move Right")
+        onTriggered: tile.apps.moveApp(tile.tileData.key, 1)
+    }
+    NamedAction {
+        visible: tile.tileData.leaving !== true
+        name: qsTr("Remove from Island")
+        onTriggered: tile.apps.removeApp(tile.tileData.key)
+    }
 
     // The lifted tile's shadow, blurred by 10 and 5 points down, coming and going with the lift on
     // its spring.

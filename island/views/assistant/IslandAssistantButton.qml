@@ -3,7 +3,7 @@
 // symbol and the blinking recording dot; otherwise the symbol is dimmed white, brighter under the
 // pointer and while the menu is open. The face's bounds go to the view model, where the menu
 // reads them, whenever the menu asks; the whole strip as high as the band's reach takes the
-// click.
+// click. Assistive tools press it like a click; its "Choose a Tab" opens the menu.
 // The content items it gives its controls carry ids and so are made at once, not deferred.
 // qmllint disable deferred-property-id
 import QtQuick
@@ -41,6 +41,12 @@ IslandButton {
     // While held the press point follows the pointer; a move of more than 10 points is no hold.
     onPressXChanged: if (down) assistant.moved(pressX, pressY)
     onPressYChanged: if (down) assistant.moved(pressX, pressY)
+
+    // "Choose a Tab" for assistive tools: opens the menu as a hold does.
+    NamedAction {
+        name: qsTr("Choose a Tab")
+        onTriggered: button.assistant.openMenu()
+    }
 
     contentItem: Item {
         implicitWidth: button.size

@@ -1,7 +1,8 @@
 // One clip of the Clipboard page's strip, regular (146 × 162) or compact (146 × 77): the kind,
 // the body (text, link, picture, files or colour), the age and, on hover or while its menu is
 // open, the Pin and More buttons. A click pastes or copies it (or only closes an open menu); a
-// press that moves drags it out into another application.
+// press that moves drags it out into another application. Assistive tools press it to paste or
+// copy and find Pin (or Unpin) and More as its actions.
 // From one card map of an IslandClipboardPageModel.
 // qmllint disable deferred-property-id
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
@@ -43,6 +44,16 @@ IslandButton {
     // The mouse reaches the drag source below; this is a screen reader's press, which uses the
     // clip even with a menu open.
     onClicked: clipboard.activate(entry.id)
+
+    // The card's actions for assistive tools, which the pointer finds in its corner buttons.
+    NamedAction {
+        name: card.entry.pinned ? qsTr("Unpin") : qsTr("Pin")
+        onTriggered: card.clipboard.togglePin(card.entry.id)
+    }
+    NamedAction {
+        name: qsTr("More")
+        onTriggered: card.menuAsked()
+    }
 
     contentItem: Item {
         implicitWidth: IslandClipboardLook.cardWidth
@@ -230,7 +241,9 @@ IslandButton {
             sourceComponent: Row {
                 spacing: IslandClipboardLook.compactGap
 
+                // The pointer's; assistive tools find them as the card's actions.
                 IslandClipHoverButton {
+                    Accessible.ignored: true
                     title: card.entry.pinned ? qsTr("Unpin") : qsTr("Pin")
                     symbol: card.entry.pinned ? "pin.fill" : "pin"
                     active: card.entry.pinned
@@ -238,6 +251,7 @@ IslandButton {
                     onClicked: card.clipboard.togglePin(card.entry.id)
                 }
                 IslandClipHoverButton {
+                    Accessible.ignored: true
                     title: qsTr("More")
                     symbol: "ellipsis"
                     active: card.entry.menuOpen

@@ -39,12 +39,9 @@ IslandButton {
     onPressYChanged: if (down) colorPicker.moved(pressX, pressY)
 
     // "Show Colors" for assistive tools.
-    Item {
-        width: button.width
-        height: button.height
-        Accessible.role: Accessible.Button
-        Accessible.name: qsTr("Show Colors")
-        Accessible.onPressAction: button.colorPicker.showPage()
+    NamedAction {
+        name: qsTr("Show Colors")
+        onTriggered: button.colorPicker.showPage()
     }
 
     contentItem: Rectangle {

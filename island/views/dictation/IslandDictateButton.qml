@@ -3,7 +3,8 @@
 // the style's tint while a dictation runs, with its mark (the waveform, the voice bars, the
 // thinking dots or a tick) in black on a disc and in white otherwise. A click toggles dictation;
 // holding it for 0.4 seconds (moving less than 10 points) opens Quick Controls, and the click
-// that ends that hold does nothing. Assistive tools press it to toggle.
+// that ends that hold does nothing. Assistive tools press it to toggle; its "Quick Controls"
+// opens the page.
 import QtQuick
 import QtQuick.Controls
 import Korvane.Island
@@ -42,6 +43,12 @@ IslandButton {
     onReleased: hold.stop()
     onCanceled: hold.stop()
     onClicked: dictation.click()
+
+    // "Quick Controls" for assistive tools: opens the Quick Controls page as a hold does.
+    NamedAction {
+        name: qsTr("Quick Controls")
+        onTriggered: button.dictation.openQuickControls()
+    }
 
     Timer {
         id: hold

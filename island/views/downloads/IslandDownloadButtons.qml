@@ -34,6 +34,8 @@ Row {
             readonly property bool lit: buttons.menuOpen && button.modelData.opensMenu
 
             kind: IslandButtonStyle.Tool
+            // The pointer's: assistive tools find these as the cell's actions.
+            Accessible.ignored: true
             Accessible.name: button.modelData.title
             HoverToolTip {
                 control: button

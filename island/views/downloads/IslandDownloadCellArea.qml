@@ -2,9 +2,10 @@
 // source over the face (a click opens a finished file, Shift keeping the island open, and shows
 // anything else, or anything with Ctrl, in the file manager; a right-click or Super-click opens
 // the menu; a finished file drags out into any application), the white edge while the menu is
-// open, the help text, and one accessible button named after the file. The face is the caller's
-// content; the buttons (`buttons`) lie above the drag source and show while the pointer is over
-// the cell or its menu is open.
+// open, the help text, and one accessible button named after the file, whose actions Show in
+// File Manager and More assistive tools find inside it. The face is the caller's content; the
+// buttons (`buttons`) lie above the drag source and show while the pointer is over the cell or
+// its menu is open, for the pointer alone.
 import QtQuick
 import QtQuick.Controls
 import Korvane.Island
@@ -44,6 +45,16 @@ Item {
     Accessible.name: cell ? cell.name : ""
     Accessible.description: cell ? cell.accessibleValue : ""
     Accessible.onPressAction: downloads.click(cell.id)
+
+    // The cell's actions for assistive tools, which the pointer finds among its buttons.
+    NamedAction {
+        name: qsTr("Show in File Manager")
+        onTriggered: area.downloads.reveal(area.cell.id)
+    }
+    NamedAction {
+        name: qsTr("More")
+        onTriggered: area.toggleMenu()
+    }
 
     // The buttons and the menu's white edge come and go: with the pointer over 0.12 s, easing out;
     // with the menu as it opens, on its 0.18 s spring; at once as it closes.

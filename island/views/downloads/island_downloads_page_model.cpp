@@ -396,6 +396,12 @@ void IslandDownloadsPageModel::pressButton(const QString& id, int kind) {
     }
 }
 
+void IslandDownloadsPageModel::reveal(const QString& id) {
+    const DownloadItem* item = find(id.toStdString());
+    if (IslandDownloadRequests* requests = actions_.record().downloads(); item && requests)
+        requests->reveal(*item);
+}
+
 void IslandDownloadsPageModel::toggleMenu(const QString& id) {
     const std::string wanted = id.toStdString();
     if (menuId_ == wanted)

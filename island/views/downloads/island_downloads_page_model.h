@@ -124,6 +124,9 @@ public:
     Q_INVOKABLE void pressButton(const QString& id, int kind);
     Q_INVOKABLE void toggleMenu(const QString& id);
     Q_INVOKABLE void closeMenu();
+    // A cell's "Show in File Manager" for assistive tools: shows the file in the file manager and
+    // leaves an open menu as it is.
+    Q_INVOKABLE void reveal(const QString& id);
     // A menu row (IslandDownloadMenuItem as an int), for the download whose menu is open.
     Q_INVOKABLE void choose(int item);
     // Where the open menu stands beside a cell at `cell`, in an area `width` by `height`.

@@ -173,6 +173,19 @@ TEST_F(IslandDownloadsPageModelTest, ClicksOpenOrRevealAndAnOpenMenuOnlyCloses) 
     EXPECT_EQ(requests.calls.back(), "trash /home/ana/Downloads/a.pdf");
     EXPECT_EQ(page.menuId(), "");
 
+    // A screen reader's "Show in File Manager" shows the file and leaves the menu open; the
+    // cell button's closes it first.
+    page.toggleMenu("/home/ana/Downloads/a.pdf");
+    page.reveal("/home/ana/Downloads/a.pdf");
+    EXPECT_EQ(requests.calls.back(), "reveal /home/ana/Downloads/a.pdf");
+    EXPECT_EQ(page.menuId(), "/home/ana/Downloads/a.pdf");
+    page.pressButton("/home/ana/Downloads/a.pdf",
+                     static_cast<int>(IslandDownloadButtonKind::showInFinder));
+    EXPECT_EQ(page.menuId(), "");
+    const std::size_t calls = requests.calls.size();
+    page.reveal("/home/ana/Downloads/gone.txt");
+    EXPECT_EQ(requests.calls.size(), calls) << "a download no longer listed shows nothing";
+
     page.toggleMenu("/home/ana/Downloads/b.iso");
     ASSERT_EQ(page.menuRows().size(), 1);  // growth gives nothing to pause, stop or copy
     page.setListStyle(true);               // a style change closes the menu

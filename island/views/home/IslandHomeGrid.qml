@@ -67,6 +67,8 @@ Item {
                     inSight: gridPlace.row.y < flick.contentY + flick.height
                              && gridPlace.row.y + gridPlace.row.height > flick.contentY
                     onOpen: grid.home.open(gridPlace.row.widget)
+                    editable: true
+                    onEditWidgets: grid.home.startEditing()
                 }
             }
         }

@@ -18,11 +18,15 @@ Item {
     readonly property string title: tile.title
     readonly property bool medium: tile.medium
     readonly property bool opens: tile.opens
+    readonly property string openAction: tile.openAction || ""
+    // Whether the tile offers to edit Home (on Home's grid; not in a picture of one widget).
+    property bool editable: false
     readonly property QtObject face: tile.face
     // Whether the page shows the cell now (see IslandWidgetContent.inSight).
     property bool inSight: true
 
     signal open
+    signal editWidgets
 
     Accessible.role: Accessible.Grouping
     Accessible.name: cell.title
@@ -45,7 +49,8 @@ Item {
     }
 
     // A tile that opens something presses for assistive tools as a click does; one that keeps
-    // its controls inside offers no press of its own.
+    // its controls inside offers no press of its own. Its named actions open its page, where it
+    // has one, and start editing Home.
     Loader {
         anchors.fill: parent
         active: cell.opens
@@ -54,6 +59,16 @@ Item {
             Accessible.name: cell.title
             Accessible.onPressAction: cell.open()
         }
+    }
+    NamedAction {
+        visible: cell.openAction !== ""
+        name: cell.openAction
+        onTriggered: cell.open()
+    }
+    NamedAction {
+        visible: cell.editable
+        name: qsTr("Edit Widgets")
+        onTriggered: cell.editWidgets()
     }
 
     IslandWidgetContent {

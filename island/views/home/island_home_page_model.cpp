@@ -4,6 +4,9 @@
 #include <QVariantMap>
 #include <algorithm>
 
+#include <fmt/core.h>
+
+#include "core/localized.h"
 #include "island/home/island_home_editor_layout.h"
 #include "island/home/island_widget_catalogue.h"
 #include "island/home/island_widget_opening.h"
@@ -142,14 +145,19 @@ void IslandHomePageModel::layOut() {
 QVariantMap IslandHomePageModel::rowOf(IslandWidget widget, bool medium) {
     const auto opening = islandWidgetOpening(widget);
     QString openTitle;
-    if (const auto tab = islandWidgetTab(widget))
+    QString openAction;
+    if (const auto tab = islandWidgetTab(widget)) {
         openTitle = QString::fromStdString(islandTabTitle(*tab));
+        openAction = QString::fromStdString(fmt::format(
+            fmt::runtime(localized("IslandHomePage", "Open {}")), islandTabTitle(*tab)));
+    }
     return {
         {"widget", homeWidgetName(widget)},
         {"title", QString::fromStdString(islandWidgetTitle(widget))},
         {"medium", medium},
         {"opens", opening.has_value()},
         {"openTitle", openTitle},
+        {"openAction", opening ? openAction : QString()},
         {"face", QVariant::fromValue(static_cast<QObject*>(faceOf(widget)))},
     };
 }

@@ -43,7 +43,9 @@ class IslandHomePageModel : public QObject {
 
     Q_PROPERTY(bool editing READ editing NOTIFY changed)
     Q_PROPERTY(bool empty READ empty NOTIFY changed)
-    // One map per tile: widget, title, x, y, width, height, medium, opens, openTitle, face.
+    // One map per tile: widget, title, x, y, width, height, medium, opens, openTitle, face, and
+    // the name of the tile's action that opens its page for assistive tools ("Open Timer"; empty
+    // for a tile without a page).
     Q_PROPERTY(QVariantList tiles READ tiles NOTIFY changed)
     // The same tiles keyed by widget, so that a tile keeps its delegate while it moves.
     Q_MOC_INCLUDE("ui/keyed_list_model.h")

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <chrono>
+#include <map>
 
 #include "core/scheduling/manual_scheduler.h"
 #include "island/island_model.h"
@@ -113,6 +114,20 @@ TEST_F(IslandHomePageModelTest, ShowsTheVisibleWidgetsTheSettingsAllowAndTheEdit
     EXPECT_TRUE(page.empty());
     page.startEditing();
     EXPECT_TRUE(page.editing());
+}
+
+// A tile names, for assistive tools, the action that opens its page; a tile whose click runs its
+// tool (the Stopwatch's) has no page to name.
+TEST_F(IslandHomePageModelTest, EachTileNamesTheActionThatOpensItsPage) {
+    page.setWidth(520);
+    std::map<QString, QString> actionOf;
+    for (const QVariant& tile : page.tiles())
+        actionOf[tile.toMap()["widget"].toString()] = tile.toMap()["openAction"].toString();
+    EXPECT_EQ(actionOf["weather"], "Open Weather");
+    EXPECT_EQ(actionOf["timer"], "Open Timer");
+    EXPECT_EQ(actionOf["clipboard"], "Open Clipboard");
+    EXPECT_EQ(actionOf["stopwatch"], "");
+    EXPECT_EQ(actionOf["keepAwake"], "");
 }
 
 TEST_F(IslandHomePageModelTest, TheBatteryWidgetSaysWhenNoBatteryReads) {

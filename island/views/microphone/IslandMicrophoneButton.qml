@@ -1,7 +1,8 @@
 // The microphone tool's round button: "mic" at rest, crossed out on the muted red while every
 // microphone is muted, black on white while the Microphone page is the island's page. A tap mutes
 // or unmutes them all; holding it 0.4 s (moving at most 10 points) opens the Microphone page, and
-// the click that ends the hold does nothing.
+// the click that ends the hold does nothing. Assistive tools press it like a click; its
+// "Microphone" opens the page.
 import QtQuick
 import QtQuick.Controls
 import Korvane.Island
@@ -32,6 +33,12 @@ IslandButton {
     // While held the press point follows the pointer; a move of more than 10 points is no hold.
     onPressXChanged: if (down) microphone.moved(pressX, pressY)
     onPressYChanged: if (down) microphone.moved(pressX, pressY)
+
+    // "Microphone" for assistive tools: opens the Microphone page as a hold does.
+    NamedAction {
+        name: qsTr("Microphone")
+        onTriggered: button.microphone.showPage()
+    }
 
     contentItem: Rectangle {
         implicitWidth: IslandMicrophoneTheme.button

@@ -2,7 +2,7 @@
 // the title, subtitle and body, each line set right to left where its own text reads so. A close
 // button fades in over the top trailing corner while the pointer is on the card. A different
 // notification cross-fades in; new texts for the same one update in place. A screen reader finds
-// each text line under the notice's button.
+// each text line under the notice's button, and the card's Close as an action there.
 import QtQuick
 import QtQuick.Controls
 import Korvane.Island
@@ -14,6 +14,12 @@ Item {
     required property IslandNoticeViewModel notice
 
     Accessible.ignored: true
+
+    // "Close" for assistive tools, which the pointer finds in the card's corner.
+    NamedAction {
+        name: qsTr("Close")
+        onTriggered: card.notice.dismiss()
+    }
 
     HoverHandler {
         id: pointer
@@ -156,6 +162,8 @@ Item {
         visible: opacity > 0
         enabled: pointer.hovered
         opacity: pointer.hovered ? 1 : 0
+        // The pointer's: assistive tools find it as the card's action.
+        Accessible.ignored: true
         Accessible.name: qsTr("Close")
         onClicked: card.notice.dismiss()
 

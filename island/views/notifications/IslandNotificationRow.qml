@@ -3,7 +3,8 @@
 // the headline with the time (the remove button in its place while the pointer is on the row) and
 // the detail line; each line set right to left where its own text reads so. The pointer coming
 // and going lights the row, rings a read dot and swaps the time for the remove button over
-// 0.12 s, easing out. A click elsewhere opens the notification.
+// 0.12 s, easing out. A click elsewhere opens the notification. Assistive tools press the row to
+// open it and find Mark as Read (or Mark as Unread) and Remove as its actions.
 import QtQuick
 import QtQuick.Controls
 import Korvane.Island
@@ -27,6 +28,17 @@ Item {
     Accessible.name: row.record.accessibleName
     Accessible.description: row.record.accessibleValue
     Accessible.onPressAction: row.opened()
+
+    // The row's actions for assistive tools, which the pointer finds in its dot and its remove
+    // button.
+    NamedAction {
+        name: row.record.readLabel
+        onTriggered: row.toggled()
+    }
+    NamedAction {
+        name: qsTr("Remove")
+        onTriggered: row.removed()
+    }
     HoverToolTip {
         control: row
         hovering: pointer.hovered && !dot.hovered && !remove.hovered
@@ -74,6 +86,8 @@ Item {
                 text: row.record.readLabel
                 delay: 0
             }
+            // The pointer's: assistive tools find it as the row's action.
+            Accessible.ignored: true
             Accessible.name: row.record.readLabel
             onClicked: row.toggled()
 
@@ -205,6 +219,8 @@ Item {
                         opacity: row.hovered ? 1 : 0
                         visible: opacity > 0
                         enabled: row.hovered
+                        // The pointer's: assistive tools find it as the row's action.
+                        Accessible.ignored: true
                         Accessible.name: qsTr("Remove")
 
                         Behavior on opacity {

@@ -61,13 +61,10 @@ IslandButton {
     }
 
     // "More Options" for assistive tools: opens the menu of the idle button.
-    Item {
-        width: button.width
-        height: button.height
+    NamedAction {
         visible: button.record.idle
-        Accessible.role: Accessible.Button
-        Accessible.name: qsTr("More Options")
-        Accessible.onPressAction: button.record.openMenu()
+        name: qsTr("More Options")
+        onTriggered: button.record.openMenu()
     }
 
     contentItem: Item {

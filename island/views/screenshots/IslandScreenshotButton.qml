@@ -59,12 +59,9 @@ IslandButton {
     }
 
     // "More Options" for assistive tools: opens the screenshots page.
-    Item {
-        width: button.width
-        height: button.height
-        Accessible.role: Accessible.Button
-        Accessible.name: qsTr("More Options")
-        Accessible.onPressAction: button.screenshot.showPage()
+    NamedAction {
+        name: qsTr("More Options")
+        onTriggered: button.screenshot.showPage()
     }
 
     contentItem: Rectangle {

@@ -2,7 +2,8 @@
 // with corners of 10 points. A click pastes or copies it (or only closes an open detail), a drag
 // carries its file into any app (closing the detail first). While the pointer is over it, or
 // while its detail is open, the capture time sits in a dark badge at its bottom-leading corner
-// and the "More" button, which opens and closes the detail, at its top-trailing corner.
+// and the "More" button, which opens and closes the detail, at its top-trailing corner; assistive
+// tools find "More" as the card's action.
 // From one record map of an IslandScreenshotsPageModel.
 // qmllint disable deferred-property-id
 import QtQuick
@@ -36,6 +37,12 @@ Item {
         onAccessibilityClick: card.shots.pressCard(card.entry.id)
         onDragBegan: card.shots.cardDragBegan()
         onDragEnded: accepted => card.shots.cardDragEnded(accepted)
+    }
+
+    // "More" for assistive tools, which the pointer finds in the card's corner.
+    NamedAction {
+        name: qsTr("More")
+        onTriggered: card.shots.toggleDetail(card.entry.id)
     }
 
     Rectangle {
@@ -79,6 +86,8 @@ Item {
         opacity: card.marked ? 1 : 0
         visible: opacity > 0
         enabled: card.marked
+        // The pointer's; assistive tools find it as the card's action.
+        Accessible.ignored: true
         Accessible.name: qsTr("More")
         onClicked: card.shots.toggleDetail(card.entry.id)
 

@@ -42,12 +42,9 @@ IslandButton {
     onPressYChanged: if (down) stopwatch.moved(pressX, pressY)
 
     // "Reset" for assistive tools.
-    Item {
-        width: button.width
-        height: button.height
-        Accessible.role: Accessible.Button
-        Accessible.name: qsTr("Reset")
-        Accessible.onPressAction: button.stopwatch.reset()
+    NamedAction {
+        name: qsTr("Reset")
+        onTriggered: button.stopwatch.reset()
     }
 
     contentItem: Rectangle {

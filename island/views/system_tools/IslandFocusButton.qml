@@ -56,12 +56,9 @@ IslandButton {
     }
 
     // "Choose a Focus" for assistive tools: opens the menu.
-    Item {
-        width: button.width
-        height: button.height
-        Accessible.role: Accessible.Button
-        Accessible.name: qsTr("Choose a Focus")
-        Accessible.onPressAction: button.focusTool.openMenu()
+    NamedAction {
+        name: qsTr("Choose a Focus")
+        onTriggered: button.focusTool.openMenu()
     }
 
     contentItem: Item {

@@ -57,12 +57,9 @@ IslandButton {
     }
 
     // "Choose How Long" for assistive tools: opens the menu.
-    Item {
-        width: button.width
-        height: button.height
-        Accessible.role: Accessible.Button
-        Accessible.name: qsTr("Choose How Long")
-        Accessible.onPressAction: button.keepAwake.openMenu()
+    NamedAction {
+        name: qsTr("Choose How Long")
+        onTriggered: button.keepAwake.openMenu()
     }
 
     contentItem: Rectangle {

@@ -61,12 +61,9 @@ IslandButton {
     }
 
     // "Choose How Long" for assistive tools.
-    Item {
-        width: button.width
-        height: button.height
-        Accessible.role: Accessible.Button
-        Accessible.name: qsTr("Choose How Long")
-        Accessible.onPressAction: button.timer.showPage()
+    NamedAction {
+        name: qsTr("Choose How Long")
+        onTriggered: button.timer.showPage()
     }
 
     contentItem: Rectangle {

@@ -73,6 +73,10 @@ struct SettingsFormRow {
     std::string confirmMessage{};
     std::string confirmAction{};
     std::optional<ShortcutOwner::Kind> shortcut{};
+    // A row among others in an order of the user's (a Home widget): whether it can move up, and
+    // down, among them.
+    bool movesUp = false;
+    bool movesDown = false;
 
     bool operator==(const SettingsFormRow&) const = default;
 };

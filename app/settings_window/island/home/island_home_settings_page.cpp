@@ -58,8 +58,9 @@ void IslandHomeSettingsPage::build(SettingsForm& form) {
                  localized(kIslandHomeSettingsContext,
                            "The widgets on the Island's Home page, in this order. Drag them to "
                            "reorder, or click Edit Widgets at the end of the page in the Island."));
-    for (const IslandHomeWidgets::Item& item :
-         widgets.offeredItems(islandWidgetsOfferedBy(features))) {
+    const auto listed = widgets.offeredItems(islandWidgetsOfferedBy(features));
+    for (std::size_t index = 0; index < listed.size(); ++index) {
+        const IslandHomeWidgets::Item& item = listed[index];
         const IslandWidget widget = item.widget;
         const bool available = islandWidgetAvailable(widget, settings);
         std::vector<std::string> sizeTitles;
@@ -95,12 +96,15 @@ void IslandHomeSettingsPage::build(SettingsForm& form) {
                     open(page);
             };
         }
-        form.widget(std::string(rawValue(widget)), islandWidgetTitle(widget),
-                    available ? islandWidgetSummary(widget)
-                              : localized(kIslandHomeSettingsContext, "Switched off."),
-                    std::string(islandWidgetSymbol(widget)), tintText(islandWidgetTint(widget)),
-                    sizeTitles, size, item.isVisible, available, std::move(actions))
-            .button = turnOn;
+        SettingsFormRow& row = form.widget(
+            std::string(rawValue(widget)), islandWidgetTitle(widget),
+            available ? islandWidgetSummary(widget)
+                      : localized(kIslandHomeSettingsContext, "Switched off."),
+            std::string(islandWidgetSymbol(widget)), tintText(islandWidgetTint(widget)),
+            sizeTitles, size, item.isVisible, available, std::move(actions));
+        row.button = turnOn;
+        row.movesUp = index > 0;
+        row.movesDown = index + 1 < listed.size();
     }
     form.button(
         "reset", localized(kIslandHomeSettingsContext, "Reset to Default"),

@@ -3,7 +3,7 @@
 // the size menu and the switch, at 60 % while the widget cannot show. The whole row drags, the
 // picture under the pointer a label of the widget's symbol and title, and takes the drop of
 // another widget's name, which the page moves onto its place, marking that place while the
-// widget is over it; assistive tools move it with the row's scroll actions.
+// widget is over it; assistive tools move it with the row's actions Move Up and Move Down.
 // Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -26,9 +26,19 @@ Item {
     opacity: widgetItem.row.attention ? 0.6 : 1
     Accessible.role: Accessible.ListItem
     Accessible.name: widgetItem.row.title
-    // The two steps a pointer's drag stands for.
-    Accessible.onScrollUpAction: widgetItem.viewModel.commit(widgetItem.row.id, "up")
-    Accessible.onScrollDownAction: widgetItem.viewModel.commit(widgetItem.row.id, "down")
+
+    // The two steps a pointer's drag stands for, as the row's actions for assistive tools, where
+    // the widget can move.
+    NamedAction {
+        visible: widgetItem.row.movesUp === true
+        name: qsTr("Move Up")
+        onTriggered: widgetItem.viewModel.commit(widgetItem.row.id, "up")
+    }
+    NamedAction {
+        visible: widgetItem.row.movesDown === true
+        name: qsTr("Move Down")
+        onTriggered: widgetItem.viewModel.commit(widgetItem.row.id, "down")
+    }
 
     Drag.active: dragArea.drag.active
     Drag.dragType: Drag.Automatic
@@ -44,7 +54,7 @@ Item {
         drag.target: widgetItem
         hoverEnabled: true
         // A press only readies the drag's picture, the widget's label: the row is moved by
-        // dragging it, and assistive tools move it with the row's scroll actions.
+        // dragging it, and assistive tools move it with the row's actions.
         onPressedChanged: if (pressed)
             dragLabel.grabToImage(result => widgetItem.Drag.imageSource = result.url)
         // The row goes back to its place; a drop rebuilds the list in its new order.

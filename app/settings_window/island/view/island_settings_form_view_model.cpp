@@ -70,6 +70,8 @@ QVariantMap rowMap(const SettingsFormRow& row, ShortcutRowModel* shortcutRow) {
         {QStringLiteral("confirmMessage"), formText(row.confirmMessage)},
         {QStringLiteral("confirmAction"), formText(row.confirmAction)},
         {QStringLiteral("shortcutRow"), QVariant::fromValue<QObject*>(shortcutRow)},
+        {QStringLiteral("movesUp"), row.movesUp},
+        {QStringLiteral("movesDown"), row.movesDown},
     };
 }
 

@@ -127,12 +127,10 @@ Item {
             color: IslandHomeTheme.capsuleDark
         }
         // The editor's action for assistive tools, where the badge shows.
-        Item {
-            anchors.fill: parent
+        NamedAction {
             visible: !preview.leaving
-            Accessible.role: Accessible.Button
-            Accessible.name: qsTr("Remove from Home")
-            Accessible.onPressAction: preview.editor.remove(preview.tile.widget)
+            name: qsTr("Remove from Home")
+            onTriggered: preview.editor.remove(preview.tile.widget)
         }
     }
 
@@ -159,13 +157,10 @@ Item {
                      : modelData.lit ? ThemeColours.islandText : IslandHomeTheme.segmentSymbolRest
             }
             // The other size, for assistive tools, where its segment shows.
-            Item {
-                anchors.fill: parent
+            NamedAction {
                 visible: !preview.leaving && !modelData.current
-                Accessible.role: Accessible.Button
-                Accessible.name: modelData.title
-                Accessible.onPressAction: preview.editor.setSize(preview.tile.widget,
-                                                                 modelData.size)
+                name: modelData.title
+                onTriggered: preview.editor.setSize(preview.tile.widget, modelData.size)
             }
         }
     }
@@ -179,24 +174,22 @@ Item {
         width: parent.width
         height: (preview.tile.choices.length > 1 ? preview.tile.choices[0].y : parent.height) - y
     }
-    Item {
+    NamedAction {
         x: moves.x
         y: moves.y
         width: moves.width / 2
         height: moves.height
         visible: !preview.leaving && preview.tile.canMoveEarlier
-        Accessible.role: Accessible.Button
-        Accessible.name: qsTr("Move Earlier")
-        Accessible.onPressAction: preview.editor.moveBy(preview.tile.widget, -1)
+        name: qsTr("Move Earlier")
+        onTriggered: preview.editor.moveBy(preview.tile.widget, -1)
     }
-    Item {
+    NamedAction {
         x: moves.x + moves.width / 2
         y: moves.y
         width: moves.width / 2
         height: moves.height
         visible: !preview.leaving && preview.tile.canMoveLater
-        Accessible.role: Accessible.Button
-        Accessible.name: qsTr("Move Later")
-        Accessible.onPressAction: preview.editor.moveBy(preview.tile.widget, 1)
+        name: qsTr("Move Later")
+        onTriggered: preview.editor.moveBy(preview.tile.widget, 1)
     }
 }

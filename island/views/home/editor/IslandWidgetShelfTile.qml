@@ -25,6 +25,14 @@ Rectangle {
     Accessible.description: tile.summary
     Accessible.onPressAction: shelfTile.editor.add(shelfTile.tile.widget)
 
+    // The editor's action for assistive tools: puts the widget on Home, whether or not its
+    // setting keeps it off.
+    NamedAction {
+        visible: !shelfTile.leaving
+        name: qsTr("Add to Home")
+        onTriggered: shelfTile.editor.add(shelfTile.tile.widget)
+    }
+
     Row {
         anchors.verticalCenter: parent.verticalCenter
         x: ThemeMetrics.spacingL

@@ -31,6 +31,11 @@ Item {
     Accessible.name: file.name
     Accessible.description: file.accessibleValue
     Accessible.onPressAction: face.click(file.id)
+
+    NamedAction {
+        name: qsTr("Show in File Manager")
+        onTriggered: cell.face.reveal(cell.file.id)
+    }
     // The pointer is over the cell, as its drag source says.
     property bool hovered: false
 
