@@ -3,6 +3,7 @@
 #include <atspi/atspi.h>
 #include <strings.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -149,6 +150,52 @@ BusObject busObject(AtspiAccessible* object) {
         g_object_unref(window);
     }
     return read;
+}
+
+// The showing push buttons below `control`, depth first, as a screen reader walks them: each
+// with a reference the caller drops. Bounded, as the walk of the whole tree is.
+std::vector<AtspiAccessible*> shownButtonsBelow(AtspiAccessible* control) {
+    std::vector<AtspiAccessible*> buttons;
+    std::vector<AtspiAccessible*> pending;
+    const auto pushChildren = [&pending](AtspiAccessible* object) {
+        const int children = atspi_accessible_get_child_count(object, nullptr);
+        for (int i = children - 1; i >= 0; --i)
+            if (AtspiAccessible* child = atspi_accessible_get_child_at_index(object, i, nullptr))
+                pending.push_back(child);
+    };
+    pushChildren(control);
+    for (int visited = 0; !pending.empty() && visited < 500; ++visited) {
+        AtspiAccessible* object = pending.back();
+        pending.pop_back();
+        pushChildren(object);
+        if (atspi_accessible_get_role(object, nullptr) == ATSPI_ROLE_PUSH_BUTTON &&
+            isShowing(object))
+            buttons.push_back(object);
+        else
+            g_object_unref(object);
+    }
+    for (AtspiAccessible* left : pending)
+        g_object_unref(left);
+    return buttons;
+}
+
+// Runs `visit` on the showing buttons below each showing object of `application` named exactly
+// `control`, in the order a screen reader walks them, until it returns true; true once it has.
+bool visitButtonsOf(const std::string& application, const std::string& control,
+                    const std::function<bool(const std::vector<AtspiAccessible*>&)>& visit) {
+    bool done = false;
+    AtspiAccessible* found = findObject(application, [&](AtspiAccessible* object) {
+        if (nameOf(object) != control || !isShowing(object))
+            return false;
+        const std::vector<AtspiAccessible*> buttons = shownButtonsBelow(object);
+        done = visit(buttons);
+        for (AtspiAccessible* button : buttons)
+            g_object_unref(button);
+        return done;
+    });
+    if (found)
+        g_object_unref(found);
+    return done;
 }
 
 }  // namespace
@@ -318,6 +365,89 @@ std::optional<std::string> EditableText::read() {
     if (!text)
         object_.reset();
     return text;
+}
+
+std::vector<std::string> accessibleActionsOf(const std::string& application,
+                                             const std::string& control) {
+    std::vector<std::string> names;
+    visitButtonsOf(application, control, [&](const std::vector<AtspiAccessible*>& buttons) {
+        for (AtspiAccessible* button : buttons)
+            names.push_back(nameOf(button));
+        return false;
+    });
+    return names;
+}
+
+std::optional<ScreenRect> accessibleFrameOffering(const std::string& application,
+                                                  const std::string& control,
+                                                  const std::string& action) {
+    std::optional<ScreenRect> frame;
+    bool done = false;
+    AtspiAccessible* found = findObject(application, [&](AtspiAccessible* object) {
+        if (nameOf(object) != control || !isShowing(object))
+            return false;
+        const std::vector<AtspiAccessible*> buttons = shownButtonsBelow(object);
+        done = std::any_of(buttons.begin(), buttons.end(),
+                           [&](AtspiAccessible* button) { return nameOf(button) == action; });
+        for (AtspiAccessible* button : buttons)
+            g_object_unref(button);
+        if (done)
+            frame = frameOf(object);
+        return done;
+    });
+    if (found)
+        g_object_unref(found);
+    return frame;
+}
+
+bool accessibleOffers(const std::string& application, const std::string& control,
+                      const std::vector<std::string>& actions) {
+    return visitButtonsOf(application, control, [&](const std::vector<AtspiAccessible*>& buttons) {
+        return std::all_of(actions.begin(), actions.end(), [&](const std::string& action) {
+            return std::any_of(buttons.begin(), buttons.end(),
+                               [&](AtspiAccessible* button) { return nameOf(button) == action; });
+        });
+    });
+}
+
+namespace {
+
+// Runs the action named "Press" of `object`; false when it has none or it did not run.
+bool press(AtspiAccessible* object) {
+    AtspiAction* actions = atspi_accessible_get_action_iface(object);
+    if (!actions)
+        return false;
+    bool pressed = false;
+    for (int i = 0; !pressed && i < atspi_action_get_n_actions(actions, nullptr); ++i) {
+        gchar* name = atspi_action_get_action_name(actions, i, nullptr);
+        if (name && std::string(name) == "Press")
+            pressed = atspi_action_do_action(actions, i, nullptr);
+        g_free(name);
+    }
+    g_object_unref(actions);
+    return pressed;
+}
+
+}  // namespace
+
+bool pressAccessible(const std::string& application, const std::string& name) {
+    bool pressed = false;
+    AtspiAccessible* found = findObject(application, [&](AtspiAccessible* object) {
+        return nameOf(object) == name && isShowing(object) && (pressed = press(object));
+    });
+    if (found)
+        g_object_unref(found);
+    return pressed;
+}
+
+bool pressAccessibleAction(const std::string& application, const std::string& control,
+                           const std::string& action) {
+    return visitButtonsOf(application, control, [&](const std::vector<AtspiAccessible*>& buttons) {
+        for (AtspiAccessible* button : buttons)
+            if (nameOf(button) == action)
+                return press(button);
+        return false;
+    });
 }
 
 }  // namespace korvane::journeys

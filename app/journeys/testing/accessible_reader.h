@@ -44,6 +44,34 @@ struct ShownObject {
 std::vector<ShownObject> accessibleObjectsNamed(const std::string& application,
                                                 const std::vector<std::string>& prefixes);
 
+// What a screen reader offers inside a control: the names of the showing push buttons below each
+// showing object of `application` named exactly `control` (a control's named actions, and the
+// other buttons it holds), in the order it walks them; empty when none shows.
+std::vector<std::string> accessibleActionsOf(const std::string& application,
+                                             const std::string& control);
+
+// Whether one showing object of `application` named exactly `control` holds a showing push button
+// named each of `actions`.
+bool accessibleOffers(const std::string& application, const std::string& control,
+                      const std::vector<std::string>& actions);
+
+// Where the first showing object of `application` named exactly `control` that holds a showing
+// push button named `action` lies on the screen; none while none shows.
+std::optional<ScreenRect> accessibleFrameOffering(const std::string& application,
+                                                  const std::string& control,
+                                                  const std::string& action);
+
+// Presses, as a screen reader's command does, the first showing object of `application` named
+// exactly `name` that can be pressed: runs its "Press" over the bus, the pointer left where it
+// is. False when there is none.
+bool pressAccessible(const std::string& application, const std::string& name);
+
+// Presses, as a screen reader's command does, the push button named exactly `action` below a
+// showing object of `application` named exactly `control` (the first such control that holds
+// one): runs its "Press" over the bus, the pointer left where it is. False when there is none.
+bool pressAccessibleAction(const std::string& application, const std::string& control,
+                           const std::string& action);
+
 // The tooltips of `application` that show now, by their words and where they stand.
 std::vector<ShownObject> accessibleToolTips(const std::string& application);
 

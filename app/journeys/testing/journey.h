@@ -249,6 +249,25 @@ public:
     // Mousepad, now"), in the order they show: column by column, top to bottom.
     std::vector<std::string> clipCardsShown();
 
+    // --- A screen reader's user (journey_reader_steps.cpp) --------------------------------------
+    // Moves the pointer to the screen's bottom-left corner, away from every window of the
+    // program, as a user who does not point leaves it.
+    void movePointerAway();
+    // The names of the buttons a screen reader finds inside the program's control named exactly
+    // `control` (its named actions among them) once they show; empty, with a failure, when none
+    // ever shows.
+    std::vector<std::string> namedActionsOf(const std::string& control);
+    // Whether the program's control `control` comes to offer each of `actions` to a screen
+    // reader; otherwise a failure, and the log names what it offers.
+    bool offersNamedActions(const std::string& control, const std::vector<std::string>& actions);
+    // Presses the action `action` of the program's control `control` over the accessibility bus,
+    // as a screen reader's command does, the pointer left where it is, once the control shows
+    // with it; false, with a failure, when it never does.
+    bool pressNamedAction(const std::string& control, const std::string& action);
+    // Presses the program's control named exactly `name` itself over the accessibility bus, as a
+    // screen reader's press does; false, with a failure, when it never shows.
+    bool pressThroughTheBus(const std::string& name);
+
     // --- Fixtures -------------------------------------------------------------------------------
     // Waits for `condition` up to the event deadline (a minute: a step ends as soon as its
     // condition holds, so only a failure waits it out); otherwise a failure saying `step` did

@@ -32,7 +32,6 @@ IslandButton {
     }
     Accessible.name: qsTr("AI Assistant")
     Accessible.description: assistant.buttonValue
-    Accessible.onPressAction: assistant.clicked()
 
     onClicked: assistant.clicked()
     onPressed: assistant.pressed(pressX, pressY)

@@ -26,7 +26,6 @@ IslandButton {
     Accessible.description: cameraMirror.accessibilityValue
     Accessible.checkable: true
     Accessible.checked: cameraMirror.showing
-    Accessible.onPressAction: cameraMirror.clicked()
 
     onClicked: cameraMirror.clicked()
 

@@ -28,7 +28,6 @@ IslandButton {
     Accessible.description: colorPicker.accessibilityValue
     Accessible.checkable: colorPicker.selected
     Accessible.checked: colorPicker.selected
-    Accessible.onPressAction: colorPicker.clicked()
 
     onClicked: colorPicker.clicked()
     onPressed: colorPicker.pressed(pressX, pressY)

@@ -35,7 +35,6 @@ IslandButton {
     }
     Accessible.name: qsTr("Screen Recording")
     Accessible.description: record.buttonValue
-    Accessible.onPressAction: record.clicked()
 
     onClicked: record.clicked()
     onPressed: record.pressed(pressX, pressY)

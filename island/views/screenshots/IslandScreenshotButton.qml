@@ -33,7 +33,6 @@ IslandButton {
     Accessible.description: screenshot.buttonValue
     Accessible.checkable: screenshot.selected
     Accessible.checked: screenshot.selected
-    Accessible.onPressAction: screenshot.clicked()
 
     onClicked: screenshot.clicked()
     onPressed: screenshot.pressed(pressX, pressY)

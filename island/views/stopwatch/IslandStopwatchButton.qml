@@ -31,7 +31,6 @@ IslandButton {
     }
     Accessible.name: qsTr("Stopwatch")
     Accessible.description: stopwatch.accessibilityValue
-    Accessible.onPressAction: stopwatch.clicked()
 
     onClicked: stopwatch.clicked()
     onPressed: stopwatch.pressed(pressX, pressY)

@@ -30,7 +30,6 @@ IslandButton {
     }
     Accessible.name: qsTr("Focus")
     Accessible.description: focusTool.accessibilityValue
-    Accessible.onPressAction: focusTool.clicked()
 
     onClicked: focusTool.clicked()
     onPressed: focusTool.pressed(pressX, pressY)

@@ -31,7 +31,6 @@ IslandButton {
     }
     Accessible.name: qsTr("Keep Awake")
     Accessible.description: keepAwake.accessibilityValue
-    Accessible.onPressAction: keepAwake.clicked()
 
     onClicked: keepAwake.clicked()
     onPressed: keepAwake.pressed(pressX, pressY)

@@ -32,7 +32,6 @@ IslandButton {
     }
     Accessible.name: qsTr("Lock Keyboard")
     Accessible.description: keyboardLock.accessibilityValue
-    Accessible.onPressAction: keyboardLock.clicked()
 
     onClicked: keyboardLock.clicked()
     onPressed: keyboardLock.pressed(pressX, pressY)

@@ -41,7 +41,6 @@ IslandButton {
     Accessible.name: qsTr("Timer")
     Accessible.description: timer.buttonValue
     Accessible.selected: timer.selected
-    Accessible.onPressAction: timer.clicked()
 
     onClicked: timer.clicked()
     onPressed: timer.pressed(pressX, pressY)
