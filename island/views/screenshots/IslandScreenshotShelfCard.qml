@@ -37,12 +37,13 @@ Item {
         onAccessibilityClick: card.shots.pressCard(card.entry.id)
         onDragBegan: card.shots.cardDragBegan()
         onDragEnded: accepted => card.shots.cardDragEnded(accepted)
-    }
 
-    // "More" for assistive tools, which the pointer finds in the card's corner.
-    NamedAction {
-        name: qsTr("More")
-        onTriggered: card.shots.toggleDetail(card.entry.id)
+        // "More" for assistive tools, inside the picture they read as the card, which the
+        // pointer finds in the card's corner.
+        NamedAction {
+            name: qsTr("More")
+            onTriggered: card.shots.toggleDetail(card.entry.id)
+        }
     }
 
     Rectangle {
