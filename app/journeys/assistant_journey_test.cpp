@@ -4,8 +4,9 @@
 // refuses a picture for the on-device model with the keyboard back in its field and the way to
 // the settings, and closes on Escape.
 // A session the user saved earlier is found in the panel's session list, renamed in place, filed
-// under a new label from its menu, ticked, deleted and put back. The header's cards and the ask
-// bar's list of chats are walked from the keyboard as a screen reader hears them.
+// under a new label from its menu, ticked, deleted and put back, and its row's actions are found
+// and run by a screen reader. The header's cards and the ask bar's list of chats are walked from
+// the keyboard as a screen reader hears them.
 
 #include <chrono>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <optional>
 #include <sstream>
 
+#include "app/journeys/testing/accessible_reader.h"
 #include "app/journeys/testing/journey.h"
 #include "app/journeys/testing/keyboard_walk.h"
 #include "app/journeys/testing/user_input.h"
@@ -204,14 +206,37 @@ TEST_F(SavedSessionJourney, ASavedSessionIsSearchedRenamedLabelledTickedDeletedA
     ASSERT_TRUE(waitForText("Planning"));
     note("labelled");
 
+    // A screen reader's user, the pointer away, finds the row's actions and runs them: Label This
+    // Session opens the label picker, Rename the name's field, Delete takes the session away.
+    movePointerAway();
+    ASSERT_TRUE(offersNamedActions("Budget review", {"Rename", "Label This Session", "Delete"}));
+    EXPECT_FALSE(accessibleOffers("Korvane", "Budget review", {"Unlink Meeting"}))
+        << "a session filed under no meeting has none to unlink";
+    ASSERT_TRUE(pressNamedAction("Budget review", "Label This Session"));
+    ASSERT_TRUE(waitForText("Series Name"));
+    input().tap("Escape");
+    ASSERT_TRUE(waitForText("Series Name", false));
+    ASSERT_TRUE(pressNamedAction("Budget review", "Rename"));
+    EditableText renamed("Korvane");
+    ASSERT_TRUE(waitFor([&] { return renamed.read() == std::string("Budget review"); },
+                        "Rename opens the name's field with the keyboard in it"));
+    input().tap("Escape");
+    ASSERT_TRUE(offersNamedActions("Budget review", {"Rename"})) << "Escape left the field open";
+    ASSERT_TRUE(pressNamedAction("Budget review", "Delete"));
+    ASSERT_TRUE(waitForShownNamed("Budget review", false)) << "Delete left the session";
+    ASSERT_TRUE(clickNamed("Undo"));
+    ASSERT_TRUE(waitForText("Budget review"));
+    note("a screen reader's row actions");
+
     // Ticked in select mode, deleted after the confirmation, then put back.
     ASSERT_TRUE(clickNamed("Select"));
     ASSERT_TRUE(waitForText("Selected: 0"));
     ASSERT_TRUE(clickNamed("Budget review"));
     ASSERT_TRUE(waitForText("Selected: 1"));
-    ASSERT_TRUE(clickNamed("Delete"));
+    // The toolbar's and then the question's Delete, after the row's own action of that name.
+    ASSERT_TRUE(clickLastNamed("Delete"));
     ASSERT_TRUE(waitForText("Delete the selected sessions?"));
-    ASSERT_TRUE(clickNamed("Delete"));
+    ASSERT_TRUE(clickLastNamed("Delete"));
     ASSERT_TRUE(waitForText("Deleted: 1"));
     ASSERT_TRUE(waitForText("Budget review", false));
     EXPECT_EQ(archiveText().find(sessionID), std::string::npos) << "deleted, yet still on disk";

@@ -1,8 +1,9 @@
 // The island's Apps page as a new user meets it: empty at first, it offers to add apps; the picker
 // finds the desktop's applications by their typed names, which its search field reads to a screen
 // reader too, and pins the text editor and the terminal; a click starts the terminal, and a later
-// click brings it back to the front over the editor; a drag puts the terminal first, and both pins
-// come back in that order after a restart. An entry that runs in a terminal starts in the user's
+// click brings it back to the front over the editor; a drag puts the terminal first, a screen
+// reader moves it, shows it in the file manager, quits it and takes its pin away through its
+// tile's actions, and the pins come back in their order after a restart. An entry that runs in a terminal starts in the user's
 // terminal.
 
 #include <X11/keysym.h>
@@ -14,6 +15,7 @@
 #include <thread>
 
 #include "app/journeys/testing/accessible_reader.h"
+#include "app/journeys/testing/folder_opener_journey.h"
 #include "app/journeys/testing/journey.h"
 #include "app/journeys/testing/journey_desktop.h"
 #include "app/journeys/testing/user_input.h"
@@ -26,7 +28,7 @@ namespace korvane::journeys {
 namespace {
 
 using namespace std::chrono_literals;
-using IslandAppsJourney = Journey;
+using IslandAppsJourney = FolderOpenerJourney;
 
 constexpr const char* kProgram = "Korvane";
 
@@ -127,6 +129,37 @@ TEST_F(IslandAppsJourney, TypedNamesPinAppsThatOpenComeForwardReorderAndStay) {
         "the terminal's tile stands first"));
     ASSERT_TRUE(alive("the drag"));
 
+    // A screen reader's user, the island opened by its shortcut and the pointer away, moves the
+    // terminal after the editor and back, quits it and shows it in the file manager through its
+    // tile's actions.
+    ASSERT_TRUE(leaveIslandFolded());
+    ASSERT_TRUE(toggleIslandByShortcut());
+    ASSERT_TRUE(waitFor([&] { return islandOpen(); }, "the island opens by its shortcut"));
+    movePointerAway();
+    ASSERT_TRUE(pressThroughTheBus("Apps"));
+    ASSERT_TRUE(offersNamedActions(
+        "XTerm", {"Show in File Manager", "Quit", "Move Right", "Remove from Island"}));
+    EXPECT_FALSE(accessibleOffers(kProgram, "XTerm", {"Move Left"})) << "the first tile";
+    const auto terminalFirst = [&] {
+        const auto terminalTile = accessibleFrame(kProgram, "XTerm");
+        const auto editorTile = accessibleFrame(kProgram, "Mousepad");
+        return terminalTile && editorTile && terminalTile->x < editorTile->x;
+    };
+    ASSERT_TRUE(pressNamedAction("XTerm", "Move Right"));
+    ASSERT_TRUE(waitFor([&] { return !terminalFirst(); }, "the terminal's tile moves right"));
+    ASSERT_TRUE(pressNamedAction("XTerm", "Move Left"));
+    ASSERT_TRUE(waitFor(terminalFirst, "the terminal's tile moves back left"));
+    ASSERT_TRUE(pressNamedAction("XTerm", "Quit"));
+    EXPECT_TRUE(waitFor([&] { return !windowOfClassShows(*this, "XTerm"); },
+                        "Quit closes the terminal"));
+    EXPECT_TRUE(waitFor([&] { return !accessibleOffers(kProgram, "XTerm", {"Quit"}); },
+                        "a terminal no longer running offers no Quit"));
+    // Shown in the file manager, the island steps aside for it.
+    ASSERT_TRUE(pressNamedAction("XTerm", "Show in File Manager"));
+    EXPECT_TRUE(waitFor([&] { return !shownFoldersText().empty(); },
+                        "the file manager is asked to show the terminal's entry"));
+    note("shown in the file manager: " + shownFoldersText());
+
     // The pins and their order survive a restart.
     ASSERT_TRUE(restartProgram());
     ASSERT_TRUE(hoverIslandOpen());
@@ -137,6 +170,11 @@ TEST_F(IslandAppsJourney, TypedNamesPinAppsThatOpenComeForwardReorderAndStay) {
     const auto editorTile = accessibleFrame(kProgram, "Mousepad");
     ASSERT_TRUE(terminalTile && editorTile);
     EXPECT_LT(terminalTile->x, editorTile->x);
+
+    // Remove from Island takes the terminal's pin away.
+    ASSERT_TRUE(pressNamedAction("XTerm", "Remove from Island"));
+    EXPECT_TRUE(waitForShownNamed("XTerm", false));
+    EXPECT_TRUE(waitForShownNamed("Mousepad"));
     finish();
 }
 

@@ -134,6 +134,31 @@ TEST_F(IslandClipboardJourney, CopiesInOtherProgramsBecomeClipsThatPasteBackAndS
         },
         "the Clipboard page shows the five clips again, the pasted link first"))
         << "cards: " << ::testing::PrintToString(cards);
+
+    // A screen reader's user, the island opened by its shortcut and the pointer away, pins the
+    // link and opens its menu through the card's actions.
+    ASSERT_TRUE(leaveIslandFolded());
+    ASSERT_TRUE(toggleIslandByShortcut());
+    ASSERT_TRUE(waitFor([&] { return islandOpen(); }, "the island opens by its shortcut"));
+    movePointerAway();
+    ASSERT_TRUE(pressThroughTheBus("Clipboard"));
+    // The card's name ends in its age, which moves on.
+    const auto linkCardName = [&] {
+        for (const std::string& card : clipCardsShown())
+            if (card.starts_with("Link, "))
+                return card;
+        return std::string();
+    };
+    ASSERT_TRUE(waitFor([&] { return !linkCardName().empty(); }, "the link's card shows"));
+    ASSERT_TRUE(pressNamedAction(linkCardName(), "Pin"));
+    EXPECT_TRUE(waitFor(
+        [&] { return accessibleOffers("Korvane", linkCardName(), {"Unpin", "More"}); },
+        "the pinned link offers Unpin"));
+    ASSERT_TRUE(pressNamedAction(linkCardName(), "More"));
+    EXPECT_TRUE(waitForShownNamed("Delete")) << "More opened no menu";
+    ASSERT_TRUE(pressNamedAction(linkCardName(), "More"));
+    EXPECT_TRUE(waitForShownNamed("Delete", false)) << "More again did not close the menu";
+    ASSERT_TRUE(alive("a screen reader's actions on a clip"));
     finish();
 }
 

@@ -2,7 +2,8 @@
 // a file that a browser writes into the Downloads folder in pieces growing with its speed,
 // while the band's Downloads button shows it running, announces it once when it has arrived under
 // its own name (never while it was still written), and its menu copies it, opens it in the
-// desktop's text editor and moves it to the Trash; the settings link shows the watched folder.
+// desktop's text editor and moves it to the Trash; a screen reader opens its menu and shows it in
+// the file manager through its actions; the settings link shows the watched folder.
 
 #include <chrono>
 #include <filesystem>
@@ -10,13 +11,14 @@
 #include <thread>
 
 #include "app/journeys/testing/accessible_reader.h"
+#include "app/journeys/testing/folder_opener_journey.h"
 #include "app/journeys/testing/journey.h"
 
 namespace korvane::journeys {
 namespace {
 
 using namespace std::chrono_literals;
-using IslandDownloadsJourney = Journey;
+using IslandDownloadsJourney = FolderOpenerJourney;
 
 int arrivalsLogged(ObservedProcess& program) {
     int count = 0;
@@ -77,6 +79,43 @@ TEST_F(IslandDownloadsJourney, AFileWrittenInPiecesGrowsArrivesOnceAndLeavesThro
     ASSERT_TRUE(clickNamed("notes.txt", {}, 3));
     ASSERT_TRUE(clickNamed("Copy"));
     EXPECT_TRUE(waitForText("Copied"));
+
+    // A screen reader's user, the island opened by its shortcut and the pointer away, opens the
+    // file's menu and shows it in the file manager through the cell's actions.
+    ASSERT_TRUE(leaveIslandFolded());
+    ASSERT_TRUE(toggleIslandByShortcut());
+    ASSERT_TRUE(waitFor([&] { return islandOpen(); }, "the island opens by its shortcut"));
+    movePointerAway();
+    ASSERT_TRUE(pressThroughTheBus("Downloads"));
+    ASSERT_TRUE(pressNamedAction("notes.txt", "More"));
+    EXPECT_TRUE(waitForShownNamed("Move to Trash")) << "More opened no menu";
+    ASSERT_TRUE(pressNamedAction("notes.txt", "More"));
+    EXPECT_TRUE(waitForShownNamed("Move to Trash", false)) << "More again left the menu open";
+    // Shown in the file manager, the island steps aside for it.
+    ASSERT_TRUE(pressNamedAction("notes.txt", "Show in File Manager"));
+    EXPECT_TRUE(waitFor(
+        [&] { return shownFoldersText().find(downloads.string()) != std::string::npos; },
+        "the file manager is asked to show the Downloads folder"))
+        << shownFoldersText();
+    ASSERT_TRUE(waitFor([&] { return !islandOpen(); }, "the island folds for the file manager"));
+
+    // The Downloads widget on Home shows the file too, and its action shows it in the file
+    // manager as well.
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(clickBandTab("Home"));
+    ASSERT_TRUE(addHomeWidgetFromTheShelf("Downloads"));
+    ASSERT_TRUE(leaveIslandFolded());
+    ASSERT_TRUE(toggleIslandByShortcut());
+    ASSERT_TRUE(waitFor([&] { return islandOpen(); }, "the island opens by its shortcut"));
+    movePointerAway();
+    ASSERT_TRUE(pressThroughTheBus("Home"));
+    const std::string shownBefore = shownFoldersText();
+    ASSERT_TRUE(pressNamedAction("notes.txt", "Show in File Manager"));
+    EXPECT_TRUE(waitFor([&] { return shownFoldersText().size() > shownBefore.size(); },
+                        "the widget's file is shown in the file manager"));
+    ASSERT_TRUE(waitFor([&] { return !islandOpen(); }, "the island folds for the file manager"));
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(clickNamed("Downloads"));
 
     // Open starts the text editor on it, and the island folds.
     ASSERT_TRUE(clickNamed("notes.txt", {}, 3));

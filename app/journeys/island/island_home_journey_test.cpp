@@ -51,7 +51,7 @@ bool chatStandsBeforeNowPlaying() {
 TEST_F(IslandHomeJourney, WidgetsAreAddedReorderedUsedAndKeptAcrossARestart) {
     ASSERT_TRUE(hoverIslandOpen());
     ASSERT_TRUE(waitForShownNamed("Edit Widgets"));
-    ASSERT_TRUE(clickNamed("Edit Widgets"));
+    ASSERT_TRUE(clickTheEditWidgetsTile());
     ASSERT_TRUE(waitForShownNamed("Done")) << "the editor did not open";
 
     // A click on Chat's shelf tile puts it on Home, after the last widget.
@@ -117,7 +117,7 @@ TEST_F(IslandHomeJourney, TheCalculatorWidgetShowsTheLastSumAndCopiesItsResult) 
     // Home, with the Calculator widget taken from the editor's shelf.
     ASSERT_TRUE(clickNamed("Home"));
     ASSERT_TRUE(waitForShownNamed("Edit Widgets"));
-    ASSERT_TRUE(clickNamed("Edit Widgets"));
+    ASSERT_TRUE(clickTheEditWidgetsTile());
     ASSERT_TRUE(waitForShownNamed("Done")) << "the editor did not open";
     ASSERT_TRUE(waitFor([] { return tileNamed("Calculator", 30, 60).has_value(); },
                         "Calculator stands on the shelf"));

@@ -87,7 +87,7 @@ TEST_F(IslandLockScreenJourney, LockingKeepsTheProgramWorkingAndHomeWidgetsArran
 
     ASSERT_TRUE(hoverIslandOpen());
     ASSERT_TRUE(waitForShownNamed("Edit Widgets"));
-    ASSERT_TRUE(clickNamed("Edit Widgets"));
+    ASSERT_TRUE(clickTheEditWidgetsTile());
     EXPECT_TRUE(waitForShownNamed("Done")) << "the editor did not open after the lock";
     ASSERT_TRUE(clickNamed("Done"));
     EXPECT_TRUE(waitForShownNamed("Edit Widgets"));

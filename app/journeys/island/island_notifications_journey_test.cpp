@@ -110,6 +110,24 @@ TEST_F(IslandNotificationsJourney, ANotificationOfAnotherProgramIsMirroredWhileT
                         "the bell stops counting once all are read"));
     EXPECT_TRUE(waitForShownNamed("Mark All as Read", false));
     ASSERT_TRUE(alive("the Notifications page"));
+
+    // A screen reader's user, the island opened by its shortcut and the pointer away, marks
+    // Chat's notification unread again and removes it through its row's actions.
+    ASSERT_TRUE(leaveIslandFolded());
+    ASSERT_TRUE(toggleIslandByShortcut());
+    ASSERT_TRUE(waitFor([&] { return islandOpen(); }, "the island opens by its shortcut"));
+    movePointerAway();
+    ASSERT_TRUE(pressThroughTheBus("Notifications"));
+    ASSERT_TRUE(waitForShownNamed("Chat, Ana"));
+    ASSERT_TRUE(offersNamedActions("Chat, Ana", {"Mark as Unread", "Remove"}));
+    ASSERT_TRUE(pressNamedAction("Chat, Ana", "Mark as Unread"));
+    EXPECT_TRUE(waitFor([&] { return described("Notifications", "Unread: 1"); },
+                        "the bell counts the one marked unread"));
+    EXPECT_TRUE(offersNamedActions("Chat, Ana", {"Mark as Read"}));
+    ASSERT_TRUE(pressNamedAction("Chat, Ana", "Remove"));
+    EXPECT_TRUE(waitForShownNamed("Chat, Ana", false)) << "Remove left the row";
+    EXPECT_TRUE(waitForText("Invoice for March")) << "the others stay";
+    ASSERT_TRUE(alive("a screen reader's actions on a notification"));
     finish();
 }
 
@@ -152,12 +170,13 @@ TEST_F(IslandNotificationsOffJourney, TheMirrorIsTurnedOnFromItsPageAndANotifica
     platform::testing::ChildProcess sender(
         {"notify-send", "--app-name=Mail", "Lunch at noon?", "Ana and Ben are coming"});
     ASSERT_NE(sender.pid(), 0);
-    // The card is read while it shows: its button, then each of its lines.
+    // The card is read while it shows: its button, then each of its lines; its Close closes it.
     EXPECT_TRUE(waitForShownNamed("Notification from Mail"));
     EXPECT_TRUE(waitFor([&] { return accessibleShows("Korvane", "Ana and Ben are coming"); },
                         "a screen reader reads the notice's body"));
     ASSERT_TRUE(
         program().waitForLine("A notification was mirrored", korvane::testing::kEventDeadline));
+    ASSERT_TRUE(pressNamedAction("Notification from Mail", "Close"));
     EXPECT_TRUE(waitForShownNamed("Notification from Mail", false));
     // The island takes the pointer again once the notice has folded away.
     ASSERT_TRUE(leaveIslandFolded());

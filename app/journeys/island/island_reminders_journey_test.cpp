@@ -160,6 +160,22 @@ TEST_F(IslandRemindersJourney, ATypedReminderIsKeptAcrossARestartCompletedAndBro
         },
         "the file says the reminder is open again"));
     note("completed and brought back with Undo");
+
+    // A screen reader's user, the island opened by its shortcut and the pointer away, completes it
+    // through its row's action.
+    ASSERT_TRUE(leaveIslandFolded());
+    ASSERT_TRUE(toggleIslandByShortcut());
+    ASSERT_TRUE(waitFor([&] { return islandOpen(); }, "the island opens by its shortcut"));
+    movePointerAway();
+    ASSERT_TRUE(pressThroughTheBus("Reminders"));
+    ASSERT_TRUE(pressNamedAction("Call Ann", "Mark as Completed"));
+    ASSERT_TRUE(waitForShownNamed("Call Ann", false));
+    EXPECT_TRUE(waitFor(
+        [&] {
+            const auto text = reminderFileWith("SUMMARY:Call Ann");
+            return text && text->find("STATUS:COMPLETED") != std::string::npos;
+        },
+        "the file says the reminder is completed by the screen reader's action"));
     finish();
 }
 

@@ -1,7 +1,8 @@
 // The island's screenshots page: held open from the open island's Screenshot tool, it shows, and
 // the release that ends the hold takes no screenshot. Its capture column takes a screenshot of
 // the whole screen, which the island shows in its peek and keeps on the shelf of recent
-// screenshots; the shelf's two-click Clear empties it again. A timed screenshot counts down in
+// screenshots, whose card a screen reader opens by its action More; the shelf's two-click Clear
+// empties it again. A timed screenshot counts down in
 // the drawn ridud at the top of the screen while the island is folded.
 
 #include "app/journeys/testing/accessible_reader.h"
@@ -33,6 +34,19 @@ TEST_F(IslandScreenshotsPageJourney, TheScreenshotsPageKeepsAScreenshotOfTheScre
     ASSERT_TRUE(waitForShownNamed("Clear"));
     ASSERT_TRUE(waitForShownNamed("No Screenshots Yet", false));
     ASSERT_TRUE(alive("a screenshot on the shelf"));
+
+    // A screen reader's user, the island opened by its shortcut and the pointer away, opens and
+    // closes the card's detail through its action.
+    ASSERT_TRUE(leaveIslandFolded());
+    ASSERT_TRUE(toggleIslandByShortcut());
+    ASSERT_TRUE(waitFor([&] { return islandOpen(); }, "the island opens by its shortcut"));
+    movePointerAway();
+    ASSERT_TRUE(pressNamedAction("Screenshot", "More Options"));
+    ASSERT_TRUE(pressNamedAction("Screenshot", "More"));
+    EXPECT_TRUE(waitForShownNamed("Show in File Manager")) << "More opened no detail";
+    ASSERT_TRUE(pressNamedAction("Screenshot", "More"));
+    EXPECT_TRUE(waitForShownNamed("Show in File Manager", false)) << "More again left it open";
+    ASSERT_TRUE(hoverIslandOpen());
     ASSERT_TRUE(clickNamed("Clear"));
     ASSERT_TRUE(clickNamed("Clear Recent Screenshots"));
     ASSERT_TRUE(waitForShownNamed("No Screenshots Yet"));

@@ -1,6 +1,7 @@
 // A fixed town's weather as a user meets it: the settings name Lisbon as the town and a stand-in
 // of the weather service on loopback as the service; the Weather card on the island's Home page
-// asks it once and shows the conditions, the town and the day's high and low. After a restart,
+// asks it once and shows the conditions, the town, the day's high and low and where the data
+// comes from, whose link opens the service's terms in the desktop's opener. After a restart,
 // with the service now failing every request, the card shows the same reading at once, from the
 // settings store, without asking again. The current location found through a stand-in of GeoClue
 // and named by its town; GeoClue refusing the program, whose privacy settings open in the desktop's
@@ -119,6 +120,23 @@ protected:
                "ZUlkZW50aWZpZXIiOiJFdXJvcGUvTGlzYm9uIn0="}}},
         };
         std::ofstream(settings / "app.korvane.Korvane.json") << stored.dump();
+        // The desktop's URL opener: a stand-in first on the program's PATH that writes down each
+        // address it is given.
+        std::filesystem::create_directories(openerFolder());
+        const std::filesystem::path opener = openerFolder() / "xdg-open";
+        std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" << opened().string()
+                              << "'\n";
+        std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    }
+    std::vector<std::string> programVariables() const override {
+        const char* path = std::getenv("PATH");
+        return {"PATH=" + openerFolder().string() + ":" + (path ? path : "/usr/bin:/bin")};
+    }
+    std::filesystem::path openerFolder() const { return home() / "opener"; }
+    std::filesystem::path opened() const { return home() / "opened.txt"; }
+    std::string openedText() const {
+        std::ifstream in(opened());
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
     int requestsSoFar() {
@@ -139,6 +157,11 @@ TEST_F(IslandWeatherJourney, AFixedTownsWeatherShowsOnHomeAndSurvivesARestart) {
     EXPECT_EQ(requestsSoFar(), 1) << "one request for the whole reading";
     note("the Weather card shows Lisbon, partly cloudy, from the weather service");
     ASSERT_TRUE(alive("the weather reading"));
+    // The card names where its data comes from; the name's link opens the service's terms.
+    ASSERT_TRUE(clickNamed("Weather Data Attribution"));
+    EXPECT_TRUE(waitFor([&] { return openedText() == "https://open-meteo.com/en/terms\n"; },
+                        "the desktop's opener is given the weather service's terms"))
+        << openedText();
 
     ASSERT_TRUE(restartProgram(0s, [&] {
         std::lock_guard lock(mutex);

@@ -108,6 +108,12 @@ public:
     bool leaveIslandFolded();
     // Clicks at a point inside the open island (fractions of its frame).
     bool clickInsideIsland(double across, double down);
+    // Clicks the Edit Widgets tile after Home's widgets once it stands still.
+    bool clickTheEditWidgetsTile();
+    // Clicks the last object of the program named exactly `name` as a screen reader walks them,
+    // once it stands still: the control after the others of its name that a list's rows offer
+    // as actions (a toolbar's Delete after the rows' own).
+    bool clickLastNamed(const std::string& name);
     // Opens the island's Home editor, brings the widget `name` into view on its shelf (the wheel
     // over the shelf), clicks it onto Home and leaves the editor with Done.
     bool addHomeWidgetFromTheShelf(const std::string& name);

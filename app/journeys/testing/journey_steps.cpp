@@ -366,8 +366,32 @@ std::optional<ScreenRect> homeTileNamed(const std::string& name, int low, int hi
 
 }  // namespace
 
+bool Journey::clickLastNamed(const std::string& name) {
+    const auto last = [&]() -> std::optional<ScreenRect> {
+        const auto shown = accessibleObjectsNamed(kProgramName, {name});
+        for (auto object = shown.rbegin(); object != shown.rend(); ++object)
+            if (object->name == name)
+                return object->frame;
+        return std::nullopt;
+    };
+    const std::optional<ScreenRect> frame = stillFrameOf(last, "the last \"" + name + "\"");
+    if (!frame)
+        return false;
+    input().glideTo(frame->centreX(), frame->centreY());
+    input().click();
+    note("clicked the last \"" + name + "\"");
+    return alive("a click on the last \"" + name + "\"");
+}
+
+bool Journey::clickTheEditWidgetsTile() {
+    // Each widget's tile offers an action of that name to a screen reader too, covering the tile;
+    // the Edit Widgets tile stands after every widget, the last of them as a screen reader walks
+    // Home.
+    return clickLastNamed("Edit Widgets");
+}
+
 bool Journey::addHomeWidgetFromTheShelf(const std::string& name) {
-    if (!hoverIslandOpen() || !waitForShownNamed("Edit Widgets") || !clickNamed("Edit Widgets") ||
+    if (!hoverIslandOpen() || !waitForShownNamed("Edit Widgets") || !clickTheEditWidgetsTile() ||
         !waitForShownNamed("Done"))
         return false;
     // The shelf lies below the page's widgets: the wheel over its first tile brings its later
