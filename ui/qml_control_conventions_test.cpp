@@ -1,7 +1,7 @@
 // How the views' controls read to assistive tools, checked over every QML file of the source tree
 // as ui/qml_conventions_test.cpp checks their looks and names: a control that is turned off stays
-// on the accessibility bus, where it reads as dimmed. Test fixtures (files under a testing/
-// folder) are exempt.
+// on the accessibility bus, where it reads as dimmed, and a control presses once for a screen
+// reader. Test fixtures (files under a testing/ folder) are exempt.
 
 #include <gtest/gtest.h>
 
@@ -99,6 +99,55 @@ TEST(QmlControlConventionsTest, ControlsLeavingTheBusWhileTurnedOffAreFound) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(controlsLeavingWhileOff(testing::qmlObjects(c.qml), tree).size(), c.leaving)
+            << c.name;
+}
+
+// ---- A control whose own component presses it for assistive tools (an IslandButton clicks
+// itself) takes no press of its own: Qt runs both, so a screen reader's press of the Stopwatch
+// started and paused it again, and Focus came on and went off. A further action is a
+// NamedAction inside the control.
+
+// The controls of `objects` pressed twice by a screen reader: "line: Type".
+std::vector<std::string> controlsPressedTwice(const std::vector<QmlObject>& objects,
+                                              const Tree& tree) {
+    std::vector<std::string> found;
+    for (const QmlObject& object : objects) {
+        if (!testing::sets(object, "Accessible.onPressAction") ||
+            !tree.components.presses(object.type))
+            continue;
+        found.push_back(std::to_string(object.line) + ": " + object.type +
+                        ": a press of its own beside the one its component makes, which a "
+                        "screen reader's press runs twice");
+    }
+    return found;
+}
+
+TEST(QmlControlConventionsTest, AControlPressesOnceForAScreenReader) {
+    const Tree tree = sourceTree();
+    for (const auto& [file, objects] : tree.files) {
+        for (const std::string& control : controlsPressedTwice(objects, tree))
+            ADD_FAILURE() << fs::relative(file, KORVANE_SOURCE_DIR).string() << ":" << control;
+    }
+}
+
+TEST(QmlControlConventionsTest, ControlsPressedTwiceAreFound) {
+    Tree tree;
+    addFile(tree, "PressedButton.qml",
+            testing::qmlObjects("T.AbstractButton {\n Accessible.onPressAction: clicked()\n}"));
+    const struct {
+        const char* name;
+        const char* qml;
+        std::size_t twice;
+    } cases[] = {
+        {"a use that presses again", "Item {\n PressedButton { Accessible.onPressAction: go() }\n}",
+         1},
+        {"a use that clicks", "Item {\n PressedButton { onClicked: go() }\n}", 0},
+        {"a Qt button's one press", "Item {\n Button { Accessible.onPressAction: go() }\n}", 0},
+        {"a further action inside it",
+         "Item {\n PressedButton {\n Item { Accessible.onPressAction: open() }\n }\n}", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(controlsPressedTwice(testing::qmlObjects(c.qml), tree).size(), c.twice)
             << c.name;
 }
 
