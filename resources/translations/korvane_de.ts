@@ -940,39 +940,39 @@
     </message>
     <message>
         <source>Make this shorter</source>
-        <translation>Mach das kürzer</translation>
+        <translation>Kürzer fassen</translation>
     </message>
     <message>
         <source>Expand this with more detail</source>
-        <translation>Führe das ausführlicher aus</translation>
+        <translation>Mit mehr Details ausführen</translation>
     </message>
     <message>
         <source>Add a concrete example to this answer</source>
-        <translation>Ergänze diese Antwort um ein konkretes Beispiel</translation>
+        <translation>Dieser Antwort ein konkretes Beispiel hinzufügen</translation>
     </message>
     <message>
         <source>Rephrase this answer in simpler language</source>
-        <translation>Formuliere diese Antwort in einfacherer Sprache</translation>
+        <translation>Diese Antwort einfacher formulieren</translation>
     </message>
     <message>
         <source>Keep only the action items, with owners and deadlines</source>
-        <translation>Behalte nur die Aufgaben, mit Verantwortlichen und Fristen</translation>
+        <translation>Nur die Aufgaben behalten, mit Verantwortlichen und Fristen</translation>
     </message>
     <message>
         <source>Reorganize the notes under one heading per topic</source>
-        <translation>Ordne die Notizen mit einer Überschrift pro Thema neu</translation>
+        <translation>Die Notizen mit einer Überschrift pro Thema neu ordnen</translation>
     </message>
     <message>
         <source>Rewrite the notes as a recap email to the participants</source>
-        <translation>Schreibe die Notizen als Zusammenfassungs-E-Mail an die Teilnehmenden um</translation>
+        <translation>Die Notizen als Zusammenfassungs-E-Mail an die Teilnehmenden umschreiben</translation>
     </message>
     <message>
         <source>Keep only the terms and their definitions</source>
-        <translation>Behalte nur die Begriffe und ihre Definitionen</translation>
+        <translation>Nur die Begriffe und ihre Definitionen behalten</translation>
     </message>
     <message>
         <source>Turn the notes into something to revise from</source>
-        <translation>Mach aus den Notizen etwas zum Wiederholen und Lernen</translation>
+        <translation>Aus den Notizen eine Lernhilfe machen</translation>
     </message>
 </context>
 <context>
