@@ -1330,7 +1330,7 @@
     </message>
     <message>
         <source>Open Assist with “Show AI Assistant” in the tray icon&apos;s menu. Your meetings are on the Meetings page in the Island.</source>
-        <translation>Ouvrez Assistance avec «&#xa0;Afficher l’assistant IA&#xa0;» dans le menu de l’icône d’état. Vos réunions sont sur la page Réunions de l’Île.</translation>
+        <translation>Ouvrez Assistance avec «&#xa0;Afficher l’Assistant IA&#xa0;» dans le menu de l’icône d’état. Vos réunions sont sur la page Réunions de l’Île.</translation>
     </message>
     <message>
         <source>Models</source>
@@ -10711,7 +10711,7 @@
     </message>
     <message>
         <source>Shows or hides the AI Assistant panel — the same as choosing “Show AI Assistant” in the tray menu.</source>
-        <translation>Affiche ou masque le panneau de l’Assistant IA — comme «&#xa0;Afficher l’assistant IA&#xa0;» dans le menu de l’icône d’état.</translation>
+        <translation>Affiche ou masque le panneau de l’Assistant IA — comme «&#xa0;Afficher l’Assistant IA&#xa0;» dans le menu de l’icône d’état.</translation>
     </message>
     <message>
         <source>Answer</source>
