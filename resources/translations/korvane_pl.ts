@@ -6853,7 +6853,7 @@
     <name>IslandScreenshotTimerRow</name>
     <message>
         <source>Timer</source>
-        <translation>Minutnik</translation>
+        <translation>Opóźnienie</translation>
     </message>
     <message>
         <source>Capture the whole screen in </source>
