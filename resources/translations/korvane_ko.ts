@@ -1917,7 +1917,7 @@
     </message>
     <message>
         <source>Give Me</source>
-        <translation>대기 시간</translation>
+        <translation>카운트다운 시간</translation>
     </message>
     <message>
         <source>When a Recording Runs On</source>

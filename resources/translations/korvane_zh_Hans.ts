@@ -1917,7 +1917,7 @@
     </message>
     <message>
         <source>Give Me</source>
-        <translation>留给我</translation>
+        <translation>倒计时时长</translation>
     </message>
     <message>
         <source>When a Recording Runs On</source>
