@@ -8,6 +8,7 @@
 
 #include <QEasingCurve>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -15,6 +16,7 @@
 
 #include "app/settings_window/history/dictation_history_page_model.h"
 #include "app/testing/registered_view_test.h"
+#include "core/testing/event_deadline.h"
 #include "assistant/views/history/history_settings_view_model.h"
 #include "assistant/views/history/label_series_list_model.h"
 #include "assistant/views/history/saved_session_list_model.h"
@@ -51,10 +53,22 @@ protected:
     QVariant seen(QQuickItem* item, const char* property, const std::function<void()>& change) {
         return korvane::testing::observedMotion(clock, item, property, change, easeOut);
     }
-    // The height `disclosure` stands at against its content's.
+    // The height `disclosure` stands at against its content's, once drawn: its layout gives it
+    // the height its openness asks for as the window lays out its next frame, which a busy
+    // machine draws after the motion has come to rest.
     static double openedTo(QQuickItem* disclosure) {
         auto* content = disclosure->property("content").value<QQuickItem*>();
-        return content ? disclosure->height() / content->implicitHeight() : -1;
+        QQuickWindow* window = disclosure->window();
+        if (!content || !window)
+            return -1;
+        int frames = 0;
+        const auto counted = QObject::connect(window, &QQuickWindow::frameSwapped, window,
+                                              [&frames] { ++frames; });
+        window->update();
+        const bool drawn =
+            QTest::qWaitFor([&] { return frames > 0; }, korvane::testing::kEventDeadlineMs);
+        QObject::disconnect(counted);
+        return drawn ? disclosure->height() / content->implicitHeight() : -1;
     }
 
     std::unique_ptr<LoadedView> view;
