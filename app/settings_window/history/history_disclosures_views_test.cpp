@@ -16,7 +16,6 @@
 
 #include "app/settings_window/history/dictation_history_page_model.h"
 #include "app/testing/registered_view_test.h"
-#include "core/testing/event_deadline.h"
 #include "assistant/views/history/history_settings_view_model.h"
 #include "assistant/views/history/label_series_list_model.h"
 #include "assistant/views/history/saved_session_list_model.h"
@@ -26,6 +25,7 @@
 #include "ui/testing/observed_motion.h"
 #include "ui/testing/shown_item.h"
 #include "ui/testing/stepped_animation_clock.h"
+#include "ui/testing/still_window.h"
 
 namespace korvane::app {
 namespace {
@@ -59,16 +59,9 @@ protected:
     static double openedTo(QQuickItem* disclosure) {
         auto* content = disclosure->property("content").value<QQuickItem*>();
         QQuickWindow* window = disclosure->window();
-        if (!content || !window)
+        if (!content || !window || !korvane::testing::waitForFrame(*window))
             return -1;
-        int frames = 0;
-        const auto counted = QObject::connect(window, &QQuickWindow::frameSwapped, window,
-                                              [&frames] { ++frames; });
-        window->update();
-        const bool drawn =
-            QTest::qWaitFor([&] { return frames > 0; }, korvane::testing::kEventDeadlineMs);
-        QObject::disconnect(counted);
-        return drawn ? disclosure->height() / content->implicitHeight() : -1;
+        return disclosure->height() / content->implicitHeight();
     }
 
     std::unique_ptr<LoadedView> view;
