@@ -58,10 +58,9 @@ public:
     // first wait the same way.
     static bool endAll(std::chrono::milliseconds limit);
 
-    // Runs `hook` on each thread as it comes to the door (a transfer or a reading of URLs),
-    // before it knows
-    // whether the door is open (nothing when empty): a test holds a request there, about to enter
-    // libcurl, and ends the transfers meanwhile.
+    // Runs `hook` on each thread as it comes to the door (a transfer or a reading of URLs), before
+    // it knows whether the door is open (nothing when empty): a test holds a request there, about
+    // to enter libcurl, and ends the transfers meanwhile.
     static void atTheDoorForTest(std::function<void()> hook);
     // Whether libcurl's global start has run in this process.
     static bool libraryStartedForTest();
