@@ -110,6 +110,9 @@ TEST_F(HistoryDisclosuresViewsTest, ASessionsConversationClosesAndOpensInPlace) 
     ASSERT_EQ(disclosures.size(), 1u);
     QQuickItem* conversation = disclosures.front();
     auto* content = conversation->property("content").value<QQuickItem*>();
+    // Laid out at its width, as the window lays out its frames: its lines wrap there, and it
+    // stands at its height in two frames in a row.
+    ASSERT_TRUE(korvane::testing::waitUntilItemStill(view->window(), *content));
     const double openHeight = content->implicitHeight();
     korvane::testing::expectItemValues({
         {"the conversation closes over 0.15 s, easing out",
@@ -153,6 +156,9 @@ TEST_F(HistoryDisclosuresViewsTest, ASeriesSwatchesRingAndActionItemsCloseInPlac
     QQuickItem* ring = rings.front();
     QQuickItem* digest = daily[1];
     auto* digestContent = digest->property("content").value<QQuickItem*>();
+    // Laid out at its width, as the window lays out its frames: its items wrap there, and it
+    // stands at its height in two frames in a row.
+    ASSERT_TRUE(korvane::testing::waitUntilItemStill(view->window(), *digestContent));
     const double digestHeight = digestContent->implicitHeight();
     const auto recolor = [&] {
         labels.toggleRecolor(QStringLiteral("meetingNotes"), QStringLiteral("Design"));
