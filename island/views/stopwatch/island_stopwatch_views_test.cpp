@@ -97,14 +97,17 @@ TEST(IslandStopwatchViewsTest, TheRunningStripDrawsOnceASecond) {
     QObject::connect(&scene.window, &QQuickWindow::frameSwapped, &scene.window, [&] { ++frames; });
     constexpr int kSeconds = 3;
     for (int second = 1; second <= kSeconds; ++second) {
+        const int drawn = frames;
         const QString before = view.timeText();
         stopwatch.now += 1;
         scheduler.advanceBy(std::chrono::seconds(1));
         ASSERT_NE(view.timeText(), before) << "the time changes on the tick";
+        // The change is drawn, however late a busy machine draws it, and then nothing more.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return frames >= drawn + 1; },
+                                    korvane::testing::kEventDeadlineMs));
         ASSERT_TRUE(korvane::testing::waitUntilStill(scene.window));
+        EXPECT_LE(frames - drawn, 2) << "the strip drew between the seconds";
     }
-    EXPECT_GE(frames, kSeconds) << "each second's change is drawn";
-    EXPECT_LE(frames, 2 * kSeconds) << "the strip drew between the seconds";
 }
 
 }  // namespace

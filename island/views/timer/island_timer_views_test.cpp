@@ -288,6 +288,7 @@ TEST(IslandTimerViewsTest, TheRunningStripDrawsOnceASecond) {
     QObject::connect(&scene.window, &QQuickWindow::frameSwapped, &scene.window, [&] { ++frames; });
     constexpr int kSeconds = 3;
     for (int second = 1; second <= kSeconds; ++second) {
+        const int drawn = frames;
         const QString before = stage.view.timeText();
         const double ringBefore = stage.view.ringFraction();
         // The service's clock reads the step's end as the tick within it comes.
@@ -295,10 +296,12 @@ TEST(IslandTimerViewsTest, TheRunningStripDrawsOnceASecond) {
         stage.scheduler.advanceBy(1s);
         ASSERT_NE(stage.view.timeText(), before) << "the time left changes on the tick";
         ASSERT_LT(stage.view.ringFraction(), ringBefore);
+        // The change is drawn, however late a busy machine draws it, and then nothing more.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return frames >= drawn + 1; },
+                                    korvane::testing::kEventDeadlineMs));
         ASSERT_TRUE(korvane::testing::waitUntilStill(scene.window));
+        EXPECT_LE(frames - drawn, 2) << "the strip drew between the seconds";
     }
-    EXPECT_GE(frames, kSeconds) << "each second's change is drawn";
-    EXPECT_LE(frames, 2 * kSeconds) << "the strip drew between the seconds";
 }
 
 TEST(IslandTimerViewsTest, TheBandButtonShowsItsSymbolAndTime5ApartPadded9) {
