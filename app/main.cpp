@@ -141,7 +141,11 @@ int main(int argc, char* argv[]) {
     // Work still queued on background queues posts its results to the main queue, which goes
     // when this function returns.
     root.finishBackgroundWork();
+    // No worker may run on as the exit handlers tear down the log and the libraries.
+    const bool workEnded = korvane::app::finishProcessWork();
     // Nothing posted from here on runs: the objects its tasks refer to go with this function.
     mainQueue.close();
+    if (!workEnded)
+        korvane::app::endWithoutExitHandlers(code);
     return code;
 }

@@ -28,6 +28,7 @@
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/shown_item.h"
 #include "ui/testing/stepped_animation_clock.h"
+#include "ui/testing/still_window.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane::app {
@@ -129,8 +130,10 @@ TEST_F(OnboardingMotionTest, TheBlockedNoteAndTheOptionalSectionMoveOnTheirCurve
          sectionSpring},
         {"to its rows' height",
          [&] {
-             return optional->height() ==
-                    optional->property("content").value<QQuickItem*>()->implicitHeight();
+             // Its layout sets that height as the window lays out its next frame.
+             return korvane::testing::waitForFrame(*optional->window()) &&
+                    optional->height() ==
+                        optional->property("content").value<QQuickItem*>()->implicitHeight();
          },
          true},
         {"its chevron turns back on the same spring as it closes",

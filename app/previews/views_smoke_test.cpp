@@ -1157,15 +1157,24 @@ TEST_F(ViewsSmokeTest, TheHistoryPanesAnswerCardsKeepTheirBodyUnderTheQuestion) 
         return found;
     };
     ASSERT_NE(row(), nullptr);
+    const auto shownBodies = [&] {
+        std::vector<QQuickItem*> bodies;
+        if (QQuickItem* shown = row())
+            for (QQuickItem* body : itemsUnder(shown))
+                if (body->isVisible() &&
+                    QByteArray(body->metaObject()->className()).startsWith("AssistantAnswerView"))
+                    bodies.push_back(body);
+        return bodies;
+    };
     QMetaObject::invokeMethod(row(), "toggleExpanded");
-    // The conversation opens in place.
+    // The conversation opens in place, its cards made as it opens (later on a busy machine than a
+    // pause in its frames), and comes to rest.
+    (void)QTest::qWaitFor([&] { return shownBodies().size() >= 2; },
+                          korvane::testing::kEventDeadlineMs);
     ASSERT_TRUE(korvane::testing::waitUntilStill(window));
     ASSERT_NE(row(), nullptr);
     int bodies = 0;
-    for (QQuickItem* body : itemsUnder(row())) {
-        if (!body->isVisible() ||
-            !QByteArray(body->metaObject()->className()).startsWith("AssistantAnswerView"))
-            continue;
+    for (QQuickItem* body : shownBodies()) {
         ++bodies;
         // The card's column: the question and origin lines, each as tall as the text it shows,
         // then the body.

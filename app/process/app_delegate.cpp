@@ -54,7 +54,16 @@ AppDelegate::AppDelegate(const platform::PlatformPorts& ports, LaunchServices se
                           releaseAndReply(std::move(reply));
                       }));
     shutdown_.addStep("give back global keys", [this] { run(services_.releaseGlobalKeys); });
+    // Last: a newer copy that asked this one to quit takes over now, while the rest of this
+    // one's exit runs.
+    shutdown_.addStep("let go of the program's name", [this] { singleInstance_.leave(); });
 }
+
+// A copy asked to quit: where it stood in the session and the handle on its process.
+struct AppDelegate::AskedCopy {
+    std::string connection;
+    std::unique_ptr<platform::ProcessHandle> process;
+};
 
 AppDelegate::~AppDelegate() = default;
 
@@ -105,13 +114,16 @@ void AppDelegate::terminateOtherInstances() {
             },
         .heldByOther =
             [this, alive](const platform::InstanceHolder& holder) {
-                if (!alive.expired())
-                    askToQuit(holder);
+                if (alive.expired())
+                    return;
+                nameHolder_ = holder.connection;
+                askToQuit(holder);
             },
         .tookOver =
             [this, alive] {
                 if (alive.expired())
                     return;
+                nameHolder_.clear();
                 log_.notice("The older copies have gone; taking the global keys they held");
                 run(services_.claimGlobalKeysAgain);
             },
@@ -133,19 +145,38 @@ void AppDelegate::askToQuit(const platform::InstanceHolder& holder) {
         if (auto requested = (*handle)->requestQuit(); !requested)
             log_.error("Could not ask pid {} to quit: {}", pid, requested.error().message);
     }
-    auto asked =
-        std::make_shared<std::unique_ptr<platform::ProcessHandle>>(std::move(handle).value());
+    auto asked = std::make_shared<AskedCopy>(
+        AskedCopy{holder.connection, std::move(handle).value()});
     forceSteps_.push_back(
         mainQueue_.after(kForceTerminateDelay, [this, asked] { forceTerminateSurvivor(*asked); }));
 }
 
-void AppDelegate::forceTerminateSurvivor(std::unique_ptr<platform::ProcessHandle>& asked) {
-    if (!asked->hasExited()) {
-        log_.error("Instance pid {} did not quit; force-terminating", asked->pid());
-        if (auto ended = asked->forceTerminate(); !ended)
-            log_.error("Could not end pid {}: {}", asked->pid(), ended.error().message);
+void AppDelegate::forceTerminateSurvivor(AskedCopy& asked) {
+    if (!asked.process->hasExited()) {
+        // A copy that has let go of the name has quit: its orderly quit is done, and it is only
+        // ending. Killed now it would count as a crash, and lose the end of its exit.
+        if (asked.connection != nameHolder_) {
+            auto copy = std::make_shared<AskedCopy>(std::move(asked));
+            forceSteps_.push_back(mainQueue_.after(
+                kEndingCopyLimit - kForceTerminateDelay,
+                [this, copy] { forceTerminateEndingCopy(*copy); }));
+            return;
+        }
+        log_.error("Instance pid {} did not quit; force-terminating", asked.process->pid());
+        if (auto ended = asked.process->forceTerminate(); !ended)
+            log_.error("Could not end pid {}: {}", asked.process->pid(), ended.error().message);
     }
-    asked.reset();  // the pidfd is closed now, not when the timer goes away
+    asked.process.reset();  // the pidfd is closed now, not when the timer goes away
+}
+
+void AppDelegate::forceTerminateEndingCopy(AskedCopy& asked) {
+    if (!asked.process->hasExited()) {
+        log_.error("Instance pid {} quit but did not end; force-terminating",
+                   asked.process->pid());
+        if (auto ended = asked.process->forceTerminate(); !ended)
+            log_.error("Could not end pid {}: {}", asked.process->pid(), ended.error().message);
+    }
+    asked.process.reset();
 }
 
 bool AppDelegate::forceStepScheduledForTest() const {

@@ -11,15 +11,19 @@
 //   when the setting asks for it, the welcome window, last. No step's failure stops the others.
 // - applicationShouldTerminate(): the quit, whether asked by the menu, SIGTERM or SIGINT:
 //   sessions flushed, the notifications mirror stopped, then the local polish model released on
-//   its engine's executor, and the global keys given back; only when that has run does the event
-//   loop end, with code 0. There is no time limit of its own: a polish in progress finishes first.
+//   its engine's executor, the global keys given back and the program's name let go; only when
+//   that has run does the event loop end, with code 0. There is no time limit of its own: a polish
+//   in progress finishes first.
 //
 // Single-instance handover, one copy per desktop session: the copy joins the session's line for
 // the program's name (SingleInstance; on Linux a well-known name on the session bus). Each copy
 // that holds the name while this one waits is asked to quit over the bus, and runs its own
 // shutdown to exit 0; a pidfd is taken on it first, and 2 seconds later, on the main queue, a copy
-// still running is ended by force (SIGKILL) through that same pidfd, so the signal can never reach
-// an unrelated process that reused the pid. A copy the bus cannot reach gets SIGTERM instead. The
+// still running and still holding the name is ended by force (SIGKILL) through that same pidfd,
+// so the signal can never reach an unrelated process that reused the pid. A copy that has let go
+// of the name by then has quit, its orderly quit done, and is only ending: it is ended by force
+// only when it still runs kEndingCopyLimit after it was asked. A copy the bus cannot reach gets
+// SIGTERM instead. The
 // copy that starts last wins; a copy that quit in time is left alone; a request from a newer copy
 // starts this one's quit. Copies in other sessions, of this user or another, are never touched.
 // Without a session bus the handover is skipped, with one log line.
@@ -33,6 +37,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -58,6 +63,10 @@ class TerminationSignals;
 class AppDelegate {
 public:
     static constexpr Duration kForceTerminateDelay = std::chrono::seconds(2);
+    // How long a copy asked to quit may take to end once it has let go of the program's name, its
+    // orderly quit done: what remains of its exit (the work its queues finish, a sanitizer
+    // build's leak check) is no hang, and it is ended by force only after this.
+    static constexpr Duration kEndingCopyLimit = std::chrono::seconds(30);
 
     // Runs on the main queue of `ports` and uses its defaults (the program's own domain, for the
     // interface language), single instance and workspace (the handover); the ports outlive the
@@ -84,8 +93,10 @@ public:
     bool forceStepScheduledForTest() const;
 
 private:
+    struct AskedCopy;
     void askToQuit(const platform::InstanceHolder& holder);
-    void forceTerminateSurvivor(std::unique_ptr<platform::ProcessHandle>& asked);
+    void forceTerminateSurvivor(AskedCopy& asked);
+    void forceTerminateEndingCopy(AskedCopy& asked);
     void releaseAndReply(ShutdownSequence::Done reply);
 
     Scheduler& mainQueue_;
@@ -98,6 +109,8 @@ private:
     std::unique_ptr<MenuBarController> menuBar_;
     // One for each copy asked to quit.
     std::vector<Subscription> forceSteps_;
+    // The copy the session last named as holding the program's name; empty once this one does.
+    std::string nameHolder_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     Logger log_{"app.korvane", "AppDelegate"};
 };

@@ -60,6 +60,7 @@ public:
         return sim_.join(std::move(handlers));
     }
     bool holdsName() const override { return sim_.holdsName(); }
+    void leave() override { sim_.leave(); }
     Result<void> askToQuit(const platform::InstanceHolder& holder) override {
         if (busLost)
             return fail("unavailable", "The connection to the session bus was lost.");
@@ -75,23 +76,29 @@ private:
     std::vector<std::string>& probe_;
 };
 
-// Another copy of the program in the session: its process, and its place in the line. One that
-// quits when asked ends soon after the request, as its shutdown runs.
+// What another copy does when asked to quit: it quits (its shutdown runs and it ends soon
+// after), hangs, or runs its quit and lets go of the name but takes long to end (a sanitizer
+// build's leak check at its exit).
+enum class WhenAsked { quits, hangs, letsGoAndEndsLater };
+
+// Another copy of the program in the session: its process, and its place in the line.
 class OtherCopy {
 public:
     OtherCopy(Scheduler& mainQueue, std::shared_ptr<SingleInstanceSim::Session> session,
               WorkspaceSim& workspace, platform::RunningInstance process,
-              bool quitsWhenAsked = true)
+              WhenAsked whenAsked = WhenAsked::quits)
         : mainQueue_(mainQueue),
           workspace_(workspace),
           pid_(process.pid),
           place_(std::make_unique<SingleInstanceSim>(std::move(session), process)) {
-        workspace.addInstance(process, quitsWhenAsked);
+        workspace.addInstance(process, whenAsked == WhenAsked::quits);
         place_->join({.quitRequested =
-                          [this, quitsWhenAsked] {
+                          [this, whenAsked] {
                               ++quitRequests_;
-                              if (quitsWhenAsked)
+                              if (whenAsked == WhenAsked::quits)
                                   mainQueue_.post([this] { end(); });
+                              if (whenAsked == WhenAsked::letsGoAndEndsLater)
+                                  mainQueue_.post([this] { place_->leave(); });
                           },
                       .heldByOther = {}});
     }
@@ -282,7 +289,7 @@ TEST_F(AppDelegateTest, WithoutASessionBusTheHandoverIsSkippedWithOneLine) {
 TEST_F(AppDelegateTest, CopiesStillRunningTwoSecondsLaterAreForceTerminated) {
     // 4100 holds the name and hangs; 4200 waits behind it and quits when asked.
     OtherCopy hung(mainQueue, session, workspace, {4100, std::chrono::seconds(5)},
-                   /*quitsWhenAsked=*/false);
+                   WhenAsked::hangs);
     OtherCopy waiting(mainQueue, session, workspace, {4200, std::chrono::seconds(6)});
     auto delegate = makeDelegate();
 
@@ -319,13 +326,65 @@ TEST_F(AppDelegateTest, CopiesStillRunningTwoSecondsLaterAreForceTerminated) {
     EXPECT_EQ(mainQueue.pendingTimerCount(), 0u) << "no further check or retry";
 }
 
+// An older copy asked to quit runs its quit and lets go of the name, then takes long to end (a
+// sanitizer build's leak check): it quit in time, so the 2 seconds pass without force, and so do
+// the seconds it takes to end. Only a copy still running kEndingCopyLimit after it was asked is
+// ended by force, with a line of its own.
+TEST_F(AppDelegateTest, ACopyThatLetGoOfTheNameIsGivenTimeToEnd) {
+    const struct {
+        const char* name;
+        int pid;
+        std::optional<Duration> endsAfter;
+    } cases[] = {
+        {"ends 10 s after it was asked", 4100, seconds(10)},
+        {"never ends", 4200, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ownCopy = std::make_unique<ProbeSingleInstance>(session, probe);
+        OtherCopy ending(mainQueue, session, workspace, {c.pid, std::chrono::seconds(5)},
+                         WhenAsked::letsGoAndEndsLater);
+        const std::size_t signalsBefore = workspace.sentSignals().size();
+        const auto signalsSince = [&] {
+            return std::vector<WorkspaceSim::SentSignal>(
+                workspace.sentSignals().begin() + static_cast<std::ptrdiff_t>(signalsBefore),
+                workspace.sentSignals().end());
+        };
+        auto delegate = makeDelegate();
+        delegate->terminateOtherInstances();
+        mainQueue.runPending();
+        ASSERT_EQ(ending.quitRequests(), 1);
+        ASSERT_TRUE(ownCopy->holdsName()) << "the name passed on as the older copy let it go";
+
+        mainQueue.advanceBy(AppDelegate::kForceTerminateDelay);
+        EXPECT_TRUE(signalsSince().empty()) << "a copy that quit in time is not forced";
+        if (c.endsAfter) {
+            mainQueue.advanceBy(*c.endsAfter - AppDelegate::kForceTerminateDelay);
+            ending.end();
+        }
+        mainQueue.advanceBy(AppDelegate::kEndingCopyLimit);
+        if (c.endsAfter) {
+            EXPECT_TRUE(signalsSince().empty()) << "it ended by itself";
+            EXPECT_NE(logLines().back().rfind("error:", 0), 0u) << logLines().back();
+        } else {
+            EXPECT_EQ(logLines().back(), "error: Instance pid 4200 quit but did not end; "
+                                         "force-terminating");
+            EXPECT_EQ(signalsSince(), (std::vector<WorkspaceSim::SentSignal>{
+                                          {4200, WorkspaceSim::Signal::Kill}}));
+        }
+        EXPECT_EQ(mainQueue.pendingTimerCount(), 0u) << "no further check or retry";
+        delegate.reset();
+        ownCopy.reset();
+    }
+}
+
 // The keys an older copy held as this one launched are claimed again once the name has passed to
 // this copy: not while the older copy still holds it, nor while another copy waits before this one.
 TEST_F(AppDelegateTest, KeysAreClaimedAgainOnceTheNamePassesToThisCopy) {
     OtherCopy older(mainQueue, session, workspace, {4100, std::chrono::seconds(5)},
-                    /*quitsWhenAsked=*/false);
+                    WhenAsked::hangs);
     OtherCopy waiting(mainQueue, session, workspace, {4200, std::chrono::seconds(6)},
-                      /*quitsWhenAsked=*/false);
+                      WhenAsked::hangs);
     auto delegate = makeDelegate();
     delegate->terminateOtherInstances();
     mainQueue.runPending();
@@ -380,6 +439,8 @@ TEST_F(AppDelegateTest, ARequestFromANewerCopyStartsTheOrderlyQuit) {
                                                "unload requested", "unloaded",
                                                "give back global keys", "exit"}));
     EXPECT_EQ(exitCode, 0);
+    mainQueue.runPending();
+    EXPECT_TRUE(newer.holdsName()) << "this copy let go of the name as its quit's last step";
 }
 
 TEST_F(AppDelegateTest, QuitWaitsForTheEnginesExecutorToReleaseTheModel) {

@@ -4,6 +4,10 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "app/process/termination_signals.h"
 #include "core/http/http_transfers.h"
@@ -15,6 +19,9 @@ namespace korvane::app {
 namespace {
 
 constexpr std::chrono::seconds kNetworkEndLimit{2};
+// The work queues get longer: a picture decoded or a file written as the program quit ends well
+// within it, and only work that does not stop holds the quit so long.
+constexpr std::chrono::seconds kQueuesEndLimit{10};
 
 bool isSet(const EnvironmentLookup& lookup, const char* name) {
     const char* value = lookup(name);
@@ -49,6 +56,21 @@ void prepareProcessExit() {
     // A worker ending while the exit handlers run would run its libraries' thread-exit cleanup
     // after those libraries have torn down theirs.
     SerialQueue::keepWorkersUntilExit();
+}
+
+bool finishProcessWork() {
+    const std::vector<std::string> busy = SerialQueue::waitForEveryQueue(kQueuesEndLimit);
+    if (busy.empty())
+        return true;
+    Logger("app.korvane", "AppDelegate")
+        .warning("Work still running at exit on {} queues ({}); ending without exit handlers",
+                 busy.size(), fmt::join(busy, ", "));
+    return false;
+}
+
+void endWithoutExitHandlers(int code) {
+    std::fflush(nullptr);
+    std::_Exit(code);
 }
 
 }  // namespace korvane::app

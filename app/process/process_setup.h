@@ -29,6 +29,17 @@ void prepareProcess();
 // (SerialQueue::keepWorkersUntilExit), as the program's object graph does.
 void prepareProcessExit();
 
+// Once the program's objects have ended the work they run (ProgramRoot::finishBackgroundWork):
+// waits for every serial queue's tasks posted so far (SerialQueue::waitForEveryQueue), so that no
+// worker logs or calls a library as the exit handlers tear them down. True when all ran; false,
+// with the queues still busy logged, when the limit passed first: the process must then end
+// without its exit handlers (endWithoutExitHandlers).
+[[nodiscard]] bool finishProcessWork();
+
+// Ends the process with `code` at once, its exit handlers and static destructors left out, the
+// standard streams flushed: the end of a process whose workers still run.
+[[noreturn]] void endWithoutExitHandlers(int code);
+
 // The line prepareProcess() writes when it falls back to the offscreen platform.
 inline constexpr const char* kOffscreenNotice =
     "korvane: no display found (DISPLAY and WAYLAND_DISPLAY are not set); running on Qt's "

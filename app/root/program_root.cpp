@@ -77,6 +77,10 @@ void ProgramRoot::finishBackgroundWork() {
             Logger("app.korvane", "ModelManager")
                 .warning("Speech-model work still running at exit");
     }
+    // The polish models' downloads, their checks and digests stop too; the queue of each is
+    // waited for with every other (finishProcessWork).
+    if (polishModels_)
+        polishModels_->manager.stopWorkForShutdown();
     // Their web requests were cancelled as the process began to end (prepareProcessExit): what
     // their tasks do after (the weather's reading, the place's name) ends before the ports go.
     if (tools_)

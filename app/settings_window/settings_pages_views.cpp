@@ -7,7 +7,10 @@
 #include "app/settings_window/shortcuts/shortcut_settings_view_model.h"
 #include "app/settings_window/statistics/stats_settings_view_model.h"
 #include "core/logger.h"
+#include "core/observable.h"
 #include "core/notification_center.h"
+#include "platform/input/key_codes.h"
+#include "platform/input/key_event_tap.h"
 #include "platform/platform_ports.h"
 #include "platform/sim/files/defaults_store_sim.h"
 #include "platform/sim/input/event_monitors_sim.h"
@@ -35,6 +38,8 @@ public:
     platform::EventMonitorsSim monitors;
     NotificationCenter notifications;
     SettingsRouter router;
+    // The key combinations the key tap could not take.
+    Observable<std::vector<platform::UnclaimableKey>> refusedKeys;
 };
 
 void added(const Result<void>& result) {
@@ -86,6 +91,8 @@ struct EditorCase {
     const char* label;
     std::function<void(AppSettings&)> set;
     bool capturing = false;
+    // What the key tap could not take.
+    std::vector<platform::UnclaimableKey> refused = {};
 };
 
 Shortcut combo(std::int64_t code, const char* key, std::vector<HotKeyModifier> modifiers) {
@@ -111,9 +118,12 @@ void addEditor(ViewRegistry& registry, EditorCase shown) {
                             auto preview = std::make_unique<SettingsPagePreview>(ports);
                             if (shown.set)
                                 shown.set(preview->settings);
+                            preview->refusedKeys.set(shown.refused);
                             auto page = std::make_unique<ShortcutSettingsViewModel>(
-                                preview->settings, ShortcutCaptureEnvironment{
-                                                       preview->monitors, preview->notifications});
+                                preview->settings,
+                                ShortcutCaptureEnvironment{preview->monitors,
+                                                           preview->notifications,
+                                                           &preview->refusedKeys});
                             ShortcutRowModel* row = page->row(QString::fromUtf8(shown.label));
                             row->wellModel().setEditing(true);
                             if (shown.capturing)
@@ -174,6 +184,15 @@ void registerSettingsPagesViews(ViewRegistry& registry) {
              s.setShortcutOf(Kind::recording,
                              trigger(ShortcutMode::hold, option, ModifierSide::either));
          }},
+        // Ctrl+Ö, recorded on a German layout, on a layout without that key.
+        {"otherLayout", "Open Settings",
+         [](AppSettings& s) {
+             s.setShortcutOf(Kind::openSettings, combo(0x1002f, "Ö", {command}));
+         },
+         false,
+         {{{0x1002f, platform::modifier_flag::command},
+           "this keyboard layout has no such key",
+           platform::UnclaimableReason::notOnThisLayout}}},
         {"capturing", "Open Settings", nullptr, true},
         {"panel", "Copy Answer", nullptr},
     };

@@ -1,5 +1,6 @@
 #include "app/shortcuts/placed_shortcut_keys.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,14 @@ std::optional<Shortcut> withPlacedKey(const Shortcut& shortcut, const platform::
         return std::nullopt;
     const std::optional<platform::PlacedKey> key = tap.placedKeyOf(shortcut.keyCode);
     if (!key)
+        return std::nullopt;
+    // Only a key that types the stored symbol on one of its levels was recorded from it; one that
+    // does not was recorded on another layout, where its symbol stood on its first level.
+    const auto typesStoredSymbol = [&](const std::string& character) {
+        return Shortcut::keyName(shortcut.keyCode, character) == shortcut.keyDisplay;
+    };
+    if (std::none_of(key->charactersOnEveryLevel.begin(), key->charactersOnEveryLevel.end(),
+                     typesStoredSymbol))
         return std::nullopt;
     Shortcut placed = shortcut;
     placed.keyCode = key->keyCode;

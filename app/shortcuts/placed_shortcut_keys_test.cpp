@@ -1,5 +1,6 @@
 // Stored shortcuts an older recorder made of a key's shifted or locked symbol read as the key
-// they were pressed on, over the settings as stored and the key tap's sim keyboard.
+// they were pressed on, and shortcuts recorded on another layout stand as stored, over the
+// settings as stored and the key tap's sim keyboard.
 
 #include "app/shortcuts/placed_shortcut_keys.h"
 
@@ -22,6 +23,8 @@ namespace {
 constexpr std::int64_t kCodeOfShiftedOne = 0x1000a;
 constexpr std::int64_t kCodeOfCapsA = 0x10026;
 constexpr std::int64_t kCodeOfPrint = 0x1006b;
+// The key a German layout types Ö with, which a Russian and US one gives ";" and "ж".
+constexpr std::int64_t kCodeOfGermanOe = 0x1002f;
 
 Shortcut storedCombo(std::int64_t keyCode, std::vector<HotKeyModifier> modifiers,
                      std::string keyDisplay, ShortcutMode mode = ShortcutMode::keyCombo) {
@@ -33,11 +36,13 @@ Shortcut storedCombo(std::int64_t keyCode, std::vector<HotKeyModifier> modifiers
                     ModifierSide::left};
 }
 
-// The keyboard has the 1 and A keys where the codes were made, and Print still has no place.
+// The keyboard has the 1 and A keys where the codes were made, the Ö key of a German layout is
+// the ; key of a Russian and US one, and Print still has no place.
 platform::KeyEventTapSim keyboardWithKeysPlaced() {
     platform::KeyEventTapSim tap;
-    tap.placeKey(kCodeOfShiftedOne, {18, "1"});
-    tap.placeKey(kCodeOfCapsA, {0, "a"});
+    tap.placeKey(kCodeOfShiftedOne, {18, "1", {"1", "!"}});
+    tap.placeKey(kCodeOfCapsA, {0, "a", {"a", "A"}});
+    tap.placeKey(kCodeOfGermanOe, {41, ";", {";", ":", "ж", "Ж"}});
     return tap;
 }
 
@@ -57,6 +62,10 @@ TEST(PlacedShortcutKeys, AShortcutUnderACodeNoKeyHasReadsAsItsKey) {
         {"a hold keeps its key combination for later, placed too",
          storedCombo(kCodeOfCapsA, {HotKeyModifier::command}, "A", ShortcutMode::hold),
          storedCombo(0, {HotKeyModifier::command}, "A", ShortcutMode::hold)},
+        {"Ctrl+Ö recorded on a German layout stands on a layout without Ö",
+         storedCombo(kCodeOfGermanOe, {HotKeyModifier::command}, "Ö"), std::nullopt},
+        {"a record of a symbol its key no longer types stands",
+         storedCombo(kCodeOfShiftedOne, {HotKeyModifier::command}, "&"), std::nullopt},
         {"Print has no place: it stands",
          storedCombo(kCodeOfPrint, {HotKeyModifier::command}, "Print"), std::nullopt},
         {"a key of its own place stands", storedCombo(18, {HotKeyModifier::command}, "1"),
@@ -74,13 +83,16 @@ TEST(PlacedShortcutKeys, EveryStoredShortcutIsWrittenAgainUnderItsKey) {
     const Shortcut capsA =
         storedCombo(kCodeOfCapsA, {HotKeyModifier::option, HotKeyModifier::command}, "A");
     const Shortcut print = storedCombo(kCodeOfPrint, {HotKeyModifier::command}, "Print");
-    PanelShortcuts panel{{"answer", shiftedOne}};
+    const Shortcut germanOe = storedCombo(kCodeOfGermanOe, {HotKeyModifier::command}, "Ö");
+    PanelShortcuts panel{{"answer", shiftedOne}, {"copyAnswer", germanOe}};
     korvane::testing::SettingsHarness harness({
         {"islandShortcut", *storedShortcut(shiftedOne, ShortcutStorageClass::required)},
         {"cameraMirrorShortcut",
          *storedShortcut(capsA, ShortcutStorageClass::optionalWithoutDefault)},
         {"screenshotShortcut",
          *storedShortcut(print, ShortcutStorageClass::optionalWithoutDefault)},
+        {"colorPickerShortcut",
+         *storedShortcut(germanOe, ShortcutStorageClass::optionalWithoutDefault)},
         {"lastTranslateShortcut",
          *storedShortcut(capsA, ShortcutStorageClass::optionalWithoutDefault)},
         {"assistantPanelShortcuts", encodeJsonData(panel)},
@@ -95,7 +107,9 @@ TEST(PlacedShortcutKeys, EveryStoredShortcutIsWrittenAgainUnderItsKey) {
     EXPECT_EQ(settings.cameraMirrorShortcut.get(), a);
     EXPECT_EQ(settings.lastTranslateShortcut.get(), a);
     EXPECT_EQ(settings.assistantPanelShortcuts.get().at("answer"), one);
+    EXPECT_EQ(settings.assistantPanelShortcuts.get().at("copyAnswer"), germanOe);
     EXPECT_EQ(settings.screenshotShortcut.get(), print);
+    EXPECT_EQ(settings.colorPickerShortcut.get(), germanOe);
     // Written, so the next start reads the key at once.
     const auto stored = harness.stored("islandShortcut");
     ASSERT_TRUE(stored && stored->as<platform::PlistData>());

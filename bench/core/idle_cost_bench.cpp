@@ -21,7 +21,10 @@
 // at rest and with the song follow. Then it ends the program with SIGTERM and checks that it
 // exits with 0. The program is started once more as a user who has been through the first-run
 // window (folders of its own with the first run marked done), and its memory, threads and
-// libraries at rest are read again after the same settle.
+// libraries at rest are read again after the same settle. Last, the returning user starts it
+// with a timer running (stored as the timer leaves one at a quit, two hours from its end): after a
+// settle of 10 s the processor over the song's sample time with the timer's ring and time left in
+// the folded island's strip, and the main thread's wake-ups over it.
 // Usage:
 //   idle_cost_bench [program] [settle seconds, default 40] [song seconds, default 30]
 // Prints one line per figure and, last, whether each goal is met. With
@@ -37,6 +40,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -67,6 +71,7 @@ constexpr double kResidentGoalMb = 80;
 constexpr int kThreadGoal = 24;
 constexpr int kLibraryGoal = 120;
 constexpr double kSongCpuGoalPercent = 0.5;
+constexpr double kTimerCpuGoalPercent = 0.5;
 // The stacks opened on first use, by a library file of each.
 constexpr std::array<std::pair<const char*, const char*>, 7> kStacks = {{
     {"FFmpeg", "libavcodec.so"},
@@ -217,6 +222,43 @@ void listLibraries(const std::set<std::string>& libraries) {
 }
 
 // Starts `program` with its standard error into `errors`; the exec's time comes back.
+std::string base64(const std::string& bytes) {
+    static constexpr char kDigits[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    for (std::size_t at = 0; at < bytes.size(); at += 3) {
+        std::uint32_t group = static_cast<unsigned char>(bytes[at]) << 16;
+        if (at + 1 < bytes.size())
+            group |= static_cast<unsigned char>(bytes[at + 1]) << 8;
+        if (at + 2 < bytes.size())
+            group |= static_cast<unsigned char>(bytes[at + 2]);
+        text += kDigits[(group >> 18) & 63];
+        text += kDigits[(group >> 12) & 63];
+        text += at + 1 < bytes.size() ? kDigits[(group >> 6) & 63] : '=';
+        text += at + 2 < bytes.size() ? kDigits[group & 63] : '=';
+    }
+    return text;
+}
+
+// The program's settings of a returning user, with a two-hour timer that ends `endsIn` from now
+// when one is asked for: the countdown as the timer stores it (its end in seconds since
+// 2001-01-01), in the defaults' form of raw bytes.
+std::string returningSettings(std::optional<std::chrono::seconds> endsIn) {
+    std::string settings = R"({"onboardingCompleted": true, "showOnboardingAtStartup": false)";
+    if (endsIn) {
+        constexpr double kReferenceDate = 978307200;
+        const double now = std::chrono::duration<double>(
+                               std::chrono::system_clock::now().time_since_epoch())
+                               .count();
+        char countdown[160];
+        std::snprintf(countdown, sizeof countdown,
+                      R"({"asked":7200.0,"length":7200.0,"phase":{"running":{"endsAt":%.3f}}})",
+                      now - kReferenceDate + static_cast<double>(endsIn->count()));
+        settings += R"(, "islandTimerCountdown": {"$data": ")" + base64(countdown) + R"("})";
+    }
+    return settings + "}";
+}
+
 pid_t start(const std::string& program, const fs::path& errors, Clock::time_point& execAt) {
     execAt = Clock::now();
     const pid_t pid = ::fork();
@@ -413,8 +455,7 @@ int main(int argc, char** argv) {
     useHome(returningHome.path());
     const fs::path settings = returningHome.path() / "XDG_CONFIG_HOME" / "Korvane";
     fs::create_directories(settings);
-    std::ofstream(settings / "app.korvane.Korvane.json")
-        << R"({"onboardingCompleted": true, "showOnboardingAtStartup": false})";
+    std::ofstream(settings / "app.korvane.Korvane.json") << returningSettings(std::nullopt);
     const fs::path returningErrors = returningHome.path() / "program.log";
     const pid_t returning = start(program, returningErrors, execAt);
     bool returningRan = false;
@@ -451,6 +492,43 @@ int main(int argc, char** argv) {
     ::kill(returning, SIGTERM);
     ::waitpid(returning, nullptr, 0);
 
+    // Once more with a timer running: the folded island's strip shows it.
+    korvane::platform::testing::TempFolder timerHome;
+    useHome(timerHome.path());
+    const fs::path timerSettings = timerHome.path() / "XDG_CONFIG_HOME" / "Korvane";
+    fs::create_directories(timerSettings);
+    std::ofstream(timerSettings / "app.korvane.Korvane.json")
+        << returningSettings(std::chrono::hours(2));
+    const fs::path timerErrors = timerHome.path() / "program.log";
+    const pid_t timed = start(program, timerErrors, execAt);
+    bool timedRan = false;
+    for (const auto until = Clock::now() + std::chrono::seconds(60);
+         Clock::now() < until && ::waitpid(timed, nullptr, WNOHANG) == 0;
+         std::this_thread::sleep_for(std::chrono::milliseconds(20)))
+        if ((timedRan = readFile(timerErrors).find("Korvane is running") != std::string::npos))
+            break;
+    double timerPercent = 0;
+    long timerWakeUps = 0;
+    if (timedRan) {
+        std::this_thread::sleep_for(std::chrono::seconds(10));
+        const auto timerBefore = threads(timed);
+        timerPercent = corePercentOver(timed, songSeconds);
+        const auto timerAfter = threads(timed);
+        const auto mainAfter = timerAfter.find(timed);
+        const auto mainBefore = timerBefore.find(timed);
+        if (mainAfter != timerAfter.end() && mainBefore != timerBefore.end())
+            timerWakeUps = mainAfter->second.switches - mainBefore->second.switches;
+        std::printf(
+            "over %d s with a timer running and the island folded: %.2f %% of a core, the main "
+            "thread waking %.1f times a second\n",
+            songSeconds, timerPercent, static_cast<double>(timerWakeUps) / songSeconds);
+    } else {
+        std::fprintf(stderr, "the program did not start with a timer running:\n%s\n",
+                     readFile(timerErrors).c_str());
+    }
+    ::kill(timed, SIGTERM);
+    ::waitpid(timed, nullptr, 0);
+
     const auto goal = [](const char* what, bool met) {
         std::printf("goal %-44s %s\n", what, met ? "met" : "NOT MET");
     };
@@ -469,6 +547,8 @@ int main(int argc, char** argv) {
     goal("no stack opened on first use mapped at rest", stacksMapped == 0);
     goal("song playing, island folded: < 0.5 % of a core",
          playing && songPercent < kSongCpuGoalPercent);
+    goal("timer running, island folded: < 0.5 % of a core",
+         timedRan && timerPercent < kTimerCpuGoalPercent);
     goal("no wake-ups at rest (<= 1 a second)", wakeUps <= 10);
     return 0;
 }

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <thread>
 
+#include "core/http/http_transfers.h"
 #include "core/loading/lazy_library.h"
 #include "core/scheduling/thread_name.h"
 
@@ -36,7 +37,9 @@ void curlOpenAhead() {
         if (curl().isOpen())
             return;
         // Left to run: the opening ends by itself, and the library stays open for the process.
-        std::thread opening([] { (void)curl().open(); });
+        // It goes through the library's door, so that a quit meanwhile waits for it, and once the
+        // program has begun to end it opens nothing.
+        std::thread opening([] { (void)HttpTransfers::enterToReadUrls(); });
         nameThread(opening, "curl-open");
         opening.detach();
     });

@@ -12,7 +12,8 @@ bool curlOpen();
 // Opens libcurl on a thread of its own and returns at once: a view that is about to read URLs (the
 // island's Clipboard page shows a link's host) has the library mapped, with its twenty libraries
 // and their relocations, before the user opens it, in place of on the main thread as the first
-// card is read. A curlOpen() meanwhile waits for that opening. Once a process; nothing when open.
+// card is read. A curlOpen() meanwhile waits for that opening. Once a process; nothing when open
+// or once the program has begun to end (HttpTransfers::endAll).
 void curlOpenAhead();
 
 // Whether libcurl is open now; opens nothing.

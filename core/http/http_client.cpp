@@ -421,17 +421,21 @@ Result<HttpResponse> performTransfer(const HttpRequest& request,
         return fail(std::move(error));
     };
 
+    // Held until every libcurl handle below has gone. The check reads the request's URLs with
+    // libcurl too, so it comes after.
+    const auto pass = HttpTransfers::enter();
+    if (!pass) {
+        // Its URL can no longer be read: the log line goes without it.
+        netLog().debug("{} request cancelled: the program is ending", method);
+        return fail(Error{"cancelled", "The request was canceled."});
+    }
+    if (!pass->libraryReady())
+        return failWith({"network", "The network library could not be started."});
     if (auto problem = checkRequest(request))
         return failWith(std::move(*problem));
     Transfer transfer{request, nullptr, std::move(tokens), {}};
     if (transfer.cancelled())
         return failWith({"cancelled", "The request was canceled."});
-    // Held until every libcurl handle below has gone.
-    const auto pass = HttpTransfers::enter();
-    if (!pass)
-        return failWith({"cancelled", "The request was canceled."});
-    if (!pass->libraryReady())
-        return failWith({"network", "The network library could not be started."});
     transfer.tokens.push_back(pass->ending());
 
     EasyHandle easy(curl_easy_init());

@@ -30,6 +30,10 @@ Door& door() {
 // Set as libcurl's global start begins, for tests.
 std::atomic<bool> libraryStarted{false};
 
+// The passes this thread holds: a thread inside the door still reads URLs once it closes (a
+// transfer checks its request and names its origin in the log), as the quit waits for it anyway.
+thread_local int passesHeldHere = 0;
+
 // libcurl's global start is not safe to race with any other libcurl call: it runs once, for the
 // first transfer inside, and a second one waits for it. libcurl is opened here too, at the first
 // request.
@@ -44,7 +48,9 @@ bool startLibrary() {
 }  // namespace
 
 HttpTransfers::Pass::Pass(bool libraryReady, CancellationToken ending)
-    : libraryReady_(libraryReady), ending_(std::move(ending)) {}
+    : libraryReady_(libraryReady), ending_(std::move(ending)) {
+    ++passesHeldHere;
+}
 
 HttpTransfers::Pass::Pass(Pass&& other) noexcept
     : libraryReady_(other.libraryReady_), ending_(std::move(other.ending_)), held_(other.held_) {
@@ -54,6 +60,7 @@ HttpTransfers::Pass::Pass(Pass&& other) noexcept
 HttpTransfers::Pass::~Pass() {
     if (!held_)
         return;
+    --passesHeldHere;
     Door& door = korvane::door();
     std::lock_guard guard(door.mutex);
     if (--door.inside == 0)
@@ -61,6 +68,14 @@ HttpTransfers::Pass::~Pass() {
 }
 
 std::optional<HttpTransfers::Pass> HttpTransfers::enter() {
+    return enterFor(true);
+}
+
+std::optional<HttpTransfers::Pass> HttpTransfers::enterToReadUrls() {
+    return enterFor(false);
+}
+
+std::optional<HttpTransfers::Pass> HttpTransfers::enterFor(bool transfer) {
     Door& door = korvane::door();
     std::function<void()> hook;
     {
@@ -71,13 +86,13 @@ std::optional<HttpTransfers::Pass> HttpTransfers::enter() {
         hook();
     {
         std::lock_guard guard(door.mutex);
-        if (door.closed)
+        if (door.closed && passesHeldHere == 0)
             return std::nullopt;
         ++door.inside;
     }
-    // Counted before the library starts: a quit meanwhile waits for its start to end.
+    // Counted before the library opens or starts: a quit meanwhile waits for that to end.
     Pass pass(false, door.ending.token());
-    pass.libraryReady_ = startLibrary();
+    pass.libraryReady_ = transfer ? startLibrary() : curlOpen();
     return pass;
 }
 

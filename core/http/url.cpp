@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "core/http/curl_library.h"
+#include "core/http/http_transfers.h"
 
 namespace korvane {
 
@@ -16,11 +18,32 @@ namespace {
 struct UrlDeleter {
     void operator()(CURLU* handle) const { curl_url_cleanup(handle); }
 };
-using UrlHandle = std::unique_ptr<CURLU, UrlDeleter>;
 
-// An empty URL handle; none when libcurl cannot be opened, so that nothing parses.
+// A URL handle of libcurl's and the pass through the library's door it is used under: it goes
+// before the pass does.
+class UrlHandle {
+public:
+    UrlHandle() = default;
+    UrlHandle(std::nullptr_t) {}
+    UrlHandle(HttpTransfers::Pass pass, CURLU* handle)
+        : pass_(std::move(pass)), handle_(handle) {}
+
+    CURLU* get() const { return handle_.get(); }
+    explicit operator bool() const { return static_cast<bool>(handle_); }
+
+private:
+    std::optional<HttpTransfers::Pass> pass_;
+    std::unique_ptr<CURLU, UrlDeleter> handle_;
+};
+
+// An empty URL handle; none when libcurl cannot be opened or the program is ending, so that
+// nothing parses.
 UrlHandle newUrl() {
-    return UrlHandle(curlOpen() ? curl_url() : nullptr);
+    std::optional<HttpTransfers::Pass> pass = HttpTransfers::enterToReadUrls();
+    if (!pass || !pass->libraryReady())
+        return nullptr;
+    CURLU* handle = curl_url();
+    return UrlHandle(std::move(*pass), handle);
 }
 
 UrlHandle parse(std::string_view url, std::string_view defaultScheme) {

@@ -2,6 +2,9 @@
 
 #include <atomic>
 #include <memory>
+#include <set>
+
+#include <fmt/format.h>
 
 #include "core/scheduling/thread_name.h"
 
@@ -14,12 +17,30 @@ thread_local const SerialQueue* currentQueue = nullptr;
 // Set once the process has begun to end: idle workers then wait until it has.
 std::atomic<bool> workersKeptUntilExit{false};
 
+// Every queue of the process, for the wait at its end. Never destroyed: queues that live until the
+// process ends leave it during the exit handlers.
+struct Queues {
+    std::mutex mutex;
+    std::set<SerialQueue*> all;
+};
+Queues& queues() {
+    static Queues* const instance = new Queues;
+    return *instance;
+}
+
 }  // namespace
 
 SerialQueue::SerialQueue(std::string name, std::chrono::milliseconds idleExit)
-    : name_(std::move(name)), idleExit_(idleExit) {}
+    : name_(std::move(name)), idleExit_(idleExit) {
+    std::lock_guard guard(queues().mutex);
+    queues().all.insert(this);
+}
 
 SerialQueue::~SerialQueue() {
+    {
+        std::lock_guard guard(queues().mutex);
+        queues().all.erase(this);
+    }
     {
         std::lock_guard guard(mutex_);
         stopping_ = true;
@@ -97,9 +118,61 @@ void SerialQueue::run() {
             }
             task = std::move(tasks_.front());
             tasks_.pop_front();
+            taskRunning_ = true;
         }
         task();
+        // Destroyed before the queue reads as idle: a task's captures may log as they go.
+        task = nullptr;
+        std::lock_guard guard(mutex_);
+        taskRunning_ = false;
     }
+}
+
+bool SerialQueue::postIfBusy(std::function<void()> task) {
+    {
+        std::lock_guard guard(mutex_);
+        if (tasks_.empty() && !taskRunning_)
+            return false;
+        tasks_.push_back(std::move(task));
+        startWorkerLocked();
+    }
+    wake_.notify_one();
+    return true;
+}
+
+std::vector<std::string> SerialQueue::waitForEveryQueue(std::chrono::milliseconds limit) {
+    // Shared with the markers, which may run after the wait gave up.
+    struct Markers {
+        std::mutex mutex;
+        std::condition_variable reached;
+        std::set<std::string> waiting;
+    };
+    auto markers = std::make_shared<Markers>();
+    {
+        // Held while the markers are posted, so that no queue goes meanwhile; one that goes
+        // afterwards still runs its marker as it ends.
+        std::lock_guard guard(queues().mutex);
+        for (SerialQueue* queue : queues().all) {
+            // Queues may share a name: each is waited for under its name and address.
+            const std::string key = fmt::format("{} ({})", queue->name(), fmt::ptr(queue));
+            std::lock_guard waiting(markers->mutex);
+            const bool posted = queue->postIfBusy([markers, key] {
+                {
+                    std::lock_guard guard(markers->mutex);
+                    markers->waiting.erase(key);
+                }
+                markers->reached.notify_all();
+            });
+            if (posted)
+                markers->waiting.insert(key);
+        }
+    }
+    std::unique_lock lock(markers->mutex);
+    markers->reached.wait_for(lock, limit, [&] { return markers->waiting.empty(); });
+    std::vector<std::string> busy;
+    for (const std::string& key : markers->waiting)
+        busy.push_back(key.substr(0, key.rfind(" (")));
+    return busy;
 }
 
 }  // namespace korvane

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "core/scheduling/executor.h"
 
@@ -46,10 +47,21 @@ public:
     // is then never freed). Destroying a queue still ends its worker. Any thread.
     static void keepWorkersUntilExit();
 
+    // Waits until every queue of the process has run the tasks posted to it before this call,
+    // at most `limit` for them all together; returns the names of the queues still busy when the
+    // limit passed (none when all ran). Queues with nothing to do are not woken. The program
+    // calls it as it ends, once the work it runs has been told to stop: a task still running as
+    // the process's exit handlers tear down the log and the libraries would write to them after
+    // they have gone. Any thread but a queue's worker.
+    static std::vector<std::string> waitForEveryQueue(std::chrono::milliseconds limit);
+
 private:
     // Mutex held: starts a worker unless one runs.
     void startWorkerLocked();
     void run();
+    // Posts `task` when the queue has a task running or waiting; false, posting nothing, when
+    // it has none.
+    bool postIfBusy(std::function<void()> task);
 
     std::string name_;
     std::chrono::milliseconds idleExit_;
@@ -58,6 +70,7 @@ private:
     std::deque<std::function<void()>> tasks_;
     bool stopping_ = false;
     bool workerRunning_ = false;
+    bool taskRunning_ = false;
     std::thread worker_;
 };
 

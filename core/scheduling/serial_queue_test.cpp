@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <pthread.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <future>
@@ -67,6 +68,35 @@ TEST(SerialQueue, WaitsForTheTasksAlreadyQueuedOrGivesUpAtItsLimit) {
     EXPECT_FALSE(queue.waitForQueuedTasks(std::chrono::milliseconds(50)));
     release.set_value();  // the queue can end; the late marker finds its flag still alive
     EXPECT_TRUE(queue.waitForQueuedTasks(std::chrono::seconds(30)));
+}
+
+// The process's end waits for every queue with work: the tasks queued on each have run when the
+// wait returns; a queue with nothing to do is not woken; a queue whose task does not end is named
+// once the limit has passed, and waited for like the rest once it has ended.
+TEST(SerialQueue, TheWaitForEveryQueueEndsOnceTheirWorkHasRun) {
+    SerialQueue idle("test.every.idle");
+    SerialQueue busy("test.every.busy");
+    std::atomic<int> ran{0};
+    std::promise<void> started;
+    std::promise<void> release;
+    busy.post([&, gate = release.get_future().share()] {
+        started.set_value();
+        gate.wait();
+        ++ran;
+    });
+    busy.post([&] { ++ran; });
+    started.get_future().wait();
+
+    const std::vector<std::string> stillBusy =
+        SerialQueue::waitForEveryQueue(std::chrono::milliseconds(50));
+    EXPECT_NE(std::find(stillBusy.begin(), stillBusy.end(), "test.every.busy"), stillBusy.end());
+    EXPECT_EQ(std::find(stillBusy.begin(), stillBusy.end(), "test.every.idle"), stillBusy.end());
+    EXPECT_FALSE(idle.hasWorkerForTest()) << "a queue with nothing to do was woken";
+
+    release.set_value();
+    const std::vector<std::string> left = SerialQueue::waitForEveryQueue(std::chrono::minutes(1));
+    EXPECT_EQ(std::find(left.begin(), left.end(), "test.every.busy"), left.end());
+    EXPECT_EQ(ran.load(), 2) << "the tasks queued before the wait had run when it returned";
 }
 
 // A queue with nothing to do holds no thread: the worker starts with the first task, ends after

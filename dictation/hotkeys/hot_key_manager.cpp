@@ -86,9 +86,12 @@ HotKeyManager::HotKeyManager(platform::KeyEventTap& tap, Scheduler& mainQueue)
     reminder.holdsCombo = true;
     claimableKeysLive_ = true;
     refreshClaimableKeys();
+    // On another layout a shortcut's key may be gone, or back: the refusals follow it.
+    tap_.setKeyboardChangeHandler([this] { refreshClaimableKeys(); });
 }
 
 HotKeyManager::~HotKeyManager() {
+    tap_.setKeyboardChangeHandler(nullptr);
     removeEventTap();
 }
 

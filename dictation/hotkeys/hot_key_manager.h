@@ -12,7 +12,8 @@
 // fills in dictation's callbacks, shortcut values and readiness flags from the settings, calling
 // the sync operations when one of them changes; the router does the same for its routed bindings.
 // It keeps the tap told which key combinations it may swallow, and logs and publishes those the
-// tap could not take (another application holds them, the keyboard lacks their key).
+// tap could not take (another application holds them, the keyboard or its layout lacks their
+// key), again whenever the keyboard's layout changes.
 //
 // Main thread only: the tap, the hold timers and every callback run there.
 

@@ -334,5 +334,34 @@ TEST_F(HotKeyManagerTest, KeysRefusedAtInstallAreTakenWhenAskedAgainOnceLetGo) {
     EXPECT_TRUE(log.messages().empty()) << "with nothing refused there is nothing to ask for";
 }
 
+// A shortcut recorded on another layout: the keyboard's layout changes to one without its key
+// and back, and the refusals follow each change without a change of the bindings.
+TEST_F(HotKeyManagerTest, RefusalsFollowAChangeOfKeyboardLayout) {
+    testing::LogCapture log("HotKey");
+    constexpr std::int64_t kGermanOe = 0x1002f;
+    screenshot->update(combo(kGermanOe, {HotKeyModifier::command}));
+    manager.installEventTap();
+    ASSERT_TRUE(manager.refusedKeys().get().empty());
+
+    tap.setMissingFromLayout({kGermanOe});
+    tap.changeKeyboard();
+    EXPECT_EQ(manager.refusedKeys().get(),
+              (std::vector<platform::UnclaimableKey>{
+                  {{kGermanOe, flag::command},
+                   "this keyboard layout has no such key",
+                   platform::UnclaimableReason::notOnThisLayout}}));
+
+    tap.setMissingFromLayout({});
+    tap.changeKeyboard();
+    EXPECT_TRUE(manager.refusedKeys().get().empty());
+    EXPECT_TRUE(keyDown(kGermanOe, flag::command));
+    EXPECT_EQ(log.messages(), (std::vector<std::string>{
+                                  "Event tap installed",
+                                  "The screenshot shortcut can't be used: this keyboard layout "
+                                  "has no such key.",
+                                  "The screenshot shortcut can be used again.",
+                              }));
+}
+
 }  // namespace
 }  // namespace korvane

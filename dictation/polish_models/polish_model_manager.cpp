@@ -75,10 +75,14 @@ PolishModelManager::PolishModelManager(PolishModelManagerEnvironment environment
 PolishModelManager::~PolishModelManager() {
     alive_.reset();
     pathWatch_.reset();
+    stopWorkForShutdown();
+    // The workers are joined as members go; their reports find the manager gone.
+}
+
+void PolishModelManager::stopWorkForShutdown() {
     identifyCancel_.cancel();
     for (auto& [id, download] : downloadTasks_)
         download->cancel.cancel();
-    // The workers are joined as members go; their reports find the manager gone.
 }
 
 SerialQueue& PolishModelManager::workerFor(const std::string& id) {
@@ -300,7 +304,7 @@ void PolishModelManager::performDownload(const PolishModel& model, bool isUpdate
                         [&throttled](double fraction) { throttled.report(fraction); }, token);
         }
         if (outcome.transfer.ok() && !token.cancelled())
-            outcome.verification = verifyDownload(partial, model, expected);
+            outcome.verification = verifyDownload(partial, model, expected, token);
         mainQueue.post([alive, model, isUpdate, generation, outcome = std::move(outcome)] {
             if (auto self = alive.lock())
                 (*self)->transferFinished(model, isUpdate, generation, outcome);
@@ -310,12 +314,13 @@ void PolishModelManager::performDownload(const PolishModel& model, bool isUpdate
 
 Result<std::string> PolishModelManager::verifyDownload(const fs::path& file,
                                                        const PolishModel& model,
-                                                       const std::optional<std::string>& expected) {
+                                                       const std::optional<std::string>& expected,
+                                                       const CancellationToken& cancel) {
     const std::int64_t size = fileSize(file).value_or(0);
     if (size != model.sizeBytes)
         return fail(PolishDownloadError::sizeMismatch(model.sizeBytes, size).toError());
     // A read error is told apart from other content: a damaged disk is not a bad download.
-    auto digest = sha256Hex(file);
+    auto digest = sha256Hex(file, cancel);
     if (!digest)
         return fail(PolishDownloadError::unreadable().toError());
     if (expected && *digest != *expected)

@@ -79,6 +79,9 @@ public:
     void download(const PolishModel& model, bool isUpdate = false);
     // Stops the model's download; its partial file stays for resuming.
     void cancelDownload(const PolishModel& model);
+    // As the program quits: stops every download, its check and the digests of adopted files, so
+    // that their workers end at once. Their reports find nothing to change: the program ends.
+    void stopWorkForShutdown();
     // Stops the model's download, removes its folder and record, and moves the selection on.
     void deleteModel(const PolishModel& model);
     // Loads the local engine when the selected model is ready and is to be kept ready.
@@ -87,10 +90,12 @@ public:
     std::string downloadURL(const PolishModel& model) const;
     // Checks a finished partial file: its size, then its digest against `expectedDigest` (when
     // known). The file's digest, or sizeMismatch, unreadable or checksumMismatch
-    // (PolishDownloadError). Blocks: run on a worker.
+    // (PolishDownloadError). Blocks: run on a worker. A cancelled `cancel` ends the digest early,
+    // as unreadable.
     static Result<std::string> verifyDownload(const std::filesystem::path& file,
                                               const PolishModel& model,
-                                              const std::optional<std::string>& expectedDigest);
+                                              const std::optional<std::string>& expectedDigest,
+                                              const CancellationToken& cancel = {});
 
     const std::vector<PolishModel>& catalogue() const { return environment_.catalogue; }
     // The catalogue entry with exactly this id, else the first (default) one.

@@ -65,6 +65,10 @@ enum class UnclaimableReason {
     heldByAnotherApplication,
     // The keyboard has no key of that code.
     noSuchKey,
+    // The keyboard has the key, but its layout now puts another symbol on it: a shortcut
+    // recorded on another layout (Ctrl+Ö on a German one, Ctrl+; on a US one), which fires again
+    // once a layout with that key is back.
+    notOnThisLayout,
     // The keyboard has no key for one of the modifiers.
     noSuchModifier,
     // The desktop refused it for another reason.
@@ -80,11 +84,14 @@ struct UnclaimableKey {
     bool operator==(const UnclaimableKey&) const = default;
 };
 
-// A key the keyboard places on the ANSI keyboard: its canonical code and the character it types
-// without modifiers ("a", "1"; empty for none).
+// A key the keyboard places on the ANSI keyboard: its canonical code, the character it types
+// without modifiers ("a", "1"; empty for none), and every character it types on any level of any
+// group of the layout (with Shift, Caps Lock, AltGr: "1", "!"), which a recording of its shifted
+// or locked symbol holds.
 struct PlacedKey {
     std::int64_t keyCode = -1;
     std::string characters;
+    std::vector<std::string> charactersOnEveryLevel;
 
     bool operator==(const PlacedKey&) const = default;
 };
@@ -117,8 +124,15 @@ public:
     // The key a stored key code stands for where the keyboard now gives that key another code:
     // a code the adapter made for a key it had no place for, where it places the key now. Older
     // recordings made such codes of a key's shifted or locked symbol (Shift+1 read as "!", A with
-    // Caps Lock on as "A"), which no key ever claims. None when the code stands as it is.
+    // Caps Lock on as "A"), which no key ever claims; so does a recording on another layout of a
+    // key this one places (Ö of a German layout on a US one). None when the code stands as it is.
     virtual std::optional<PlacedKey> placedKeyOf(std::int64_t keyCode) const = 0;
+
+    // Runs `handler` once the keyboard has changed (another layout, keys mapped anew) and the tap
+    // has taken its claimable keys again on it: a key refused before may be taken now, and one
+    // taken refused. The handler learns which by handing the keys to setClaimableKeys again. A
+    // second call replaces the first handler; null forgets it.
+    virtual void setKeyboardChangeHandler(std::function<void()> handler) = 0;
 };
 
 }  // namespace korvane::platform

@@ -51,6 +51,11 @@ public:
     virtual bool holdsName() const = 0;
     // Asks `holder` to quit, without waiting for it to go; fails when the request cannot be sent.
     virtual Result<void> askToQuit(const InstanceHolder& holder) = 0;
+    // Leaves the line as the copy ends, letting go of the name or of its place in line: the next
+    // copy holds the name at once, and a copy that asked this one to quit sees that it has, while
+    // this one still runs the rest of its exit. No more quit requests reach it. Nothing when it
+    // is not in line.
+    virtual void leave() = 0;
 };
 
 }  // namespace korvane::platform

@@ -168,6 +168,38 @@ TYPED_TEST(SingleInstanceContractTest, EachWaitingCopyHearsOfEveryNewHolder) {
     EXPECT_TRUE(third->heldNameWhenTold);
 }
 
+// The holder, asked to quit, leaves the line as its quit ends, while its process runs on: the
+// copy waiting behind it holds the name at once, and the one that left hears nothing more of the
+// name, nor of quit requests, and holds it no longer.
+TYPED_TEST(SingleInstanceContractTest, ACopyThatLeavesHandsTheNameOnWhileItStillRuns) {
+    auto& backend = this->backend();
+    const auto session = backend.newSession();
+    auto first = this->copyIn(session);
+    ASSERT_TRUE(first->join());
+    ASSERT_TRUE(backend.eventually([&] { return first->port->holdsName(); }));
+    auto second = this->copyIn(session);
+    ASSERT_TRUE(second->join());
+    ASSERT_TRUE(backend.eventually([&] { return second->holders.size() == 1; }));
+
+    first->port->leave();
+    EXPECT_TRUE(backend.eventually([&] { return second->tookOver == 1; }));
+    EXPECT_TRUE(second->port->holdsName());
+    EXPECT_FALSE(first->port->holdsName());
+    first->port->leave();
+
+    // A third copy joins behind the second and asks the one that left to quit: it no longer
+    // answers, and hears of nobody.
+    auto third = this->copyIn(session);
+    ASSERT_TRUE(third->join());
+    ASSERT_TRUE(backend.eventually([&] { return third->holders.size() == 1; }));
+    (void)third->port->askToQuit(second->holders.front());
+    ASSERT_TRUE(third->port->askToQuit(third->holders.front()).ok());
+    EXPECT_TRUE(backend.eventually([&] { return second->quitRequests == 1; }));
+    EXPECT_EQ(first->quitRequests, 0);
+    EXPECT_TRUE(first->holders.empty());
+    EXPECT_EQ(first->tookOver, 0);
+}
+
 TYPED_TEST(SingleInstanceContractTest, CopiesInDifferentSessionsBothHoldTheName) {
     auto& backend = this->backend();
     auto first = this->copyIn(backend.newSession());

@@ -9,6 +9,9 @@
 // waitUntilItemStill: until `item` shows in the same place, at the same size and opacity, in two
 // frames one after the other; each frame is asked for, so that other motions of the window (a
 // turning ring, a pulsing dot) neither hold the wait nor end it early.
+// waitForFrame: asks `window` for a frame and waits until it has drawn one: what its layouts set
+// as the window lays out a frame (an item's height from its openness) then stands, which a busy
+// machine may lay out only after a motion read through its properties has come to rest.
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -39,6 +42,16 @@ inline bool waitUntilStill(QQuickWindow& window,
     }
     QObject::disconnect(connection);
     return still;
+}
+
+inline bool waitForFrame(QQuickWindow& window) {
+    int frames = 0;
+    const auto connection =
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] { ++frames; });
+    window.update();
+    const bool drawn = QTest::qWaitFor([&] { return frames > 0; }, kEventDeadlineMs);
+    QObject::disconnect(connection);
+    return drawn;
 }
 
 inline bool waitUntilItemStill(QQuickWindow& window, const QQuickItem& item) {

@@ -8,6 +8,7 @@
 
 #include <QEasingCurve>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -24,6 +25,7 @@
 #include "ui/testing/observed_motion.h"
 #include "ui/testing/shown_item.h"
 #include "ui/testing/stepped_animation_clock.h"
+#include "ui/testing/still_window.h"
 
 namespace korvane::app {
 namespace {
@@ -51,10 +53,15 @@ protected:
     QVariant seen(QQuickItem* item, const char* property, const std::function<void()>& change) {
         return korvane::testing::observedMotion(clock, item, property, change, easeOut);
     }
-    // The height `disclosure` stands at against its content's.
+    // The height `disclosure` stands at against its content's, once drawn: its layout gives it
+    // the height its openness asks for as the window lays out its next frame, which a busy
+    // machine draws after the motion has come to rest.
     static double openedTo(QQuickItem* disclosure) {
         auto* content = disclosure->property("content").value<QQuickItem*>();
-        return content ? disclosure->height() / content->implicitHeight() : -1;
+        QQuickWindow* window = disclosure->window();
+        if (!content || !window || !korvane::testing::waitForFrame(*window))
+            return -1;
+        return disclosure->height() / content->implicitHeight();
     }
 
     std::unique_ptr<LoadedView> view;
@@ -103,6 +110,9 @@ TEST_F(HistoryDisclosuresViewsTest, ASessionsConversationClosesAndOpensInPlace) 
     ASSERT_EQ(disclosures.size(), 1u);
     QQuickItem* conversation = disclosures.front();
     auto* content = conversation->property("content").value<QQuickItem*>();
+    // Laid out at its width, as the window lays out its frames: its lines wrap there, and it
+    // stands at its height in two frames in a row.
+    ASSERT_TRUE(korvane::testing::waitUntilItemStill(view->window(), *content));
     const double openHeight = content->implicitHeight();
     korvane::testing::expectItemValues({
         {"the conversation closes over 0.15 s, easing out",
@@ -146,6 +156,9 @@ TEST_F(HistoryDisclosuresViewsTest, ASeriesSwatchesRingAndActionItemsCloseInPlac
     QQuickItem* ring = rings.front();
     QQuickItem* digest = daily[1];
     auto* digestContent = digest->property("content").value<QQuickItem*>();
+    // Laid out at its width, as the window lays out its frames: its items wrap there, and it
+    // stands at its height in two frames in a row.
+    ASSERT_TRUE(korvane::testing::waitUntilItemStill(view->window(), *digestContent));
     const double digestHeight = digestContent->implicitHeight();
     const auto recolor = [&] {
         labels.toggleRecolor(QStringLiteral("meetingNotes"), QStringLiteral("Design"));

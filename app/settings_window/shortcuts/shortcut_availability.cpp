@@ -18,6 +18,8 @@ std::string refusalText(platform::UnclaimableReason refusal) {
             return localized("ShortcutAvailability", "Already used by another application");
         case platform::UnclaimableReason::noSuchKey:
             return localized("ShortcutAvailability", "This keyboard has no such key");
+        case platform::UnclaimableReason::notOnThisLayout:
+            return localized("ShortcutAvailability", "Unavailable on this keyboard layout");
         case platform::UnclaimableReason::noSuchModifier:
             return localized("ShortcutAvailability",
                              "This keyboard has no key for one of the modifiers");

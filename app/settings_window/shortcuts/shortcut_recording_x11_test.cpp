@@ -4,7 +4,8 @@
 // Lock is on; each recorded shortcut is then handed to the hot keys over the real key tap, which
 // must claim it, fire it and keep it from the focused window. So are shortcuts recorded on every
 // key of the main block in layouts whose first group is not Latin. A shortcut the tap cannot take
-// is said so in the editor where it is recorded.
+// is said so in the editor where it is recorded. Shortcuts recorded on one layout are kept as
+// recorded through a start on another that lacks their keys, and fire again once it is back.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@
 #include "app/settings_window/shortcuts/shortcut_row_model.h"
 #include "app/settings_window/shortcuts/shortcut_settings_view_model.h"
 #include "app/settings_window/shortcuts/shortcut_well_model.h"
+#include "app/shortcuts/placed_shortcut_keys.h"
 #include "app/shortcuts/shortcut_router.h"
 #include "core/notification_center.h"
 #include "core/scheduling/manual_scheduler.h"
@@ -31,10 +33,15 @@
 #include "platform/input/key_codes.h"
 #include "platform/linux/input/event_monitors_x11.h"
 #include "platform/linux/input/key_event_tap_x11.h"
+#include "platform/linux/input/x11_key_mapping.h"
 #include "platform/linux/x11/x11_input_connection.h"
 #include "platform/testing/gui_application.h"
 #include "platform/testing/x11/keyboard_layout.h"
 #include "settings/app_settings.h"
+#include "settings/shortcuts/assistant_panel_action.h"
+#include "settings/shortcuts/shortcut_storage.h"
+#include "settings/shortcuts/shortcut_table.h"
+#include "settings/storage/json_data.h"
 #include "settings/testing/settings_fixture.h"
 
 // After GoogleTest and Qt: Xlib's macros (None, Bool) would rewrite their names.
@@ -326,6 +333,119 @@ TEST_F(ShortcutRecordingX11Test, OnEveryLayoutARecordedShortcutFiresOnlyOnItsKey
                 .update(recorded[i]);
         }
         ASSERT_TRUE(hotKeys.installEventTap());
+        const auto reachedTheWindow = pressAll(ctrl, keycodes);
+        ASSERT_TRUE(reachedTheWindow);
+        std::vector<std::size_t> eachOnItsKey(keycodes.size());
+        for (std::size_t i = 0; i < eachOnItsKey.size(); ++i)
+            eachOnItsKey[i] = i;
+        EXPECT_EQ(fired, eachOnItsKey) << "each shortcut fires once, on its own key";
+        EXPECT_EQ(reachedTheWindow->size(), 1u) << "a claimed shortcut reached the focused window";
+        hotKeys.removeEventTap();
+    }
+}
+
+// Recorded on a German or French layout, Ctrl with a key whose symbol no key of a Russian and US
+// layout types (Ö, &) is stored under a code of the key's own. A start on ru,us writes none of
+// the shortcuts over (it once read Ctrl+Ö as Ctrl+;, stored that, and refused it back on German);
+// the settings show such a one as recorded, unavailable on this keyboard layout, and it fires on
+// no key. Once the first layout is back, every shortcut fires again on its own key, and the
+// settings call it available.
+TEST_F(ShortcutRecordingX11Test, AShortcutOfAnotherLayoutIsKeptAndFiresOnceThatLayoutIsBack) {
+    const std::string display = platform::testing::processDisplay().name();
+    const platform::testing::KeyboardLayoutRestored restored(display);
+    // The digit row, the three letter rows and the key beside the left Shift, as above.
+    std::vector<int> keycodes;
+    for (int keycode = 10; keycode <= 61; ++keycode) {
+        if (keycode != 22 && keycode != 23 && keycode != 36 && keycode != 37 && keycode != 50)
+            keycodes.push_back(keycode);
+    }
+    keycodes.push_back(94);
+    const Chord ctrl{"Ctrl", {XK_Control_L}, 0, {HotKeyModifier::command}};
+    for (const std::string layout : {"de", "fr"}) {
+        SCOPED_TRACE(layout);
+        ASSERT_TRUE(platform::testing::setKeyboardLayout(display, layout));
+        std::vector<Shortcut> recorded;
+        std::vector<Shortcut> ownCoded;
+        for (const int keycode : keycodes) {
+            const std::optional<Shortcut> shortcut = record(ctrl, keycode);
+            ASSERT_TRUE(shortcut) << "nothing was recorded on X keycode " << keycode;
+            recorded.push_back(*shortcut);
+            if (shortcut->keyCode >= platform::kX11OnlyKeyCodeBase)
+                ownCoded.push_back(*shortcut);
+        }
+        ASSERT_FALSE(ownCoded.empty()) << "every key has a symbol of the ANSI keyboard";
+
+        // Each shortcut under a code of its key's own is stored as the user's: the color
+        // picker's first, which the settings window shows, then the other owners' and the
+        // assistant panel's.
+        platform::PlistDictionary stored;
+        std::map<ShortcutOwner::Kind, Shortcut> owners;
+        PanelShortcuts panel;
+        std::vector<const ShortcutEntry*> entries{
+            &shortcutEntry(ShortcutOwner::Kind::colorPicker)};
+        for (const ShortcutEntry& entry : shortcutTable()) {
+            if (entry.owner != ShortcutOwner::Kind::colorPicker)
+                entries.push_back(&entry);
+        }
+        for (std::size_t i = 0; i < ownCoded.size(); ++i) {
+            if (i < entries.size()) {
+                stored[std::string(entries[i]->key)] =
+                    *storedShortcut(ownCoded[i], entries[i]->storage);
+                owners.emplace(entries[i]->owner, ownCoded[i]);
+            } else {
+                ASSERT_LT(i - entries.size(), allAssistantPanelActions.size());
+                panel.emplace(std::string(rawValue(allAssistantPanelActions[i - entries.size()])),
+                              ownCoded[i]);
+            }
+        }
+        stored["assistantPanelShortcuts"] = encodeJsonData(panel);
+        testing::SettingsHarness harness(stored);
+
+        // The program starts on ru,us.
+        ASSERT_TRUE(platform::testing::setKeyboardLayout(display, "ru,us"));
+        AppSettings& settings = harness.load();
+        const std::size_t writesAtLoad = harness.writes().size();
+        app::placeStoredShortcutKeys(settings, *tap);
+        EXPECT_EQ(harness.writes().size(), writesAtLoad) << "a start wrote over a shortcut";
+        for (const auto& [owner, shortcut] : owners)
+            EXPECT_EQ(settings.shortcutOf(owner), shortcut) << shortcut.text();
+        EXPECT_EQ(settings.assistantPanelShortcuts.get(), panel);
+
+        HotKeyManager hotKeys(*tap, harness.mainQueue);
+        std::vector<std::size_t> fired;
+        for (std::size_t i = 0; i < recorded.size(); ++i) {
+            hotKeys
+                .addRoutedBinding(std::to_string(keycodes[i]), [&fired, i] { fired.push_back(i); })
+                .update(recorded[i]);
+        }
+        ASSERT_TRUE(hotKeys.installEventTap());
+        ShortcutSettingsViewModel page(settings,
+                                       {*monitors, notifications, &hotKeys.refusedKeys()});
+        ShortcutRowModel* row = page.row("Pick Color");
+        ASSERT_NE(row, nullptr);
+        ShortcutWellModel& well = row->wellModel();
+        well.setEditing(true);
+        EXPECT_EQ(well.text().toStdString(), ownCoded.front().text()) << "shown as recorded";
+        EXPECT_EQ(well.badgeText().toStdString(), "Unavailable on this keyboard layout");
+        EXPECT_TRUE(well.warns());
+
+        std::vector<int> ownKeys;
+        for (std::size_t i = 0; i < recorded.size(); ++i) {
+            if (recorded[i].keyCode >= platform::kX11OnlyKeyCodeBase)
+                ownKeys.push_back(keycodes[i]);
+        }
+        ASSERT_TRUE(pressAll(ctrl, ownKeys));
+        for (const std::size_t i : fired)
+            EXPECT_LT(recorded[i].keyCode, platform::kX11OnlyKeyCodeBase)
+                << recorded[i].text() << " fired on ru,us, where no key has it";
+
+        // The first layout is back, while the program runs.
+        ASSERT_TRUE(platform::testing::setKeyboardLayout(display, layout));
+        ASSERT_TRUE(platform::testing::processEventsUntil(
+            [&] { return hotKeys.refusedKeys().get().empty(); }))
+            << hotKeys.refusedKeys().get().size() << " shortcuts still refused";
+        EXPECT_EQ(well.badgeText().toStdString(), "Available");
+        fired.clear();
         const auto reachedTheWindow = pressAll(ctrl, keycodes);
         ASSERT_TRUE(reachedTheWindow);
         std::vector<std::size_t> eachOnItsKey(keycodes.size());

@@ -1,10 +1,10 @@
 #pragma once
 
-// IslandProgressRing: the song strip's progress ring, a thin circle (its track) with the played
-// `fraction` drawn over it in `color` from twelve o'clock clockwise, with round ends. One small
-// picture, drawn again only when the arc's end has moved by a quarter of a pixel or more (or the
-// look changed): the position moves once a second, and in a long song by a tenth of a pixel or
-// less. Main thread.
+// IslandProgressRing: the progress ring of the folded island's strips (the song's played share,
+// the timer's time left), a thin circle (its track) with `fraction` drawn over it in `color` from
+// twelve o'clock clockwise, with round ends. One small picture, drawn again only when the arc's
+// end has moved by a quarter of a pixel or more (or the look changed): the position moves once a
+// second, and in a long song by a tenth of a pixel or less. Main thread.
 
 #include <QtQml/qqmlregistration.h>
 

@@ -1,9 +1,11 @@
 // The stopwatch's button as the island's tools row shows it, over a paused stopwatch: its symbol
-// and time 5 apart on a capsule padded 9 on either side, read from the shown button.
+// and time 5 apart on a capsule padded 9 on either side, read from the shown button; and its
+// strip in the folded island, drawing once a second while it runs.
 
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 #include <optional>
 #include <string>
@@ -16,9 +18,11 @@
 #include "island/views/island_actions_object.h"
 #include "island/views/stopwatch/island_stopwatch_view_model.h"
 #include "tools/stopwatch/stopwatch_service.h"
+#include "tools/stopwatch/testing/stopwatch_service_sim.h"
 #include "ui/testing/item_values.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/shown_item.h"
+#include "ui/testing/still_window.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane::island_stopwatch_views_test {
@@ -62,6 +66,48 @@ TEST(IslandStopwatchViewsTest, TheButtonsSymbolAndTimeStandFiveApart) {
         {"on a capsule padded 9 on either side", [&] { return capsule->width() - label->width(); },
          18},
     });
+}
+
+// The running stopwatch's strip draws once a second, as its time changes, and nothing between.
+TEST(IslandStopwatchViewsTest, TheRunningStripDrawsOnceASecond) {
+    ui::testing::testApplication();
+    ManualScheduler scheduler;
+    IslandModel model{stopwatchMetrics(), scheduler};
+    testing::StopwatchServiceSim stopwatch;
+    stopwatch.stopwatch.set(Stopwatch{0, 0.0});
+    stopwatch.tickAnchor.set(scheduler.now());
+    testing::IslandRequestsFake requests;
+    IslandActionsObject actions{requests.record()};
+    IslandStopwatchViewModel view{model, stopwatch, actions};
+    korvane::testing::QmlScene scene;
+    ASSERT_EQ(scene.loadFile("qrc:/qt/qml/Korvane/Island/IslandStopwatchStrip.qml", {180, 32},
+                             {{"stopwatch", QVariant::fromValue(&view)},
+                              {"width", 180},
+                              {"height", 32}}),
+              "");
+    scene.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window, korvane::testing::kEventDeadlineMs));
+    ASSERT_EQ(view.standing(), IslandStopwatchViewModel::Running);
+    // Half a second on, between two ticks: each step of a second then crosses one.
+    stopwatch.now += 0.5;
+    scheduler.advanceBy(std::chrono::milliseconds(500));
+    ASSERT_TRUE(korvane::testing::waitUntilStill(scene.window));
+
+    int frames = 0;
+    QObject::connect(&scene.window, &QQuickWindow::frameSwapped, &scene.window, [&] { ++frames; });
+    constexpr int kSeconds = 3;
+    for (int second = 1; second <= kSeconds; ++second) {
+        const int drawn = frames;
+        const QString before = view.timeText();
+        stopwatch.now += 1;
+        scheduler.advanceBy(std::chrono::seconds(1));
+        ASSERT_NE(view.timeText(), before) << "the time changes on the tick";
+        // The change is drawn, however late a busy machine draws it, and then nothing more.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return frames >= drawn + 1; },
+                                    korvane::testing::kEventDeadlineMs));
+        ASSERT_TRUE(korvane::testing::waitUntilStill(scene.window));
+        EXPECT_LE(frames - drawn, 2) << "the strip drew between the seconds";
+    }
 }
 
 }  // namespace

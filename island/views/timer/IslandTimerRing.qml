@@ -1,6 +1,8 @@
 // The timer's small ring, `diameter` across: the share of the countdown left (not filled once it
 // has finished) in the timer's accent (at 55 % while paused) round a "timer" symbol. One element
-// for assistive tools, named "Timer".
+// for assistive tools, named "Timer". It shows in the folded island's strips, so its arc steps
+// with the time left, once a second, drawn again only when its end moves by what a pixel shows:
+// an arc easing on over each second drew the island sixty times a second.
 import QtQuick
 import Korvane.Island
 import Korvane.Ui
@@ -19,13 +21,12 @@ Item {
     Accessible.role: Accessible.StaticText
     Accessible.name: qsTr("Timer")
 
-    IslandTimerArc {
+    IslandProgressRing {
         anchors.fill: parent
         fraction: ring.timer.ringFraction
         color: ring.tint
-        trackOpacity: 0.16
+        trackColor: ThemeColours.withAlpha(ThemeColours.islandText, 0.16)
         lineWidth: 2
-        still: IslandAccessibility.reduceMotion
     }
     SymbolIcon {
         anchors.centerIn: parent

@@ -1,11 +1,13 @@
 // The Timer page and button as the island shows them, over a timer on the virtual clock: the
 // sizes and gaps of the dial, the face, the texts with their controls 18 points in from the card's
 // top and bottom, the Quick Start card and its chips, the capsules and the band's button, read
-// from the shown items, and the face's arc running on linearly over a second.
+// from the shown items, the face's arc running on linearly over a second, and the folded strip
+// drawing once a second.
 
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 #include <QVariantMap>
 #include <memory>
@@ -26,6 +28,7 @@
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/shown_item.h"
 #include "ui/testing/stepped_animation_clock.h"
+#include "ui/testing/still_window.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane::island_timer_views_test {
@@ -259,6 +262,46 @@ TEST(IslandTimerViewsTest, TheCountdownStandsAtItsSizesAndItsArcRunsOnOverASecon
          },
          korvane::testing::easedMotion(1000, QEasingCurve::Linear)},
     });
+}
+
+// The folded island's strip draws once a second while the countdown runs: the time left and the
+// ring's end change together on the second's tick, and nothing moves between (the ring's arc
+// easing on over each second drew the island sixty times a second).
+TEST(IslandTimerViewsTest, TheRunningStripDrawsOnceASecond) {
+    TimerStage stage;
+    korvane::testing::QmlScene scene;
+    ASSERT_EQ(scene.loadFile("qrc:/qt/qml/Korvane/Island/IslandTimerStrip.qml", {180, 32},
+                             {{"timer", QVariant::fromValue(&stage.view)},
+                              {"width", 180},
+                              {"height", 32}}),
+              "");
+    stage.run(90);
+    // The seconds tick from the countdown's start, as the service places them.
+    stage.timer.tickAnchor.set(stage.scheduler.now());
+    scene.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window, korvane::testing::kEventDeadlineMs));
+    // Half a second on, between two ticks: each step of a second then crosses one.
+    stage.advance(500ms);
+    ASSERT_TRUE(korvane::testing::waitUntilStill(scene.window));
+
+    int frames = 0;
+    QObject::connect(&scene.window, &QQuickWindow::frameSwapped, &scene.window, [&] { ++frames; });
+    constexpr int kSeconds = 3;
+    for (int second = 1; second <= kSeconds; ++second) {
+        const int drawn = frames;
+        const QString before = stage.view.timeText();
+        const double ringBefore = stage.view.ringFraction();
+        // The service's clock reads the step's end as the tick within it comes.
+        stage.timer.now = stage.scheduler.now() + 1s;
+        stage.scheduler.advanceBy(1s);
+        ASSERT_NE(stage.view.timeText(), before) << "the time left changes on the tick";
+        ASSERT_LT(stage.view.ringFraction(), ringBefore);
+        // The change is drawn, however late a busy machine draws it, and then nothing more.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return frames >= drawn + 1; },
+                                    korvane::testing::kEventDeadlineMs));
+        ASSERT_TRUE(korvane::testing::waitUntilStill(scene.window));
+        EXPECT_LE(frames - drawn, 2) << "the strip drew between the seconds";
+    }
 }
 
 TEST(IslandTimerViewsTest, TheBandButtonShowsItsSymbolAndTime5ApartPadded9) {

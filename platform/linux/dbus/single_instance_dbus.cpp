@@ -38,12 +38,17 @@ class SingleInstanceDbus::Endpoint final : public QObject {
 
 public:
     explicit Endpoint(DbusBusConnection& connection) : connection_(connection) {}
-    ~Endpoint() override {
+    ~Endpoint() override { leave(); }
+
+    void leave() {
         if (!joined_)
             return;
+        joined_ = false;
+        waiting_ = false;
         QDBusConnection& bus = connection_.bus();
         bus.unregisterObject(kObjectPath);
-        // Gives the name up, or the place in line for it; closing the connection would too.
+        // Gives the name up, or the place in line for it; closing the connection would too, but
+        // only once the process has ended.
         if (bus.isConnected())
             bus.interface()->unregisterService(wellKnownName());
     }
@@ -114,7 +119,8 @@ public Q_SLOTS:
 private Q_SLOTS:
     void nameOwnerChanged(const QString& name, const QString& /*oldOwner*/,
                           const QString& newOwner) {
-        if (name != wellKnownName())
+        // A copy that has left the line follows the name no more.
+        if (name != wellKnownName() || !joined_)
             return;
         if (waiting_ && newOwner == connection_.bus().baseService()) {
             waiting_ = false;
@@ -129,7 +135,7 @@ private:
     // Tells this copy, while it waits, that `holder` holds the name (once per holder).
     void tellHolder(const QString& holder) {
         QDBusConnection& bus = connection_.bus();
-        if (holder.isEmpty() || holder == bus.baseService() || holder == toldHolder_)
+        if (!joined_ || holder.isEmpty() || holder == bus.baseService() || holder == toldHolder_)
             return;
         toldHolder_ = holder;
         const auto pid = bus.interface()->servicePid(holder);
@@ -168,6 +174,10 @@ bool SingleInstanceDbus::holdsName() const {
 
 Result<void> SingleInstanceDbus::askToQuit(const InstanceHolder& holder) {
     return endpoint_->askToQuit(holder);
+}
+
+void SingleInstanceDbus::leave() {
+    endpoint_->leave();
 }
 
 }  // namespace korvane::platform

@@ -33,6 +33,7 @@ public:
     bool join(Handlers handlers) override;
     bool holdsName() const override;
     Result<void> askToQuit(const InstanceHolder& holder) override;
+    void leave() override;
 
 private:
     class Endpoint;

@@ -77,6 +77,14 @@ std::optional<std::int64_t> canonicalKeyCode(X11KeySym keysym) {
     return std::nullopt;
 }
 
+bool isCharacterKeyCode(std::int64_t keyCode) {
+    for (const auto& [symbol, code] : kKeys) {
+        if (code == keyCode && symbol >= XK_space && symbol <= XK_asciitilde)
+            return true;
+    }
+    return false;
+}
+
 std::optional<X11ModifierKey> modifierKey(X11KeySym keysym) {
     for (const auto& entry : kModifiers) {
         if (entry.keysym == keysym)
@@ -185,6 +193,13 @@ X11KeyboardMap X11KeyboardMap::read(_XDisplay* display) {
     for (int keycode = first; keycode <= last; ++keycode) {
         const X11KeySym keysym = firstLevelSymbol(*xkb, keycode, group);
         map.keysyms_[keycode] = keysym;
+        for (int each = 0; each < XkbKeyNumGroups(xkb, keycode); ++each) {
+            for (int level = 0; level < XkbKeyGroupsWidth(xkb, keycode); ++level) {
+                const X11KeySym symbol = XkbKeySymEntry(xkb, keycode, level, each);
+                if (symbol != NoSymbol)
+                    map.everyLevel_[keycode].push_back(symbol);
+            }
+        }
         if (const auto modifier = modifierKey(keysym)) {
             map.keyCodes_[keycode] = modifier->keyCode;
         } else if (const auto code = canonicalKeyCode(keysym); code && taken.insert(*code).second) {
@@ -207,8 +222,10 @@ std::int64_t X11KeyboardMap::keyCodeOf(int keycode) const {
     return keyCodes_[keycode];
 }
 
-std::string X11KeyboardMap::characterOf(int keycode) const {
-    const X11KeySym keysym = keysymOf(keycode);
+namespace {
+
+// The character a keysym types, as UTF-8; empty for none or a control character.
+std::string characterOfSymbol(X11KeySym keysym) {
     if (keysym == NoSymbol)
         return {};
     // Seven bytes hold any code point xkbcommon writes, and its terminating NUL.
@@ -219,6 +236,25 @@ std::string X11KeyboardMap::characterOf(int keycode) const {
     if (character.empty() || containsCharacterOf(character, CharacterClass::Controls))
         return {};
     return character;
+}
+
+}  // namespace
+
+std::string X11KeyboardMap::characterOf(int keycode) const {
+    return characterOfSymbol(keysymOf(keycode));
+}
+
+std::vector<std::string> X11KeyboardMap::charactersOnEveryLevel(int keycode) const {
+    std::vector<std::string> characters;
+    if (keycode < 0 || keycode >= static_cast<int>(everyLevel_.size()))
+        return characters;
+    for (const X11KeySym keysym : everyLevel_[keycode]) {
+        std::string character = characterOfSymbol(keysym);
+        if (!character.empty() &&
+            std::find(characters.begin(), characters.end(), character) == characters.end())
+            characters.push_back(std::move(character));
+    }
+    return characters;
 }
 
 std::optional<int> keycodeOfX11OnlyCode(std::int64_t keyCode) {

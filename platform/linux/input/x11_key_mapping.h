@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct _XDisplay;
 
@@ -71,12 +72,23 @@ public:
     // none or only a control character (Return, Tab, Escape).
     std::string characterOf(int keycode) const;
 
+    // Every character the key types on any level of any group of the layout, in the order of its
+    // groups and levels, each once ("1", "!" for the US 1 key; "a", "A" for the A key): what the
+    // key may have typed under Shift, Caps Lock or AltGr. Empty for a key that types none.
+    std::vector<std::string> charactersOnEveryLevel(int keycode) const;
+
 private:
     X11KeyboardMap();
 
     std::array<X11KeySym, 256> keysyms_{};
     std::array<std::int64_t, 256> keyCodes_{};
+    std::array<std::vector<X11KeySym>, 256> everyLevel_{};
 };
+
+// Whether a canonical key code stands for a key that types a character where the ANSI keyboard
+// has it (a letter, a digit, a punctuation key, Space): a key every keyboard has, which a layout
+// may give another symbol. False for the function, navigation, keypad and media keys.
+bool isCharacterKeyCode(std::int64_t keyCode);
 
 // The X keycode a code of kX11OnlyKeyCodeBase + keycode was made from; none for a canonical code
 // or one out of the X keycodes' range.

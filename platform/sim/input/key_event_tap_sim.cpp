@@ -30,13 +30,21 @@ std::vector<UnclaimableKey> KeyEventTapSim::setClaimableKeys(std::vector<Claimab
     std::vector<UnclaimableKey> refused;
     for (const auto& key : keys) {
         // A key with any modifiers is refused only when another application holds it alone.
-        if (taken_.contains(key) || (!key.flags && taken_.contains({key.keyCode, 0})))
+        if (missing_.contains(key.keyCode))
+            refused.push_back({key, "this keyboard layout has no such key",
+                               UnclaimableReason::notOnThisLayout});
+        else if (taken_.contains(key) || (!key.flags && taken_.contains({key.keyCode, 0})))
             refused.push_back(
                 {key, "held by another application", UnclaimableReason::heldByAnotherApplication});
         else
             claimable_.insert(key);
     }
     return refused;
+}
+
+void KeyEventTapSim::changeKeyboard() {
+    if (auto changed = keyboardChanged_)
+        changed();
 }
 
 bool KeyEventTapSim::post(const KeyEvent& event) {

@@ -5,7 +5,8 @@
 // is claimable, like a real tap that must take its keys in advance. takenByOtherApplication()
 // makes a key combination unclaimable, as when another program holds it (a key claimed with any
 // modifiers then leaves that combination alone), until letGoByOtherApplication(); placeKey() gives
-// a stored code the key it stands for now. One thread.
+// a stored code the key it stands for now; setMissingFromLayout() and changeKeyboard() stand for a
+// change of keyboard layout. One thread.
 
 #include <map>
 #include <set>
@@ -22,6 +23,9 @@ public:
     void setEnabled(bool enabled) override { enabled_ = enabled; }
     std::vector<UnclaimableKey> setClaimableKeys(std::vector<ClaimableKey> keys) override;
     std::optional<PlacedKey> placedKeyOf(std::int64_t keyCode) const override;
+    void setKeyboardChangeHandler(std::function<void()> handler) override {
+        keyboardChanged_ = std::move(handler);
+    }
 
     // Delivers one event; true when it was swallowed. Nothing happens while the tap is absent or
     // switched off.
@@ -35,6 +39,10 @@ public:
     void letGoByOtherApplication(ClaimableKey key) { taken_.erase(key); }
     // Makes the keyboard give the key once stored under `keyCode` the code of `key` now.
     void placeKey(std::int64_t keyCode, PlacedKey key) { placed_[keyCode] = std::move(key); }
+    // The layout has no key of these codes: setClaimableKeys() refuses them as not on it.
+    void setMissingFromLayout(std::set<std::int64_t> keyCodes) { missing_ = std::move(keyCodes); }
+    // The keyboard changed: the handler set with setKeyboardChangeHandler() runs.
+    void changeKeyboard();
 
     bool isEnabled() const { return enabled_; }
     int installCount() const { return installCount_; }
@@ -48,6 +56,8 @@ private:
     std::set<ClaimableKey> claimable_;
     std::set<ClaimableKey> taken_;
     std::map<std::int64_t, PlacedKey> placed_;
+    std::set<std::int64_t> missing_;
+    std::function<void()> keyboardChanged_;
 };
 
 }  // namespace korvane::platform

@@ -3,7 +3,7 @@
 // SingleInstanceSim: an in-memory SingleInstance for tests. Copies made over one Session meet in
 // its line for the name as copies on one session bus do; copies over different sessions never
 // meet, and a copy without a session cannot join. A copy leaves the line when it is destroyed, as
-// a process's bus connection closes when it ends. What the session tells a copy is posted to the
+// a process's bus connection closes when it ends, or when it says so. What the session tells a copy is posted to the
 // session's main queue, as a bus's messages arrive later. One thread.
 
 #include <memory>
@@ -44,6 +44,7 @@ public:
     bool join(Handlers handlers) override;
     bool holdsName() const override;
     Result<void> askToQuit(const InstanceHolder& holder) override;
+    void leave() override;
 
     // How this copy is known in its session once it joined.
     const InstanceHolder& identity() const { return identity_; }
@@ -51,7 +52,6 @@ public:
     int quitRequests() const { return quitRequests_; }
 
 private:
-    void leave();
     // Tells the copies waiting in line who holds the name now.
     static void announceHolder(const std::shared_ptr<Session>& session);
     bool inLine() const;

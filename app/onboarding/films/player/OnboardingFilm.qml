@@ -39,7 +39,9 @@ Item {
         frame: film.outgoingFrame
         still: film.still
         dark: film.dark
-        active: crossFade.running && film.outgoingDemo !== ""
+        // Only with the frame it held: the player hands the film left and its frame over one by
+        // one, and a film made before its frame came drew nothing but errors.
+        active: crossFade.running && film.outgoingDemo !== "" && film.outgoingFrame !== undefined
         visible: active
     }
     OnboardingFilmScene {

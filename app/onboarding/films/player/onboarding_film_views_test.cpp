@@ -1,13 +1,17 @@
 // The tour films as QML draws them: a change of demo keeps the film it replaces, at the frame it
 // had reached, for its fade; the island film's caption keeps the stop it replaces for its exit.
+// None of it raises a QML warning.
 
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
+#include <QStringList>
 #include <QVariantMap>
+#include <optional>
 
 #include "app/onboarding/films/frames/onboarding_films.h"
 #include "app/view_registry/view_loader.h"
+#include "ui/qml_warnings/qml_warning_collector.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/test_application.h"
 
@@ -17,7 +21,14 @@ namespace {
 class OnboardingFilmViewsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ui::testing::testApplication(); }
-    void SetUp() override { configureQmlEngine(scene.engine); }
+    void SetUp() override {
+        configureQmlEngine(scene.engine);
+        warnings.emplace(scene.engine);
+    }
+    void TearDown() override {
+        EXPECT_EQ(warnings->warnings(), QStringList()) << "the films raised QML warnings";
+        warnings.reset();
+    }
 
     static QVariant frameOf(OnboardingDemo demo, int beat) {
         return QVariant::fromValue(
@@ -25,6 +36,7 @@ protected:
     }
 
     korvane::testing::QmlScene scene;
+    std::optional<ui::QmlWarningCollector> warnings;
 };
 
 TEST_F(OnboardingFilmViewsTest, ANewDemoFadesInOverTheFilmItReplacesHeldAtItsFrame) {
