@@ -6,13 +6,13 @@
 // which finds "recording" on four panes with a hint each and says when it finds nothing; its
 // Calendar pane, which says where it looks for calendars, that it found no folder there and,
 // once the folder is made, no calendar in it; the History pane's export of a saved session,
-// headed by the session's title, which the pane says it saved; and the AI Assistant pane's way to
-// Engine Models, which shows that pane; the Dictation pane's microphone test, whose meter follows
-// a loud tone played into the desktop's microphone; an Ollama engine added from its provider,
-// tested against a stand-in server on loopback that wants its key, and saved with the key in the
-// desktop's secret service, which a test after a restart needs; a shortcut recorded with a key
-// beyond the letters, named as the desktop names it, and one recorded on a Greek keyboard, named
-// as its Latin group shows the key; and the weekly report, which shows on the desktop's
+// headed by its scenario as it has no template, which the pane says it saved; and the AI Assistant
+// pane's way to Engine Models, which shows that pane; the Dictation pane's microphone test, whose
+// meter follows a loud tone played into the desktop's microphone; an Ollama engine added from its
+// provider, tested against a stand-in server on loopback that wants its key, and saved with the key
+// in the desktop's secret service, which a test after a restart needs; a shortcut recorded with a
+// key beyond the letters, named as the desktop names it, and one recorded on a Greek keyboard,
+// named as its Latin group shows the key; and the weekly report, which shows on the desktop's
 // notification server and whose click opens the statistics; the panes and About's links reached
 // from the keyboard alone, and the panes, the Island pane's rows of pages and a shortcut's
 // explanation walked from the keyboard as a screen reader hears them; and a 40 MB paste into a new
@@ -275,7 +275,8 @@ TEST_F(SettingsJourney, CalendarHistoryAndEngineModelsSayWhatIsThere) {
     EXPECT_TRUE(waitForText("No calendars found in ~/.local/share/calendars."));
     EXPECT_FALSE(accessibleShows("Korvane", "calendar program")) << "calendars are folders here";
 
-    // The export holds the session under its title, and the pane says where it went.
+    // The export heads the session by its scenario, as it has no template, and the pane says
+    // where it went.
     ASSERT_TRUE(clickNamed("History"));
     ASSERT_TRUE(clickNamed("Export\u2026"));
     // The file chooser offers the file's name in the home folder; Return in its field saves.
@@ -286,7 +287,7 @@ TEST_F(SettingsJourney, CalendarHistoryAndEngineModelsSayWhatIsThere) {
     const fs::path exported = home() / "Korvane Assistant Sessions.txt";
     EXPECT_TRUE(waitForText("Exported 1 session to " + exported.string()));
     ASSERT_TRUE(waitFor([&] { return fs::exists(exported); }, "the export is written"));
-    EXPECT_NE(fileText(exported).find("] Quarterly planning sync"), std::string::npos)
+    EXPECT_NE(fileText(exported).find("] General Help\n"), std::string::npos)
         << fileText(exported);
 
     // The way to the engines leads to the Engine Models pane.
