@@ -26,7 +26,11 @@ bool matches(const std::optional<BusObject>& object, const HeardFocus& expected)
            (expected.nameStarts ? object->name.starts_with(expected.name)
                                 : object->name == expected.name) &&
            (!expected.selected || object->selected == *expected.selected) &&
-           (!expected.checked || object->checked == *expected.checked);
+           (!expected.checked || object->checked == *expected.checked) &&
+           (!expected.toggledOn ||
+            (object->checkable && object->checked == *expected.toggledOn)) &&
+           (!expected.expanded ||
+            (object->expandable && object->expanded == *expected.expanded));
 }
 
 bool same(const std::optional<BusObject>& a, const std::optional<BusObject>& b) {
