@@ -529,7 +529,7 @@ TEST_F(SettingsJourney, PanesAndLinksAreReachedFromTheKeyboardAlone) {
     ASSERT_TRUE(waitFor([&] { return windowTitled("Korvane Settings").has_value(); },
                         "Ctrl+Alt+D opens the settings window"));
     ASSERT_TRUE(waitForShownNamed("Launch at Login")) << "it opens on General";
-    input().tap("Tab");  // the search field
+    // The window opens with the keyboard in its search field.
     input().tap("Tab");  // the list of panes, on General
     input().tap("Down");
     input().tap("Down");
@@ -575,7 +575,7 @@ TEST_F(SettingsJourney, TheKeyboardWalksPanesPageRowsAndAnExplanationAsAScreenRe
                         "Ctrl+Alt+D opens the settings window"));
     ASSERT_TRUE(waitForShownNamed("Launch at Login")) << "it opens on General";
     KeyboardWalk keys(*this);
-    ASSERT_TRUE(keys.press({"Tab"}, {"text", "Search"}));
+    ASSERT_TRUE(keys.heard({"text", "Search"})) << "it opens with the keyboard in its search";
     ASSERT_TRUE(keys.press({"Tab"}, {"list item", "General"}));
     ASSERT_TRUE(keys.press({"Down"}, {"list item", "Island"}));
     ASSERT_TRUE(waitForShownNamed("Open Island")) << "Down shows the Island pane";
