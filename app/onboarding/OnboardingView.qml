@@ -44,7 +44,21 @@ Rectangle {
         }
     }
 
-    Component.onCompleted: root.viewModel.appeared()
+    Component.onCompleted: {
+        root.viewModel.appeared()
+        Qt.callLater(root.openWithTheKeyboardOnAControl) // qmllint disable type
+    }
+    // The window opens with the keyboard on Continue (Get Started on the first step), where
+    // Return goes on as it would on the window, unless its page gave it to a control of its own
+    // (the practice editor): a screen reader heard it on the unnamed window.
+    function openWithTheKeyboardOnAControl() {
+        const window = root.Window.window
+        const focused = window ? window.activeFocusItem : null
+        if (focused && focused !== root && focused.visible)
+            return
+        if (footer.continueButton.visible && footer.continueButton.enabled)
+            footer.continueButton.forceActiveFocus(Qt.OtherFocusReason)
+    }
     Keys.onReturnPressed: root.viewModel.pressReturn()
     Keys.onEnterPressed: root.viewModel.pressReturn()
 
@@ -162,6 +176,10 @@ Rectangle {
 
     T.StackView {
         id: pages
+
+        // The pages' controls are read as the window's own: the stack, a focus scope, read as an
+        // unnamed panel with the keyboard.
+        Accessible.ignored: true
 
         anchors.left: parent.left
         anchors.right: parent.right
