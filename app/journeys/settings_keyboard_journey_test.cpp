@@ -54,7 +54,8 @@ TEST_F(SettingsKeyboardJourney, TheListOfPanesAnnouncesTheRowEachDownMovesTo) {
     // Each Down and Up gives the keyboard to the row it moved to, the chosen one.
     for (const char* pane : {"Island", "Dictation", "Selected Text", "AI Assistant"})
         ASSERT_TRUE(keys.press({"Down"}, {.role = "list item", .name = pane, .selected = true}));
-    ASSERT_TRUE(keys.press({"Up"}, {.role = "list item", .name = "Selected Text", .selected = true}));
+    ASSERT_TRUE(
+        keys.press({"Up"}, {.role = "list item", .name = "Selected Text", .selected = true}));
     finish();
 }
 
@@ -82,8 +83,8 @@ TEST_F(SettingsKeyboardJourney, TheAddModelSheetTakesTheKeyboardClosesOnEscapeAn
     ASSERT_TRUE(openTheSheet());
     ASSERT_TRUE(keys.pressUntil({"Tab"}, {"push button", "Cancel"}, 20));
     ASSERT_TRUE(keys.press({"space"}, addModel)) << "Cancel gives the keyboard back";
-    EXPECT_TRUE(waitFor([&] { return !windowTitled("Add Model").has_value(); },
-                        "Cancel closes the sheet"));
+    EXPECT_TRUE(
+        waitFor([&] { return !windowTitled("Add Model").has_value(); }, "Cancel closes the sheet"));
 
     // Closed with the window it was asked from, the sheet goes too.
     ASSERT_TRUE(openTheSheet());
@@ -150,9 +151,9 @@ TEST_F(SettingsKeyboardJourney, TheAssistantPanelOpenedAgainOverSettingsComesInF
     ASSERT_TRUE(walkToPane(keys, "Shortcut"));
     const HeardFocus about{"push button", "About AI Assistant"};
     ASSERT_TRUE(keys.pressUntil({"Tab"}, about, 60));
-    ASSERT_TRUE(keys.press({"space"}, {.role = "label",
-                                       .name = "Shows or hides the AI Assistant panel",
-                                       .nameStarts = true}));
+    ASSERT_TRUE(keys.press(
+        {"space"},
+        {.role = "label", .name = "Shows or hides the AI Assistant panel", .nameStarts = true}));
     ASSERT_TRUE(keys.press({"Escape"}, about));
 
     input().chord({"Control_L", "Alt_L", "h"});

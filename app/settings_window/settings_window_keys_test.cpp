@@ -19,7 +19,8 @@ namespace korvane::app {
 namespace {
 
 QString spokenName(QObject* object) {
-    QAccessibleInterface* described = object ? QAccessible::queryAccessibleInterface(object) : nullptr;
+    QAccessibleInterface* described =
+        object ? QAccessible::queryAccessibleInterface(object) : nullptr;
     return described ? described->text(QAccessible::Name) : QString();
 }
 
@@ -49,9 +50,10 @@ TEST_F(SettingsWindowKeysTest, ItOpensWithTheKeyboardInItsSearchField) {
 TEST_F(SettingsWindowKeysTest, DownAndUpGiveTheKeyboardToTheRowTheyChoseAlone) {
     // The picture's window shows the Calendar pane, whose row Tab reaches.
     QTest::keyClick(&window(), Qt::Key_Tab);
-    ASSERT_TRUE(platform::testing::processEventsUntil(
-        [&] { return focusedName() == QStringLiteral("Calendar"); }))
-        << "Tab from the search: " << focusedName().toStdString();
+    ASSERT_TRUE(platform::testing::processEventsUntil([&] {
+        return focusedName() == QStringLiteral("Calendar");
+    })) << "Tab from the search: "
+        << focusedName().toStdString();
     std::vector<std::string> heard;
     // Heard until the test's end, before the window goes.
     QObject listening;
@@ -68,9 +70,10 @@ TEST_F(SettingsWindowKeysTest, DownAndUpGiveTheKeyboardToTheRowTheyChoseAlone) {
     for (const auto& step : steps) {
         heard.clear();
         QTest::keyClick(&window(), step.key);
-        EXPECT_TRUE(platform::testing::processEventsUntil(
-            [&] { return focusedName() == QString::fromUtf8(step.row); }))
-            << "the keyboard is on " << focusedName().toStdString();
+        EXPECT_TRUE(platform::testing::processEventsUntil([&] {
+            return focusedName() == QString::fromUtf8(step.row);
+        })) << "the keyboard is on "
+            << focusedName().toStdString();
         EXPECT_EQ(heard, std::vector<std::string>{step.row})
             << "the keyboard went by other rows on its way to " << step.row;
     }
