@@ -65,6 +65,7 @@ Item {
             // input while it fades out.
             enabled: menu.shown
             castsShadow: !menu.ownWindow
+            menuShown: menu.shown
             width: menu.record.menuWidth
             pointsUp: menu.placement.pointsUp
             pointerX: menu.placement.pointerX

@@ -1,5 +1,7 @@
 #include "island/views/shell/island_view_model.h"
 
+#include "island/views/controls/input/island_menu_keys.h"
+
 #include "assistant/coordinator/unavailable_island_assistant_glance.h"
 #include "core/format/format_locale.h"
 #include "dictation/indicator/dictation_indicator.h"
@@ -83,6 +85,9 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
       droppedNotice_(model_, layout_) {
     // Before the views below follow the island's presentation: the page is not on show yet.
     watches_.push_back(traceIslandPageOpens(model_));
+    // The keys the island holds for its menus go to the menu on show.
+    watches_.push_back(
+        model_.menuKey.subscribe([](const IslandMenuKey& key) { IslandMenuKeys::deliver(key); }));
     actions_.setParent(this);
     assistant_ = std::make_unique<IslandAssistantViewModel>(model_, assistantOf(parts_), actions_,
                                                             parts_.reduceMotion);
