@@ -185,6 +185,9 @@ Item {
                                 cornerRadius: IslandAppsTheme.pickerTileRadius
                                 Accessible.name: modelData.name
                                 Accessible.description: modelData.added ? qsTr("Added") : ""
+                                // The keyboard's selection, which the picker takes its keys for:
+                                // a screen reader follows it as it follows the keyboard focus.
+                                AccessibleFocus.here: pick.modelData.selected
                                 onClicked: picker.apps.toggleItem(modelData.index)
 
                                 contentItem: Item {

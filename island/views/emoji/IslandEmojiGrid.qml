@@ -189,6 +189,9 @@ Item {
                         kind: IslandButtonStyle.Rounded
                         cornerRadius: IslandEmojiLook.cellRadius
                         Accessible.name: shown ? shown.name : ""
+                        // The keyboard's selection, which the page takes its keys for: a screen
+                        // reader follows it as it follows the keyboard focus.
+                        AccessibleFocus.here: cell.selected
                         onHoveredChanged: hovered ? grid.emoji.hover(item) : grid.emoji.leave(item)
                         // The cell under the pointer names its new emoji as the rows change, and
                         // one that goes takes its name along.
