@@ -99,7 +99,8 @@ TEST_F(UserJourney, AssistantPanelAndAskBarOpenAnswerAndClose) {
 }
 
 // From the keyboard, as a screen reader hears each key: the header's More card and model card,
-// opened with Return, take the keyboard on their first row; Down, Up and Tab walk their rows,
+// opened with Return, take the keyboard on their first row (the More card's rows read as menu
+// items); Down, Up and Tab walk their rows,
 // round at the ends and never on to the controls behind the card; Esc closes each with the
 // keyboard back on its chip. In the ask bar the list of earlier chats takes the keyboard in its
 // search, and Esc closes it with the keyboard back in the question's field.
@@ -108,13 +109,13 @@ TEST_F(UserJourney, TheHeaderCardsAndTheListOfChatsAreWalkedFromTheKeyboard) {
     ASSERT_TRUE(waitForShownNamed("More"));
     KeyboardWalk keys(*this);
     ASSERT_TRUE(keys.pressUntil({"Tab"}, {"push button", "More"}, 30));
-    ASSERT_TRUE(keys.press({"Return"}, {"push button", "Compact Mode"}))
+    ASSERT_TRUE(keys.press({"Return"}, {"menu item", "Compact Mode"}))
         << "the More card takes the keyboard on its first row that can be pressed";
-    ASSERT_TRUE(keys.press({"Down"}, {"push button", "Hide the Conversation"}));
-    ASSERT_TRUE(keys.press({"Shift_L", "Tab"}, {"push button", "Compact Mode"}));
-    ASSERT_TRUE(keys.press({"Up"}, {"push button", "Assistant Settings…"}))
+    ASSERT_TRUE(keys.press({"Down"}, {"menu item", "Hide the Conversation"}));
+    ASSERT_TRUE(keys.press({"Shift_L", "Tab"}, {"menu item", "Compact Mode"}));
+    ASSERT_TRUE(keys.press({"Up"}, {"menu item", "Assistant Settings…"}))
         << "Up from the first row goes round to the last";
-    ASSERT_TRUE(keys.press({"Tab"}, {"push button", "Compact Mode"}))
+    ASSERT_TRUE(keys.press({"Tab"}, {"menu item", "Compact Mode"}))
         << "Tab from the last row goes round to the first, not on behind the card";
     ASSERT_TRUE(keys.press({"Escape"}, {"push button", "More"}));
     ASSERT_TRUE(waitForShownNamed("Compact Mode", false)) << "Esc closes the More card";
