@@ -4,7 +4,7 @@
 // Screen Recording), and the next Escape folds an island opened with its shortcut; the arrows
 // walk a menu's controls and Return chooses one. A page a tool's hold opened (Timer,
 // Screenshots, Colors) closes on Escape with the island. With no menu and an island the pointer
-// opened, Escape is the focused program's again.
+// opened, Escape is the focused program's again. The record menu's options read as toggles.
 
 #include <chrono>
 #include <optional>
@@ -92,6 +92,29 @@ TEST_F(IslandMenuKeysJourney, TheArrowsWalkAHoldMenuAndReturnChoosesWhatTheyReac
         },
         "Return on 15 min keeps the computer awake for 15 minutes"));
     ASSERT_TRUE(clickNamed("Keep Awake")) << "a click stops it";
+    finish();
+}
+
+// The record menu's options read as toggles, on or off, and Space flips the one the keyboard is
+// on: they read as push buttons described "Off".
+TEST_F(IslandMenuKeysJourney, TheRecordMenusOptionsReadAsTogglesThatSpaceFlips) {
+    ASSERT_TRUE(openIslandByItsShortcut());
+    ASSERT_TRUE(holdTool("Screen Recording", "Screen Recording Settings\u2026"));
+    KeyboardWalk keys(*this);
+    const auto option = [](const char* name, bool on) {
+        return HeardFocus{.role = "check box", .name = name, .toggledOn = on};
+    };
+    ASSERT_TRUE(keys.pressOn({"Down"})) << "Down gives the menu's first control the keyboard";
+    ASSERT_TRUE(keys.pressUntil({"Down"}, {.role = "check box", .name = "Microphone"}, 10));
+    const auto microphone = keys.focus();
+    ASSERT_TRUE(microphone);
+    const bool wasOn = microphone->checked;
+    ASSERT_TRUE(keys.press({"space"}, option("Microphone", !wasOn)));
+    ASSERT_TRUE(keys.press({"space"}, option("Microphone", wasOn)));
+    for (const char* next : {"System Audio", "Show Clicks"})
+        ASSERT_TRUE(keys.press({"Down"}, {.role = "check box", .name = next}));
+    input().chordOnTheDesktopKeyboard({"Escape"});
+    EXPECT_TRUE(waitForShownNamed("Screen Recording Settings\u2026", false));
     finish();
 }
 

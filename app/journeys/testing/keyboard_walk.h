@@ -20,7 +20,8 @@ class Journey;
 // What a screen reader says of the control with the keyboard: its role's AT-SPI name ("push
 // button", "page tab", "list item") and its name, or how its name begins (a row named by its
 // title and its value: "Home, 6 Widgets"), and, where it matters, whether it reads as selected or
-// checked; for a toggle, whether it reads as on (checkable, and checked or not); for what opens
+// checked; for a toggle, whether it reads as on (a check box, toggle button or other checkable
+// control, checked or not); for what opens
 // and closes a part of its window, whether it reads as expanded (and so as expandable).
 struct HeardFocus {
     std::string role;

@@ -168,15 +168,16 @@ Item {
                     width: parent.width
                     spacing: ThemeMetrics.spacingS
 
+                    // By count, so that the options stay as one flips: options made anew took
+                    // the keyboard of the one flipped from the keys with them.
                     Repeater {
-                        model: menu.record.toggles
+                        model: menu.record.toggles.length
 
                         IslandRecordingToggle {
-                            required property var modelData
                             required property int index
 
                             width: (options.width - 2 * options.spacing) / 3
-                            option: modelData
+                            option: menu.record.toggles[index]
                             onClicked: menu.record.flipToggle(index)
                         }
                     }
