@@ -5,7 +5,8 @@
 // the settings, and closes on Escape.
 // A session the user saved earlier is found in the panel's session list, renamed in place, filed
 // under a new label from its menu, ticked, deleted and put back. The header's cards and the ask
-// bar's list of chats are walked from the keyboard as a screen reader hears them.
+// bar's list of chats are walked from the keyboard as a screen reader hears them. The panel resizes
+// from its corners.
 
 #include <chrono>
 #include <filesystem>
@@ -95,6 +96,30 @@ TEST_F(UserJourney, AssistantPanelAndAskBarOpenAnswerAndClose) {
                         "Open Settings in the ask bar opens the settings window"));
     ASSERT_TRUE(closeAskBar(*bar));
     note("ask bar closed");
+    finish();
+}
+
+// A drag from a corner of the panel, along its edge near the corner where its rounding leaves the
+// edge straight, resizes it both ways: its corners took no press.
+TEST_F(UserJourney, TheAssistantPanelResizesFromItsCorners) {
+    ASSERT_TRUE(openAssistantPanel());
+    const auto panelFrame = [&]() -> std::optional<ScreenRect> {
+        const auto shown = windowTitled("AI Assistant");
+        return shown ? std::optional<ScreenRect>(shown->frame) : std::nullopt;
+    };
+    const auto before = stillFrameOf(panelFrame, "the panel");
+    ASSERT_TRUE(before);
+    // On the right edge, 14 pixels above the bottom: inside the corner's grip.
+    const int x = before->x + before->width - 2;
+    const int y = before->y + before->height - 14;
+    input().dragFrom(x, y, x + 60, y + 40);
+    EXPECT_TRUE(waitFor(
+        [&] {
+            const auto now = panelFrame();
+            return now && now->width >= before->width + 40 && now->height >= before->height + 25;
+        },
+        "a drag from the bottom-right corner widens and heightens the panel"));
+    ASSERT_TRUE(closeAssistantPanel());
     finish();
 }
 
