@@ -1,9 +1,6 @@
 #include "ui/accessibility/accessible_focus.h"
 
-#include <QAccessible>
-#include <QQmlContext>
 #include <QQmlInfo>
-#include <QQmlProperty>
 #include <QQuickItem>
 
 namespace korvane {
@@ -23,18 +20,10 @@ void AccessibleFocus::setHere(bool here) {
         return;
     here_ = here;
     emit hereChanged();
-    if (!item_)
-        return;
-    // The states live in Qt Quick's attached object (made here if the item has none yet), which
-    // describes the item and announces their change; the focus event is what a screen reader
-    // moves to.
-    QQmlContext* context = qmlContext(item_.data());
-    QQmlProperty(item_.data(), QStringLiteral("Accessible.focused"), context).write(here);
-    QQmlProperty(item_.data(), QStringLiteral("Accessible.selected"), context).write(here);
-    if (here) {
-        QAccessibleEvent moved(item_.data(), QAccessible::Focus);
-        QAccessible::updateAccessibility(&moved);
-    }
+    // Qt Quick gives the focus to an item of a window the desktop has not focused too, and tells
+    // assistive tools of it, which describe the item as focused while it has it.
+    if (here && item_)
+        item_->forceActiveFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace korvane

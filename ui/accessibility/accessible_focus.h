@@ -2,10 +2,11 @@
 
 // AccessibleFocus: says to assistive tools where the keyboard is in a window that never has the
 // keyboard focus, as the island's pages take the keys they type from the desktop (the emoji grid,
-// the apps picker): the item whose `here` holds reads as focused and selected, and is announced
-// with a focus event as it becomes so, as a screen reader follows Qt Quick's own focus:
-//     IslandButton { AccessibleFocus.here: cell.selected }
-// The item carries Qt Quick's Accessible attached object (its QML names its role or name).
+// the apps picker): the item whose `here` turns true takes Qt Quick's focus in its window, without
+// the frame Tab's focus shows, so that a screen reader hears the focus event and reads the item as
+// focused, as it follows the keyboard anywhere else; the item says itself whether it reads as
+// selected.
+//     IslandButton { Accessible.selected: cell.selected; AccessibleFocus.here: cell.selected }
 // Attached to an object that is not an item, it warns and does nothing. Main thread.
 
 #include <QtQml/qqmlregistration.h>
