@@ -36,7 +36,12 @@ std::optional<IslandMenuKeyKind> menuKeyOf(std::int64_t keyCode) {
 }  // namespace
 
 IslandKeyRoutes::IslandKeyRoutes(HotKeyManager& hotKeys, IslandKeys& keys) : hotKeys_(hotKeys) {
-    hotKeys_.escapeInterceptor = [&keys] { return keys.escape(); };
+    hotKeys_.escapeInterceptor = [&hotKeys, &keys] {
+        // A dictation that Escape ends keeps it: the island's menu or page waits.
+        if (hotKeys.shouldConsumeEscape && hotKeys.shouldConsumeEscape())
+            return false;
+        return keys.escape();
+    };
     hotKeys_.menuKeyInterceptor = [&keys](std::int64_t keyCode, std::uint64_t flags) {
         const auto kind = menuKeyOf(keyCode);
         return kind && keys.menuKey(*kind, (flags & platform::modifier_flag::shift) != 0);
