@@ -99,10 +99,10 @@ TEST_F(OnboardingTourJourney, TheTourIsWalkedFromTheKeyboardAlone) {
 // Without a mouse, as a screen reader hears each key: the window opens with the keyboard on Get
 // Started, which Return presses; Skip Tour leads to the set-up, whose Optional says whether its
 // rows are open as Space opens and closes them, and its Continue to the practice step, whose
-// editor has the keyboard, with nothing unnamed holding it around the editor; Edit Selection, which needs the AI model and so shows no editor, keeps
-// the keyboard on its chip, where letters typed then go nowhere (the hidden editor took them);
-// Back, pressed down to the first step, leaves the keyboard on Get Started there, which Return
-// presses.
+// editor has the keyboard, with nothing unnamed holding it around the editor; Edit Selection, which
+// needs the AI model and so shows no editor, keeps the keyboard on its chip, where letters typed
+// then go nowhere (the hidden editor took them); Back, pressed down to the first step, leaves the
+// keyboard on Get Started there, which Return presses.
 TEST_F(OnboardingTourJourney, ThePracticeStepAndBackToTheFirstAreWalkedFromTheKeyboard) {
     ASSERT_TRUE(waitFor([&] { return windowTitled("Welcome to Korvane").has_value(); },
                         "the first-run window opens at the first start"));

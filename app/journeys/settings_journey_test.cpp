@@ -287,8 +287,7 @@ TEST_F(SettingsJourney, CalendarHistoryAndEngineModelsSayWhatIsThere) {
     const fs::path exported = home() / "Korvane Assistant Sessions.txt";
     EXPECT_TRUE(waitForText("Exported 1 session to " + exported.string()));
     ASSERT_TRUE(waitFor([&] { return fs::exists(exported); }, "the export is written"));
-    EXPECT_NE(fileText(exported).find("] General Help\n"), std::string::npos)
-        << fileText(exported);
+    EXPECT_NE(fileText(exported).find("] General Help\n"), std::string::npos) << fileText(exported);
 
     // The way to the engines leads to the Engine Models pane.
     ASSERT_TRUE(clickNamed("AI Assistant"));

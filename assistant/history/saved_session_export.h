@@ -4,9 +4,10 @@
 // per session in the store's order (newest first), blocks apart by a line of eight em dashes
 // between two empty lines, UTF-8 without a byte-order mark, no line feed after the last block.
 // A block is the session's header "[start] name" (the name of the template it was recorded with,
-// else its scenario's title), its labels, its transcript lines by time and speaker, and each answer with its header, question, origin and text as stored. Texts are written
-// as stored: nothing is escaped or trimmed. The words of the file ("Labels", "You", "Them",
-// "Screenshot", "Question") are looked up in the interface language. Any thread.
+// else its scenario's title), its labels, its transcript lines by time and speaker, and each answer
+// with its header, question, origin and text as stored. Texts are written as stored: nothing is
+// escaped or trimmed. The words of the file ("Labels", "You", "Them", "Screenshot", "Question") are
+// looked up in the interface language. Any thread.
 
 #include <filesystem>
 #include <span>

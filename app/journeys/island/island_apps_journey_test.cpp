@@ -87,8 +87,8 @@ TEST_F(IslandAppsJourney, ThePickersSelectionAndATilesMenuAreWalkedFromTheKeyboa
 
     ASSERT_TRUE(pinByTypedName(*this, "mousepad", "Mousepad"));
     ASSERT_TRUE(clickNamed("Done"));
-    const auto tile = stillFrameOf([] { return accessibleFrame(kProgram, "Mousepad"); },
-                                   "the Mousepad tile");
+    const auto tile =
+        stillFrameOf([] { return accessibleFrame(kProgram, "Mousepad"); }, "the Mousepad tile");
     ASSERT_TRUE(tile);
     input().clickAt(tile->centreX(), tile->centreY(), 3);
     ASSERT_TRUE(waitForShownNamed("Remove from Island")) << "a right click opens the tile's menu";

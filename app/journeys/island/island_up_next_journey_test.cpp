@@ -1,9 +1,10 @@
 // The Up Next widget on the island's Home page as a user meets it: a calendar folder on the
 // desktop (the vdir layout, one .ics file holding a meeting in ten minutes with its meeting
 // link), the widget offering to connect the calendar, the meeting shown once it is connected, and
-// its Join button, named in its tip, handing the link to the desktop's URL opener: a stand-in xdg-open first on the
-// program's PATH that writes down what it was given. A meeting four minutes away is announced
-// as the island folds: the drawn ridud at the top of the screen carries its meeting-soon strip.
+// its Join button, named in its tip, handing the link to the desktop's URL opener: a stand-in
+// xdg-open first on the program's PATH that writes down what it was given. A meeting four minutes
+// away is announced as the island folds: the drawn ridud at the top of the screen carries its
+// meeting-soon strip.
 
 #include <chrono>
 #include <ctime>

@@ -106,7 +106,9 @@ TEST_F(TranslationResultControllerTest, EscapeAnywhereAndAClickOutsideCloseTheCa
          },
          false},
         {"another key in the program's own window",
-         [&](auto& m, const auto&) { return m.sendToOwnWindow(key(platform::key_code::returnKey)); },
+         [&](auto& m, const auto&) {
+             return m.sendToOwnWindow(key(platform::key_code::returnKey));
+         },
          false},
         {"a click outside",
          [&](auto& m, const auto& card) {

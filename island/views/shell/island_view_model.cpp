@@ -1,7 +1,5 @@
 #include "island/views/shell/island_view_model.h"
 
-#include "island/views/controls/input/island_menu_keys.h"
-
 #include "assistant/coordinator/unavailable_island_assistant_glance.h"
 #include "core/format/format_locale.h"
 #include "dictation/indicator/dictation_indicator.h"
@@ -12,6 +10,7 @@
 #include "island/views/band/island_band_view_model.h"
 #include "island/views/camera_mirror/island_camera_mirror_button_model.h"
 #include "island/views/colors/island_color_picker_button_model.h"
+#include "island/views/controls/input/island_menu_keys.h"
 #include "island/views/microphone/island_microphone_button_model.h"
 #include "island/views/microphone/island_microphone_page_model.h"
 #include "island/views/microphone/island_microphone_strip_model.h"

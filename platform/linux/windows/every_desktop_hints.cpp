@@ -84,8 +84,8 @@ void askToKeepAboveOnEveryDesktop(QWindow& shown) {
     askTheWindowManager(display, window, atom("_NET_WM_STATE"), 1,
                         static_cast<long>(atom("_NET_WM_STATE_STICKY")),
                         static_cast<long>(atom("_NET_WM_STATE_ABOVE")));
-    askTheWindowManager(display, window, atom("_NET_WM_DESKTOP"), static_cast<long>(allDesktops),
-                        1, 0);
+    askTheWindowManager(display, window, atom("_NET_WM_DESKTOP"), static_cast<long>(allDesktops), 1,
+                        0);
     XFlush(display);
 }
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/testing/event_deadline.h"
-#include "platform/testing/event_wait.h"
 #include "island/views/home/widgets/cards/testing/island_up_next_stage.h"
+#include "platform/testing/event_wait.h"
 #include "ui/testing/accessible_item.h"
 #include "ui/testing/item_values.h"
 #include "ui/testing/qml_scene.h"
@@ -110,12 +110,13 @@ TEST(IslandUpNextCardViewsTest, JoinIsNamedInItsTipInBothSizes) {
         card.show(compact ? 124 : 260);
         QQuickItem* join = card.named("Join", "IslandButton");
         ASSERT_NE(join, nullptr) << "compact: " << compact;
-        QTest::mouseMove(&card.scene.window,
-                         join->mapToScene(QPointF(join->width() / 2, join->height() / 2)).toPoint());
-        EXPECT_TRUE(platform::testing::processEventsUntil(
-            [&] { return card.shownTip() == QStringLiteral("Join"); }))
-            << "compact: " << compact << ", the tip shows \"" << card.shownTip().toStdString()
-            << "\"";
+        QTest::mouseMove(
+            &card.scene.window,
+            join->mapToScene(QPointF(join->width() / 2, join->height() / 2)).toPoint());
+        EXPECT_TRUE(platform::testing::processEventsUntil([&] {
+            return card.shownTip() == QStringLiteral("Join");
+        })) << "compact: "
+            << compact << ", the tip shows \"" << card.shownTip().toStdString() << "\"";
     }
 }
 
