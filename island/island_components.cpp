@@ -269,6 +269,7 @@ IslandComponents::IslandComponents(
       dragOut(model, stage),
       shortcuts(model, stage, services.askBar, services.screenshot, services.microphone,
                 shortcutEffects(*this)),
+      keys(model, stage, environment.pageTypes),
       meetingAlerts(notices, stage, model, services.settings, services.meetingCountdown,
                     services.meetingsCoordinator, services.sessions, environment.mainQueue),
       meetingPrompt(model, stage, stage, services.settings, services.meetingCountdown,

@@ -21,6 +21,7 @@
 #include "island/actions/downloads/island_download_actions.h"
 #include "island/actions/drag/island_drag_out.h"
 #include "island/actions/settings/island_settings_links.h"
+#include "island/actions/keys/island_keys.h"
 #include "island/actions/shortcuts/island_shortcut_actions.h"
 #include "island/actions/wallpaper/island_wallpaper_commands.h"
 #include "island/capture/island_capture_actions.h"
@@ -103,6 +104,7 @@ public:
     IslandWallpaperCommands wallpapers;
     IslandDragOut dragOut;
     IslandShortcutActions shortcuts;
+    IslandKeys keys;
     IslandMeetingAlerts meetingAlerts;
     IslandMeetingPrompt meetingPrompt;
     IslandMeetingOpenings meetingOpenings;

@@ -83,6 +83,9 @@ struct IslandEnvironment {
     // The file manager that shows the island's files (a notice's Show); what it could not show
     // is said in the island. None: the notice opens the file's folder.
     platform::FileViewer* fileViewer = nullptr;
+    // Whether one of the island's pages holds the keyboard now (the calculator, the emoji and
+    // apps pickers, the timer's dial), whose keys are then that page's alone; empty: none does.
+    std::function<bool()> pageTypes;
 };
 
 }  // namespace korvane

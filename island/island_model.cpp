@@ -23,6 +23,7 @@ void IslandModel::closeMenus() {
     isFocusMenuOpen.set(false);
     isRecordMenuOpen.set(false);
     isAssistantMenuOpen.set(false);
+    isAppMenuOpen.set(false);
 }
 
 bool IslandModel::anyMenuOpen() const {

@@ -16,6 +16,7 @@
 
 #include "core/observable.h"
 #include "core/scheduling/scheduler.h"
+#include "island/actions/keys/island_menu_key.h"
 #include "island/island_features.h"
 #include "island/island_tab.h"
 #include "island/notices/island_notice.h"
@@ -58,6 +59,13 @@ public:
     Observable<bool> isFocusMenuOpen{false};
     Observable<bool> isRecordMenuOpen{false};
     Observable<bool> isAssistantMenuOpen{false};
+    // The Apps page's menu of one tile shows.
+    Observable<bool> isAppMenuOpen{false};
+    // The island was opened from its shortcut, or a tool's hold opened its page: Escape folds
+    // it. Cleared as it folds.
+    Observable<bool> foldsOnEscape{false};
+    // The last key the island took for its menu on show (IslandKeys), told to the menu's view.
+    Observable<IslandMenuKey> menuKey;
     // The notice dropped from the ridud.
     Observable<std::optional<IslandNotice>> notice;
     // A notice shown inside the open island.
@@ -82,6 +90,7 @@ public:
     // Switches the page: closes the tool menus, the music panel and the quick list, and ends Home
     // editing unless the page is Home.
     void show(IslandTab page);
+    // Closes the tool menus and the Apps page's tile menu.
     void closeMenus();
     bool anyMenuOpen() const;
     // Shows that side panel, or none when it already shows.

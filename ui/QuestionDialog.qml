@@ -4,8 +4,8 @@
 // width, over the window dimmed behind it: its title, its `message` (and any paragraphs it is given after it), and
 // its `buttons` (QuestionDialogButtons) in the footer, the main action last, at the right, as this
 // desktop's dialogs have them. Escape closes it as its Cancel does; Return presses its default
-// button (a highlighted main action), which has the keyboard as the dialog opens. Drawn on Qt
-// Quick's templates alone.
+// button (a highlighted main action), which has the keyboard as the dialog opens; as it closes,
+// the keyboard goes back to the control that had it. Drawn on Qt Quick's templates alone.
 // The content item carries an id and so is made at once, not deferred.
 // qmllint disable deferred-property-id
 import QtQuick
@@ -35,6 +35,10 @@ T.Dialog {
     bottomPadding: 0
 
     footer: question.buttons
+    // The control that had the keyboard as the dialog opened, which has it again as it closes.
+    readonly property FocusReturn keyboard: FocusReturn {}
+    onAboutToShow: question.keyboard.remember(T.Overlay.overlay)
+    onClosed: question.keyboard.giveBack()
     onOpened: {
         if (question.buttons && question.buttons.defaultButton)
             question.buttons.defaultButton.forceActiveFocus(Qt.OtherFocusReason)

@@ -8,6 +8,7 @@
 #include "app/about/about_view_model.h"
 #include "core/localized.h"
 #include "core/logger.h"
+#include "ui/keyboard/window_close_keys.h"
 
 namespace korvane::app {
 
@@ -40,6 +41,7 @@ void AboutWindowController::show() {
         window_->setTitle(
             QString::fromStdString(localized("AboutWindowController", "About Korvane")));
         window_->setFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        ui::closeOnWindowCloseKeys(*window_);
         // The card is as tall as what it shows; the window takes its size and keeps it.
         window_->setResizeMode(QQuickView::SizeViewToRootObject);
         window_->setInitialProperties(

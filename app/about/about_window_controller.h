@@ -3,7 +3,8 @@
 // AboutWindowController: the About window. show() makes the window on first use and then keeps it
 // for the life of the process (closing only hides it), brings it to the front and centres it on
 // its screen. The card is read again whenever a window of the program becomes active, so every
-// show() presents fresh values. The menu bar's About command calls show(). Main thread.
+// show() presents fresh values. Escape and Ctrl+W close it, as its close button does. The menu
+// bar's About command calls show(). Main thread.
 
 #include <QObject>
 #include <memory>

@@ -6,7 +6,7 @@
 // A session the user saved earlier is found in the panel's session list, renamed in place, filed
 // under a new label from its menu, ticked, deleted and put back, and its row's actions are found
 // and run by a screen reader. The header's cards and the ask bar's list of chats are walked from
-// the keyboard as a screen reader hears them.
+// the keyboard as a screen reader hears them. The panel resizes from its corners.
 
 #include <chrono>
 #include <filesystem>
@@ -100,8 +100,33 @@ TEST_F(UserJourney, AssistantPanelAndAskBarOpenAnswerAndClose) {
     finish();
 }
 
+// A drag from a corner of the panel, along its edge near the corner where its rounding leaves the
+// edge straight, resizes it both ways: its corners took no press.
+TEST_F(UserJourney, TheAssistantPanelResizesFromItsCorners) {
+    ASSERT_TRUE(openAssistantPanel());
+    const auto panelFrame = [&]() -> std::optional<ScreenRect> {
+        const auto shown = windowTitled("AI Assistant");
+        return shown ? std::optional<ScreenRect>(shown->frame) : std::nullopt;
+    };
+    const auto before = stillFrameOf(panelFrame, "the panel");
+    ASSERT_TRUE(before);
+    // On the right edge, 14 pixels above the bottom: inside the corner's grip.
+    const int x = before->x + before->width - 2;
+    const int y = before->y + before->height - 14;
+    input().dragFrom(x, y, x + 60, y + 40);
+    EXPECT_TRUE(waitFor(
+        [&] {
+            const auto now = panelFrame();
+            return now && now->width >= before->width + 40 && now->height >= before->height + 25;
+        },
+        "a drag from the bottom-right corner widens and heightens the panel"));
+    ASSERT_TRUE(closeAssistantPanel());
+    finish();
+}
+
 // From the keyboard, as a screen reader hears each key: the header's More card and model card,
-// opened with Return, take the keyboard on their first row; Down, Up and Tab walk their rows,
+// opened with Return, take the keyboard on their first row (the More card's rows read as menu
+// items); Down, Up and Tab walk their rows,
 // round at the ends and never on to the controls behind the card; Esc closes each with the
 // keyboard back on its chip. In the ask bar the list of earlier chats takes the keyboard in its
 // search, and Esc closes it with the keyboard back in the question's field.
@@ -110,13 +135,13 @@ TEST_F(UserJourney, TheHeaderCardsAndTheListOfChatsAreWalkedFromTheKeyboard) {
     ASSERT_TRUE(waitForShownNamed("More"));
     KeyboardWalk keys(*this);
     ASSERT_TRUE(keys.pressUntil({"Tab"}, {"push button", "More"}, 30));
-    ASSERT_TRUE(keys.press({"Return"}, {"push button", "Compact Mode"}))
+    ASSERT_TRUE(keys.press({"Return"}, {"menu item", "Compact Mode"}))
         << "the More card takes the keyboard on its first row that can be pressed";
-    ASSERT_TRUE(keys.press({"Down"}, {"push button", "Hide the Conversation"}));
-    ASSERT_TRUE(keys.press({"Shift_L", "Tab"}, {"push button", "Compact Mode"}));
-    ASSERT_TRUE(keys.press({"Up"}, {"push button", "Assistant Settings…"}))
+    ASSERT_TRUE(keys.press({"Down"}, {"menu item", "Hide the Conversation"}));
+    ASSERT_TRUE(keys.press({"Shift_L", "Tab"}, {"menu item", "Compact Mode"}));
+    ASSERT_TRUE(keys.press({"Up"}, {"menu item", "Assistant Settings…"}))
         << "Up from the first row goes round to the last";
-    ASSERT_TRUE(keys.press({"Tab"}, {"push button", "Compact Mode"}))
+    ASSERT_TRUE(keys.press({"Tab"}, {"menu item", "Compact Mode"}))
         << "Tab from the last row goes round to the first, not on behind the card";
     ASSERT_TRUE(keys.press({"Escape"}, {"push button", "More"}));
     ASSERT_TRUE(waitForShownNamed("Compact Mode", false)) << "Esc closes the More card";

@@ -2,10 +2,12 @@
 // page area, where the screen shows what the page draws, and folding the island closes it. A
 // meeting recorded from the page shows in the meeting session panel, whose Notes, Transcript and
 // Setup tabs the user goes through before stopping it; a screen reader reads them as tabs, the
-// chosen one selected.
+// chosen one selected; the session's label editor gives the keyboard back to what opened it as
+// Escape closes it, and from there Tab reaches the tabs and the arrows switch them.
 
 #include "app/journeys/testing/accessible_reader.h"
 #include "app/journeys/testing/journey.h"
+#include "app/journeys/testing/keyboard_walk.h"
 
 namespace korvane::journeys {
 namespace {
@@ -79,11 +81,35 @@ TEST_F(MeetingsJourney, RecordsAMeetingFromThePageAndGoesThroughItsTabs) {
     EXPECT_TRUE(readAsChosen("Transcript"));
     note("went through the Setup, Notes and Transcript tabs");
 
+    // From the keyboard, once the label editor gave the page the keyboard: its Escape gives it
+    // back to Label This Session, Tab reaches the chosen tab, and the arrows choose the one
+    // beside it, which keeps the keyboard.
+    KeyboardWalk keys(*this);
+    const auto tab = [](const char* name) {
+        return HeardFocus{.role = "page tab", .name = name, .selected = true};
+    };
+    ASSERT_TRUE(clickNamed("Label This Session"));
+    ASSERT_TRUE(keys.heard({"text", "Series Name"})) << "the label editor takes the keyboard";
+    ASSERT_TRUE(keys.press({"Escape"}, {"push button", "Label This Session"}))
+        << "Escape closes the editor and gives the keyboard back to what opened it";
+    ASSERT_TRUE(keys.pressUntil({"Tab"}, tab("Transcript"), 40));
+    ASSERT_TRUE(keys.press({"Right"}, tab("Setup")));
+    ASSERT_TRUE(keys.press({"Left"}, tab("Transcript")));
+    ASSERT_TRUE(waitForShownNamed(kTranscriptTool)) << "Left shows the Transcript tab";
+    ASSERT_TRUE(keys.press({"Left"}, tab("Notes")));
+    ASSERT_TRUE(keys.press({"Right"}, tab("Transcript")));
+    ASSERT_TRUE(keys.press({"Right"}, tab("Setup")));
+    ASSERT_TRUE(waitForShownNamed("Save as My Defaults")) << "Right shows the Setup tab";
+
     // Stopped, the list offers to record a meeting again.
     ASSERT_TRUE(clickNamed("Stop"));
     ASSERT_TRUE(waitForShownNamed("Record a Meeting"));
     note("the recording stopped");
-    ASSERT_TRUE(foldIslandWithMeetings(*page));
+    // The page has the keyboard, which keeps the island open as the pointer leaves: Escape,
+    // with nothing of the page left to close, closes it with the island.
+    input().chordOnTheDesktopKeyboard({"Escape"});
+    EXPECT_TRUE(
+        waitFor([&] { return !islandOpen(); }, "Escape closes the page and folds the island"));
     finish();
 }
 

@@ -96,27 +96,40 @@ TEST_F(OnboardingTourJourney, TheTourIsWalkedFromTheKeyboardAlone) {
     finish();
 }
 
-// Without a mouse, as a screen reader hears each key: Tab on the first step reaches Get Started,
-// which Return presses; Skip Tour and the set-up's Continue lead to the practice step, whose
-// editor has the keyboard; Edit Selection, which needs the AI model and so shows no editor, keeps
-// the keyboard on its chip, where letters typed then go nowhere (the hidden editor took them);
-// Back, pressed down to the first step, leaves the keyboard on Get Started there, which Return
-// presses.
+// Without a mouse, as a screen reader hears each key: the window opens with the keyboard on Get
+// Started, which Return presses; Skip Tour leads to the set-up, whose Optional says whether its
+// rows are open as Space opens and closes them, and its Continue to the practice step, whose
+// editor has the keyboard, with nothing unnamed holding it around the editor; Edit Selection, which
+// needs the AI model and so shows no editor, keeps the keyboard on its chip, where letters typed
+// then go nowhere (the hidden editor took them); Back, pressed down to the first step, leaves the
+// keyboard on Get Started there, which Return presses.
 TEST_F(OnboardingTourJourney, ThePracticeStepAndBackToTheFirstAreWalkedFromTheKeyboard) {
     ASSERT_TRUE(waitFor([&] { return windowTitled("Welcome to Korvane").has_value(); },
                         "the first-run window opens at the first start"));
     ASSERT_TRUE(waitForText("Get Started"));
     KeyboardWalk keys(*this);
-    // The first step's one control: Tab reaches it (its frame is the push button's own).
-    ASSERT_TRUE(keys.press({"Tab"}, {"push button", "Get Started"}));
+    // The window opens with the keyboard on the first step's one control.
+    ASSERT_TRUE(keys.heard({"push button", "Get Started"}));
     input().tap("Return");
     ASSERT_TRUE(waitForText("Speak anywhere you type")) << "Return presses Get Started";
     ASSERT_TRUE(keys.pressUntil({"Tab"}, {"link", "Skip Tour"}, 10));
     ASSERT_TRUE(keys.press({"space"}, {"push button", "Continue"}))
         << "the keyboard goes on to Continue as Skip Tour hides";
     ASSERT_TRUE(waitForText("Get ready to dictate"));
+    // Optional says whether its rows are open, and Space opens and closes them.
+    const auto optional = [](bool open) {
+        return HeardFocus{.role = "push button", .name = "Optional", .expanded = open};
+    };
+    ASSERT_TRUE(keys.pressUntil({"Shift_L", "Tab"}, optional(false), 10));
+    ASSERT_TRUE(keys.press({"space"}, optional(true)));
+    ASSERT_TRUE(keys.press({"space"}, optional(false)));
+    ASSERT_TRUE(keys.pressUntil({"Tab"}, {"push button", "Continue"}, 10));
     ASSERT_TRUE(keys.press({"Return"}, {"text", "Practice Editor"}))
         << "the practice step's editor takes the keyboard";
+    // Nothing unnamed holds the keyboard around the editor: the stack of pages and the editor's
+    // scroll area read as an unnamed panel and pane that had it.
+    for (const BusObject& focused : accessibleFocusChain("Korvane"))
+        EXPECT_FALSE(focused.name.empty()) << "an unnamed " << focused.role << " has the keyboard";
 
     ASSERT_TRUE(keys.press({"Shift_L", "Tab"},
                            {.role = "push button", .name = "Edit Selection", .checked = false}));

@@ -6,13 +6,13 @@
 // which finds "recording" on four panes with a hint each and says when it finds nothing; its
 // Calendar pane, which says where it looks for calendars, that it found no folder there and,
 // once the folder is made, no calendar in it; the History pane's export of a saved session,
-// headed by the session's title, which the pane says it saved; and the AI Assistant pane's way to
-// Engine Models, which shows that pane; the Dictation pane's microphone test, whose meter follows
-// a loud tone played into the desktop's microphone; an Ollama engine added from its provider,
-// tested against a stand-in server on loopback that wants its key, and saved with the key in the
-// desktop's secret service, which a test after a restart needs; a shortcut recorded with a key
-// beyond the letters, named as the desktop names it, and one recorded on a Greek keyboard, named
-// as its Latin group shows the key; and the weekly report, which shows on the desktop's
+// headed by its scenario as it has no template, which the pane says it saved; and the AI Assistant
+// pane's way to Engine Models, which shows that pane; the Dictation pane's microphone test, whose
+// meter follows a loud tone played into the desktop's microphone; an Ollama engine added from its
+// provider, tested against a stand-in server on loopback that wants its key, and saved with the key
+// in the desktop's secret service, which a test after a restart needs; a shortcut recorded with a
+// key beyond the letters, named as the desktop names it, and one recorded on a Greek keyboard,
+// named as its Latin group shows the key; and the weekly report, which shows on the desktop's
 // notification server and whose click opens the statistics; the panes and About's links reached
 // from the keyboard alone, and the panes, the Island pane's rows of pages and a shortcut's
 // explanation walked from the keyboard as a screen reader hears them; and a 40 MB paste into a new
@@ -275,7 +275,8 @@ TEST_F(SettingsJourney, CalendarHistoryAndEngineModelsSayWhatIsThere) {
     EXPECT_TRUE(waitForText("No calendars found in ~/.local/share/calendars."));
     EXPECT_FALSE(accessibleShows("Korvane", "calendar program")) << "calendars are folders here";
 
-    // The export holds the session under its title, and the pane says where it went.
+    // The export heads the session by its scenario, as it has no template, and the pane says
+    // where it went.
     ASSERT_TRUE(clickNamed("History"));
     ASSERT_TRUE(clickNamed("Export\u2026"));
     // The file chooser offers the file's name in the home folder; Return in its field saves.
@@ -286,8 +287,7 @@ TEST_F(SettingsJourney, CalendarHistoryAndEngineModelsSayWhatIsThere) {
     const fs::path exported = home() / "Korvane Assistant Sessions.txt";
     EXPECT_TRUE(waitForText("Exported 1 session to " + exported.string()));
     ASSERT_TRUE(waitFor([&] { return fs::exists(exported); }, "the export is written"));
-    EXPECT_NE(fileText(exported).find("] Quarterly planning sync"), std::string::npos)
-        << fileText(exported);
+    EXPECT_NE(fileText(exported).find("] General Help\n"), std::string::npos) << fileText(exported);
 
     // The way to the engines leads to the Engine Models pane.
     ASSERT_TRUE(clickNamed("AI Assistant"));
@@ -528,7 +528,7 @@ TEST_F(SettingsJourney, PanesAndLinksAreReachedFromTheKeyboardAlone) {
     ASSERT_TRUE(waitFor([&] { return windowTitled("Korvane Settings").has_value(); },
                         "Ctrl+Alt+D opens the settings window"));
     ASSERT_TRUE(waitForShownNamed("Launch at Login")) << "it opens on General";
-    input().tap("Tab");  // the search field
+    // The window opens with the keyboard in its search field.
     input().tap("Tab");  // the list of panes, on General
     input().tap("Down");
     input().tap("Down");
@@ -574,7 +574,7 @@ TEST_F(SettingsJourney, TheKeyboardWalksPanesPageRowsAndAnExplanationAsAScreenRe
                         "Ctrl+Alt+D opens the settings window"));
     ASSERT_TRUE(waitForShownNamed("Launch at Login")) << "it opens on General";
     KeyboardWalk keys(*this);
-    ASSERT_TRUE(keys.press({"Tab"}, {"text", "Search"}));
+    ASSERT_TRUE(keys.heard({"text", "Search"})) << "it opens with the keyboard in its search";
     ASSERT_TRUE(keys.press({"Tab"}, {"list item", "General"}));
     ASSERT_TRUE(keys.press({"Down"}, {"list item", "Island"}));
     ASSERT_TRUE(waitForShownNamed("Open Island")) << "Down shows the Island pane";

@@ -12,6 +12,8 @@ Item {
     id: footer
 
     required property OnboardingViewModel viewModel
+    // Continue (Get Started on the first step), which has the keyboard as the window opens.
+    readonly property alias continueButton: continueButton
 
     implicitHeight: buttons.implicitHeight + OnboardingTheme.footerTop + OnboardingTheme.footerBottom
 

@@ -305,6 +305,9 @@ FocusScope {
                     ScrollArea {
                         anchors.fill: parent
                         anchors.margins: ThemeMetrics.spacingL
+                        // Only the editor it scrolls is there for a screen reader: the area, a
+                        // focus scope, read as an unnamed pane with the keyboard.
+                        Accessible.ignored: true
 
                         T.TextArea {
                             id: editor

@@ -165,6 +165,8 @@ ScrollArea {
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Optional")
                     Accessible.onPressAction: optionalToggle.toggle()
+                    // It opens and closes the optional rows below it, and says which.
+                    AccessibleExpansion.expanded: page.viewModel.showsOptional
                     activeFocusOnTab: true
                     Keys.onSpacePressed: optionalToggle.toggle()
 

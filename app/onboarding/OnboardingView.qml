@@ -45,6 +45,27 @@ Rectangle {
     }
 
     Component.onCompleted: root.viewModel.appeared()
+    // The window opens with the keyboard on Continue (Get Started on the first step), where
+    // Return goes on as it would on the window, unless its page gave it to a control of its own
+    // (the practice editor): a screen reader heard it on the unnamed window. Once, as the window
+    // first becomes active, when the page's own control has it.
+    property bool openedWithTheKeyboard: false
+    Connections {
+        target: root.Window.window
+        enabled: !root.openedWithTheKeyboard
+
+        function onActiveChanged() {
+            const window = root.Window.window
+            if (!window || !window.active)
+                return
+            root.openedWithTheKeyboard = true
+            const focused = window.activeFocusItem
+            if (focused && focused !== root && focused !== window.contentItem && focused.visible)
+                return
+            if (footer.continueButton.visible && footer.continueButton.enabled)
+                footer.continueButton.forceActiveFocus(Qt.OtherFocusReason)
+        }
+    }
     Keys.onReturnPressed: root.viewModel.pressReturn()
     Keys.onEnterPressed: root.viewModel.pressReturn()
 
@@ -162,6 +183,10 @@ Rectangle {
 
     T.StackView {
         id: pages
+
+        // The pages' controls are read as the window's own: the stack, a focus scope, read as an
+        // unnamed panel with the keyboard.
+        Accessible.ignored: true
 
         anchors.left: parent.left
         anchors.right: parent.right

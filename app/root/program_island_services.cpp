@@ -470,6 +470,12 @@ DesktopCameraMirrorController& ProgramIslandServices::cameraMirror() {
     return set_->cameraMirror;
 }
 
+bool ProgramIslandServices::aPageHoldsTheKeyboard() const {
+    const ProgramIslandServiceSet& set = *set_;
+    return set.calculatorKeyboard.held() || set.emojiKeyboard.held() || set.appsKeyboard.held() ||
+           set.timerKeyboard.held();
+}
+
 MeetingCountdownController& ProgramIslandServices::meetingCountdown() {
     return set_->meetingCountdown;
 }

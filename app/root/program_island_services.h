@@ -59,6 +59,9 @@ public:
     DownloadsService& downloads();
     MeetingCountdownController& meetingCountdown();
     DesktopCameraMirrorController& cameraMirror();
+    // Whether a page of the island holds the keyboard now: the calculator, the emoji or apps
+    // picker, or the timer's dial.
+    bool aPageHoldsTheKeyboard() const;
     // Hands the island pane of the settings window the tools it shows: the launcher, the
     // clipboard history, the wallpapers, the screenshots, the colour picker, the camera mirror,
     // the music and the desktop's applications.

@@ -189,6 +189,7 @@ IslandEnvironment ProgramRoot::Island::islandEnvironment(const platform::Platfor
         .captureEffects = screenshotWindows.captureEffects(),
         .remindersDesktop = root.remindersDesktop(ports.workspace),
         .fileViewer = &ports.fileViewer,
+        .pageTypes = [this] { return products.aPageHoldsTheKeyboard(); },
     };
 }
 
@@ -210,6 +211,7 @@ ProgramRoot::Shortcuts::Shortcuts(std::weak_ptr<ProgramWindows> windows, Program
                                        if (auto shown = windows.lock())
                                            shown->settings().show();
                                    })),
+      islandKeys(root.dictation().hotKeys(), root.island().components().keys),
       polishModelChanges(root.polishModels().states.subscribe(
           [&dictation = root.dictation()](const auto&) { dictation.refreshEngineReadiness(); })) {}
 

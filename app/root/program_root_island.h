@@ -10,6 +10,7 @@
 
 #include "app/root/program_island_services.h"
 #include "app/root/program_root.h"
+#include "app/shortcuts/island_key_routes.h"
 #include "app/shortcuts/shortcut_router.h"
 #include "assistant/views/pictures/screenshot_viewer_controller.h"
 #include "core/observable.h"
@@ -88,6 +89,8 @@ struct ProgramRoot::Shortcuts {
     Shortcuts(std::weak_ptr<ProgramWindows> windows, ProgramRoot& root);
 
     ShortcutRouter router;
+    // Escape and the menu keys, which the island takes while it needs them.
+    IslandKeyRoutes islandKeys;
     // A polish model that arrives or goes changes which shortcuts its engine can serve.
     Subscription polishModelChanges;
 };

@@ -25,6 +25,9 @@ Rectangle {
     }
     // Tab through a pane taller than the window scrolls it along.
     FocusInSight {}
+    // The window opens with the keyboard on its first control, the search field: a screen reader
+    // heard nothing have it, and the first Tab went to the field.
+    Component.onCompleted: searchField.forceActiveFocus(Qt.OtherFocusReason)
 
     SplitView {
         anchors.fill: parent
@@ -137,7 +140,10 @@ Rectangle {
                 topMargin: ThemeMetrics.spacingXs
                 spacing: ThemeMetrics.spacingXxs
                 clip: true
-                model: window.viewModel.rows
+                // By count, so that the rows stay as the choice moves: rows made anew for each
+                // choice gave the keyboard to the first of them (General) and then to the one the
+                // arrows moved to, and a screen reader announced both.
+                model: window.viewModel.rows.length
                 Accessible.role: Accessible.List
                 Accessible.name: qsTr("Settings")
 
@@ -145,6 +151,8 @@ Rectangle {
                 // row; Up and Down choose the row before or after, Return or Space the one under
                 // the focus (a search result not yet chosen). A frame shows it while focused.
                 property int keyRow: 0
+                readonly property var noRow: ({"title": "", "symbol": "", "tint": "transparent",
+                                               "hintPage": "", "hint": "", "selected": false})
 
                 function chosenRow() {
                     const rows = window.viewModel.rows
@@ -160,8 +168,7 @@ Rectangle {
                     keyRow = Math.max(0, Math.min(count - 1, row))
                     positionViewAtIndex(keyRow, ListView.Contain)
                     window.viewModel.chooseRow(keyRow)
-                    // The rows are made anew for the choice, and the list starts over at its
-                    // first: the keyboard's row is the current one, which has the focus, so that
+                    // The keyboard's row is the current one, which has the focus, so that
                     // assistive tools hear the row the arrows moved to.
                     currentIndex = keyRow
                 }
@@ -186,8 +193,10 @@ Rectangle {
                 delegate: ItemDelegate {
                     id: paneRow
 
-                    required property var modelData
                     required property int index
+                    // A row the list lets go of as a search finds fewer reads as none.
+                    readonly property var modelData: window.viewModel.rows[paneRow.index]
+                                                     ?? paneList.noRow
 
                     width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
                     highlighted: paneRow.modelData.selected

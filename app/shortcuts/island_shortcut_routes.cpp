@@ -24,6 +24,8 @@ void toggleQuickControls(IslandController& island) {
         return;
     }
     island.openQuickControls();
+    // Opened from the keyboard, it folds on Escape.
+    island.model().foldsOnEscape.set(true);
 }
 
 }  // namespace

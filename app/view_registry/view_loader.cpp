@@ -7,6 +7,7 @@
 #include <QVariantMap>
 
 #include "app/onboarding/films/stage/onboarding_wallpaper_provider.h"
+#include "ui/accessibility/accessible_expansion.h"
 #include "ui/accessibility/disabled_control_accessibility.h"
 #include "ui/accessibility/masked_text_accessibility.h"
 #include "ui/keyboard/return_key_press.h"
@@ -52,6 +53,7 @@ void configureQmlEngine(QQmlEngine& engine) {
     ui::installMaskedTextAccessibility();
     // A control that is turned off reads so to assistive tools.
     ui::installDisabledControlAccessibility();
+    ui::installExpandableControlAccessibility();
     // Return presses the focused button, as Space does, before any default action of its window.
     ui::installReturnKeyPress();
     // Tab moves the keyboard on from a text area, which would type it.

@@ -129,7 +129,7 @@ platform::LoginItem& ProgramWindows::loginItem() {
 TranslationResultController& ProgramWindows::translationResult() {
     if (!translationResult_)
         translationResult_ = std::make_unique<TranslationResultController>(
-            engine(), ports_.pasteboard, ports_.mainQueue);
+            engine(), ports_.pasteboard, ports_.eventMonitors, ports_.mainQueue);
     return *translationResult_;
 }
 

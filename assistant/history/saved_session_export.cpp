@@ -60,23 +60,10 @@ std::string transcriptLine(const AssistantSessionLine& line, LineTimes& times) {
     return text;
 }
 
-// The session's name as its row lists it: the title given or written for it, its calendar
-// meeting's, or a chat's question. A session without one is headed by its template, else its mode
-// (its one label already has a line of its own).
+// The heading of a session's block: the template it was recorded with (an empty name too, which
+// leaves the heading bare), else its scenario's title: "Northwind calls", else "Sales Call". The
+// title a session was given is no part of the export; a reader finds the session by its date.
 std::string exportHeading(const AssistantSessionRecord& record) {
-    using Source = AssistantSessionRecord::TitleSource;
-    auto [title, source] = record.displayTitle();
-    switch (source) {
-        case Source::title:
-        case Source::generatedTitle:
-        case Source::calendarEvent:
-        case Source::question:
-            return std::move(title);
-        case Source::label:
-        case Source::templateName:
-        case Source::untitled:
-            break;
-    }
     return record.templateName ? *record.templateName : assistantScenarioTitle(record.scenario);
 }
 

@@ -3,11 +3,11 @@
 // The plain-text export of every saved session, as the History settings pane writes it: one block
 // per session in the store's order (newest first), blocks apart by a line of eight em dashes
 // between two empty lines, UTF-8 without a byte-order mark, no line feed after the last block.
-// A block is the session's header "[start] title" (its title, generated title, calendar meeting
-// or chat question, as its row lists it; else its template name, else its mode), its labels, its transcript lines by time and
-// speaker, and each answer with its header, question, origin and text as stored. Texts are written
-// as stored: nothing is escaped or trimmed. The words of the file ("Labels", "You", "Them",
-// "Screenshot", "Question") are looked up in the interface language. Any thread.
+// A block is the session's header "[start] name" (the name of the template it was recorded with,
+// else its scenario's title), its labels, its transcript lines by time and speaker, and each answer
+// with its header, question, origin and text as stored. Texts are written as stored: nothing is
+// escaped or trimmed. The words of the file ("Labels", "You", "Them", "Screenshot", "Question") are
+// looked up in the interface language. Any thread.
 
 #include <filesystem>
 #include <span>

@@ -51,38 +51,42 @@ TEST(SavedSessionExport, ABlockIsWrittenLineByLineAsTheWorkedExampleShows) {
               "They asked whether the annual plan includes support.");
 }
 
-// A session is headed by the name its row lists it under, not by its mode: "Quarterly planning
-// sync", not "Work Meeting". Without a name of its own it keeps its template or mode.
-TEST(SavedSessionExport, ABlockIsHeadedByTheSessionsTitle) {
+// A block is headed by the session's template, else its scenario: a title the session was given
+// or written for it, its calendar meeting's or its one label is no heading.
+TEST(SavedSessionExport, ABlockIsHeadedByItsTemplateElseItsScenario) {
     struct Case {
         const char* what;
         void (*name)(AssistantSessionRecord&);
         const char* heading;
     };
     const Case cases[] = {
-        {"given title",
+        {"template", [](AssistantSessionRecord& r) { r.templateName = "Northwind calls"; },
+         "Northwind calls"},
+        {"template and titles",
          [](AssistantSessionRecord& r) {
+             r.templateName = "Northwind calls";
              r.title = "Quarterly planning sync";
              r.generatedTitle = "Planning";
          },
-         "Quarterly planning sync"},
+         "Northwind calls"},
+        {"given title", [](AssistantSessionRecord& r) { r.title = "Quarterly planning sync"; },
+         "Sales Call"},
         {"generated title", [](AssistantSessionRecord& r) { r.generatedTitle = "Renewal terms"; },
-         "Renewal terms"},
+         "Sales Call"},
         {"calendar meeting",
          [](AssistantSessionRecord& r) {
              r.calendarEvent = CalendarEventSnapshot{};
              r.calendarEvent->title = "Acme renewal";
          },
-         "Acme renewal"},
+         "Sales Call"},
         {"one label only", [](AssistantSessionRecord&) {}, "Sales Call"},
-        {"template", [](AssistantSessionRecord& r) { r.templateName = "Northwind calls"; },
-         "Northwind calls"},
-        {"untitled",
+        {"meeting notes without a template",
          [](AssistantSessionRecord& r) {
              r.labels.reset();
              r.mode = AssistantMode::meetingNotes;
+             r.scenario = AssistantScenario::general;
          },
-         "Sales Call"},
+         "General Help"},
     };
     for (const Case& c : cases) {
         AssistantSessionRecord record = salesCall();
@@ -97,7 +101,7 @@ TEST(SavedSessionExport, ABlockIsHeadedByTheSessionsTitle) {
 TEST(SavedSessionExport, OptionalLinesAreLeftOutAndTextsAreWrittenAsStored) {
     AssistantSessionRecord record;
     record.startedAt = kExportStart;
-    record.templateName = "";  // an empty template name still stands for the title
+    record.templateName = "";  // an empty template name heads the block as it is
     record.lines = {
         {AssistantSessionLine::Kind::screenshot, "ocr text", kExportStart, Uuid::random()}};
     record.answers = {

@@ -1,5 +1,6 @@
 #include "dictation/hotkeys/hot_key_manager.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -28,6 +29,26 @@ const std::array<BindingSlot, 5> kDictationBindings{{
     {&HotKeyManager::editSelection, "editSelection"},
     {&HotKeyManager::translateSelection, "translateSelection"},
 }};
+
+// The keys that walk and choose a menu's rows: each with no modifier, and Shift+Tab.
+const std::array<platform::ClaimableKey, 9> kMenuKeys{{
+    {platform::key_code::upArrow, 0},
+    {platform::key_code::downArrow, 0},
+    {platform::key_code::leftArrow, 0},
+    {platform::key_code::rightArrow, 0},
+    {platform::key_code::tab, 0},
+    {platform::key_code::tab, platform::modifier_flag::shift},
+    {platform::key_code::returnKey, 0},
+    {platform::key_code::keypadEnter, 0},
+    {platform::key_code::space, 0},
+}};
+
+bool isMenuKey(std::int64_t keyCode, std::uint64_t flags) {
+    const std::uint64_t held = flags & platform::modifier_flag::all;
+    return std::any_of(kMenuKeys.begin(), kMenuKeys.end(), [&](const platform::ClaimableKey& key) {
+        return key.keyCode == keyCode && key.flags == held;
+    });
+}
 
 void call(const HotKeyManager::Action& action) {
     if (auto copy = action)
@@ -205,6 +226,9 @@ bool HotKeyManager::handleEvent(KeyEventType type, std::int64_t keyCode, std::ui
             // Any key pressed breaks a double tap or a hold that has not begun yet.
             forEachBinding(
                 [](ShortcutBinding& binding, std::string_view) { binding.breakPendingGesture(); });
+            if (menuKeysClaimed_ && isMenuKey(keyCode, flags) && menuKeyInterceptor &&
+                menuKeyInterceptor(keyCode, flags))
+                return true;
             if (keyCode == platform::key_code::escape) {
                 if (escapeInterceptor && escapeInterceptor())
                     return true;
@@ -260,10 +284,20 @@ void HotKeyManager::refreshClaimableKeys() {
     });
     if (escapeInterceptor || shouldConsumeEscape)
         keys.push_back({platform::key_code::escape, std::nullopt});
+    const std::size_t bindingAndEscapeKeys = keys.size();
+    if (menuKeysClaimed_)
+        keys.insert(keys.end(), kMenuKeys.begin(), kMenuKeys.end());
 
     // Each refused key is logged once, when it is first refused.
     std::set<platform::ClaimableKey> unclaimable;
     std::vector<platform::UnclaimableKey> refusals = tap_.setClaimableKeys(keys);
+    // A menu key the desktop keeps (another program holds it) only passes on to that program:
+    // nothing to log or to tell a shortcut's editor, unless a shortcut uses it too.
+    const std::vector<platform::ClaimableKey> ownKeys(keys.begin(),
+                                                      keys.begin() + bindingAndEscapeKeys);
+    std::erase_if(refusals, [&](const platform::UnclaimableKey& refused) {
+        return std::find(ownKeys.begin(), ownKeys.end(), refused.key) == ownKeys.end();
+    });
     for (const auto& refused : refusals) {
         unclaimable.insert(refused.key);
         if (unclaimable_.contains(refused.key))
@@ -293,6 +327,13 @@ void HotKeyManager::refreshClaimableKeys() {
     }
     unclaimable_ = std::move(unclaimable);
     refused_.set(std::move(refusals));
+}
+
+void HotKeyManager::setMenuKeysClaimed(bool claimed) {
+    if (claimed == menuKeysClaimed_)
+        return;
+    menuKeysClaimed_ = claimed;
+    refreshClaimableKeys();
 }
 
 void HotKeyManager::claimRefusedKeysAgain() {

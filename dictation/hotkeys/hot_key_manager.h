@@ -55,6 +55,10 @@ public:
     Predicate escapeInterceptor;
     // Asked next: true swallows Escape and runs onEscape.
     Predicate shouldConsumeEscape;
+    // Asked first when a menu key (an arrow, Tab or Shift+Tab, Return, keypad Enter, Space, with
+    // no other modifier) goes down while the menu keys are claimed: true swallows it and nothing
+    // else sees it.
+    std::function<bool(std::int64_t keyCode, std::uint64_t flags)> menuKeyInterceptor;
     // A key-down or mouse-down that no binding took and the program did not post itself.
     Action onForeignInput;
 
@@ -92,6 +96,11 @@ public:
     // The key combinations of the bindings that the tap could not take, each with why, as of the
     // last change of the bindings: a shortcut editor says so where the shortcut is recorded.
     Observable<std::vector<platform::UnclaimableKey>>& refusedKeys() { return refused_; }
+    // Takes the menu keys from the desktop while `claimed`, so that a menu the program shows
+    // without the keyboard focus (the island's) is walked with them; they pass on as before once
+    // it is not.
+    void setMenuKeysClaimed(bool claimed);
+
     // Asks the tap again for the key combinations it could not take, once their holder may have
     // let them go (an older copy of the program held them while this one started, and has
     // ended since). Those it takes now leave refusedKeys(); nothing when none was refused.
@@ -128,6 +137,7 @@ private:
     bool tapInstalled_ = false;
     // Binding changes during construction are gathered into one update at its end.
     bool claimableKeysLive_ = false;
+    bool menuKeysClaimed_ = false;
     std::set<platform::ClaimableKey> unclaimable_;
     Observable<std::vector<platform::UnclaimableKey>> refused_;
     std::vector<std::unique_ptr<RoutedBinding>> routed_;

@@ -166,6 +166,59 @@ TEST_F(HotKeyManagerTest, EscapeGoesToTheInterceptorThenToTheConsumerThenToTheBi
     EXPECT_EQ(fired, std::vector<std::string>{"foreign"});
 }
 
+// While the menu keys are claimed, the arrows, Tab and Shift+Tab, Return, keypad Enter and Space
+// go to the menu's interceptor first and are taken from the desktop when it takes them; with
+// other modifiers, or once given up, they pass on as before. A menu key another program holds
+// is no shortcut's refusal.
+TEST_F(HotKeyManagerTest, TheMenuKeysGoToTheMenuWhileClaimed) {
+    std::vector<std::int64_t> offered;
+    bool take = true;
+    manager.menuKeyInterceptor = [&](std::int64_t keyCode, std::uint64_t) {
+        offered.push_back(keyCode);
+        return take;
+    };
+    tap.takenByOtherApplication({code::space, 0});
+    manager.installEventTap();
+    const ClaimableKey down{code::downArrow, 0};
+    const ClaimableKey backTab{code::tab, flag::shift};
+    EXPECT_FALSE(tap.claimableKeys().contains(down));
+    EXPECT_FALSE(keyDown(code::downArrow, 0)) << "not claimed: the desktop's";
+    EXPECT_TRUE(offered.empty());
+
+    manager.setMenuKeysClaimed(true);
+    EXPECT_TRUE(tap.claimableKeys().contains(down));
+    EXPECT_TRUE(tap.claimableKeys().contains(backTab));
+    EXPECT_TRUE(manager.refusedKeys().get().empty()) << "Space, held elsewhere, is no refusal";
+    const struct {
+        const char* what;
+        std::int64_t keyCode;
+        std::uint64_t flags;
+        bool offered;
+    } keys[] = {
+        {"Down", code::downArrow, 0, true},
+        {"Up with Caps Lock on", code::upArrow, flag::capsLock, true},
+        {"Shift+Tab", code::tab, flag::shift, true},
+        {"keypad Enter", code::keypadEnter, 0, true},
+        {"Ctrl+Down", code::downArrow, flag::command, false},
+        {"Shift+Return", code::returnKey, flag::shift, false},
+    };
+    for (const auto& key : keys) {
+        offered.clear();
+        EXPECT_EQ(keyDown(key.keyCode, key.flags), key.offered) << key.what;
+        EXPECT_EQ(!offered.empty(), key.offered) << key.what;
+    }
+    take = false;
+    fired.clear();
+    EXPECT_FALSE(keyDown(code::returnKey, 0)) << "a key the menu leaves passes on";
+    EXPECT_EQ(fired, std::vector<std::string>{"foreign"});
+
+    manager.setMenuKeysClaimed(false);
+    EXPECT_FALSE(tap.claimableKeys().contains(down));
+    offered.clear();
+    EXPECT_FALSE(keyDown(code::downArrow, 0));
+    EXPECT_TRUE(offered.empty());
+}
+
 TEST_F(HotKeyManagerTest, TaggedEventsMatchBindingsButAreNoForeignInput) {
     manager.installEventTap();
     EXPECT_TRUE(keyDown(kKeyH, kCommandOption, platform::kSyntheticEventTag));

@@ -41,6 +41,8 @@ public:
     virtual bool take(KeyHandler handler) = 0;
     // The handler gets no key from now on; nothing when none holds the keyboard.
     virtual void release() = 0;
+    // Whether a handler holds the keyboard now, so that the keys go to it first.
+    virtual bool held() const = 0;
 };
 
 }  // namespace korvane::platform

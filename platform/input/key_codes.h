@@ -10,7 +10,15 @@
 namespace korvane::platform {
 
 namespace key_code {
+inline constexpr std::int64_t returnKey = 36;
+inline constexpr std::int64_t tab = 48;
+inline constexpr std::int64_t space = 49;
 inline constexpr std::int64_t escape = 53;
+inline constexpr std::int64_t keypadEnter = 76;
+inline constexpr std::int64_t leftArrow = 123;
+inline constexpr std::int64_t rightArrow = 124;
+inline constexpr std::int64_t downArrow = 125;
+inline constexpr std::int64_t upArrow = 126;
 inline constexpr std::int64_t leftCommand = 55;
 inline constexpr std::int64_t rightCommand = 54;
 inline constexpr std::int64_t leftShift = 56;

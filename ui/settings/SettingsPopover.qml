@@ -5,38 +5,19 @@
 // goes back to the control that had it, where Qt would leave it with the window.
 import QtQuick
 import QtQuick.Templates as T
+import Korvane.Ui
 
 T.Popup {
     id: popover
 
-    // The control that had the keyboard as the popover opened, and whether the keys gave it.
-    property Item opener: null
-    property bool openedFromKeys: false
-
-    // Whether `control` has the keyboard from the keys (Tab), where its frame shows it.
-    function fromKeys(control) {
-        return control !== null && control.visualFocus === true
-    }
+    // The control that had the keyboard as the popover opened, which has it again as it closes.
+    readonly property FocusReturn keyboard: FocusReturn {}
 
     focus: true
     // Kept inside the window: near its bottom edge the popover opens above its control.
     margins: ThemeMetrics.spacingS
-    onAboutToShow: {
-        popover.opener = popover.parent ? popover.parent.Window.activeFocusItem : null
-        popover.openedFromKeys = popover.fromKeys(popover.opener)
-    }
-    onClosed: {
-        const back = popover.opener
-        popover.opener = null
-        const window = back ? back.Window.window : null
-        if (!window || !back.visible || !back.enabled)
-            return
-        // A press outside that gave another control the keyboard keeps it there.
-        const focused = window.activeFocusItem
-        if (focused && focused !== window.contentItem && focused.visible)
-            return
-        back.forceActiveFocus(popover.openedFromKeys ? Qt.TabFocusReason : Qt.OtherFocusReason)
-    }
+    onAboutToShow: popover.keyboard.remember(popover.parent)
+    onClosed: popover.keyboard.giveBack()
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             contentWidth + leftPadding + rightPadding)

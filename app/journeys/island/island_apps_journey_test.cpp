@@ -3,8 +3,10 @@
 // reader too, and pins the text editor and the terminal; a click starts the terminal, and a later
 // click brings it back to the front over the editor; a drag puts the terminal first, a screen
 // reader moves it, shows it in the file manager, quits it and takes its pin away through its
-// tile's actions, and the pins come back in their order after a restart. An entry that runs in a terminal starts in the user's
-// terminal.
+// tile's actions, and the pins come back in their order after a restart. An entry that runs in a
+// terminal starts in the user's terminal. From the keyboard, as a screen reader hears it: the
+// arrows move the picker's selection, which the bus follows as the focus; a tile's menu walks its
+// rows with the arrows and closes on Escape, the island left open.
 
 #include <X11/keysym.h>
 
@@ -18,6 +20,7 @@
 #include "app/journeys/testing/folder_opener_journey.h"
 #include "app/journeys/testing/journey.h"
 #include "app/journeys/testing/journey_desktop.h"
+#include "app/journeys/testing/keyboard_walk.h"
 #include "app/journeys/testing/user_input.h"
 #include "platform/testing/x11/x11_test_input.h"
 
@@ -67,6 +70,40 @@ bool pinByTypedName(Journey& journey, const std::string& typed, const std::strin
     // Escape clears the search for the next name.
     tap(XK_Escape);
     return journey.waitForText("Type to Search");
+}
+
+TEST_F(IslandAppsJourney, ThePickersSelectionAndATilesMenuAreWalkedFromTheKeyboard) {
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(clickNamed("Apps"));
+    ASSERT_TRUE(clickNamed("Add Apps"));
+    ASSERT_TRUE(waitForText("All Apps"));
+    KeyboardWalk keys(*this);
+    // Each arrow moves the selection, which the bus reads as the focus, selected.
+    const auto first = keys.pressOn({"Right"});
+    ASSERT_TRUE(first) << "Right selects an app of the picker";
+    EXPECT_TRUE(first->selected) << described(first);
+    const auto second = keys.pressOn({"Right"});
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(second->selected) << described(second);
+    ASSERT_TRUE(keys.press({"Left"}, {.role = first->role, .name = first->name, .selected = true}));
+
+    ASSERT_TRUE(pinByTypedName(*this, "mousepad", "Mousepad"));
+    ASSERT_TRUE(clickNamed("Done"));
+    const auto tile =
+        stillFrameOf([] { return accessibleFrame(kProgram, "Mousepad"); }, "the Mousepad tile");
+    ASSERT_TRUE(tile);
+    input().clickAt(tile->centreX(), tile->centreY(), 3);
+    ASSERT_TRUE(waitForShownNamed("Remove from Island")) << "a right click opens the tile's menu";
+    ASSERT_TRUE(keys.press({"Down"}, {"push button", "Open"}))
+        << "Down gives the menu's first row the keyboard";
+    ASSERT_TRUE(keys.press({"Down"}, {"push button", "Show in File Manager"}));
+    ASSERT_TRUE(keys.press({"Down"}, {"push button", "Remove from Island"}));
+    ASSERT_TRUE(keys.press({"Down"}, {"push button", "Open"})) << "the rows are walked round";
+    input().chordOnTheDesktopKeyboard({"Escape"});
+    EXPECT_TRUE(waitForShownNamed("Remove from Island", false)) << "Escape closes the menu";
+    EXPECT_TRUE(waitForShownNamed("Mousepad")) << "the page stays, with the island";
+    EXPECT_TRUE(islandOpen());
+    finish();
 }
 
 TEST_F(IslandAppsJourney, TypedNamesPinAppsThatOpenComeForwardReorderAndStay) {

@@ -1,9 +1,10 @@
 // The Up Next widget on the island's Home page as a user meets it: a calendar folder on the
 // desktop (the vdir layout, one .ics file holding a meeting in ten minutes with its meeting
 // link), the widget offering to connect the calendar, the meeting shown once it is connected, and
-// its Join button handing the link to the desktop's URL opener: a stand-in xdg-open first on the
-// program's PATH that writes down what it was given. A meeting four minutes away is announced
-// as the island folds: the drawn ridud at the top of the screen carries its meeting-soon strip.
+// its Join button, named in its tip, handing the link to the desktop's URL opener: a stand-in
+// xdg-open first on the program's PATH that writes down what it was given. A meeting four minutes
+// away is announced as the island folds: the drawn ridud at the top of the screen carries its
+// meeting-soon strip.
 
 #include <chrono>
 #include <ctime>
@@ -78,6 +79,19 @@ TEST_F(IslandUpNextJourney, JoinsTheNextMeetingThroughItsLink) {
     ASSERT_TRUE(clickNamed("Connect Calendar"));
     ASSERT_TRUE(waitForText("Design review")) << "the meeting did not show once connected";
     note("the Up Next widget shows the meeting in ten minutes");
+
+    // The Join capsule names itself in its tip as the pointer rests on it.
+    const auto join = stillFrameOf([] { return accessibleFrame("Korvane", "Join"); }, "Join");
+    ASSERT_TRUE(join);
+    input().glideTo(join->centreX(), join->centreY());
+    EXPECT_TRUE(waitFor(
+        [] {
+            for (const ShownObject& tip : accessibleToolTips("Korvane"))
+                if (tip.name == "Join")
+                    return true;
+            return false;
+        },
+        "Join's tip shows"));
 
     ASSERT_TRUE(clickNamed("Join"));
     // The opener records each address it is given on a line of its own.

@@ -131,6 +131,9 @@ BusObject busObject(AtspiAccessible* object) {
     AtspiStateSet* states = atspi_accessible_get_state_set(object);
     read.selected = states && atspi_state_set_contains(states, ATSPI_STATE_SELECTED);
     read.checked = states && atspi_state_set_contains(states, ATSPI_STATE_CHECKED);
+    read.checkable = states && atspi_state_set_contains(states, ATSPI_STATE_CHECKABLE);
+    read.expandable = states && atspi_state_set_contains(states, ATSPI_STATE_EXPANDABLE);
+    read.expanded = states && atspi_state_set_contains(states, ATSPI_STATE_EXPANDED);
     if (states)
         g_object_unref(states);
     // The window it is in: the application's child on its way up.
@@ -302,6 +305,21 @@ std::optional<BusObject> accessibleFocus(const std::string& application) {
     if (last)
         g_object_unref(last);
     return focused;
+}
+
+std::vector<BusObject> accessibleFocusChain(const std::string& application) {
+    std::vector<BusObject> chain;
+    AtspiAccessible* last = findObject(application, [&](AtspiAccessible* object) {
+        AtspiStateSet* states = atspi_accessible_get_state_set(object);
+        if (states && atspi_state_set_contains(states, ATSPI_STATE_FOCUSED))
+            chain.push_back(busObject(object));
+        if (states)
+            g_object_unref(states);
+        return false;
+    });
+    if (last)
+        g_object_unref(last);
+    return chain;
 }
 
 std::optional<BusObject> accessibleObject(const std::string& application, const std::string& name) {

@@ -87,10 +87,19 @@ struct BusObject {
     std::optional<ScreenRect> windowFrame;
     bool selected = false;
     bool checked = false;
+    // Whether it can be checked (a toggle), and whether it opens and closes what it heads and is
+    // open now.
+    bool checkable = false;
+    bool expandable = false;
+    bool expanded = false;
 };
 // The innermost object of `application` in AT-SPI's focused state (a focus scope that holds the
 // focus reads as focused too); none while no object of it has the focus.
 std::optional<BusObject> accessibleFocus(const std::string& application);
+
+// Every object of `application` in AT-SPI's focused state, outermost first: the control with the
+// keyboard and the focus scopes that hold it.
+std::vector<BusObject> accessibleFocusChain(const std::string& application);
 
 // The first object of `application` that is showing and named exactly `name`; none while none is.
 std::optional<BusObject> accessibleObject(const std::string& application, const std::string& name);

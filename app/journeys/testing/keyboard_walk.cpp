@@ -21,12 +21,20 @@ bool inSight(const std::optional<BusObject>& object) {
            inside(*object->frame, *object->windowFrame);
 }
 
+// A toggle as a screen reader tells one: a check box or toggle button, or anything checkable.
+bool readsAsToggle(const BusObject& object) {
+    return object.checkable || object.role == "check box" || object.role == "toggle button";
+}
+
 bool matches(const std::optional<BusObject>& object, const HeardFocus& expected) {
     return inSight(object) && object->role == expected.role &&
            (expected.nameStarts ? object->name.starts_with(expected.name)
                                 : object->name == expected.name) &&
            (!expected.selected || object->selected == *expected.selected) &&
-           (!expected.checked || object->checked == *expected.checked);
+           (!expected.checked || object->checked == *expected.checked) &&
+           (!expected.toggledOn ||
+            (readsAsToggle(*object) && object->checked == *expected.toggledOn)) &&
+           (!expected.expanded || (object->expandable && object->expanded == *expected.expanded));
 }
 
 bool same(const std::optional<BusObject>& a, const std::optional<BusObject>& b) {

@@ -20,13 +20,17 @@ class Journey;
 // What a screen reader says of the control with the keyboard: its role's AT-SPI name ("push
 // button", "page tab", "list item") and its name, or how its name begins (a row named by its
 // title and its value: "Home, 6 Widgets"), and, where it matters, whether it reads as selected or
-// checked.
+// checked; for a toggle, whether it reads as on (a check box, toggle button or other checkable
+// control, checked or not); for what opens
+// and closes a part of its window, whether it reads as expanded (and so as expandable).
 struct HeardFocus {
     std::string role;
     std::string name;
     bool nameStarts = false;
     std::optional<bool> selected = std::nullopt;
     std::optional<bool> checked = std::nullopt;
+    std::optional<bool> toggledOn = std::nullopt;
+    std::optional<bool> expanded = std::nullopt;
 };
 
 class KeyboardWalk {

@@ -17,7 +17,8 @@ EditSheetWindow::~EditSheetWindow() {
 }
 
 void EditSheetWindow::show(const MakeViewModel& makeViewModel, const LookOf& lookOf) {
-    close();
+    // The new sheet takes the keyboard itself.
+    drop(false);
     // Save and Cancel are clicked inside the view, so the window goes once the click is done,
     // unless another sheet has been shown by then.
     auto dismiss = [this, shown = ++shown_] {
@@ -43,8 +44,16 @@ void EditSheetWindow::show(const MakeViewModel& makeViewModel, const LookOf& loo
     window_->setSource(look.source);
     if (window_->status() == QQuickView::Error)
         Logger("app", look.logName).error("The sheet's view did not load");
-    if (look.ofTheAskingWindow)
-        window_->setTransientParent(platform::askingWindow());
+    if (look.ofTheAskingWindow) {
+        asking_ = platform::askingWindow();
+        window_->setTransientParent(asking_);
+        if (asking_)
+            askingHides_ = QObject::connect(asking_, &QWindow::visibleChanged, &closings_,
+                                            [this](bool visible) {
+                                                if (!visible)
+                                                    close();
+                                            });
+    }
     if (look.beforeShow)
         look.beforeShow(*window_);
     window_->show();
@@ -53,8 +62,20 @@ void EditSheetWindow::show(const MakeViewModel& makeViewModel, const LookOf& loo
 }
 
 void EditSheetWindow::close() {
+    drop(true);
+}
+
+void EditSheetWindow::drop(bool giveTheKeyboardBack) {
+    QObject::disconnect(askingHides_);
+    const bool hadTheKeyboard = window_ && window_->isActive();
+    QWindow* const back = asking_;
+    asking_ = nullptr;
     window_.reset();
     viewModel_.reset();
+    // The window manager gives the keyboard to no window once the active one goes; the window
+    // the sheet was asked from asks for it, and its control that had it has it again.
+    if (giveTheKeyboardBack && hadTheKeyboard && back && back->isVisible())
+        back->requestActivate();
 }
 
 }  // namespace korvane::app

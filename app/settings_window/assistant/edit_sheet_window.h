@@ -4,10 +4,14 @@
 // template's). It holds one sheet at a time: a QML view over a view model of its own. show()
 // replaces the sheet shown before; the `dismiss` it hands the view model's maker closes the
 // window once the click that called it (Save, Cancel) is done, unless another sheet has been
-// shown by then; closing the window drops the sheet. A view that does not load is logged and the
-// window shown all the same. Main thread.
+// shown by then; closing the window drops the sheet. A sheet of the window it was asked from
+// goes with that window when it closes, and as the sheet goes the keyboard goes back to that
+// window, on the control that had it (the one that opened the sheet): the window manager left
+// the keyboard with no window. A view that does not load is logged and the window shown all the
+// same. Main thread.
 
 #include <QObject>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QUrl>
@@ -61,9 +65,16 @@ public:
     QObject* viewModel() const { return viewModel_.get(); }
 
 private:
+    // Drops the sheet; with `giveTheKeyboardBack`, the asking window takes the keyboard when the
+    // sheet had it.
+    void drop(bool giveTheKeyboardBack);
+
     QQmlEngine& engine_;
     std::unique_ptr<QObject> viewModel_;
     std::unique_ptr<QQuickView> window_;
+    // The window the sheet was asked from, which it goes with; null for a window of its own.
+    QPointer<QWindow> asking_;
+    QMetaObject::Connection askingHides_;
     // Which sheet a pending close belongs to, and the context that drops it with the window.
     int shown_ = 0;
     QObject closings_;

@@ -1,6 +1,7 @@
 // The sheet that adds or edits a remote engine: for a new one the provider that fills in the
 // address; the server's fields or the Claude Code set-up; the test with its result and the note
-// on where the text goes; and Delete, Cancel and Save.
+// on where the text goes; and Delete, Cancel (Escape) and Save. It opens with the keyboard on its
+// first control.
 // qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
@@ -334,6 +335,21 @@ Rectangle {
                 onClicked: sheet.viewModel.save()
             }
         }
+    }
+    // Escape from any of its controls closes it as Cancel does; an open list or question takes
+    // its own Escape first.
+    Shortcut {
+        sequence: "Escape"
+        enabled: !deleteConfirmation.visible && !provider.popup.visible
+        onActivated: sheet.viewModel.cancel()
+    }
+    // The sheet opens with the keyboard on its first control: the provider of a new engine, else
+    // its first field.
+    Component.onCompleted: Qt.callLater(sheet.takeTheKeyboard) // qmllint disable type
+    function takeTheKeyboard() {
+        const first = sheet.nextItemInFocusChain(true)
+        if (first && first !== sheet)
+            first.forceActiveFocus(Qt.TabFocusReason)
     }
     Shortcut {
         sequences: ["Return", "Enter"]

@@ -3,7 +3,6 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QPointF>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -11,37 +10,9 @@
 #include <QSizeF>
 #include <QString>
 
+#include "ui/keyboard/window_close_keys.h"
+
 namespace korvane {
-namespace {
-
-// The keys a viewer's window closes by, as its close button does: Escape, and Ctrl+W with or
-// without Shift.
-class PictureViewerCloseKeys final : public QObject {
-public:
-    explicit PictureViewerCloseKeys(QWindow* window) : QObject(window), window_(window) {}
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress &&
-            PictureViewerWindow::closesViewer(*static_cast<QKeyEvent*>(event))) {
-            window_->close();
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QWindow* window_;
-};
-
-}  // namespace
-
-bool PictureViewerWindow::closesViewer(const QKeyEvent& key) {
-    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
-    if (key.key() == Qt::Key_Escape)
-        return modifiers == Qt::NoModifier;
-    return key.key() == Qt::Key_W && (modifiers == Qt::ControlModifier ||
-                                      modifiers == (Qt::ControlModifier | Qt::ShiftModifier));
-}
 
 PictureViewerWindow::PictureViewerWindow() = default;
 
@@ -65,7 +36,7 @@ void PictureViewerWindow::openPlaced(
     shown->setColor(background);
     if (utility)
         shown->setFlags(shown->flags() | Qt::Tool | Qt::WindowStaysOnTopHint);
-    shown->installEventFilter(new PictureViewerCloseKeys(shown));
+    ui::closeOnWindowCloseKeys(*shown);
     QQuickItem* const item = makePicture(shown->contentItem());
     const auto follow = [item, shown, place = std::move(place)] {
         const QRectF frame = place(QSizeF(shown->size()));

@@ -15,7 +15,6 @@
 #include <optional>
 
 class QColor;
-class QKeyEvent;
 class QQuickItem;
 class QQuickWindow;
 class QSizeF;
@@ -53,9 +52,6 @@ public:
 
     // The open window; none when closed, by close() or by the user.
     QQuickWindow* window() const { return window_.get(); }
-
-    // Whether `key` closes a viewer's window.
-    static bool closesViewer(const QKeyEvent& key);
 
 private:
     // Hands the open window over, still shown, and forgets it; none without one.

@@ -2,7 +2,6 @@
 
 #include <QCursor>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -11,6 +10,8 @@
 
 #include "core/logger.h"
 #include "dictation/views/translation/translation_result_view_model.h"
+#include "platform/input/event_monitors.h"
+#include "platform/input/key_codes.h"
 #include "platform/input/pasteboard.h"
 
 namespace korvane {
@@ -32,8 +33,13 @@ QScreen* activeScreen() {
 
 TranslationResultController::TranslationResultController(QQmlEngine& engine,
                                                          platform::Pasteboard& pasteboard,
+                                                         platform::EventMonitors& monitors,
                                                          Scheduler& mainQueue, QObject* parent)
-    : QObject(parent), engine_(engine), pasteboard_(pasteboard), mainQueue_(mainQueue) {}
+    : QObject(parent),
+      engine_(engine),
+      pasteboard_(pasteboard),
+      monitors_(monitors),
+      mainQueue_(mainQueue) {}
 
 TranslationResultController::~TranslationResultController() {
     close();
@@ -80,13 +86,12 @@ void TranslationResultController::show(const TranslationResult& result) {
             window->setPosition(area.center().x() - size.width() / 2,
                                 area.center().y() - size.height() / 2);
         }
-        window->installEventFilter(this);
-        activated_ = false;
         window_ = window;
         card_ = card;
         viewModel_ = viewModel;
         window->show();
         window->requestActivate();
+        watchForTheEnd();
     }
     // On the clipboard before the card is touched, also when the card could not be made.
     pasteboard_.clear();
@@ -104,28 +109,46 @@ void TranslationResultController::close() {
     window_ = nullptr;
     card_ = nullptr;
     viewModel_ = nullptr;
-    window->removeEventFilter(this);
+    // A monitor's handler may be the one closing the card: the monitors hand out copies.
+    monitorTokens_.clear();
     window->hide();
     // Later: the close may come from the card's own button, inside a call into its view model.
     window->deleteLater();
 }
 
-bool TranslationResultController::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == window_) {
-        if (event->type() == QEvent::KeyPress &&
-            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-            close();
-            return true;
-        }
-        // Losing the focus it had means the user clicked or switched elsewhere.
-        if (event->type() == QEvent::WindowActivate)
-            activated_ = true;
-        if (event->type() == QEvent::WindowDeactivate && activated_) {
-            close();
+void TranslationResultController::watchForTheEnd() {
+    using platform::MonitoredEvent;
+    using platform::MonitoredEventType;
+    const QPointer<TranslationResultController> self(this);
+    const auto escape = [](const MonitoredEvent& event) {
+        return event.keyCode == platform::key_code::escape;
+    };
+    const auto keyDown = platform::maskOf(MonitoredEventType::keyDown);
+    if (auto token = monitors_.addLocalMonitor(keyDown, [self, escape](const MonitoredEvent& e) {
+            if (!self || !escape(e))
+                return true;
+            self->close();
             return false;
-        }
-    }
-    return QObject::eventFilter(watched, event);
+        }))
+        monitorTokens_.push_back(std::move(*token));
+    if (auto token = monitors_.addGlobalMonitor(keyDown, [self, escape](const MonitoredEvent& e) {
+            if (self && escape(e))
+                self->close();
+        }))
+        monitorTokens_.push_back(std::move(*token));
+    const auto clicks = platform::maskOf(MonitoredEventType::leftMouseDown) |
+                        platform::maskOf(MonitoredEventType::rightMouseDown);
+    if (auto token = monitors_.addGlobalMonitor(clicks, [self](const MonitoredEvent& event) {
+            if (!self || !self->window_)
+                return;
+            // The monitor reads the desktop's pixels; the window's frame is in Qt's points.
+            const QRect frame = self->window_->geometry();
+            const double scale = self->window_->devicePixelRatio();
+            const QPointF at(event.location.x / scale, event.location.y / scale);
+            if (!QRectF(frame).contains(at))
+                self->close();
+        }))
+        monitorTokens_.push_back(std::move(*token));
 }
 
 }  // namespace korvane

@@ -3,16 +3,20 @@
 // TranslationResultController: the floating card of a translated selection, shown when the island
 // does not take the result. show() closes any card on screen, puts the translation on the
 // clipboard at once (so it can be pasted without touching the card), and opens a new card in the
-// middle of the screen under the pointer, frameless, above other windows and focused. The card
-// closes on Escape, with its close button, with the next show(), and when it loses the focus (the
-// user clicked or switched elsewhere); the translation stays on the clipboard.
+// middle of the screen under the pointer, frameless, above other windows and focused. While it
+// shows, three monitors watch for its end: Escape typed anywhere (in the program's own windows it
+// goes no further), and a left or right click outside the card, in any other program's window.
+// It also closes with its close button and with the next show(); the translation stays on the
+// clipboard.
 //
 // Main thread; the coordinator makes one and keeps it for the life of the process.
 
 #include <QObject>
 #include <QPointer>
 #include <memory>
+#include <vector>
 
+#include "core/observable.h"
 #include "core/scheduling/scheduler.h"
 #include "dictation/translation/translation_result.h"
 
@@ -21,6 +25,7 @@ class QQuickItem;
 class QQuickWindow;
 
 namespace korvane::platform {
+class EventMonitors;
 class Pasteboard;
 }
 
@@ -32,9 +37,10 @@ class TranslationResultController : public QObject {
     Q_OBJECT
 
 public:
-    // All three outlive the controller; the engine has the Korvane.Dictation module.
+    // All four outlive the controller; the engine has the Korvane.Dictation module.
     TranslationResultController(QQmlEngine& engine, platform::Pasteboard& pasteboard,
-                                Scheduler& mainQueue, QObject* parent = nullptr);
+                                platform::EventMonitors& monitors, Scheduler& mainQueue,
+                                QObject* parent = nullptr);
     ~TranslationResultController() override;
 
     void show(const TranslationResult& result);
@@ -44,17 +50,17 @@ public:
     // The card's window while one is shown.
     QQuickWindow* window() const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
+    void watchForTheEnd();
+
     QQmlEngine& engine_;
     platform::Pasteboard& pasteboard_;
+    platform::EventMonitors& monitors_;
     Scheduler& mainQueue_;
     QPointer<QQuickWindow> window_;
     QPointer<QQuickItem> card_;
     QPointer<TranslationResultViewModel> viewModel_;
-    bool activated_ = false;
+    std::vector<Subscription> monitorTokens_;
 };
 
 }  // namespace korvane

@@ -28,10 +28,13 @@ void IslandShortcutActions::handle(IslandShortcut shortcut) {
         return;
     switch (shortcut) {
         case IslandShortcut::island:
-            if (stage_.presentation() == IslandPresentation::expanded)
+            if (stage_.presentation() == IslandPresentation::expanded) {
                 stage_.fold();
-            else
+            } else {
                 stage_.openTab(model_.tab.get(), false);
+                // Opened from the keyboard, it folds on Escape.
+                model_.foldsOnEscape.set(true);
+            }
             return;
         case IslandShortcut::quickPanel:
             if (expandedOn(IslandTab::quickControls))

@@ -18,6 +18,9 @@ MenuFocusScope {
     property point tileOrigin: Qt.point(0, 0)
 
     open: apps !== null && apps.menuKey !== "" && apps.menuRows.length > 0
+    // The page's window never has the keyboard focus: the keys the island holds for its menus
+    // walk the rows.
+    IslandMenuKeys.open: open
     visible: open
     onCloseRequested: menu.apps.closeMenu()
     // The menu fades in on its spring as it opens (at once with reduced motion) and goes at once;

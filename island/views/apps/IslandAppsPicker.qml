@@ -185,6 +185,10 @@ Item {
                                 cornerRadius: IslandAppsTheme.pickerTileRadius
                                 Accessible.name: modelData.name
                                 Accessible.description: modelData.added ? qsTr("Added") : ""
+                                // The keyboard's selection, while the picker takes its keys: a
+                                // screen reader follows it as it follows the keyboard focus.
+                                Accessible.selected: pick.modelData.selected
+                                AccessibleFocus.here: pick.modelData.selected && picker.apps.typing
                                 onClicked: picker.apps.toggleItem(modelData.index)
 
                                 contentItem: Item {

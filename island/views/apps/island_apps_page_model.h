@@ -99,6 +99,10 @@ public:
                         Scheduler& mainQueue, QObject* parent = nullptr);
     ~IslandAppsPageModel() override;
 
+    // Tells the island whether the tile menu shows (so that Escape closes it and the menu keys
+    // walk it) and closes the menu when the island turns it off; `open` outlives the page.
+    void shareMenuWith(Observable<bool>& open);
+
     bool picking() const;
     bool hasApps() const;
     bool showsDockButton() const;
@@ -232,6 +236,8 @@ private:
     std::optional<int> pressed_;
     std::optional<Drag> drag_;
     std::optional<std::string> menuKey_;
+    Observable<bool>* menuShared_ = nullptr;
+    Subscription menuClosings_;
     Subscription watchingRunning_;
     std::vector<Subscription> watches_;
 };

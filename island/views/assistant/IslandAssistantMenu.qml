@@ -64,6 +64,7 @@ Item {
             // input while it fades out.
             enabled: menu.shown
             castsShadow: !menu.ownWindow
+            menuShown: menu.shown
             width: IslandAssistantTheme.menuWidth
             pointsUp: menu.placement.pointsUp
             pointerX: menu.placement.pointerX

@@ -23,7 +23,7 @@ IslandButton {
     HoverToolTip {
         control: button
         hovering: button.hovered
-        text: button.viewModel.tooltip
+        text: button.viewModel.shownTip
         delay: 500
         clearOf: button.tipClearOf
     }

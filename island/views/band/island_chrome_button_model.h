@@ -38,6 +38,9 @@ class IslandChromeButtonModel : public QObject {
     Q_PROPERTY(bool hasCircle READ hasCircle NOTIFY lookChanged)
     Q_PROPERTY(QColor circleColor READ circleColor NOTIFY lookChanged)
     Q_PROPERTY(QString tooltip READ tooltip NOTIFY lookChanged)
+    // The words the tip shows: none for the tab of the page on show, which names itself just under
+    // the band, where the tip stands (the Chat page's title "Chat" lay under a tip "Chat").
+    Q_PROPERTY(QString shownTip READ shownTip NOTIFY lookChanged)
     Q_PROPERTY(QString accessibleName READ accessibleName NOTIFY lookChanged)
     Q_PROPERTY(QString accessibleValue READ accessibleValue NOTIFY lookChanged)
     Q_PROPERTY(bool selected READ selected NOTIFY lookChanged)
@@ -99,6 +102,7 @@ public:
     bool hasCircle() const { return look_.hasCircle; }
     QColor circleColor() const { return colour(look_.circle); }
     QString tooltip() const { return QString::fromStdString(look_.tooltip); }
+    QString shownTip() const { return look_.selected ? QString() : tooltip(); }
     QString accessibleName() const { return QString::fromStdString(look_.accessibilityLabel); }
     QString accessibleValue() const { return QString::fromStdString(look_.accessibilityValue); }
     bool selected() const { return look_.selected; }

@@ -42,6 +42,7 @@ TEST_F(IslandChromeViewsTest, ATabFollowsThePageAndClickingItShowsItInTheContent
     model.show(IslandTab::home);
     auto music = IslandChromeButtonModel::bandTab(model, IslandTab::music);
     EXPECT_FALSE(music->selected());
+    EXPECT_EQ(music->shownTip().toStdString(), "Music");
     EXPECT_EQ(music->stripHeight(), model.metrics.get().edgeInset - model.metrics.get().bandInset);
 
     std::vector<IslandAnimation> animations;
@@ -50,6 +51,9 @@ TEST_F(IslandChromeViewsTest, ATabFollowsThePageAndClickingItShowsItInTheContent
     EXPECT_EQ(model.tab.get(), IslandTab::music);
     EXPECT_TRUE(music->selected());
     EXPECT_EQ(music->circleColor(), QColor::fromRgbF(1, 1, 1, 0.2f));
+    // Its page names it just under the band, where its tip would stand.
+    EXPECT_EQ(music->shownTip().toStdString(), "");
+    EXPECT_EQ(music->accessibleName().toStdString(), "Music") << "the tab keeps its name";
     ASSERT_EQ(animations.size(), 1u);
     EXPECT_EQ(animations[0], IslandAnimation(kIslandSpringC));
 

@@ -248,17 +248,17 @@ Rectangle {
             Layout.fillWidth: true
             spacing: ThemeMetrics.spacingS
 
+            // By count, so that the options stay as one flips, with the keyboard.
             Repeater {
-                model: card.viewModel.toggles
+                model: card.viewModel.toggles.length
 
                 IslandRecordingToggle {
-                    required property var modelData
                     required property int index
 
                     objectName: index === 0 ? "cameraMirrorFlips" : "cameraMirrorGuides"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
-                    option: modelData
+                    option: card.viewModel.toggles[index]
                     onClicked: card.viewModel.flipToggle(index)
                 }
             }

@@ -24,6 +24,8 @@ IslandColorPickerButtonModel::IslandColorPickerButtonModel(IslandModel& model,
           [this] {
               traceIslandPageOpen(IslandTab::colors, IslandPageOpener::hold);
               showPage();
+              // What the hold opened closes on Escape, with the island.
+              model_.foldsOnEscape.set(true);
           },
           [this] { actions_.press(QStringLiteral("colorPicker")); })) {
     auto follow = [this](const auto&) { Q_EMIT lookChanged(); };

@@ -189,6 +189,10 @@ Item {
                         kind: IslandButtonStyle.Rounded
                         cornerRadius: IslandEmojiLook.cellRadius
                         Accessible.name: shown ? shown.name : ""
+                        // The keyboard's selection, while the page takes its keys: a screen
+                        // reader follows it as it follows the keyboard focus.
+                        Accessible.selected: cell.selected
+                        AccessibleFocus.here: cell.selected && grid.emoji.typing
                         onHoveredChanged: hovered ? grid.emoji.hover(item) : grid.emoji.leave(item)
                         // The cell under the pointer names its new emoji as the rows change, and
                         // one that goes takes its name along.

@@ -29,11 +29,19 @@ Item {
         cornerRadius: IslandMeetingsTheme.listRadius
     }
 
+    // Record a Meeting hides as its recording starts, and the day's buttons as the history shows:
+    // the keyboard goes on to the first button of the row still shown, where it rested unseen.
+    FocusHandover {
+        group: header
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: ThemeMetrics.spacingS
 
         RowLayout {
+            id: header
+
             Layout.fillWidth: true
             Layout.preferredHeight: IslandMeetingsTheme.listHeaderHeight
             Layout.topMargin: IslandMeetingsTheme.listInset

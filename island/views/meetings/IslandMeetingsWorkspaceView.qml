@@ -103,8 +103,19 @@ Item {
                 enabled: open
                 opacity: open ? 1 : 0
                 // The card's field takes the keyboard, as a click on a field of the page would
-                // give it, so typing and Escape reach the card.
-                onOpenChanged: if (open && page.Window.window) page.Window.window.requestActivate()
+                // give it, so typing and Escape reach the card; as the card closes the keyboard
+                // goes back to the control that opened it (Label This Session), where it had
+                // gone to none and the next Tab to the page's first control.
+                readonly property FocusReturn keyboard: FocusReturn {}
+                onOpenChanged: {
+                    if (!open) {
+                        keyboard.giveBack()
+                        return
+                    }
+                    keyboard.remember(page)
+                    if (page.Window.window)
+                        page.Window.window.requestActivate()
+                }
 
                 Behavior on opacity {
                     NumberAnimation {

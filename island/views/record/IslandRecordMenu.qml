@@ -65,6 +65,7 @@ Item {
             // input while it fades out.
             enabled: menu.shown
             castsShadow: !menu.ownWindow
+            menuShown: menu.shown
             width: menu.record.menuWidth
             pointsUp: menu.placement.pointsUp
             pointerX: menu.placement.pointerX
@@ -167,15 +168,16 @@ Item {
                     width: parent.width
                     spacing: ThemeMetrics.spacingS
 
+                    // By count, so that the options stay as one flips: options made anew took
+                    // the keyboard of the one flipped from the keys with them.
                     Repeater {
-                        model: menu.record.toggles
+                        model: menu.record.toggles.length
 
                         IslandRecordingToggle {
-                            required property var modelData
                             required property int index
 
                             width: (options.width - 2 * options.spacing) / 3
-                            option: modelData
+                            option: menu.record.toggles[index]
                             onClicked: menu.record.flipToggle(index)
                         }
                     }

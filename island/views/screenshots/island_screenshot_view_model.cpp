@@ -38,6 +38,8 @@ IslandScreenshotViewModel::IslandScreenshotViewModel(IslandModel& model,
           [this] {
               traceIslandPageOpen(IslandTab::screenshots, IslandPageOpener::hold);
               showPage();
+              // What the hold opened closes on Escape, with the island.
+              model_.foldsOnEscape.set(true);
           },
           [this] { pressTool(); })) {
     if (screenshots_)

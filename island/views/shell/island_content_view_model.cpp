@@ -180,6 +180,7 @@ void IslandContentViewModel::showNotifications(std::unique_ptr<IslandNotificatio
 
 void IslandContentViewModel::showAppsOf(PinnedAppLauncherService& launcher) {
     apps_ = std::make_unique<IslandAppsPageModel>(launcher, &actions_, model_.scheduler());
+    apps_->shareMenuWith(model_.isAppMenuOpen);
     if (systemMonitor_)
         systemMonitor_->findProcessMonitorThrough(launcher.environment());
     Q_EMIT appsChanged();

@@ -10,6 +10,7 @@
 #include "island/views/band/island_band_view_model.h"
 #include "island/views/camera_mirror/island_camera_mirror_button_model.h"
 #include "island/views/colors/island_color_picker_button_model.h"
+#include "island/views/controls/input/island_menu_keys.h"
 #include "island/views/microphone/island_microphone_button_model.h"
 #include "island/views/microphone/island_microphone_page_model.h"
 #include "island/views/microphone/island_microphone_strip_model.h"
@@ -83,6 +84,9 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
       droppedNotice_(model_, layout_) {
     // Before the views below follow the island's presentation: the page is not on show yet.
     watches_.push_back(traceIslandPageOpens(model_));
+    // The keys the island holds for its menus go to the menu on show.
+    watches_.push_back(
+        model_.menuKey.subscribe([](const IslandMenuKey& key) { IslandMenuKeys::deliver(key); }));
     actions_.setParent(this);
     assistant_ = std::make_unique<IslandAssistantViewModel>(model_, assistantOf(parts_), actions_,
                                                             parts_.reduceMotion);

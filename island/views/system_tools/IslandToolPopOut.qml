@@ -65,6 +65,7 @@ Item {
             // input while it fades out.
             enabled: popOut.shown
             castsShadow: !popOut.ownWindow
+            menuShown: popOut.shown
             width: popOut.tool.menuWidth
             height: popOut.tool.menuHeight
             pointsUp: popOut.placement.pointsUp

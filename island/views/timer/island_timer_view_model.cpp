@@ -38,6 +38,8 @@ IslandTimerViewModel::IslandTimerViewModel(IslandModel& model, TimerService& tim
           [this] {
               traceIslandPageOpen(IslandTab::timer, IslandPageOpener::hold);
               showPage();
+              // What the hold opened closes on Escape, with the island.
+              model_.foldsOnEscape.set(true);
           },
           [this] { actions_.press(QStringLiteral("timer")); })),
       ticks_(model.scheduler()) {

@@ -40,6 +40,7 @@ public:
 
     bool take(KeyHandler handler) override;
     void release() override;
+    bool held() const override { return static_cast<bool>(handler_); }
 
 private:
     enum class Grab { none, keys, keyboard };

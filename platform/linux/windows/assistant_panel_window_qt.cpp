@@ -10,42 +10,13 @@
 #include "platform/linux/windows/every_desktop_hints.h"
 #include "platform/linux/windows/floating_panel_stacking.h"
 #include "platform/linux/windows/internal/island_coordinates.h"
+#include "platform/linux/windows/internal/resize_grips.h"
 
 namespace korvane::platform {
-namespace {
 
-// How far in from an edge a press resizes the window instead of reaching the view.
-constexpr int kEdgeGrip = 5;
-
-Qt::Edges edgesAt(const QPointF& point, const QSize& size) {
-    Qt::Edges edges;
-    if (point.x() < kEdgeGrip)
-        edges |= Qt::LeftEdge;
-    if (point.x() >= size.width() - kEdgeGrip)
-        edges |= Qt::RightEdge;
-    if (point.y() < kEdgeGrip)
-        edges |= Qt::TopEdge;
-    if (point.y() >= size.height() - kEdgeGrip)
-        edges |= Qt::BottomEdge;
-    return edges;
-}
-
-Qt::CursorShape cursorFor(Qt::Edges edges) {
-    const bool horizontal = edges & (Qt::LeftEdge | Qt::RightEdge);
-    const bool vertical = edges & (Qt::TopEdge | Qt::BottomEdge);
-    if (horizontal && vertical) {
-        // Top-left and bottom-right corners resize along the falling diagonal.
-        const bool falling = (edges.testFlag(Qt::LeftEdge) && edges.testFlag(Qt::TopEdge)) ||
-                             (edges.testFlag(Qt::RightEdge) && edges.testFlag(Qt::BottomEdge));
-        return falling ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor;
-    }
-    return horizontal ? Qt::SizeHorCursor : Qt::SizeVerCursor;
-}
-
-}  // namespace
-
-// The resize handles along the window's edges: the cursor shows the resize there, and a press
-// there starts the window manager's resize instead of reaching the view.
+// The resize handles along the window's edges and round its corners (resize_grips.h): the cursor
+// shows the resize there, and a press there starts the window manager's resize instead of
+// reaching the view.
 // It also tells the panel when the window manager has shown the window.
 class AssistantPanelWindowQt::EdgeHandles : public QObject {
 public:
@@ -60,16 +31,19 @@ protected:
             exposed_();
         if (event->type() == QEvent::MouseMove) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
-            const Qt::Edges edges = edgesAt(mouse->position(), window_.size());
-            if (edges && !onEdge_)
-                window_.setCursor(cursorFor(edges));
-            if (!edges && onEdge_)
-                window_.unsetCursor();
-            onEdge_ = edges != Qt::Edges();
+            const Qt::Edges edges = resizeEdgesAt(mouse->position(), window_.size());
+            // From an edge on to its corner the cursor turns to the diagonal.
+            if (edges != shownEdges_) {
+                if (edges)
+                    window_.setCursor(resizeCursorFor(edges));
+                else
+                    window_.unsetCursor();
+                shownEdges_ = edges;
+            }
         }
         if (event->type() == QEvent::MouseButtonPress) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
-            const Qt::Edges edges = edgesAt(mouse->position(), window_.size());
+            const Qt::Edges edges = resizeEdgesAt(mouse->position(), window_.size());
             if (mouse->button() == Qt::LeftButton && edges) {
                 window_.startSystemResize(edges);
                 return true;
@@ -81,7 +55,7 @@ protected:
 private:
     QQuickWindow& window_;
     std::function<void()> exposed_;
-    bool onEdge_ = false;
+    Qt::Edges shownEdges_;
 };
 
 AssistantPanelWindowQt::AssistantPanelWindowQt(const Size& size, const LoadContent& loadContent)

@@ -163,6 +163,43 @@ TEST_F(AssistantPanelWindowQtTest, AWindowOfTheProgramOpenedAfterThePanelComesIn
     })) << "the panel is not kept above again";
 }
 
+// Closed while it stood behind a window of the program that had the keyboard, the panel opens
+// again above the others, as the same window: it had been made anew as it showed, without the
+// state, under that window.
+TEST_F(AssistantPanelWindowQtTest, APanelClosedWhileBehindAnotherWindowOpensAboveAgain) {
+    AssistantPanelWindowQt panel({600, 400}, {});
+    panel.setFrame({300, 200, 600, 400});
+    panel.makeKeyAndOrderFront();
+    const Window panelWindow = static_cast<Window>(panel.windowForTest().winId());
+    ASSERT_TRUE(testing::processEventsUntil([&] {
+        XSync(display, False);
+        return hasState(panelWindow, "_NET_WM_STATE_ABOVE") && panel.isKey();
+    }));
+    QWindow settings;
+    settings.setFlags(Qt::Window);
+    settings.setGeometry(400, 300, 320, 240);
+    settings.show();
+    settings.requestActivate();
+    ASSERT_TRUE(testing::processEventsUntil([&] {
+        XSync(display, False);
+        return settings.isActive() && !hasState(panelWindow, "_NET_WM_STATE_ABOVE");
+    })) << "the panel does not step behind the active window";
+
+    panel.orderOut();
+    ASSERT_TRUE(testing::processEventsUntil([&] { return !panel.isVisible(); }));
+    // Shown again while the other window still has the keyboard, as the panel's shortcut does
+    // before the panel takes it.
+    panel.orderFront();
+    // The same window: one made anew opened without the state, under the active window.
+    EXPECT_EQ(static_cast<Window>(panel.windowForTest().winId()), panelWindow);
+    EXPECT_TRUE(testing::processEventsUntil([&] {
+        XSync(display, False);
+        return hasState(panelWindow, "_NET_WM_STATE_ABOVE") &&
+               stackingIndex(panelWindow) > stackingIndex(static_cast<Window>(settings.winId()));
+    })) << "the panel opened again without being kept above (above "
+        << hasState(panelWindow, "_NET_WM_STATE_ABOVE") << ")";
+}
+
 TEST_F(AssistantPanelWindowQtTest, APressOnTheRightEdgeResizesThroughTheWindowManager) {
     AssistantPanelWindowQt panel({600, 400}, {});
     panel.setMinimumSize({572, 340});

@@ -12,4 +12,10 @@ namespace korvane::platform {
 
 void askToKeepAboveOnEveryDesktop(QWindow& window);
 
+// Asks the window manager to keep a shown managed window above ordinary windows or to let it
+// back among them (_NET_WM_STATE_ABOVE), leaving the window's Qt flags as they are: Qt makes a
+// window whose stays-on-top flag changed anew as it next shows, a new X window that opened
+// without the state it was made with and under the window that had the keyboard.
+void askToKeepAbove(QWindow& window, bool above);
+
 }  // namespace korvane::platform

@@ -3,15 +3,23 @@
 #include <QGuiApplication>
 #include <QWindow>
 
+#include "platform/linux/windows/every_desktop_hints.h"
+
 namespace korvane::platform {
 
 FloatingPanelStacking::FloatingPanelStacking(QWindow& panel) : panel_(panel) {
     focus_ = QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &panel_,
                               [this](QWindow* active) { follow(active); });
+    // Mapped again, the window carries the state of its flag: above.
+    hidden_ = QObject::connect(&panel_, &QWindow::visibleChanged, &panel_, [this](bool visible) {
+        if (!visible)
+            above_ = true;
+    });
 }
 
 FloatingPanelStacking::~FloatingPanelStacking() {
     QObject::disconnect(focus_);
+    QObject::disconnect(hidden_);
 }
 
 bool FloatingPanelStacking::stepsBackFor(const QWindow* active, const QWindow& panel) {
@@ -26,12 +34,12 @@ bool FloatingPanelStacking::stepsBackFor(const QWindow* active, const QWindow& p
 }
 
 void FloatingPanelStacking::follow(QWindow* active) {
-    // A hidden panel is shown again above the others, as it was made.
+    // A hidden panel shows again above the others, as it was made.
     const bool above = !panel_.isVisible() || !stepsBackFor(active, panel_);
-    if (panel_.flags().testFlag(Qt::WindowStaysOnTopHint) == above)
+    if (above == above_)
         return;
-    // Qt asks the window manager for the new state of a shown window (_NET_WM_STATE_ABOVE).
-    panel_.setFlag(Qt::WindowStaysOnTopHint, above);
+    above_ = above;
+    askToKeepAbove(panel_, above);
     // Leaving the above layer can put the panel on top of the ordinary ones: the window that has
     // the keyboard goes over it again.
     if (!above)

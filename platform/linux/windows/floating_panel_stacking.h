@@ -6,7 +6,10 @@
 // while the panel showed opened under it, their buttons hidden. While such a window is active the
 // panel leaves the above layer and the window is raised over it; once the keyboard goes to the
 // panel, to another floating window of the program (the ask bar, a picture viewer) or to another
-// program, the panel is kept above again.
+// program, the panel is kept above again. The panel's stays-on-top flag is never changed, which
+// Qt answers by making the window anew at its next show: only the window manager is asked
+// (_NET_WM_STATE_ABOVE), so that a panel hidden while it stood back shows above again, as it was
+// made, and keeps the keyboard it is given.
 //
 // Needs a QGuiApplication; main thread only; `panel` outlives this.
 
@@ -33,6 +36,9 @@ private:
 
     QWindow& panel_;
     QMetaObject::Connection focus_;
+    QMetaObject::Connection hidden_;
+    // Whether the window manager keeps the panel above now: its flag's state once it shows.
+    bool above_ = true;
 };
 
 }  // namespace korvane::platform

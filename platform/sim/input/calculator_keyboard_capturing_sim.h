@@ -22,7 +22,7 @@ public:
         handler_ = nullptr;
     }
 
-    bool held() const { return static_cast<bool>(handler_); }
+    bool held() const override { return static_cast<bool>(handler_); }
     bool press(const CalculatorKeyPress& key) {
         // A copy: the handler may release the keyboard while it runs.
         const KeyHandler handler = handler_;

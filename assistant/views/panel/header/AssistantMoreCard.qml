@@ -7,6 +7,7 @@
 // qmllint disable deferred-property-id
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import Korvane.Assistant
 import Korvane.Island
 import Korvane.Ui
@@ -80,43 +81,63 @@ Column {
             Component {
                 id: menuRow
 
-                IslandButton {
-                    kind: IslandButtonStyle.Rounded
-                    cornerRadius: ThemeMetrics.assistantMenuRowRadius
+                // A menu item to assistive tools: Qt Quick 6.4 reads every button by its own
+                // kind, whatever role its QML names, so the island's button (a push button to
+                // them) only draws the row and takes the pointer, and the menu item around it
+                // has the keyboard and the name.
+                T.MenuItem {
+                    id: row
+
+                    implicitWidth: face.implicitWidth
+                    implicitHeight: face.implicitHeight
+                    padding: 0
+                    focusPolicy: Qt.StrongFocus
                     enabled: entry.modelData.enabled
                     opacity: entry.modelData.enabled ? 1 : 0.4
                     Accessible.name: entry.modelData.title
+                    Accessible.onPressAction: row.clicked()
                     onClicked: card.viewModel.run(entry.modelData.action)
 
-                    contentItem: Item {
-                        implicitWidth: card.width
-                        implicitHeight: ThemeMetrics.assistantMenuRowHeight
+                    contentItem: IslandButton {
+                        id: face
 
-                        Row {
-                            x: ThemeMetrics.spacingM
-                            anchors.verticalCenter: parent.verticalCenter
-                            spacing: ThemeMetrics.spacingM
+                        kind: IslandButtonStyle.Rounded
+                        cornerRadius: ThemeMetrics.assistantMenuRowRadius
+                        focusPolicy: Qt.NoFocus
+                        keyboardFocused: row.visualFocus
+                        Accessible.ignored: true
+                        onClicked: row.clicked()
 
-                            MenuSymbol {
+                        contentItem: Item {
+                            implicitWidth: card.width
+                            implicitHeight: ThemeMetrics.assistantMenuRowHeight
+
+                            Row {
+                                x: ThemeMetrics.spacingM
                                 anchors.verticalCenter: parent.verticalCenter
-                                symbol: entry.modelData.symbol
-                            }
-                            MenuTitle {
-                                anchors.verticalCenter: parent.verticalCenter
-                                width: card.width - 4 * ThemeMetrics.spacingM - 18 - hint.implicitWidth
-                                text: entry.modelData.title
-                            }
-                        }
-                        Text {
-                            id: hint
+                                spacing: ThemeMetrics.spacingM
 
-                            anchors.right: parent.right
-                            anchors.rightMargin: ThemeMetrics.spacingM
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: entry.modelData.keyHint
-                            textFormat: Text.PlainText
-                            font.pixelSize: ThemeType.assistantKeyHintFont
-                            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.35)
+                                MenuSymbol {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    symbol: entry.modelData.symbol
+                                }
+                                MenuTitle {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: card.width - 4 * ThemeMetrics.spacingM - 18 - hint.implicitWidth
+                                    text: entry.modelData.title
+                                }
+                            }
+                            Text {
+                                id: hint
+
+                                anchors.right: parent.right
+                                anchors.rightMargin: ThemeMetrics.spacingM
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: entry.modelData.keyHint
+                                textFormat: Text.PlainText
+                                font.pixelSize: ThemeType.assistantKeyHintFont
+                                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.35)
+                            }
                         }
                     }
                 }

@@ -1,7 +1,8 @@
 // The pop-out card of the island's panels: a dark rounded card with a small pointer on its top
 // (pointsUp) or bottom edge, `pointerX` points from its left edge, aimed at the control that
 // opened it. Its content fills the card's width inside a 12-point padding; the card is as tall as
-// its content.
+// its content. A card that is a menu says while it shows (`menuShown`): the keys the island
+// holds for its menus walk its controls round and press them (IslandMenuKeys, MenuFocusScope).
 import QtQuick
 import Korvane.Island
 import Korvane.Ui
@@ -14,6 +15,8 @@ Item {
     property bool showsPointer: true
     // Off where the card's clear surroundings would not show through.
     property bool castsShadow: true
+    // The card is a menu on show, whose controls the menu keys walk.
+    property bool menuShown: false
     default property alias content: holder.data
 
     readonly property real padding: ThemeMetrics.islandPopoutPadding
@@ -59,12 +62,14 @@ Item {
         }
     }
 
-    Item {
+    MenuFocusScope {
         id: holder
 
         x: card.padding
         y: body.y + card.padding
         width: card.width - 2 * card.padding
         height: childrenRect.height
+        open: card.menuShown
+        IslandMenuKeys.open: card.menuShown
     }
 }

@@ -1,7 +1,8 @@
 // The meeting session panel's tab bar: Notes, Transcript (with a red dot while the shown session
 // is recorded) and Setup as capsules, the chosen one lit (its light moving on the tabs' spring),
 // then the chosen tab's accessory at the trailing end: the write button for Notes, the
-// transcript's tools for Transcript. Assistive tools see each as a tab, the chosen one selected.
+// transcript's tools for Transcript. Assistive tools see each as a tab, the chosen one selected;
+// the arrows choose the tab beside the one with the keyboard.
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
 // The content items it gives its controls carry ids and so are made at once, not deferred.
@@ -21,10 +22,22 @@ RowLayout {
     implicitHeight: 28
     spacing: ThemeMetrics.spacingXs
 
+    // The arrows' step from the tab at `from`: chooses its neighbour `by` away, if there is one,
+    // and hands it the keyboard, as a desktop's tab bar does.
+    function step(from, by) {
+        const to = from + by
+        if (to < 0 || to >= bar.viewModel.tabs.length)
+            return
+        bar.viewModel.choose(to)
+        tabs.itemAt(to).forceActiveFocus(Qt.TabFocusReason)
+    }
+
     // By index, so that the tabs stay as the choice moves: their looks follow it on the tabs'
     // spring, and a tab made anew for each choice took the keyboard of the one chosen from the keys
     // with it.
     Repeater {
+        id: tabs
+
         model: bar.viewModel.tabs.length
 
         // A tab to assistive tools, selected while chosen: Qt Quick 6.4 reads every button by
@@ -46,6 +59,8 @@ RowLayout {
             Accessible.selected: tabButton.modelData.selected
             Accessible.onPressAction: bar.viewModel.choose(tabButton.index)
             onClicked: bar.viewModel.choose(tabButton.index)
+            Keys.onLeftPressed: bar.step(tabButton.index, -1)
+            Keys.onRightPressed: bar.step(tabButton.index, 1)
 
             contentItem: IslandButton {
                 id: face

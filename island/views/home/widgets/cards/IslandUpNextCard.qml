@@ -187,6 +187,12 @@ Item {
                     kind: IslandButtonStyle.Capsule
                     Accessible.name: qsTr("Join")
                     onClicked: card.face.join()
+                    // Named in its tip in both layouts: the compact one shows the symbol alone.
+                    HoverToolTip {
+                        control: joinButton
+                        hovering: joinButton.hovered
+                        text: qsTr("Join")
+                    }
 
                     contentItem: Rectangle {
                         implicitWidth: joinRow.implicitWidth

@@ -1,6 +1,7 @@
 // The Up Next card as Home shows it, in its full and compact sizes, over a calendar holding a
 // meeting under way with a web link: the gaps of its connect, empty and meeting blocks, the live
-// dot before "Now" and the Join capsule's padding, read from the shown card.
+// dot before "Now" and the Join capsule's padding, read from the shown card; and the Join
+// capsule's tip, which names it in both sizes.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 
 #include "core/testing/event_deadline.h"
 #include "island/views/home/widgets/cards/testing/island_up_next_stage.h"
+#include "platform/testing/event_wait.h"
 #include "ui/testing/accessible_item.h"
 #include "ui/testing/item_values.h"
 #include "ui/testing/qml_scene.h"
@@ -40,6 +42,12 @@ struct ShownUpNextCard : testing::IslandUpNextStage {
     }
     QQuickItem* named(const char* name, const char* type = "") const {
         return namedItem(scene.root.get(), QString::fromUtf8(name), type);
+    }
+    // The words of the tip shown in the card's window; empty while none is.
+    QString shownTip() const {
+        QQuickItem* tip = shownItem(scene.window.contentItem(), "QQuickPopupItem");
+        QQuickItem* text = tip ? shownItem(tip, "QQuickText") : nullptr;
+        return text ? text->property("text").toString() : QString();
     }
 };
 
@@ -89,6 +97,27 @@ TEST(IslandUpNextCardViewsTest, ItsBlocksAndButtonsStandAtTheirGaps) {
         {"padded 9 on either side", [&] { return padding(join); }, 9},
         {"and 7 in the compact card", [&] { return padding(compactJoin); }, 7},
     });
+}
+
+// The compact card's Join shows the symbol alone: its tip says what it does there too.
+TEST(IslandUpNextCardViewsTest, JoinIsNamedInItsTipInBothSizes) {
+    for (const bool compact : {false, true}) {
+        ShownUpNextCard card;
+        card.addMeeting("Design review", "2026-03-20T14:50:00Z", "2026-03-20T16:00:00Z",
+                        "https://meet.google.com/abc-defg-hij");
+        card.widget.connectCalendar();
+        card.widget.setCompact(compact);
+        card.show(compact ? 124 : 260);
+        QQuickItem* join = card.named("Join", "IslandButton");
+        ASSERT_NE(join, nullptr) << "compact: " << compact;
+        QTest::mouseMove(
+            &card.scene.window,
+            join->mapToScene(QPointF(join->width() / 2, join->height() / 2)).toPoint());
+        EXPECT_TRUE(platform::testing::processEventsUntil([&] {
+            return card.shownTip() == QStringLiteral("Join");
+        })) << "compact: "
+            << compact << ", the tip shows \"" << card.shownTip().toStdString() << "\"";
+    }
 }
 
 }  // namespace
