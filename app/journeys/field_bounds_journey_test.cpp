@@ -2,10 +2,11 @@
 // saying at once what they refused: a series label the 32 characters a label keeps, in a new
 // template and in the AI Assistant pane alike; the meeting's people a chip for each name a 40 MB
 // paste's lines give, no name longer than a name holds and nothing of a broken name left in the
-// field; and a remote engine's Port and Context Window digits only. 40 MB copied in another
-// program had left a 32,765-character series label stored, a 44-character template label saved,
-// one chip of 1,119 characters with 258 more in the field, and prose in the Port and Context
-// Window fields without a word.
+// field; and a remote engine's Port and Context Window digits only, a context window outside its
+// rule refused with the rule. 40 MB copied in another program had left a 32,765-character series
+// label stored, a 44-character template label saved, one chip of 1,119 characters with 258 more
+// in the field, and prose in the Port and Context Window fields without a word; "0" in the
+// Context Window had been saved as Detect Automatically.
 
 #include <algorithm>
 #include <fstream>
@@ -186,6 +187,27 @@ TEST_F(FieldBoundsJourney, ARemoteEnginesNumbersTakeDigitsAndSayWhatTheyHold) {
         EXPECT_TRUE(waitFor([&] { return focusedText() == f.holds; }, field + " holds " + f.holds))
             << field << " holds " << shown(focusedText());
     }
+    // Digits outside the Context Window's rule are said under it, and Save waits for them to be
+    // mended: "0" and 19 nines had been saved as Detect Automatically.
+    const std::string contextRule = fields[1].rule;
+    ASSERT_TRUE(clickNamed("Model Name"));
+    input().type("llama3.1");
+    for (const char* number : {"0", "9999999999999999999"}) {
+        SCOPED_TRACE(number);
+        ASSERT_TRUE(clickNamed("Context Window"));
+        input().chord({"Control_L", "a"});
+        input().type(number);
+        EXPECT_TRUE(waitFor([&] { return accessibleShows("Korvane", contextRule); },
+                            "the Context Window says its rule under it"));
+        EXPECT_TRUE(waitFor([&] { return accessibleEnabled("Korvane", "Save") == false; },
+                            "Save waits for the Context Window"));
+    }
+    input().chord({"Control_L", "a"});
+    input().type("32768");
+    EXPECT_TRUE(waitFor([&] { return accessibleEnabled("Korvane", "Save") == true; },
+                        "Save takes a context window within the rule"));
+    EXPECT_TRUE(waitFor([&] { return !accessibleShows("Korvane", contextRule); },
+                        "the rule goes once the number keeps it"));
     ASSERT_TRUE(clickNamed("Cancel"));
     finish();
 }
