@@ -11,8 +11,12 @@
 // Shift+Ctrl+Insert or a middle click from the selection) and an input method's commit that would
 // carry the field past its bound are cut to what fits (never inside a character) and only that is
 // inserted, so that Qt never lays out the rest: a 40 MB paste into a text area had held the
-// program in Qt's text layout for minutes. (Qt Quick's text items take no dropped text.) A typed
-// character past the bound is refused, and a line break that Return typed there is taken back.
+// program in Qt's text layout for minutes. (Qt Quick's text items take no dropped text.) A paste
+// of a clipboard without text (nothing copied, a picture) changes nothing, where Qt's would take
+// the selection away. A one-line field (a TextField or TextInput) takes a paste or commit as a
+// line without control characters and with a direction it leaves open closed at its end
+// (core/text/outside_line.h). A typed character past the bound is refused, and a line break that
+// Return typed there is taken back.
 // Each time the field says at once why ("This field holds at most 4,000 characters.") in a tip
 // over it (TextBoundTip.qml), which goes with the next change that fits or as the field loses the
 // keyboard. A read-only field takes no input and is left alone; a text the program itself puts in
@@ -39,6 +43,8 @@ class QMimeData;
 class QQuickItem;
 
 namespace korvane {
+
+class PasteTaker;
 
 class TextBound : public QObject {
     Q_OBJECT
@@ -107,10 +113,10 @@ private:
     int room(bool replacesSelection) const;
     // Handles a paste of `mime`'s text: false when it fits and Qt should take it as it does;
     // true when it was refused, taken apart by the paste taker, or cut to fit and inserted (at
-    // `position`, else at the cursor).
+    // `position`, else at the cursor), and when there is no text, which changes nothing.
     bool pasted(const QMimeData* mime, std::optional<int> position);
-    // Hands a paste past the bound to the paste taker; false when there is none.
-    bool taken(const QString& text);
+    // Hands a paste to the paste taker and says what it answered.
+    void take(PasteTaker& taker, const QString& text);
     bool keyTyped(QEvent* event);
     bool composed(QEvent* event);
     // Replaces the selection with `text` (at `position` where given), as a paste does.
@@ -123,6 +129,8 @@ private:
 
     QPointer<QQuickItem> field_;
     bool editsText_ = false;
+    // A TextInput (TextField): one line, which takes no control characters.
+    bool oneLine_ = false;
     int length_ = -1;
     bool digits_ = false;
     QString rule_;

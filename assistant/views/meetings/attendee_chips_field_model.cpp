@@ -5,6 +5,7 @@
 #include "core/format/count_text.h"
 #include "core/format/format_locale.h"
 #include "core/localized.h"
+#include "core/text/outside_line.h"
 #include "settings/meetings/attendee_chips_edits.h"
 #include "settings/meetings/attendee_list.h"
 #include "ui/text/text_bound.h"
@@ -17,7 +18,7 @@ AttendeeNames::AttendeeNames(Read read, Write write, QObject* parent)
 QStringList AttendeeNames::names() const {
     QStringList names;
     for (const std::string& name : read_())
-        names.append(QString::fromStdString(name));
+        names.append(QString::fromStdString(withDirectionsClosed(name)));
     return names;
 }
 
@@ -132,6 +133,10 @@ QString AttendeeChipsFieldModel::takePaste(const QString& text, bool cut) {
                            userFormatLocale());
     }
     return QString::fromStdString(words);
+}
+
+bool AttendeeChipsFieldModel::takesApart(const QString& text) const {
+    return !splitAttendeeDraft(text.toStdString()).names.empty();
 }
 
 void AttendeeChipsFieldModel::commitOnDisappear() {

@@ -24,7 +24,9 @@ namespace korvane {
 struct AttendeeChipsEdit;
 
 // A list of names a page keeps and a field edits: read and written through the page's own
-// functions; the page calls changed() when its list changes. Main thread.
+// functions; the page calls changed() when its list changes. The names it shows keep a
+// direction one leaves open to that name (a calendar's attendee, an older stored list). Main
+// thread.
 class AttendeeNames : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -86,6 +88,9 @@ public:
     // A paste past the input's bound: its names become chips, each cut to a name's bound. Says
     // what of it was cut or left out.
     QString takePaste(const QString& text, bool cut) override;
+    // A paste that fits but holds a separator is a list: each of its names becomes a chip, the
+    // last one too, as a longer paste's do.
+    bool takesApart(const QString& text) const override;
     // The field is going away.
     Q_INVOKABLE void commitOnDisappear();
     // The tooltip and accessible name of a chip's remove button.
