@@ -3,12 +3,16 @@
 // copied, a picture only, a file list only, 40 MB of text, text of a kind no reader knows):
 // Ctrl+V and Paste a Number on the Calculator, Ctrl+V on the Emoji and Apps searches, in a new
 // reminder's field, in the ask bar and on the island's Chat page. Each answers and the program
-// lives on: the Calculator's paste of a clipboard without text had killed it every time.
+// lives on: the Calculator's paste of a clipboard without text had killed it every time. A
+// reminder's title pasted with control characters and an open override is taken, and shown,
+// without the controls and with the override closed.
 
 #include <algorithm>
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "app/journeys/testing/accessible_reader.h"
 #include "app/journeys/testing/journey.h"
@@ -40,13 +44,14 @@ std::size_t characters(const std::string& text) {
 
 class PasteJourney : public Journey {
 protected:
-    // Puts `clipboard` on the clipboard from another program: the last copy ends first, which
-    // leaves the clipboard empty, as the first case wants.
-    bool copy(const pt::PastedClipboardCase& clipboard) {
+    // Puts `clipboard` (its first representation) on the clipboard from another program: the
+    // last copy ends first, which leaves the clipboard empty, as the first case wants.
+    bool copy(const pt::PastedClipboardCase& clipboard) { return copy(clipboard.representations); }
+    bool copy(const std::vector<std::pair<std::string, std::string>>& representations) {
         copied_.reset();
-        if (clipboard.representations.empty())
+        if (representations.empty())
             return true;
-        const auto& [type, bytes] = clipboard.representations.front();
+        const auto& [type, bytes] = representations.front();
         copied_ = copyInAnotherProgram(type, bytes);
         return copied_ != nullptr;
     }
@@ -182,6 +187,18 @@ TEST_F(PasteJourney, EveryPasteAnswersWhateverTheClipboardHolds) {
         expectPastedInto("New Reminder", clipboard);
         emptyTheField();
     }
+    // A title pasted with BEL, ESC and NUL and an override it leaves open: the field takes the
+    // line without the controls and with the override closed, and the reminder shows as much.
+    const std::string title("Ann\aLee\x1b[31m\0Bob\u202eRay", 22);
+    const std::string taken = "AnnLee[31mBob\u202eRay\u202c";
+    ASSERT_TRUE(copy({{"UTF8_STRING", title}}));
+    ASSERT_TRUE(pasteInto("New Reminder"));
+    EXPECT_TRUE(waitFor([&] { return focusedText() == taken; },
+                        "the field holds the title without its control characters"))
+        << "it holds \"" << printable(focusedText().value_or("(no field)")) << "\"";
+    input().typeOnTheDesktopKeyboard("\n");
+    EXPECT_TRUE(waitForShownNamed(taken)) << "the reminder is shown as it was taken";
+
     // Escape in the empty field closes the page's window and folds the island.
     input().chordOnTheDesktopKeyboard({"Escape"});
     ASSERT_TRUE(waitFor([&] { return !islandOpen(); }, "Escape folds the island"));
