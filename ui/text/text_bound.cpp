@@ -11,6 +11,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QTextBoundaryFinder>
+#include <QTimer>
 #include <QVariantMap>
 #include <algorithm>
 
@@ -53,7 +54,10 @@ bool allDigits(const QString& text) {
 
 }  // namespace
 
-TextBound::TextBound(QObject* attachee) : QObject(attachee) {
+TextBound::TextBound(QObject* attachee) : QObject(attachee), shown_(new QTimer(this)) {
+    shown_->setSingleShot(true);
+    shown_->setInterval(kRefusalShown);
+    connect(shown_, &QTimer::timeout, this, [this] { setRefused(false); });
     field_ = qobject_cast<QQuickItem*>(attachee);
     editsText_ =
         field_ && (field_->inherits("QQuickTextInput") || field_->inherits("QQuickTextEdit"));
@@ -356,6 +360,8 @@ void TextBound::refuse(Refusal refusal) {
     if (newWords)
         emit refusalChanged();
     setRefused(true);
+    // Each refusal is said for as long as a reader needs, from its own moment.
+    shown_->start();
 }
 
 void TextBound::setRefused(bool refused) {
@@ -364,6 +370,8 @@ void TextBound::setRefused(bool refused) {
     refused_ = refused;
     if (refused)
         showTip();
+    else
+        shown_->stop();
     emit refusedChanged();
 }
 

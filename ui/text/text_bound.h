@@ -18,8 +18,9 @@
 // (core/text/outside_line.h). A typed character past the bound is refused, and a line break that
 // Return typed there is taken back.
 // Each time the field says at once why ("This field holds at most 4,000 characters.") in a tip
-// over it (TextBoundTip.qml), which goes with the next change that fits or as the field loses the
-// keyboard. A read-only field takes no input and is left alone; a text the program itself puts in
+// over it (TextBoundTip.qml), which goes after a few seconds (kRefusalShown), with the next change
+// that fits, as the field loses the keyboard, or as its window closes, and moves with the field
+// as its view scrolls. A read-only field takes no input and is left alone; a text the program itself puts in
 // the field (its `text`) is not cut.
 //
 // A field of a number names `digits` too: a typed key, paste or commit holding anything but the
@@ -36,11 +37,13 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <chrono>
 #include <optional>
 
 class QEvent;
 class QMimeData;
 class QQuickItem;
+class QTimer;
 
 namespace korvane {
 
@@ -69,6 +72,9 @@ class TextBound : public QObject {
 
 public:
     static constexpr int kLongestText = 32'767;
+    // How long a refusal is said: time to read it twice, not so long that it stands over what
+    // the user does next.
+    static constexpr std::chrono::milliseconds kRefusalShown{6000};
 
     explicit TextBound(QObject* attachee);
     static TextBound* qmlAttachedProperties(QObject* object);
@@ -142,6 +148,8 @@ private:
     bool delivering_ = false;
     bool changedWhileDelivering_ = false;
     QPointer<QObject> tip_;
+    // Ends the refusal once it has been said for kRefusalShown.
+    QTimer* shown_;
 };
 
 }  // namespace korvane

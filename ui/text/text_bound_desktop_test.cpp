@@ -251,5 +251,77 @@ TEST_F(TextBoundOnTheDesktop, EveryClipboardPastesAsMuchTextAsItHolds) {
     }
 }
 
+// A field three characters long in a pane that scrolls.
+constexpr char kScrolledField[] = R"(
+import QtQuick
+import QtQuick.Controls
+import Korvane.Ui
+
+Flickable {
+    width: 400; height: 200
+    contentHeight: 600
+    clip: true
+    property alias field: field
+    TextField { id: field; y: 100; width: 300; TextBound.length: 3 }
+}
+)";
+
+// The tip windows of the program on screen now.
+std::vector<QWindow*> shownTips() {
+    std::vector<QWindow*> tips;
+    for (QWindow* window : QGuiApplication::topLevelWindows())
+        if (window->isVisible() && (window->flags() & Qt::WindowType_Mask) == Qt::ToolTip)
+            tips.push_back(window);
+    return tips;
+}
+
+// A refusal's tip goes with its field: it moves as the pane scrolls the field, hides while the
+// field is scrolled out of sight, goes as the field's window closes, and leaves by itself after a
+// few seconds. It had stood still as its field scrolled away, stayed over the next window once
+// its own had closed, and lasted until the next key.
+TEST_F(TextBoundOnTheDesktop, ARefusalsTipMovesWithItsFieldAndGoesWithItsWindowAndInAWhile) {
+    testing::QmlScene pane;
+    ASSERT_EQ(pane.load(kScrolledField, QSize(400, 200)), "");
+    pane.window.setPosition(500, 100);
+    pane.window.show();
+    pane.window.requestActivate();
+    ASSERT_TRUE(pt::processEventsUntil([&] { return pane.window.isActive(); }));
+    QQuickItem* field = pane.item<QQuickItem>("field");
+    auto* bound = qobject_cast<TextBound*>(qmlAttachedPropertiesObject<TextBound>(field, false));
+    const auto refuse = [&] {
+        field->forceActiveFocus();
+        field->setProperty("text", QStringLiteral("abc"));
+        pt::X11TestInput input(pt::processDisplay().name(), pt::X11TestInput::Source::program);
+        input.tap(XK_d);
+        return pt::processEventsUntil([&] { return shownTips().size() == 1; });
+    };
+
+    ASSERT_TRUE(refuse()) << "tip windows:" << tipWindows();
+    const int before = shownTips().front()->y();
+    pane.root->setProperty("contentY", 40);
+    EXPECT_TRUE(pt::processEventsUntil(
+        [&] { return shownTips().size() == 1 && shownTips().front()->y() == before - 40; }))
+        << "the tip stood still; tip windows:" << tipWindows();
+    pane.root->setProperty("contentY", 300);
+    EXPECT_TRUE(pt::processEventsUntil([&] { return shownTips().empty(); }))
+        << "the tip stands over a field scrolled out of sight";
+    pane.root->setProperty("contentY", 0);
+    EXPECT_TRUE(pt::processEventsUntil([&] { return shownTips().size() == 1; }))
+        << "the tip does not come back with its field while the refusal holds; tip windows:"
+        << tipWindows();
+
+    pane.window.hide();
+    EXPECT_TRUE(pt::processEventsUntil([&] { return shownTips().empty(); }))
+        << "the tip outlived its window; tip windows:" << tipWindows();
+    pane.window.show();
+    pane.window.requestActivate();
+    ASSERT_TRUE(pt::processEventsUntil([&] { return pane.window.isActive(); }));
+
+    // Left alone, the refusal goes once it has been said for a few seconds.
+    ASSERT_TRUE(refuse());
+    EXPECT_TRUE(pt::processEventsUntil([&] { return !bound->refused() && shownTips().empty(); }))
+        << "the tip stays";
+}
+
 }  // namespace
 }  // namespace korvane
