@@ -8,6 +8,7 @@
 // accessibility bus (platform/testing/accessibility_bus.h) must be up before the first call.
 // Test code only.
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +44,10 @@ struct ShownObject {
 // the order a screen reader walks them.
 std::vector<ShownObject> accessibleObjectsNamed(const std::string& application,
                                                 const std::vector<std::string>& prefixes);
+
+// How many objects of `application` a screen reader finds walking it, shown or not: what each
+// walk of its tree costs.
+std::size_t accessibleObjectCount(const std::string& application);
 
 // The tooltips of `application` that show now, by their words and where they stand.
 std::vector<ShownObject> accessibleToolTips(const std::string& application);
