@@ -1,8 +1,8 @@
 // What the settings' fields take of a user's pastes and typing, each as much as its value keeps,
 // saying at once what they refused: a series label the 32 characters a label keeps, in a new
-// template and in the AI Assistant pane alike; the meeting's people and a template's other
-// participants, one field of people, a chip for each name a paste gives ("a, b; c\nd" four), no
-// name longer than a name holds and nothing of a broken name left in the field; a refusal's tip
+// template and in the AI Assistant pane alike; the meeting's people a chip for each name a paste
+// gives ("a, b; c\nd" four), no name longer than a name holds and nothing of a broken name left in
+// the field, while a template's other participants stay free text as typed; a refusal's tip
 // that goes with its sheet and after a few seconds; and a remote engine's Port and Context Window
 // digits only, a context window outside its rule refused with the rule. 40 MB copied in another
 // program had left a 32,765-character series label stored, a 44-character template label saved,
@@ -202,14 +202,11 @@ TEST_F(FieldBoundsJourney, LabelsAndNamesHoldWhatTheyKeepWhateverIsPasted) {
     EXPECT_EQ(shown(focusedText()), label);
     ASSERT_TRUE(clickNamed("Name"));
     input().type("Standup");
-    // Its other participants are the meeting's field of people, bound and taken apart alike.
+    // Its other participants are free text, kept as typed: names with their roles, no chips.
     ASSERT_TRUE(clickField("Other Participants"));
-    input().chord({"Control_L", "v"});
-    EXPECT_TRUE(tipSays("A name holds at most 100 characters.", "Other Participants"));
-    EXPECT_TRUE(waitForShownNamed("Remove " + name)) << "the paste's name is one chip";
-    EXPECT_EQ(shown(focusedText()), "") << "nothing of a broken name stays in the field";
-    expectAPasteOfFourNamesMakesFourChips("Other Participants");
-    EXPECT_EQ(chipsShown(), (std::vector<std::string>{name, "a", "b", "c", "d"}));
+    input().type("Sam (PM), Alex (backend)");
+    EXPECT_EQ(shown(focusedText()), "Sam (PM), Alex (backend)");
+    EXPECT_TRUE(chipsShown().empty()) << "a template's participants make no chips";
     ASSERT_TRUE(clickNamed("Save"));
     ASSERT_TRUE(waitFor([&] { return !windowTitled("New Template").has_value(); },
                         "Save closes the template editor"));
@@ -252,8 +249,8 @@ TEST_F(FieldBoundsJourney, LabelsAndNamesHoldWhatTheyKeepWhateverIsPasted) {
     const nlohmann::json templates =
         nlohmann::json::parse(fromBase64(kept.value("$data", "")), nullptr, false);
     ASSERT_TRUE(templates.is_array() && templates.size() == 1u) << kept.dump().substr(0, 200);
-    EXPECT_EQ(shown(templates[0].value("attendees", "")), name + ", a, b, c, d")
-        << "the template keeps its people as the meeting does";
+    EXPECT_EQ(shown(templates[0].value("attendees", "")), "Sam (PM), Alex (backend)")
+        << "the template keeps its participants as they were typed";
 }
 
 // Who Else Is in the Meeting as a user fills it: after each Return that makes a chip the

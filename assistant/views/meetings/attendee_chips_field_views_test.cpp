@@ -1,6 +1,5 @@
 // The attendee chips field as a user meets it, in a window of its own: a paste of names with the
-// field's input focused, as the settings' Who Else Is in the Meeting and the template editor's
-// Other Participants both are.
+// field's input focused, as the settings' Who Else Is in the Meeting is.
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The sheet that edits one session template: its name and scenario, the series label sessions
-// started from it are filed under, who the user is, the other participants (a chip for each, as
-// the meeting's own people are) and extra context for the assistant, in a grouped form; below a line, Cancel (Escape) and Save (Return in a one-line
+// started from it are filed under, who the user is, the other participants and extra context for
+// the assistant, in a grouped form; below a line, Cancel (Escape) and Save (Return in a one-line
 // field), Save only while the name is not blank. The sheet stores nothing: Save hands the
 // template to the view model; when the settings refuse it, the reason shows above the buttons and
 // the sheet stays open.
@@ -192,12 +192,14 @@ Rectangle {
                     header: qsTr("Other Participants")
                     footer: qsTr("Everyone but you is captured on one channel, so the transcript can't tell voices apart. Naming people here is what lets the assistant tell them apart in what it writes.")
 
-                    // The meeting's field of people: a chip for each name, within a name's bound.
-                    AttendeeChipsField {
-                        Layout.fillWidth: true
-                        names: sheet.viewModel.attendees
-                        label: qsTr("Other Participants")
-                        prompt: qsTr("e.g. Priya (PM), Tom (backend), Lena (design)")
+                    FormField {
+                        TextBound.length: TextBound.longest
+                        minimumLines: 1
+                        maximumLines: 3
+                        placeholderText: qsTr("e.g. Priya (PM), Tom (backend), Lena (design)")
+                        Accessible.name: qsTr("Other Participants")
+                        text: sheet.viewModel.attendees
+                        onTextChanged: if (text !== sheet.viewModel.attendees) sheet.viewModel.attendees = text
                     }
                 }
                 SettingsSection {

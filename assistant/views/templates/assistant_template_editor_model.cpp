@@ -3,7 +3,6 @@
 #include "assistant/templates/assistant_template_editing.h"
 #include "settings/assistant/assistant_label.h"
 #include "settings/assistant/assistant_scenario.h"
-#include "settings/meetings/attendee_list.h"
 #include "ui/text/qt_string.h"
 
 namespace korvane {
@@ -15,13 +14,6 @@ AssistantTemplateEditorModel::AssistantTemplateEditorModel(AssistantTemplate ass
                                                            QObject* parent)
     : QObject(parent),
       draft_(std::move(assistantTemplate)),
-      attendees_(new AttendeeNames(
-          [this] { return parseAttendeeList(draft_.attendees); },
-          [this](std::vector<std::string> names) {
-              edit(&AssistantTemplate::attendees, formatAttendeeList(names));
-              attendees_->changed();
-          },
-          this)),
       isNew_(isNew),
       callbacks_(std::move(callbacks)) {}
 
@@ -72,6 +64,14 @@ QString AssistantTemplateEditorModel::role() const {
 
 void AssistantTemplateEditorModel::setRole(const QString& role) {
     edit(&AssistantTemplate::role, role.toStdString());
+}
+
+QString AssistantTemplateEditorModel::attendees() const {
+    return qtString(draft_.attendees);
+}
+
+void AssistantTemplateEditorModel::setAttendees(const QString& attendees) {
+    edit(&AssistantTemplate::attendees, attendees.toStdString());
 }
 
 QString AssistantTemplateEditorModel::context() const {

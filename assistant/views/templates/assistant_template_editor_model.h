@@ -16,7 +16,6 @@
 #include <QString>
 #include <functional>
 
-#include "assistant/views/meetings/attendee_chips_field_model.h"
 #include "core/result.h"
 #include "settings/assistant/assistant_template.h"
 
@@ -47,9 +46,7 @@ class AssistantTemplateEditorModel : public QObject {
     // The most the label's field holds: a label's length.
     Q_PROPERTY(int labelBound READ labelBound CONSTANT)
     Q_PROPERTY(QString role READ role WRITE setRole NOTIFY draftChanged)
-    // The other participants as the meeting's field of people edits them (AttendeeChipsField),
-    // kept in the template as their names joined by ", ".
-    Q_PROPERTY(korvane::AttendeeNames* attendees READ attendees CONSTANT)
+    Q_PROPERTY(QString attendees READ attendees WRITE setAttendees NOTIFY draftChanged)
     Q_PROPERTY(QString context READ context WRITE setContext NOTIFY draftChanged)
     Q_PROPERTY(bool canSave READ canSave NOTIFY draftChanged)
     // Why the last Save did not store the template; empty when it did or nothing was saved yet.
@@ -79,7 +76,8 @@ public:
     static int labelBound();
     QString role() const;
     void setRole(const QString& role);
-    AttendeeNames* attendees() const { return attendees_; }
+    QString attendees() const;
+    void setAttendees(const QString& attendees);
     QString context() const;
     void setContext(const QString& context);
     bool canSave() const;
@@ -101,7 +99,6 @@ private:
     void setSaveError(QString error);
 
     AssistantTemplate draft_;
-    AttendeeNames* attendees_;
     bool isNew_;
     Callbacks callbacks_;
     QString saveError_;
