@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/text/outside_line.h"
+
 namespace korvane {
 namespace {
 
@@ -32,7 +34,8 @@ std::string AppNotificationHistory::Record::detail() const {
         }
         if (!joined.empty())
             joined += " \u2014 ";
-        joined += *part;
+        // Each part keeps a direction it leaves open to itself: the body after it reads as sent.
+        joined += withDirectionsClosed(*part);
     }
     std::replace(joined.begin(), joined.end(), '\n', ' ');
     return joined;

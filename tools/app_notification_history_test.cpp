@@ -125,6 +125,8 @@ TEST(AppNotificationHistoryTest, HeadlineAndDetailFollowTheFirstTextThatIsThere)
         {"", "", "Line one\nLine two", "Line one\nLine two", ""},
         {"Lunch", "Ana", "At noon", "Lunch", "Ana \u2014 At noon"},
         {"Lunch", "", "At noon", "Lunch", "At noon"},
+        // An override the subtitle leaves open does not turn the body round.
+        {"Lunch", "Ana\u202e", "At noon", "Lunch", "Ana\u202e\u202c \u2014 At noon"},
     };
     for (const auto& c : cases) {
         AppNotificationHistory::Record record{

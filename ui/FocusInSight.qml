@@ -1,8 +1,10 @@
 // Keeps the control that has the keyboard in sight. A scrolled view does not follow the focus by
 // itself, so Tab and Shift+Tab walked on past its visible part to controls nobody could see.
 // Placed once in a window, this scrolls every view around the newly focused item just enough to
-// show it whole (with a small margin). An item taller than a view is left where it is: scrolling
-// to its top would only move what the user is looking at.
+// show it whole (with a small margin), and again whenever a layout moves it inside its views (a
+// field of names growing by a row as Return makes a chip had taken its input out of sight); the
+// user's own scrolling moves nothing inside a view and is left alone. An item taller than a view
+// is left where it is: scrolling to its top would only move what the user is looking at.
 import QtQuick
 
 Item {
@@ -31,6 +33,25 @@ Item {
             if (place !== view.contentY)
                 view.contentY = place
         }
+    }
+
+    // Where the focused item stands inside its views: its own place and its ancestors', but for
+    // the places of the views' contents, which scrolling moves.
+    readonly property var focusedPlace: {
+        const window = follower.Window.window
+        const item = window ? window.activeFocusItem : null
+        const place = []
+        for (let part = item; part; part = part.parent) {
+            const scrolled = part.parent instanceof Flickable && part === part.parent.contentItem
+            if (!scrolled)
+                place.push(part.x, part.y, part.width, part.height)
+        }
+        return place
+    }
+    onFocusedPlaceChanged: {
+        const window = follower.Window.window
+        if (window && window.activeFocusItem)
+            follower.bringIntoSight(window.activeFocusItem)
     }
 
     // The item brought into sight last, looked at once more in the next frame: a page made

@@ -41,6 +41,9 @@ QtObject {
     property bool popupOpen: false
     // The area the tip stands clear of, under it or over it; none: the tip stands over the control.
     property Item clearOf: null
+    // What else places the control on screen, for a tip in a window of its own to follow (a view
+    // scrolling it): the tip stands anew whenever it changes.
+    property var placeKey
 
     // Set as the control's popover opens; cleared once the pointer leaves the control.
     property bool dismissed: false
@@ -117,7 +120,9 @@ QtObject {
                 const shown = hoverTip.tip;
                 if (!shown)
                     return Qt.point(0, 0);
-                void [hoverTip.control.x, hoverTip.control.y, hoverTip.control.height];
+                const window = hoverTip.control.Window.window;
+                void [hoverTip.control.x, hoverTip.control.y, hoverTip.control.height,
+                      hoverTip.placeKey, window ? window.x : 0, window ? window.y : 0];
                 const x = (hoverTip.control.width - shown.implicitWidth) / 2;
                 const y = hoverTip.clearOf ? hoverTip.clearY(shown)
                                            : -shown.implicitHeight - ThemeMetrics.toolTipGap;
@@ -221,6 +226,11 @@ QtObject {
         if (!tipWindow)
             return;
         const going = tipWindow;
+        // Hidden for good at once: until it is deleted, its binding would show it again for the
+        // next tip. Off its transient parent first: Qt keeps a window shown, and later shows it,
+        // while the parent it is transient for is hidden (a sheet closed with a tip up).
+        going.transientParent = null;
+        going.visible = false;
         tip = null;
         tipWindow = null;
         going.destroy();

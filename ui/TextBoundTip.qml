@@ -1,6 +1,9 @@
 // What a text field says at once when it refused or cut an input past its bound (TextBound):
 // the field's refusal in the tips' look, by the field's cursor, for as long as the refusal holds
-// (until the next change that fits, or until the field loses the keyboard) and the field shows.
+// (a few seconds, until the next change that fits, or until the field loses the keyboard) and
+// the field shows: in its window while that is open, and inside the views it is scrolled in. It
+// goes with the field's window (a sheet closed with the tip up had left it over the next one and
+// on the accessibility bus) and moves with the field as a view scrolls it or a layout moves it.
 // It stands by the cursor, not the field: a text area grown by a long paste reaches far past the
 // screen, and the cursor is where the user looks. A field that shows only some of its lines keeps
 // its cursor past its edge after such a paste: the tip then stands at the field's nearest edge.
@@ -31,8 +34,34 @@ HoverToolTip {
         return item.cursorRectangle ?? Qt.rect(0, 0, item.width, item.height)
     }
 
+    // The field's place: its own and every item's above it, which a scroll or a layout moves.
+    // Read only while the refusal holds, so that a field that once refused costs nothing later.
+    readonly property var fieldPlace: bound.refused ? placeOf(field) : []
+    // Whether the field stands inside every view it is scrolled in, however little of it.
+    readonly property bool fieldInView: {
+        void fieldPlace
+        for (let view = field.parent; view; view = view.parent) {
+            if (!(view instanceof Flickable) || !view.clip)
+                continue
+            const shown = field.mapToItem(view, 0, 0, field.width, field.height)
+            if (shown.y + shown.height <= 0 || shown.y >= view.height
+                    || shown.x + shown.width <= 0 || shown.x >= view.width)
+                return false
+        }
+        return true
+    }
+
+    function placeOf(item) {
+        const place = []
+        for (let part = item; part; part = part.parent)
+            place.push(part.x, part.y)
+        return place
+    }
+
     control: cursorMark
-    hovering: bound.refused && field.visible
+    hovering: bound.refused && field.visible && fieldInView && field.Window.window !== null
+              && field.Window.window.visible
+    placeKey: fieldPlace
     text: bound.refusal
     delay: 0
 }

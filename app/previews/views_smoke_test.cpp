@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QQmlContext>
@@ -28,6 +29,7 @@
 #include "app/view_registry/program_qml_modules.h"
 #include "app/view_registry/view_loader.h"
 #include "core/testing/event_deadline.h"
+#include "platform/testing/pasted_clipboards.h"
 #include "ui/testing/event_loop_watch.h"
 #include "ui/testing/still_window.h"
 #include "ui/testing/test_application.h"
@@ -78,25 +80,58 @@ std::string fieldName(QQuickItem& field) {
     return std::string(field.metaObject()->className()) + " \"" + name.toStdString() + "\"";
 }
 
-// Pastes the clipboard into `field` with Ctrl+V, handed to it as the window hands a key to its
-// focused item, and checks that the field took at most its bound, said so, and left the event
-// loop answering.
-void checkBoundedPaste(const std::string& where, QQuickItem* field) {
+// `clipboard`'s representations as the clipboard's content.
+QMimeData* mimeOf(const platform::testing::PastedClipboardCase& clipboard) {
+    auto* mime = new QMimeData;
+    for (const auto& [type, bytes] : clipboard.representations) {
+        const QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
+        if (type == "text/plain")
+            mime->setText(QString::fromUtf8(data));
+        else
+            mime->setData(QString::fromStdString(type), data);
+    }
+    return mime;
+}
+
+// Pastes each clipboard of platform/testing/pasted_clipboards.h into `field` with Ctrl+V, handed
+// to it as the window hands a key to its focused item, and checks that the event loop kept
+// answering and the field took no more than it should: nothing of a clipboard without text, and
+// of 40 MB at most its bound, saying so.
+void checkPastes(const std::string& where, QQuickItem* field) {
+    using platform::testing::PastedClipboard;
     auto* bound = qobject_cast<TextBound*>(qmlAttachedPropertiesObject<TextBound>(field, false));
     if (!bound || bound->length() < 0) {
         ADD_FAILURE() << where << " names no bound";
         return;
     }
     const QPointer<QQuickItem> kept = field;
-    {
-        korvane::testing::EventLoopWatch watch("a paste of 40 MB into " + where);
-        QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
-        QCoreApplication::sendEvent(field, &paste);
+    for (const auto& clipboard : platform::testing::pastedClipboards()) {
+        const std::string what = std::string("a paste of ") + clipboard.name + " into " + where;
+        QGuiApplication::clipboard()->setMimeData(mimeOf(clipboard));
+        const QString before = field->property("text").toString();
+        {
+            korvane::testing::EventLoopWatch watch(what);
+            QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier,
+                            QStringLiteral("\x16"));
+            QCoreApplication::sendEvent(field, &paste);
+        }
+        // A paste may change what the view shows, and take the field away.
+        if (!kept)
+            return;
+        EXPECT_LE(field->property("length").toInt(), bound->length()) << what;
+        switch (clipboard.kind) {
+            case PastedClipboard::empty:
+            case PastedClipboard::pictureOnly:
+            case PastedClipboard::unknownType:
+                EXPECT_EQ(field->property("text").toString(), before) << what;
+                break;
+            case PastedClipboard::fileListOnly:
+                break;
+            case PastedClipboard::fortyMegabytesOfText:
+                EXPECT_TRUE(bound->refused()) << what << " did not say it cut the paste";
+                break;
+        }
     }
-    if (!kept)
-        return;
-    EXPECT_LE(field->property("length").toInt(), bound->length()) << where;
-    EXPECT_TRUE(bound->refused()) << where << " did not say it cut the paste";
 }
 
 // Whether WebEngine's library is mapped into this process.
@@ -133,17 +168,16 @@ protected:
 
 // Every registered view loads without a warning, every text button it shows keeps its label
 // clear of its border (the desktop style's own padding of 4 pixels let a longer label touch it),
-// and every field it shows takes a paste of 40 MB as its bound has it, with the event loop
-// answering throughout: the template editor's "Who You Are" had held the program for minutes in
-// Qt's text layout. Each view is loaded once for the checks; the views are walked a shard at a
+// and every field it shows takes a paste of each awkward clipboard (nothing, a picture, a file
+// list, 40 MB, text of a kind no one reads) as its bound has it, with the event loop answering
+// throughout: the template editor's "Who You Are" had held the program for minutes in Qt's text
+// layout. Each view is loaded once for the checks; the views are walked a shard at a
 // time (app/testing/view_shards.h).
 class ViewsSmokeShardTest : public ViewsSmokeTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(ViewsSmokeShardTest, EveryViewLoadsWithoutWarningsKeepsButtonLabelsClearAndBoundsItsFields) {
     // ThemeMetrics.spacingM: the least room beside a label that still reads as inside its button.
     constexpr double kLeastRoom = 8;
-    const QString line = QStringLiteral("The quick brown fox jumps over the lazy dog 0123\n");
-    QGuiApplication::clipboard()->setText(line.repeated(40'000'000 / line.size()));
     const auto registry = allViews();
     int checked = 0;
     for (const ViewEntry* entry : korvane::testing::viewsOfShard(registry, GetParam())) {
@@ -172,7 +206,7 @@ TEST_P(ViewsSmokeShardTest, EveryViewLoadsWithoutWarningsKeepsButtonLabelsClearA
             // A paste may change what the view shows, and take later fields away.
             if (!field || !editableField(*field))
                 continue;
-            checkBoundedPaste(entry->name + ": the field " + fieldName(*field), field);
+            checkPastes(entry->name + ": the field " + fieldName(*field), field);
         }
     }
     // More than ten text buttons over all the views, each shard its share.

@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "assistant/ask_bar/ask_bar.h"
+#include "assistant/ask_bar/pasteboard_pictures.h"
 #include "core/scheduling/manual_scheduler.h"
 #include "platform/input/pasteboard.h"
 #include "platform/linux/input/event_monitors_x11.h"
@@ -25,6 +26,7 @@
 #include "platform/sim/display/screen_grabber_sim.h"
 #include "platform/testing/clipboard_owner_process.h"
 #include "platform/testing/gui_application.h"
+#include "platform/testing/pasted_clipboards.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/testing/x11/x11_test_input.h"
 
@@ -192,6 +194,30 @@ TEST_F(AskBarClipboardTest, BadOrOversizedPicturesShowTheMessageAndKeepTheQuesti
         EXPECT_FALSE(bar->clipboardHasImage.get());
         EXPECT_EQ(bar->attachments.get().size(), 1u);
         EXPECT_EQ(bar->draft.get(), "Compare these");
+    }
+}
+
+// Each awkward clipboard another application may leave: the bar finds a picture on the one that
+// holds a picture and attaches it, and says there is none on the others, keeping the question.
+TEST_F(AskBarClipboardTest, EveryClipboardAttachesItsPictureOrSaysItHasNone) {
+    using platform::testing::PastedClipboard;
+    bar->draft.set("What is this?");
+    for (const auto& clipboard : platform::testing::pastedClipboards()) {
+        SCOPED_TRACE(clipboard.name);
+        ASSERT_TRUE(copyElsewhere(clipboard.representations));
+        const bool picture = clipboard.kind == PastedClipboard::pictureOnly;
+        EXPECT_EQ(pasteboardHasImage(*pasteboard, codec), picture) << offeredTypes();
+        bar->attachments.set({});
+        bar->message.set(std::nullopt);
+        pasteImage();
+        if (picture) {
+            ASSERT_EQ(bar->attachments.get().size(), 1u) << bar->message.get().value_or("");
+            EXPECT_EQ(bar->attachments.get().front().pixelSize, (platform::PictureSize{1, 1}));
+        } else {
+            EXPECT_TRUE(bar->attachments.get().empty());
+            EXPECT_EQ(bar->message.get(), AskBar::noImageMessage());
+        }
+        EXPECT_EQ(bar->draft.get(), "What is this?");
     }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/localized.h"
+#include "core/text/outside_line.h"
 #include "island/tools/texts/duration_text.h"
 #include "tools/reminders/reminder_calendar.h"
 #include "tools/reminders/reminder_days.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr std::string_view kReminderSeparator = " \u00B7 ";
 
+// The parts joined by the separator, each keeping a direction it leaves open (a list's name, a
+// title) to itself.
 std::string joinedParts(const std::vector<std::string>& parts) {
     std::string line;
     for (const std::string& part : parts) {
@@ -22,7 +25,7 @@ std::string joinedParts(const std::vector<std::string>& parts) {
             continue;
         if (!line.empty())
             line += kReminderSeparator;
-        line += part;
+        line += withDirectionsClosed(part);
     }
     return line;
 }
@@ -174,10 +177,8 @@ std::string reminderReceiptDetail(const ReminderItem& item, bool added, WallTime
 
 std::string reminderWidgetCaption(const ReminderItem& item, WallTime now,
                                   const ReminderCalendar& calendar, std::string_view locale) {
-    if (!item.due)
-        return item.title;
-    return item.title + std::string(kReminderSeparator) +
-           reminderDueText(*item.due, now, calendar, locale);
+    return joinedParts(
+        {item.title, item.due ? reminderDueText(*item.due, now, calendar, locale) : std::string()});
 }
 
 std::vector<ReminderItem> reminderWidgetRows(const std::vector<ReminderItem>& items, WallTime now,

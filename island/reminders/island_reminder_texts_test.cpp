@@ -145,6 +145,16 @@ TEST(IslandReminderTextsTest, TheWidgetListsDatedRemindersFirstAndCaptionsThemWi
     EXPECT_EQ(reminderWidgetCaption(items[1], now, calendar, "en_US"),
               "Pay rent \u00B7 Friday 9:00\u202FAM");
     EXPECT_EQ(reminderWidgetCaption(items[0], now, calendar, "en_US"), "Buy milk");
+    // A title or list name that leaves an override open keeps it to itself: the due after it
+    // had read backwards.
+    items[1].title = "Bob\u202eRay";
+    EXPECT_EQ(reminderWidgetCaption(items[1], now, calendar, "en_US"),
+              "Bob\u202eRay\u202c \u00B7 Friday 9:00\u202FAM");
+    const std::vector<ReminderList> lists{{.id = "home", .title = "\u2067Home"},
+                                          {.id = "work", .title = "Work"}};
+    items[1].listID = "home";
+    EXPECT_EQ(reminderReceiptDetail(items[1], false, now, lists, calendar, "en_US"),
+              "Friday 9:00\u202FAM \u00B7 \u2067Home\u2069");
 }
 
 TEST(IslandReminderTextsTest, OverdueIsAPassedTimeOrAnEarlierDay) {

@@ -1,5 +1,7 @@
 #include "settings/meetings/attendee_chips_edits.h"
 
+#include "core/text/outside_line.h"
+#include "core/text/text_characters.h"
 #include "core/text/unicode_text.h"
 #include "settings/meetings/attendee_list.h"
 
@@ -13,22 +15,29 @@ bool fewerCharactersThan(std::string_view text, std::size_t count) {
     return text.size() < count || prefixOfCharacters(text, count - 1).size() == text.size();
 }
 
-// `name` cut to the bound, trimmed again (a cut may end in a space); true when it was cut.
-bool boundName(std::string& name) {
-    if (name.size() <= kLongestAttendeeName)
-        return false;
-    std::string kept = prefixOfCharacters(name, kLongestAttendeeName);
-    if (kept.size() == name.size())
-        return false;
-    name = trimmedWhitespace(kept);
-    return true;
+// `name` as a chip holds it: without control characters, trimmed, cut to the bound (trimmed
+// again, as a cut may end in a space) and with a direction it leaves open closed, so that it
+// cannot turn the chips after it around; true when it was cut. A name of nothing but format
+// characters becomes empty, as it would show as an empty chip.
+bool makeName(std::string& name) {
+    name = trimmedWhitespace(withoutControlCharacters(name));
+    bool cut = false;
+    if (name.size() > kLongestAttendeeName) {
+        std::string kept = prefixOfCharacters(name, kLongestAttendeeName);
+        cut = kept.size() != name.size();
+        if (cut)
+            name = trimmedWhitespace(kept);
+    }
+    name = holdsVisibleCharacter(name) ? withDirectionsClosed(name) : std::string();
+    return cut;
 }
 
-// The list with `newNames`, each cut to the bound, merged in, or none when that changes nothing.
+// The list with `newNames`, each made a chip's name, merged in, or none when that changes
+// nothing.
 std::optional<std::vector<std::string>> mergedIfChanged(const std::vector<std::string>& names,
                                                         std::vector<std::string> newNames) {
     for (std::string& name : newNames)
-        boundName(name);
+        makeName(name);
     std::vector<std::string> merged = mergeAttendeeNames(newNames, names);
     if (merged == names)
         return std::nullopt;
@@ -85,7 +94,7 @@ AttendeePaste attendeesPasted(const std::vector<std::string>& names, const std::
         split.names.push_back(std::move(last));
     bool nameCut = false;
     for (std::string& name : split.names)
-        nameCut = boundName(name) || nameCut;
+        nameCut = makeName(name) || nameCut;
     return {.edit = {.names = mergedIfChanged(names, std::move(split.names)), .draft = draft},
             .nameCut = nameCut};
 }

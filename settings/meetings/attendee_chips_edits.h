@@ -6,7 +6,9 @@
 // the new draft, and whether the input takes the focus. Separators are those of
 // splitAttendeeDraft (attendee_list.h); names are merged with mergeAttendeeNames, so a name
 // already in the list in another case or with other accents is not added. A name the field makes
-// keeps at most kLongestAttendeeName characters, as many as its input holds. Pure functions, safe
+// keeps at most kLongestAttendeeName characters, as many as its input holds, has no control
+// character and leaves no bidirectional override or isolate open (core/text/outside_line.h); a
+// piece of nothing but white space and format characters makes no chip. Pure functions, safe
 // from any thread.
 
 #include <cstddef>

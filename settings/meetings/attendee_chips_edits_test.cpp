@@ -78,6 +78,17 @@ TEST(AttendeeChipsEditsTest, APasteMakesTheChipsItsSeparatorsGiveEachWithinAName
          .text = "maya\nMaya\nMAYA\nMa",
          .cut = true,
          .expected = {.edit = {std::nullopt, "dr"}}},
+        // NUL, ESC and BEL had stayed in the chips, and an override turned the chips after it.
+        {.name = "control characters and an open override",
+         .names = {},
+         .text = std::string("Ann\aLee\x1b[31m\0Bob\u202eRay, Tom", 27),
+         .cut = false,
+         .expected = {.edit = {Names{"AnnLee[31mBob\u202eRay\u202c", "Tom"}, "dr"}}},
+        {.name = "a piece of format characters only",
+         .names = {},
+         .text = "\u200b\u200d, \u202e\u2066 ;Lea",
+         .cut = false,
+         .expected = {.edit = {Names{"Lea"}, "dr"}}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(attendeesPasted(c.names, "dr", c.text, c.cut), c.expected) << c.name;

@@ -159,10 +159,10 @@ void CapturingCalculatorService::paste() {
     const auto text = environment_.readClipboard();
     const auto content = text ? calculatorPasteContent(*text, environment_.locale()) : std::nullopt;
     if (!content) {
+        // A clipboard without text (empty, a picture, files) holds no number, long or short.
+        const bool tooLong = text && calculatorPasteIsTooLong(*text, environment_.locale());
         if (report)
-            report(calculatorPasteIsTooLong(*text, environment_.locale())
-                       ? CalculatorReport::tooLongToPaste
-                       : CalculatorReport::nothingToPaste);
+            report(tooLong ? CalculatorReport::tooLongToPaste : CalculatorReport::nothingToPaste);
         return;
     }
     if (const auto* number = std::get_if<double>(&*content)) {

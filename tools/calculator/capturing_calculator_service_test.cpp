@@ -10,6 +10,8 @@
 
 #include "platform/sim/files/defaults_store_sim.h"
 #include "platform/sim/input/calculator_keyboard_capturing_sim.h"
+#include "platform/sim/input/pasteboard_sim.h"
+#include "platform/testing/pasted_clipboards.h"
 #include "tools/calculator/calculator_store.h"
 #include "tools/calculator/calculator_typing_command.h"
 #include "tools/calculator/testing/calculator_lines.h"
@@ -207,6 +209,29 @@ TEST_F(CapturingCalculatorServiceTest, AFortyMegabytePasteIsRefusedAtOnce) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
     EXPECT_EQ(reports, std::vector{CalculatorReport::tooLongToPaste});
     EXPECT_EQ(service->entry.get().tokens, calculatorLine("2 +"));
+}
+
+// The clipboards without a number, read as the program reads its clipboard's text: each is said
+// to hold no number and leaves the line as it was. A clipboard without text had been read for
+// its length all the same, and the program died on it.
+TEST_F(CapturingCalculatorServiceTest, APasteOfAClipboardWithoutANumberSaysSoAndKeepsTheLine) {
+    platform::PasteboardSim pasteboard;
+    CalculatorEnvironment reading = environment();
+    reading.readClipboard = [&pasteboard] { return pasteboard.text(); };
+    service = std::make_unique<CapturingCalculatorService>(std::move(reading));
+    service->report = [this](CalculatorReport report) { reports.push_back(report); };
+    for (const auto& clipboard : platform::testing::pastedClipboards()) {
+        SCOPED_TRACE(clipboard.name);
+        std::vector<platform::PasteboardRepresentation> contents;
+        for (const auto& [type, bytes] : clipboard.representations)
+            contents.push_back({type, bytes});
+        pasteboard.writeFromOtherApp(std::move(contents));
+        press("clear 2 +");
+        reports.clear();
+        service->paste();
+        EXPECT_EQ(reports, std::vector{CalculatorReport::nothingToPaste});
+        EXPECT_EQ(service->entry.get().tokens, calculatorLine("2 +"));
+    }
 }
 
 TEST_F(CapturingCalculatorServiceTest, TypedKeysReachTheLineWhileItHoldsTheKeyboard) {

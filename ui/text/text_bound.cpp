@@ -11,12 +11,14 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QTextBoundaryFinder>
+#include <QTimer>
 #include <QVariantMap>
 #include <algorithm>
 
 #include "core/format/count_text.h"
 #include "core/format/format_locale.h"
 #include "core/localized.h"
+#include "core/text/outside_line.h"
 #include "ui/text/paste_taker.h"
 
 namespace korvane {
@@ -37,6 +39,13 @@ bool printable(const QString& text) {
     return std::all_of(scalars.begin(), scalars.end(), [](uint c) { return QChar::isPrint(c); });
 }
 
+// A paste or commit as a one-line field takes it (outsideLine): no control characters, no
+// direction left open past it. Only the start that a field could hold is read.
+QString asOneLine(const QString& text) {
+    const QString start = text.left(2 * TextBound::kLongestText);
+    return QString::fromStdString(outsideLine(start.toStdString()));
+}
+
 // Whether every code unit of `text` is one of the digits 0 to 9.
 bool allDigits(const QString& text) {
     return std::all_of(text.begin(), text.end(),
@@ -45,10 +54,14 @@ bool allDigits(const QString& text) {
 
 }  // namespace
 
-TextBound::TextBound(QObject* attachee) : QObject(attachee) {
+TextBound::TextBound(QObject* attachee) : QObject(attachee), shown_(new QTimer(this)) {
+    shown_->setSingleShot(true);
+    shown_->setInterval(kRefusalShown);
+    connect(shown_, &QTimer::timeout, this, [this] { setRefused(false); });
     field_ = qobject_cast<QQuickItem*>(attachee);
     editsText_ =
         field_ && (field_->inherits("QQuickTextInput") || field_->inherits("QQuickTextEdit"));
+    oneLine_ = field_ && field_->inherits("QQuickTextInput");
     if (!editsText_) {
         qmlWarning(attachee) << "TextBound is attached to an item that holds no text";
         return;
@@ -173,42 +186,51 @@ int TextBound::room(bool replacesSelection) const {
 }
 
 bool TextBound::pasted(const QMimeData* mime, std::optional<int> position) {
+    // Nothing to paste (nothing copied, a picture alone): Qt's paste would still take the
+    // selection away.
     if (!mime || !mime->hasText())
-        return false;
+        return true;
     const QString text = mime->text();
     if (digits_ && !allDigits(text)) {
         refuse(Refusal::character);
         return true;
     }
     const int fits = room(!position.has_value());
-    if (text.size() <= fits)
-        return false;
-    if (taken(text))
+    auto* taker = qobject_cast<PasteTaker*>(pasteTaker_.data());
+    if (taker && (text.size() > fits || taker->takesApart(text))) {
+        take(*taker, text);
         return true;
-    insert(fittingStart(text, fits), position);
+    }
+    // A line break, tab or control character has no place in a line: the field takes the line
+    // without them in place of Qt's paste.
+    const QString taken = oneLine_ ? asOneLine(text) : text;
+    if (taken.size() <= fits) {
+        if (taken == text)
+            return false;
+        insert(taken, position);
+        setRefused(false);
+        return true;
+    }
+    insert(fittingStart(taken, fits), position);
     refuse(Refusal::length);
     return true;
 }
 
-bool TextBound::taken(const QString& text) {
-    auto* taker = qobject_cast<PasteTaker*>(pasteTaker_.data());
-    if (!taker)
-        return false;
+void TextBound::take(PasteTaker& taker, const QString& text) {
     const QString read = fittingStart(text, kLongestText);
     // Taking the paste changes what the view shows, which may take the field away.
     const QPointer<TextBound> self(this);
     delivering_ = true;
-    const QString words = taker->takePaste(read, read.size() < text.size());
+    const QString words = taker.takePaste(read, read.size() < text.size());
     if (!self)
-        return true;
+        return;
     delivering_ = false;
     if (words.isEmpty()) {
         setRefused(false);
-        return true;
+        return;
     }
     takenWords_ = words;
     refuse(Refusal::taken);
-    return true;
 }
 
 bool TextBound::keyTyped(QEvent* event) {
@@ -270,13 +292,22 @@ bool TextBound::composed(QEvent* event) {
     }
     const int fits = room(true) + input->replacementLength();
     const bool preeditFits = input->preeditString().size() <= std::max(fits, 0);
-    if (commit.size() <= fits && preeditFits)
+    // A one-line field takes its commits as its pastes, without control characters.
+    const QString line = oneLine_ ? asOneLine(commit) : commit;
+    if (line == commit && commit.size() <= fits && preeditFits)
         return false;
+    if (line.size() <= fits && preeditFits) {
+        QInputMethodEvent cleaned(input->preeditString(), input->attributes());
+        cleaned.setCommitString(line, input->replacementStart(), input->replacementLength());
+        input->accept();
+        deliver(&cleaned);
+        return true;
+    }
     // What is being composed shows in the field too: one that would not fit is left out.
     QInputMethodEvent within(
         preeditFits ? input->preeditString() : QString(),
         preeditFits ? input->attributes() : QList<QInputMethodEvent::Attribute>());
-    within.setCommitString(fittingStart(commit, fits), input->replacementStart(),
+    within.setCommitString(fittingStart(line, fits), input->replacementStart(),
                            input->replacementLength());
     input->accept();
     if (deliver(&within))
@@ -329,6 +360,8 @@ void TextBound::refuse(Refusal refusal) {
     if (newWords)
         emit refusalChanged();
     setRefused(true);
+    // Each refusal is said for as long as a reader needs, from its own moment.
+    shown_->start();
 }
 
 void TextBound::setRefused(bool refused) {
@@ -337,6 +370,8 @@ void TextBound::setRefused(bool refused) {
     refused_ = refused;
     if (refused)
         showTip();
+    else
+        shown_->stop();
     emit refusedChanged();
 }
 

@@ -11,11 +11,16 @@
 // Shift+Ctrl+Insert or a middle click from the selection) and an input method's commit that would
 // carry the field past its bound are cut to what fits (never inside a character) and only that is
 // inserted, so that Qt never lays out the rest: a 40 MB paste into a text area had held the
-// program in Qt's text layout for minutes. (Qt Quick's text items take no dropped text.) A typed
-// character past the bound is refused, and a line break that Return typed there is taken back.
+// program in Qt's text layout for minutes. (Qt Quick's text items take no dropped text.) A paste
+// of a clipboard without text (nothing copied, a picture) changes nothing, where Qt's would take
+// the selection away. A one-line field (a TextField or TextInput) takes a paste or commit as a
+// line without control characters and with a direction it leaves open closed at its end
+// (core/text/outside_line.h). A typed character past the bound is refused, and a line break that
+// Return typed there is taken back.
 // Each time the field says at once why ("This field holds at most 4,000 characters.") in a tip
-// over it (TextBoundTip.qml), which goes with the next change that fits or as the field loses the
-// keyboard. A read-only field takes no input and is left alone; a text the program itself puts in
+// over it (TextBoundTip.qml), which goes after a few seconds (kRefusalShown), with the next change
+// that fits, as the field loses the keyboard, or as its window closes, and moves with the field
+// as its view scrolls. A read-only field takes no input and is left alone; a text the program itself puts in
 // the field (its `text`) is not cut.
 //
 // A field of a number names `digits` too: a typed key, paste or commit holding anything but the
@@ -32,13 +37,17 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <chrono>
 #include <optional>
 
 class QEvent;
 class QMimeData;
 class QQuickItem;
+class QTimer;
 
 namespace korvane {
+
+class PasteTaker;
 
 class TextBound : public QObject {
     Q_OBJECT
@@ -63,6 +72,9 @@ class TextBound : public QObject {
 
 public:
     static constexpr int kLongestText = 32'767;
+    // How long a refusal is said: time to read it twice, not so long that it stands over what
+    // the user does next.
+    static constexpr std::chrono::milliseconds kRefusalShown{6000};
 
     explicit TextBound(QObject* attachee);
     static TextBound* qmlAttachedProperties(QObject* object);
@@ -107,10 +119,10 @@ private:
     int room(bool replacesSelection) const;
     // Handles a paste of `mime`'s text: false when it fits and Qt should take it as it does;
     // true when it was refused, taken apart by the paste taker, or cut to fit and inserted (at
-    // `position`, else at the cursor).
+    // `position`, else at the cursor), and when there is no text, which changes nothing.
     bool pasted(const QMimeData* mime, std::optional<int> position);
-    // Hands a paste past the bound to the paste taker; false when there is none.
-    bool taken(const QString& text);
+    // Hands a paste to the paste taker and says what it answered.
+    void take(PasteTaker& taker, const QString& text);
     bool keyTyped(QEvent* event);
     bool composed(QEvent* event);
     // Replaces the selection with `text` (at `position` where given), as a paste does.
@@ -123,6 +135,8 @@ private:
 
     QPointer<QQuickItem> field_;
     bool editsText_ = false;
+    // A TextInput (TextField): one line, which takes no control characters.
+    bool oneLine_ = false;
     int length_ = -1;
     bool digits_ = false;
     QString rule_;
@@ -134,6 +148,8 @@ private:
     bool delivering_ = false;
     bool changedWhileDelivering_ = false;
     QPointer<QObject> tip_;
+    // Ends the refusal once it has been said for kRefusalShown.
+    QTimer* shown_;
 };
 
 }  // namespace korvane

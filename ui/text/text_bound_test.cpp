@@ -11,12 +11,14 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QMimeData>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
 #include <string>
 
 #include "core/testing/event_deadline.h"
+#include "platform/testing/pasted_clipboards.h"
 #include "ui/testing/event_loop_watch.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/shown_item.h"
@@ -82,6 +84,13 @@ protected:
         return qobject_cast<TextBound*>(qmlAttachedPropertiesObject<TextBound>(field(), false));
     }
     QString text() const { return field()->property("text").toString(); }
+    // Whether the field holds one line (a TextField or TextInput), whose pastes and commits
+    // take their line breaks as spaces.
+    bool oneLine() const { return field()->inherits("QQuickTextInput"); }
+    // `pasted` as the field holds it.
+    QString asHeld(const QString& pasted) const {
+        return oneLine() ? QString(pasted).replace(QLatin1Char('\n'), QLatin1Char(' ')) : pasted;
+    }
     int length() const { return field()->property("length").toInt(); }
     void type(const char* keys) {
         for (const char* key = keys; *key; ++key)
@@ -115,7 +124,7 @@ TEST_P(TextBoundTest, APasteFarPastTheBoundTakesWhatFitsAndSaysSoAtOnce) {
     paste();
     ASSERT_EQ(length(), kBound);
     EXPECT_FALSE(edited.isEmpty());
-    EXPECT_EQ(text(), QStringLiteral("Hi ") + fortyMegabytes().left(kBound - 3));
+    EXPECT_EQ(text(), QStringLiteral("Hi ") + asHeld(fortyMegabytes().left(kBound - 3)));
     EXPECT_EQ(field()->property("cursorPosition").toInt(), kBound) << "the caret after the paste";
     ASSERT_NE(bound(), nullptr);
     EXPECT_TRUE(bound()->refused());
@@ -146,7 +155,7 @@ TEST_P(TextBoundTest, APasteReplacesTheSelectionWithWhatFitsInItsPlace) {
     QMetaObject::invokeMethod(field(), "select", Q_ARG(int, 0), Q_ARG(int, 5));
     QGuiApplication::clipboard()->setText(fortyMegabytes());
     paste();
-    EXPECT_EQ(text(), fortyMegabytes().left(kBound - 6) + QStringLiteral(" world"));
+    EXPECT_EQ(text(), asHeld(fortyMegabytes().left(kBound - 6)) + QStringLiteral(" world"));
     EXPECT_TRUE(bound()->refused());
 
     // A paste that fits goes in as the field pastes it, and sends the tip away.
@@ -165,8 +174,56 @@ TEST_P(TextBoundTest, AnInputMethodsCommitIsCutToWhatFits) {
         testing::EventLoopWatch watch("a commit of 40 MB");
         QCoreApplication::sendEvent(QGuiApplication::focusObject(), &commit);
     }
-    EXPECT_EQ(text(), QStringLiteral("ab") + fortyMegabytes().left(kBound - 2));
+    EXPECT_EQ(text(), QStringLiteral("ab") + asHeld(fortyMegabytes().left(kBound - 2)));
     EXPECT_TRUE(bound()->refused());
+}
+
+// A one-line field takes a pasted or committed line without its control characters and with a
+// direction it opens closed at its end, so that what is typed after it reads as typed; a text
+// area keeps its lines. "Ann\aLee\e[31m\0Bob\u202eRay" had kept BEL, ESC and NUL in a
+// reminder's field, and its override turned round what followed.
+TEST_P(TextBoundTest, ALineTakesNoControlCharactersAndClosesADirectionItOpens) {
+    const QString pasted = QString::fromUtf8("Ann\aLee\x1b[31m\0Bob\u202eRay\tx\ny", 26);
+    const QString line = QString::fromUtf8("AnnLee[31mBob\u202eRay x y\u202c");
+    const auto expectHeld = [&] {
+        if (oneLine())
+            EXPECT_EQ(text(), line);
+        else
+            EXPECT_TRUE(text().contains(QLatin1Char('\n'))) << "a text area keeps its lines";
+    };
+    QGuiApplication::clipboard()->setText(pasted);
+    paste();
+    expectHeld();
+    EXPECT_FALSE(bound()->refused()) << "nothing was cut";
+    type("!");
+    EXPECT_TRUE(text().endsWith(QLatin1Char('!')));
+
+    field()->setProperty("text", QString());
+    QInputMethodEvent commit;
+    commit.setCommitString(pasted);
+    QCoreApplication::sendEvent(QGuiApplication::focusObject(), &commit);
+    expectHeld();
+}
+
+// A clipboard without text pastes nothing, over a selection too: Qt's own paste took the selected
+// words away (a reminder's title, all selected as its rename began).
+TEST_P(TextBoundTest, AClipboardWithoutTextPastesNothingAndKeepsTheSelection) {
+    using platform::testing::PastedClipboard;
+    type("hello world");
+    for (const auto& clipboard : platform::testing::pastedClipboards()) {
+        if (clipboard.kind == PastedClipboard::fileListOnly ||
+            clipboard.kind == PastedClipboard::fortyMegabytesOfText)
+            continue;
+        SCOPED_TRACE(clipboard.name);
+        auto* mime = new QMimeData;
+        for (const auto& [type, bytes] : clipboard.representations)
+            mime->setData(QString::fromStdString(type), QByteArray::fromStdString(bytes));
+        QGuiApplication::clipboard()->setMimeData(mime);
+        QMetaObject::invokeMethod(field(), "select", Q_ARG(int, 0), Q_ARG(int, 5));
+        paste();
+        EXPECT_EQ(text(), QStringLiteral("hello world"));
+        EXPECT_FALSE(bound()->refused());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TextBoundTest, ::testing::Values("area", "field", "edit", "input"));
@@ -203,6 +260,8 @@ public:
         taken.push_back({text, cut});
         return words;
     }
+    // A list of names, by its commas.
+    bool takesApart(const QString& text) const override { return text.contains(u','); }
 
     std::vector<std::pair<QString, bool>> taken;
     QString words;
@@ -290,13 +349,18 @@ TEST_F(TextBoundRuleTest, APastePastTheBoundGoesWholeToItsTakerWhichSaysWhatItLe
     EXPECT_EQ(taker.taken[0], std::make_pair(QStringLiteral("Tom, Priya, Lee"), false));
     EXPECT_EQ(textOf(names), "Maya") << "the taker took it: nothing of it went into the field";
     EXPECT_FALSE(bound->refused()) << "the taker took all of it";
+    // A list short enough to fit is the taker's all the same.
+    paste(QStringLiteral("Al,Bo"));
+    ASSERT_EQ(taker.taken.size(), 2u);
+    EXPECT_EQ(taker.taken[1], std::make_pair(QStringLiteral("Al,Bo"), false));
+    EXPECT_EQ(textOf(names), "Maya");
 
     // 40 MB: the taker is handed the most a field holds, and the field says what it answered.
     taker.words = QStringLiteral("The paste is too long.");
     paste(fortyMegabytes());
-    ASSERT_EQ(taker.taken.size(), 2u);
-    EXPECT_EQ(taker.taken[1].first, fortyMegabytes().left(TextBound::kLongestText));
-    EXPECT_TRUE(taker.taken[1].second);
+    ASSERT_EQ(taker.taken.size(), 3u);
+    EXPECT_EQ(taker.taken[2].first, fortyMegabytes().left(TextBound::kLongestText));
+    EXPECT_TRUE(taker.taken[2].second);
     EXPECT_TRUE(bound->refused());
     EXPECT_EQ(bound->refusal(), "The paste is too long.");
     // A key typed past the bound is the bound's own refusal again.

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "app/journeys/testing/accessible_reader.h"
 #include "app/journeys/testing/wallpaper_journey.h"
 
 namespace korvane::journeys {

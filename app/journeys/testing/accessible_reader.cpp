@@ -222,6 +222,17 @@ std::vector<ShownObject> accessibleObjectsNamed(const std::string& application,
     return shown;
 }
 
+std::size_t accessibleObjectCount(const std::string& application) {
+    std::size_t count = 0;
+    AtspiAccessible* last = findObject(application, [&](AtspiAccessible*) {
+        ++count;
+        return false;
+    });
+    if (last)
+        g_object_unref(last);
+    return count;
+}
+
 std::vector<ShownObject> accessibleToolTips(const std::string& application) {
     std::vector<ShownObject> shown;
     AtspiAccessible* last = findObject(application, [&](AtspiAccessible* object) {

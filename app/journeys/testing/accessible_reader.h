@@ -8,6 +8,7 @@
 // accessibility bus (platform/testing/accessibility_bus.h) must be up before the first call.
 // Test code only.
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,6 +72,10 @@ bool pressAccessible(const std::string& application, const std::string& name);
 // one): runs its "Press" over the bus, the pointer left where it is. False when there is none.
 bool pressAccessibleAction(const std::string& application, const std::string& control,
                            const std::string& action);
+
+// How many objects of `application` a screen reader finds walking it, shown or not: what each
+// walk of its tree costs.
+std::size_t accessibleObjectCount(const std::string& application);
 
 // The tooltips of `application` that show now, by their words and where they stand.
 std::vector<ShownObject> accessibleToolTips(const std::string& application);

@@ -25,6 +25,14 @@ std::unique_ptr<QObject> namesPreview(std::vector<std::string> names) {
     return holder;
 }
 
+// Two thousand names, as a paste of a long list makes them.
+std::vector<std::string> thousandsOfNames() {
+    std::vector<std::string> names;
+    for (int i = 1; i <= 2000; ++i)
+        names.push_back("Guest " + std::to_string(i));
+    return names;
+}
+
 }  // namespace
 
 void registerAttendeeChipsViews(ViewRegistry& registry) {
@@ -67,6 +75,8 @@ void registerAttendeeChipsViews(ViewRegistry& registry) {
           "Leslie",
           "Hedy Lamarr"}},
         {"AttendeeChipsField-empty", {}},
+        // The last rows made, the input beside them, the rows above standing as space.
+        {"AttendeeChipsField-thousands", thousandsOfNames()},
         // A name as long as a name holds, wider than the field.
         {"AttendeeChipsField-longName",
          {"Maya",

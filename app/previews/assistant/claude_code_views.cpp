@@ -95,7 +95,7 @@ std::unique_ptr<QObject> sampleSheet(const platform::PlatformPorts& ports, Sampl
 std::unique_ptr<QObject> serverSheet(const platform::PlatformPorts& ports, bool isNew,
                                      const char* provider, const char* host,
                                      RemoteModelEditViewModel::TestState state, const char* message,
-                                     const char* portText) {
+                                     const char* portText, const char* contextText) {
     auto* links = new PreviewLinks;
     ClaudeCodeServices claude;
     claude.processes = &ports.childProcesses;
@@ -115,6 +115,8 @@ std::unique_ptr<QObject> serverSheet(const platform::PlatformPorts& ports, bool 
         sheet->chooseProvider(sheet->providers().indexOf(QString::fromLatin1(provider)));
     if (portText)
         sheet->setPortText(QString::fromUtf8(portText));
+    if (contextText)
+        sheet->setContextText(QString::fromUtf8(contextText));
     sheet->showTestResultForTest(state, QString::fromUtf8(message));
     links->setParent(sheet.get());
     return sheet;
@@ -155,7 +157,8 @@ void registerClaudeCodeViews(ViewRegistry& registry) {
         const char* host;
         State state;
         const char* message;
-        const char* portText = nullptr;  // typed over the engine's port
+        const char* portText = nullptr;     // typed over the engine's port
+        const char* contextText = nullptr;  // typed over its context window
     };
     const Server servers[] = {
         {"New", true, nullptr, "http://localhost", State::Idle, ""},
@@ -170,13 +173,14 @@ void registerClaudeCodeViews(ViewRegistry& registry) {
         {"Elsewhere", false, nullptr, "https://llm.example.com", State::Idle, ""},
         {"Unencrypted", false, nullptr, "http://192.168.1.20", State::Idle, ""},
         {"BadPort", false, nullptr, "http://localhost", State::Idle, "", "80a"},
+        {"BadContextWindow", false, nullptr, "http://localhost", State::Idle, "", nullptr, "0"},
     };
     for (const Server& shown : servers) {
         addClaudeCodeView(registry, {std::string("RemoteModelEditView-") + shown.name, sheet,
                                      [shown](const platform::PlatformPorts& ports) {
                                          return serverSheet(ports, shown.isNew, shown.provider,
                                                             shown.host, shown.state, shown.message,
-                                                            shown.portText);
+                                                            shown.portText, shown.contextText);
                                      },
                                      QSize(460, shown.isNew ? 580 : 500)});
     }
@@ -185,7 +189,7 @@ void registerClaudeCodeViews(ViewRegistry& registry) {
                                      return serverSheet(
                                          ports, true, "Claude Code CLI", "", State::Success,
                                          "Ready \u00B7 2.3.4 \u00B7 2 connectors \u00B7 4.2 sec",
-                                         nullptr);
+                                         nullptr, nullptr);
                                  },
                                  QSize(460, 900)});
 }

@@ -14,6 +14,7 @@
 #include "app/settings_window/island/screen_recording/island_screen_recording_settings_page.h"
 #include "app/settings_window/island/testing/island_settings_rig.h"
 #include "app/settings_window/island/wallpaper/island_wallpaper_settings_page.h"
+#include "platform/testing/pasted_clipboards.h"
 #include "settings/tools/tool_settings.h"
 #include "tools/color_picker/color_picker_service.h"
 
@@ -222,6 +223,14 @@ TEST(IslandSettingsPagesTest, HomeWidgetsMoveByDropAndByStepAmongTheListedOnes) 
     page.commit("timer", "no such widget");
     page.commit("stopwatch", "down");
     EXPECT_EQ(rig.settings.islandHomeWidgets.get(), before);
+    // Nor does the text another program's drag may carry onto a row: the bytes of each awkward
+    // clipboard, 40 MB among them.
+    for (const auto& clipboard : platform::testing::pastedClipboards()) {
+        page.commit("timer", "");
+        for (const auto& [type, bytes] : clipboard.representations)
+            page.commit("timer", bytes);
+        EXPECT_EQ(rig.settings.islandHomeWidgets.get(), before) << clipboard.name;
+    }
 }
 
 TEST(IslandSettingsPagesTest, HomeShowsSwitchedOffWidgetsAndResetsToTheStandardArrangement) {

@@ -20,6 +20,18 @@ Rectangle {
     implicitHeight: sheet.viewModel.sheetHeight
     color: ThemeColours.windowBackground
 
+    // Why a field's text cannot be saved, under it; only while there is a reason.
+    component FieldNote: Text {
+        Layout.fillWidth: true
+        visible: text !== ""
+        textFormat: Text.PlainText
+        wrapMode: Text.WordWrap
+        font.pixelSize: ThemeType.fontCaption
+        color: ThemeColours.warning
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
@@ -173,16 +185,8 @@ Rectangle {
                         value: sheet.viewModel.portText
                         onEdited: value => sheet.viewModel.portText = value
                     }
-                    Text {
-                        Layout.fillWidth: true
-                        visible: sheet.viewModel.portNote !== ""
+                    FieldNote {
                         text: sheet.viewModel.portNote
-                        textFormat: Text.PlainText
-                        wrapMode: Text.WordWrap
-                        font.pixelSize: ThemeType.fontCaption
-                        color: ThemeColours.warning
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: text
                     }
                     RemoteFieldRow {
                         enabled: sheet.viewModel.keyRead
@@ -191,16 +195,8 @@ Rectangle {
                         value: sheet.viewModel.apiKey
                         onEdited: value => sheet.viewModel.apiKey = value
                     }
-                    Text {
-                        Layout.fillWidth: true
-                        visible: sheet.viewModel.keyNote !== ""
+                    FieldNote {
                         text: sheet.viewModel.keyNote
-                        textFormat: Text.PlainText
-                        wrapMode: Text.WordWrap
-                        font.pixelSize: ThemeType.fontCaption
-                        color: ThemeColours.warning
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: text
                     }
                     RemoteFieldRow {
                         label: qsTr("Context Window")
@@ -210,6 +206,9 @@ Rectangle {
                         rule: sheet.viewModel.contextRule
                         value: sheet.viewModel.contextText
                         onEdited: value => sheet.viewModel.contextText = value
+                    }
+                    FieldNote {
+                        text: sheet.viewModel.contextNote
                     }
                 }
                 SettingsSection {

@@ -41,7 +41,7 @@ bool keyHasLineBreak(const std::string& key) {
 }  // namespace
 
 bool RemoteModelEditViewModel::canTest() const {
-    return testState_ != TestState::Testing && canSave();
+    return testState_ != TestState::Testing && isComplete();
 }
 
 QString RemoteModelEditViewModel::testTitle() const {

@@ -166,6 +166,12 @@ void RemoteModelEditViewModel::setContextText(const QString& text) {
     emit formChanged();
 }
 
+QString RemoteModelEditViewModel::contextNote() const {
+    if (remoteModelContextTextIsUsable(form_.model.kind, contextText_.toStdString()))
+        return {};
+    return contextRule();
+}
+
 int RemoteModelEditViewModel::contextBound() {
     return kLongestContextText;
 }
@@ -206,6 +212,11 @@ RemoteModel RemoteModelEditViewModel::edited() const {
 }
 
 bool RemoteModelEditViewModel::canSave() const {
+    // A test leaves a context window the user typed as it stands, so only Save waits for it.
+    return isComplete() && remoteModelContextTextIsUsable(form_.model.kind, contextText_.toStdString());
+}
+
+bool RemoteModelEditViewModel::isComplete() const {
     const RemoteModel record = edited();
     if (trimmedWhitespace(record.name).empty())
         return false;

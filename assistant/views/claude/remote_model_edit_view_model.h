@@ -68,6 +68,8 @@ class RemoteModelEditViewModel : public QObject {
     Q_PROPERTY(int portBound READ portBound CONSTANT)
     Q_PROPERTY(QString portRule READ portRule CONSTANT)
     Q_PROPERTY(QString contextText READ contextText WRITE setContextText NOTIFY formChanged)
+    // The Context Window's rule while its text breaks it (an empty field does not); Save waits.
+    Q_PROPERTY(QString contextNote READ contextNote NOTIFY formChanged)
     // The Context Window field takes digits only, as many as the largest number it reads has,
     // and its refusals say what a context window is.
     Q_PROPERTY(int contextBound READ contextBound CONSTANT)
@@ -152,6 +154,7 @@ public:
     static int portBound();
     static QString portRule();
     QString contextText() const;
+    QString contextNote() const;
     void setContextText(const QString& text);
     static int contextBound();
     static QString contextRule();
@@ -203,6 +206,8 @@ signals:
     void busyChanged();
 
 private:
+    // Whether the record is complete with a usable port and any required key: Save and test wait.
+    bool isComplete() const;
     ClaudeCodeConfig config() const;
     void setConfig(const ClaudeCodeConfig& config);
     void setInstalled(Installed installed);

@@ -354,6 +354,38 @@ TEST_F(RemoteModelEditViewModelTest, AnUnusablePortIsRefusedWhereTypedAndTheSave
     EXPECT_TRUE(edit->canSave());
 }
 
+TEST_F(RemoteModelEditViewModelTest, AContextWindowOutsideItsRuleIsRefusedWhereTypedAndNotSaved) {
+    RemoteModel stored = server_model();
+    stored.contextWindow = 4096;
+    saveRemoteModel(settings, stored);
+    auto edit = sheet({}, stored);
+    ASSERT_TRUE(edit->canSave());
+    EXPECT_EQ(edit->contextNote(), QString());
+
+    for (const char* typed : {"0", "9999999999999999999", "-1", "8k"}) {
+        edit->setContextText(QString::fromUtf8(typed));
+        EXPECT_EQ(edit->contextNote(), edit->contextRule()) << typed;
+        EXPECT_FALSE(edit->canSave()) << typed;
+        EXPECT_TRUE(edit->canTest()) << typed << ": a test may still fill the field in";
+        edit->save();
+        EXPECT_FALSE(edit->busy()) << typed;
+    }
+    keyWorker.runAll();
+    harness.mainQueue.runPending();
+    EXPECT_EQ(closes, 0) << "the sheet stays open with the typed text";
+    EXPECT_EQ(remoteModel(settings, stored.id)->contextWindow, 4096) << "the saved window is kept";
+
+    // An empty field is Detect Automatically, and saves as none.
+    edit->setContextText(QString());
+    EXPECT_EQ(edit->contextNote(), QString());
+    ASSERT_TRUE(edit->canSave());
+    edit->save();
+    keyWorker.runAll();
+    harness.mainQueue.runPending();
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(remoteModel(settings, stored.id)->contextWindow, std::nullopt);
+}
+
 TEST_F(RemoteModelEditViewModelTest, OnlyTheNewestTestSpeaksAndClosingCancelsIt) {
     // The first server never answers until released; the second answers at once.
     korvane::testing::LoopbackHttpServer stalled;

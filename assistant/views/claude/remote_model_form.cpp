@@ -68,6 +68,16 @@ bool remoteModelPortTextIsUsable(RemoteModelKind kind, std::string_view portText
     return port && *port >= 1 && *port <= 65535;
 }
 
+bool remoteModelContextTextIsUsable(RemoteModelKind kind, std::string_view contextText) {
+    if (kind == RemoteModelKind::claudeCode)
+        return true;
+    const std::string_view trimmed = formTrimmedSpacesAndTabs(contextText);
+    if (trimmed.empty())
+        return true;
+    const auto window = formDecimal(trimmed);
+    return window && *window >= 1;
+}
+
 void applyRemoteModelTemplate(RemoteModelForm& form, const RemoteModelTemplate& preset) {
     if (preset.kind != form.model.kind) {
         form.model.kind = preset.kind;

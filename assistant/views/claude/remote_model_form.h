@@ -32,6 +32,13 @@ RemoteModel editedRemoteModel(RemoteModel model, std::string_view portText,
 // reads it) from 1 to 65535. Save and the test wait for one, so that a mistyped port is never
 // stored or probed as port 0. A Claude Code engine has no Port field: always true.
 bool remoteModelPortTextIsUsable(RemoteModelKind kind, std::string_view portText);
+// Whether the Context Window field holds what it may: nothing (the engine's context window is
+// then found out, or a cautious default assumed) or, trimmed of spaces and tabs, a whole number
+// of tokens from 1 to the largest `formDecimal` reads. "0", "-5", "8k" and a number past 64 bits
+// are none of these: Save waits for the field to be mended, so that a number the user typed is
+// never stored as no context window without a word. A Claude Code engine has no such field:
+// always true.
+bool remoteModelContextTextIsUsable(RemoteModelKind kind, std::string_view contextText);
 // The most digits the Port field holds: those of 65535.
 inline constexpr int kLongestPortText = 5;
 // The most digits the Context Window field holds: those of the largest number `formDecimal`

@@ -84,6 +84,31 @@ TEST(RemoteModelFormTest, OnlyAPortFrom1To65535IsUsable) {
         << "a Claude Code engine has no Port field";
 }
 
+// A number outside the rule is refused, never read as no context window: "0" and a number past
+// 64 bits had been saved as Detect Automatically.
+TEST(RemoteModelFormTest, AContextWindowIsEmptyOrAWholeNumberOfTokensFrom1) {
+    const std::pair<const char*, bool> cases[] = {
+        {"", true},
+        {" \t", true},
+        {"1", true},
+        {"  8192\t", true},
+        {"+8192", true},
+        {"9223372036854775807", true},
+        {"0", false},
+        {"00", false},
+        {"-5", false},
+        {"8k", false},
+        {"8 192", false},
+        {"9223372036854775808", false},
+        {"9999999999999999999", false},
+    };
+    for (const auto& [text, usable] : cases)
+        EXPECT_EQ(remoteModelContextTextIsUsable(RemoteModelKind::openAICompatible, text), usable)
+            << '"' << text << '"';
+    EXPECT_TRUE(remoteModelContextTextIsUsable(RemoteModelKind::claudeCode, "0"))
+        << "a Claude Code engine has no Context Window field";
+}
+
 TEST(RemoteModelFormTest, ProvidersFillTheAddressAndReplaceOnlyTheirOwnExampleName) {
     RemoteModelForm form{server("http://localhost"), "11434", ""};
     form.model.name = "";

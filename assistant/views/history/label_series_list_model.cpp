@@ -137,7 +137,7 @@ LabelSeriesRow LabelSeriesListModel::seriesItem(const LabelSeriesList::Series& s
     const bool expanded = series.mode == AssistantMode::meetingNotes && list_.expanded() == series;
     return {
         .mode = ui::qtString(std::string(rawValue(series.mode))),
-        .name = ui::qtString(series.name),
+        .name = ui::outsideQtString(series.name),
         .countText = ui::qtString(
             count == 1 ? labelListText("1 session")
                        : fmt::format(fmt::runtime(labelListText("{} sessions")), count)),

@@ -8,6 +8,7 @@
 #include "settings/app_settings.h"
 #include "settings/app_settings_assistant.h"
 #include "ui/text/font_text_measurer.h"
+#include "ui/text/qt_string.h"
 
 namespace korvane {
 namespace {
@@ -119,7 +120,7 @@ void AssistantLabelFilterRowModel::relayout() {
             AssistantFilterChipView entry;
             entry.id = QString::fromStdString(chip.id());
             entry.kind = static_cast<int>(chipKind(chip.kind));
-            entry.name = QString::fromStdString(chip.name);
+            entry.name = ui::outsideQtString(chip.name);
             entry.countText = chip.count >= 1
                                   ? QString::fromStdString(formatInteger(chip.count, locale_))
                                   : QString();

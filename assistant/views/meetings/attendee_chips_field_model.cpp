@@ -1,10 +1,14 @@
 #include "assistant/views/meetings/attendee_chips_field_model.h"
 
+#include <QFontMetricsF>
 #include <QTimer>
+#include <QVariantMap>
+#include <cmath>
 
 #include "core/format/count_text.h"
 #include "core/format/format_locale.h"
 #include "core/localized.h"
+#include "core/text/outside_line.h"
 #include "settings/meetings/attendee_chips_edits.h"
 #include "settings/meetings/attendee_list.h"
 #include "ui/text/text_bound.h"
@@ -17,7 +21,7 @@ AttendeeNames::AttendeeNames(Read read, Write write, QObject* parent)
 QStringList AttendeeNames::names() const {
     QStringList names;
     for (const std::string& name : read_())
-        names.append(QString::fromStdString(name));
+        names.append(QString::fromStdString(withDirectionsClosed(name)));
     return names;
 }
 
@@ -29,10 +33,107 @@ void AttendeeChipsFieldModel::setNames(AttendeeNames* names) {
     disconnect(watch_);
     names_ = names;
     if (names_)
-        watch_ = connect(names_, &AttendeeNames::namesChanged, this,
-                         &AttendeeChipsFieldModel::placeholderChanged);
+        watch_ = connect(names_, &AttendeeNames::namesChanged, this, [this] {
+            emit placeholderChanged();
+            namesMoved();
+        });
     emit namesChanged();
     emit placeholderChanged();
+    namesMoved();
+}
+
+void AttendeeChipsFieldModel::namesMoved() {
+    shown_ = names_ ? names_->names() : QStringList();
+    widths_.clear();
+    widths_.reserve(static_cast<std::size_t>(shown_.size()));
+    const QFontMetricsF metrics(chipFont_);
+    for (const QString& name : shown_)
+        widths_.push_back(std::ceil(metrics.horizontalAdvance(name)) + chipExtraWidth_);
+    placeWindow();
+    // The chips show other names even where the window stands still.
+    emit windowChanged();
+}
+
+void AttendeeChipsFieldModel::placeWindow() {
+    const int count = static_cast<int>(widths_.size());
+    AttendeeChipWindow window{.first = 0, .last = count, .tailFirst = count};
+    // Laid out, the chips made are those around the view: a view's height of them above and
+    // below it, so that a scroll by the wheel meets chips made already.
+    if (rowWidth_ > 0 && viewHeight_ > 0) {
+        const AttendeeChipRows rows{.width = rowWidth_,
+                                    .spacing = rowSpacing_,
+                                    .chipHeight = chipHeight_,
+                                    .inputWidth = inputWidth_};
+        window = attendeeChipWindow(widths_, rows, viewTop_, viewHeight_, viewHeight_);
+    }
+    if (window == window_)
+        return;
+    window_ = window;
+    emit windowChanged();
+}
+
+QVariantList AttendeeChipsFieldModel::chips(int from, int to) const {
+    QVariantList made;
+    for (int index = from; index < to && index < shown_.size(); ++index)
+        made.push_back(QVariantMap{{QStringLiteral("name"), shown_[index]},
+                                   {QStringLiteral("index"), index}});
+    return made;
+}
+
+QVariantList AttendeeChipsFieldModel::shownChips() const {
+    return chips(window_.first, window_.last);
+}
+
+QVariantList AttendeeChipsFieldModel::tailChips() const {
+    return chips(window_.tailFirst, static_cast<int>(shown_.size()));
+}
+
+void AttendeeChipsFieldModel::setLayoutValue(qreal& value, qreal to) {
+    if (value == to)
+        return;
+    value = to;
+    emit layoutChanged();
+    placeWindow();
+}
+
+void AttendeeChipsFieldModel::setRowWidth(qreal width) {
+    setLayoutValue(rowWidth_, width);
+}
+
+void AttendeeChipsFieldModel::setRowSpacing(qreal spacing) {
+    setLayoutValue(rowSpacing_, spacing);
+}
+
+void AttendeeChipsFieldModel::setChipHeight(qreal height) {
+    setLayoutValue(chipHeight_, height);
+}
+
+void AttendeeChipsFieldModel::setInputWidth(qreal width) {
+    setLayoutValue(inputWidth_, width);
+}
+
+void AttendeeChipsFieldModel::setViewTop(qreal top) {
+    setLayoutValue(viewTop_, top);
+}
+
+void AttendeeChipsFieldModel::setViewHeight(qreal height) {
+    setLayoutValue(viewHeight_, height);
+}
+
+void AttendeeChipsFieldModel::setChipFont(const QFont& font) {
+    if (font == chipFont_)
+        return;
+    chipFont_ = font;
+    emit layoutChanged();
+    namesMoved();
+}
+
+void AttendeeChipsFieldModel::setChipExtraWidth(qreal width) {
+    if (width == chipExtraWidth_)
+        return;
+    chipExtraWidth_ = width;
+    emit layoutChanged();
+    namesMoved();
 }
 
 void AttendeeChipsFieldModel::setPrompt(const QString& prompt) {
@@ -132,6 +233,10 @@ QString AttendeeChipsFieldModel::takePaste(const QString& text, bool cut) {
                            userFormatLocale());
     }
     return QString::fromStdString(words);
+}
+
+bool AttendeeChipsFieldModel::takesApart(const QString& text) const {
+    return !splitAttendeeDraft(text.toStdString()).names.empty();
 }
 
 void AttendeeChipsFieldModel::commitOnDisappear() {

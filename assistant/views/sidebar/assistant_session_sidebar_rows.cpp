@@ -136,7 +136,7 @@ void AssistantSessionSidebarRows::refresh(AssistantSessionSidebar& sidebar,
             row.id = qtString(record->id.toString());
             QStringList labels;
             for (const std::string& label : record->labels.value_or(std::vector<std::string>{}))
-                labels.append(qtString(label));
+                labels.append(ui::outsideQtString(label));
             row.labels = labels.join(QStringLiteral(" · "));
             row.active = active == record->id;
             row.summarizing = summarizing.count(record->id) > 0;

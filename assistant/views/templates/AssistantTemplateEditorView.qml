@@ -30,6 +30,8 @@ Rectangle {
     // template.
     Component.onCompleted: nameField.forceActiveFocus()
 
+    FocusInSight {}
+
     // A text field of the form: one line, or growing from `minimumLines` to `maximumLines`.
     component FormField: FormTextArea {
         id: field

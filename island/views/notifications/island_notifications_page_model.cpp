@@ -9,6 +9,7 @@
 #include "core/format/number_text.h"
 #include "core/localized.h"
 #include "core/scheduling/scheduler.h"
+#include "core/text/outside_line.h"
 #include "core/text/unicode_text.h"
 #include "island/notifications/notification_time_text.h"
 #include "tools/app_notification_service.h"
@@ -133,7 +134,7 @@ QVariantList IslandNotificationsPageModel::apps() const {
     list.push_back(entry({}, pageText("All"), {}, "tray.full.fill",
                          static_cast<int>(history.records.size()), history.unreadCount(), !shown));
     for (const auto& app : history.apps())
-        list.push_back(entry(QStringLiteral("app:") + ui::qtString(app.name), ui::qtString(app.name),
+        list.push_back(entry(QStringLiteral("app:") + ui::qtString(app.name), ui::outsideQtString(app.name),
                              iconFor(app.url, app.icon), "app.badge.fill", app.total, app.unread,
                              shown == app.name));
     return list;
@@ -141,7 +142,7 @@ QVariantList IslandNotificationsPageModel::apps() const {
 
 QString IslandNotificationsPageModel::title() const {
     const std::optional<std::string> shown = shownApp();
-    return shown ? ui::qtString(*shown) : pageText("Notifications");
+    return shown ? ui::outsideQtString(*shown) : pageText("Notifications");
 }
 
 QString IslandNotificationsPageModel::unreadText() const {
@@ -161,12 +162,15 @@ QVariantList IslandNotificationsPageModel::rows() const {
     QVariantList list;
     for (const auto& record : service_.history.get().recordsFor(shown)) {
         const IslandAppNotification& sent = record.notification;
-        const std::string headline = record.headline();
-        const std::string detail = record.detail();
+        // Another program's words: a direction they leave open is kept to them, as they are
+        // set among the page's own words.
+        const std::string appName = withDirectionsClosed(sent.appName);
+        const std::string headline = withDirectionsClosed(record.headline());
+        const std::string detail = withDirectionsClosed(record.detail());
         std::string time =
             notificationTimeText(record.arrived, now, place_.locale, place_.timeZone);
         if (!shown)
-            time = sent.appName + " \u00B7 " + time;
+            time = appName + " \u00B7 " + time;
         const std::string fullDate =
             notificationFullDateText(record.arrived, place_.locale, place_.timeZone);
         std::string value;
@@ -190,7 +194,7 @@ QVariantList IslandNotificationsPageModel::rows() const {
             {"headlineRightToLeft", isRightToLeftText(headline)},
             {"detailRightToLeft", isRightToLeftText(detail)},
             {"readLabel", record.isRead ? pageText("Mark as Unread") : pageText("Mark as Read")},
-            {"accessibleName", ui::qtString(sent.appName + ", " + headline)},
+            {"accessibleName", ui::qtString(appName + ", " + headline)},
             {"accessibleValue", ui::qtString(value)},
         });
     }

@@ -22,6 +22,7 @@
 #include "tools/reminders/reminder_texts.h"
 #include "tools/reminders/reminders_service.h"
 #include "ui/keyed_list_model.h"
+#include "ui/text/qt_string.h"
 
 namespace korvane {
 namespace {
@@ -336,8 +337,9 @@ QVariantMap IslandRemindersListModel::entryAt(int index) const {
         {"kind", "row"},
         {"key", qText("row:" + item.id)},
         {"id", qText(item.id)},
-        {"title", qText(item.title)},
-        {"notes", qText(item.notes.value_or(std::string()))},
+        // The user's words, and another program's: a direction they leave open stays theirs.
+        {"title", ui::outsideQtString(item.title)},
+        {"notes", ui::outsideQtString(item.notes.value_or(std::string()))},
         {"priorityMark", qText(priorityMark(item.priority))},
         {"completed", item.isCompleted},
         {"completing", completing},
@@ -352,7 +354,8 @@ QVariantMap IslandRemindersListModel::entryAt(int index) const {
         {"repeatTitle", !item.isCompleted && item.repeats
                             ? qText(reminderRepeatTitle(*item.repeats))
                             : QString()},
-        {"listName", shown.showsList && list ? qText(list->displayName(shown.lists)) : QString()},
+        {"listName", shown.showsList && list ? ui::outsideQtString(list->displayName(shown.lists))
+                                             : QString()},
         {"listColor", list ? reminderQColor(list->color) : QColor()},
         {"expanded", isExpanded},
         {"renaming", shown.renaming == item.id},

@@ -27,6 +27,15 @@ const Logger& calculatorKeyboardLogger() {
     return logger;
 }
 
+// Sends a key the whole keyboard's grab took on to the focused window, down and up. Its own
+// release may have come to the grab already, before the tool answered, or come later from
+// another device (the user's keyboard, where this press is XTest's): a press sent alone stayed
+// down on XTest's keyboard and repeated in the window until another press of the key.
+void sendOn(Display* display, unsigned keycode) {
+    XTestFakeKeyEvent(display, keycode, True, CurrentTime);
+    XTestFakeKeyEvent(display, keycode, False, CurrentTime);
+}
+
 // Every keyboard of the program (main thread only), so that one being taken can end the grabs
 // the others have been given back with but not yet let go of.
 std::set<CalculatorKeyboardX11*>& liveKeyboards() {
@@ -216,7 +225,7 @@ void CalculatorKeyboardX11::handleCore(XEvent& event) {
             if (lastGrab_ == Grab::keys)
                 XAllowEvents(display, ReplayKeyboard, CurrentTime);
             else
-                XTestFakeKeyEvent(display, keycode, True, CurrentTime);
+                sendOn(display, keycode);
             XFlush(display);
         }
         return;
@@ -253,7 +262,7 @@ void CalculatorKeyboardX11::handleCore(XEvent& event) {
         // first, so that the server hands the key to the focused window. Requests run in order.
         const bool keep = static_cast<bool>(handler_);
         XUngrabKeyboard(display, CurrentTime);
-        XTestFakeKeyEvent(display, keycode, True, CurrentTime);
+        sendOn(display, keycode);
         if (keep)
             XGrabKeyboard(display, connection_->rootWindow(), False, GrabModeAsync, GrabModeAsync,
                           CurrentTime);

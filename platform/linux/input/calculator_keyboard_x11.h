@@ -6,7 +6,7 @@
 // keeps it (and its key-up) from the focused application or replays it there. Where another
 // client (the window manager, the program's own shortcut tap) holds a key grab, that grab cannot
 // be made, and the whole keyboard is grabbed instead: a key the handler declines is then sent on
-// through XTest once the grab has gone. Characters come from the server's keymap through
+// through XTest once the grab has gone, down and up (its release may have reached the grab). Characters come from the server's keymap through
 // libxkbcommon, in the user's layout, with and without the modifiers held; key codes follow the
 // canonical numbering (x11_key_mapping.h) and modifiers DESIGN's mapping (Ctrl is command, Alt
 // option, Super control). A keyboard that cannot be taken makes take() false, logged; taken keys

@@ -123,6 +123,25 @@ TEST_P(CalculatorKeyboardX11Test, ConsumedKeysStayAndDeclinedKeysReachTheFocused
                              [](const CalculatorKeyPress& p) { return p.characters == "5"; }));
 }
 
+// A key the tool declines only after the user has let it go (a slow answer, a quick tap) goes on
+// to the window whole, down and up: sent on as a press alone, with its release already taken by
+// the whole keyboard's grab, it stayed down and typed itself over and over ("vvvv..." after a
+// Ctrl+V on the Emoji search).
+TEST_P(CalculatorKeyboardX11Test, AKeyDeclinedAfterItWentUpReachesTheWindowDownAndUp) {
+    ASSERT_TRUE(keyboard->take([this](const CalculatorKeyPress&) {
+        user->release(XK_w);
+        keyboard->release();
+        return false;
+    }));
+    user->press(XK_w);
+    ASSERT_TRUE(waitFor([&] { return windowSaw(XK_w, true); }));
+    ASSERT_TRUE(settledWith(XK_q));
+    EXPECT_TRUE(windowSaw(XK_w, false)) << "the declined key stayed down";
+    const auto& keys = window->keys();
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), X11TestWindow::Key{XK_w, true}), 1)
+        << "the declined key repeated";
+}
+
 // A page change hands the keys from one tool to the next: the second tool's keyboard is taken
 // while the first one's, just given back, still holds its grab.
 TEST_P(CalculatorKeyboardX11Test, AKeyboardGivenBackMakesWayForAnotherToolAtOnce) {

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/sim/input/clipboard_reader_sim.h"
 #include "platform/sim/input/pasteboard_sim.h"
 #include "platform/sim/media/picture_codec_sim.h"
+#include "platform/testing/pasted_clipboards.h"
 #include "tools/clipboard/capture/clip_draft_reading.h"
 #include "tools/clipboard/clips/clip_mime_types.h"
 #include "tools/clipboard/clips/clip_rtf_text.h"
@@ -53,6 +56,33 @@ TEST_F(ClipCaptureTest, AMovedOnChangeCountReadsNothing) {
     EXPECT_FALSE(readClipboard(clipboard, reader, settled));
     clipboard.writeFromOtherApp({{"application/x-unknown", "x"}});
     EXPECT_FALSE(readClipboard(clipboard, reader, clipboard.changeCount()));
+}
+
+// The history records each awkward clipboard as what it holds, or not at all: nothing copied and
+// a kind of text no one reads make no clip, and 40 MB of text is one text clip.
+TEST_F(ClipCaptureTest, EveryAwkwardClipboardIsRecordedAsWhatItHolds) {
+    using platform::testing::PastedClipboard;
+    const struct {
+        PastedClipboard kind;
+        std::optional<ClipKind> recorded;
+    } cases[] = {
+        {PastedClipboard::empty, std::nullopt},
+        {PastedClipboard::pictureOnly, ClipKind::image},
+        {PastedClipboard::fileListOnly, ClipKind::files},
+        {PastedClipboard::fortyMegabytesOfText, ClipKind::text},
+        {PastedClipboard::unknownType, std::nullopt},
+    };
+    for (const auto& clipboard : platform::testing::pastedClipboards()) {
+        SCOPED_TRACE(clipboard.name);
+        std::vector<PasteboardRepresentation> contents;
+        for (const auto& [type, bytes] : clipboard.representations)
+            contents.push_back({type, bytes});
+        const auto expected = std::find_if(std::begin(cases), std::end(cases),
+                                           [&](const auto& c) { return c.kind == clipboard.kind; });
+        ASSERT_NE(expected, std::end(cases));
+        const std::optional<CapturedClip> clip = capture(std::move(contents));
+        EXPECT_EQ(clip ? std::optional(clip->draft.kind) : std::nullopt, expected->recorded);
+    }
 }
 
 TEST_F(ClipCaptureTest, TheSizeCapKeepsExactly64MiB) {

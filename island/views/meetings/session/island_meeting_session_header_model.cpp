@@ -4,6 +4,7 @@
 
 #include "assistant/views/labels/assistant_label_palette.h"
 #include "island/views/controls/choices/island_chip_rows.h"
+#include "ui/text/qt_string.h"
 
 namespace korvane {
 
@@ -20,7 +21,7 @@ QList<IslandLabelChipRow> IslandMeetingSessionHeaderModel::labelChips() const {
     QList<IslandLabelChipRow> chips;
     for (const auto& chip : view().labelChips) {
         chips.append(
-            IslandLabelChipRow{.name = text(chip.name),
+            IslandLabelChipRow{.name = ui::outsideQtString(chip.name),
                                .color = AssistantLabelPalette::colorAt(chip.paletteIndex, true)});
     }
     return chips;
