@@ -15,6 +15,7 @@
 #include "app/process/launch_language.h"
 #include "app/root/sim_program_platform.h"
 #include "app/view_registry/view_loader.h"
+#include "core/format/plural_text.h"
 #include "core/localized.h"
 #include "island/tools/island_tool.h"
 #include "ui/testing/test_application.h"
@@ -76,7 +77,7 @@ TEST_F(InterfaceLanguageTest, TheEnglishCatalogueHoldsEveryKindOfText) {
 
 TEST_F(InterfaceLanguageTest, TheChosenLanguagesCatalogueIsLoadedWhenThereIsOne) {
     EXPECT_NE(useInterfaceLanguage("en"), nullptr);
-    EXPECT_EQ(useInterfaceLanguage("ja"), nullptr);  // no catalogue yet: texts stay in English
+    EXPECT_EQ(useInterfaceLanguage("sv"), nullptr);  // none offered: texts stay in English
 }
 
 // With a catalogue loaded and the lookup installed, views, view models and services all speak the
@@ -89,6 +90,17 @@ TEST_F(InterfaceLanguageTest, ACatalogueTranslatesViewsViewModelsAndServices) {
     EXPECT_EQ(aboutPillarTitle(AboutPillar::voice), "Stimme");
     EXPECT_EQ(islandToolTitle(IslandTool::stopwatch), "Stoppuhr");
     EXPECT_EQ(islandToolTitle(IslandTool::timer), "Timer");  // not in this catalogue
+    // A count's text is the language's, its form and digits the language's rules.
+    EXPECT_EQ(pluralText(localized("DictationHistory",
+                                   "{count, plural, one {# word} other "
+                                   "{# words}}"),
+                         1234),
+              "1.234 W\u00f6rter");
+    EXPECT_EQ(pluralText(localized("DictationHistory",
+                                   "{count, plural, one {# word} other "
+                                   "{# words}}"),
+                         1),
+              "1 Wort");
 
     SimProgramPlatform sim;
     QQmlEngine engine;

@@ -14,8 +14,8 @@
 #include <QVariantMap>
 #include <algorithm>
 
-#include "core/format/count_text.h"
 #include "core/format/format_locale.h"
+#include "core/format/plural_text.h"
 #include "core/localized.h"
 #include "ui/text/paste_taker.h"
 
@@ -111,9 +111,11 @@ QString TextBound::refusal() const {
         return QString::fromStdString(localized(kContext, "This field takes only digits."));
     if (length_ < 0)
         return {};
-    return QString::fromStdString(countText(
-        length_, localized(kContext, "This field holds at most {} character."),
-        localized(kContext, "This field holds at most {} characters."), userFormatLocale()));
+    return QString::fromStdString(
+        pluralText(localized(kContext,
+                             "This field holds at most {count, plural, one {# character} other "
+                             "{# characters}}."),
+                   length_, userFormatLocale()));
 }
 
 QString TextBound::fittingStart(const QString& text, int room) {
@@ -225,8 +227,7 @@ bool TextBound::keyTyped(QEvent* event) {
         return true;
     }
     // A character typed as Qt's fields type it: with Ctrl or Super held, a key is a shortcut.
-    if (printable(key->text()) &&
-        !(key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
+    if (printable(key->text()) && !(key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
         const bool digitRefused = digits_ && !allDigits(key->text());
         if (!digitRefused && key->text().size() <= room(true))
             return false;

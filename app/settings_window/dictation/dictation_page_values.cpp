@@ -2,8 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "core/format/format_locale.h"
-#include "core/format/number_text.h"
+#include "core/format/plural_text.h"
 #include "core/localized.h"
 #include "settings/statistics/stats_store.h"
 
@@ -50,10 +49,10 @@ DictationPageValue vocabularyValue(const std::vector<VocabularyRule>& rules) {
     long long complete = 0;
     for (const VocabularyRule& rule : rules)
         complete += !ruleSideBlank(rule.phrase) && !ruleSideBlank(rule.replacement);
-    if (complete == 1)
-        return valueShown(valueText("1 replacement"));
-    return valueShown(fmt::format(fmt::runtime(valueText("{} replacements")),
-                                  formatInteger(complete, userFormatLocale())));
+    return valueShown(
+        pluralText(localized("DictationSettingsView",
+                             "{count, plural, one {# replacement} other {# replacements}}"),
+                   complete));
 }
 
 DictationPageValue cleanupValue(bool enabled, bool engineReady) {
@@ -72,11 +71,10 @@ DictationPageValue translationValue(bool hasShortcut, bool engineReady,
 DictationPageValue historyValue(bool enabled, std::size_t records) {
     if (!enabled)
         return valueOnOff(false);
-    if (records == 1)
-        return valueShown(valueText("1 saved"));
-    return valueShown(
-        fmt::format(fmt::runtime(valueText("{} saved")),
-                    formatInteger(static_cast<std::int64_t>(records), userFormatLocale())));
+    // How many transcriptions are kept; the statistics' "{} saved" is time.
+    return valueShown(pluralText(
+        localized("DictationSettingsView", "{count, plural, one {# saved} other {# saved}}"),
+        static_cast<std::int64_t>(records)));
 }
 
 DictationPageValue statisticsValue(std::int64_t sessions, std::int64_t words, double seconds) {

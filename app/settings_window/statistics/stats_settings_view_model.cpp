@@ -9,6 +9,7 @@
 #include <limits>
 #include <memory>
 
+#include "core/format/plural_text.h"
 #include "core/localized.h"
 #include "settings/statistics/stats_store.h"
 #include "settings/window/settings_tint.h"
@@ -110,9 +111,10 @@ QList<StatCard> StatsSettingsViewModel::cards() const {
          tint(SettingsTint::blue),
          {}},
         {statsText("Sessions"), statsIntegerText(sessions), "mic", tint(SettingsTint::purple),
-         each == 1 ? statsText("≈ 1 word each")
-                   : ui::qtString(fmt::format(
-                         fmt::runtime(localized("StatsSettings", "≈ {} words each")), each))},
+         ui::qtString(pluralText(localized("StatsSettings",
+                                           "{count, plural, one {≈ # word each} other {≈ # words "
+                                           "each}}"),
+                                 each))},
         {statsText("Dictation Time"),
          ui::qtString(statsDurationText(seconds)),
          "waveform",
@@ -151,11 +153,11 @@ QList<StatAxisMark> StatsSettingsViewModel::axisMarks() const {
 }
 
 QString StatsSettingsViewModel::footer() const {
-    return ui::qtString(fmt::format(
-        fmt::runtime(localized("StatsSettings",
-                               "Time saved compares your dictation time with typing the same "
-                               "words at {} words per minute. Only counts are stored — never "
-                               "your text.")),
+    return ui::qtString(pluralText(
+        localized("StatsSettings",
+                  "Time saved compares your dictation time with typing the same words at "
+                  "{count, plural, one {# word} other {# words}} per minute. Only counts are "
+                  "stored — never your text."),
         typingWordsPerMinute));
 }
 
@@ -174,10 +176,13 @@ QString StatsSettingsViewModel::lastWeek() const {
     const WeekUsage week = stats_.week(thisWeek - std::chrono::seconds(1));
     if (week.sessions < 1)
         return {};
-    return ui::qtString(fmt::format(
-        fmt::runtime(localized("StatsSettings", "{} words · {} sessions · {} saved")),
-        statsIntegerText(week.words).toStdString(), statsIntegerText(week.sessions).toStdString(),
-        statsDurationText(timeSavedSeconds(week.words, week.seconds))));
+    return ui::qtString(messageText(
+        localized("StatsSettings",
+                  "{words, plural, one {# word} other {# words}} · {sessions, plural, one "
+                  "{# session} other {# sessions}} · {saved} saved"),
+        {{"words", week.words},
+         {"sessions", week.sessions},
+         {"saved", statsDurationText(timeSavedSeconds(week.words, week.seconds))}}));
 }
 
 void StatsSettingsViewModel::askToReset() {

@@ -8,7 +8,7 @@
 #include "assistant/claude/claude_code_probe.h"
 #include "assistant/views/claude/remote_model_edit_view_model.h"
 #include "core/format/format_locale.h"
-#include "core/format/number_text.h"
+#include "core/format/plural_text.h"
 #include "core/format/seconds_text.h"
 #include "core/localized.h"
 #include "core/scheduling/executor.h"
@@ -28,10 +28,6 @@ std::string actionText(const char* key) {
 
 QString actionFormatted(const char* key, const auto&... values) {
     return ui::qtString(fmt::format(fmt::runtime(actionText(key)), values...));
-}
-
-std::string localeNumber(std::int64_t value) {
-    return formatInteger(value, userFormatLocale());
 }
 
 bool keyHasLineBreak(const std::string& key) {
@@ -112,10 +108,17 @@ void RemoteModelEditViewModel::testConnection() {
             const auto count = static_cast<std::int64_t>(ids.size());
             if (ids.empty() || std::find(ids.begin(), ids.end(), model) != ids.end()) {
                 setTest(TestState::Success,
-                        window
-                            ? actionFormatted("Connected \u00B7 {} models \u00B7 {} token context",
-                                              localeNumber(count), localeNumber(*window))
-                            : actionFormatted("Connected \u00B7 {} models", localeNumber(count)));
+                        ui::qtString(
+                            window ? messageText(localized("RemoteModelEditView",
+                                                           "Connected \u00B7 {count, plural, one "
+                                                           "{# model} other {# models}} \u00B7 "
+                                                           "{window, plural, one {# token "
+                                                           "context} other {# token context}}"),
+                                                 {{"count", count}, {"window", *window}})
+                                   : pluralText(localized("RemoteModelEditView",
+                                                          "Connected \u00B7 {count, plural, one "
+                                                          "{# model} other {# models}}"),
+                                                count)));
                 return;
             }
             setTest(TestState::Warning,
@@ -163,8 +166,14 @@ void RemoteModelEditViewModel::healthCheck() {
                 setTest(TestState::Success,
                         servers < 1
                             ? actionFormatted("Ready \u00B7 {} \u00B7 {}", health->version, latency)
-                            : actionFormatted("Ready \u00B7 {} \u00B7 {} connectors \u00B7 {}",
-                                              health->version, localeNumber(servers), latency));
+                            : ui::qtString(messageText(
+                                  localized("RemoteModelEditView",
+                                            "Ready \u00B7 {version} \u00B7 {count, plural, one "
+                                            "{# connector} other {# connectors}} \u00B7 "
+                                            "{latency}"),
+                                  {{"version", health->version},
+                                   {"count", servers},
+                                   {"latency", latency}})));
             },
             tests_->token());
 }

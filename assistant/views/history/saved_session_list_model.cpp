@@ -7,6 +7,7 @@
 #include "assistant/history/saved_session_export.h"
 #include "assistant/sessions/assistant_session_store.h"
 #include "assistant/views/history/saved_session_row_item.h"
+#include "core/format/plural_text.h"
 #include "core/localized.h"
 #include "core/logger.h"
 #include "platform/files/file_chooser.h"
@@ -27,13 +28,10 @@ const Logger& savedSessionListLogger() {
 
 // Where a finished export went, as the pane confirms it.
 std::string savedSessionsExportedText(std::size_t count, const std::filesystem::path& file) {
-    if (count == 1)
-        return fmt::format(fmt::runtime(localized("AssistantSessionListSection",
-                                                  "Exported 1 session to {}.")),
-                           file.string());
-    return fmt::format(fmt::runtime(localized("AssistantSessionListSection",
-                                              "Exported {} sessions to {}.")),
-                       count, file.string());
+    return messageText(localized("AssistantSessionListSection",
+                                 "Exported {count, plural, one {# session} other {# sessions}} to "
+                                 "{file}."),
+                       {{"count", static_cast<std::int64_t>(count)}, {"file", file.string()}});
 }
 
 std::optional<Uuid> uuidOf(const QString& text) {

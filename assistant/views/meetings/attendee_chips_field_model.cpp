@@ -2,8 +2,8 @@
 
 #include <QTimer>
 
-#include "core/format/count_text.h"
 #include "core/format/format_locale.h"
+#include "core/format/plural_text.h"
 #include "core/localized.h"
 #include "settings/meetings/attendee_chips_edits.h"
 #include "settings/meetings/attendee_list.h"
@@ -115,21 +115,18 @@ QString AttendeeChipsFieldModel::takePaste(const QString& text, bool cut) {
     apply(std::move(paste.edit));
     std::string words;
     if (paste.nameCut)
-        words = countText(static_cast<std::int64_t>(kLongestAttendeeName),
-                          localized(kContext, "A name holds at most {} character."),
-                          localized(kContext, "A name holds at most {} characters."),
-                          userFormatLocale());
+        words = pluralText(localized(kContext,
+                                     "A name holds at most {count, plural, one "
+                                     "{# character} other {# characters}}."),
+                           static_cast<std::int64_t>(kLongestAttendeeName), userFormatLocale());
     if (cut) {
         if (!words.empty())
             words += ' ';
-        words += countText(TextBound::kLongestText,
-                           localized(kContext,
-                                     "The paste is too long: only the names in its "
-                                     "first {} character were added."),
-                           localized(kContext,
-                                     "The paste is too long: only the names in its "
-                                     "first {} characters were added."),
-                           userFormatLocale());
+        words += pluralText(localized(kContext,
+                                      "The paste is too long: only the names in its first "
+                                      "{count, plural, one {# character} other {# characters}} "
+                                      "were added."),
+                            TextBound::kLongestText, userFormatLocale());
     }
     return QString::fromStdString(words);
 }

@@ -5,6 +5,7 @@
 #include "app/settings_window/island/screen_recording/island_screen_recording_settings_page.h"
 #include "capture/screenshots/screenshot_service.h"
 #include "core/files/home_path.h"
+#include "core/format/plural_text.h"
 #include "core/localized.h"
 #include "settings/app_settings.h"
 
@@ -82,11 +83,11 @@ void IslandScreenshotsSettingsPage::build(SettingsForm& form) {
                 settings.screenshotWindowShadow.get(),
                 [&settings](bool on) { settings.screenshotWindowShadow.set(on); });
     form.toggle("recents", localized(kIslandScreenshotsSettingsContext, "Keep Recent Screenshots"),
-                fmt::format(fmt::runtime(localized(
-                                kIslandScreenshotsSettingsContext,
-                                "The last {} stay on this computer, on the Screenshots page in "
-                                "the Island, to drag or copy again.")),
-                            ScreenshotShelf::limit),
+                pluralText(localized("IslandScreenshotsSettings",
+                                     "{count, plural, one {The last one stays} other {The last # "
+                                     "stay}} on this computer, on the Screenshots page in the "
+                                     "Island, to drag or copy again."),
+                           static_cast<std::int64_t>(ScreenshotShelf::limit)),
                 settings.screenshotKeepsRecents.get(),
                 [&settings](bool on) { settings.screenshotKeepsRecents.set(on); });
     islandScreenCaptureRow(form, screenCaptureAllowed_);

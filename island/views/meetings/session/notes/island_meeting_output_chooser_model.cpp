@@ -1,7 +1,10 @@
 #include "island/views/meetings/session/notes/island_meeting_output_chooser_model.h"
 
+#include <fmt/core.h>
+
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/coordinator/assistant_workspace.h"
+#include "core/format/plural_text.h"
 #include "core/localized.h"
 #include "island/meetings/session/island_meeting_session_write_ups.h"
 #include "island/views/controls/choices/island_chip_rows.h"
@@ -9,8 +12,6 @@
 #include "meetings/page/island_meetings_navigation.h"
 #include "settings/app_settings.h"
 #include "ui/text/qt_string.h"
-
-#include <fmt/core.h>
 
 namespace korvane {
 namespace {
@@ -63,11 +64,10 @@ QList<IslandWriteUpRow> IslandMeetingOutputChooserModel::rows() {
         const std::int64_t passes = passCounts_.passes(output);
         const bool marked = output == chosen;
         const std::string badge =
-            passes >= 2
-                ? fmt::format(
-                      fmt::runtime(localized(kIslandMeetingOutputChooserContext, "{} passes")),
-                      passes)
-                : std::string();
+            passes >= 2 ? pluralText(localized("IslandMeetingOutputChooser",
+                                               "{count, plural, one {# pass} other {# passes}}"),
+                                     passes)
+                        : std::string();
         rows.append(IslandWriteUpRow{
             .title = ui::qtString(korvane::title(output)),
             .line = ui::qtString(help(output)),
