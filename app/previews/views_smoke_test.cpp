@@ -3,8 +3,8 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -28,6 +28,7 @@
 #include "app/view_registry/program_qml_modules.h"
 #include "app/view_registry/view_loader.h"
 #include "core/testing/event_deadline.h"
+#include "ui/testing/catalogue_watch.h"
 #include "ui/testing/event_loop_watch.h"
 #include "ui/testing/still_window.h"
 #include "ui/testing/test_application.h"
@@ -131,7 +132,9 @@ protected:
     QQmlEngine engine;
 };
 
-// Every registered view loads without a warning, every text button it shows keeps its label
+// Every registered view loads without a warning, every text it looks up is in the catalogue the
+// build collects (texts whose context was a constant, or that went through a helper, had been
+// left out, and stayed English in every language), every text button it shows keeps its label
 // clear of its border (the desktop style's own padding of 4 pixels let a longer label touch it),
 // and every field it shows takes a paste of 40 MB as its bound has it, with the event loop
 // answering throughout: the template editor's "Who You Are" had held the program for minutes in
@@ -144,11 +147,15 @@ TEST_P(ViewsSmokeShardTest, EveryViewLoadsWithoutWarningsKeepsButtonLabelsClearA
     constexpr double kLeastRoom = 8;
     const QString line = QStringLiteral("The quick brown fox jumps over the lazy dog 0123\n");
     QGuiApplication::clipboard()->setText(line.repeated(40'000'000 / line.size()));
+    korvane::testing::CatalogueWatch catalogue(QStringLiteral(":/i18n/korvane_en.qm"));
+    ASSERT_TRUE(catalogue.loaded());
     const auto registry = allViews();
     int checked = 0;
     for (const ViewEntry* entry : korvane::testing::viewsOfShard(registry, GetParam())) {
         auto view = loadView(engine, *entry, sim.ports());
         EXPECT_TRUE(view) << view.error().message;
+        for (const std::string& text : catalogue.takeMissing())
+            ADD_FAILURE() << entry->name << " shows a text the catalogue lacks: " << text;
         if (!view)
             continue;
         for (QQuickItem* button : itemsUnder((*view)->window().contentItem())) {

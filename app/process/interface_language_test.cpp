@@ -46,7 +46,10 @@ bool showsText(const QQuickItem& item, const QString& text) {
 
 // Every text of the program is in the English catalogue, whichever way it was written: qsTr in
 // QML, localized() in view models and services, localizable() in tables, texts over several
-// literals, and texts with escaped characters.
+// literals, texts with escaped characters, and texts with a note for translators. Each of the
+// last entries had been left out: a context named by a constant, a text handed through a helper
+// of its file, a note between the text and its translation, and a "\u201C" before a letter that
+// lupdate reads as more than four digits.
 TEST_F(InterfaceLanguageTest, TheEnglishCatalogueHoldsEveryKindOfText) {
     QTranslator english;
     ASSERT_TRUE(english.load(QStringLiteral(":/i18n/korvane_en.qm")));
@@ -68,6 +71,13 @@ TEST_F(InterfaceLanguageTest, TheEnglishCatalogueHoldsEveryKindOfText) {
         {"ShortcutOwner", "Show Camera Mirror"},
         {"AssistantPanelAction", "Show or Hide the Conversation"},
         {"TrayIcon", "Quit Korvane"},
+        {"KeyName", "Backspace"},
+        {"IslandSettingsView", "Hover to Open"},
+        {"StatsSettings", "Time Saved"},
+        {"IslandAddAppsTile", "Add Apps"},
+        {"IslandReminderField",
+         "New Reminder \u2014 try \u201c"
+         "Call Ann tomorrow at 5\u201d"},
     };
     for (const auto& [context, text] : texts) {
         EXPECT_EQ(english.translate(context, text), QString::fromUtf8(text))

@@ -62,7 +62,7 @@ std::string languagesChipLabel(const ASRModel& model, std::string_view locale) {
     if (model.engine == ModelEngine::pocketSphinx)
         return localized("LanguagesChip", "System Languages");
     if (!model.languageCodes)
-        return model.languages;
+        return model.localizedLanguages();
     if (model.languageCodes->size() == 1)
         return languageDisplayName(model.languageCodes->front(), locale);
     return pluralText(

@@ -22,8 +22,6 @@
 namespace korvane {
 namespace {
 
-constexpr char kContext[] = "TextBound";
-
 int intOf(const QQuickItem& field, const char* property) {
     return field.property(property).toInt();
 }
@@ -108,11 +106,11 @@ QString TextBound::refusal() const {
     if (!rule_.isEmpty())
         return rule_;
     if (refusal_ == Refusal::character)
-        return QString::fromStdString(localized(kContext, "This field takes only digits."));
+        return QString::fromStdString(localized("TextBound", "This field takes only digits."));
     if (length_ < 0)
         return {};
     return QString::fromStdString(
-        pluralText(localized(kContext,
+        pluralText(localized("TextBound",
                              "This field holds at most {count, plural, one {# character} other "
                              "{# characters}}."),
                    length_, userFormatLocale()));

@@ -9,10 +9,6 @@
 namespace korvane {
 namespace {
 
-std::string valueText(const char* key) {
-    return localized("DictationSettingsView", key);
-}
-
 DictationPageValue valueOnOff(bool on) {
     return {.kind = DictationPageValue::Kind::onOff, .isOn = on, .text = {}};
 }
@@ -21,8 +17,8 @@ DictationPageValue valueShown(std::string value) {
     return {.kind = DictationPageValue::Kind::text, .isOn = false, .text = std::move(value)};
 }
 
-DictationPageValue valueAttention(const char* key) {
-    return {.kind = DictationPageValue::Kind::attention, .isOn = false, .text = valueText(key)};
+DictationPageValue valueAttention(std::string text) {
+    return {.kind = DictationPageValue::Kind::attention, .isOn = false, .text = std::move(text)};
 }
 
 // Spaces and tabs only, as a rule's two sides are judged (a line break counts as text).
@@ -37,12 +33,12 @@ DictationPageValue speechModelValue(const std::string& modelName, const ModelDow
         case ModelDownloadState::Kind::downloaded:
             return valueShown(modelName);
         case ModelDownloadState::Kind::downloading:
-            return valueShown(valueText("Downloading\u2026"));
+            return valueShown(localized("DictationSettingsView", "Downloading\u2026"));
         case ModelDownloadState::Kind::notDownloaded:
         case ModelDownloadState::Kind::failed:
             break;
     }
-    return valueAttention("Not Downloaded");
+    return valueAttention(localized("DictationSettingsView", "Not Downloaded"));
 }
 
 DictationPageValue vocabularyValue(const std::vector<VocabularyRule>& rules) {
@@ -58,14 +54,16 @@ DictationPageValue vocabularyValue(const std::vector<VocabularyRule>& rules) {
 DictationPageValue cleanupValue(bool enabled, bool engineReady) {
     if (!enabled)
         return valueOnOff(false);
-    return engineReady ? valueOnOff(true) : valueAttention("Not Set Up");
+    return engineReady ? valueOnOff(true)
+                       : valueAttention(localized("DictationSettingsView", "Not Set Up"));
 }
 
 DictationPageValue translationValue(bool hasShortcut, bool engineReady,
                                     const std::string& targetLanguageName) {
     if (!hasShortcut)
         return valueOnOff(false);
-    return engineReady ? valueShown(targetLanguageName) : valueAttention("Not Set Up");
+    return engineReady ? valueShown(targetLanguageName)
+                       : valueAttention(localized("DictationSettingsView", "Not Set Up"));
 }
 
 DictationPageValue historyValue(bool enabled, std::size_t records) {
@@ -80,7 +78,7 @@ DictationPageValue historyValue(bool enabled, std::size_t records) {
 DictationPageValue statisticsValue(std::int64_t sessions, std::int64_t words, double seconds) {
     if (sessions < 1)
         return {};
-    return valueShown(fmt::format(fmt::runtime(valueText("{} saved")),
+    return valueShown(fmt::format(fmt::runtime(localized("DictationSettingsView", "{} saved")),
                                   statsDurationText(timeSavedSeconds(words, seconds))));
 }
 

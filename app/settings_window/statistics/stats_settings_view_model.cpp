@@ -55,10 +55,6 @@ QString statsDayLabel(WallTime day) {
     return ui::qtString(utf8);
 }
 
-QString statsText(const char* english) {
-    return ui::qtString(localized("StatsSettings", english));
-}
-
 }  // namespace
 
 qint64 statsAxisTop(qint64 mostWords) {
@@ -100,22 +96,23 @@ QList<StatCard> StatsSettingsViewModel::cards() const {
         return QString::fromUtf8(settingsTintHex(colour).data());
     };
     return {
-        {statsText("Time Saved"),
+        {ui::qtString(localized("StatsSettings", "Time Saved")),
          ui::qtString(statsDurationText(timeSavedSeconds(words, seconds))),
          "clock.badge.checkmark",
          tint(SettingsTint::green),
          {}},
-        {statsText("Words Dictated"),
+        {ui::qtString(localized("StatsSettings", "Words Dictated")),
          statsCompactText(words),
          "text.word.spacing",
          tint(SettingsTint::blue),
          {}},
-        {statsText("Sessions"), statsIntegerText(sessions), "mic", tint(SettingsTint::purple),
+        {ui::qtString(localized("StatsSettings", "Sessions")), statsIntegerText(sessions), "mic",
+         tint(SettingsTint::purple),
          ui::qtString(pluralText(localized("StatsSettings",
                                            "{count, plural, one {≈ # word each} other {≈ # words "
                                            "each}}"),
                                  each))},
-        {statsText("Dictation Time"),
+        {ui::qtString(localized("StatsSettings", "Dictation Time")),
          ui::qtString(statsDurationText(seconds)),
          "waveform",
          tint(SettingsTint::orange),

@@ -17,15 +17,6 @@
 #include "ui/text/qt_string.h"
 
 namespace korvane {
-namespace {
-
-constexpr const char* kLabelListContext = "AssistantLabelListSection";
-
-std::string labelListText(const char* english) {
-    return localized(kLabelListContext, english);
-}
-
-}  // namespace
 
 LabelSeriesListModel::LabelSeriesListModel(AssistantSessionStore& store, AppSettings& settings,
                                            SessionTextPlace place, QObject* parent)
@@ -131,7 +122,8 @@ LabelDigestRow LabelSeriesListModel::digestItem(const LabelSeriesList::Series& s
                         {{"read", static_cast<std::int64_t>(digest.readSessionCount)},
                          {"count", static_cast<std::int64_t>(digest.givenSessionCount)}}));
     if (row.entries.isEmpty())
-        row.emptyText = ui::qtString(labelListText("No open action items in this series."));
+        row.emptyText = ui::qtString(
+            localized("AssistantLabelListSection", "No open action items in this series."));
     return row;
 }
 

@@ -19,8 +19,6 @@
 namespace korvane {
 namespace {
 
-constexpr const char* kListContext = "AssistantSessionListSection";
-
 const Logger& savedSessionListLogger() {
     static const Logger logger("app.korvane", "SessionHistory");
     return logger;
@@ -79,9 +77,9 @@ SavedSessionListModel::EmptyState SavedSessionListModel::emptyState() const {
 
 QString SavedSessionListModel::noResultsDetail() const {
     // Filled in one pass: a "{}" or "%1" in the query is shown as typed.
-    return ui::qtString(
-        fmt::format(fmt::runtime(localized(kListContext, "No sessions match \u201c{}\u201d.")),
-                    query_.toStdString()));
+    return ui::qtString(fmt::format(
+        fmt::runtime(localized("AssistantSessionListSection", "No sessions match \u201c{}\u201d.")),
+        query_.toStdString()));
 }
 
 bool SavedSessionListModel::showsPager() const {
@@ -105,7 +103,7 @@ bool SavedSessionListModel::canGoForward() const {
 
 QString SavedSessionListModel::footnote() const {
     return ui::qtString(localized(
-        kListContext,
+        "AssistantSessionListSection",
         saved_session_list::footnote(environment_.settings.assistantSessionRetention.get())));
 }
 
@@ -165,9 +163,10 @@ void SavedSessionListModel::exportSessions() {
     platform::FileChooserRequest request;
     request.saving = true;
     request.canCreateFolders = true;
-    request.suggestedName = localized(kListContext, "Korvane Assistant Sessions") + ".txt";
+    request.suggestedName =
+        localized("AssistantSessionListSection", "Korvane Assistant Sessions") + ".txt";
     request.saveExtension = "txt";
-    request.prompt = localized(kListContext, "Export");
+    request.prompt = localized("AssistantSessionListSection", "Export");
     environment_.fileChooser.choose(request, [this, alive = std::weak_ptr<bool>(alive_)](
                                                  std::vector<std::filesystem::path> paths) {
         if (alive.lock())

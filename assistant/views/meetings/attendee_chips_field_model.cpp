@@ -1,5 +1,6 @@
 #include "assistant/views/meetings/attendee_chips_field_model.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include "core/format/format_locale.h"
@@ -47,7 +48,7 @@ QString AttendeeChipsFieldModel::placeholder() const {
 }
 
 QString AttendeeChipsFieldModel::inputLabel() {
-    return tr("Add who's in the meeting");
+    return QCoreApplication::translate("AttendeeChipsFieldModel", "Add who's in the meeting");
 }
 
 int AttendeeChipsFieldModel::nameBound() {
@@ -55,11 +56,11 @@ int AttendeeChipsFieldModel::nameBound() {
 }
 
 QString AttendeeChipsFieldModel::removeLabel(const QString& name) {
-    return tr("Remove %1").arg(name);
+    return QCoreApplication::translate("AttendeeChipsFieldModel", "Remove %1").arg(name);
 }
 
 QString AttendeeChipsFieldModel::editTip() {
-    return tr("Click to change this name");
+    return QCoreApplication::translate("AttendeeChipsFieldModel", "Click to change this name");
 }
 
 std::vector<std::string> AttendeeChipsFieldModel::current() const {
@@ -110,19 +111,18 @@ bool AttendeeChipsFieldModel::deleteBackward() {
 }
 
 QString AttendeeChipsFieldModel::takePaste(const QString& text, bool cut) {
-    constexpr char kContext[] = "AttendeeChipsField";
     AttendeePaste paste = attendeesPasted(current(), draft_, text.toStdString(), cut);
     apply(std::move(paste.edit));
     std::string words;
     if (paste.nameCut)
-        words = pluralText(localized(kContext,
+        words = pluralText(localized("AttendeeChipsField",
                                      "A name holds at most {count, plural, one "
                                      "{# character} other {# characters}}."),
                            static_cast<std::int64_t>(kLongestAttendeeName), userFormatLocale());
     if (cut) {
         if (!words.empty())
             words += ' ';
-        words += pluralText(localized(kContext,
+        words += pluralText(localized("AttendeeChipsField",
                                       "The paste is too long: only the names in its first "
                                       "{count, plural, one {# character} other {# characters}} "
                                       "were added."),

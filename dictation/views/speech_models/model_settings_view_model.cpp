@@ -17,10 +17,6 @@ namespace {
 
 using ui::qtString;
 
-QString formatted(const char* context, const char* english, const std::string& value) {
-    return qtString(fmt::format(fmt::runtime(localized(context, english)), value));
-}
-
 }  // namespace
 
 ModelSettingsViewModel::ModelSettingsViewModel(DictationSettings& settings, ModelManager& models,
@@ -60,7 +56,7 @@ QList<SpeechModelRow> ModelSettingsViewModel::rows() const {
             .id = qtString(model.id),
             .name = qtString(model.name),
             .detail = qtString(model.localizedDetail()),
-            .vendorLine = qtString(model.vendor + " \u00B7 " + model.sizeDescription),
+            .vendorLine = qtString(model.vendor + " \u00B7 " + model.localizedSizeDescription()),
             .symbol = qtString(model.symbol),
             .chip = qtString(languagesChipLabel(model)),
             .active = active,
@@ -85,16 +81,20 @@ QList<SpeechModelRow> ModelSettingsViewModel::rows() const {
             .showSelect = downloaded && !active,
             .showReinstall = downloaded && model.canDelete,
             .showDelete = downloaded && model.canDelete,
-            .deleteTitle = formatted("ModelRow", "Delete {}?", model.name),
-            .deleteMessage = formatted(
-                "ModelRow", "This frees {} of disk space. You can download it again anytime.",
-                model.sizeDescription),
-            .reinstallTitle = formatted("ModelRow", "Reinstall {}?", model.name),
-            .reinstallMessage =
-                formatted("ModelRow",
-                          "This removes the current files first, then downloads {} again. Speech "
-                          "recognition won't be available until it finishes.",
-                          model.sizeDescription),
+            .deleteTitle = qtString(
+                fmt::format(fmt::runtime(localized("ModelRow", "Delete {}?")), model.name)),
+            .deleteMessage = qtString(fmt::format(
+                fmt::runtime(localized(
+                    "ModelRow", "This frees {} of disk space. You can download it again anytime.")),
+                model.localizedSizeDescription())),
+            .reinstallTitle = qtString(
+                fmt::format(fmt::runtime(localized("ModelRow", "Reinstall {}?")), model.name)),
+            .reinstallMessage = qtString(fmt::format(
+                fmt::runtime(localized(
+                    "ModelRow",
+                    "This removes the current files first, then downloads {} again. Speech "
+                    "recognition won't be available until it finishes.")),
+                model.localizedSizeDescription())),
         });
     }
     return list;
@@ -108,8 +108,10 @@ QList<RetiredInstallRow> ModelSettingsViewModel::retiredInstalls() const {
         list.append({
             .id = qtString(install.id),
             .name = qtString(held ? held->name : install.id),
-            .reclaimTitle = formatted("StrayInstallRow", "Reclaim {}", size),
-            .confirmMessage = formatted("StrayInstallRow", "This frees {} of disk space.", size),
+            .reclaimTitle = qtString(
+                fmt::format(fmt::runtime(localized("StrayInstallRow", "Reclaim {}")), size)),
+            .confirmMessage = qtString(fmt::format(
+                fmt::runtime(localized("StrayInstallRow", "This frees {} of disk space.")), size)),
         });
     }
     return list;

@@ -165,8 +165,7 @@ bool IslandRemindersListModel::hasProblem() const {
 }
 
 QString IslandRemindersListModel::prompt() const {
-    return qText(localized("IslandReminderField",
-                           "New Reminder \u2014 try \u201CCall Ann tomorrow at 5\u201D"));
+    return qText(localized("IslandReminderField", "New Reminder — try “Call Ann tomorrow at 5”"));
 }
 
 QColor IslandRemindersListModel::accent() const {

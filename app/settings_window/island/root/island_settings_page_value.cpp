@@ -17,16 +17,14 @@
 namespace korvane {
 namespace {
 
-constexpr const char* kIslandSettingsPageValueContext = "IslandSettingsPageValue";
-
 IslandSettingsPageValue onOff(bool on) {
-    return {on ? localized(kIslandSettingsPageValueContext, "On")
-               : localized(kIslandSettingsPageValueContext, "Off"),
+    return {on ? localized("IslandSettingsPageValue", "On")
+               : localized("IslandSettingsPageValue", "Off"),
             false};
 }
 
 IslandSettingsPageValue needsAccess() {
-    return {localized(kIslandSettingsPageValueContext, "Needs Access"), true};
+    return {localized("IslandSettingsPageValue", "Needs Access"), true};
 }
 
 // A feature whose switch is on but whose permission is missing warns; otherwise On or Off. The
@@ -54,10 +52,10 @@ std::string islandRemindersValue(const RemindersService* reminders) {
         case ReminderAccessStanding::granted:
             return {};
         case ReminderAccessStanding::notDetermined:
-            return localized(kIslandSettingsPageValueContext, "Not Connected");
+            return localized("IslandSettingsPageValue", "Not Connected");
         case ReminderAccessStanding::denied:
         case ReminderAccessStanding::restricted:
-            return localized(kIslandSettingsPageValueContext, "Not Allowed");
+            return localized("IslandSettingsPageValue", "Not Allowed");
     }
     return {};
 }

@@ -14,11 +14,6 @@
 #include "ui/text/qt_string.h"
 
 namespace korvane {
-namespace {
-
-constexpr const char* kIslandMeetingOutputChooserContext = "IslandMeetingOutputChooser";
-
-}  // namespace
 
 IslandMeetingOutputChooserModel::IslandMeetingOutputChooserModel(
     AssistantCoordinator& coordinator, AppSettings& settings, IslandMeetingsNavigation& navigation,
@@ -42,15 +37,15 @@ IslandMeetingOutputChooserModel::IslandMeetingOutputChooserModel(
 IslandMeetingOutputChooserModel::~IslandMeetingOutputChooserModel() = default;
 
 QString IslandMeetingOutputChooserModel::title() const {
-    return ui::qtString(localized(kIslandMeetingOutputChooserContext, "Write Up the Meeting"));
+    return ui::qtString(localized("IslandMeetingOutputChooser", "Write Up the Meeting"));
 }
 
 QString IslandMeetingOutputChooserModel::closeHelp() const {
-    return ui::qtString(localized(kIslandMeetingOutputChooserContext, "Close"));
+    return ui::qtString(localized("IslandMeetingOutputChooser", "Close"));
 }
 
 QString IslandMeetingOutputChooserModel::notesShapeTitle() const {
-    return ui::qtString(localized(kIslandMeetingOutputChooserContext, "Notes Shape"));
+    return ui::qtString(localized("IslandMeetingOutputChooser", "Notes Shape"));
 }
 
 IslandMeetingNotesShapePickerModel* IslandMeetingOutputChooserModel::notesShape() const {
