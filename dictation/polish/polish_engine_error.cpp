@@ -6,6 +6,7 @@
 #include <charconv>
 #include <string>
 
+#include "core/format/plural_text.h"
 #include "core/localized.h"
 
 namespace korvane {
@@ -84,11 +85,6 @@ constexpr std::array<ErrorText, 23> kErrorTexts{{
 // The code of a contextOverflow error with a known window: the case's code, ":", the window.
 constexpr char kValueSeparator = ':';
 
-constexpr const char* kContextOverflowWithLimit = localizable(
-    "PolishEngineError",
-    "This conversation is longer than the model's context window ({} tokens). Set a larger window "
-    "for it in Settings ▸ Engine Models, or pick a model with more.");
-
 const ErrorText& textOf(PolishEngineError error) {
     return kErrorTexts[static_cast<std::size_t>(error)];
 }
@@ -130,8 +126,13 @@ Error httpStatusError(std::int64_t status) {
 Error contextOverflowError(std::optional<std::int64_t> limit) {
     if (!limit)
         return polishEngineError(PolishEngineError::contextOverflow);
-    Error error = withValue(PolishEngineError::contextOverflow, kContextOverflowWithLimit,
-                            std::to_string(*limit));
+    Error error{std::string(textOf(PolishEngineError::contextOverflow).code),
+                pluralText(localized("PolishEngineError",
+                                     "This conversation is longer than the model's context window "
+                                     "({count, plural, one {# token} other {# tokens}}). Set a "
+                                     "larger window for it in Settings ▸ Engine Models, or pick a "
+                                     "model with more."),
+                           *limit)};
     error.code += kValueSeparator + std::to_string(*limit);
     return error;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/format/plural_text.h"
 #include "core/localized.h"
 #include "island/home/widgets/cards/island_weather_card_look.h"
 #include "island/tools/texts/percent_text.h"
@@ -101,28 +102,34 @@ std::string weatherNextHourText(const WeatherNextHour& nextHour) {
     switch (nextHour.kind) {
         case WeatherNextHour::Kind::starting:
             return word == WeatherKindWord::rain
-                       ? fmt::format(fmt::runtime(localized("IslandWeatherHeadline",
-                                                            "Rain starting in {} min")),
-                                     nextHour.minutes)
+                       ? pluralText(localized("IslandWeatherHeadline",
+                                              "{count, plural, one {Rain starting in # min} other "
+                                              "{Rain starting in # min}}"),
+                                    nextHour.minutes)
                    : word == WeatherKindWord::snow
-                       ? fmt::format(fmt::runtime(localized("IslandWeatherHeadline",
-                                                            "Snow starting in {} min")),
-                                     nextHour.minutes)
-                       : fmt::format(fmt::runtime(localized("IslandWeatherHeadline",
-                                                            "Precipitation starting in {} min")),
-                                     nextHour.minutes);
+                       ? pluralText(localized("IslandWeatherHeadline",
+                                              "{count, plural, one {Snow starting in # min} other "
+                                              "{Snow starting in # min}}"),
+                                    nextHour.minutes)
+                       : pluralText(localized("IslandWeatherHeadline",
+                                              "{count, plural, one {Precipitation starting in # "
+                                              "min} other {Precipitation starting in # min}}"),
+                                    nextHour.minutes);
         case WeatherNextHour::Kind::stopping:
             return word == WeatherKindWord::rain
-                       ? fmt::format(fmt::runtime(localized("IslandWeatherHeadline",
-                                                            "Rain stopping in {} min")),
-                                     nextHour.minutes)
+                       ? pluralText(localized("IslandWeatherHeadline",
+                                              "{count, plural, one {Rain stopping in # min} other "
+                                              "{Rain stopping in # min}}"),
+                                    nextHour.minutes)
                    : word == WeatherKindWord::snow
-                       ? fmt::format(fmt::runtime(localized("IslandWeatherHeadline",
-                                                            "Snow stopping in {} min")),
-                                     nextHour.minutes)
-                       : fmt::format(fmt::runtime(localized("IslandWeatherHeadline",
-                                                            "Precipitation stopping in {} min")),
-                                     nextHour.minutes);
+                       ? pluralText(localized("IslandWeatherHeadline",
+                                              "{count, plural, one {Snow stopping in # min} other "
+                                              "{Snow stopping in # min}}"),
+                                    nextHour.minutes)
+                       : pluralText(localized("IslandWeatherHeadline",
+                                              "{count, plural, one {Precipitation stopping in # "
+                                              "min} other {Precipitation stopping in # min}}"),
+                                    nextHour.minutes);
         case WeatherNextHour::Kind::continuing:
             break;
     }

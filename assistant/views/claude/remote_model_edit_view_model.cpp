@@ -2,10 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <thread>
 
 #include "assistant/claude/claude_code_lookup.h"
+#include "core/format/plural_text.h"
 #include "core/localized.h"
 #include "core/scheduling/executor.h"
 #include "core/text/unicode_text.h"
@@ -173,9 +175,12 @@ int RemoteModelEditViewModel::contextBound() {
 }
 
 QString RemoteModelEditViewModel::contextRule() {
-    return ui::qtString(localized("RemoteModelEditView",
-                                  "The context window must be a whole number of tokens from 1 to "
-                                  "9,223,372,036,854,775,807."));
+    // The most a window's field holds, in the locale's digits.
+    return ui::qtString(messageText(
+        localized("RemoteModelEditView",
+                  "The context window must be a whole number of tokens from {least, number} to "
+                  "{most, number}."),
+        {{"least", 1}, {"most", std::numeric_limits<std::int64_t>::max()}}));
 }
 
 void RemoteModelEditViewModel::setApiKey(const QString& key) {

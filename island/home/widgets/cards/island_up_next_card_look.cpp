@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/format/clock_time_text.h"
+#include "core/format/plural_text.h"
 #include "core/localized.h"
 #include "core/text/ascii_text.h"
 #include "meetings/calendar/calendar_access.h"
@@ -44,7 +45,9 @@ std::string islandUpNextUpcomingText(double seconds, WallTime start, WallTime no
     if (!(seconds <= kUpNextHourSeconds))
         return islandUpNextStartTimeText(start, now, locale);
     const auto minutes = std::max<long long>(1, static_cast<long long>(std::ceil(seconds / 60)));
-    return fmt::format(fmt::runtime(localized("IslandUpNextCard", "in {} min")), minutes);
+    return pluralText(
+        localized("IslandUpNextCard", "{count, plural, one {in # min} other {in # min}}"), minutes,
+        locale);
 }
 
 std::string islandUpNextConnectNote(CalendarAccess::Authorization authorization,
@@ -81,8 +84,10 @@ IslandUpNextCardLook islandUpNextCardLook(const std::optional<UpNextItem>& item,
     if (event.conferenceURL && islandLinkMayOpen(*event.conferenceURL))
         look.joinURL = *event.conferenceURL;
     if (remainingToday >= 1 && !compact)
-        look.laterToday = fmt::format(
-            fmt::runtime(localized("IslandUpNextCard", "+{} later today")), remainingToday);
+        look.laterToday =
+            pluralText(localized("IslandUpNextCard",
+                                 "{count, plural, one {+# later today} other {+# later today}}"),
+                       remainingToday, locale);
     return look;
 }
 
