@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/format/percent_text.h"
 #include "core/format/plural_text.h"
 #include "core/localized.h"
 #include "core/overloaded.h"
-#include "island/tools/texts/percent_text.h"
 #include "tools/island_level.h"
 #include "tools/reminders/reminder_calendar.h"
 #include "tools/reminders/reminder_texts.h"

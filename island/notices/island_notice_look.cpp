@@ -3,13 +3,13 @@
 #include <fmt/core.h>
 
 #include "core/format/byte_count_format.h"
+#include "core/format/percent_text.h"
 #include "core/localized.h"
 #include "core/overloaded.h"
 #include "core/text/text_search.h"
 #include "island/notices/island_inline_notice_text.h"
 #include "island/presentation/island_metrics.h"
 #include "island/tools/texts/duration_text.h"
-#include "island/tools/texts/percent_text.h"
 #include "tools/island_level.h"
 
 namespace korvane {

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/format/percent_text.h"
 #include "core/format/plural_text.h"
 #include "core/localized.h"
 #include "island/home/widgets/cards/island_weather_card_look.h"
-#include "island/tools/texts/percent_text.h"
 #include "meetings/page/meeting_day_calendar.h"
 #include "tools/weather/weather_symbols.h"
 #include "tools/weather/weather_texts.h"

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <memory>
 
+#include "core/format/percent_text.h"
 #include "core/localized.h"
 #include "island/home/widgets/cards/island_weather_card_look.h"
-#include "island/tools/texts/percent_text.h"
 #include "tools/clipboard/clips/clip_summary.h"
 #include "tools/weather/weather_access.h"
 #include "tools/weather/weather_forecast.h"

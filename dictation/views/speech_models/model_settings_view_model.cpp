@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/format/byte_count_format.h"
+#include "core/format/percent_text.h"
 #include "core/localized.h"
 #include "dictation/speech_models/asr_model.h"
 #include "dictation/speech_models/model_language_names.h"
@@ -62,7 +63,7 @@ QList<SpeechModelRow> ModelSettingsViewModel::rows() const {
             .active = active,
             .downloading = state.kind == Kind::downloading,
             .progress = progress,
-            .percent = QString::number(percent) + QStringLiteral("%"),
+            .percent = qtString(formatPercent(percent, {})),
             .failure =
                 state.kind == Kind::failed && !fromPackages ? qtString(state.message) : QString(),
             .reinstallError =

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/format/percent_text.h"
 #include "core/localized.h"
 #include "dictation/polish_models/polish_model_manager.h"
 #include "settings/engines/engine_settings.h"
@@ -18,7 +19,7 @@ using ui::qtString;
 // The integer part of the percentage: 99.9 % is not done yet.
 QString percentText(double fraction) {
     const int percent = static_cast<int>(std::floor(std::clamp(fraction, 0.0, 1.0) * 100));
-    return QString::number(percent) + QStringLiteral("%");
+    return qtString(formatPercent(percent, {}));
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <chrono>
 #include <cmath>
 
+#include "core/format/percent_text.h"
 #include "core/localized.h"
-#include "island/tools/texts/percent_text.h"
 #include "island/views/island_actions_object.h"
 #include "tools/displays/displays_service.h"
 

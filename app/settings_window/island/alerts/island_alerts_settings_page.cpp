@@ -4,8 +4,8 @@
 
 #include <iterator>
 
+#include "core/format/percent_text.h"
 #include "core/localized.h"
-#include "island/tools/texts/percent_text.h"
 #include "settings/app_settings.h"
 
 namespace korvane {
