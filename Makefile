@@ -63,8 +63,10 @@ bench: bootstrap
 	@cmake --build $(BENCH_DIR) --parallel $(JOBS)
 	@for b in $(BENCH_DIR)/bench/*_bench; do echo "== $$b"; $$b; done
 
+# Every view with the interface in one language: `make screenshots SCREENSHOT_LANGUAGE=de` draws
+# them in German into $(BUILD_DIR)/screenshots-de.
 screenshots: build
-	@cmake --build $(BUILD_DIR) --target screenshots
+	@KORVANE_SCREENSHOT_LANGUAGE=$(SCREENSHOT_LANGUAGE) cmake --build $(BUILD_DIR) --target screenshots
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
