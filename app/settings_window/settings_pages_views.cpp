@@ -6,6 +6,7 @@
 #include "app/settings_window/selected_text/selected_text_settings_view_model.h"
 #include "app/settings_window/shortcuts/shortcut_settings_view_model.h"
 #include "app/settings_window/statistics/stats_settings_view_model.h"
+#include "core/localized.h"
 #include "core/logger.h"
 #include "core/notification_center.h"
 #include "platform/platform_ports.h"
@@ -114,7 +115,13 @@ void addEditor(ViewRegistry& registry, EditorCase shown) {
                             auto page = std::make_unique<ShortcutSettingsViewModel>(
                                 preview->settings, ShortcutCaptureEnvironment{
                                                        preview->monitors, preview->notifications});
-                            ShortcutRowModel* row = page->row(QString::fromUtf8(shown.label));
+                            // The row's label as the interface language writes it: the
+                            // pane's own rows, or the assistant panel's actions.
+                            ShortcutRowModel* row = page->row(
+                                QString::fromStdString(localized("ShortcutSettings", shown.label)));
+                            if (!row)
+                                row = page->row(QString::fromStdString(
+                                    localized("AssistantPanelAction", shown.label)));
                             row->wellModel().setEditing(true);
                             if (shown.capturing)
                                 row->wellModel().toggleKeyCapture();
