@@ -20,7 +20,7 @@ export CCACHE_NOHASHDIR = 1
 # Files compiled with a precompiled header are cached too (ccache refuses them otherwise).
 export CCACHE_SLOPPINESS = pch_defines,time_macros,include_file_mtime,include_file_ctime
 
-.PHONY: run test build build-test build-fuzz fuzz bench screenshots bootstrap clean format
+.PHONY: run test build build-test build-fuzz fuzz bench screenshots check-fit bootstrap clean format
 
 bootstrap:
 	@scripts/bootstrap
@@ -46,6 +46,12 @@ build-test: bootstrap
 test: build-test build-fuzz
 	@scripts/run-tests $(TEST_DIR) $(TEST_JOBS)
 	@scripts/run-fuzz $(FUZZ_DIR) $(FUZZ_SMOKE_SECONDS)
+
+# Every view's texts fit in each of the eleven interface languages (the tests check German, French
+# and Japanese, the longest and the tallest).
+FIT_LANGUAGES ?= de,fr,es,it,pt-BR,pl,uk,ja,ko,zh-Hans
+check-fit: build-test
+	@KORVANE_FIT_LANGUAGES=$(FIT_LANGUAGES) scripts/run-tests $(TEST_DIR) $(TEST_JOBS) -R '^Shard/ViewsFitShardTest'
 
 # The libFuzzer targets under fuzz/, built with clang.
 build-fuzz: bootstrap
