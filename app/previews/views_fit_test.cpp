@@ -2,7 +2,8 @@
 // German and French run a third longer than English, Japanese is shorter but taller. A view is
 // loaded in English and in each language, and a text that fits in English must fit in the
 // language too: not elided or cut short, not wider or taller than its box, not cut off by the
-// window or by an item that clips it, not overlapping another text, and a text button not
+// window or by an item that clips it, not overlapping another text, not drawn with boxes for
+// letters its fonts lack (the CJK faces the program falls back on), and a text button not
 // squeezed under its label. What the English view already does is the view's design and is not
 // judged here, nor is a name or a user's text that the view elides, which reads the same in
 // every language.
@@ -14,10 +15,14 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFont>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
+#include <QTextLayout>
 #include <QTranslator>
 #include <algorithm>
 #include <cmath>
@@ -84,11 +89,29 @@ bool scrolls(const QQuickItem& item) {
     return item.inherits("QQuickFlickable");
 }
 
+// Whether every letter of `text` has a glyph in the faces `font` falls back on: a language's
+// letters missing from them would show as boxes.
+bool drawsEveryLetter(const QString& text, const QFont& font) {
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    QTextLayout layout(QString(text).remove(tag), font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        if (std::find(glyphs.begin(), glyphs.end(), 0u) != glyphs.end())
+            return false;
+    }
+    return true;
+}
+
 // The faults of a text item as it is laid out now.
 std::vector<std::string> textFaults(QQuickItem& text, const QRectF& drawn, QQuickItem& root) {
     std::vector<std::string> faults;
     if (text.property("truncated").toBool())
         faults.push_back("elided");
+    if (!drawsEveryLetter(text.property("text").toString(), text.property("font").value<QFont>()))
+        faults.push_back("drawn with boxes for letters its font lacks");
     const bool wraps = text.property("wrapMode").toInt() != 0;
     const bool elides = text.property("elide").toInt() != 0;
     const double contentWidth = text.property("contentWidth").toDouble();
