@@ -87,6 +87,9 @@ struct EditorCase {
     const char* label;
     std::function<void(AppSettings&)> set;
     bool capturing = false;
+    // The label's context in the catalogue: the pane's own rows, or the assistant panel's
+    // actions.
+    const char* labelContext = "ShortcutSettings";
 };
 
 Shortcut combo(std::int64_t code, const char* key, std::vector<HotKeyModifier> modifiers) {
@@ -115,13 +118,9 @@ void addEditor(ViewRegistry& registry, EditorCase shown) {
                             auto page = std::make_unique<ShortcutSettingsViewModel>(
                                 preview->settings, ShortcutCaptureEnvironment{
                                                        preview->monitors, preview->notifications});
-                            // The row's label as the interface language writes it: the
-                            // pane's own rows, or the assistant panel's actions.
+                            // The row's label as the interface language writes it.
                             ShortcutRowModel* row = page->row(
-                                QString::fromStdString(localized("ShortcutSettings", shown.label)));
-                            if (!row)
-                                row = page->row(QString::fromStdString(
-                                    localized("AssistantPanelAction", shown.label)));
+                                QString::fromStdString(localized(shown.labelContext, shown.label)));
                             row->wellModel().setEditing(true);
                             if (shown.capturing)
                                 row->wellModel().toggleKeyCapture();
@@ -182,7 +181,7 @@ void registerSettingsPagesViews(ViewRegistry& registry) {
                              trigger(ShortcutMode::hold, option, ModifierSide::either));
          }},
         {"capturing", "Open Settings", nullptr, true},
-        {"panel", "Copy Answer", nullptr},
+        {"panel", "Copy Answer", nullptr, false, "AssistantPanelAction"},
     };
     for (const EditorCase& shown : editors)
         addEditor(registry, shown);

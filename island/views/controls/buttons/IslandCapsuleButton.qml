@@ -11,12 +11,27 @@ IslandButton {
 
     property string title
     property string symbol
+    // The most width the capsule may take: a title longer than its room there is set smaller to
+    // fit (to 80 % of its size), then cut short. Its own width when it has room.
+    property real room: Number.POSITIVE_INFINITY
+    // The width it takes with the room it wants.
+    readonly property real naturalWidth: titleOnOneLine.advanceWidth + symbolRoom
+                                         + 2 * ThemeMetrics.spacingL
+    readonly property real symbolRoom: symbol !== "" ? ThemeType.fontCallout + ThemeMetrics.spacingXs : 0
 
     kind: IslandButtonStyle.Capsule
     Accessible.name: title
 
+    TextMetrics {
+        id: titleOnOneLine
+
+        text: capsule.title
+        font.pixelSize: ThemeType.fontCallout
+        font.weight: Font.DemiBold
+    }
+
     contentItem: Rectangle {
-        implicitWidth: face.implicitWidth + 2 * ThemeMetrics.spacingL
+        implicitWidth: Math.min(face.implicitWidth + 2 * ThemeMetrics.spacingL, capsule.room)
         implicitHeight: face.implicitHeight + 2 * ThemeMetrics.spacingXs
         radius: height / 2
         color: IslandControlsTheme.assistantCapsuleFill
@@ -37,12 +52,17 @@ IslandButton {
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(Math.ceil(titleOnOneLine.advanceWidth),
+                                capsule.room - 2 * ThemeMetrics.spacingL - capsule.symbolRoom)
                 text: capsule.title
                 textFormat: Text.PlainText
                 font.pixelSize: ThemeType.fontCallout
                 font.weight: Font.DemiBold
                 color: ThemeColours.islandText
                 maximumLineCount: 1
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Math.round(ThemeType.fontCallout * 0.8)
+                elide: Text.ElideRight
             }
         }
     }
