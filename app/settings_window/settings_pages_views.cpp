@@ -128,7 +128,7 @@ void addEditor(ViewRegistry& registry, EditorCase shown) {
                             preview.release()->setParent(page.get());
                             return page;
                         },
-                        QSize(420, 320)}));
+                        QSize(520, 320)}));
 }
 
 void addSelectedTextView(ViewRegistry& registry) {

@@ -69,7 +69,13 @@ T.AbstractButton {
 
         y: (well.rowItem ? well.rowItem.height - well.y : well.height) + ThemeMetrics.spacingXs
         x: well.width - width
-        width: SettingsWindowTheme.editorWidth
+        // As wide as the theme has it, wider where the trigger's choices or the recorder's row
+        // need more (the languages that run longer than English).
+        width: Math.max(SettingsWindowTheme.editorWidth,
+                        (modeChoices.visible ? modeChoices.implicitWidth : 0) + leftPadding
+                        + rightPadding,
+                        (keysRow.visible ? keysRow.implicitWidth : 0) + leftPadding
+                        + rightPadding)
         padding: SettingsWindowTheme.editorPadding
         visible: well.model.editing
         // The editor takes the keyboard while open, so that Tab walks its controls; closed, it
@@ -95,6 +101,8 @@ T.AbstractButton {
                 color: ThemeColours.textSecondary
             }
             SettingsSegments {
+                id: modeChoices
+
                 visible: well.model.modeTitles.length > 1
                 name: qsTr("Trigger")
                 choices: well.model.modeTitles
@@ -102,6 +110,8 @@ T.AbstractButton {
                 onChosen: index => well.model.chooseMode(index)
             }
             RowLayout {
+                id: keysRow
+
                 Layout.fillWidth: true
                 visible: well.model.recordsKeys
 
