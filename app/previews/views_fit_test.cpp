@@ -148,17 +148,21 @@ std::vector<std::string> buttonFaults(QQuickItem& button) {
     return {};
 }
 
+// `shownIn`: the part of the scene that the items clipping `item` let through; what lies past it
+// (a list's rows scrolled out of sight) is not drawn over anything.
 void collect(QQuickItem& item, QQuickItem& root, const std::string& place, ViewTexts& texts,
-             const QQuickItem* layer) {
+             const QQuickItem* layer, QRectF shownIn) {
     if (!item.isVisible() || item.opacity() <= 0)
         return;
     if (item.z() > 0 || item.inherits("QQuickPopupItem"))
         layer = &item;
+    if (item.clip())
+        shownIn &= item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
     if (isText(item) && !item.property("text").toString().isEmpty() && item.width() > 0) {
         // Where the letters are: the text's own rectangle holds its alignment's offset.
         const QRectF own = item.boundingRect();
         const QRectF drawn = item.mapRectToScene(own);
-        texts[place] = {item.property("text").toString().toStdString(), drawn,
+        texts[place] = {item.property("text").toString().toStdString(), drawn & shownIn,
                         textFaults(item, drawn, root), layer};
     } else if (item.inherits("QQuickAbstractButton") &&
                !item.property("text").toString().isEmpty() && item.width() > 0) {
@@ -168,7 +172,7 @@ void collect(QQuickItem& item, QQuickItem& root, const std::string& place, ViewT
     }
     const auto children = item.childItems();
     for (int i = 0; i < children.size(); ++i)
-        collect(*children[i], root, place + "/" + std::to_string(i), texts, layer);
+        collect(*children[i], root, place + "/" + std::to_string(i), texts, layer, shownIn);
 }
 
 // Texts drawn over each other: each pair once, by the later text's place.
@@ -195,7 +199,7 @@ ViewTexts textsOf(LoadedView& view) {
     QQuickItem* root = view.window().contentItem();
     // Laid out as it is drawn.
     (void)view.grab();
-    collect(*root, *root, "", texts, root);
+    collect(*root, *root, "", texts, root, root->mapRectToScene(root->boundingRect()));
     addOverlaps(texts);
     return texts;
 }

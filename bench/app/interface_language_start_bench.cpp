@@ -76,10 +76,12 @@ void useReturningHome(const fs::path& home) {
 std::optional<double> timedStart(const std::string& program, const std::string& language,
                                  const fs::path& log) {
     const std::string languages = "(" + language + ")";
+    // Emptied before the start: the last start's line would read as this one's.
+    std::ofstream(log, std::ios::trunc).close();
     const auto execAt = Clock::now();
     const pid_t pid = ::fork();
     if (pid == 0) {
-        const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
         ::dup2(out, STDERR_FILENO);
         ::dup2(out, STDOUT_FILENO);
         ::execl(program.c_str(), program.c_str(), "-AppleLanguages", languages.c_str(),
@@ -105,6 +107,12 @@ std::optional<double> timedStart(const std::string& program, const std::string& 
     if (!running || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "the program in %s did not start and end in order:\n%s\n",
                      language.c_str(), readFile(log).c_str());
+        return std::nullopt;
+    }
+    // A start that fell back to English would time English again.
+    if (readFile(log).find("Interface language " + language + "\n") == std::string::npos) {
+        std::fprintf(stderr, "the program did not start in %s:\n%s\n", language.c_str(),
+                     readFile(log).c_str());
         return std::nullopt;
     }
     return running;

@@ -107,12 +107,26 @@ Rectangle {
                 highlightMoveDuration: 0
                 highlightResizeDuration: 0
                 objectName: "placeList"
-                Layout.preferredWidth: 140
+                // Wide enough for its longest name, in every language ("Persönlicher Ordner"),
+                // up to half as wide again as at its narrowest.
+                Layout.preferredWidth: {
+                    let widest = 0
+                    for (const shown of chooser.viewModel.places)
+                        widest = Math.max(widest, placeMetrics.advanceWidth(shown.name))
+                    const room = Math.ceil(widest) + 16 + 3 * ThemeMetrics.spacingS + 1
+                    return Math.min(Math.max(140, room), 210)
+                }
                 Layout.fillHeight: true
                 clip: true
                 model: chooser.viewModel.places
                 Accessible.role: Accessible.List
                 Accessible.name: qsTr("Places")
+
+                FontMetrics {
+                    id: placeMetrics
+
+                    font.pixelSize: ThemeType.fontBody
+                }
 
                 delegate: Rectangle {
                     id: place

@@ -11,13 +11,16 @@ IslandButton {
 
     property string title
     property string symbol
-    // The most width the capsule may take: a title longer than its room there is set smaller to
-    // fit (to 80 % of its size), then cut short. Its own width when it has room.
+    // The most width the capsule may take: with less room than it wants, it leaves its symbol
+    // out, then sets its title smaller (to 80 % of its size), then cuts it short. Its own width
+    // when it has room.
     property real room: Number.POSITIVE_INFINITY
     // The width it takes with the room it wants.
-    readonly property real naturalWidth: titleOnOneLine.advanceWidth + symbolRoom
+    readonly property real naturalWidth: titleOnOneLine.advanceWidth + wantedSymbolRoom
                                          + 2 * ThemeMetrics.spacingL
-    readonly property real symbolRoom: symbol !== "" ? ThemeType.fontCallout + ThemeMetrics.spacingXs : 0
+    readonly property real wantedSymbolRoom: symbol !== "" ? ThemeType.fontCallout + ThemeMetrics.spacingXs : 0
+    readonly property bool squeezed: naturalWidth > room
+    readonly property real symbolRoom: squeezed ? 0 : wantedSymbolRoom
 
     kind: IslandButtonStyle.Capsule
     Accessible.name: title
@@ -44,7 +47,7 @@ IslandButton {
 
             IslandSymbol {
                 anchors.verticalCenter: parent.verticalCenter
-                visible: capsule.symbol !== ""
+                visible: capsule.symbol !== "" && !capsule.squeezed
                 symbol: capsule.symbol
                 size: ThemeType.fontCallout
                 weight: Font.DemiBold
