@@ -74,6 +74,8 @@ struct TextShown {
     // What the text is drawn on: a menu, popup or card raised over the view is a layer of its own,
     // and covers what lies under it by design.
     const QQuickItem* layer = nullptr;
+    // Its box and what its text needs, for the failure's message.
+    std::string measure;
 };
 
 // The view's texts by their place in its item tree, which is the same in every language.
@@ -162,13 +164,20 @@ void collect(QQuickItem& item, QQuickItem& root, const std::string& place, ViewT
         // Where the letters are: the text's own rectangle holds its alignment's offset.
         const QRectF own = item.boundingRect();
         const QRectF drawn = item.mapRectToScene(own);
+        const std::string measure =
+            "a box " + std::to_string(static_cast<int>(std::round(item.width()))) + " x " +
+            std::to_string(static_cast<int>(std::round(item.height()))) + ", its text " +
+            std::to_string(static_cast<int>(std::ceil(item.implicitWidth()))) + " wide";
         texts[place] = {item.property("text").toString().toStdString(), drawn & shownIn,
-                        textFaults(item, drawn, root), layer};
+                        textFaults(item, drawn, root), layer, measure};
     } else if (item.inherits("QQuickAbstractButton") &&
                !item.property("text").toString().isEmpty() && item.width() > 0) {
         // Its label is a text item of its own, judged as one.
-        texts[place] = {item.property("text").toString().toStdString(), QRectF(),
-                        buttonFaults(item), layer};
+        texts[place] = {item.property("text").toString().toStdString(),
+                        QRectF(),
+                        buttonFaults(item),
+                        layer,
+                        {}};
     }
     const auto children = item.childItems();
     for (int i = 0; i < children.size(); ++i)
@@ -282,7 +291,7 @@ TEST_P(ViewsFitShardTest, EveryViewFitsItsTextsInTheLongestAndTallestLanguages) 
                                     [](const std::string& f) { return f.starts_with("over "); });
                     if (!inEnglish && !overEnglishOverlap)
                         ADD_FAILURE() << entry->name << " in " << language << ": \"" << text.text
-                                      << "\" is " << fault
+                                      << "\" is " << fault << " (" << text.measure << ")"
                                       << (before == english->end()
                                               ? ""
                                               : " (in English \"" + before->second.text + "\")");

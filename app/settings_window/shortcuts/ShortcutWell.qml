@@ -1,7 +1,9 @@
 // A shortcut's well: its key caps with a warning mark when something is wrong, and under its row,
 // once clicked, the editor: the caption, the trigger picker, the recorder or the modifier controls,
 // and the availability badge. Every change is stored at once; closing the editor keeps it.
+// The editor's content carries ids, which its width reads, and so is made at once, not deferred.
 // qmllint disable unqualified
+// qmllint disable deferred-property-id
 import QtQuick
 import QtQuick.Templates as T
 import QtQuick.Layouts

@@ -88,7 +88,7 @@ Item {
                     color: ThemeColours.withAlpha(ThemeColours.islandText, card.result.statusCopied ? 0.85 : 0.55)
                     maximumLineCount: 1
                     fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: Math.round(IslandColorsTheme.rowValueFont * 0.8)
+                    minimumPixelSize: Math.floor(IslandColorsTheme.rowValueFont * 0.8)
                     elide: Text.ElideRight
                 }
             }
@@ -149,7 +149,7 @@ Item {
             IslandCapsuleButton {
                 id: pickAgain
 
-                room: actions.crowded ? actions.share : Number.POSITIVE_INFINITY
+                room: actions.crowded ? actions.share : Infinity
                 title: qsTr("Pick Again")
                 symbol: "eyedropper"
                 onClicked: card.result.pickAgain()
@@ -163,7 +163,7 @@ Item {
             IslandCapsuleButton {
                 id: historyButton
 
-                room: actions.crowded ? actions.share : Number.POSITIVE_INFINITY
+                room: actions.crowded ? actions.share : Infinity
                 title: qsTr("All Colors")
                 symbol: "swatchpalette"
                 onClicked: card.result.showPage()

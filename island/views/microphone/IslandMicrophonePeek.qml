@@ -74,7 +74,7 @@ Item {
                         maximumLineCount: 1
                         // Set smaller before it is cut short beside a longer Unmute.
                         fontSizeMode: Text.HorizontalFit
-                        minimumPixelSize: Math.round(IslandMicrophoneTheme.peekTitleFont * 0.8)
+                        minimumPixelSize: Math.floor(IslandMicrophoneTheme.peekTitleFont * 0.8)
                         elide: Text.ElideRight
                         color: ThemeColours.islandText
                     }

@@ -95,7 +95,7 @@ Item {
                     // Set smaller before it is cut short: the languages that run longer than
                     // English need it beside the Undo button.
                     fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: Math.round(IslandRemindersLook.receiptDetailFont * 0.8)
+                    minimumPixelSize: Math.floor(IslandRemindersLook.receiptDetailFont * 0.8)
                     elide: Text.ElideRight
                 }
             }

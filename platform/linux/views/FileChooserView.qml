@@ -111,10 +111,13 @@ Rectangle {
                 // up to half as wide again as at its narrowest.
                 Layout.preferredWidth: {
                     let widest = 0
-                    for (const shown of chooser.viewModel.places)
-                        widest = Math.max(widest, placeMetrics.advanceWidth(shown.name))
-                    const room = Math.ceil(widest) + 16 + 3 * ThemeMetrics.spacingS + 1
-                    return Math.min(Math.max(140, room), 210)
+                    for (let index = 0; index < placeNames.count; ++index) {
+                        const name = placeNames.itemAt(index)
+                        if (name)
+                            widest = Math.max(widest, name.implicitWidth)
+                    }
+                    return Math.min(Math.max(140, Math.ceil(widest) + 16 + 3 * ThemeMetrics.spacingS),
+                                    210)
                 }
                 Layout.fillHeight: true
                 clip: true
@@ -122,10 +125,21 @@ Rectangle {
                 Accessible.role: Accessible.List
                 Accessible.name: qsTr("Places")
 
-                FontMetrics {
-                    id: placeMetrics
+                // The places' names as their rows set them, measured.
+                Repeater {
+                    id: placeNames
 
-                    font.pixelSize: ThemeType.fontBody
+                    model: chooser.viewModel.places
+
+                    Label {
+                        required property var modelData
+
+                        visible: false
+                        text: modelData.name
+                        textFormat: Text.PlainText
+                        font.pixelSize: ThemeType.fontBody
+                        Accessible.ignored: true
+                    }
                 }
 
                 delegate: Rectangle {

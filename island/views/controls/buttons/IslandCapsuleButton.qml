@@ -14,7 +14,7 @@ IslandButton {
     // The most width the capsule may take: with less room than it wants, it leaves its symbol
     // out, then sets its title smaller (to 80 % of its size), then cuts it short. Its own width
     // when it has room.
-    property real room: Number.POSITIVE_INFINITY
+    property real room: Infinity
     // The width it takes with the room it wants.
     readonly property real naturalWidth: titleOnOneLine.advanceWidth + wantedSymbolRoom
                                          + 2 * ThemeMetrics.spacingL
@@ -64,7 +64,7 @@ IslandButton {
                 color: ThemeColours.islandText
                 maximumLineCount: 1
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: Math.round(ThemeType.fontCallout * 0.8)
+                minimumPixelSize: Math.floor(ThemeType.fontCallout * 0.8)
                 elide: Text.ElideRight
             }
         }
