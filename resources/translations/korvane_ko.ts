@@ -5,3378 +5,3378 @@
     <name>ASRModel</name>
     <message>
         <source>The system&apos;s on-device transcription engine. Realtime, low-power, and system-maintained.</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템에 내장된 온디바이스 텍스트 변환 엔진입니다. 실시간으로 동작하고 전력 소모가 적으며 시스템이 관리합니다.</translation>
     </message>
     <message>
         <source>NVIDIA&apos;s Parakeet v3, retrained by Moondream for higher accuracy across its 25 languages at the same speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>NVIDIA의 Parakeet v3를 Moondream이 다시 학습시킨 모델로, 같은 속도에서 25개 언어 모두 더 정확합니다.</translation>
     </message>
     <message>
         <source>NVIDIA&apos;s newest-generation streaming ASR with automatic language detection and strong accuracy across 100+ languages.</source>
-        <translation type="unfinished"></translation>
+        <translation>NVIDIA의 최신 세대 스트리밍 음성 인식으로, 언어를 자동으로 감지하고 100개가 넘는 언어에서 높은 정확도를 보입니다.</translation>
     </message>
     <message>
         <source>Fast, lightweight multilingual ASR with speech-emotion and audio-event detection. Great quality for its size.</source>
-        <translation type="unfinished"></translation>
+        <translation>빠르고 가벼운 다국어 음성 인식으로, 말투의 감정과 소리 이벤트도 감지합니다. 크기에 비해 품질이 뛰어납니다.</translation>
     </message>
 </context>
 <context>
     <name>AboutCard</name>
     <message>
         <source>Version {} ({})</source>
-        <translation type="unfinished"></translation>
+        <translation>버전 {} ({})</translation>
     </message>
     <message>
         <source>Korvane {} is ready to install.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane {}을(를) 설치할 준비가 되었습니다.</translation>
     </message>
     <message>
         <source>Checked {}</source>
-        <translation type="unfinished"></translation>
+        <translation>확인한 시각: {}</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 확인…</translation>
     </message>
 </context>
 <context>
     <name>AboutPillar</name>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>음성</translation>
     </message>
     <message>
         <source>AI</source>
-        <translation type="unfinished"></translation>
+        <translation>AI</translation>
     </message>
     <message>
         <source>Island</source>
-        <translation type="unfinished"></translation>
+        <translation>아일랜드</translation>
     </message>
     <message>
         <source>Dictate, translate and fix text in any app</source>
-        <translation type="unfinished"></translation>
+        <translation>어떤 앱에서든 받아쓰고, 번역하고, 텍스트를 고치세요</translation>
     </message>
     <message>
         <source>An assistant for calls, meeting notes and chat</source>
-        <translation type="unfinished"></translation>
+        <translation>통화, 회의 노트, 채팅을 위한 어시스턴트</translation>
     </message>
     <message>
         <source>Everyday desktop tools at the top of your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 위쪽에 두는 일상 데스크톱 도구</translation>
     </message>
     <message>
         <source>Assist</source>
-        <translation type="unfinished"></translation>
+        <translation>어시스트</translation>
     </message>
     <message>
         <source>Meeting Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>회의 노트</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>채팅</translation>
     </message>
 </context>
 <context>
     <name>AboutProduct</name>
     <message>
         <source>© 2026 Korvane. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 Korvane. 모든 권리 보유.</translation>
     </message>
     <message>
         <source>Speak anywhere you can type. Get help on any call. Keep everyday tools at the top of the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>입력할 수 있는 곳이라면 어디서든 말하세요. 어떤 통화에서든 도움을 받으세요. 일상 도구를 화면 위쪽에 두세요.</translation>
     </message>
     <message>
         <source>Speech is recognized on this computer. Your voice is never uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>음성은 이 컴퓨터에서 인식됩니다. 목소리는 절대 업로드되지 않습니다.</translation>
     </message>
 </context>
 <context>
     <name>AboutViewModel</name>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>복사됨</translation>
     </message>
     <message>
         <source>Copy version and system details for support</source>
-        <translation type="unfinished"></translation>
+        <translation>지원 요청용으로 버전과 시스템 정보 복사</translation>
     </message>
 </context>
 <context>
     <name>AboutWindow</name>
     <message>
         <source>Privacy Details…</source>
-        <translation type="unfinished"></translation>
+        <translation>개인정보 보호 세부 정보…</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>개인정보 처리방침</translation>
     </message>
     <message>
         <source>Terms</source>
-        <translation type="unfinished"></translation>
+        <translation>이용약관</translation>
     </message>
     <message>
         <source>Acknowledgements</source>
-        <translation type="unfinished"></translation>
+        <translation>감사의 글</translation>
     </message>
     <message>
         <source>Privacy Details</source>
-        <translation type="unfinished"></translation>
+        <translation>개인정보 보호 세부 정보</translation>
     </message>
 </context>
 <context>
     <name>AboutWindowController</name>
     <message>
         <source>About Korvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane 정보</translation>
     </message>
 </context>
 <context>
     <name>Acknowledgements</name>
     <message>
         <source>Speech Recognition Models</source>
-        <translation type="unfinished"></translation>
+        <translation>음성 인식 모델</translation>
     </message>
     <message>
         <source>Downloaded as conversions by Tamberforge and run entirely on this computer. Each remains under its own license.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamberforge가 변환한 버전으로 다운로드되며 이 컴퓨터에서만 실행됩니다. 각 모델에는 저마다의 라이선스가 적용됩니다.</translation>
     </message>
     <message>
         <source>Based on {}</source>
-        <translation type="unfinished"></translation>
+        <translation>기반: {}</translation>
     </message>
     <message>
         <source>Language Models</source>
-        <translation type="unfinished"></translation>
+        <translation>언어 모델</translation>
     </message>
     <message>
         <source>Downloaded as GGUF quantizations published by Unsloth and run entirely on this computer. Each remains under its own license.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unsloth가 배포한 GGUF 양자화 버전으로 다운로드되며 이 컴퓨터에서만 실행됩니다. 각 모델에는 저마다의 라이선스가 적용됩니다.</translation>
     </message>
     <message>
         <source>Version {}</source>
-        <translation type="unfinished"></translation>
+        <translation>버전 {}</translation>
     </message>
     <message>
         <source>Open-Source Components</source>
-        <translation type="unfinished"></translation>
+        <translation>오픈 소스 구성 요소</translation>
     </message>
 </context>
 <context>
     <name>AcknowledgementsSheet</name>
     <message>
         <source>Acknowledgements</source>
-        <translation type="unfinished"></translation>
+        <translation>감사의 글</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>완료</translation>
     </message>
     <message>
         <source>View License</source>
-        <translation type="unfinished"></translation>
+        <translation>라이선스 보기</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>뒤로</translation>
     </message>
 </context>
 <context>
     <name>AskAttachmentChip</name>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>제거</translation>
     </message>
 </context>
 <context>
     <name>AskBarController</name>
     <message>
         <source>Up to {} images per question.</source>
-        <translation type="unfinished"></translation>
+        <translation>질문 하나에 이미지를 최대 {}개까지 넣을 수 있습니다.</translation>
     </message>
     <message>
         <source>The on-device model can&apos;t see screenshots. Pick a vision-capable remote model for the assistant in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>온디바이스 모델은 스크린샷을 볼 수 없습니다. 설정에서 어시스턴트용으로 이미지를 이해하는 원격 모델을 선택하세요.</translation>
     </message>
     <message>
         <source>There&apos;s no image on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>클립보드에 이미지가 없습니다.</translation>
     </message>
     <message>
         <source>Not answered: the on-device model isn&apos;t downloaded yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>답변하지 못했습니다. 온디바이스 모델이 아직 다운로드되지 않았습니다.</translation>
     </message>
     <message>
         <source>Downloading the on-device model. Send the question again once it&apos;s done.</source>
-        <translation type="unfinished"></translation>
+        <translation>온디바이스 모델을 다운로드하는 중입니다. 완료되면 질문을 다시 보내세요.</translation>
     </message>
 </context>
 <context>
     <name>AssistantAnswerControl</name>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>중지</translation>
     </message>
     <message>
         <source>Stop generating — nothing is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>생성 중지 — 아무것도 남기지 않습니다</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>답변</translation>
     </message>
 </context>
 <context>
     <name>AssistantAnswersPane</name>
     <message>
         <source>Suggested Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>추천 답변</translation>
     </message>
     <message>
         <source>Previous Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 답변</translation>
     </message>
     <message>
         <source>Next Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 답변</translation>
     </message>
     <message>
         <source>Ask a follow-up…</source>
-        <translation type="unfinished"></translation>
+        <translation>이어서 질문하기…</translation>
     </message>
     <message>
         <source>Follow-up Question</source>
-        <translation type="unfinished"></translation>
+        <translation>후속 질문</translation>
     </message>
     <message>
         <source>Ask About This Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>이 답변에 대해 질문</translation>
     </message>
 </context>
 <context>
     <name>AssistantCodeBlockView</name>
     <message>
         <source>Copy code</source>
-        <translation type="unfinished"></translation>
+        <translation>코드 복사</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>복사</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>복사됨</translation>
     </message>
 </context>
 <context>
     <name>AssistantCompactHeaderRow</name>
     <message>
         <source>Leave Compact Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>간단히 보기 끝내기</translation>
     </message>
 </context>
 <context>
     <name>AssistantCoordinator</name>
     <message>
         <source>The answer was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>답변을 중지했습니다.</translation>
     </message>
     <message>
         <source>What&apos;s in this image?</source>
-        <translation type="unfinished"></translation>
+        <translation>이 이미지에는 무엇이 있나요?</translation>
     </message>
     <message>
         <source>What&apos;s in these images?</source>
-        <translation type="unfinished"></translation>
+        <translation>이 이미지들에는 무엇이 있나요?</translation>
     </message>
     <message>
         <source>Nothing has been said yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>아직 아무 말도 없습니다.</translation>
     </message>
     <message>
         <source>Preparing speech recognition…</source>
-        <translation type="unfinished"></translation>
+        <translation>음성 인식 준비 중…</translation>
     </message>
     <message>
         <source>Speech recognition couldn&apos;t start. Check the assistant language in Settings and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>음성 인식을 시작하지 못했습니다. 설정에서 어시스턴트 언어를 확인한 뒤 다시 시도하세요.</translation>
     </message>
     <message>
         <source>Downloading the speech model…</source>
-        <translation type="unfinished"></translation>
+        <translation>음성 모델 다운로드 중…</translation>
     </message>
     <message>
         <source>Transcribed in {} — the language {} started listening in. Answers still use this tab&apos;s own language.</source>
-        <translation type="unfinished"></translation>
+        <translation>{}(으)로 텍스트 변환했습니다. {}이(가) 듣기를 시작한 언어입니다. 답변은 계속 이 탭의 언어로 작성됩니다.</translation>
     </message>
     <message>
         <source>Microphone access is needed for the assistant.</source>
-        <translation type="unfinished"></translation>
+        <translation>어시스턴트를 사용하려면 마이크 접근 권한이 필요합니다.</translation>
     </message>
     <message>
         <source>Couldn&apos;t download the speech model. Check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>음성 모델을 다운로드하지 못했습니다. 인터넷 연결을 확인한 뒤 다시 시도하세요.</translation>
     </message>
     <message>
         <source>Couldn&apos;t start the microphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>마이크를 시작하지 못했습니다.</translation>
     </message>
     <message>
         <source>No system audio yet — retrying. Your mic still works. Check the sound settings of this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>아직 시스템 오디오가 없습니다. 다시 시도하는 중입니다. 마이크는 계속 작동합니다. 이 컴퓨터의 사운드 설정을 확인하세요.</translation>
     </message>
     <message>
         <source>The on-device model can&apos;t see screenshots, so none was taken. To ask about the screen, pick a remote model that reads images in the model menu at the top of the panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>온디바이스 모델은 스크린샷을 볼 수 없어 찍지 않았습니다. 화면에 대해 물어보려면 패널 위쪽의 모델 메뉴에서 이미지를 읽는 원격 모델을 선택하세요.</translation>
     </message>
     <message>
         <source>The on-device model can&apos;t see screenshots, so none was taken. Describe what&apos;s on the screen in your question instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>온디바이스 모델은 스크린샷을 볼 수 없어 찍지 않았습니다. 대신 화면에 무엇이 있는지 질문에 설명해 주세요.</translation>
     </message>
     <message>
         <source>Notes · {} · {} · most recent part</source>
-        <translation type="unfinished"></translation>
+        <translation>노트 · {} · {} · 최근 부분</translation>
     </message>
     <message>
         <source>Notes · {} · {} · whole session</source>
-        <translation type="unfinished"></translation>
+        <translation>노트 · {} · {} · 세션 전체</translation>
     </message>
     <message>
         <source>This meeting is longer than one set of notes can cover — these describe its most recent stretch. A remote model covers far more.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 회의는 노트 한 번에 담기에는 너무 깁니다. 이 노트는 가장 최근 구간을 설명합니다. 원격 모델을 쓰면 훨씬 더 많이 담을 수 있습니다.</translation>
     </message>
     <message>
         <source>This meeting is longer than one run can cover — this covers its most recent stretch. A model with a larger context window covers far more.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 회의는 한 번의 처리로 담기에는 너무 깁니다. 이 결과는 가장 최근 구간을 다룹니다. 컨텍스트 창이 더 큰 모델을 쓰면 훨씬 더 많이 담을 수 있습니다.</translation>
     </message>
     <message>
         <source>Working out what kind of session this is…</source>
-        <translation type="unfinished"></translation>
+        <translation>어떤 세션인지 파악하는 중…</translation>
     </message>
 </context>
 <context>
     <name>AssistantDiagramView</name>
     <message>
         <source>Couldn&apos;t draw this diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>이 다이어그램을 그리지 못했습니다</translation>
     </message>
     <message>
         <source>Diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>다이어그램</translation>
     </message>
     <message>
         <source>Show diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>다이어그램 보기</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>코드</translation>
     </message>
     <message>
         <source>Show code</source>
-        <translation type="unfinished"></translation>
+        <translation>코드 보기</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>복사됨</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>복사</translation>
     </message>
     <message>
         <source>Copy image</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지 복사</translation>
     </message>
     <message>
         <source>Copy code</source>
-        <translation type="unfinished"></translation>
+        <translation>코드 복사</translation>
     </message>
     <message>
         <source>Open Full Size</source>
-        <translation type="unfinished"></translation>
+        <translation>원래 크기로 열기</translation>
     </message>
     <message>
         <source>Drawing diagram…</source>
-        <translation type="unfinished"></translation>
+        <translation>다이어그램 그리는 중…</translation>
     </message>
 </context>
 <context>
     <name>AssistantFilterChip</name>
     <message>
         <source>Unlabeled</source>
-        <translation type="unfinished"></translation>
+        <translation>라벨 없음</translation>
     </message>
     <message>
         <source>Show all sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 세션 보기</translation>
     </message>
     <message>
         <source>Sessions you haven&apos;t filed under a series yet</source>
-        <translation type="unfinished"></translation>
+        <translation>아직 시리즈에 넣지 않은 세션</translation>
     </message>
 </context>
 <context>
     <name>AssistantLabel</name>
     <message>
         <source>A label needs at least one letter, number or symbol.</source>
-        <translation type="unfinished"></translation>
+        <translation>라벨에는 글자, 숫자, 기호가 하나 이상 있어야 합니다.</translation>
     </message>
 </context>
 <context>
     <name>AssistantLabelColor</name>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>파란색</translation>
     </message>
     <message>
         <source>Indigo</source>
-        <translation type="unfinished"></translation>
+        <translation>남색</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>보라색</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>분홍색</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>주황색</translation>
     </message>
     <message>
         <source>Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>갈색</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>청록색</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>하늘색</translation>
     </message>
 </context>
 <context>
     <name>AssistantLabelFilterRow</name>
     <message>
         <source>Show fewer series</source>
-        <translation type="unfinished"></translation>
+        <translation>시리즈 적게 보기</translation>
     </message>
     <message>
         <source>Show the other series</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 시리즈 보기</translation>
     </message>
 </context>
 <context>
     <name>AssistantLabelListSection</name>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>라벨</translation>
     </message>
     <message>
         <source>Each tab keeps its own series. Renaming one onto a series that tab already has merges the two; deleting a label only unfiles the sessions — nothing recorded is removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>탭마다 시리즈가 따로 있습니다. 탭에 이미 있는 시리즈 이름으로 바꾸면 두 시리즈가 합쳐지고, 라벨을 삭제하면 세션의 분류만 풀립니다. 녹음된 내용은 아무것도 지워지지 않습니다.</translation>
     </message>
     <message>
         <source>No Labels Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>아직 라벨 없음</translation>
     </message>
     <message>
         <source>Label a session in the assistant panel — a daily, a refinement, a town hall — and the series appears here.</source>
-        <translation type="unfinished"></translation>
+        <translation>어시스턴트 패널에서 세션에 라벨을 붙이면(데일리, 리파인먼트, 타운홀 등) 시리즈가 여기에 나타납니다.</translation>
     </message>
     <message>
         <source>Change Color</source>
-        <translation type="unfinished"></translation>
+        <translation>색상 변경</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>라벨</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>저장</translation>
     </message>
     <message>
         <source>Show what this series still owes</source>
-        <translation type="unfinished"></translation>
+        <translation>이 시리즈에 남은 할 일 보기</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>이름 변경</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제</translation>
     </message>
     <message>
         <source>Delete this label?</source>
-        <translation type="unfinished"></translation>
+        <translation>이 라벨을 삭제할까요?</translation>
     </message>
     <message>
         <source>The sessions themselves are kept — they just stop belonging to this series.</source>
-        <translation type="unfinished"></translation>
+        <translation>세션 자체는 그대로 남습니다. 이 시리즈에 속하지 않게 될 뿐입니다.</translation>
     </message>
 </context>
 <context>
     <name>AssistantLabelPicker</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>닫기</translation>
     </message>
     <message>
         <source>Series Name</source>
-        <translation type="unfinished"></translation>
+        <translation>시리즈 이름</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>색상</translation>
     </message>
     <message>
         <source>New Session</source>
-        <translation type="unfinished"></translation>
+        <translation>새 세션</translation>
     </message>
     <message>
         <source>Selected: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>선택됨: {}</translation>
     </message>
     <message>
         <source>Label these sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>이 세션들에 라벨 붙이기</translation>
     </message>
     <message>
         <source>Label This Session</source>
-        <translation type="unfinished"></translation>
+        <translation>이 세션에 라벨 붙이기</translation>
     </message>
     <message>
         <source>Filter or create…</source>
-        <translation type="unfinished"></translation>
+        <translation>필터 또는 만들기…</translation>
     </message>
     <message>
         <source>Create “{}”</source>
-        <translation type="unfinished"></translation>
+        <translation>“{}” 만들기</translation>
     </message>
     <message>
         <source>A session can belong to {} series at most.</source>
-        <translation type="unfinished"></translation>
+        <translation>세션 하나는 최대 {}개 시리즈에 속할 수 있습니다.</translation>
     </message>
     <message>
         <source>Left out: {} — already at {} series.</source>
-        <translation type="unfinished"></translation>
+        <translation>제외됨: {} — 이미 {}개 시리즈에 속해 있습니다.</translation>
     </message>
     <message>
         <source>Take this series off every selected session</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 모든 세션에서 이 시리즈 빼기</translation>
     </message>
     <message>
         <source>File every selected session under this series</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 모든 세션을 이 시리즈에 넣기</translation>
     </message>
     <message>
         <source>Take this session off this series</source>
-        <translation type="unfinished"></translation>
+        <translation>이 세션을 이 시리즈에서 빼기</translation>
     </message>
     <message>
         <source>File this session under this series</source>
-        <translation type="unfinished"></translation>
+        <translation>이 세션을 이 시리즈에 넣기</translation>
     </message>
 </context>
 <context>
     <name>AssistantLanguageCard</name>
     <message>
         <source>Conversation Language</source>
-        <translation type="unfinished"></translation>
+        <translation>대화 언어</translation>
     </message>
 </context>
 <context>
     <name>AssistantListeningControl</name>
     <message>
         <source>Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>듣는 중</translation>
     </message>
 </context>
 <context>
     <name>AssistantMeetingOutput</name>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>노트</translation>
     </message>
     <message>
         <source>Full Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 회의록</translation>
     </message>
     <message>
         <source>Transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>녹취록</translation>
     </message>
     <message>
         <source>Chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>챕터</translation>
     </message>
     <message>
         <source>Summary, decisions and action items — the outcome of the session</source>
-        <translation type="unfinished"></translation>
+        <translation>요약, 결정 사항, 실행 항목 — 세션의 결과</translation>
     </message>
     <message>
         <source>The whole session as a document, in order — every point, argument and figure, at about a third of its length</source>
-        <translation type="unfinished"></translation>
+        <translation>세션 전체를 순서대로 정리한 문서 — 모든 요점, 논거, 수치를 원래의 약 3분의 1 분량으로</translation>
     </message>
     <message>
         <source>Everything that was said, cleaned up and readable, in the language it was spoken</source>
-        <translation type="unfinished"></translation>
+        <translation>말한 내용 전부를 말한 언어 그대로 다듬어 읽기 쉽게</translation>
     </message>
     <message>
         <source>A timeline of the session: what was discussed when, with times</source>
-        <translation type="unfinished"></translation>
+        <translation>세션의 타임라인: 언제 무엇을 논의했는지 시간과 함께</translation>
     </message>
     <message>
         <source>Summarize the meeting — the outcome: summary, decisions and action items</source>
-        <translation type="unfinished"></translation>
+        <translation>회의 결과를 요약합니다: 요약, 결정 사항, 실행 항목</translation>
     </message>
     <message>
         <source>Write the whole session up as a document, in the order it happened</source>
-        <translation type="unfinished"></translation>
+        <translation>세션 전체를 일어난 순서대로 문서로 정리합니다</translation>
     </message>
     <message>
         <source>Clean up everything that was said into a readable transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>말한 내용 전부를 읽기 쉬운 녹취록으로 다듬습니다</translation>
     </message>
     <message>
         <source>Lay out a timeline of the session: what was discussed when</source>
-        <translation type="unfinished"></translation>
+        <translation>세션의 타임라인을 만듭니다: 언제 무엇을 논의했는지</translation>
     </message>
     <message>
         <source>Writing the notes…</source>
-        <translation type="unfinished"></translation>
+        <translation>노트 작성 중…</translation>
     </message>
     <message>
         <source>Writing the minutes…</source>
-        <translation type="unfinished"></translation>
+        <translation>회의록 작성 중…</translation>
     </message>
     <message>
         <source>Cleaning up the transcript…</source>
-        <translation type="unfinished"></translation>
+        <translation>녹취록 다듬는 중…</translation>
     </message>
     <message>
         <source>Finding the chapters…</source>
-        <translation type="unfinished"></translation>
+        <translation>챕터 찾는 중…</translation>
     </message>
     <message>
         <source>Reading the meeting… part {}</source>
-        <translation type="unfinished"></translation>
+        <translation>회의 읽는 중… {}부</translation>
     </message>
     <message>
         <source>Writing the minutes… part {}</source>
-        <translation type="unfinished"></translation>
+        <translation>회의록 작성 중… {}부</translation>
     </message>
     <message>
         <source>Cleaning up the transcript… part {}</source>
-        <translation type="unfinished"></translation>
+        <translation>녹취록 다듬는 중… {}부</translation>
     </message>
     <message>
         <source>Finding the chapters… part {}</source>
-        <translation type="unfinished"></translation>
+        <translation>챕터 찾는 중… {}부</translation>
     </message>
     <message>
         <source>{} · {} · most recent part</source>
-        <translation type="unfinished"></translation>
+        <translation>{} · {} · 최근 부분</translation>
     </message>
     <message>
         <source>{} · {} · whole session</source>
-        <translation type="unfinished"></translation>
+        <translation>{} · {} · 세션 전체</translation>
     </message>
 </context>
 <context>
     <name>AssistantMode</name>
     <message>
         <source>Assist</source>
-        <translation type="unfinished"></translation>
+        <translation>어시스트</translation>
     </message>
     <message>
         <source>Meeting Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>회의 노트</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>채팅</translation>
     </message>
     <message>
         <source>Name a call you have often — customer interviews, candidate screens — and every one becomes findable as a series.</source>
-        <translation type="unfinished"></translation>
+        <translation>자주 하는 통화(고객 인터뷰, 지원자 면접 등)에 이름을 붙이면 모든 통화를 시리즈로 찾을 수 있습니다.</translation>
     </message>
     <message>
         <source>Name a recurring meeting — a daily, a refinement, a town hall — and every one becomes findable as a series.</source>
-        <translation type="unfinished"></translation>
+        <translation>정기 회의(데일리, 리파인먼트, 타운홀 등)에 이름을 붙이면 모든 회의를 시리즈로 찾을 수 있습니다.</translation>
     </message>
     <message>
         <source>Name a kind of chat you keep coming back to — bug triage, release planning — and every one becomes findable as a series.</source>
-        <translation type="unfinished"></translation>
+        <translation>자주 돌아오는 채팅 종류(버그 분류, 릴리스 계획 등)에 이름을 붙이면 모든 채팅을 시리즈로 찾을 수 있습니다.</translation>
     </message>
     <message>
         <source>e.g. Customer interviews</source>
-        <translation type="unfinished"></translation>
+        <translation>예: 고객 인터뷰</translation>
     </message>
     <message>
         <source>e.g. Daily standup</source>
-        <translation type="unfinished"></translation>
+        <translation>예: 데일리 스탠드업</translation>
     </message>
     <message>
         <source>e.g. Bug triage</source>
-        <translation type="unfinished"></translation>
+        <translation>예: 버그 분류</translation>
     </message>
 </context>
 <context>
     <name>AssistantModelCard</name>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>모델</translation>
     </message>
     <message>
         <source>Manage Models…</source>
-        <translation type="unfinished"></translation>
+        <translation>모델 관리…</translation>
     </message>
 </context>
 <context>
     <name>AssistantNotesFormat</name>
     <message>
         <source>Detect Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>자동 감지</translation>
     </message>
     <message>
         <source>Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>회의</translation>
     </message>
     <message>
         <source>Lecture or Talk</source>
-        <translation type="unfinished"></translation>
+        <translation>강의 또는 발표</translation>
     </message>
     <message>
         <source>One-on-One</source>
-        <translation type="unfinished"></translation>
+        <translation>1:1 면담</translation>
     </message>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>인터뷰</translation>
     </message>
     <message>
         <source>Sales or Customer Call</source>
-        <translation type="unfinished"></translation>
+        <translation>영업 또는 고객 통화</translation>
     </message>
 </context>
 <context>
     <name>AssistantPanel</name>
     <message>
         <source>AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 어시스턴트</translation>
     </message>
 </context>
 <context>
     <name>AssistantPanelAction</name>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>답변</translation>
     </message>
     <message>
         <source>Start or Stop Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>듣기 시작 또는 중지</translation>
     </message>
     <message>
         <source>Capture Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 캡처</translation>
     </message>
     <message>
         <source>New Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>새 대화</translation>
     </message>
     <message>
         <source>Label Session</source>
-        <translation type="unfinished"></translation>
+        <translation>세션에 라벨 붙이기</translation>
     </message>
     <message>
         <source>Copy Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>답변 복사</translation>
     </message>
     <message>
         <source>Previous Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 답변</translation>
     </message>
     <message>
         <source>Next Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 답변</translation>
     </message>
     <message>
         <source>Compact Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>간단히 보기</translation>
     </message>
     <message>
         <source>Show or Hide Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>세션 보기 또는 숨기기</translation>
     </message>
     <message>
         <source>Show or Hide the Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>대화 보기 또는 숨기기</translation>
     </message>
     <message>
         <source>Close Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>패널 닫기</translation>
     </message>
     <message>
         <source>Bigger Answer Text</source>
-        <translation type="unfinished"></translation>
+        <translation>답변 글자 크게</translation>
     </message>
     <message>
         <source>Smaller Answer Text</source>
-        <translation type="unfinished"></translation>
+        <translation>답변 글자 작게</translation>
     </message>
     <message>
         <source>Reset Answer Text Size</source>
-        <translation type="unfinished"></translation>
+        <translation>답변 글자 크기 초기화</translation>
     </message>
 </context>
 <context>
     <name>AssistantPanelHeader</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>닫기</translation>
     </message>
     <message>
         <source>Show or Hide the Session List</source>
-        <translation type="unfinished"></translation>
+        <translation>세션 목록 보기 또는 숨기기</translation>
     </message>
     <message>
         <source>Session setup — the scenario, who you are, and extra context for this session</source>
-        <translation type="unfinished"></translation>
+        <translation>세션 준비 — 시나리오, 나의 역할, 이 세션의 추가 맥락</translation>
     </message>
     <message>
         <source>Model for this mode</source>
-        <translation type="unfinished"></translation>
+        <translation>이 모드의 모델</translation>
     </message>
     <message>
         <source>Conversation language</source>
-        <translation type="unfinished"></translation>
+        <translation>대화 언어</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>자동</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>켬</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>끔</translation>
     </message>
     <message>
         <source>Answer automatically when the other person asks a question</source>
-        <translation type="unfinished"></translation>
+        <translation>상대방이 질문하면 자동으로 답변</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>더 보기</translation>
     </message>
     <message>
         <source>Mic Off</source>
-        <translation type="unfinished"></translation>
+        <translation>마이크 끔</translation>
     </message>
     <message>
         <source>Mic On</source>
-        <translation type="unfinished"></translation>
+        <translation>마이크 켬</translation>
     </message>
 </context>
 <context>
     <name>AssistantPanelView</name>
     <message>
         <source>AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 어시스턴트</translation>
     </message>
 </context>
 <context>
     <name>AssistantRefinement</name>
     <message>
         <source>Shorter</source>
-        <translation type="unfinished"></translation>
+        <translation>더 짧게</translation>
     </message>
     <message>
         <source>More Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>더 자세히</translation>
     </message>
     <message>
         <source>Example</source>
-        <translation type="unfinished"></translation>
+        <translation>예시</translation>
     </message>
     <message>
         <source>Simpler</source>
-        <translation type="unfinished"></translation>
+        <translation>더 쉽게</translation>
     </message>
     <message>
         <source>Action Items</source>
-        <translation type="unfinished"></translation>
+        <translation>실행 항목</translation>
     </message>
     <message>
         <source>By Topic</source>
-        <translation type="unfinished"></translation>
+        <translation>주제별</translation>
     </message>
     <message>
         <source>Recap Email</source>
-        <translation type="unfinished"></translation>
+        <translation>요약 이메일</translation>
     </message>
     <message>
         <source>Key Terms</source>
-        <translation type="unfinished"></translation>
+        <translation>핵심 용어</translation>
     </message>
     <message>
         <source>Study Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>학습 가이드</translation>
     </message>
     <message>
         <source>Make this shorter</source>
-        <translation type="unfinished"></translation>
+        <translation>더 짧게 줄여 주세요</translation>
     </message>
     <message>
         <source>Expand this with more detail</source>
-        <translation type="unfinished"></translation>
+        <translation>더 자세한 내용을 덧붙여 주세요</translation>
     </message>
     <message>
         <source>Add a concrete example to this answer</source>
-        <translation type="unfinished"></translation>
+        <translation>이 답변에 구체적인 예시를 추가해 주세요</translation>
     </message>
     <message>
         <source>Rephrase this answer in simpler language</source>
-        <translation type="unfinished"></translation>
+        <translation>이 답변을 더 쉬운 말로 바꿔 주세요</translation>
     </message>
     <message>
         <source>Keep only the action items, with owners and deadlines</source>
-        <translation type="unfinished"></translation>
+        <translation>실행 항목만 담당자와 기한과 함께 남겨 주세요</translation>
     </message>
     <message>
         <source>Reorganize the notes under one heading per topic</source>
-        <translation type="unfinished"></translation>
+        <translation>주제마다 제목 하나로 노트를 다시 정리해 주세요</translation>
     </message>
     <message>
         <source>Rewrite the notes as a recap email to the participants</source>
-        <translation type="unfinished"></translation>
+        <translation>노트를 참석자에게 보낼 요약 이메일로 다시 써 주세요</translation>
     </message>
     <message>
         <source>Keep only the terms and their definitions</source>
-        <translation type="unfinished"></translation>
+        <translation>용어와 그 정의만 남겨 주세요</translation>
     </message>
     <message>
         <source>Turn the notes into something to revise from</source>
-        <translation type="unfinished"></translation>
+        <translation>노트를 복습용 자료로 바꿔 주세요</translation>
     </message>
 </context>
 <context>
     <name>AssistantScenario</name>
     <message>
         <source>General Help</source>
-        <translation type="unfinished"></translation>
+        <translation>일반 도움</translation>
     </message>
     <message>
         <source>Job Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>취업 면접</translation>
     </message>
     <message>
         <source>Work Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>업무 회의</translation>
     </message>
     <message>
         <source>Sales Call</source>
-        <translation type="unfinished"></translation>
+        <translation>영업 통화</translation>
     </message>
     <message>
         <source>Customer Support</source>
-        <translation type="unfinished"></translation>
+        <translation>고객 지원</translation>
     </message>
     <message>
         <source>Exam or Certification</source>
-        <translation type="unfinished"></translation>
+        <translation>시험 또는 자격증</translation>
     </message>
     <message>
         <source>Presentation Q&amp;A</source>
-        <translation type="unfinished"></translation>
+        <translation>발표 후 질의응답</translation>
     </message>
 </context>
 <context>
     <name>AssistantScreenshot</name>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>스크린샷</translation>
     </message>
 </context>
 <context>
     <name>AssistantScreenshotPlaceholder</name>
     <message>
         <source>Remove Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>스크린샷 제거</translation>
     </message>
 </context>
 <context>
     <name>AssistantSearchSnippetView</name>
     <message>
         <source>Found in the transcript: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>녹취록에서 찾음: {}</translation>
     </message>
     <message>
         <source>Found in an answer: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>답변에서 찾음: {}</translation>
     </message>
     <message>
         <source>Found in the template: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>템플릿에서 찾음: {}</translation>
     </message>
 </context>
 <context>
     <name>AssistantService</name>
     <message>
         <source>Removed model</source>
-        <translation type="unfinished"></translation>
+        <translation>제거된 모델</translation>
     </message>
     <message>
         <source>Writing the notes was canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>노트 작성을 취소했습니다.</translation>
     </message>
 </context>
 <context>
     <name>AssistantSessionListSection</name>
     <message>
         <source>Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>세션</translation>
     </message>
     <message>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>내보내기…</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 지우기</translation>
     </message>
     <message>
         <source>Search Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>세션 검색</translation>
     </message>
     <message>
         <source>No Sessions Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>아직 세션 없음</translation>
     </message>
     <message>
         <source>Assistant conversations appear here so you can revisit questions and answers later.</source>
-        <translation type="unfinished"></translation>
+        <translation>어시스턴트와 나눈 대화가 여기에 나타나므로 나중에 질문과 답변을 다시 볼 수 있습니다.</translation>
     </message>
     <message>
         <source>No Results</source>
-        <translation type="unfinished"></translation>
+        <translation>결과 없음</translation>
     </message>
     <message>
         <source>Clear all assistant sessions?</source>
-        <translation type="unfinished"></translation>
+        <translation>어시스턴트 세션을 모두 지울까요?</translation>
     </message>
     <message>
         <source>This permanently deletes all saved assistant sessions from this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>저장된 어시스턴트 세션이 모두 이 컴퓨터에서 영구히 삭제됩니다.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>The sessions could not be exported</source>
-        <translation type="unfinished"></translation>
+        <translation>세션을 내보내지 못했습니다</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>Sessions are kept until you delete them. A session runs from one Clean to the next in the assistant panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>세션은 삭제할 때까지 보관됩니다. 세션은 어시스턴트 패널을 한 번 비운 뒤 다음에 비울 때까지입니다.</translation>
     </message>
     <message>
         <source>Sessions are kept for as long as chosen above. A session runs from one Clean to the next in the assistant panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>세션은 위에서 고른 기간 동안 보관됩니다. 세션은 어시스턴트 패널을 한 번 비운 뒤 다음에 비울 때까지입니다.</translation>
     </message>
     <message>
         <source>Exported 1 session to {}.</source>
-        <translation type="unfinished"></translation>
+        <translation>세션 1개를 {}(으)로 내보냈습니다.</translation>
     </message>
     <message>
         <source>Exported {} sessions to {}.</source>
-        <translation type="unfinished"></translation>
+        <translation>세션 {}개를 {}(으)로 내보냈습니다.</translation>
     </message>
 </context>
 <context>
     <name>AssistantSessionRecord</name>
     <message>
         <source>Untitled meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>제목 없는 회의</translation>
     </message>
     <message>
         <source>Untitled session</source>
-        <translation type="unfinished"></translation>
+        <translation>제목 없는 세션</translation>
     </message>
 </context>
 <context>
     <name>AssistantSessionRetention</name>
     <message>
         <source>30 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>30일</translation>
     </message>
     <message>
         <source>90 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>90일</translation>
     </message>
     <message>
         <source>1 Year</source>
-        <translation type="unfinished"></translation>
+        <translation>1년</translation>
     </message>
     <message>
         <source>Forever</source>
-        <translation type="unfinished"></translation>
+        <translation>무기한</translation>
     </message>
 </context>
 <context>
     <name>AssistantSessionRetentionSection</name>
     <message>
         <source>Session History</source>
-        <translation type="unfinished"></translation>
+        <translation>세션 기록</translation>
     </message>
     <message>
         <source>Counted from the last time a session was used. An expired session is deleted with its screenshots, but never while it is open or recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>세션을 마지막으로 사용한 때부터 셉니다. 기한이 지난 세션은 스크린샷과 함께 삭제되지만, 열려 있거나 녹음 중일 때는 삭제되지 않습니다.</translation>
     </message>
     <message>
         <source>Save Assistant Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>어시스턴트 세션 저장</translation>
     </message>
     <message>
         <source>Transcripts, answers, and captured screenshots are stored only on this computer, and are deleted with the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>녹취록, 답변, 캡처한 스크린샷은 이 컴퓨터에만 저장되며 세션과 함께 삭제됩니다.</translation>
     </message>
     <message>
         <source>Keep Sessions For</source>
-        <translation type="unfinished"></translation>
+        <translation>세션 보관 기간</translation>
     </message>
     <message>
         <source>Delete older sessions now?</source>
-        <translation type="unfinished"></translation>
+        <translation>오래된 세션을 지금 삭제할까요?</translation>
     </message>
     <message>
         <source>Saved sessions not used within the time you chose are deleted now, with their screenshots. This can&apos;t be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>고른 기간 안에 사용하지 않은 저장된 세션이 스크린샷과 함께 지금 삭제됩니다. 되돌릴 수 없습니다.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Delete Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>세션 삭제</translation>
     </message>
 </context>
 <context>
     <name>AssistantSessionRow</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제</translation>
     </message>
     <message>
         <source>Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>답변</translation>
     </message>
 </context>
 <context>
     <name>AssistantSessionSidebar</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>완료</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>선택</translation>
     </message>
     <message>
         <source>Stop selecting sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>세션 선택 끝내기</translation>
     </message>
     <message>
         <source>Pick out several sessions to label or delete — or press and hold one in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>라벨을 붙이거나 삭제할 세션을 여러 개 고르세요. 목록에서 하나를 길게 눌러도 됩니다</translation>
     </message>
     <message>
         <source>New Session</source>
-        <translation type="unfinished"></translation>
+        <translation>새 세션</translation>
     </message>
     <message>
         <source>Save the current conversation and start a fresh one</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 대화를 저장하고 새 대화 시작</translation>
     </message>
     <message>
         <source>Search Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>세션 검색</translation>
     </message>
     <message>
         <source>Clear the Search</source>
-        <translation type="unfinished"></translation>
+        <translation>검색 지우기</translation>
     </message>
     <message>
         <source>No sessions yet — conversations appear here as you use the assistant.</source>
-        <translation type="unfinished"></translation>
+        <translation>아직 세션이 없습니다. 어시스턴트를 사용하면 대화가 여기에 나타납니다.</translation>
     </message>
     <message>
         <source>Every session in this tab is filed under a label.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 탭의 모든 세션에 라벨이 붙어 있습니다.</translation>
     </message>
     <message>
         <source>Session saving is off — new conversations aren&apos;t kept. Turn it on in Settings ▸ AI Assistant.</source>
-        <translation type="unfinished"></translation>
+        <translation>세션 저장이 꺼져 있어 새 대화가 보관되지 않습니다. 설정 ▸ AI 어시스턴트에서 켜세요.</translation>
     </message>
     <message>
         <source>Selected: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>선택됨: {}</translation>
     </message>
     <message>
         <source>Deleted: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제됨: {}</translation>
     </message>
     <message>
         <source>Found in the transcript: </source>
-        <translation type="unfinished"></translation>
+        <translation>녹취록에서 찾음: </translation>
     </message>
     <message>
         <source>Found in an answer: </source>
-        <translation type="unfinished"></translation>
+        <translation>답변에서 찾음: </translation>
     </message>
     <message>
         <source>Found in the template: </source>
-        <translation type="unfinished"></translation>
+        <translation>템플릿에서 찾음: </translation>
     </message>
 </context>
 <context>
     <name>AssistantSessionSidebarBar</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>전체</translation>
     </message>
     <message>
         <source>Check every session the list is showing</source>
-        <translation type="unfinished"></translation>
+        <translation>목록에 보이는 모든 세션 선택</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>없음</translation>
     </message>
     <message>
         <source>Uncheck every session</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 세션 선택 해제</translation>
     </message>
     <message>
         <source>Labels…</source>
-        <translation type="unfinished"></translation>
+        <translation>라벨…</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제</translation>
     </message>
     <message>
         <source>Delete the selected sessions?</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 세션을 삭제할까요?</translation>
     </message>
     <message>
         <source>A session that is still recording is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>아직 녹음 중인 세션은 남겨 둡니다.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>실행 취소</translation>
     </message>
     <message>
         <source>Put these sessions back</source>
-        <translation type="unfinished"></translation>
+        <translation>이 세션 되돌리기</translation>
     </message>
 </context>
 <context>
     <name>AssistantSessionSuggestion</name>
     <message>
         <source>Dismiss the Suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>제안 닫기</translation>
     </message>
 </context>
 <context>
     <name>AssistantSettingsView</name>
     <message>
         <source>AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 어시스턴트</translation>
     </message>
     <message>
         <source>Get live help during calls and interviews, or take notes on meetings. The assistant transcribes the conversation as it happens — Assist suggests what to say in its panel, and Meeting Notes writes up the summary, decisions and action items on the Meetings page in the Island. A plain conversation with the model is Chat, also in the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>통화와 인터뷰 중에 실시간으로 도움을 받거나 회의 노트를 작성하세요. 어시스턴트는 대화를 실시간으로 텍스트로 변환합니다. 어시스트는 패널에서 무엇을 말할지 제안하고, 회의 노트는 아일랜드의 회의 페이지에 요약, 결정 사항, 실행 항목을 정리합니다. 모델과 나누는 일반 대화는 채팅이며, 역시 아일랜드에 있습니다.</translation>
     </message>
     <message>
         <source>Open Assist with “Show AI Assistant” in the tray icon&apos;s menu. Your meetings are on the Meetings page in the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>트레이 아이콘 메뉴의 ‘AI 어시스턴트 보기’로 어시스트를 여세요. 회의는 아일랜드의 회의 페이지에 있습니다.</translation>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>모델</translation>
     </message>
     <message>
         <source>Each mode picks its own model — the on-device one, or one of your models from Engine Models. A larger remote model gives noticeably better answers and handles longer conversations; screenshots need a remote model with vision. You can also switch models from the panel&apos;s toolbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>모드마다 모델을 따로 고릅니다. 온디바이스 모델 또는 엔진 모델에 추가한 모델 중 하나를 쓸 수 있습니다. 더 큰 원격 모델은 답변이 눈에 띄게 좋고 더 긴 대화도 처리합니다. 스크린샷에는 이미지를 이해하는 원격 모델이 필요합니다. 패널의 도구 막대에서도 모델을 바꿀 수 있습니다.</translation>
     </message>
     <message>
         <source>Assist</source>
-        <translation type="unfinished"></translation>
+        <translation>어시스트</translation>
     </message>
     <message>
         <source>Meeting Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>회의 노트</translation>
     </message>
     <message>
         <source>Chat in the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>아일랜드의 채팅</translation>
     </message>
     <message>
         <source>Session Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>세션 템플릿</translation>
     </message>
     <message>
         <source>A template describes the session to the assistant: the kind of conversation, who you are in it, and any extra context. Pick one in the assistant panel — its fields become part of the assistant&apos;s instructions. Sessions work without a template too.</source>
-        <translation type="unfinished"></translation>
+        <translation>템플릿은 어시스턴트에게 세션을 설명합니다. 대화의 종류, 대화에서 나의 역할, 그 밖의 맥락을 담습니다. 어시스턴트 패널에서 하나를 고르면 그 항목들이 어시스턴트 지침의 일부가 됩니다. 템플릿 없이도 세션을 사용할 수 있습니다.</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>편집</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제</translation>
     </message>
     <message>
         <source>Add Template…</source>
-        <translation type="unfinished"></translation>
+        <translation>템플릿 추가…</translation>
     </message>
     <message>
         <source>New Meetings Start From</source>
-        <translation type="unfinished"></translation>
+        <translation>새 회의의 시작 설정</translation>
     </message>
     <message>
         <source>Everyone but you is captured on one channel, so the transcript can&apos;t tell voices apart. Naming the participants is what lets an action item say who owns it — the notes use a name only when the meeting actually names that person, and write “Unassigned” otherwise. Each meeting then keeps its own copy of this setup: change it for one meeting on its Setup tab, on the Meetings page in the Island, and every other meeting stays as it was recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>나를 뺀 모든 사람의 소리가 한 채널로 녹음되므로 녹취록은 목소리를 구별하지 못합니다. 참석자 이름을 적어야 실행 항목에 담당자를 적을 수 있습니다. 노트는 회의에서 실제로 그 사람의 이름이 나왔을 때만 이름을 쓰고, 그렇지 않으면 “미지정”이라고 씁니다. 그 뒤 회의마다 이 준비 내용을 따로 저장합니다. 아일랜드의 회의 페이지에서 해당 회의의 준비 탭에서 바꾸면 다른 회의는 모두 녹음된 그대로 남습니다.</translation>
     </message>
     <message>
         <source>Meeting Output</source>
-        <translation type="unfinished"></translation>
+        <translation>회의 결과물</translation>
     </message>
     <message>
         <source>Notes Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>노트 형식</translation>
     </message>
     <message>
         <source>Recurring Series</source>
-        <translation type="unfinished"></translation>
+        <translation>정기 시리즈</translation>
     </message>
     <message>
         <source>e.g. Daily standup</source>
-        <translation type="unfinished"></translation>
+        <translation>예: 데일리 스탠드업</translation>
     </message>
     <message>
         <source>Who Else Is in the Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>회의의 다른 참석자</translation>
     </message>
     <message>
         <source>e.g. Maya (PM), Jonas (backend), Lea (design)</source>
-        <translation type="unfinished"></translation>
+        <translation>예: Maya (PM), Jonas (백엔드), Lea (디자인)</translation>
     </message>
     <message>
         <source>Who You Are</source>
-        <translation type="unfinished"></translation>
+        <translation>나의 역할</translation>
     </message>
     <message>
         <source>e.g. Product manager on the Payments team</source>
-        <translation type="unfinished"></translation>
+        <translation>예: 결제 팀의 프로덕트 매니저</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>배경 정보</translation>
     </message>
     <message>
         <source>The project, the agenda, product or team names the transcriber tends to mangle.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝트, 안건, 음성 인식이 자주 틀리는 제품이나 팀 이름.</translation>
     </message>
     <message>
         <source>Audio Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 소스</translation>
     </message>
     <message>
         <source>Your voice is captured from the microphone above. The other participants are captured from this computer&apos;s audio output — pick the device you actually hear the call on (e.g. your headphones), or leave System Default to follow the current output. All three settings apply the next time you start listening.</source>
-        <translation type="unfinished"></translation>
+        <translation>내 목소리는 위의 마이크에서 녹음됩니다. 다른 참석자의 소리는 이 컴퓨터의 오디오 출력에서 녹음되므로, 실제로 통화를 듣는 장치(예: 헤드폰)를 고르거나 시스템 기본값으로 두어 현재 출력을 따르게 하세요. 세 가지 설정 모두 다음에 듣기를 시작할 때 적용됩니다.</translation>
     </message>
     <message>
         <source>Your Voice (Microphone)</source>
-        <translation type="unfinished"></translation>
+        <translation>내 목소리(마이크)</translation>
     </message>
     <message>
         <source>Other People (System Audio)</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 사람(시스템 오디오)</translation>
     </message>
     <message>
         <source>Cancel Speaker Echo</source>
-        <translation type="unfinished"></translation>
+        <translation>스피커 에코 제거</translation>
     </message>
     <message>
         <source>Pauses the microphone while the other side is coming out of your speakers, so they aren&apos;t transcribed a second time. Talking over them isn&apos;t picked up while it&apos;s active; with headphones you don&apos;t need it.</source>
-        <translation type="unfinished"></translation>
+        <translation>상대방의 소리가 스피커로 나오는 동안 마이크를 잠시 멈춰 그 소리가 두 번 텍스트로 변환되지 않게 합니다. 켜져 있는 동안에는 상대방과 동시에 말한 내용이 녹음되지 않습니다. 헤드폰을 쓴다면 필요하지 않습니다.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>언어</translation>
     </message>
     <message>
         <source>Each listening mode transcribes speech and writes its output in its own language, regardless of what&apos;s spoken — there&apos;s no auto-detection. Chat simply follows the language you type in.</source>
-        <translation type="unfinished"></translation>
+        <translation>듣기 모드마다 무슨 언어로 말하든 자기 언어로 음성을 텍스트로 변환하고 결과를 씁니다. 자동 감지는 없습니다. 채팅은 입력하는 언어를 그대로 따릅니다.</translation>
     </message>
     <message>
         <source>Auto Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>자동 모드</translation>
     </message>
     <message>
         <source>Questions are detected from the transcript&apos;s punctuation. You can also toggle this from the panel with the Auto button. Every automatic answer runs the assistant engine, so this uses more battery or API credits.</source>
-        <translation type="unfinished"></translation>
+        <translation>질문은 녹취록의 문장부호로 감지합니다. 패널의 자동 버튼으로도 켜고 끌 수 있습니다. 자동 답변마다 어시스턴트 엔진이 실행되므로 배터리나 API 크레딧을 더 씁니다.</translation>
     </message>
     <message>
         <source>Answer Questions Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>질문에 자동으로 답변</translation>
     </message>
     <message>
         <source>When the other person asks a question, the assistant suggests an answer on its own — no need to press Answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>상대방이 질문하면 어시스턴트가 알아서 답변을 제안합니다. 답변 버튼을 누를 필요가 없습니다.</translation>
     </message>
     <message>
         <source>Session History</source>
-        <translation type="unfinished"></translation>
+        <translation>세션 기록</translation>
     </message>
     <message>
         <source>Save Assistant Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>어시스턴트 세션 저장</translation>
     </message>
     <message>
         <source>Transcripts, answers, and captured screenshots are stored only on this computer, and are deleted with the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>녹취록, 답변, 캡처한 스크린샷은 이 컴퓨터에만 저장되며 세션과 함께 삭제됩니다.</translation>
     </message>
     <message>
         <source>Open History…</source>
-        <translation type="unfinished"></translation>
+        <translation>기록 열기…</translation>
     </message>
     <message>
         <source>Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>패널</translation>
     </message>
     <message>
         <source>Window Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>창 불투명도</translation>
     </message>
 </context>
 <context>
     <name>AssistantSetupCard</name>
     <message>
         <source>Session Details</source>
-        <translation type="unfinished"></translation>
+        <translation>세션 세부 정보</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>닫기</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>템플릿</translation>
     </message>
     <message>
         <source>Scenario</source>
-        <translation type="unfinished"></translation>
+        <translation>시나리오</translation>
     </message>
     <message>
         <source>Who You Are</source>
-        <translation type="unfinished"></translation>
+        <translation>나의 역할</translation>
     </message>
     <message>
         <source>e.g. Senior Java developer, 8 years of backend work</source>
-        <translation type="unfinished"></translation>
+        <translation>예: 백엔드 경력 8년의 시니어 Java 개발자</translation>
     </message>
     <message>
         <source>Extra Context</source>
-        <translation type="unfinished"></translation>
+        <translation>추가 맥락</translation>
     </message>
     <message>
         <source>These details shape the assistant&apos;s answers for this session only. Save a reusable setup as a template in Settings ▸ AI Assistant.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 세부 정보는 이 세션의 어시스턴트 답변에만 반영됩니다. 다시 쓸 준비 내용은 설정 ▸ AI 어시스턴트에서 템플릿으로 저장하세요.</translation>
     </message>
     <message>
         <source>Manage Templates…</source>
-        <translation type="unfinished"></translation>
+        <translation>템플릿 관리…</translation>
     </message>
     <message>
         <source>No template</source>
-        <translation type="unfinished"></translation>
+        <translation>템플릿 없음</translation>
     </message>
 </context>
 <context>
     <name>AssistantTemplateEditorView</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>이름</translation>
     </message>
     <message>
         <source>e.g. Java interviews</source>
-        <translation type="unfinished"></translation>
+        <translation>예: Java 면접</translation>
     </message>
     <message>
         <source>Scenario</source>
-        <translation type="unfinished"></translation>
+        <translation>시나리오</translation>
     </message>
     <message>
         <source>Recurring Series</source>
-        <translation type="unfinished"></translation>
+        <translation>정기 시리즈</translation>
     </message>
     <message>
         <source>Sessions started from this template are filed under this label automatically, so a year of them stays findable as one series. Leave empty for a one-off.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 템플릿으로 시작한 세션에는 이 라벨이 자동으로 붙으므로 1년 치 세션도 시리즈 하나로 찾을 수 있습니다. 한 번만 쓸 세션이라면 비워 두세요.</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>라벨</translation>
     </message>
     <message>
         <source>e.g. Daily standup</source>
-        <translation type="unfinished"></translation>
+        <translation>예: 데일리 스탠드업</translation>
     </message>
     <message>
         <source>Who You Are</source>
-        <translation type="unfinished"></translation>
+        <translation>나의 역할</translation>
     </message>
     <message>
         <source>The assistant answers from this background — experience, skills, and perspective.</source>
-        <translation type="unfinished"></translation>
+        <translation>어시스턴트는 이 배경(경험, 기술, 관점)을 바탕으로 답변합니다.</translation>
     </message>
     <message>
         <source>e.g. Senior Java developer, 8 years of backend work</source>
-        <translation type="unfinished"></translation>
+        <translation>예: 백엔드 경력 8년의 시니어 Java 개발자</translation>
     </message>
     <message>
         <source>Other Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 참석자</translation>
     </message>
     <message>
         <source>Everyone but you is captured on one channel, so the transcript can&apos;t tell voices apart. Naming people here is what lets the assistant tell them apart in what it writes.</source>
-        <translation type="unfinished"></translation>
+        <translation>나를 뺀 모든 사람의 소리가 한 채널로 녹음되므로 녹취록은 목소리를 구별하지 못합니다. 여기에 사람들의 이름을 적어야 어시스턴트가 글에서 그들을 구별할 수 있습니다.</translation>
     </message>
     <message>
         <source>e.g. Priya (PM), Tom (backend), Lena (design)</source>
-        <translation type="unfinished"></translation>
+        <translation>예: Priya (PM), Tom (백엔드), Lena (디자인)</translation>
     </message>
     <message>
         <source>Extra Context</source>
-        <translation type="unfinished"></translation>
+        <translation>추가 맥락</translation>
     </message>
     <message>
         <source>Anything else the assistant should know or do — the company, the position, topics to emphasize or avoid. Becomes part of the assistant&apos;s instructions.</source>
-        <translation type="unfinished"></translation>
+        <translation>어시스턴트가 알거나 해야 할 그 밖의 모든 것(회사, 직무, 강조하거나 피할 주제 등). 어시스턴트 지침의 일부가 됩니다.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>저장</translation>
     </message>
     <message>
         <source>New Template</source>
-        <translation type="unfinished"></translation>
+        <translation>새 템플릿</translation>
     </message>
     <message>
         <source>Edit Template</source>
-        <translation type="unfinished"></translation>
+        <translation>템플릿 편집</translation>
     </message>
 </context>
 <context>
     <name>AssistantTranscript</name>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>나</translation>
     </message>
     <message>
         <source>Them</source>
-        <translation type="unfinished"></translation>
+        <translation>상대방</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>스크린샷</translation>
     </message>
 </context>
 <context>
     <name>AssistantTranscriptPane</name>
     <message>
         <source>Listening… the conversation will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>듣는 중… 대화가 여기에 나타납니다.</translation>
     </message>
     <message>
         <source>Start listening to see the conversation here.</source>
-        <translation type="unfinished"></translation>
+        <translation>듣기를 시작하면 대화가 여기에 나타납니다.</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>스크린샷</translation>
     </message>
     <message>
         <source>Screenshot (not saved)</source>
-        <translation type="unfinished"></translation>
+        <translation>스크린샷(저장 안 됨)</translation>
     </message>
 </context>
 <context>
     <name>AssistantWriteUpDocument</name>
     <message>
         <source>Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>회의</translation>
     </message>
     <message>
         <source>Scheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>예정 일시</translation>
     </message>
     <message>
         <source>Invited</source>
-        <translation type="unfinished"></translation>
+        <translation>초대 대상</translation>
     </message>
     <message>
         <source>Recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>녹음 일시</translation>
     </message>
     <message>
         <source>Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>참석자</translation>
     </message>
     <message>
         <source>edited by hand</source>
-        <translation type="unfinished"></translation>
+        <translation>직접 편집함</translation>
     </message>
     <message>
         <source>Written by</source>
-        <translation type="unfinished"></translation>
+        <translation>작성자</translation>
     </message>
 </context>
 <context>
     <name>AttendeeChipsFieldModel</name>
     <message>
         <source>Add who&apos;s in the meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>회의 참석자 추가</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 제거</translation>
     </message>
     <message>
         <source>Click to change this name</source>
-        <translation type="unfinished"></translation>
+        <translation>클릭하여 이 이름 바꾸기</translation>
     </message>
 </context>
 <context>
     <name>AttendeeChipsFieldPreview</name>
     <message>
         <source>e.g. Maya (design lead), Tom (backend), Priya (PM)</source>
-        <translation type="unfinished"></translation>
+        <translation>예: Maya (디자인 리드), Tom (백엔드), Priya (PM)</translation>
     </message>
 </context>
 <context>
     <name>AudioRecorder</name>
     <message>
         <source>Korvane isn&apos;t allowed to use the microphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane에 마이크 사용 권한이 없습니다.</translation>
     </message>
 </context>
 <context>
     <name>BatteryTexts</name>
     <message>
         <source>On Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>배터리 사용 중</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>충전 중</translation>
     </message>
     <message>
         <source>Fully Charged</source>
-        <translation type="unfinished"></translation>
+        <translation>충전 완료</translation>
     </message>
     <message>
         <source>Not Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>충전 안 함</translation>
     </message>
     <message>
         <source>Calculating…</source>
-        <translation type="unfinished"></translation>
+        <translation>계산 중…</translation>
     </message>
     <message>
         <source>{} until full</source>
-        <translation type="unfinished"></translation>
+        <translation>완충까지 {}</translation>
     </message>
     <message>
         <source>{} left</source>
-        <translation type="unfinished"></translation>
+        <translation>{} 남음</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>왼쪽</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>오른쪽</translation>
     </message>
     <message>
         <source>Case</source>
-        <translation type="unfinished"></translation>
+        <translation>케이스</translation>
     </message>
 </context>
 <context>
     <name>BetaBadge</name>
     <message>
         <source>Beta</source>
-        <translation type="unfinished"></translation>
+        <translation>베타</translation>
     </message>
 </context>
 <context>
     <name>ByteCount</name>
     <message>
         <source>{} byte</source>
-        <translation type="unfinished"></translation>
+        <translation>{}바이트</translation>
     </message>
     <message>
         <source>{} bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>{}바이트</translation>
     </message>
 </context>
 <context>
     <name>CalendarSettings</name>
     <message>
         <source>Do Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>아무것도 안 함</translation>
     </message>
     <message>
         <source>Ask Whether to Record</source>
-        <translation type="unfinished"></translation>
+        <translation>녹음할지 묻기</translation>
     </message>
     <message>
         <source>Record Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>자동으로 녹음</translation>
     </message>
     <message>
         <source>15 Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>15초</translation>
     </message>
     <message>
         <source>30 Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>30초</translation>
     </message>
     <message>
         <source>1 Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1분</translation>
     </message>
     <message>
         <source>Ask, Then Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>물어본 뒤 중지</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>안 함</translation>
     </message>
     <message>
         <source>Ask After 1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1시간 후 묻기</translation>
     </message>
     <message>
         <source>Ask After 2 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>2시간 후 묻기</translation>
     </message>
     <message>
         <source>Ask After 3 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>3시간 후 묻기</translation>
     </message>
     <message>
         <source>Ask</source>
-        <translation type="unfinished"></translation>
+        <translation>질문</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>녹음</translation>
     </message>
     <message>
         <source>Korvane matches each recording to the meeting it belongs to, and fills in who else was there. Everything is read from the calendars already set up on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane은 각 녹음을 해당 회의와 연결하고 다른 참석자를 채워 넣습니다. 모든 정보는 이 컴퓨터에 이미 설정된 캘린더에서 읽습니다.</translation>
     </message>
     <message>
         <source>Korvane matches each recording to the meeting it belongs to, and fills in who else was there. It reads the calendars that a sync tool such as vdirsyncer keeps on this computer, one folder per calendar in {}, and never signs in anywhere itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane은 각 녹음을 해당 회의와 연결하고 다른 참석자를 채워 넣습니다. vdirsyncer 같은 동기화 도구가 이 컴퓨터의 {}에 캘린더마다 폴더 하나씩 보관하는 캘린더를 읽으며, 스스로 어디에도 로그인하지 않습니다.</translation>
     </message>
     <message>
         <source>Calendar access is turned off for Korvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane의 캘린더 접근이 꺼져 있습니다.</translation>
     </message>
     <message>
         <source>No calendar folder was found in {}. Set up a sync tool such as vdirsyncer to keep your calendars there, then look again.</source>
-        <translation type="unfinished"></translation>
+        <translation>{}에서 캘린더 폴더를 찾지 못했습니다. vdirsyncer 같은 동기화 도구로 그곳에 캘린더를 보관하도록 설정한 뒤 다시 확인하세요.</translation>
     </message>
     <message>
         <source>No calendars found. Add an account in your calendar program and they&apos;ll appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>캘린더를 찾지 못했습니다. 캘린더 프로그램에 계정을 추가하면 여기에 나타납니다.</translation>
     </message>
     <message>
         <source>No calendars found in {}. Keep your calendars there with a sync tool such as vdirsyncer, one folder per calendar, and they&apos;ll appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>{}에서 캘린더를 찾지 못했습니다. vdirsyncer 같은 동기화 도구로 캘린더마다 폴더 하나씩 그곳에 보관하면 여기에 나타납니다.</translation>
     </message>
     <message>
         <source>Korvane won&apos;t ask about your meetings or record them by itself. You can still record one from the Meetings page in the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane이 회의에 대해 묻거나 스스로 녹음하지 않습니다. 아일랜드의 회의 페이지에서는 계속 녹음할 수 있습니다.</translation>
     </message>
     <message>
         <source>A countdown asks shortly before each meeting, and only Record now starts a recording. If you don&apos;t answer, nothing is recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>회의 직전에 카운트다운으로 물어보며, ‘녹음’을 눌러야만 녹음이 시작됩니다. 답하지 않으면 아무것도 녹음되지 않습니다.</translation>
     </message>
     <message>
         <source>Recording starts by itself shortly before each meeting, and Korvane shows that it has. Stop a meeting&apos;s recording within 30 seconds twice in a row and Korvane won&apos;t record that one by itself any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>회의 직전에 녹음이 저절로 시작되고 Korvane이 이를 알려 줍니다. 같은 회의의 녹음을 두 번 연속 30초 안에 멈추면 Korvane은 그 회의를 더 이상 스스로 녹음하지 않습니다.</translation>
     </message>
     <message>
         <source>You chose this one yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>직접 선택한 회의입니다.</translation>
     </message>
     <message>
         <source>Stopped asking — you skipped it twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>두 번 건너뛰어서 더 이상 묻지 않습니다.</translation>
     </message>
     <message>
         <source>You&apos;ve recorded this one before.</source>
-        <translation type="unfinished"></translation>
+        <translation>이전에 녹음한 적이 있는 회의입니다.</translation>
     </message>
     <message>
         <source>You skipped this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>건너뛴 회의입니다.</translation>
     </message>
 </context>
 <context>
     <name>CalendarSettingsView</name>
     <message>
         <source>Access</source>
-        <translation type="unfinished"></translation>
+        <translation>접근</translation>
     </message>
     <message>
         <source>Connect My Calendar…</source>
-        <translation type="unfinished"></translation>
+        <translation>내 캘린더 연결…</translation>
     </message>
     <message>
         <source>Look Again</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 찾기</translation>
     </message>
     <message>
         <source>Korvane can read your calendar. It never writes to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane은 캘린더를 읽을 수 있습니다. 캘린더에 쓰지는 않습니다.</translation>
     </message>
     <message>
         <source>Connect My Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>내 캘린더 연결</translation>
     </message>
     <message>
         <source>Calendars to Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>확인할 캘린더</translation>
     </message>
     <message>
         <source>Unchecking a calendar is how a personal block stops looking like a meeting. Korvane never guesses from a meeting&apos;s name — that would only work in one language.</source>
-        <translation type="unfinished"></translation>
+        <translation>캘린더의 선택을 해제하면 개인 일정이 회의처럼 보이지 않게 됩니다. Korvane은 회의 이름으로 추측하지 않습니다. 그렇게 하면 한 언어에서만 통하기 때문입니다.</translation>
     </message>
     <message>
         <source>Before a Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>회의 전</translation>
     </message>
     <message>
         <source>Before a Meeting Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>회의가 시작되기 전</translation>
     </message>
     <message>
         <source>Give Me</source>
-        <translation type="unfinished"></translation>
+        <translation>카운트다운 시간</translation>
     </message>
     <message>
         <source>When a Recording Runs On</source>
-        <translation type="unfinished"></translation>
+        <translation>녹음이 길어질 때</translation>
     </message>
     <message>
         <source>Korvane always asks first and gives you a minute to keep it running. Say keep recording and it waits another hour before asking again. Your notes are written either way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane은 항상 먼저 물어보고 녹음을 계속할지 정할 시간을 1분 줍니다. 계속 녹음하겠다고 하면 1시간 더 기다린 뒤 다시 묻습니다. 어느 쪽이든 노트는 작성됩니다.</translation>
     </message>
     <message>
         <source>When the Meeting Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>회의가 끝날 때</translation>
     </message>
     <message>
         <source>With No Meeting Scheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>예정된 회의가 없을 때</translation>
     </message>
     <message>
         <source>Individual Meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>개별 회의</translation>
     </message>
     <message>
         <source>Skip a meeting twice and Korvane stops asking about that one — everything else carries on as before.</source>
-        <translation type="unfinished"></translation>
+        <translation>회의를 두 번 건너뛰면 Korvane은 그 회의에 대해서만 더 이상 묻지 않습니다. 나머지는 모두 그대로입니다.</translation>
     </message>
     <message>
         <source>Forget What I&apos;ve Taught It</source>
-        <translation type="unfinished"></translation>
+        <translation>학습한 내용 지우기</translation>
     </message>
     <message>
         <source>Meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>회의</translation>
     </message>
     <message>
         <source>Only when it&apos;s clear which meeting it was. Two meetings back to back usually aren&apos;t, so nothing is attached and you pick — a session with no meeting is one click to fix, one attached to the wrong meeting is never noticed. Changing or deleting an event later never changes a recording you already made.</source>
-        <translation type="unfinished"></translation>
+        <translation>어떤 회의였는지 분명할 때만 연결합니다. 회의 두 개가 연달아 있으면 대개 분명하지 않으므로 연결하지 않고 직접 고르게 합니다. 회의가 없는 세션은 클릭 한 번으로 고칠 수 있지만, 잘못된 회의에 연결된 세션은 알아차리기 어렵습니다. 나중에 일정을 바꾸거나 삭제해도 이미 만든 녹음은 바뀌지 않습니다.</translation>
     </message>
     <message>
         <source>Attach the Meeting When a Recording Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>녹음이 끝나면 회의 연결</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>개인정보 보호</translation>
     </message>
     <message>
         <source>Off means names from your calendar only ever reach models running on this computer. Email addresses are never stored at all, so there&apos;s nothing else to send.</source>
-        <translation type="unfinished"></translation>
+        <translation>끄면 캘린더의 이름은 이 컴퓨터에서 실행되는 모델에만 전달됩니다. 이메일 주소는 아예 저장하지 않으므로 그 밖에 보낼 것은 없습니다.</translation>
     </message>
     <message>
         <source>Send Attendee Names to Remote Engines</source>
-        <translation type="unfinished"></translation>
+        <translation>참석자 이름을 원격 엔진에 보내기</translation>
     </message>
     <message>
         <source>Connect Your Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>캘린더 연결</translation>
     </message>
     <message>
         <source>Korvane reads your meetings so a recording knows which one it belongs to, and so the notes can say who took part. It never writes to your calendar, and the names of the people in a meeting only reach models running on this computer unless you allow remote engines to have them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane은 회의를 읽어 녹음이 어느 회의의 것인지 알고 노트에 누가 참석했는지 적을 수 있게 합니다. 캘린더에 쓰지는 않으며, 원격 엔진이 받도록 허용하지 않는 한 회의 참석자 이름은 이 컴퓨터에서 실행되는 모델에만 전달됩니다.</translation>
     </message>
     <message>
         <source>Before a meeting starts, Korvane asks whether to record it. If you don&apos;t answer, nothing is recorded. You can change this here at any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>회의가 시작되기 전에 Korvane이 녹음할지 묻습니다. 답하지 않으면 아무것도 녹음되지 않습니다. 여기에서 언제든 바꿀 수 있습니다.</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>나중에</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>계속</translation>
     </message>
 </context>
 <context>
     <name>CameraMirror</name>
     <message>
         <source>Camera Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 미러</translation>
     </message>
     <message>
         <source>Hide Camera Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 미러 숨기기</translation>
     </message>
     <message>
         <source>Show Camera Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 미러 보기</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>켬</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>끔</translation>
     </message>
 </context>
 <context>
     <name>CameraMirrorOptionsView</name>
     <message>
         <source>Camera Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 미러</translation>
     </message>
     <message>
         <source>No camera connected</source>
-        <translation type="unfinished"></translation>
+        <translation>연결된 카메라 없음</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>모양</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>크기</translation>
     </message>
     <message>
         <source>Hidden from screen sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 공유에서 숨김</translation>
     </message>
     <message>
         <source>Visible in screen sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 공유에서 보임</translation>
     </message>
 </context>
 <context>
     <name>CameraMirrorView</name>
     <message>
         <source>Camera Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 미러</translation>
     </message>
     <message>
         <source>Move Camera Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 미러 이동</translation>
     </message>
     <message>
         <source>Resize Camera Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 미러 크기 조절</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>닫기</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>옵션</translation>
     </message>
 </context>
 <context>
     <name>ClaudeCodeActivity</name>
     <message>
         <source>Reading a file…</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 읽는 중…</translation>
     </message>
     <message>
         <source>Looking for files…</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 찾는 중…</translation>
     </message>
     <message>
         <source>Searching the project…</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝트 검색 중…</translation>
     </message>
     <message>
         <source>Running a command…</source>
-        <translation type="unfinished"></translation>
+        <translation>명령 실행 중…</translation>
     </message>
     <message>
         <source>Searching the web…</source>
-        <translation type="unfinished"></translation>
+        <translation>웹 검색 중…</translation>
     </message>
     <message>
         <source>Fetching a page…</source>
-        <translation type="unfinished"></translation>
+        <translation>페이지 가져오는 중…</translation>
     </message>
 </context>
 <context>
     <name>ClaudeCodeCommandRow</name>
     <message>
         <source>Copy Command</source>
-        <translation type="unfinished"></translation>
+        <translation>명령 복사</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>복사</translation>
     </message>
 </context>
 <context>
     <name>ClaudeCodeEffort</name>
     <message>
         <source>Low — fastest</source>
-        <translation type="unfinished"></translation>
+        <translation>낮음 — 가장 빠름</translation>
     </message>
     <message>
         <source>Medium — balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>보통 — 균형</translation>
     </message>
     <message>
         <source>High — more thorough</source>
-        <translation type="unfinished"></translation>
+        <translation>높음 — 더 꼼꼼함</translation>
     </message>
     <message>
         <source>Very High — best for code</source>
-        <translation type="unfinished"></translation>
+        <translation>매우 높음 — 코드에 가장 적합</translation>
     </message>
     <message>
         <source>Maximum — slowest</source>
-        <translation type="unfinished"></translation>
+        <translation>최대 — 가장 느림</translation>
     </message>
 </context>
 <context>
     <name>ClaudeCodeInstallHelp</name>
     <message>
         <source>Requirements</source>
-        <translation type="unfinished"></translation>
+        <translation>요구 사항</translation>
     </message>
     <message>
         <source>Looking for Claude Code…</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude Code 찾는 중…</translation>
     </message>
     <message>
         <source>Claude Code is installed. If a check fails with a sign-in error, run “claude” in a terminal once and sign in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude Code가 설치되어 있습니다. 확인이 로그인 오류로 실패하면 터미널에서 “claude”를 한 번 실행하고 로그인하세요.</translation>
     </message>
     <message>
         <source>Claude Code isn&apos;t installed on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터에 Claude Code가 설치되어 있지 않습니다.</translation>
     </message>
     <message>
         <source>Install it in a terminal with this, then run “claude” once and sign in:</source>
-        <translation type="unfinished"></translation>
+        <translation>터미널에서 이 명령으로 설치한 뒤 “claude”를 한 번 실행하고 로그인하세요:</translation>
     </message>
     <message>
         <source>npm</source>
-        <translation type="unfinished"></translation>
+        <translation>npm</translation>
     </message>
     <message>
         <source>Reopen this window after installing.</source>
-        <translation type="unfinished"></translation>
+        <translation>설치한 뒤 이 창을 다시 여세요.</translation>
     </message>
 </context>
 <context>
     <name>ClaudeCodeRetry</name>
     <message>
         <source>No reply from Claude yet — trying again…</source>
-        <translation type="unfinished"></translation>
+        <translation>아직 Claude의 응답이 없습니다. 다시 시도하는 중…</translation>
     </message>
     <message>
         <source>Claude is overloaded — trying again…</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude가 과부하 상태입니다. 다시 시도하는 중…</translation>
     </message>
     <message>
         <source>Claude is rate-limited — waiting to try again…</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude의 요청 한도에 도달했습니다. 기다렸다가 다시 시도하는 중…</translation>
     </message>
     <message>
         <source>Claude ran into an error — trying again…</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude에서 오류가 발생했습니다. 다시 시도하는 중…</translation>
     </message>
 </context>
 <context>
     <name>ClaudeCodeSetupSection</name>
     <message>
         <source>Opus is the strongest for hard reasoning; Sonnet answers sooner. Effort sets how much Claude reads and thinks before replying — raise it for depth, lower it when you need an answer mid-call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opus는 어려운 추론에 가장 강하고, Sonnet은 더 빨리 답합니다. 노력 수준은 Claude가 답하기 전에 얼마나 읽고 생각할지를 정합니다. 깊이가 필요하면 높이고, 통화 중에 바로 답이 필요하면 낮추세요.</translation>
     </message>
     <message>
         <source>Claude Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude 모델</translation>
     </message>
     <message>
         <source>Effort</source>
-        <translation type="unfinished"></translation>
+        <translation>노력 수준</translation>
     </message>
     <message>
         <source>Claude reads this folder before answering, so the assistant can talk about your actual project. Access to your files is read-only — Claude can read and search, never write.</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude는 답하기 전에 이 폴더를 읽으므로 어시스턴트가 실제 프로젝트에 대해 이야기할 수 있습니다. 파일 접근은 읽기 전용입니다. Claude는 읽고 검색할 수만 있고 쓰지는 못합니다.</translation>
     </message>
     <message>
         <source>Project Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝트 폴더</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>선택…</translation>
     </message>
     <message>
         <source>This folder no longer exists. Choose it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 폴더가 더 이상 없습니다. 다시 선택하세요.</translation>
     </message>
     <message>
         <source>None chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>선택 안 함</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>선택</translation>
     </message>
     <message>
         <source>Choose the project folder Claude should read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude가 읽을 프로젝트 폴더를 선택하세요.</translation>
     </message>
 </context>
 <context>
     <name>CleanupSettingsView</name>
     <message>
         <source>Polish Transcriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓴 텍스트 다듬기</translation>
     </message>
     <message>
         <source>Remove fillers and false starts, fix punctuation and capitalization. Your wording stays untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>군말과 말 더듬기를 없애고 문장부호와 대소문자를 고칩니다. 표현은 그대로 둡니다.</translation>
     </message>
     <message>
         <source>Cleanup Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>다듬기 엔진</translation>
     </message>
     <message>
         <source>Choose what polishes your transcriptions — the on-device model, or one of your models from Engine Models. Correct Selection and Edit Selection use this engine too.</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓴 텍스트를 다듬을 엔진을 고르세요. 온디바이스 모델 또는 엔진 모델에 추가한 모델 중 하나를 쓸 수 있습니다. 선택 영역 교정과 선택 영역 편집도 이 엔진을 사용합니다.</translation>
     </message>
     <message>
         <source>Example</source>
-        <translation type="unfinished"></translation>
+        <translation>예시</translation>
     </message>
     <message>
         <source>You Say</source>
-        <translation type="unfinished"></translation>
+        <translation>내가 말한 것</translation>
     </message>
     <message>
         <source>Korvane Inserts</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane이 넣는 것</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>고급</translation>
     </message>
     <message>
         <source>Keep Cleanup Model Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>다듬기 모델 대기</translation>
     </message>
     <message>
         <source>Loads the model at launch and keeps it in memory, so polished dictation starts instantly. Uses more RAM while Korvane is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>실행할 때 모델을 불러와 메모리에 두므로 다듬기를 거친 받아쓰기가 바로 시작됩니다. Korvane이 실행되는 동안 RAM을 더 씁니다.</translation>
     </message>
 </context>
 <context>
     <name>Clip</name>
     <message>
         <source>Image {} at {}</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지 {} {}</translation>
     </message>
 </context>
 <context>
     <name>ClipFilter</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>전체</translation>
     </message>
     <message>
         <source>Pinned</source>
-        <translation type="unfinished"></translation>
+        <translation>고정됨</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트</translation>
     </message>
     <message>
         <source>Links</source>
-        <translation type="unfinished"></translation>
+        <translation>링크</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>파일</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>색상</translation>
     </message>
 </context>
 <context>
     <name>ClipKind</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>링크</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>파일</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>파일</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>색상</translation>
     </message>
 </context>
 <context>
     <name>ConnectorAccess</name>
     <message>
         <source>All read-only tools</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 읽기 전용 도구</translation>
     </message>
     <message>
         <source>Only the tools I check</source>
-        <translation type="unfinished"></translation>
+        <translation>내가 선택한 도구만</translation>
     </message>
 </context>
 <context>
     <name>ConnectorToolsSection</name>
     <message>
         <source>Connectors</source>
-        <translation type="unfinished"></translation>
+        <translation>커넥터</translation>
     </message>
     <message>
         <source>Tools marked with a pencil can change things — create or edit an issue, post a comment. The assistant answers from what it hears on a call, so allow those only if you&apos;re comfortable with something said out loud leading to one.</source>
-        <translation type="unfinished"></translation>
+        <translation>연필 표시가 있는 도구는 무언가를 바꿀 수 있습니다(이슈 생성이나 편집, 댓글 게시 등). 어시스턴트는 통화에서 들은 내용을 바탕으로 답하므로, 소리 내어 한 말이 그런 동작으로 이어져도 괜찮을 때만 허용하세요.</translation>
     </message>
     <message>
         <source>How Connectors Are Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>커넥터 허용 방식</translation>
     </message>
     <message>
         <source>This tool can change things, not just read them.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 도구는 읽기만 하는 것이 아니라 무언가를 바꿀 수 있습니다.</translation>
     </message>
     <message>
         <source>Allow All Read-Only</source>
-        <translation type="unfinished"></translation>
+        <translation>읽기 전용 모두 허용</translation>
     </message>
     <message>
         <source>Registered on this computer, but not signed in yet — adding a connector doesn&apos;t authorize it. Run “claude” in a terminal, open /mcp, authorize it there, then run Health Check again.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터에 등록되었지만 아직 로그인하지 않았습니다. 커넥터를 추가한다고 인증되지는 않습니다. 터미널에서 “claude”를 실행하고 /mcp를 열어 인증한 뒤 Health Check를 다시 실행하세요.</translation>
     </message>
     <message>
         <source>Connected, but its tools don&apos;t reach a background run: a connector configured through claude.ai is still attaching at the moment Claude fixes the tool list for a run.</source>
-        <translation type="unfinished"></translation>
+        <translation>연결되었지만 도구가 백그라운드 실행에 전달되지 않습니다. claude.ai로 설정한 커넥터는 Claude가 실행할 도구 목록을 정하는 순간에도 아직 연결되는 중이기 때문입니다.</translation>
     </message>
     <message>
         <source>claude</source>
-        <translation type="unfinished"></translation>
+        <translation>claude</translation>
     </message>
     <message>
         <source>Run that in a terminal, then run “claude” once and sign in with /mcp. Health Check will find its tools afterwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>터미널에서 이 명령을 실행한 뒤 “claude”를 한 번 실행하고 /mcp로 로그인하세요. 그러면 Health Check가 도구를 찾습니다.</translation>
     </message>
     <message>
         <source>No connectors found yet. Run a Health Check to see what this folder can reach.</source>
-        <translation type="unfinished"></translation>
+        <translation>아직 커넥터를 찾지 못했습니다. Health Check를 실행해 이 폴더가 무엇에 접근할 수 있는지 확인하세요.</translation>
     </message>
     <message>
         <source> read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>개 읽기 전용</translation>
     </message>
     <message>
         <source> allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>개 허용됨</translation>
     </message>
     <message>
         <source>Every read-only tool on the connectors below is allowed, including ones a connector adds in a later update. The assistant answers from what it hears on a call, so a sentence said out loud can decide what it looks up.</source>
-        <translation type="unfinished"></translation>
+        <translation>아래 커넥터의 모든 읽기 전용 도구가 허용되며, 커넥터가 나중에 업데이트로 추가하는 도구도 포함됩니다. 어시스턴트는 통화에서 들은 내용을 바탕으로 답하므로, 소리 내어 한 문장이 무엇을 찾아볼지 정할 수 있습니다.</translation>
     </message>
     <message>
         <source>Claude can use only the connector tools you check here. Everything else is refused, including anything it decides it wants mid-answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude는 여기에서 선택한 커넥터 도구만 쓸 수 있습니다. 답변 도중에 쓰고 싶어지는 도구를 포함해 나머지는 모두 거부됩니다.</translation>
     </message>
 </context>
 <context>
     <name>Coordinator</name>
     <message>
         <source>The text could not be typed; it is on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트를 입력하지 못했습니다. 클립보드에 있습니다.</translation>
     </message>
     <message>
         <source>Cleanup server unreachable.</source>
-        <translation type="unfinished"></translation>
+        <translation>다듬기 서버에 연결할 수 없습니다.</translation>
     </message>
     <message>
         <source>Download {} first.</source>
-        <translation type="unfinished"></translation>
+        <translation>먼저 {}을(를) 다운로드하세요.</translation>
     </message>
     <message>
         <source>Can&apos;t reach the LLM server. Is it running?</source>
-        <translation type="unfinished"></translation>
+        <translation>LLM 서버에 연결할 수 없습니다. 서버가 실행 중인가요?</translation>
     </message>
     <message>
         <source>Download the translation model first.</source>
-        <translation type="unfinished"></translation>
+        <translation>먼저 번역 모델을 다운로드하세요.</translation>
     </message>
     <message>
         <source>Download the cleanup model first.</source>
-        <translation type="unfinished"></translation>
+        <translation>먼저 다듬기 모델을 다운로드하세요.</translation>
     </message>
     <message>
         <source>Dictation discarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰기를 버렸습니다.</translation>
     </message>
     <message>
         <source>No speech detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>음성이 감지되지 않았습니다.</translation>
     </message>
     <message>
         <source>Microphone access is denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>마이크 접근이 거부되었습니다.</translation>
     </message>
     <message>
         <source>Microphone access is required to record.</source>
-        <translation type="unfinished"></translation>
+        <translation>녹음하려면 마이크 접근 권한이 필요합니다.</translation>
     </message>
     <message>
         <source>The desktop isn&apos;t letting Korvane read this app&apos;s selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>데스크톱 환경이 Korvane이 이 앱의 선택 영역을 읽도록 허용하지 않습니다.</translation>
     </message>
     <message>
         <source>You switched apps — nothing was corrected.</source>
-        <translation type="unfinished"></translation>
+        <translation>앱을 바꿔서 아무것도 교정하지 않았습니다.</translation>
     </message>
     <message>
         <source>The text is too long to process.</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트가 너무 길어 처리할 수 없습니다.</translation>
     </message>
     <message>
         <source>Connect Korvane to Reminders first.</source>
-        <translation type="unfinished"></translation>
+        <translation>먼저 Korvane을 미리 알림에 연결하세요.</translation>
     </message>
 </context>
 <context>
     <name>DefaultsStore</name>
     <message>
         <source>This is too large to save: all settings together can take at most {}. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>너무 커서 저장할 수 없습니다. 모든 설정을 합쳐 최대 {}까지 저장할 수 있습니다. 아무것도 바뀌지 않았습니다.</translation>
     </message>
 </context>
 <context>
     <name>DesktopControlsPreview</name>
     <message>
         <source>Scroll area and scroll indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>스크롤 영역과 스크롤 표시기</translation>
     </message>
     <message>
         <source>Every dictation stays on this computer. </source>
-        <translation type="unfinished"></translation>
+        <translation>모든 받아쓰기는 이 컴퓨터에 남습니다. </translation>
     </message>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1번째 행</translation>
     </message>
     <message>
         <source>Progress: part way, done, share unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>진행률: 진행 중, 완료, 비율 알 수 없음</translation>
     </message>
     <message>
         <source>Part Way</source>
-        <translation type="unfinished"></translation>
+        <translation>진행 중</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>완료</translation>
     </message>
     <message>
         <source>Share Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>비율 알 수 없음</translation>
     </message>
     <message>
         <source>Symbol button: at rest, pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>기호 버튼: 기본, 누름</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 시도</translation>
     </message>
 </context>
 <context>
     <name>DesktopSound</name>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>메시지</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>정보</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>완료</translation>
     </message>
     <message>
         <source>Instant Message</source>
-        <translation type="unfinished"></translation>
+        <translation>인스턴트 메시지</translation>
     </message>
     <message>
         <source>Device Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 제거됨</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>주의</translation>
     </message>
     <message>
         <source>Log Out</source>
-        <translation type="unfinished"></translation>
+        <translation>로그아웃</translation>
     </message>
     <message>
         <source>Log In</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>경고</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>질문</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>오류</translation>
     </message>
     <message>
         <source>Plugged In</source>
-        <translation type="unfinished"></translation>
+        <translation>전원 연결됨</translation>
     </message>
     <message>
         <source>Unplugged</source>
-        <translation type="unfinished"></translation>
+        <translation>전원 분리됨</translation>
     </message>
 </context>
 <context>
     <name>DiagramViewer</name>
     <message>
         <source>Diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>다이어그램</translation>
     </message>
 </context>
 <context>
     <name>DiagramViewerController</name>
     <message>
         <source>Diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>다이어그램</translation>
     </message>
 </context>
 <context>
     <name>DiagramViewerView</name>
     <message>
         <source>Diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>다이어그램</translation>
     </message>
     <message>
         <source>Copy Image</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지 복사</translation>
     </message>
     <message>
         <source>Open in Default App</source>
-        <translation type="unfinished"></translation>
+        <translation>기본 앱에서 열기</translation>
     </message>
 </context>
 <context>
     <name>DictationHistory</name>
     <message>
         <source>24 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>24시간</translation>
     </message>
     <message>
         <source>7 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>7일</translation>
     </message>
     <message>
         <source>30 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>30일</translation>
     </message>
     <message>
         <source>Forever</source>
-        <translation type="unfinished"></translation>
+        <translation>무기한</translation>
     </message>
     <message>
         <source>No transcriptions match “{}”.</source>
-        <translation type="unfinished"></translation>
+        <translation>“{}”와(과) 일치하는 받아쓰기 기록이 없습니다.</translation>
     </message>
     <message>
         <source>Korvane History</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane 기록</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>내보내기</translation>
     </message>
     <message>
         <source>The file {} could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>{} 파일을 쓰지 못했습니다.</translation>
     </message>
     <message>
         <source>{} word</source>
-        <translation type="unfinished"></translation>
+        <translation>{}단어</translation>
     </message>
     <message>
         <source>{} words</source>
-        <translation type="unfinished"></translation>
+        <translation>{}단어</translation>
     </message>
     <message>
         <source>Cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>다듬음</translation>
     </message>
     <message>
         <source>{}–{} of {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{}–{} / {}</translation>
     </message>
     <message>
         <source>This permanently deletes {} transcription from this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰기 기록 {}개가 이 컴퓨터에서 영구히 삭제됩니다.</translation>
     </message>
     <message>
         <source>This permanently deletes {} transcriptions from this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰기 기록 {}개가 이 컴퓨터에서 영구히 삭제됩니다.</translation>
     </message>
 </context>
 <context>
     <name>DictationHistoryRow</name>
     <message>
         <source>Unpin</source>
-        <translation type="unfinished"></translation>
+        <translation>고정 해제</translation>
     </message>
     <message>
         <source>Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>고정</translation>
     </message>
     <message>
         <source>Insert into the previous app</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 앱에 넣기</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>복사</translation>
     </message>
     <message>
         <source>Hide original</source>
-        <translation type="unfinished"></translation>
+        <translation>원문 숨기기</translation>
     </message>
     <message>
         <source>Show original (before cleanup)</source>
-        <translation type="unfinished"></translation>
+        <translation>원문 보기(다듬기 전)</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제</translation>
     </message>
     <message>
         <source>ORIGINAL</source>
-        <translation type="unfinished"></translation>
+        <translation>원문</translation>
     </message>
 </context>
 <context>
     <name>DictationHistoryView</name>
     <message>
         <source>Save Transcription History</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰기 기록 저장</translation>
     </message>
     <message>
         <source>Kept only on this computer and never uploaded. A cloud engine you picked for Cleanup or Translation still gets the text it works on.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터에만 보관되며 절대 업로드되지 않습니다. 다만 다듬기나 번역용으로 고른 클라우드 엔진은 작업할 텍스트를 받습니다.</translation>
     </message>
     <message>
         <source>Keep Transcriptions For</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰기 기록 보관 기간</translation>
     </message>
     <message>
         <source>Pinned</source>
-        <translation type="unfinished"></translation>
+        <translation>고정됨</translation>
     </message>
     <message>
         <source>Transcriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰기 기록</translation>
     </message>
     <message>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>내보내기…</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 지우기</translation>
     </message>
     <message>
         <source>No Transcriptions Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>아직 받아쓰기 기록 없음</translation>
     </message>
     <message>
         <source>Your dictations will appear here so you can find and copy them again.</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓴 내용이 여기에 나타나므로 다시 찾아서 복사할 수 있습니다.</translation>
     </message>
     <message>
         <source>Search transcriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰기 기록 검색</translation>
     </message>
     <message>
         <source>No Results</source>
-        <translation type="unfinished"></translation>
+        <translation>결과 없음</translation>
     </message>
     <message>
         <source>Clear all transcriptions?</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰기 기록을 모두 지울까요?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>The history could not be exported</source>
-        <translation type="unfinished"></translation>
+        <translation>기록을 내보내지 못했습니다</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
 </context>
 <context>
     <name>DictationRecordingPage</name>
     <message>
         <source>Stopping</source>
-        <translation type="unfinished"></translation>
+        <translation>멈추기</translation>
     </message>
     <message>
         <source>Stop on Silence</source>
-        <translation type="unfinished"></translation>
+        <translation>조용하면 멈추기</translation>
     </message>
     <message>
         <source>Automatically stop recording when you go quiet.</source>
-        <translation type="unfinished"></translation>
+        <translation>말을 멈추면 녹음을 자동으로 멈춥니다.</translation>
     </message>
     <message>
         <source>Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>민감도</translation>
     </message>
     <message>
         <source>Raise it if recording stops while you&apos;re still talking; lower it if background noise keeps it going. Speech has to reach the mark on the input meter.</source>
-        <translation type="unfinished"></translation>
+        <translation>아직 말하는데 녹음이 멈추면 높이고, 배경 소음 때문에 녹음이 계속되면 낮추세요. 말소리가 입력 레벨 미터의 표시까지 올라와야 합니다.</translation>
     </message>
     <message>
         <source>Input Level</source>
-        <translation type="unfinished"></translation>
+        <translation>입력 레벨</translation>
     </message>
     <message>
         <source>Stop After</source>
-        <translation type="unfinished"></translation>
+        <translation>멈추기까지</translation>
     </message>
     <message>
         <source>Recording stops after this many seconds of silence.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 시간(초) 동안 조용하면 녹음이 멈춥니다.</translation>
     </message>
     <message>
         <source>Fine-tune</source>
-        <translation type="unfinished"></translation>
+        <translation>세부 조정</translation>
     </message>
     <message>
         <source>Min Speech Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>최소 발화 시간</translation>
     </message>
     <message>
         <source>Speak at least this many seconds before an automatic stop can trigger.</source>
-        <translation type="unfinished"></translation>
+        <translation>자동으로 멈추려면 적어도 이 시간(초)만큼 말해야 합니다.</translation>
     </message>
     <message>
         <source>Esc While Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>녹음 중 Esc</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>소리</translation>
     </message>
     <message>
         <source>Play Sound Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>효과음 재생</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>미리 보기</translation>
     </message>
     <message>
         <source>Inserting Text</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트 넣기</translation>
     </message>
     <message>
         <source>Type Text Instead of Pasting</source>
-        <translation type="unfinished"></translation>
+        <translation>붙여넣기 대신 입력하기</translation>
     </message>
     <message>
         <source>Slower; for apps that block pasting.</source>
-        <translation type="unfinished"></translation>
+        <translation>더 느립니다. 붙여넣기를 막는 앱을 위한 방식입니다.</translation>
     </message>
     <message>
         <source>Keep Dictated Text on the Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓴 텍스트를 클립보드에 남기기</translation>
     </message>
     <message>
         <source>When this is off, what you&apos;d copied comes back after Korvane pastes.</source>
-        <translation type="unfinished"></translation>
+        <translation>끄면 Korvane이 붙여넣은 뒤 전에 복사해 둔 내용이 되돌아옵니다.</translation>
     </message>
 </context>
 <context>
     <name>DictationSettingsView</name>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>마이크</translation>
     </message>
     <message>
         <source>Input Level</source>
-        <translation type="unfinished"></translation>
+        <translation>입력 레벨</translation>
     </message>
     <message>
         <source>Spoken Language</source>
-        <translation type="unfinished"></translation>
+        <translation>말하는 언어</translation>
     </message>
 </context>
 <context>
     <name>DisplayEntry</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>끔</translation>
     </message>
     <message>
         <source>Main display</source>
-        <translation type="unfinished"></translation>
+        <translation>주 디스플레이</translation>
     </message>
 </context>
 <context>
     <name>DisplayPowerRefusal</name>
     <message>
         <source>The only display that&apos;s on can&apos;t be turned off.</source>
-        <translation type="unfinished"></translation>
+        <translation>켜져 있는 유일한 디스플레이는 끌 수 없습니다.</translation>
     </message>
     <message>
         <source>This desktop can&apos;t turn a display off.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 데스크톱 환경은 디스플레이를 끌 수 없습니다.</translation>
     </message>
 </context>
 <context>
     <name>DownloadTexts</name>
     <message>
         <source>{}/s</source>
-        <translation type="unfinished"></translation>
+        <translation>{}/s</translation>
     </message>
     <message>
         <source>{} of {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{} / {}</translation>
     </message>
     <message>
         <source>Incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>미완료</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>일시 정지됨</translation>
     </message>
     <message>
         <source>{} left</source>
-        <translation type="unfinished"></translation>
+        <translation>{} 남음</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더</translation>
     </message>
 </context>
 <context>
     <name>DownloadsSettings</name>
     <message>
         <source>Not There Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>아직 없음</translation>
     </message>
     <message>
         <source>Can’t Be Read</source>
-        <translation type="unfinished"></translation>
+        <translation>읽을 수 없음</translation>
     </message>
     <message>
         <source>Add to Island</source>
-        <translation type="unfinished"></translation>
+        <translation>아일랜드에 추가</translation>
     </message>
     <message>
         <source>Choose the folders whose new files the Downloads page shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 페이지에 새 파일을 보여 줄 폴더를 고르세요.</translation>
     </message>
 </context>
 <context>
     <name>DownloadsSettingsView</name>
     <message>
         <source>Korvane reads only the names, sizes and kinds of the files there, and the sites they were downloaded from. Nothing leaves this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane은 그곳 파일의 이름, 크기, 종류와 파일을 다운로드한 사이트만 읽습니다. 아무것도 이 컴퓨터 밖으로 나가지 않습니다.</translation>
     </message>
     <message>
         <source>Show Downloads in the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>아일랜드에 다운로드 보기</translation>
     </message>
     <message>
         <source>Files arriving in the folders below — and the ones still downloading, with how long is left — are listed on the Downloads page, at the top of the screen, to open or drag into any app.</source>
-        <translation type="unfinished"></translation>
+        <translation>아래 폴더에 들어오는 파일과 아직 다운로드 중인 파일(남은 시간 포함)이 화면 위쪽의 다운로드 페이지에 표시되어 열거나 어떤 앱으로든 끌어다 놓을 수 있습니다.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>제거</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 제거</translation>
     </message>
     <message>
         <source>Add Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더 추가…</translation>
     </message>
     <message>
         <source>Show Progress on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>아일랜드에 진행률 보기</translation>
     </message>
     <message>
         <source>While a file downloads, a ring at the top of the screen shows how far along it is. Point at it to see your downloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>파일을 다운로드하는 동안 화면 위쪽의 고리가 진행 상황을 보여 줍니다. 포인터를 올리면 다운로드 목록이 보입니다.</translation>
     </message>
     <message>
         <source>Say When a Download Finishes</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드가 끝나면 알리기</translation>
     </message>
     <message>
         <source>The file drops out of the top of the screen for a few seconds. Drag it off the Island into any app.</source>
-        <translation type="unfinished"></translation>
+        <translation>파일이 몇 초 동안 화면 위쪽에서 내려옵니다. 아일랜드에서 어떤 앱으로든 끌어다 놓으세요.</translation>
     </message>
 </context>
 <context>
     <name>EngineModelsView</name>
     <message>
         <source>On-Device Models</source>
-        <translation type="unfinished"></translation>
+        <translation>온디바이스 모델</translation>
     </message>
     <message>
         <source>Gemma runs entirely on this computer — your text never leaves your device. It powers Cleanup, Translation, the Selected Text tools and the AI Assistant, except where you pick a remote model below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemma는 이 컴퓨터에서만 실행되므로 텍스트가 기기를 떠나지 않습니다. 아래에서 원격 모델을 고른 경우를 빼면 다듬기, 번역, 선택한 텍스트 도구, AI 어시스턴트를 맡습니다.</translation>
     </message>
     <message>
         <source>Keep both if you like — only the model marked In Use is loaded into memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>둘 다 두어도 됩니다. ‘사용 중’으로 표시된 모델만 메모리에 불러옵니다.</translation>
     </message>
     <message>
         <source>From a previous version of Korvane. Nothing uses these.</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 버전의 Korvane에서 남은 파일입니다. 아무것도 사용하지 않습니다.</translation>
     </message>
     <message>
         <source>Remote Models</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 모델</translation>
     </message>
     <message>
         <source>You can also add Claude Code, which reads a project folder on this computer before answering — so the AI Assistant can talk about your actual code. It needs Claude Code installed and signed in.</source>
-        <translation type="unfinished"></translation>
+        <translation>답하기 전에 이 컴퓨터의 프로젝트 폴더를 읽는 Claude Code도 추가할 수 있습니다. 그러면 AI 어시스턴트가 실제 코드에 대해 이야기할 수 있습니다. Claude Code를 설치하고 로그인해 두어야 합니다.</translation>
     </message>
     <message>
         <source>No remote models added yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>아직 추가한 원격 모델이 없습니다.</translation>
     </message>
     <message>
         <source>Add Model</source>
-        <translation type="unfinished"></translation>
+        <translation>모델 추가</translation>
     </message>
 </context>
 <context>
     <name>EnginePickerSection</name>
     <message>
         <source>Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>엔진</translation>
     </message>
     <message>
         <source> · seconds to minutes</source>
-        <translation type="unfinished"></translation>
+        <translation> · 몇 초에서 몇 분</translation>
     </message>
 </context>
 <context>
     <name>EngineSetupHint</name>
     <message>
         <source>Open Engine Models</source>
-        <translation type="unfinished"></translation>
+        <translation>엔진 모델 열기</translation>
     </message>
     <message>
         <source>This model needs setting up before it can be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 모델은 사용하기 전에 설정해야 합니다.</translation>
     </message>
     <message>
         <source>The on-device model isn&apos;t downloaded yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>온디바이스 모델이 아직 다운로드되지 않았습니다.</translation>
     </message>
 </context>
 <context>
     <name>EngineSlot</name>
     <message>
         <source>Cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>다듬기</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>번역</translation>
     </message>
     <message>
         <source>Assist</source>
-        <translation type="unfinished"></translation>
+        <translation>어시스트</translation>
     </message>
     <message>
         <source>Meeting Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>회의 노트</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>채팅</translation>
     </message>
     <message>
         <source>Your dictated text, and the text you correct or edit, goes to </source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓴 텍스트와 교정하거나 편집하는 텍스트가 전달되는 곳: </translation>
     </message>
     <message>
         <source>The text you translate — dictated or selected — goes to </source>
-        <translation type="unfinished"></translation>
+        <translation>번역하는 텍스트(받아쓴 것이나 선택한 것)가 전달되는 곳: </translation>
     </message>
     <message>
         <source>The call&apos;s transcript, what you ask and any screenshots go to </source>
-        <translation type="unfinished"></translation>
+        <translation>통화 녹취록, 질문, 스크린샷이 전달되는 곳: </translation>
     </message>
     <message>
         <source>The meeting&apos;s transcript and what you ask about it go to </source>
-        <translation type="unfinished"></translation>
+        <translation>회의 녹취록과 그에 대한 질문이 전달되는 곳: </translation>
     </message>
     <message>
         <source>What you write in Chat, and any pictures you add, go to </source>
-        <translation type="unfinished"></translation>
+        <translation>채팅에 쓴 내용과 추가한 그림이 전달되는 곳: </translation>
     </message>
 </context>
 <context>
     <name>FileChooser</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>홈 폴더</translation>
     </message>
     <message>
         <source>“%1” already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”이(가) 이미 있습니다. 바꾸시겠습니까?</translation>
     </message>
 </context>
 <context>
     <name>FileChooserView</name>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>위로</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>새 폴더</translation>
     </message>
     <message>
         <source>Folder Name</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더 이름</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>만들기</translation>
     </message>
     <message>
         <source>Places</source>
-        <translation type="unfinished"></translation>
+        <translation>위치</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>바꾸기</translation>
     </message>
     <message>
         <source>Name or Path</source>
-        <translation type="unfinished"></translation>
+        <translation>이름 또는 경로</translation>
     </message>
 </context>
 <context>
     <name>FocusMode</name>
     <message>
         <source>Do Not Disturb</source>
-        <translation type="unfinished"></translation>
+        <translation>방해 금지</translation>
     </message>
     <message>
         <source>Sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>수면</translation>
     </message>
     <message>
         <source>Driving</source>
-        <translation type="unfinished"></translation>
+        <translation>운전</translation>
     </message>
     <message>
         <source>Reduce Interruptions</source>
-        <translation type="unfinished"></translation>
+        <translation>방해 줄이기</translation>
     </message>
     <message>
         <source>Personal</source>
-        <translation type="unfinished"></translation>
+        <translation>개인</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>업무</translation>
     </message>
     <message>
         <source>Fitness</source>
-        <translation type="unfinished"></translation>
+        <translation>피트니스</translation>
     </message>
     <message>
         <source>Mindfulness</source>
-        <translation type="unfinished"></translation>
+        <translation>마음 챙김</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>독서</translation>
     </message>
     <message>
         <source>Gaming</source>
-        <translation type="unfinished"></translation>
+        <translation>게임</translation>
     </message>
 </context>
 <context>
     <name>GGUFDownloader</name>
     <message>
         <source>The model file could not be written ({}).</source>
-        <translation type="unfinished"></translation>
+        <translation>모델 파일을 쓰지 못했습니다({}).</translation>
     </message>
 </context>
 <context>
     <name>GeneralSettings</name>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>마이크</translation>
     </message>
     <message>
         <source>Required to record your voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>목소리를 녹음하는 데 필요합니다.</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>손쉬운 사용</translation>
     </message>
     <message>
         <source>Required for the global shortcut and to paste/type the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>전역 단축키와 결과를 붙여넣거나 입력하는 데 필요합니다.</translation>
     </message>
     <message>
         <source>Paste from Other Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 앱에서 붙여넣기</translation>
     </message>
     <message>
         <source>Lets Korvane put your clipboard back after it pastes what you said. Without it, your words stay on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane이 말한 내용을 붙여넣은 뒤 클립보드를 원래대로 되돌릴 수 있게 합니다. 이 권한이 없으면 말한 내용이 클립보드에 남습니다.</translation>
     </message>
     <message>
         <source>System Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템 오디오</translation>
     </message>
     <message>
         <source>Lets the AI Assistant and Meeting Notes hear the other people on a call.</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 어시스턴트와 회의 노트가 통화 상대의 소리를 들을 수 있게 합니다.</translation>
     </message>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 녹화</translation>
     </message>
     <message>
         <source>For screenshots and screen recordings from the Island, and for showing the AI Assistant your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>아일랜드에서 스크린샷을 찍고 화면을 녹화할 때, 그리고 AI 어시스턴트에게 화면을 보여 줄 때 필요합니다.</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>캘린더</translation>
     </message>
     <message>
         <source>Read-only. Links a recording to the meeting it belongs to, and offers to record meetings before they start.</source>
-        <translation type="unfinished"></translation>
+        <translation>읽기 전용. 녹음을 해당 회의와 연결하고, 회의가 시작되기 전에 녹음을 제안합니다.</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>알림</translation>
     </message>
     <message>
         <source>Lets a timer that ends while you&apos;re away show a banner. Otherwise Korvane&apos;s notices wait quietly in the notification list.</source>
-        <translation type="unfinished"></translation>
+        <translation>자리를 비운 사이 끝난 타이머가 배너를 띄울 수 있게 합니다. 그렇지 않으면 Korvane의 알림은 알림 목록에서 조용히 기다립니다.</translation>
     </message>
     <message>
         <source>The X11 session gives it to every program: nothing to grant.</source>
-        <translation type="unfinished"></translation>
+        <translation>X11 세션은 모든 프로그램에 이 권한을 줍니다. 따로 허용할 것이 없습니다.</translation>
     </message>
     <message>
         <source>A notification server on the session bus shows the banners: nothing to grant.</source>
-        <translation type="unfinished"></translation>
+        <translation>세션 버스의 알림 서버가 배너를 보여 줍니다. 따로 허용할 것이 없습니다.</translation>
     </message>
     <message>
         <source>PulseAudio&apos;s monitor of the output carries what the computer plays: nothing to grant.</source>
-        <translation type="unfinished"></translation>
+        <translation>PulseAudio의 출력 모니터가 컴퓨터에서 재생되는 소리를 전달합니다. 따로 허용할 것이 없습니다.</translation>
     </message>
     <message>
         <source>Korvane reads the calendars in {}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane은 {}의 캘린더를 읽습니다.</translation>
     </message>
     <message>
         <source>This session doesn&apos;t give it to programs: Korvane needs an X11 session, so log in to one.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 세션은 프로그램에 이 권한을 주지 않습니다. Korvane에는 X11 세션이 필요하니 X11 세션으로 로그인하세요.</translation>
     </message>
     <message>
         <source>No calendar folder was found in {}.</source>
-        <translation type="unfinished"></translation>
+        <translation>{}에서 캘린더 폴더를 찾지 못했습니다.</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 시도</translation>
     </message>
     <message>
         <source>Try {} Again</source>
-        <translation type="unfinished"></translation>
+        <translation>{} 다시 시도</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>연결됨</translation>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>사용 가능</translation>
     </message>
     <message>
         <source>Not Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>연결 안 됨</translation>
     </message>
     <message>
         <source>Not Available</source>
-        <translation type="unfinished"></translation>
+        <translation>사용할 수 없음</translation>
     </message>
     <message>
         <source>Not Checked</source>
-        <translation type="unfinished"></translation>
+        <translation>확인 안 함</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>Check {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{} 확인</translation>
     </message>
     <message>
         <source>Not Granted</source>
-        <translation type="unfinished"></translation>
+        <translation>허용 안 됨</translation>
     </message>
     <message>
         <source>Grant</source>
-        <translation type="unfinished"></translation>
+        <translation>허용</translation>
     </message>
     <message>
         <source>Grant {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{} 허용</translation>
     </message>
     <message>
         <source>System Default</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템 기본값</translation>
     </message>
     <message>
         <source>Korvane will reopen in {}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane이 {}(으)로 다시 열립니다.</translation>
     </message>
 </context>
 <context>
     <name>GeneralSettingsView</name>
     <message>
         <source>Interface Language</source>
-        <translation type="unfinished"></translation>
+        <translation>인터페이스 언어</translation>
     </message>
     <message>
         <source>Choose the language Korvane&apos;s interface is shown in. System Default follows your computer&apos;s language. Changing this relaunches Korvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane 인터페이스에 표시할 언어를 고르세요. 시스템 기본값은 컴퓨터의 언어를 따릅니다. 바꾸면 Korvane이 다시 실행됩니다.</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>일반</translation>
     </message>
     <message>
         <source>Launch at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인 시 실행</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>버전</translation>
     </message>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>권한</translation>
     </message>
     <message>
         <source>Refresh Status</source>
-        <translation type="unfinished"></translation>
+        <translation>상태 새로 고침</translation>
     </message>
     <message>
         <source>Relaunch Korvane to change the language?</source>
-        <translation type="unfinished"></translation>
+        <translation>언어를 바꾸려면 Korvane을 다시 실행할까요?</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>나중에</translation>
     </message>
     <message>
         <source>Relaunch Now</source>
-        <translation type="unfinished"></translation>
+        <translation>지금 다시 실행</translation>
     </message>
 </context>
 <context>
     <name>HistoryPager</name>
     <message>
         <source>Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 페이지</translation>
     </message>
     <message>
         <source>Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 페이지</translation>
     </message>
     <message>
         <source>{}–{} of {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{}–{} / {}</translation>
     </message>
 </context>
 <context>
     <name>HistorySearchField</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>지우기</translation>
     </message>
 </context>
 <context>
     <name>ImageZoomControls</name>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>축소</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>확대</translation>
     </message>
     <message>
         <source>Actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>실제 크기</translation>
     </message>
     <message>
         <source>Zoom to fit</source>
-        <translation type="unfinished"></translation>
+        <translation>창에 맞추기</translation>
     </message>
 </context>
 <context>
@@ -3384,2885 +3384,2885 @@
     <message>
         <source>Add Apps</source>
         <extracomment>Under the + that ends the Apps page&apos;s grid of apps. As short as it can be: the line is about 66 points wide at 11 points — a verb alone is fine.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>추가</translation>
     </message>
 </context>
 <context>
     <name>IslandAnswerProgress</name>
     <message>
         <source>Thinking…</source>
-        <translation type="unfinished"></translation>
+        <translation>생각하는 중…</translation>
     </message>
 </context>
 <context>
     <name>IslandAppMenu</name>
     <message>
         <source>App Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>앱 메뉴</translation>
     </message>
 </context>
 <context>
     <name>IslandAppNotificationCard</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>닫기</translation>
     </message>
 </context>
 <context>
     <name>IslandAppRows</name>
     <message>
         <source>Not on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터에 없음</translation>
     </message>
 </context>
 <context>
     <name>IslandApps</name>
     <message>
         <source>Open Now</source>
-        <translation type="unfinished"></translation>
+        <translation>지금 열기</translation>
     </message>
     <message>
         <source>All Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 앱</translation>
     </message>
 </context>
 <context>
     <name>IslandAppsEmpty</name>
     <message>
         <source>Your apps, a click away</source>
-        <translation type="unfinished"></translation>
+        <translation>클릭 한 번이면 여는 내 앱</translation>
     </message>
     <message>
         <source>Add the apps you use most. A click opens one — or brings it to the front when it&apos;s open already.</source>
-        <translation type="unfinished"></translation>
+        <translation>가장 많이 쓰는 앱을 추가하세요. 클릭하면 앱이 열리고, 이미 열려 있으면 앞으로 가져옵니다.</translation>
     </message>
     <message>
         <source>Add Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>추가</translation>
     </message>
     <message>
         <source>Add Favorite Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>즐겨 쓰는 앱 추가</translation>
     </message>
 </context>
 <context>
     <name>IslandAppsPage</name>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>앱</translation>
     </message>
 </context>
 <context>
     <name>IslandAppsPicker</name>
     <message>
         <source>Search Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>앱 검색</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>완료</translation>
     </message>
     <message>
         <source>No Apps Found</source>
-        <translation type="unfinished"></translation>
+        <translation>앱을 찾지 못함</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>추가됨</translation>
     </message>
     <message>
         <source>Looking for apps…</source>
-        <translation type="unfinished"></translation>
+        <translation>앱 찾는 중…</translation>
     </message>
 </context>
 <context>
     <name>IslandAppsWidget</name>
     <message>
         <source>Not on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터에 없음</translation>
     </message>
     <message>
         <source>Open Now</source>
-        <translation type="unfinished"></translation>
+        <translation>지금 열기</translation>
     </message>
     <message>
         <source>Your apps, a click away</source>
-        <translation type="unfinished"></translation>
+        <translation>클릭 한 번이면 여는 내 앱</translation>
     </message>
     <message>
         <source>Add Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>추가</translation>
     </message>
 </context>
 <context>
     <name>IslandAssistantButton</name>
     <message>
         <source>AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 어시스턴트</translation>
     </message>
     <message>
         <source>AI Assistant is listening — hold to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 어시스턴트가 듣는 중 — 길게 눌러 중지</translation>
     </message>
     <message>
         <source>AI Assistant — hold to start listening</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 어시스턴트 — 길게 눌러 듣기 시작</translation>
     </message>
     <message>
         <source>Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>듣는 중</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>끔</translation>
     </message>
 </context>
 <context>
     <name>IslandAssistantGlance</name>
     <message>
         <source>AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 어시스턴트</translation>
     </message>
     <message>
         <source>Mic Off</source>
-        <translation type="unfinished"></translation>
+        <translation>마이크 끔</translation>
     </message>
     <message>
         <source>Mic On</source>
-        <translation type="unfinished"></translation>
+        <translation>마이크 켬</translation>
     </message>
 </context>
 <context>
     <name>IslandAssistantMenu</name>
     <message>
         <source>AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 어시스턴트</translation>
     </message>
     <message>
         <source>Stop {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{} 중지</translation>
     </message>
     <message>
         <source>AI Assistant Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 어시스턴트 설정…</translation>
     </message>
 </context>
 <context>
     <name>IslandAssistantPeek</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>열기</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>중지</translation>
     </message>
     <message>
         <source>Mic Off</source>
-        <translation type="unfinished"></translation>
+        <translation>마이크 끔</translation>
     </message>
     <message>
         <source>Mic On</source>
-        <translation type="unfinished"></translation>
+        <translation>마이크 켬</translation>
     </message>
 </context>
 <context>
     <name>IslandAssistantStripRow</name>
     <message>
         <source>AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 어시스턴트</translation>
     </message>
     <message>
         <source>Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>듣는 중</translation>
     </message>
 </context>
 <context>
     <name>IslandBatteryButton</name>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>배터리</translation>
     </message>
 </context>
 <context>
     <name>IslandBatteryDevicesCard</name>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>장치</translation>
     </message>
     <message>
         <source>No Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 없음</translation>
     </message>
     <message>
         <source>Wireless headphones, keyboards and mice appear here when they&apos;re connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>무선 헤드폰, 키보드, 마우스가 연결되면 여기에 나타납니다.</translation>
     </message>
 </context>
 <context>
     <name>IslandBatteryPage</name>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>배터리</translation>
     </message>
     <message>
         <source>Service Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>점검 권장</translation>
     </message>
     <message>
         <source>Low Power Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>저전력 모드</translation>
     </message>
     <message>
         <source>Maximum Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>최대 용량</translation>
     </message>
     <message>
         <source>Cycle Count</source>
-        <translation type="unfinished"></translation>
+        <translation>충전 횟수</translation>
     </message>
     <message>
         <source>Power Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>소비 전력</translation>
     </message>
     <message>
         <source>Power Adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>전원 어댑터</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>연결됨</translation>
     </message>
 </context>
 <context>
     <name>IslandBatteryWidget</name>
     <message>
         <source>No Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 없음</translation>
     </message>
 </context>
 <context>
     <name>IslandBatteryWidgetLayout</name>
     <message>
         <source>This Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터</translation>
     </message>
 </context>
 <context>
     <name>IslandButtonStylePreview</name>
     <message>
         <source>Resting</source>
-        <translation type="unfinished"></translation>
+        <translation>기본</translation>
     </message>
     <message>
         <source>Hovered</source>
-        <translation type="unfinished"></translation>
+        <translation>포인터 올림</translation>
     </message>
     <message>
         <source>Pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>누름</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>비활성화</translation>
     </message>
     <message>
         <source>More contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>대비 높이기</translation>
     </message>
     <message>
         <source>Less motion</source>
-        <translation type="unfinished"></translation>
+        <translation>동작 줄이기</translation>
     </message>
     <message>
         <source>Keyboard focus</source>
-        <translation type="unfinished"></translation>
+        <translation>키보드 포커스</translation>
     </message>
     <message>
         <source>Rounded</source>
-        <translation type="unfinished"></translation>
+        <translation>둥근 모양</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>열기</translation>
     </message>
     <message>
         <source>Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>도구</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>탭</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>음악</translation>
     </message>
     <message>
         <source>Capsule</source>
-        <translation type="unfinished"></translation>
+        <translation>캡슐</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>복사</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>설정</translation>
     </message>
     <message>
         <source>Surface</source>
-        <translation type="unfinished"></translation>
+        <translation>표면</translation>
     </message>
     <message>
         <source>clip.png</source>
-        <translation type="unfinished"></translation>
+        <translation>clip.png</translation>
     </message>
 </context>
 <context>
     <name>IslandCalculatorDisplay</name>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>결과</translation>
     </message>
 </context>
 <context>
     <name>IslandCalculatorKeyButton</name>
     <message>
         <source>Deg</source>
-        <translation type="unfinished"></translation>
+        <translation>Deg</translation>
     </message>
     <message>
         <source>Rad</source>
-        <translation type="unfinished"></translation>
+        <translation>Rad</translation>
     </message>
 </context>
 <context>
     <name>IslandCalculatorKeypad</name>
     <message>
         <source>X Squared</source>
-        <translation type="unfinished"></translation>
+        <translation>X 제곱</translation>
     </message>
     <message>
         <source>X Cubed</source>
-        <translation type="unfinished"></translation>
+        <translation>X 세제곱</translation>
     </message>
     <message>
         <source>X to the Y</source>
-        <translation type="unfinished"></translation>
+        <translation>X의 Y제곱</translation>
     </message>
     <message>
         <source>Calculate a first value to the power of a second value (or press ^)</source>
-        <translation type="unfinished"></translation>
+        <translation>첫 번째 값을 두 번째 값만큼 거듭제곱합니다(또는 ^ 누르기)</translation>
     </message>
     <message>
         <source>Y root of X</source>
-        <translation type="unfinished"></translation>
+        <translation>X의 Y제곱근</translation>
     </message>
     <message>
         <source>Square Root</source>
-        <translation type="unfinished"></translation>
+        <translation>제곱근</translation>
     </message>
     <message>
         <source>Calculate the square root of a value (or press Alt-V)</source>
-        <translation type="unfinished"></translation>
+        <translation>값의 제곱근을 계산합니다(또는 Alt-V 누르기)</translation>
     </message>
     <message>
         <source>Cube Root</source>
-        <translation type="unfinished"></translation>
+        <translation>세제곱근</translation>
     </message>
     <message>
         <source>Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>사인</translation>
     </message>
     <message>
         <source>Inverse Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>아크사인</translation>
     </message>
     <message>
         <source>Cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>코사인</translation>
     </message>
     <message>
         <source>Inverse Cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>아크코사인</translation>
     </message>
     <message>
         <source>Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>탄젠트</translation>
     </message>
     <message>
         <source>Inverse Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>아크탄젠트</translation>
     </message>
     <message>
         <source>Natural Log</source>
-        <translation type="unfinished"></translation>
+        <translation>자연로그</translation>
     </message>
     <message>
         <source>e to the X</source>
-        <translation type="unfinished"></translation>
+        <translation>e의 X제곱</translation>
     </message>
     <message>
         <source>Log Base 10</source>
-        <translation type="unfinished"></translation>
+        <translation>상용로그</translation>
     </message>
     <message>
         <source>10 to the X</source>
-        <translation type="unfinished"></translation>
+        <translation>10의 X제곱</translation>
     </message>
     <message>
         <source>Reciprocal</source>
-        <translation type="unfinished"></translation>
+        <translation>역수</translation>
     </message>
     <message>
         <source>X Factorial</source>
-        <translation type="unfinished"></translation>
+        <translation>X 팩토리얼</translation>
     </message>
     <message>
         <source>Calculate the factorial of a value (or press !)</source>
-        <translation type="unfinished"></translation>
+        <translation>값의 팩토리얼을 계산합니다(또는 ! 누르기)</translation>
     </message>
     <message>
         <source>Open Parenthesis</source>
-        <translation type="unfinished"></translation>
+        <translation>여는 괄호</translation>
     </message>
     <message>
         <source>Close Parenthesis</source>
-        <translation type="unfinished"></translation>
+        <translation>닫는 괄호</translation>
     </message>
     <message>
         <source>Pi</source>
-        <translation type="unfinished"></translation>
+        <translation>파이</translation>
     </message>
     <message>
         <source>Enter pi (3.14159…) (or press p)</source>
-        <translation type="unfinished"></translation>
+        <translation>파이(3.14159…) 입력(또는 p 누르기)</translation>
     </message>
     <message>
         <source>Enter 𝑒 (2.71828…)</source>
-        <translation type="unfinished"></translation>
+        <translation>𝑒(2.71828…) 입력</translation>
     </message>
     <message>
         <source>Change Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>부호 바꾸기</translation>
     </message>
     <message>
         <source>Change sign of a value (or press Alt-Minus [-])</source>
-        <translation type="unfinished"></translation>
+        <translation>값의 부호를 바꿉니다(또는 Alt-Minus [-] 누르기)</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>퍼센트</translation>
     </message>
     <message>
         <source>Percent (or press %)</source>
-        <translation type="unfinished"></translation>
+        <translation>퍼센트(또는 % 누르기)</translation>
     </message>
     <message>
         <source>Divide</source>
-        <translation type="unfinished"></translation>
+        <translation>나누기</translation>
     </message>
     <message>
         <source>Divide (or press /)</source>
-        <translation type="unfinished"></translation>
+        <translation>나누기(또는 / 누르기)</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>곱하기</translation>
     </message>
     <message>
         <source>Multiply (or press *)</source>
-        <translation type="unfinished"></translation>
+        <translation>곱하기(또는 * 누르기)</translation>
     </message>
     <message>
         <source>Subtract</source>
-        <translation type="unfinished"></translation>
+        <translation>빼기</translation>
     </message>
     <message>
         <source>Subtract (or press -)</source>
-        <translation type="unfinished"></translation>
+        <translation>빼기(또는 - 누르기)</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>더하기</translation>
     </message>
     <message>
         <source>Add (or press +)</source>
-        <translation type="unfinished"></translation>
+        <translation>더하기(또는 + 누르기)</translation>
     </message>
     <message>
         <source>Equals</source>
-        <translation type="unfinished"></translation>
+        <translation>등호</translation>
     </message>
     <message>
         <source>Equals (or press Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>등호(또는 Enter 누르기)</translation>
     </message>
 </context>
 <context>
     <name>IslandCalculatorPage</name>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>계산기</translation>
     </message>
     <message>
         <source>Can&apos;t divide by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>0으로 나눌 수 없음</translation>
     </message>
     <message>
         <source>Not a real number</source>
-        <translation type="unfinished"></translation>
+        <translation>실수가 아님</translation>
     </message>
     <message>
         <source>Too large to show</source>
-        <translation type="unfinished"></translation>
+        <translation>너무 커서 표시할 수 없음</translation>
     </message>
     <message>
         <source>Incomplete calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>계산이 완성되지 않음</translation>
     </message>
 </context>
 <context>
     <name>IslandCalculatorTape</name>
     <message>
         <source>No History</source>
-        <translation type="unfinished"></translation>
+        <translation>기록 없음</translation>
     </message>
 </context>
 <context>
     <name>IslandCalculatorTapeRow</name>
     <message>
         <source>Copy Result</source>
-        <translation type="unfinished"></translation>
+        <translation>결과 복사</translation>
     </message>
 </context>
 <context>
     <name>IslandCalculatorToolbar</name>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>넣기</translation>
     </message>
     <message>
         <source>Paste a Number (Ctrl+V)</source>
-        <translation type="unfinished"></translation>
+        <translation>숫자 붙여넣기(Ctrl+V)</translation>
     </message>
     <message>
         <source>Copy Result (Ctrl+C)</source>
-        <translation type="unfinished"></translation>
+        <translation>결과 복사(Ctrl+C)</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>기록 지우기</translation>
     </message>
 </context>
 <context>
     <name>IslandCalculatorWidget</name>
     <message>
         <source>Copy Result</source>
-        <translation type="unfinished"></translation>
+        <translation>결과 복사</translation>
     </message>
 </context>
 <context>
     <name>IslandCameraMirrorButton</name>
     <message>
         <source>Camera Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 미러</translation>
     </message>
 </context>
 <context>
     <name>IslandCaptureActions</name>
     <message>
         <source>This screenshot can&apos;t be used any more</source>
-        <translation type="unfinished"></translation>
+        <translation>이 스크린샷은 더 이상 사용할 수 없습니다</translation>
     </message>
 </context>
 <context>
     <name>IslandCardPreview</name>
     <message>
         <source>Up Next</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 일정</translation>
     </message>
     <message>
         <source>Design review</source>
-        <translation type="unfinished"></translation>
+        <translation>디자인 검토</translation>
     </message>
 </context>
 <context>
     <name>IslandChatAnswerRow</name>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>복사됨</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>복사</translation>
     </message>
 </context>
 <context>
     <name>IslandChatComposer</name>
     <message>
         <source>Ask Korvane…</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane에게 질문…</translation>
     </message>
     <message>
         <source>Add the Image on the Clipboard (Ctrl+V)</source>
-        <translation type="unfinished"></translation>
+        <translation>클립보드의 이미지 추가(Ctrl+V)</translation>
     </message>
     <message>
         <source>Add the Image on the Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>클립보드의 이미지 추가</translation>
     </message>
     <message>
         <source>Ask</source>
-        <translation type="unfinished"></translation>
+        <translation>질문</translation>
     </message>
     <message>
         <source>Capture the window in front so Korvane can see what&apos;s in it</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane이 볼 수 있도록 앞에 있는 창을 캡처</translation>
     </message>
     <message>
         <source>Capture the screen so Korvane can see what&apos;s on it</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane이 볼 수 있도록 화면을 캡처</translation>
     </message>
     <message>
         <source>Capture Front Window</source>
-        <translation type="unfinished"></translation>
+        <translation>앞에 있는 창 캡처</translation>
     </message>
     <message>
         <source>Capture Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 캡처</translation>
     </message>
 </context>
 <context>
     <name>IslandChatConversation</name>
     <message>
         <source>Ask anything — the conversation appears here.</source>
-        <translation type="unfinished"></translation>
+        <translation>무엇이든 물어보세요. 대화가 여기에 나타납니다.</translation>
     </message>
     <message>
         <source>Finishing an answer in another session…</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 세션의 답변을 마무리하는 중…</translation>
     </message>
     <message>
         <source>Thinking…</source>
-        <translation type="unfinished"></translation>
+        <translation>생각하는 중…</translation>
     </message>
 </context>
 <context>
     <name>IslandChatField</name>
     <message>
         <source>Ask Korvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane에게 질문</translation>
     </message>
     <message>
         <source>Ask Korvane…</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane에게 질문…</translation>
     </message>
 </context>
 <context>
     <name>IslandChatFieldPreview</name>
     <message>
         <source>Line %1 of the question</source>
-        <translation type="unfinished"></translation>
+        <translation>질문의 %1번째 줄</translation>
     </message>
     <message>
         <source>What did we decide about the launch?</source>
-        <translation type="unfinished"></translation>
+        <translation>출시 건은 어떻게 결정했죠?</translation>
     </message>
 </context>
 <context>
     <name>IslandChatFooter</name>
     <message>
         <source>Download It</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>설정 열기</translation>
     </message>
     <message>
         <source>Korvane is finishing another answer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane이 다른 답변을 마무리하는 중…</translation>
     </message>
     <message>
         <source>Adding the image…</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지 추가 중…</translation>
     </message>
     <message>
         <source>Ask</source>
-        <translation type="unfinished"></translation>
+        <translation>질문</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>닫기</translation>
     </message>
     <message>
         <source>Dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰기</translation>
     </message>
     <message>
         <source>Add image</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지 추가</translation>
     </message>
 </context>
 <context>
     <name>IslandChatHeader</name>
     <message>
         <source>New Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>새 채팅</translation>
     </message>
     <message>
         <source>Chat History</source>
-        <translation type="unfinished"></translation>
+        <translation>채팅 기록</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>채팅</translation>
     </message>
 </context>
 <context>
     <name>IslandChatHistoryList</name>
     <message>
         <source>Search Chats</source>
-        <translation type="unfinished"></translation>
+        <translation>채팅 검색</translation>
     </message>
     <message>
         <source>Clear the Search</source>
-        <translation type="unfinished"></translation>
+        <translation>검색 지우기</translation>
     </message>
     <message>
         <source>No chats yet</source>
-        <translation type="unfinished"></translation>
+        <translation>아직 채팅 없음</translation>
     </message>
     <message>
         <source>No chats match “{}”.</source>
-        <translation type="unfinished"></translation>
+        <translation>“{}”와(과) 일치하는 채팅이 없습니다.</translation>
     </message>
 </context>
 <context>
     <name>IslandChatLatestButton</name>
     <message>
         <source>Jump to the Latest Message</source>
-        <translation type="unfinished"></translation>
+        <translation>최신 메시지로 이동</translation>
     </message>
 </context>
 <context>
     <name>IslandChatMissingPicture</name>
     <message>
         <source>Remove Image</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지 제거</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>스크린샷</translation>
     </message>
     <message>
         <source>Screenshot (not saved)</source>
-        <translation type="unfinished"></translation>
+        <translation>스크린샷(저장 안 됨)</translation>
     </message>
 </context>
 <context>
     <name>IslandChatPicture</name>
     <message>
         <source>Remove Image</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지 제거</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>스크린샷</translation>
     </message>
 </context>
 <context>
     <name>IslandChatPlaceholder</name>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>채팅</translation>
     </message>
     <message>
         <source>Ask Korvane…</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane에게 질문…</translation>
     </message>
 </context>
 <context>
     <name>IslandChatStepButtons</name>
     <message>
         <source>Previous Question</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 질문</translation>
     </message>
     <message>
         <source>Next Question</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 질문</translation>
     </message>
 </context>
 <context>
     <name>IslandChatView</name>
     <message>
         <source>Ask Korvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane에게 질문</translation>
     </message>
 </context>
 <context>
     <name>IslandChromeButtons</name>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>알림</translation>
     </message>
     <message>
         <source>Unread: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>읽지 않음: {}</translation>
     </message>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>미리 알림</translation>
     </message>
     <message>
         <source>Due: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>할 일: {}</translation>
     </message>
     <message>
         <source>Unpin</source>
-        <translation type="unfinished"></translation>
+        <translation>고정 해제</translation>
     </message>
     <message>
         <source>Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>고정</translation>
     </message>
     <message>
         <source>Hidden from screen sharing — only you can see the Island and the AI Assistant. Click to show them.</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 공유에서 숨김 — 아일랜드와 AI 어시스턴트는 나만 볼 수 있습니다. 클릭하면 보이게 합니다.</translation>
     </message>
     <message>
         <source>Visible in screen sharing — others can see the Island and the AI Assistant. Click to hide them.</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 공유에서 보임 — 다른 사람도 아일랜드와 AI 어시스턴트를 볼 수 있습니다. 클릭하면 숨깁니다.</translation>
     </message>
     <message>
         <source>Hide from screen sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 공유에서 숨기기</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>켬</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>끔</translation>
     </message>
 </context>
 <context>
     <name>IslandChromeButtonsPreview</name>
     <message>
         <source>Resting</source>
-        <translation type="unfinished"></translation>
+        <translation>기본</translation>
     </message>
     <message>
         <source>Hovered</source>
-        <translation type="unfinished"></translation>
+        <translation>포인터 올림</translation>
     </message>
 </context>
 <context>
     <name>IslandClipActions</name>
     <message>
         <source>This clip can&apos;t be used any more</source>
-        <translation type="unfinished"></translation>
+        <translation>이 항목은 더 이상 사용할 수 없습니다</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>복사됨</translation>
     </message>
     <message>
         <source>Copied — Korvane needs Accessibility to paste</source>
-        <translation type="unfinished"></translation>
+        <translation>복사됨 — 붙여넣으려면 Korvane에 손쉬운 사용 권한이 필요합니다</translation>
     </message>
     <message>
         <source>No text found in this picture</source>
-        <translation type="unfinished"></translation>
+        <translation>이 그림에서 텍스트를 찾지 못했습니다</translation>
     </message>
     <message>
         <source>Text copied</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트 복사됨</translation>
     </message>
     <message>
         <source>Couldn&apos;t copy the text</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트를 복사하지 못했습니다</translation>
     </message>
 </context>
 <context>
     <name>IslandClipCard</name>
     <message>
         <source>Click to paste</source>
-        <translation type="unfinished"></translation>
+        <translation>클릭하여 붙여넣기</translation>
     </message>
     <message>
         <source>Click to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>클릭하여 복사</translation>
     </message>
     <message>
         <source>Unpin</source>
-        <translation type="unfinished"></translation>
+        <translation>고정 해제</translation>
     </message>
     <message>
         <source>Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>고정</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>더 보기</translation>
     </message>
     <message>
         <source>Not found</source>
-        <translation type="unfinished"></translation>
+        <translation>찾을 수 없음</translation>
     </message>
     <message>
         <source>Click to paste, or drag into any app</source>
-        <translation type="unfinished"></translation>
+        <translation>클릭하여 붙여넣거나 어떤 앱으로든 끌어다 놓기</translation>
     </message>
     <message>
         <source>Click to copy, or drag into any app</source>
-        <translation type="unfinished"></translation>
+        <translation>클릭하여 복사하거나 어떤 앱으로든 끌어다 놓기</translation>
     </message>
     <message>
         <source>From {}</source>
-        <translation type="unfinished"></translation>
+        <translation>출처: {}</translation>
     </message>
 </context>
 <context>
     <name>IslandClipMenu</name>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 관리자에서 보기</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>붙여넣기</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>복사</translation>
     </message>
     <message>
         <source>Paste as Plain Text</source>
-        <translation type="unfinished"></translation>
+        <translation>일반 텍스트로 붙여넣기</translation>
     </message>
     <message>
         <source>Open Link</source>
-        <translation type="unfinished"></translation>
+        <translation>링크 열기</translation>
     </message>
     <message>
         <source>Copy Text</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트 복사</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제</translation>
     </message>
 </context>
 <context>
     <name>IslandClipPicture</name>
     <message>
         <source>Reading Text…</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트 읽는 중…</translation>
     </message>
 </context>
 <context>
     <name>IslandClipboardEmpty</name>
     <message>
         <source>Nothing copied yet</source>
-        <translation type="unfinished"></translation>
+        <translation>아직 복사한 항목 없음</translation>
     </message>
     <message>
         <source>No pinned clips</source>
-        <translation type="unfinished"></translation>
+        <translation>고정한 항목 없음</translation>
     </message>
     <message>
         <source>Nothing here yet</source>
-        <translation type="unfinished"></translation>
+        <translation>아직 아무것도 없음</translation>
     </message>
     <message>
         <source>Pin a clip to keep it here until you remove it.</source>
-        <translation type="unfinished"></translation>
+        <translation>항목을 고정하면 제거할 때까지 여기에 남습니다.</translation>
     </message>
     <message>
         <source>Copy something, and it shows up here.</source>
-        <translation type="unfinished"></translation>
+        <translation>무언가를 복사하면 여기에 나타납니다.</translation>
     </message>
     <message>
         <source>Clipboard history is paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>클립보드 기록이 일시 정지되었습니다.</translation>
     </message>
 </context>
 <context>
     <name>IslandClipboardPage</name>
     <message>
         <source>Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>클립보드</translation>
     </message>
     <message>
         <source>Keep a history of what you copy</source>
-        <translation type="unfinished"></translation>
+        <translation>복사한 내용의 기록 보관</translation>
     </message>
     <message>
         <source>Text, links, pictures, files and colors you copy wait here, on this computer, to be pasted again with a click. Passwords are never kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>복사한 텍스트, 링크, 그림, 파일, 색상이 이 컴퓨터의 여기에서 기다리다가 클릭 한 번으로 다시 붙여넣어집니다. 비밀번호는 절대 보관하지 않습니다.</translation>
     </message>
     <message>
         <source>Turn On Clipboard History</source>
-        <translation type="unfinished"></translation>
+        <translation>클립보드 기록 켜기</translation>
     </message>
     <message>
         <source>Allow Korvane to read the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane이 클립보드를 읽도록 허용</translation>
     </message>
     <message>
         <source>This session doesn&apos;t let programs read what you copy. Korvane keeps a history in an X11 session: log in to one to keep it.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 세션에서는 프로그램이 복사한 내용을 읽을 수 없습니다. Korvane은 X11 세션에서 기록을 보관하니, 기록을 남기려면 X11 세션으로 로그인하세요.</translation>
     </message>
 </context>
 <context>
     <name>IslandClipboardStrip</name>
     <message>
         <source>Older Clips</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 항목</translation>
     </message>
     <message>
         <source>Newer Clips</source>
-        <translation type="unfinished"></translation>
+        <translation>최근 항목</translation>
     </message>
 </context>
 <context>
     <name>IslandClipboardToolbar</name>
     <message>
         <source>Compact Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>작은 카드</translation>
     </message>
     <message>
         <source>Large Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>큰 카드</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>일시 정지됨</translation>
     </message>
     <message>
         <source>Not Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>허용 안 됨</translation>
     </message>
     <message>
         <source>Pause Clipboard History</source>
-        <translation type="unfinished"></translation>
+        <translation>클립보드 기록 일시 정지</translation>
     </message>
     <message>
         <source>Resume Clipboard History</source>
-        <translation type="unfinished"></translation>
+        <translation>클립보드 기록 다시 시작</translation>
     </message>
     <message>
         <source>This session doesn&apos;t let Korvane read what you copy: it keeps a history in an X11 session.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 세션에서는 Korvane이 복사한 내용을 읽을 수 없습니다. 기록은 X11 세션에서 보관됩니다.</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>기록 지우기</translation>
     </message>
     <message>
         <source>Removes every clip that isn&apos;t pinned</source>
-        <translation type="unfinished"></translation>
+        <translation>고정하지 않은 항목을 모두 제거합니다</translation>
     </message>
 </context>
 <context>
     <name>IslandColorFormatList</name>
     <message>
         <source>Copy As</source>
-        <translation type="unfinished"></translation>
+        <translation>복사 형식</translation>
     </message>
     <message>
         <source>Colors you pick are copied as {}</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 색상은 {}(으)로 복사됩니다</translation>
     </message>
     <message>
         <source>Copy colors you pick as {}</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 색상을 {}(으)로 복사</translation>
     </message>
 </context>
 <context>
     <name>IslandColorFormatRow</name>
     <message>
         <source>Copy %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 복사</translation>
     </message>
 </context>
 <context>
     <name>IslandColorHistoryColumn</name>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>최근</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>지우기</translation>
     </message>
     <message>
         <source>Removes every color that isn&apos;t pinned</source>
-        <translation type="unfinished"></translation>
+        <translation>고정하지 않은 색상을 모두 제거합니다</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>기록 지우기</translation>
     </message>
 </context>
 <context>
     <name>IslandColorInHand</name>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>색상</translation>
     </message>
     <message>
         <source>Unpin</source>
-        <translation type="unfinished"></translation>
+        <translation>고정 해제</translation>
     </message>
     <message>
         <source>Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>고정</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>제거</translation>
     </message>
 </context>
 <context>
     <name>IslandColorPeek</name>
     <message>
         <source>Color Picker</source>
-        <translation type="unfinished"></translation>
+        <translation>색상 선택기</translation>
     </message>
 </context>
 <context>
     <name>IslandColorPickButton</name>
     <message>
         <source>Pick Color</source>
-        <translation type="unfinished"></translation>
+        <translation>색상 선택</translation>
     </message>
     <message>
         <source>Pick a color from anywhere on the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 어디에서든 색상 선택</translation>
     </message>
 </context>
 <context>
     <name>IslandColorPickerButton</name>
     <message>
         <source>Color Picker</source>
-        <translation type="unfinished"></translation>
+        <translation>색상 선택기</translation>
     </message>
     <message>
         <source>Show Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>색상 보기</translation>
     </message>
     <message>
         <source>Color Picker — click to pick a color, hold for your colors</source>
-        <translation type="unfinished"></translation>
+        <translation>색상 선택기 — 클릭하여 색상 선택, 길게 눌러 내 색상 보기</translation>
     </message>
 </context>
 <context>
     <name>IslandColorPickerWidget</name>
     <message>
         <source>Pick Color</source>
-        <translation type="unfinished"></translation>
+        <translation>색상 선택</translation>
     </message>
     <message>
         <source>No Colors Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>아직 색상 없음</translation>
     </message>
 </context>
 <context>
     <name>IslandColorResult</name>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>색상</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>닫기</translation>
     </message>
     <message>
         <source>Pick Again</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 선택</translation>
     </message>
     <message>
         <source>Pick a color from anywhere on the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 어디에서든 색상 선택</translation>
     </message>
     <message>
         <source>All Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 색상</translation>
     </message>
     <message>
         <source>Every color you&apos;ve picked, in every format</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 모든 색상을 모든 형식으로</translation>
     </message>
     <message>
         <source>Copied as {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{}(으)로 복사됨</translation>
     </message>
     <message>
         <source>Click a value to copy it</source>
-        <translation type="unfinished"></translation>
+        <translation>값을 클릭하면 복사됩니다</translation>
     </message>
 </context>
 <context>
     <name>IslandColorSwatch</name>
     <message>
         <source>Outside sRGB: HEX, RGB, HSL and HSB give the nearest sRGB color. Display P3, OKLCH and the Swift formats keep it exactly.</source>
-        <translation type="unfinished"></translation>
+        <translation>sRGB 범위 밖: HEX, RGB, HSL, HSB는 가장 가까운 sRGB 색상을 보여 줍니다. Display P3, OKLCH, Swift 형식은 정확히 그대로 유지합니다.</translation>
     </message>
 </context>
 <context>
     <name>IslandColorSwatchButton</name>
     <message>
         <source>Click to copy as {}</source>
-        <translation type="unfinished"></translation>
+        <translation>클릭하여 {}(으)로 복사</translation>
     </message>
 </context>
 <context>
     <name>IslandColorsPage</name>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>색상</translation>
     </message>
     <message>
         <source>No Colors Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>아직 색상 없음</translation>
     </message>
     <message>
         <source>Pick a color from anywhere on the screen. Every color you pick is kept here, ready to copy in any format.</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 어디에서든 색상을 선택하세요. 선택한 모든 색상이 여기에 보관되어 어떤 형식으로든 복사할 수 있습니다.</translation>
     </message>
 </context>
 <context>
     <name>IslandContrastChip</name>
     <message>
         <source>{}:1 — passes WCAG AAA</source>
-        <translation type="unfinished"></translation>
+        <translation>{}:1 — WCAG AAA 통과</translation>
     </message>
     <message>
         <source>{}:1 — passes WCAG AA</source>
-        <translation type="unfinished"></translation>
+        <translation>{}:1 — WCAG AA 통과</translation>
     </message>
     <message>
         <source>{}:1 — large text only (WCAG AA)</source>
-        <translation type="unfinished"></translation>
+        <translation>{}:1 — 큰 텍스트만(WCAG AA)</translation>
     </message>
     <message>
         <source>{}:1 — too low for text</source>
-        <translation type="unfinished"></translation>
+        <translation>{}:1 — 텍스트에는 너무 낮음</translation>
     </message>
     <message>
         <source>White text</source>
-        <translation type="unfinished"></translation>
+        <translation>흰색 텍스트</translation>
     </message>
     <message>
         <source>Black text</source>
-        <translation type="unfinished"></translation>
+        <translation>검은색 텍스트</translation>
     </message>
 </context>
 <context>
     <name>IslandCopyButton</name>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>복사됨</translation>
     </message>
 </context>
 <context>
     <name>IslandDictateButton</name>
     <message>
         <source>Dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰기</translation>
     </message>
 </context>
 <context>
     <name>IslandDictationPeek</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>중지</translation>
     </message>
 </context>
 <context>
     <name>IslandDictationStrip</name>
     <message>
         <source>Dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰기</translation>
     </message>
 </context>
 <context>
     <name>IslandDisplayActions</name>
     <message>
         <source>Couldn&apos;t turn the display off</source>
-        <translation type="unfinished"></translation>
+        <translation>디스플레이를 끄지 못했습니다</translation>
     </message>
 </context>
 <context>
     <name>IslandDisplayCard</name>
     <message>
         <source>Dimmed by Korvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane이 어둡게 함</translation>
     </message>
     <message>
         <source>This display doesn&apos;t let its own brightness be set, so Korvane dims the picture instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 디스플레이는 자체 밝기를 설정할 수 없어 Korvane이 화면을 어둡게 합니다.</translation>
     </message>
     <message>
         <source>Brightness can&apos;t be changed on this display.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 디스플레이의 밝기는 바꿀 수 없습니다.</translation>
     </message>
     <message>
         <source>Back on in %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1초 후 다시 켜짐</translation>
     </message>
     <message>
         <source>Turn On</source>
-        <translation type="unfinished"></translation>
+        <translation>켜기</translation>
     </message>
     <message>
         <source>Keep Off</source>
-        <translation type="unfinished"></translation>
+        <translation>끈 상태 유지</translation>
     </message>
 </context>
 <context>
     <name>IslandDisplaysPage</name>
     <message>
         <source>Displays</source>
-        <translation type="unfinished"></translation>
+        <translation>디스플레이</translation>
     </message>
     <message>
         <source>Turn Off — its windows move to the other displays. It comes back on when you turn it on here, or when Korvane quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>끄기 — 창이 다른 디스플레이로 옮겨집니다. 여기에서 켜거나 Korvane을 종료하면 다시 켜집니다.</translation>
     </message>
     <message>
         <source>No Displays Found</source>
-        <translation type="unfinished"></translation>
+        <translation>디스플레이를 찾지 못함</translation>
     </message>
     <message>
         <source>The desktop lists no display Korvane can show. Displays appear here once they&apos;re connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>데스크톱 환경이 Korvane이 표시할 수 있는 디스플레이를 하나도 알려 주지 않습니다. 디스플레이가 연결되면 여기에 나타납니다.</translation>
     </message>
     <message>
         <source>Brightness of {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{} 밝기</translation>
     </message>
 </context>
 <context>
     <name>IslandDisplaysSideColumn</name>
     <message>
         <source>Sleep Displays</source>
-        <translation type="unfinished"></translation>
+        <translation>디스플레이 잠자기</translation>
     </message>
     <message>
         <source>Every display goes to sleep. Move the pointer or press a key to wake them.</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 디스플레이가 잠자기 상태가 됩니다. 포인터를 움직이거나 키를 누르면 깨어납니다.</translation>
     </message>
     <message>
         <source>Display Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>디스플레이 설정…</translation>
     </message>
     <message>
         <source>Arrange the displays and change their resolution in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>설정에서 디스플레이를 배치하고 해상도를 바꾸세요.</translation>
     </message>
 </context>
 <context>
     <name>IslandDownloadActions</name>
     <message>
         <source>This file isn&apos;t there any more</source>
-        <translation type="unfinished"></translation>
+        <translation>이 파일이 더 이상 없습니다</translation>
     </message>
     <message>
         <source>Couldn&apos;t open the file</source>
-        <translation type="unfinished"></translation>
+        <translation>파일을 열지 못했습니다</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>복사됨</translation>
     </message>
     <message>
         <source>Couldn&apos;t copy the file</source>
-        <translation type="unfinished"></translation>
+        <translation>파일을 복사하지 못했습니다</translation>
     </message>
     <message>
         <source>Link Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>링크 복사됨</translation>
     </message>
     <message>
         <source>Couldn&apos;t copy the link</source>
-        <translation type="unfinished"></translation>
+        <translation>링크를 복사하지 못했습니다</translation>
     </message>
     <message>
         <source>Moved to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>휴지통으로 이동함</translation>
     </message>
     <message>
         <source>Couldn&apos;t move it to the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>휴지통으로 옮기지 못했습니다</translation>
     </message>
     <message>
         <source>This file is still on its way</source>
-        <translation type="unfinished"></translation>
+        <translation>이 파일은 아직 다운로드 중입니다</translation>
     </message>
 </context>
 <context>
     <name>IslandDownloadButtons</name>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 관리자에서 보기</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>일시 정지</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 시작</translation>
     </message>
     <message>
         <source>Stop Download</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 중지</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>더 보기</translation>
     </message>
 </context>
 <context>
     <name>IslandDownloadCell</name>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>동영상</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오</translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>압축 파일</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>문서</translation>
     </message>
     <message>
         <source>Click to open, or drag into any app. Ctrl+click to show it in the file manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>클릭하여 열거나 어떤 앱으로든 끌어다 놓으세요. Ctrl+클릭하면 파일 관리자에서 보여 줍니다.</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>일시 정지됨</translation>
     </message>
     <message>
         <source>Downloading…</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 중…</translation>
     </message>
 </context>
 <context>
     <name>IslandDownloadMenu</name>
     <message>
         <source>Download Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 메뉴</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>열기</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 관리자에서 보기</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>복사</translation>
     </message>
     <message>
         <source>Copy Download Link</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 링크 복사</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>일시 정지</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 시작</translation>
     </message>
     <message>
         <source>Stop Download</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 중지</translation>
     </message>
     <message>
         <source>Move to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>휴지통으로 이동</translation>
     </message>
 </context>
 <context>
     <name>IslandDownloadStrip</name>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드</translation>
     </message>
 </context>
 <context>
     <name>IslandDownloadsPage</name>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드</translation>
     </message>
     <message>
         <source>Can&apos;t find {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{}을(를) 찾을 수 없음</translation>
     </message>
     <message>
         <source>Korvane can&apos;t see {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane이 {}을(를) 볼 수 없음</translation>
     </message>
     <message>
         <source>It isn&apos;t there yet, or was moved, renamed or ejected: Korvane shows it once it&apos;s there. Choose the folders to watch in Settings ▸ Island ▸ Downloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>아직 없거나, 옮겨졌거나, 이름이 바뀌었거나, 꺼내졌습니다. 폴더가 생기면 Korvane이 보여 줍니다. 확인할 폴더는 설정 ▸ 아일랜드 ▸ 다운로드에서 고르세요.</translation>
     </message>
     <message>
         <source>Korvane isn&apos;t allowed to read it. Choose the folders to watch in Settings ▸ Island ▸ Downloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane에 이 폴더를 읽을 권한이 없습니다. 확인할 폴더는 설정 ▸ 아일랜드 ▸ 다운로드에서 고르세요.</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>설정…</translation>
     </message>
     <message>
         <source>See your downloads as they arrive</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드가 도착하는 대로 확인</translation>
     </message>
     <message>
         <source>Files that arrive in your Downloads folder — and the ones still downloading, with how fast they come — wait here to be opened, or dragged into any app.</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 폴더에 들어오는 파일과 아직 다운로드 중인 파일(속도 포함)이 여기에서 기다리다가 열리거나 어떤 앱으로든 끌려갑니다.</translation>
     </message>
     <message>
         <source>Show Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 보기</translation>
     </message>
     <message>
         <source>Looking in {}…</source>
-        <translation type="unfinished"></translation>
+        <translation>{}에서 찾는 중…</translation>
     </message>
     <message>
         <source>All Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 폴더</translation>
     </message>
     <message>
         <source>Not Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>허용 안 됨</translation>
     </message>
     <message>
         <source>No Downloads Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>아직 다운로드 없음</translation>
     </message>
     <message>
         <source>Files that arrive in {} appear here — the ones still downloading too.</source>
-        <translation type="unfinished"></translation>
+        <translation>{}에 들어오는 파일이 여기에 나타납니다. 아직 다운로드 중인 파일도 나타납니다.</translation>
     </message>
 </context>
 <context>
     <name>IslandDownloadsTabButton</name>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드</translation>
     </message>
     <message>
         <source>Downloading: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 중: {}</translation>
     </message>
     <message>
         <source>New files</source>
-        <translation type="unfinished"></translation>
+        <translation>새 파일</translation>
     </message>
 </context>
 <context>
     <name>IslandDownloadsToolbar</name>
     <message>
         <source>View as Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>아이콘으로 보기</translation>
     </message>
     <message>
         <source>View as List</source>
-        <translation type="unfinished"></translation>
+        <translation>목록으로 보기</translation>
     </message>
     <message>
         <source>Open in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 관리자에서 열기</translation>
     </message>
 </context>
 <context>
     <name>IslandDragSourcePreview</name>
     <message>
         <source>Screenshot card</source>
-        <translation type="unfinished"></translation>
+        <translation>스크린샷 카드</translation>
     </message>
     <message>
         <source>Dragging one item</source>
-        <translation type="unfinished"></translation>
+        <translation>항목 하나 끌기</translation>
     </message>
     <message>
         <source>Dragging three items</source>
-        <translation type="unfinished"></translation>
+        <translation>항목 세 개 끌기</translation>
     </message>
 </context>
 <context>
     <name>IslandEmojiGrid</name>
     <message>
         <source>No Emoji Found</source>
-        <translation type="unfinished"></translation>
+        <translation>이모지를 찾지 못함</translation>
     </message>
 </context>
 <context>
     <name>IslandEmojiHeader</name>
     <message>
         <source>Clear Frequently Used</source>
-        <translation type="unfinished"></translation>
+        <translation>자주 사용한 항목 지우기</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>지우기</translation>
     </message>
 </context>
 <context>
     <name>IslandEmojiPage</name>
     <message>
         <source>Emoji</source>
-        <translation type="unfinished"></translation>
+        <translation>이모지</translation>
     </message>
     <message>
         <source>Frequently Used</source>
-        <translation type="unfinished"></translation>
+        <translation>자주 사용함</translation>
     </message>
     <message>
         <source>Smileys &amp; People</source>
-        <translation type="unfinished"></translation>
+        <translation>스마일리 및 사람</translation>
     </message>
     <message>
         <source>Animals &amp; Nature</source>
-        <translation type="unfinished"></translation>
+        <translation>동물 및 자연</translation>
     </message>
     <message>
         <source>Food &amp; Drink</source>
-        <translation type="unfinished"></translation>
+        <translation>음식 및 음료</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>활동</translation>
     </message>
     <message>
         <source>Travel &amp; Places</source>
-        <translation type="unfinished"></translation>
+        <translation>여행 및 장소</translation>
     </message>
     <message>
         <source>Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>사물</translation>
     </message>
     <message>
         <source>Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>기호</translation>
     </message>
     <message>
         <source>Flags</source>
-        <translation type="unfinished"></translation>
+        <translation>깃발</translation>
     </message>
     <message>
         <source>Default Skin Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>기본 피부색</translation>
     </message>
     <message>
         <source>Light Skin Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>밝은 피부색</translation>
     </message>
     <message>
         <source>Medium-Light Skin Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>약간 밝은 피부색</translation>
     </message>
     <message>
         <source>Medium Skin Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>중간 피부색</translation>
     </message>
     <message>
         <source>Medium-Dark Skin Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>약간 어두운 피부색</translation>
     </message>
     <message>
         <source>Dark Skin Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>어두운 피부색</translation>
     </message>
 </context>
 <context>
     <name>IslandEmojiToolbar</name>
     <message>
         <source>Search Emoji</source>
-        <translation type="unfinished"></translation>
+        <translation>이모지 검색</translation>
     </message>
     <message>
         <source>Skin Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>피부색</translation>
     </message>
 </context>
 <context>
     <name>IslandEmojiWidget</name>
     <message>
         <source>Click to insert · Shift+click to add more · Alt+click to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>클릭하여 넣기 · Shift+클릭하여 더 추가 · Alt+클릭하여 복사</translation>
     </message>
     <message>
         <source>Loading emoji…</source>
-        <translation type="unfinished"></translation>
+        <translation>이모지 불러오는 중…</translation>
     </message>
 </context>
 <context>
     <name>IslandFloatingCutoutsPreview</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>홈</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>채팅</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>도구</translation>
     </message>
     <message>
         <source>Floating card</source>
-        <translation type="unfinished"></translation>
+        <translation>떠 있는 카드</translation>
     </message>
     <message>
         <source>What is on my calendar this afternoon?</source>
-        <translation type="unfinished"></translation>
+        <translation>오늘 오후에 일정이 뭐가 있지?</translation>
     </message>
     <message>
         <source>A design review at 14:00 and a call with Priya at 16:30.</source>
-        <translation type="unfinished"></translation>
+        <translation>14:00에 디자인 검토, 16:30에 Priya와 통화가 있습니다.</translation>
     </message>
     <message>
         <source>Move the call to tomorrow morning.</source>
-        <translation type="unfinished"></translation>
+        <translation>통화를 내일 아침으로 옮겨 줘.</translation>
     </message>
     <message>
         <source>Done: the call is now tomorrow at 9:30.</source>
-        <translation type="unfinished"></translation>
+        <translation>완료: 통화가 이제 내일 9:30입니다.</translation>
     </message>
     <message>
         <source>Thanks!</source>
-        <translation type="unfinished"></translation>
+        <translation>고마워!</translation>
     </message>
 </context>
 <context>
     <name>IslandFocusButton</name>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>집중 모드</translation>
     </message>
     <message>
         <source>Choose a Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>집중 모드 선택</translation>
     </message>
 </context>
 <context>
     <name>IslandFocusMenu</name>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>집중 모드</translation>
     </message>
     <message>
         <source>Set up {} in system settings</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템 설정에서 {} 설정</translation>
     </message>
     <message>
         <source>Turn off {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{} 끄기</translation>
     </message>
     <message>
         <source>Not Set Up</source>
-        <translation type="unfinished"></translation>
+        <translation>설정 안 됨</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>켬</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>끔</translation>
     </message>
 </context>
 <context>
     <name>IslandHomeEditTile</name>
     <message>
         <source>Edit Widgets</source>
-        <translation type="unfinished"></translation>
+        <translation>위젯 편집</translation>
     </message>
     <message>
         <source>Choose the widgets on Home, their order and their sizes.</source>
-        <translation type="unfinished"></translation>
+        <translation>홈에 둘 위젯과 순서, 크기를 고르세요.</translation>
     </message>
 </context>
 <context>
     <name>IslandHomeEditor</name>
     <message>
         <source>Edit Widgets</source>
-        <translation type="unfinished"></translation>
+        <translation>위젯 편집</translation>
     </message>
     <message>
         <source>Put Home back the way Korvane first had it.</source>
-        <translation type="unfinished"></translation>
+        <translation>홈을 Korvane의 처음 모습으로 되돌립니다.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>완료</translation>
     </message>
     <message>
         <source>Switch on {} in Settings first</source>
-        <translation type="unfinished"></translation>
+        <translation>먼저 설정에서 {}을(를) 켜세요</translation>
     </message>
     <message>
         <source>Remove {} from Home</source>
-        <translation type="unfinished"></translation>
+        <translation>홈에서 {} 제거</translation>
     </message>
 </context>
 <context>
     <name>IslandHomeEditorEmpty</name>
     <message>
         <source>Click + on a widget below to put it on Home.</source>
-        <translation type="unfinished"></translation>
+        <translation>아래 위젯의 +를 클릭하면 홈에 추가됩니다.</translation>
     </message>
 </context>
 <context>
     <name>IslandHomeEmpty</name>
     <message>
         <source>No widgets on Home</source>
-        <translation type="unfinished"></translation>
+        <translation>홈에 위젯 없음</translation>
     </message>
     <message>
         <source>Add the ones you use most, for a glance at them every time the Island opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>가장 많이 쓰는 위젯을 추가하면 아일랜드를 열 때마다 한눈에 볼 수 있습니다.</translation>
     </message>
     <message>
         <source>Edit Widgets</source>
-        <translation type="unfinished"></translation>
+        <translation>위젯 편집</translation>
     </message>
 </context>
 <context>
     <name>IslandHomePage</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>홈</translation>
     </message>
 </context>
 <context>
     <name>IslandInlineNotice</name>
     <message>
         <source>Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>충전 중</translation>
     </message>
     <message>
         <source>Not Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>충전 안 함</translation>
     </message>
     <message>
         <source>On Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>배터리 사용 중</translation>
     </message>
     <message>
         <source>Fully Charged</source>
-        <translation type="unfinished"></translation>
+        <translation>충전 완료</translation>
     </message>
     <message>
         <source>Low Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>배터리 부족</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>연결됨</translation>
     </message>
     <message>
         <source>Safe to Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>안전하게 분리할 수 있음</translation>
     </message>
     <message>
         <source>Couldn&apos;t Eject</source>
-        <translation type="unfinished"></translation>
+        <translation>꺼내지 못함</translation>
     </message>
     <message>
         <source>Your notes are ready</source>
-        <translation type="unfinished"></translation>
+        <translation>노트가 준비되었습니다</translation>
     </message>
     <message>
         <source>The minutes are ready</source>
-        <translation type="unfinished"></translation>
+        <translation>회의록이 준비되었습니다</translation>
     </message>
     <message>
         <source>The transcript is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>녹취록이 준비되었습니다</translation>
     </message>
     <message>
         <source>The chapters are ready</source>
-        <translation type="unfinished"></translation>
+        <translation>챕터가 준비되었습니다</translation>
     </message>
     <message>
         <source>Stopped when the meeting ended</source>
-        <translation type="unfinished"></translation>
+        <translation>회의가 끝나서 중지됨</translation>
     </message>
     <message>
         <source>Stopped after a long recording</source>
-        <translation type="unfinished"></translation>
+        <translation>오래 녹음해서 중지됨</translation>
     </message>
     <message>
         <source>Caps Lock On</source>
-        <translation type="unfinished"></translation>
+        <translation>Caps Lock 켬</translation>
     </message>
     <message>
         <source>Caps Lock Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Caps Lock 끔</translation>
     </message>
     <message>
         <source>Microphone Muted</source>
-        <translation type="unfinished"></translation>
+        <translation>마이크 음소거됨</translation>
     </message>
     <message>
         <source>Microphone On</source>
-        <translation type="unfinished"></translation>
+        <translation>마이크 켬</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드됨</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>끔</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>미리 알림</translation>
     </message>
     <message>
         <source>{} Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>미리 알림 {}개</translation>
     </message>
 </context>
 <context>
     <name>IslandKeepAwakeButton</name>
     <message>
         <source>Keep Awake</source>
-        <translation type="unfinished"></translation>
+        <translation>잠자기 방지</translation>
     </message>
     <message>
         <source>Choose How Long</source>
-        <translation type="unfinished"></translation>
+        <translation>시간 선택</translation>
     </message>
 </context>
 <context>
     <name>IslandKeepAwakeMenu</name>
     <message>
         <source>Keep Awake</source>
-        <translation type="unfinished"></translation>
+        <translation>잠자기 방지</translation>
     </message>
     <message>
         <source>Stay Active</source>
-        <translation type="unfinished"></translation>
+        <translation>활성 상태 유지</translation>
     </message>
     <message>
         <source>Keep Awake Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>잠자기 방지 설정…</translation>
     </message>
     <message>
         <source>While Keep Awake is on, Slack, Teams and other apps see you as active</source>
-        <translation type="unfinished"></translation>
+        <translation>잠자기 방지가 켜져 있는 동안 Slack, Teams 등 다른 앱에서 활성 상태로 보입니다</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>켬</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>끔</translation>
     </message>
 </context>
 <context>
     <name>IslandKeyboardLockButton</name>
     <message>
         <source>Lock Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>키보드 잠금</translation>
     </message>
     <message>
         <source>Choose How Long</source>
-        <translation type="unfinished"></translation>
+        <translation>시간 선택</translation>
     </message>
 </context>
 <context>
     <name>IslandKeyboardLockEscapeRing</name>
     <message>
         <source>Keep holding…</source>
-        <translation type="unfinished"></translation>
+        <translation>계속 누르고 있으세요…</translation>
     </message>
 </context>
 <context>
     <name>IslandKeyboardLockMenu</name>
     <message>
         <source>Lock Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>키보드 잠금</translation>
     </message>
     <message>
         <source>Clean Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 청소</translation>
     </message>
     <message>
         <source>Black out every screen and lock the keyboard while you wipe them</source>
-        <translation type="unfinished"></translation>
+        <translation>화면을 닦는 동안 모든 화면을 검게 하고 키보드를 잠급니다</translation>
     </message>
     <message>
         <source>Hold Esc to unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc를 길게 눌러 잠금 해제</translation>
     </message>
 </context>
 <context>
     <name>IslandKeyboardLockStrip</name>
     <message>
         <source>Lock Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>키보드 잠금</translation>
     </message>
 </context>
 <context>
     <name>IslandLockScreenCell</name>
     <message>
         <source>Nothing playing</source>
-        <translation type="unfinished"></translation>
+        <translation>재생 중인 항목 없음</translation>
     </message>
     <message>
         <source>Unlock to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>계속하려면 잠금 해제</translation>
     </message>
 </context>
 <context>
     <name>IslandLockScreenWidget</name>
     <message>
         <source>Lock Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 잠금</translation>
     </message>
 </context>
 <context>
     <name>IslandLyrics</name>
     <message>
         <source>Looking up lyrics…</source>
-        <translation type="unfinished"></translation>
+        <translation>가사 찾는 중…</translation>
     </message>
     <message>
         <source>Instrumental</source>
-        <translation type="unfinished"></translation>
+        <translation>연주곡</translation>
     </message>
     <message>
         <source>No synced lyrics for this song</source>
-        <translation type="unfinished"></translation>
+        <translation>이 노래에는 싱크 가사가 없습니다</translation>
     </message>
     <message>
         <source>Couldn&apos;t load the lyrics.</source>
-        <translation type="unfinished"></translation>
+        <translation>가사를 불러오지 못했습니다.</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 시도</translation>
     </message>
     <message>
         <source>Show Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>가사 보기</translation>
     </message>
     <message>
         <source>Reload Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>가사 다시 불러오기</translation>
     </message>
     <message>
         <source>Lyrics are looked up on {}, a free lyrics website. It sees the song&apos;s name, artist, album and length, and which version of Korvane is asking, and nothing else.</source>
-        <translation type="unfinished"></translation>
+        <translation>가사는 무료 가사 웹사이트인 {}에서 찾습니다. 이 사이트는 노래 제목, 아티스트, 앨범, 길이와 요청하는 Korvane 버전만 알 수 있습니다.</translation>
     </message>
     <message>
         <source>Covers of songs that come without one are looked up on {}, which sees the song&apos;s title and artist and your region.</source>
-        <translation type="unfinished"></translation>
+        <translation>커버가 없는 노래의 커버는 {}에서 찾으며, 이 서비스는 노래 제목과 아티스트, 그리고 지역을 알 수 있습니다.</translation>
     </message>
 </context>
 <context>
     <name>IslandMacBatteryCard</name>
     <message>
         <source>This Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>배터리</translation>
     </message>
 </context>
 <context>
     <name>IslandMarksPreview</name>
     <message>
         <source>Bars</source>
-        <translation type="unfinished"></translation>
+        <translation>막대</translation>
     </message>
     <message>
         <source>Dots</source>
-        <translation type="unfinished"></translation>
+        <translation>점</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>시계</translation>
     </message>
     <message>
         <source>Capsule</source>
-        <translation type="unfinished"></translation>
+        <translation>캡슐</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>중지</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>답변</translation>
     </message>
     <message>
         <source>A Long Title Stays on One Line</source>
-        <translation type="unfinished"></translation>
+        <translation>긴 제목도 한 줄에 표시됩니다</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingAgenda</name>
     <message>
         <source>Untitled meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>제목 없는 회의</translation>
     </message>
     <message>
         <source>Today · {}</source>
-        <translation type="unfinished"></translation>
+        <translation>오늘 · {}</translation>
     </message>
     <message>
         <source>Yesterday · {}</source>
-        <translation type="unfinished"></translation>
+        <translation>어제 · {}</translation>
     </message>
     <message>
         <source>Tomorrow · {}</source>
-        <translation type="unfinished"></translation>
+        <translation>내일 · {}</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingCaptureControl</name>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>중지</translation>
     </message>
     <message>
         <source>Stop recording — the notes are written as soon as it has stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>녹음 중지 — 멈추면 바로 노트를 작성합니다</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>녹음 중</translation>
     </message>
     <message>
         <source>Still listening in the session it started in — click to go back to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>시작한 세션에서 계속 듣는 중입니다. 클릭하면 그 세션으로 돌아갑니다.</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingComingDetail</name>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>참여</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>녹음</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingDetailView</name>
     <message>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>사용할 수 없음</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingListRow</name>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>녹음 중</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingMissedDetail</name>
     <message>
         <source>Attach</source>
-        <translation type="unfinished"></translation>
+        <translation>연결</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingMissingScreenshot</name>
     <message>
         <source>Remove Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>스크린샷 제거</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingScreenshotLine</name>
     <message>
         <source>Open Full Size</source>
-        <translation type="unfinished"></translation>
+        <translation>원래 크기로 열기</translation>
     </message>
     <message>
         <source>Remove Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>스크린샷 제거</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingSessionHeader</name>
     <message>
         <source>Session Name</source>
-        <translation type="unfinished"></translation>
+        <translation>세션 이름</translation>
     </message>
     <message>
         <source>Previous Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 녹음</translation>
     </message>
     <message>
         <source>Next Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 녹음</translation>
     </message>
     <message>
         <source>Label This Session</source>
-        <translation type="unfinished"></translation>
+        <translation>이 세션에 라벨 붙이기</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingSessionView</name>
     <message>
         <source>Recording started by itself: this meeting is set to record automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>녹음이 저절로 시작되었습니다. 이 회의는 자동으로 녹음하도록 설정되어 있습니다.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>설정</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingSetupTab</name>
     <message>
         <source>Save as My Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>내 기본값으로 저장</translation>
     </message>
     <message>
         <source>Start new meetings from this setup. It stays on this session too.</source>
-        <translation type="unfinished"></translation>
+        <translation>새 회의를 이 준비 내용으로 시작합니다. 이 세션에도 그대로 남습니다.</translation>
     </message>
     <message>
         <source>Use My Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>내 기본값 사용</translation>
     </message>
     <message>
         <source>Go back to the setup new meetings start from, dropping this session&apos;s own.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 세션만의 준비 내용을 버리고 새 회의의 기본 준비 내용으로 돌아갑니다.</translation>
     </message>
     <message>
         <source>Meeting Output</source>
-        <translation type="unfinished"></translation>
+        <translation>회의 결과물</translation>
     </message>
     <message>
         <source>What Korvane writes when you stop recording, and when you press the button over the notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>녹음을 멈출 때와 노트 위의 버튼을 누를 때 Korvane이 작성하는 것.</translation>
     </message>
     <message>
         <source>Notes Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>노트 형식</translation>
     </message>
     <message>
         <source>A lecture has no decisions and no owners; a meeting does. Left on automatic, each session is read for what it is — and the notes say which shape they used, so a wrong guess is one change away.</source>
-        <translation type="unfinished"></translation>
+        <translation>강의에는 결정 사항도 담당자도 없지만 회의에는 있습니다. 자동으로 두면 세션마다 그 성격에 맞게 읽으며, 노트에 어떤 형식을 썼는지 적으므로 잘못 짐작했다면 한 번만 바꾸면 됩니다.</translation>
     </message>
     <message>
         <source>Who Else Is in the Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>회의의 다른 참석자</translation>
     </message>
     <message>
         <source>From Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>캘린더에서</translation>
     </message>
     <message>
         <source>The calendar gave no name for the rest of the invitation</source>
-        <translation type="unfinished"></translation>
+        <translation>캘린더에 나머지 초대 대상의 이름이 없습니다</translation>
     </message>
     <message>
         <source>Revert</source>
-        <translation type="unfinished"></translation>
+        <translation>되돌리기</translation>
     </message>
     <message>
         <source>Put the meeting&apos;s own list of people back</source>
-        <translation type="unfinished"></translation>
+        <translation>회의 원래의 참석자 목록으로 되돌리기</translation>
     </message>
     <message>
         <source>Maya (design lead), Tom (backend), Priya (PM)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maya (디자인 리드), Tom (백엔드), Priya (PM)</translation>
     </message>
     <message>
         <source>Who You Are</source>
-        <translation type="unfinished"></translation>
+        <translation>나의 역할</translation>
     </message>
     <message>
         <source>e.g. Product manager on the Payments team</source>
-        <translation type="unfinished"></translation>
+        <translation>예: 결제 팀의 프로덕트 매니저</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>배경 정보</translation>
     </message>
     <message>
         <source>The project, the agenda, product or team names the transcriber tends to mangle.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝트, 안건, 음성 인식이 자주 틀리는 제품이나 팀 이름.</translation>
     </message>
     <message>
         <source>Recurring Series</source>
-        <translation type="unfinished"></translation>
+        <translation>정기 시리즈</translation>
     </message>
     <message>
         <source>e.g. Daily standup</source>
-        <translation type="unfinished"></translation>
+        <translation>예: 데일리 스탠드업</translation>
     </message>
     <message>
         <source>New meetings are filed under this label automatically, so a year of dailies stays findable as one series. Clear it for a one-off.</source>
-        <translation type="unfinished"></translation>
+        <translation>새 회의에는 이 라벨이 자동으로 붙으므로 1년 치 데일리도 시리즈 하나로 찾을 수 있습니다. 한 번만 할 회의라면 지우세요.</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>캘린더</translation>
     </message>
     <message>
         <source>Unlink Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>회의 연결 해제</translation>
     </message>
     <message>
         <source>This isn&apos;t the right meeting — unfile this session</source>
-        <translation type="unfinished"></translation>
+        <translation>맞는 회의가 아님 — 이 세션의 연결 해제</translation>
     </message>
     <message>
         <source>Conversation Language</source>
-        <translation type="unfinished"></translation>
+        <translation>대화 언어</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>모델</translation>
     </message>
     <message>
         <source>Manage Models…</source>
-        <translation type="unfinished"></translation>
+        <translation>모델 관리…</translation>
     </message>
     <message>
         <source>This setup belongs to this session. New meetings start from your defaults, which you can change in Settings ▸ AI Assistant.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 준비 내용은 이 세션의 것입니다. 새 회의는 내 기본값으로 시작하며, 기본값은 설정 ▸ AI 어시스턴트에서 바꿀 수 있습니다.</translation>
     </message>
     <message>
         <source>Assistant Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>어시스턴트 설정…</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingSoonPeek</name>
     <message>
         <source>Open the Meetings page</source>
-        <translation type="unfinished"></translation>
+        <translation>회의 페이지 열기</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>닫기</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>참여</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>녹음</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingTab</name>
     <message>
         <source>Transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>녹취록</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>준비</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>노트</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingTranscriptTools</name>
     <message>
         <source>Copy Transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>녹취록 복사</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingWriteButton</name>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>중지</translation>
     </message>
     <message>
         <source>Stop writing the notes — nothing is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>노트 작성 중지 — 아무것도 남기지 않습니다</translation>
     </message>
     <message>
         <source>Other Write-ups</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 결과물</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingsDayList</name>
     <message>
         <source>{} recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>녹음 {}개</translation>
     </message>
     <message>
         <source>Writing the notes…</source>
-        <translation type="unfinished"></translation>
+        <translation>노트 작성 중…</translation>
     </message>
     <message>
         <source>No notes yet</source>
-        <translation type="unfinished"></translation>
+        <translation>아직 노트 없음</translation>
     </message>
     <message>
         <source>Not recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>녹음 안 됨</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>지금</translation>
     </message>
     <message>
         <source>in {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{} 후</translation>
     </message>
     <message>
         <source>Untitled meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>제목 없는 회의</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingsEmptyDetail</name>
     <message>
         <source>Meeting notes you record show up here.</source>
-        <translation type="unfinished"></translation>
+        <translation>녹음한 회의 노트가 여기에 나타납니다.</translation>
     </message>
     <message>
         <source>Record a Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>회의 녹음</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingsListColumn</name>
     <message>
         <source>Meeting History</source>
-        <translation type="unfinished"></translation>
+        <translation>회의 기록</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>오늘</translation>
     </message>
     <message>
         <source>Previous Day</source>
-        <translation type="unfinished"></translation>
+        <translation>전날</translation>
     </message>
     <message>
         <source>Next Day</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 날</translation>
     </message>
     <message>
         <source>Record a Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>회의 녹음</translation>
     </message>
     <message>
         <source>No meetings.</source>
-        <translation type="unfinished"></translation>
+        <translation>회의 없음.</translation>
     </message>
     <message>
         <source>Connect your calendar to see your meetings here.</source>
-        <translation type="unfinished"></translation>
+        <translation>캘린더를 연결하면 회의가 여기에 나타납니다.</translation>
     </message>
     <message>
         <source>Connect Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>캘린더 연결</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingsPlaceholder</name>
     <message>
         <source>Meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>회의</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingsWindow</name>
     <message>
         <source>Meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>회의</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingsWorkspaceView</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>닫기</translation>
     </message>
     <message>
         <source>Meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>회의</translation>
     </message>
 </context>
 <context>
     <name>IslandMicrophoneButton</name>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>마이크</translation>
     </message>
     <message>
         <source>Every microphone is muted — click to unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 마이크가 음소거됨 — 클릭하여 음소거 해제</translation>
     </message>
     <message>
         <source>Mute every microphone — hold for more</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 마이크 음소거 — 길게 눌러 더 보기</translation>
     </message>
     <message>
         <source>Muted</source>
-        <translation type="unfinished"></translation>
+        <translation>음소거됨</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>켬</translation>
     </message>
 </context>
 <context>
     <name>IslandMicrophonePage</name>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>마이크</translation>
     </message>
     <message>
         <source>Dictate With</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰기 마이크</translation>
     </message>
     <message>
         <source>Listening Now</source>
-        <translation type="unfinished"></translation>
+        <translation>지금 듣는 앱</translation>
     </message>
     <message>
         <source>No app is using a microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>마이크를 사용하는 앱 없음</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>음소거 해제</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>음소거</translation>
     </message>
     <message>
         <source>Microphone Muted</source>
-        <translation type="unfinished"></translation>
+        <translation>마이크 음소거됨</translation>
     </message>
     <message>
         <source>Microphone On</source>
-        <translation type="unfinished"></translation>
+        <translation>마이크 켬</translation>
     </message>
     <message>
         <source>Every app hears silence</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 앱에 아무 소리도 들리지 않음</translation>
     </message>
     <message>
         <source>Mute it for every app at once</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 앱에서 한 번에 음소거</translation>
     </message>
     <message>
         <source>System Default</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템 기본값</translation>
     </message>
 </context>
 <context>
     <name>IslandMicrophonePeek</name>
     <message>
         <source>Microphone Muted</source>
-        <translation type="unfinished"></translation>
+        <translation>마이크 음소거됨</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>음소거 해제</translation>
     </message>
     <message>
         <source>Every app hears silence</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 앱에 아무 소리도 들리지 않음</translation>
     </message>
     <message>
         <source>{} hears silence</source>
-        <translation type="unfinished"></translation>
+        <translation>{}에 아무 소리도 들리지 않음</translation>
     </message>
     <message>
         <source>{} hear silence</source>
-        <translation type="unfinished"></translation>
+        <translation>{}에 아무 소리도 들리지 않음</translation>
     </message>
 </context>
 <context>
     <name>IslandMicrophoneStrip</name>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>마이크</translation>
     </message>
     <message>
         <source>Muted</source>
-        <translation type="unfinished"></translation>
+        <translation>음소거됨</translation>
     </message>
 </context>
 <context>
     <name>IslandMonitorCpuCard</name>
     <message>
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU</translation>
     </message>
     <message>
         <source>GPU</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU</translation>
     </message>
 </context>
 <context>
     <name>IslandMonitorDiskTile</name>
     <message>
         <source>Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>디스크</translation>
     </message>
 </context>
 <context>
     <name>IslandMonitorMemoryCard</name>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>메모리</translation>
     </message>
 </context>
 <context>
     <name>IslandMonitorNetworkTile</name>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>네트워크</translation>
     </message>
 </context>
 <context>
     <name>IslandMonitorPowerTile</name>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>전원</translation>
     </message>
 </context>
 <context>
     <name>IslandMonitorTopAppsCard</name>
     <message>
         <source>Measuring…</source>
-        <translation type="unfinished"></translation>
+        <translation>측정 중…</translation>
     </message>
 </context>
 <context>
     <name>IslandMusicPage</name>
     <message>
         <source>Nothing playing</source>
-        <translation type="unfinished"></translation>
+        <translation>재생 중인 항목 없음</translation>
     </message>
     <message>
         <source>Sound Mixer</source>
-        <translation type="unfinished"></translation>
+        <translation>사운드 믹서</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>위치</translation>
     </message>
     <message>
         <source>Music Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>음악 볼륨</translation>
     </message>
     <message>
         <source>Show the Player</source>
-        <translation type="unfinished"></translation>
+        <translation>플레이어 보기</translation>
     </message>
     <message>
         <source>Show in {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{}에서 보기</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>일시 정지</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>재생</translation>
     </message>
 </context>
 <context>
     <name>IslandNoticeBanner</name>
     <message>
         <source>Back on in %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1초 후 다시 켜짐</translation>
     </message>
 </context>
 <context>
     <name>IslandNoticeTranslationCard</name>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>번역</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>복사됨</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>복사</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>닫기</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>원문</translation>
     </message>
 </context>
 <context>
     <name>IslandNoticeView</name>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>밝기</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>볼륨</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>알림</translation>
     </message>
     <message>
         <source>Notification from {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{}의 알림</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>번역</translation>
     </message>
 </context>
 <context>
     <name>IslandNotificationRow</name>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>제거</translation>
     </message>
 </context>
 <context>
     <name>IslandNotificationsPage</name>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>알림</translation>
     </message>
     <message>
         <source>Notifications at the Top of the Screen Are Off</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 위쪽 알림이 꺼져 있음</translation>
     </message>
     <message>
         <source>No Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>알림 없음</translation>
     </message>
     <message>
         <source>Turn them on to see your apps&apos; notifications at the top of the screen and find them here until Korvane quits. They are read on this computer and never sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>켜면 앱의 알림을 화면 위쪽에서 보고 Korvane을 종료할 때까지 여기에서 다시 찾을 수 있습니다. 알림은 이 컴퓨터에서 읽으며 절대 보내지 않습니다.</translation>
     </message>
     <message>
         <source>Notifications that come to the top of the screen are listed here until Korvane quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 위쪽에 나타난 알림은 Korvane을 종료할 때까지 여기에 표시됩니다.</translation>
     </message>
     <message>
         <source>Turn On</source>
-        <translation type="unfinished"></translation>
+        <translation>켜기</translation>
     </message>
     <message>
         <source>Mark All as Read</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 읽음으로 표시</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>지우기</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 지우기</translation>
     </message>
 </context>
 <context>
     <name>IslandNotificationsWidget</name>
     <message>
         <source>Nothing new</source>
-        <translation type="unfinished"></translation>
+        <translation>새 항목 없음</translation>
     </message>
 </context>
 <context>
     <name>IslandNowPlayingWidget</name>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>일시 정지</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>재생</translation>
     </message>
     <message>
         <source>Nothing playing</source>
-        <translation type="unfinished"></translation>
+        <translation>재생 중인 항목 없음</translation>
     </message>
 </context>
 <context>
     <name>IslandPeekCard</name>
     <message>
         <source>Open the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>아일랜드 열기</translation>
     </message>
     <message>
         <source>Sound Mixer</source>
-        <translation type="unfinished"></translation>
+        <translation>사운드 믹서</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>위치</translation>
     </message>
 </context>
 <context>
@@ -6270,5345 +6270,5345 @@
     <message>
         <source>Top</source>
         <extracomment>Where the island is on the screen: along its top edge.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>위쪽</translation>
     </message>
     <message>
         <source>Bottom</source>
         <extracomment>Where the island is on the screen: along its bottom edge.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>아래쪽</translation>
     </message>
     <message>
         <source>Free</source>
         <extracomment>Where the island is on the screen: wherever the user drags it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>자유 위치</translation>
     </message>
 </context>
 <context>
     <name>IslandQuickControlsPage</name>
     <message>
         <source>Quick Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>빠른 제어</translation>
     </message>
     <message>
         <source>Ask Korvane…</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane에게 질문…</translation>
     </message>
     <message>
         <source>Speech</source>
-        <translation type="unfinished"></translation>
+        <translation>음성</translation>
     </message>
     <message>
         <source>Cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>다듬기</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>번역</translation>
     </message>
     <message>
         <source>Show or hide</source>
-        <translation type="unfinished"></translation>
+        <translation>보기 또는 숨기기</translation>
     </message>
 </context>
 <context>
     <name>IslandQuickListView</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>뒤로</translation>
     </message>
     <message>
         <source>Unpin</source>
-        <translation type="unfinished"></translation>
+        <translation>고정 해제</translation>
     </message>
     <message>
         <source>Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>고정</translation>
     </message>
 </context>
 <context>
     <name>IslandQuickTile</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>자동</translation>
     </message>
 </context>
 <context>
     <name>IslandRecordButton</name>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 녹화</translation>
     </message>
     <message>
         <source>More Options</source>
-        <translation type="unfinished"></translation>
+        <translation>추가 옵션</translation>
     </message>
     <message>
         <source>Record the Screen — hold for more options</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 녹화 — 길게 눌러 추가 옵션 보기</translation>
     </message>
     <message>
         <source>Starting to record — click to cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 시작 중 — 클릭하여 취소</translation>
     </message>
     <message>
         <source>Recording paused — click to stop and save</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 일시 정지됨 — 클릭하여 중지하고 저장</translation>
     </message>
     <message>
         <source>Recording — click to stop and save</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 중 — 클릭하여 중지하고 저장</translation>
     </message>
     <message>
         <source>Saving the recording…</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 저장 중…</translation>
     </message>
 </context>
 <context>
     <name>IslandRecordMenu</name>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 녹화</translation>
     </message>
     <message>
         <source>Screen Recording Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 녹화 설정…</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>마이크</translation>
     </message>
     <message>
         <source>System Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템 오디오</translation>
     </message>
     <message>
         <source>Show Clicks</source>
-        <translation type="unfinished"></translation>
+        <translation>클릭 표시</translation>
     </message>
 </context>
 <context>
     <name>IslandRecordingContent</name>
     <message>
         <source>Stop and Save</source>
-        <translation type="unfinished"></translation>
+        <translation>중지하고 저장</translation>
     </message>
     <message>
         <source>Stop and Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>중지하고 버리기</translation>
     </message>
     <message>
         <source>Saving the recording…</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 저장 중…</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>닫기</translation>
     </message>
     <message>
         <source>Open Privacy Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>개인정보 보호 설정 열기…</translation>
     </message>
     <message>
         <source>Change Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더 변경…</translation>
     </message>
     <message>
         <source>Show Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더 보기</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>일시 정지됨</translation>
     </message>
     <message>
         <source>Recording…</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 중…</translation>
     </message>
     <message>
         <source>Microphone: On</source>
-        <translation type="unfinished"></translation>
+        <translation>마이크: 켬</translation>
     </message>
     <message>
         <source>Microphone: Off</source>
-        <translation type="unfinished"></translation>
+        <translation>마이크: 끔</translation>
     </message>
     <message>
         <source>System Audio: On</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템 오디오: 켬</translation>
     </message>
     <message>
         <source>System Audio: Off</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템 오디오: 끔</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 시작</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>일시 정지</translation>
     </message>
     <message>
         <source>Korvane Needs Screen Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane에 화면 녹화 권한이 필요합니다</translation>
     </message>
     <message>
         <source>This session doesn&apos;t let programs read the screen. Korvane records it in an X11 session: log in to one, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 세션에서는 프로그램이 화면을 읽을 수 없습니다. Korvane은 X11 세션에서 화면을 녹화하니, X11 세션으로 로그인한 뒤 다시 시도하세요.</translation>
     </message>
     <message>
         <source>Korvane Can&apos;t Use the Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane이 마이크를 사용할 수 없습니다</translation>
     </message>
     <message>
         <source>No microphone is connected. Connect one, or record without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>연결된 마이크가 없습니다. 마이크를 연결하거나 마이크 없이 녹화하세요.</translation>
     </message>
     <message>
         <source>Couldn&apos;t Record the Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>화면을 녹화하지 못했습니다</translation>
     </message>
     <message>
         <source>Something went wrong while recording. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화하는 중에 문제가 생겼습니다. 아무것도 저장되지 않았습니다.</translation>
     </message>
     <message>
         <source>Korvane Can&apos;t Save to </source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane이 저장할 수 없는 위치: </translation>
     </message>
     <message>
         <source>Give your user write access to that folder, or choose another in Settings ▸ Island ▸ Screen Recording. Nothing was recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자에게 그 폴더의 쓰기 권한을 주거나 설정 ▸ 아일랜드 ▸ 화면 녹화에서 다른 폴더를 고르세요. 아무것도 녹화되지 않았습니다.</translation>
     </message>
     <message>
         <source>Give your user write access to that folder, then try again. Nothing was recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자에게 그 폴더의 쓰기 권한을 준 뒤 다시 시도하세요. 아무것도 녹화되지 않았습니다.</translation>
     </message>
 </context>
 <context>
     <name>IslandRecordingPoster</name>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 녹화</translation>
     </message>
 </context>
 <context>
     <name>IslandRecordingResultView</name>
     <message>
         <source>Drag it into any app</source>
-        <translation type="unfinished"></translation>
+        <translation>어떤 앱으로든 끌어다 놓기</translation>
     </message>
     <message>
         <source>Click to play it, or drag it into any app</source>
-        <translation type="unfinished"></translation>
+        <translation>클릭하여 재생하거나 어떤 앱으로든 끌어다 놓기</translation>
     </message>
     <message>
         <source>GIF Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF 준비됨</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>닫기</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>재생</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>복사</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 관리자에서 보기</translation>
     </message>
     <message>
         <source>Make a GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF 만들기</translation>
     </message>
     <message>
         <source>Delete — the recording goes to the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제 — 녹화 파일은 휴지통으로 갑니다</translation>
     </message>
     <message>
         <source>Recording saved to </source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 저장 위치: </translation>
     </message>
 </context>
 <context>
     <name>IslandRecordingStrip</name>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 녹화</translation>
     </message>
 </context>
 <context>
     <name>IslandRecordingToggle</name>
     <message>
         <source>{}: On</source>
-        <translation type="unfinished"></translation>
+        <translation>{}: 켬</translation>
     </message>
     <message>
         <source>{}: Off</source>
-        <translation type="unfinished"></translation>
+        <translation>{}: 끔</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>켬</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>끔</translation>
     </message>
 </context>
 <context>
     <name>IslandReminderDueCard</name>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>미리 알림</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>닫기</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>완료</translation>
     </message>
     <message>
         <source>Mark as Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>완료로 표시</translation>
     </message>
     <message>
         <source>All Done</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 완료</translation>
     </message>
     <message>
         <source>{} Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>미리 알림 {}개</translation>
     </message>
     <message>
         <source>and {} more…</source>
-        <translation type="unfinished"></translation>
+        <translation>외 {}개…</translation>
     </message>
 </context>
 <context>
     <name>IslandReminderField</name>
     <message>
         <source>New Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>새 미리 알림</translation>
     </message>
     <message>
         <source>Dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰기</translation>
     </message>
     <message>
         <source>New Reminder — try ᳊ll Ann tomorrow at 5”</source>
-        <translation type="unfinished"></translation>
+        <translation>새 미리 알림 — 예: “내일 5시에 지은에게 전화”</translation>
     </message>
 </context>
 <context>
     <name>IslandReminderReceipt</name>
     <message>
         <source>No date — pick a time below</source>
-        <translation type="unfinished"></translation>
+        <translation>날짜 없음 — 아래에서 시간을 고르세요</translation>
     </message>
     <message>
         <source>No Date</source>
-        <translation type="unfinished"></translation>
+        <translation>날짜 없음</translation>
     </message>
     <message>
         <source>Reminder Set</source>
-        <translation type="unfinished"></translation>
+        <translation>미리 알림 설정됨</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>완료됨</translation>
     </message>
     <message>
         <source>Snoozed</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 알림</translation>
     </message>
 </context>
 <context>
     <name>IslandReminderReceiptCard</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>실행 취소</translation>
     </message>
 </context>
 <context>
     <name>IslandReminderRow</name>
     <message>
         <source>Reschedule</source>
-        <translation type="unfinished"></translation>
+        <translation>일정 변경</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>제목</translation>
     </message>
     <message>
         <source>Mark as Incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>미완료로 표시</translation>
     </message>
     <message>
         <source>Mark as Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>완료로 표시</translation>
     </message>
 </context>
 <context>
     <name>IslandReminderUndoBar</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>실행 취소</translation>
     </message>
 </context>
 <context>
     <name>IslandRemindersAccessCard</name>
     <message>
         <source>Korvane can&apos;t see your reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane이 미리 알림을 볼 수 없습니다</translation>
     </message>
     <message>
         <source>Your reminders, in the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>아일랜드의 미리 알림</translation>
     </message>
     <message>
         <source>Korvane can&apos;t read your reminders folder. Make sure the folder can be read, and your reminders show here again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane이 미리 알림 폴더를 읽을 수 없습니다. 폴더를 읽을 수 있는지 확인하면 미리 알림이 다시 여기에 나타납니다.</translation>
     </message>
     <message>
         <source>See what&apos;s due, check it off, and add a reminder by typing it or saying it. Everything stays in your reminders folder as calendar files, so your other calendar apps see it too.</source>
-        <translation type="unfinished"></translation>
+        <translation>할 일을 확인하고 완료 표시를 하고, 입력하거나 말해서 미리 알림을 추가하세요. 모든 내용은 미리 알림 폴더에 캘린더 파일로 남으므로 다른 캘린더 앱에서도 볼 수 있습니다.</translation>
     </message>
     <message>
         <source>Show Reminders Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>미리 알림 폴더 보기…</translation>
     </message>
     <message>
         <source>Connect to Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>미리 알림에 연결</translation>
     </message>
 </context>
 <context>
     <name>IslandRemindersList</name>
     <message>
         <source>Nothing due today</source>
-        <translation type="unfinished"></translation>
+        <translation>오늘 할 일 없음</translation>
     </message>
     <message>
         <source>Nothing scheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>예정된 항목 없음</translation>
     </message>
     <message>
         <source>Nothing completed in the last {} days</source>
-        <translation type="unfinished"></translation>
+        <translation>최근 {}일 동안 완료한 항목 없음</translation>
     </message>
     <message>
         <source>Nothing to remember</source>
-        <translation type="unfinished"></translation>
+        <translation>기억할 항목 없음</translation>
     </message>
     <message>
         <source>Type one above, or press {} anywhere and say it.</source>
-        <translation type="unfinished"></translation>
+        <translation>위에 입력하거나 어디서든 {}을(를) 누르고 말하세요.</translation>
     </message>
     <message>
         <source>Type one above — say when, and it&apos;s set for then.</source>
-        <translation type="unfinished"></translation>
+        <translation>위에 입력하세요. 언제인지 말하면 그때로 설정됩니다.</translation>
     </message>
 </context>
 <context>
     <name>IslandRemindersPlaceholder</name>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>미리 알림</translation>
     </message>
 </context>
 <context>
     <name>IslandRemindersSidebar</name>
     <message>
         <source>Open Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>미리 알림 열기</translation>
     </message>
 </context>
 <context>
     <name>IslandRemindersWidget</name>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>연결 안 됨</translation>
     </message>
     <message>
         <source>See what&apos;s due, and check it off</source>
-        <translation type="unfinished"></translation>
+        <translation>할 일을 확인하고 완료 표시</translation>
     </message>
     <message>
         <source>Connect to Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>미리 알림에 연결</translation>
     </message>
     <message>
         <source>Nothing due</source>
-        <translation type="unfinished"></translation>
+        <translation>할 일 없음</translation>
     </message>
 </context>
 <context>
     <name>IslandRemindersWidgetLayout</name>
     <message>
         <source>Mark as Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>완료로 표시</translation>
     </message>
     <message>
         <source>Nothing due</source>
-        <translation type="unfinished"></translation>
+        <translation>할 일 없음</translation>
     </message>
 </context>
 <context>
     <name>IslandRemindersWorkspace</name>
     <message>
         <source>Loading reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>미리 알림 불러오는 중</translation>
     </message>
 </context>
 <context>
     <name>IslandScreenshotButton</name>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>스크린샷</translation>
     </message>
     <message>
         <source>More Options</source>
-        <translation type="unfinished"></translation>
+        <translation>추가 옵션</translation>
     </message>
     <message>
         <source>Taking a screenshot — click to cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>스크린샷 찍는 중 — 클릭하여 취소</translation>
     </message>
     <message>
         <source>Screenshot — hold for more options</source>
-        <translation type="unfinished"></translation>
+        <translation>스크린샷 — 길게 눌러 추가 옵션 보기</translation>
     </message>
 </context>
 <context>
     <name>IslandScreenshotPeek</name>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>스크린샷</translation>
     </message>
 </context>
 <context>
     <name>IslandScreenshotResult</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>닫기</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>복사됨</translation>
     </message>
     <message>
         <source>Text copied</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트 복사됨</translation>
     </message>
     <message>
         <source>Click to mark it up, or drag it into any app</source>
-        <translation type="unfinished"></translation>
+        <translation>클릭하여 마크업하거나 어떤 앱으로든 끌어다 놓기</translation>
     </message>
 </context>
 <context>
     <name>IslandScreenshotShelfCard</name>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>더 보기</translation>
     </message>
 </context>
 <context>
     <name>IslandScreenshotShelfStrip</name>
     <message>
         <source>Older Screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 스크린샷</translation>
     </message>
     <message>
         <source>Newer Screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>최근 스크린샷</translation>
     </message>
 </context>
 <context>
     <name>IslandScreenshotStrip</name>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>스크린샷</translation>
     </message>
 </context>
 <context>
     <name>IslandScreenshotThumbnail</name>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>스크린샷</translation>
     </message>
 </context>
 <context>
     <name>IslandScreenshotTimerRow</name>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>타이머</translation>
     </message>
     <message>
         <source>Capture the whole screen in </source>
-        <translation type="unfinished"></translation>
+        <translation>전체 화면 캡처까지 </translation>
     </message>
 </context>
 <context>
     <name>IslandScreenshotsPage</name>
     <message>
         <source>Screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>스크린샷</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>캡처</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>최근</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>지우기</translation>
     </message>
     <message>
         <source>Clear Recent Screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>최근 스크린샷 지우기</translation>
     </message>
     <message>
         <source>Removes them from this page. Screenshots saved in a folder stay where they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 페이지에서만 제거합니다. 폴더에 저장된 스크린샷은 그대로 남습니다.</translation>
     </message>
     <message>
         <source>Keep Recent Screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>최근 스크린샷 보관</translation>
     </message>
 </context>
 <context>
     <name>IslandSettingsFormRow</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>제거</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 제거</translation>
     </message>
 </context>
 <context>
     <name>IslandSettingsLink</name>
     <message>
         <source>Home Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>홈 설정…</translation>
     </message>
     <message>
         <source>AI Assistant Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 어시스턴트 설정…</translation>
     </message>
     <message>
         <source>Reminders Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>미리 알림 설정…</translation>
     </message>
     <message>
         <source>Music Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>음악 설정…</translation>
     </message>
     <message>
         <source>Battery Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>배터리 설정…</translation>
     </message>
     <message>
         <source>Brightness Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>밝기 설정…</translation>
     </message>
     <message>
         <source>Weather Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>날씨 설정…</translation>
     </message>
     <message>
         <source>Wallpaper Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>배경화면 설정…</translation>
     </message>
     <message>
         <source>Color Picker Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>색상 선택기 설정…</translation>
     </message>
     <message>
         <source>Screenshot Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>스크린샷 설정…</translation>
     </message>
     <message>
         <source>Clipboard Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>클립보드 설정…</translation>
     </message>
     <message>
         <source>Apps Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>앱 설정…</translation>
     </message>
     <message>
         <source>Downloads Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 설정…</translation>
     </message>
     <message>
         <source>Dictation Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰기 설정…</translation>
     </message>
     <message>
         <source>Notification Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>알림 설정…</translation>
     </message>
     <message>
         <source>Island Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>아일랜드 설정…</translation>
     </message>
 </context>
 <context>
     <name>IslandSettingsWidgetRow</name>
     <message>
         <source>Drag to reorder</source>
-        <translation type="unfinished"></translation>
+        <translation>끌어서 순서 바꾸기</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>크기</translation>
     </message>
     <message>
         <source>Show %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 보기</translation>
     </message>
 </context>
 <context>
     <name>IslandShapeStyle</name>
     <message>
         <source>Island</source>
-        <translation type="unfinished"></translation>
+        <translation>아일랜드</translation>
     </message>
     <message>
         <source>Pill</source>
-        <translation type="unfinished"></translation>
+        <translation>알약</translation>
     </message>
 </context>
 <context>
     <name>IslandSmallControlsPreview</name>
     <message>
         <source>Conversation Language</source>
-        <translation type="unfinished"></translation>
+        <translation>대화 언어</translation>
     </message>
     <message>
         <source>Detect Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>자동 감지</translation>
     </message>
     <message>
         <source>English (United States)</source>
-        <translation type="unfinished"></translation>
+        <translation>영어(미국)</translation>
     </message>
     <message>
         <source>A Very Long Engine Name That Loses Letters in Its Middle, Not at Its End</source>
-        <translation type="unfinished"></translation>
+        <translation>끝이 아니라 가운데 글자가 줄어드는 아주 긴 엔진 이름</translation>
     </message>
     <message>
         <source>Notes Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>노트 형식</translation>
     </message>
     <message>
         <source>Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>회의</translation>
     </message>
     <message>
         <source>Lecture or Talk</source>
-        <translation type="unfinished"></translation>
+        <translation>강의 또는 발표</translation>
     </message>
     <message>
         <source>One-on-One</source>
-        <translation type="unfinished"></translation>
+        <translation>1:1 면담</translation>
     </message>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>인터뷰</translation>
     </message>
     <message>
         <source>Sales or Customer Call</source>
-        <translation type="unfinished"></translation>
+        <translation>영업 또는 고객 통화</translation>
     </message>
     <message>
         <source>Your Role</source>
-        <translation type="unfinished"></translation>
+        <translation>나의 역할</translation>
     </message>
     <message>
         <source>Product manager, interviewer, …</source>
-        <translation type="unfinished"></translation>
+        <translation>프로덕트 매니저, 면접관, …</translation>
     </message>
     <message>
         <source>Engineering lead</source>
-        <translation type="unfinished"></translation>
+        <translation>엔지니어링 리드</translation>
     </message>
     <message>
         <source>The notes could not be written: the engine did not answer in time. Try again, or choose another engine in Setup; the transcript is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>노트를 작성하지 못했습니다. 엔진이 제때 응답하지 않았습니다. 다시 시도하거나 준비 탭에서 다른 엔진을 고르세요. 녹취록은 그대로 남아 있습니다.</translation>
     </message>
     <message>
         <source>Remove Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>스크린샷 제거</translation>
     </message>
     <message>
         <source>Copy Transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>녹취록 복사</translation>
     </message>
 </context>
 <context>
     <name>IslandSoundMixer</name>
     <message>
         <source>Sound Mixer</source>
-        <translation type="unfinished"></translation>
+        <translation>사운드 믹서</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>음악</translation>
     </message>
 </context>
 <context>
     <name>IslandStopwatchButton</name>
     <message>
         <source>Stopwatch</source>
-        <translation type="unfinished"></translation>
+        <translation>스톱워치</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>초기화</translation>
     </message>
 </context>
 <context>
     <name>IslandStopwatchStrip</name>
     <message>
         <source>Stopwatch</source>
-        <translation type="unfinished"></translation>
+        <translation>스톱워치</translation>
     </message>
 </context>
 <context>
     <name>IslandSystemMonitorPage</name>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>앱</translation>
     </message>
     <message>
         <source>Kernel</source>
-        <translation type="unfinished"></translation>
+        <translation>커널</translation>
     </message>
     <message>
         <source>Zswap</source>
-        <translation type="unfinished"></translation>
+        <translation>Zswap</translation>
     </message>
     <message>
         <source>Swap</source>
-        <translation type="unfinished"></translation>
+        <translation>스왑</translation>
     </message>
 </context>
 <context>
     <name>IslandSystemMonitorWidget</name>
     <message>
         <source>{} of {} used, pressure {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{} / {} 사용, 압박 {}</translation>
     </message>
 </context>
 <context>
     <name>IslandSystemMonitorWidgetLayout</name>
     <message>
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU</translation>
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>메모리</translation>
     </message>
 </context>
 <context>
     <name>IslandTab</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>홈</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>채팅</translation>
     </message>
     <message>
         <source>Meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>회의</translation>
     </message>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>미리 알림</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>음악</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>배터리</translation>
     </message>
     <message>
         <source>System Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템 모니터</translation>
     </message>
     <message>
         <source>Displays</source>
-        <translation type="unfinished"></translation>
+        <translation>디스플레이</translation>
     </message>
     <message>
         <source>Weather</source>
-        <translation type="unfinished"></translation>
+        <translation>날씨</translation>
     </message>
     <message>
         <source>Wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>배경화면</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>색상</translation>
     </message>
     <message>
         <source>Screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>스크린샷</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>타이머</translation>
     </message>
     <message>
         <source>Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>클립보드</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>계산기</translation>
     </message>
     <message>
         <source>Emoji</source>
-        <translation type="unfinished"></translation>
+        <translation>이모지</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>앱</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>마이크</translation>
     </message>
     <message>
         <source>Quick Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>빠른 제어</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>알림</translation>
     </message>
 </context>
 <context>
     <name>IslandTimerAlert</name>
     <message>
         <source>Time&apos;s Up</source>
-        <translation type="unfinished"></translation>
+        <translation>시간 종료</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>중지</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 시작</translation>
     </message>
 </context>
 <context>
     <name>IslandTimerButton</name>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>타이머</translation>
     </message>
     <message>
         <source>Choose How Long</source>
-        <translation type="unfinished"></translation>
+        <translation>시간 선택</translation>
     </message>
 </context>
 <context>
     <name>IslandTimerFace</name>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>타이머</translation>
     </message>
 </context>
 <context>
     <name>IslandTimerLengths</name>
     <message>
         <source>Recently Used</source>
-        <translation type="unfinished"></translation>
+        <translation>최근 사용</translation>
     </message>
 </context>
 <context>
     <name>IslandTimerPage</name>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>타이머</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>시작</translation>
     </message>
     <message>
         <source>Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>빠른 시작</translation>
     </message>
     <message>
         <source>Type the number, then press Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>숫자를 입력한 뒤 Enter를 누르세요</translation>
     </message>
     <message>
         <source>Scroll over a number, or click it and type</source>
-        <translation type="unfinished"></translation>
+        <translation>숫자 위에서 스크롤하거나 클릭하고 입력하세요</translation>
     </message>
     <message>
         <source>Scroll over a number to change it</source>
-        <translation type="unfinished"></translation>
+        <translation>숫자 위에서 스크롤하여 바꾸세요</translation>
     </message>
 </context>
 <context>
     <name>IslandTimerRing</name>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>타이머</translation>
     </message>
 </context>
 <context>
     <name>IslandTimerStrip</name>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>타이머</translation>
     </message>
 </context>
 <context>
     <name>IslandToastPreview</name>
     <message>
         <source>Copied to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>클립보드에 복사됨</translation>
     </message>
     <message>
         <source>Saved “Quarterly planning with the design team” to Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>“디자인 팀과의 분기 계획”을 다운로드에 저장함</translation>
     </message>
 </context>
 <context>
     <name>IslandTool</name>
     <message>
         <source>Dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰기</translation>
     </message>
     <message>
         <source>AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 어시스턴트</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>마이크</translation>
     </message>
     <message>
         <source>Recognize Song</source>
-        <translation type="unfinished"></translation>
+        <translation>노래 인식</translation>
     </message>
     <message>
         <source>Stopwatch</source>
-        <translation type="unfinished"></translation>
+        <translation>스톱워치</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>타이머</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>스크린샷</translation>
     </message>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 녹화</translation>
     </message>
     <message>
         <source>Color Picker</source>
-        <translation type="unfinished"></translation>
+        <translation>색상 선택기</translation>
     </message>
     <message>
         <source>Camera Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 미러</translation>
     </message>
     <message>
         <source>Keep Awake</source>
-        <translation type="unfinished"></translation>
+        <translation>잠자기 방지</translation>
     </message>
     <message>
         <source>Lock Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>키보드 잠금</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>집중 모드</translation>
     </message>
     <message>
         <source>Lock Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 잠금</translation>
     </message>
     <message>
         <source>Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>고정</translation>
     </message>
 </context>
 <context>
     <name>IslandToolMessage</name>
     <message>
         <source>{} is not in this version of Korvane yet</source>
-        <translation type="unfinished"></translation>
+        <translation>{}은(는) 이 버전의 Korvane에 아직 없습니다</translation>
     </message>
 </context>
 <context>
     <name>IslandToolTipPreview</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>복사</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>복사됨</translation>
     </message>
     <message>
         <source>Partly Cloudy, 71°</source>
-        <translation type="unfinished"></translation>
+        <translation>구름 조금, 22°</translation>
     </message>
 </context>
 <context>
     <name>IslandTransportRow</name>
     <message>
         <source>Shuffle</source>
-        <translation type="unfinished"></translation>
+        <translation>임의 재생</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>이전</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>다음</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>반복</translation>
     </message>
 </context>
 <context>
     <name>IslandTypingSearchField</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>지우기</translation>
     </message>
     <message>
         <source>Allow Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>입력 허용</translation>
     </message>
 </context>
 <context>
     <name>IslandUpNextCard</name>
     <message>
         <source>Connect Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>캘린더 연결</translation>
     </message>
     <message>
         <source>Nothing scheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>예정된 항목 없음</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>참여</translation>
     </message>
 </context>
 <context>
     <name>IslandView</name>
     <message>
         <source>Island</source>
-        <translation type="unfinished"></translation>
+        <translation>아일랜드</translation>
     </message>
 </context>
 <context>
     <name>IslandWallpaperCommands</name>
     <message>
         <source>Couldn&apos;t use this picture</source>
-        <translation type="unfinished"></translation>
+        <translation>이 그림을 사용할 수 없습니다</translation>
     </message>
     <message>
         <source>Add to Island</source>
-        <translation type="unfinished"></translation>
+        <translation>아일랜드에 추가</translation>
     </message>
     <message>
         <source>Choose pictures for your wallpaper, or folders of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>배경화면으로 쓸 그림이나 그림이 든 폴더를 고르세요.</translation>
     </message>
 </context>
 <context>
     <name>IslandWallpaperContent</name>
     <message>
         <source>There are no colors here.</source>
-        <translation type="unfinished"></translation>
+        <translation>여기에는 색상이 없습니다.</translation>
     </message>
     <message>
         <source>There are no pictures here.</source>
-        <translation type="unfinished"></translation>
+        <translation>여기에는 그림이 없습니다.</translation>
     </message>
 </context>
 <context>
     <name>IslandWallpaperDisplays</name>
     <message>
         <source>All Displays</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 디스플레이</translation>
     </message>
 </context>
 <context>
     <name>IslandWallpaperFooter</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>실행 취소</translation>
     </message>
     <message>
         <source>Put Back the Previous Wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 배경화면으로 되돌리기</translation>
     </message>
     <message>
         <source>Click a picture to make it your wallpaper.</source>
-        <translation type="unfinished"></translation>
+        <translation>그림을 클릭하면 배경화면으로 설정됩니다.</translation>
     </message>
     <message>
         <source>Click a picture to use it on {}.</source>
-        <translation type="unfinished"></translation>
+        <translation>그림을 클릭하면 {}에 사용됩니다.</translation>
     </message>
     <message>
         <source>Click a picture to use it on all displays.</source>
-        <translation type="unfinished"></translation>
+        <translation>그림을 클릭하면 모든 디스플레이에 사용됩니다.</translation>
     </message>
 </context>
 <context>
     <name>IslandWallpaperGrid</name>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>그림</translation>
     </message>
 </context>
 <context>
     <name>IslandWallpaperNote</name>
     <message>
         <source>This folder isn&apos;t there any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 폴더가 더 이상 없습니다.</translation>
     </message>
     <message>
         <source>Remove Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더 제거</translation>
     </message>
     <message>
         <source>Linux isn&apos;t letting Korvane see the pictures in this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linux가 Korvane에 이 폴더의 그림을 보여 주지 않습니다.</translation>
     </message>
     <message>
         <source>Open Privacy Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>개인정보 보호 설정 열기…</translation>
     </message>
     <message>
         <source>There are no pictures in this folder yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 폴더에 아직 그림이 없습니다.</translation>
     </message>
     <message>
         <source>Open in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 관리자에서 열기</translation>
     </message>
 </context>
 <context>
     <name>IslandWallpaperPage</name>
     <message>
         <source>Wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>배경화면</translation>
     </message>
 </context>
 <context>
     <name>IslandWallpaperTile</name>
     <message>
         <source>Current Wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 배경화면</translation>
     </message>
 </context>
 <context>
     <name>IslandWallpaperToolbar</name>
     <message>
         <source>Add Pictures or Folders…</source>
-        <translation type="unfinished"></translation>
+        <translation>그림 또는 폴더 추가…</translation>
     </message>
     <message>
         <source>How the Picture Fits</source>
-        <translation type="unfinished"></translation>
+        <translation>그림 맞춤 방식</translation>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation type="unfinished"></translation>
+        <translation>임의 재생</translation>
     </message>
     <message>
         <source>More Wallpapers in Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>설정에서 더 많은 배경화면 보기…</translation>
     </message>
     <message>
         <source>Not Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>허용 안 됨</translation>
     </message>
 </context>
 <context>
     <name>IslandWallpaperWidget</name>
     <message>
         <source>Shuffle</source>
-        <translation type="unfinished"></translation>
+        <translation>임의 재생</translation>
     </message>
 </context>
 <context>
     <name>IslandWeatherCard</name>
     <message>
         <source>Weather</source>
-        <translation type="unfinished"></translation>
+        <translation>날씨</translation>
     </message>
 </context>
 <context>
     <name>IslandWeatherEmptyState</name>
     <message>
         <source>Weather</source>
-        <translation type="unfinished"></translation>
+        <translation>날씨</translation>
     </message>
 </context>
 <context>
     <name>IslandWeatherForecastCard</name>
     <message>
         <source>Getting the weather…</source>
-        <translation type="unfinished"></translation>
+        <translation>날씨 가져오는 중…</translation>
     </message>
 </context>
 <context>
     <name>IslandWeatherHourlyStrip</name>
     <message>
         <source>Later Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>이후 시간</translation>
     </message>
     <message>
         <source>Earlier Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 시간</translation>
     </message>
 </context>
 <context>
     <name>IslandWeatherNowCard</name>
     <message>
         <source>Weather Data Attribution</source>
-        <translation type="unfinished"></translation>
+        <translation>날씨 데이터 출처</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>새로 고침</translation>
     </message>
 </context>
 <context>
     <name>IslandWeatherPage</name>
     <message>
         <source>Weather</source>
-        <translation type="unfinished"></translation>
+        <translation>날씨</translation>
     </message>
 </context>
 <context>
     <name>IslandWeatherTabButton</name>
     <message>
         <source>Weather</source>
-        <translation type="unfinished"></translation>
+        <translation>날씨</translation>
     </message>
 </context>
 <context>
     <name>IslandWidget</name>
     <message>
         <source>Now Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>지금 재생 중</translation>
     </message>
     <message>
         <source>The song playing in your music player, with its controls.</source>
-        <translation type="unfinished"></translation>
+        <translation>음악 플레이어에서 재생 중인 노래와 제어 버튼.</translation>
     </message>
     <message>
         <source>Weather</source>
-        <translation type="unfinished"></translation>
+        <translation>날씨</translation>
     </message>
     <message>
         <source>The weather where you are.</source>
-        <translation type="unfinished"></translation>
+        <translation>지금 있는 곳의 날씨.</translation>
     </message>
     <message>
         <source>Up Next</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 일정</translation>
     </message>
     <message>
         <source>The meeting you&apos;re in, or the next one.</source>
-        <translation type="unfinished"></translation>
+        <translation>참석 중인 회의 또는 다음 회의.</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>채팅</translation>
     </message>
     <message>
         <source>Ask Korvane a question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane에게 질문하세요.</translation>
     </message>
     <message>
         <source>AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 어시스턴트</translation>
     </message>
     <message>
         <source>Start or stop the AI Assistant.</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 어시스턴트를 시작하거나 중지합니다.</translation>
     </message>
     <message>
         <source>Dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰기</translation>
     </message>
     <message>
         <source>Start dictating with a click.</source>
-        <translation type="unfinished"></translation>
+        <translation>클릭 한 번으로 받아쓰기를 시작합니다.</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>마이크</translation>
     </message>
     <message>
         <source>Mute every microphone at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 마이크를 한 번에 음소거합니다.</translation>
     </message>
     <message>
         <source>Recognize Song</source>
-        <translation type="unfinished"></translation>
+        <translation>노래 인식</translation>
     </message>
     <message>
         <source>Find out what&apos;s playing around you.</source>
-        <translation type="unfinished"></translation>
+        <translation>주변에서 무슨 노래가 나오는지 알아봅니다.</translation>
     </message>
     <message>
         <source>Stopwatch</source>
-        <translation type="unfinished"></translation>
+        <translation>스톱워치</translation>
     </message>
     <message>
         <source>Start, pause and reset a stopwatch.</source>
-        <translation type="unfinished"></translation>
+        <translation>스톱워치를 시작, 일시 정지, 초기화합니다.</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>타이머</translation>
     </message>
     <message>
         <source>Start a timer and watch it count down.</source>
-        <translation type="unfinished"></translation>
+        <translation>타이머를 시작하고 남은 시간을 봅니다.</translation>
     </message>
     <message>
         <source>Keep Awake</source>
-        <translation type="unfinished"></translation>
+        <translation>잠자기 방지</translation>
     </message>
     <message>
         <source>Keep this computer from going to sleep.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터가 잠자기 상태가 되지 않게 합니다.</translation>
     </message>
     <message>
         <source>Lock Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>키보드 잠금</translation>
     </message>
     <message>
         <source>Lock the keyboard while you clean it.</source>
-        <translation type="unfinished"></translation>
+        <translation>키보드를 닦는 동안 잠급니다.</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>집중 모드</translation>
     </message>
     <message>
         <source>Switch a Focus on or off.</source>
-        <translation type="unfinished"></translation>
+        <translation>집중 모드를 켜거나 끕니다.</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>스크린샷</translation>
     </message>
     <message>
         <source>Take a screenshot of part of the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 일부의 스크린샷을 찍습니다.</translation>
     </message>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 녹화</translation>
     </message>
     <message>
         <source>Record the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>화면을 녹화합니다.</translation>
     </message>
     <message>
         <source>Color Picker</source>
-        <translation type="unfinished"></translation>
+        <translation>색상 선택기</translation>
     </message>
     <message>
         <source>Pick a color from anywhere on the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 어디에서든 색상을 선택합니다.</translation>
     </message>
     <message>
         <source>Camera Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 미러</translation>
     </message>
     <message>
         <source>See yourself in a floating mirror before a call.</source>
-        <translation type="unfinished"></translation>
+        <translation>통화 전에 떠 있는 미러로 내 모습을 확인합니다.</translation>
     </message>
     <message>
         <source>Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>클립보드</translation>
     </message>
     <message>
         <source>What you copied last.</source>
-        <translation type="unfinished"></translation>
+        <translation>마지막으로 복사한 항목.</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>계산기</translation>
     </message>
     <message>
         <source>The last result, a click from the calculator.</source>
-        <translation type="unfinished"></translation>
+        <translation>계산기의 마지막 결과를 클릭 한 번으로.</translation>
     </message>
     <message>
         <source>Emoji</source>
-        <translation type="unfinished"></translation>
+        <translation>이모지</translation>
     </message>
     <message>
         <source>The emoji you use most.</source>
-        <translation type="unfinished"></translation>
+        <translation>가장 많이 쓰는 이모지.</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>앱</translation>
     </message>
     <message>
         <source>The apps you keep at the top of the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 위쪽에 두는 앱.</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드</translation>
     </message>
     <message>
         <source>Your newest downloads, to open or drag into any app.</source>
-        <translation type="unfinished"></translation>
+        <translation>열거나 어떤 앱으로든 끌어다 놓을 수 있는 최신 다운로드.</translation>
     </message>
     <message>
         <source>System Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템 모니터</translation>
     </message>
     <message>
         <source>How busy the processor and memory are.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로세서와 메모리의 사용량.</translation>
     </message>
     <message>
         <source>Displays</source>
-        <translation type="unfinished"></translation>
+        <translation>디스플레이</translation>
     </message>
     <message>
         <source>Your displays&apos; brightness, a drag away.</source>
-        <translation type="unfinished"></translation>
+        <translation>끌기 한 번으로 조절하는 디스플레이 밝기.</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>배터리</translation>
     </message>
     <message>
         <source>This computer&apos;s charge.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터의 배터리 잔량.</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>알림</translation>
     </message>
     <message>
         <source>How many you haven&apos;t read, and from which apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>읽지 않은 알림 수와 보낸 앱.</translation>
     </message>
     <message>
         <source>Lock Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 잠금</translation>
     </message>
     <message>
         <source>Lock this computer with a click.</source>
-        <translation type="unfinished"></translation>
+        <translation>클릭 한 번으로 이 컴퓨터를 잠급니다.</translation>
     </message>
     <message>
         <source>Wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>배경화면</translation>
     </message>
     <message>
         <source>Your wallpaper, and a new one with a click.</source>
-        <translation type="unfinished"></translation>
+        <translation>지금의 배경화면과, 클릭 한 번으로 바꾸는 새 배경화면.</translation>
     </message>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>미리 알림</translation>
     </message>
     <message>
         <source>What&apos;s due today, a click away.</source>
-        <translation type="unfinished"></translation>
+        <translation>오늘의 할 일을 클릭 한 번으로.</translation>
     </message>
 </context>
 <context>
     <name>IslandWidgetPreview</name>
     <message>
         <source>Off in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>설정에서 꺼짐</translation>
     </message>
     <message>
         <source>Remove from Home</source>
-        <translation type="unfinished"></translation>
+        <translation>홈에서 제거</translation>
     </message>
     <message>
         <source>Move Earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>앞으로 이동</translation>
     </message>
     <message>
         <source>Move Later</source>
-        <translation type="unfinished"></translation>
+        <translation>뒤로 이동</translation>
     </message>
 </context>
 <context>
     <name>IslandWidgetShelfTile</name>
     <message>
         <source>Off in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>설정에서 꺼짐</translation>
     </message>
 </context>
 <context>
     <name>IslandWidgetSize</name>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>작게</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>중간</translation>
     </message>
 </context>
 <context>
     <name>IslandWidgetSmallLayout</name>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>색상</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>스크린샷</translation>
     </message>
 </context>
 <context>
     <name>KeepAwakeDuration</name>
     <message>
         <source>Until Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>중지할 때까지</translation>
     </message>
 </context>
 <context>
     <name>KeepAwakeService</name>
     <message>
         <source>Keep Awake</source>
-        <translation type="unfinished"></translation>
+        <translation>잠자기 방지</translation>
     </message>
 </context>
 <context>
     <name>KeyboardLockDuration</name>
     <message>
         <source>Until Unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>잠금 해제할 때까지</translation>
     </message>
 </context>
 <context>
     <name>KeycapView</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>없음</translation>
     </message>
 </context>
 <context>
     <name>LanguagesChip</name>
     <message>
         <source>100+ Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>100개 이상의 언어</translation>
     </message>
     <message>
         <source>System Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템 언어</translation>
     </message>
     <message>
         <source>{} Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>{}개 언어</translation>
     </message>
 </context>
 <context>
     <name>LanguagesPopover</name>
     <message>
         <source>Supported Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>지원 언어</translation>
     </message>
     <message>
         <source>Provided and updated by the system&apos;s packages. Korvane transcribes using your system language.</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템 패키지로 제공되고 업데이트됩니다. Korvane은 시스템 언어로 텍스트 변환합니다.</translation>
     </message>
     <message>
         <source>The spoken language is detected automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>말하는 언어를 자동으로 감지합니다.</translation>
     </message>
     <message>
         <source>Transcribes more than 100 languages across Latin, Cyrillic, CJK, and other scripts.</source>
-        <translation type="unfinished"></translation>
+        <translation>라틴 문자, 키릴 문자, CJK 등 여러 문자로 된 100개가 넘는 언어를 텍스트로 변환합니다.</translation>
     </message>
 </context>
 <context>
     <name>MarkupCanvas</name>
     <message>
         <source>Markup</source>
-        <translation type="unfinished"></translation>
+        <translation>마크업</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트</translation>
     </message>
 </context>
 <context>
     <name>MarkupColor</name>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>빨간색</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>주황색</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>노란색</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>초록색</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>파란색</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>보라색</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>흰색</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>검은색</translation>
     </message>
 </context>
 <context>
     <name>MarkupEditor</name>
     <message>
         <source>Drag the corners to crop, then press Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>모서리를 끌어 자른 뒤 Enter를 누르세요.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>Undo (Ctrl+Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>실행 취소(Ctrl+Z)</translation>
     </message>
     <message>
         <source>Redo (Shift+Ctrl+Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 실행(Shift+Ctrl+Z)</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>복사됨</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>복사</translation>
     </message>
     <message>
         <source>Save As…</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 이름으로 저장…</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>완료</translation>
     </message>
 </context>
 <context>
     <name>MarkupEditorModel</name>
     <message>
         <source>Couldn&apos;t copy the picture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>그림을 복사하지 못했습니다: %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t save “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”을(를) 저장하지 못했습니다: %2</translation>
     </message>
 </context>
 <context>
     <name>MarkupEditorWindow</name>
     <message>
         <source>Keep the changes to this screenshot?</source>
-        <translation type="unfinished"></translation>
+        <translation>이 스크린샷의 변경 사항을 유지할까요?</translation>
     </message>
     <message>
         <source>Your changes will be lost if you don’t keep them.</source>
-        <translation type="unfinished"></translation>
+        <translation>유지하지 않으면 변경 사항이 사라집니다.</translation>
     </message>
     <message>
         <source>Don’t Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>유지 안 함</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Keep Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>변경 사항 유지</translation>
     </message>
 </context>
 <context>
     <name>MarkupExport</name>
     <message>
         <source>The picture couldn&apos;t be converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>그림을 변환하지 못했습니다.</translation>
     </message>
 </context>
 <context>
     <name>MarkupSession</name>
     <message>
         <source>The crop lies outside the picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>자르기 영역이 그림 밖에 있습니다.</translation>
     </message>
     <message>
         <source>The marked-up picture couldn’t be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>마크업한 그림을 만들지 못했습니다.</translation>
     </message>
 </context>
 <context>
     <name>MarkupTool</name>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>선택</translation>
     </message>
     <message>
         <source>Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>화살표</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>사각형</translation>
     </message>
     <message>
         <source>Oval</source>
-        <translation type="unfinished"></translation>
+        <translation>타원</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>선</translation>
     </message>
     <message>
         <source>Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>펜</translation>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>형광펜</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트</translation>
     </message>
     <message>
         <source>Numbered Step</source>
-        <translation type="unfinished"></translation>
+        <translation>번호 단계</translation>
     </message>
     <message>
         <source>Pixelate</source>
-        <translation type="unfinished"></translation>
+        <translation>모자이크</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>자르기</translation>
     </message>
 </context>
 <context>
     <name>MarkupWeight</name>
     <message>
         <source>Thin</source>
-        <translation type="unfinished"></translation>
+        <translation>가늘게</translation>
     </message>
     <message>
         <source>Regular</source>
-        <translation type="unfinished"></translation>
+        <translation>보통</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>굵게</translation>
     </message>
 </context>
 <context>
     <name>MeetingNudge</name>
     <message>
         <source>Recording — {}</source>
-        <translation type="unfinished"></translation>
+        <translation>녹음 중 — {}</translation>
     </message>
     <message>
         <source>Korvane started this because this meeting is set to record automatically. Change it in Settings ▸ Calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 회의는 자동으로 녹음하도록 설정되어 있어 Korvane이 녹음을 시작했습니다. 설정 ▸ 캘린더에서 바꿀 수 있습니다.</translation>
     </message>
 </context>
 <context>
     <name>MicrophoneLevelTest</name>
     <message>
         <source>Input level meter</source>
-        <translation type="unfinished"></translation>
+        <translation>입력 레벨 미터</translation>
     </message>
 </context>
 <context>
     <name>ModelManager</name>
     <message>
         <source>Finish the current dictation before reinstalling this model.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 모델을 다시 설치하기 전에 진행 중인 받아쓰기를 끝내세요.</translation>
     </message>
     <message>
         <source>Not enough disk space. Needs {} free; {} available.</source>
-        <translation type="unfinished"></translation>
+        <translation>디스크 공간이 부족합니다. {}의 여유 공간이 필요하지만 {}만 남아 있습니다.</translation>
     </message>
     <message>
         <source>Korvane can&apos;t reach the model server right now. Nothing was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>지금은 Korvane이 모델 서버에 연결할 수 없습니다. 아무것도 제거하지 않았습니다.</translation>
     </message>
 </context>
 <context>
     <name>ModelRow</name>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>활성</translation>
     </message>
     <message>
         <source>Supported Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>지원 언어</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드</translation>
     </message>
     <message>
         <source>Download %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 다운로드</translation>
     </message>
     <message>
         <source>Look Again</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 찾기</translation>
     </message>
     <message>
         <source>Look Again for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 다시 찾기</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Cancel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 취소</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 시도</translation>
     </message>
     <message>
         <source>Retry %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 다시 시도</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>선택</translation>
     </message>
     <message>
         <source>Select %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 선택</translation>
     </message>
     <message>
         <source>Reinstall</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 설치</translation>
     </message>
     <message>
         <source>Reinstall %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 다시 설치</translation>
     </message>
     <message>
         <source>Download this model&apos;s files again</source>
-        <translation type="unfinished"></translation>
+        <translation>이 모델의 파일을 다시 다운로드</translation>
     </message>
     <message>
         <source>Delete %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 삭제</translation>
     </message>
     <message>
         <source>Delete downloaded model</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드한 모델 삭제</translation>
     </message>
     <message>
         <source>Downloading…</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 중…</translation>
     </message>
     <message>
         <source>Delete Model</source>
-        <translation type="unfinished"></translation>
+        <translation>모델 삭제</translation>
     </message>
     <message>
         <source>Reinstall Model</source>
-        <translation type="unfinished"></translation>
+        <translation>모델 다시 설치</translation>
     </message>
     <message>
         <source>Its language models come with the system&apos;s packages: install pocketsphinx-en-us (or the package of your language) with the package manager, then look again.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 엔진의 언어 모델은 시스템 패키지로 제공됩니다. 패키지 관리자로 pocketsphinx-en-us(또는 사용하는 언어의 패키지)를 설치한 뒤 다시 찾으세요.</translation>
     </message>
 </context>
 <context>
     <name>ModelSettingsView</name>
     <message>
         <source>Speech Recognition Model</source>
-        <translation type="unfinished"></translation>
+        <translation>음성 인식 모델</translation>
     </message>
     <message>
         <source>The active model transcribes your voice on-device. Nothing is sent to a server.</source>
-        <translation type="unfinished"></translation>
+        <translation>활성 모델이 목소리를 기기에서 텍스트로 변환합니다. 서버로는 아무것도 보내지 않습니다.</translation>
     </message>
     <message>
         <source>Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>저장 공간</translation>
     </message>
     <message>
         <source>Files from a speech model Korvane no longer offers. They&apos;re kept until you remove them, since other apps on this computer may use them too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane이 더 이상 제공하지 않는 음성 모델의 파일입니다. 이 컴퓨터의 다른 앱도 쓸 수 있으므로 제거할 때까지 남겨 둡니다.</translation>
     </message>
     <message>
         <source>From a previous version of Korvane. Korvane no longer uses them.</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 버전의 Korvane에서 남은 파일입니다. Korvane은 더 이상 사용하지 않습니다.</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>고급</translation>
     </message>
     <message>
         <source>Keep Model Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>모델 대기</translation>
     </message>
     <message>
         <source>Loads the active model at launch and keeps it in memory, so your first dictation starts instantly. Uses more RAM while Korvane is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>실행할 때 활성 모델을 불러와 메모리에 두므로 첫 받아쓰기가 바로 시작됩니다. Korvane이 실행되는 동안 RAM을 더 씁니다.</translation>
     </message>
 </context>
 <context>
     <name>MonitorValueText</name>
     <message>
         <source>{}/s</source>
-        <translation type="unfinished"></translation>
+        <translation>{}/s</translation>
     </message>
     <message>
         <source>{} rpm</source>
-        <translation type="unfinished"></translation>
+        <translation>{} rpm</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>정상</translation>
     </message>
     <message>
         <source>Warm</source>
-        <translation type="unfinished"></translation>
+        <translation>따뜻함</translation>
     </message>
     <message>
         <source>Hot</source>
-        <translation type="unfinished"></translation>
+        <translation>뜨거움</translation>
     </message>
     <message>
         <source>Too Hot</source>
-        <translation type="unfinished"></translation>
+        <translation>너무 뜨거움</translation>
     </message>
     <message>
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU</translation>
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>메모리</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>에너지</translation>
     </message>
 </context>
 <context>
     <name>Onboarding</name>
     <message>
         <source>Welcome to Korvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane에 오신 것을 환영합니다</translation>
     </message>
 </context>
 <context>
     <name>OnboardingAskFilm</name>
     <message>
         <source>How do I politely decline a meeting?</source>
-        <translation type="unfinished"></translation>
+        <translation>회의를 정중하게 거절하려면 어떻게 해야 하나요?</translation>
     </message>
     <message>
         <source>Ask anything…</source>
-        <translation type="unfinished"></translation>
+        <translation>무엇이든 물어보세요…</translation>
     </message>
 </context>
 <context>
     <name>OnboardingAssistFilm</name>
     <message>
         <source>Assist</source>
-        <translation type="unfinished"></translation>
+        <translation>어시스트</translation>
     </message>
     <message>
         <source>Suggested Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>추천 답변</translation>
     </message>
 </context>
 <context>
     <name>OnboardingDemoCard</name>
     <message>
         <source>Meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>회의</translation>
     </message>
 </context>
 <context>
     <name>OnboardingFooter</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>뒤로</translation>
     </message>
     <message>
         <source>Skip Tour</source>
-        <translation type="unfinished"></translation>
+        <translation>둘러보기 건너뛰기</translation>
     </message>
 </context>
 <context>
     <name>OnboardingNotesFilm</name>
     <message>
         <source>Recording…</source>
-        <translation type="unfinished"></translation>
+        <translation>녹음 중…</translation>
     </message>
     <message>
         <source>Meeting Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>회의 노트</translation>
     </message>
     <message>
         <source>Action items</source>
-        <translation type="unfinished"></translation>
+        <translation>실행 항목</translation>
     </message>
 </context>
 <context>
     <name>OnboardingPracticePage</name>
     <message>
         <source>Listening…</source>
-        <translation type="unfinished"></translation>
+        <translation>듣는 중…</translation>
     </message>
     <message>
         <source>Translate to</source>
-        <translation type="unfinished"></translation>
+        <translation>번역 언어</translation>
     </message>
     <message>
         <source>Practice Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>연습 편집기</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 시도</translation>
     </message>
     <message>
         <source>This one needs the AI model.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 기능에는 AI 모델이 필요합니다.</translation>
     </message>
     <message>
         <source>AI Model</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 모델</translation>
     </message>
     <message>
         <source>Change Shortcut…</source>
-        <translation type="unfinished"></translation>
+        <translation>단축키 변경…</translation>
     </message>
 </context>
 <context>
     <name>OnboardingReadyPage</name>
     <message>
         <source>Launch at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인 시 실행</translation>
     </message>
     <message>
         <source>Your shortcuts are ready as soon as you log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인하면 바로 단축키를 쓸 수 있습니다.</translation>
     </message>
 </context>
 <context>
     <name>OnboardingSetupPage</name>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>선택 사항</translation>
     </message>
     <message>
         <source>Asked for when a feature first needs them — or allow them now.</source>
-        <translation type="unfinished"></translation>
+        <translation>기능이 처음 필요로 할 때 요청합니다. 지금 허용해도 됩니다.</translation>
     </message>
 </context>
 <context>
     <name>OnboardingSetupRow</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>완료</translation>
     </message>
 </context>
 <context>
     <name>PolishModelManager</name>
     <message>
         <source>The model folder could not be made ({}).</source>
-        <translation type="unfinished"></translation>
+        <translation>모델 폴더를 만들지 못했습니다({}).</translation>
     </message>
     <message>
         <source>The model could not be moved into place ({}).</source>
-        <translation type="unfinished"></translation>
+        <translation>모델을 제자리로 옮기지 못했습니다({}).</translation>
     </message>
     <message>
         <source>Couldn&apos;t update: {} Your current model is untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트하지 못했습니다: {} 현재 모델은 그대로입니다.</translation>
     </message>
 </context>
 <context>
     <name>PolishModelRow</name>
     <message>
         <source>In Use</source>
-        <translation type="unfinished"></translation>
+        <translation>사용 중</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Cancel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 취소</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 시도</translation>
     </message>
     <message>
         <source>Retry %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 다시 시도</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드</translation>
     </message>
     <message>
         <source>Download %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 다운로드</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트</translation>
     </message>
     <message>
         <source>Update %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 업데이트</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation type="unfinished"></translation>
+        <translation>사용</translation>
     </message>
     <message>
         <source>Use %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 사용</translation>
     </message>
     <message>
         <source>Delete %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 삭제</translation>
     </message>
     <message>
         <source>Delete downloaded model</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드한 모델 삭제</translation>
     </message>
     <message>
         <source>Downloading…</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 중…</translation>
     </message>
     <message>
         <source>Delete Model</source>
-        <translation type="unfinished"></translation>
+        <translation>모델 삭제</translation>
     </message>
     <message>
         <source>Update Model</source>
-        <translation type="unfinished"></translation>
+        <translation>모델 업데이트</translation>
     </message>
 </context>
 <context>
     <name>PolishPasses</name>
     <message>
         <source>The text is too long to process.</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트가 너무 길어 처리할 수 없습니다.</translation>
     </message>
 </context>
 <context>
     <name>PrivacyDetails</name>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>켬</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>끔</translation>
     </message>
     <message>
         <source>On This Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터에서</translation>
     </message>
     <message>
         <source>Speech Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>음성 인식</translation>
     </message>
     <message>
         <source>Dictation, the AI Assistant and meetings are transcribed on this computer. Your voice is never uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰기, AI 어시스턴트, 회의는 이 컴퓨터에서 텍스트로 변환됩니다. 목소리는 절대 업로드되지 않습니다.</translation>
     </message>
     <message>
         <source>What Korvane Keeps</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane이 보관하는 것</translation>
     </message>
     <message>
         <source>Transcriptions, notes, recordings, screenshots, clipboard history and statistics are stored only on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰기 기록, 노트, 녹음, 스크린샷, 클립보드 기록, 통계는 이 컴퓨터에만 저장됩니다.</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>캘린더</translation>
     </message>
     <message>
         <source>Read on this computer and never changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터에서 읽으며 절대 바꾸지 않습니다.</translation>
     </message>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>미리 알림</translation>
     </message>
     <message>
         <source>With Reminders connected, your reminder lists are read on this computer, and added, checked off or moved only when you ask. Your other devices get them through whatever syncs those lists, as they get every reminder. Nothing else is sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>미리 알림을 연결하면 미리 알림 목록을 이 컴퓨터에서 읽고, 요청할 때만 추가하거나 완료 표시하거나 옮깁니다. 다른 기기에는 평소 모든 미리 알림처럼 그 목록을 동기화하는 수단을 통해 전달됩니다. 그 밖에는 아무것도 보내지 않습니다.</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라</translation>
     </message>
     <message>
         <source>The camera mirror shows your camera on this computer while it&apos;s open on screen, and never while the computer is locked. Nothing is recorded, saved or sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 미러는 화면에 열려 있는 동안 이 컴퓨터에서 카메라를 보여 주며, 컴퓨터가 잠겨 있을 때는 절대 보여 주지 않습니다. 아무것도 녹화, 저장, 전송하지 않습니다.</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>알림</translation>
     </message>
     <message>
         <source>With notifications at the top of the screen, each banner from your apps is read on this computer to show it there. The Notifications page keeps them in memory until Korvane quits. Nothing is written to disk or sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 위쪽 알림을 켜면 앱의 배너를 그곳에 보여 주기 위해 이 컴퓨터에서 읽습니다. 알림 페이지는 Korvane을 종료할 때까지 알림을 메모리에 둡니다. 디스크에 쓰거나 보내는 것은 없습니다.</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드</translation>
     </message>
     <message>
         <source>With Downloads on, the names, sizes and kinds of the files in the folders you chose, and the sites they came from, are read on this computer to list them at the top of the screen. Nothing is sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드를 켜면 고른 폴더 안 파일의 이름, 크기, 종류와 파일을 받은 사이트를 화면 위쪽에 표시하기 위해 이 컴퓨터에서 읽습니다. 아무것도 보내지 않습니다.</translation>
     </message>
     <message>
         <source>Wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>배경화면</translation>
     </message>
     <message>
         <source>The Wallpaper page reads the pictures and folders you added on this computer, to show them small. Nothing is sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>배경화면 페이지는 추가한 그림과 폴더를 작게 보여 주기 위해 이 컴퓨터에서 읽습니다. 아무것도 보내지 않습니다.</translation>
     </message>
     <message>
         <source>AI Engines</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 엔진</translation>
     </message>
     <message>
         <source>Each feature runs on the engine picked for it in Settings. The built-in model, or a server on this computer such as Ollama or LM Studio, sends nothing; a cloud provider receives the text the feature works on.</source>
-        <translation type="unfinished"></translation>
+        <translation>각 기능은 설정에서 그 기능에 고른 엔진으로 실행됩니다. 내장 모델이나 Ollama, LM Studio처럼 이 컴퓨터에서 실행되는 서버는 아무것도 보내지 않고, 클라우드 제공업체는 기능이 처리하는 텍스트를 받습니다.</translation>
     </message>
     <message>
         <source>Attendee Names</source>
-        <translation type="unfinished"></translation>
+        <translation>참석자 이름</translation>
     </message>
     <message>
         <source>Names from your calendar go to {} along with the meeting. Turn this off in Settings ▸ Calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>캘린더의 이름이 회의와 함께 {}(으)로 전달됩니다. 설정 ▸ 캘린더에서 끄세요.</translation>
     </message>
     <message>
         <source>Session Titles</source>
-        <translation type="unfinished"></translation>
+        <translation>세션 제목</translation>
     </message>
     <message>
         <source>When a session ends, its transcript and the names of your series go to {} to give it a title and summary.</source>
-        <translation type="unfinished"></translation>
+        <translation>세션이 끝나면 제목과 요약을 만들기 위해 녹취록과 시리즈 이름이 {}(으)로 전달됩니다.</translation>
     </message>
     <message>
         <source>To answer, Claude can also search and open web pages. It can&apos;t change your files. Your Claude Code settings decide where its runs go — Anthropic or another provider.</source>
-        <translation type="unfinished"></translation>
+        <translation>답하기 위해 Claude는 웹 페이지를 검색하고 열 수도 있습니다. 파일은 바꿀 수 없습니다. 실행 결과가 Anthropic으로 갈지 다른 제공업체로 갈지는 Claude Code 설정이 정합니다.</translation>
     </message>
     <message>
         <source> At launch, Korvane may also ask it which connectors it can use.</source>
-        <translation type="unfinished"></translation>
+        <translation> 실행할 때 Korvane이 Claude Code에 사용할 수 있는 커넥터를 물어볼 수도 있습니다.</translation>
     </message>
     <message>
         <source>Claude Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude Code</translation>
     </message>
     <message>
         <source>Online Features</source>
-        <translation type="unfinished"></translation>
+        <translation>온라인 기능</translation>
     </message>
     <message>
         <source>Weather</source>
-        <translation type="unfinished"></translation>
+        <translation>날씨</translation>
     </message>
     <message>
         <source>The weather service gets the location you asked for the weather at. So does the map service, to name the town and its time zone — or the town you typed, to find it.</source>
-        <translation type="unfinished"></translation>
+        <translation>날씨 서비스는 날씨를 요청한 위치를 받습니다. 지도 서비스도 도시 이름과 시간대를 알려 주기 위해 그 위치를 받으며, 입력한 도시를 찾기 위해 그 도시 이름을 받습니다.</translation>
     </message>
     <message>
         <source>Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>가사</translation>
     </message>
     <message>
         <source>LRCLIB ({}) gets the title, artist, album and length of the song that&apos;s playing, and which version of Korvane is asking.</source>
-        <translation type="unfinished"></translation>
+        <translation>LRCLIB({})은(는) 재생 중인 노래의 제목, 아티스트, 앨범, 길이와 요청하는 Korvane 버전을 받습니다.</translation>
     </message>
     <message>
         <source>Cover Art</source>
-        <translation type="unfinished"></translation>
+        <translation>커버 아트</translation>
     </message>
     <message>
         <source>For a song whose player shows no cover, the iTunes Search service ({}) gets its title and artist, and your region, to find one.</source>
-        <translation type="unfinished"></translation>
+        <translation>플레이어에 커버가 없는 노래는 커버를 찾기 위해 iTunes Search 서비스({})가 제목과 아티스트, 지역을 받습니다.</translation>
     </message>
     <message>
         <source>Recognize Song</source>
-        <translation type="unfinished"></translation>
+        <translation>노래 인식</translation>
     </message>
     <message>
         <source>Shazam gets a fingerprint of the sound — only when you press Recognize Song. Add to Shazam saves the song to your own Shazam library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shazam은 노래 인식을 누를 때만 소리의 지문을 받습니다. Shazam에 추가하면 노래가 내 Shazam 보관함에 저장됩니다.</translation>
     </message>
     <message>
         <source>Korvane Itself</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane 자체</translation>
     </message>
     <message>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>소프트웨어 업데이트</translation>
     </message>
     <message>
         <source>Korvane asks {} for a newer version automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane이 {}에 새 버전이 있는지 자동으로 확인합니다.</translation>
     </message>
     <message>
         <source>Korvane asks {} for a newer version only when you check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane이 직접 확인할 때만 {}에 새 버전이 있는지 묻습니다.</translation>
     </message>
     <message>
         <source>Model Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>모델 다운로드</translation>
     </message>
     <message>
         <source>Hugging Face serves the speech and language models you download. The system&apos;s own speech model is installed by its package manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드하는 음성 모델과 언어 모델은 Hugging Face에서 제공합니다. 시스템 자체의 음성 모델은 시스템 패키지 관리자가 설치합니다.</translation>
     </message>
     <message>
         <source>Nothing is sent: the server at {} is on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>아무것도 보내지 않습니다. {}의 서버는 이 컴퓨터에 있습니다.</translation>
     </message>
     <message>
         <source>Nothing is sent: it runs on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>아무것도 보내지 않습니다. 이 컴퓨터에서 실행됩니다.</translation>
     </message>
     <message>
         <source>So do the files Claude reads in “{}”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude가 “{}”에서 읽는 파일도 마찬가지입니다.</translation>
     </message>
     <message>
         <source>Not in Use</source>
-        <translation type="unfinished"></translation>
+        <translation>사용 안 함</translation>
     </message>
     <message>
         <source>Sent to {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{}(으)로 전송</translation>
     </message>
 </context>
 <context>
     <name>PrivacyDetailsSheet</name>
     <message>
         <source>Privacy Details</source>
-        <translation type="unfinished"></translation>
+        <translation>개인정보 보호 세부 정보</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>완료</translation>
     </message>
     <message>
         <source>What stays on this computer, and what goes where, as Korvane is set up right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 Korvane 설정에서 무엇이 이 컴퓨터에 남고 무엇이 어디로 가는지 보여 줍니다.</translation>
     </message>
 </context>
 <context>
     <name>PrivacyReport</name>
     <message>
         <source>AI runs on this computer too.</source>
-        <translation type="unfinished"></translation>
+        <translation>AI도 이 컴퓨터에서 실행됩니다.</translation>
     </message>
     <message>
         <source>Text for {} goes to {}.</source>
-        <translation type="unfinished"></translation>
+        <translation>{}의 텍스트는 {}(으)로 전달됩니다.</translation>
     </message>
     <message>
         <source>Text for {} leaves this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>{}의 텍스트는 이 컴퓨터 밖으로 나갑니다.</translation>
     </message>
 </context>
 <context>
     <name>ProcessMonitorApp</name>
     <message>
         <source>Open {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{} 열기</translation>
     </message>
 </context>
 <context>
     <name>QuickChoice</name>
     <message>
         <source>Detect Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>자동 감지</translation>
     </message>
     <message>
         <source>Let the model decide</source>
-        <translation type="unfinished"></translation>
+        <translation>모델이 결정</translation>
     </message>
     <message>
         <source>{} · Not downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>{} · 다운로드 안 됨</translation>
     </message>
 </context>
 <context>
     <name>QuickControl</name>
     <message>
         <source>Dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰기</translation>
     </message>
     <message>
         <source>Translate Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰기 번역</translation>
     </message>
     <message>
         <source>Cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>다듬기</translation>
     </message>
     <message>
         <source>Correct Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>선택 영역 교정</translation>
     </message>
     <message>
         <source>Edit Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>선택 영역 편집</translation>
     </message>
     <message>
         <source>Translate Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>선택 영역 번역</translation>
     </message>
     <message>
         <source>Can&apos;t reach the LLM server. Is it running?</source>
-        <translation type="unfinished"></translation>
+        <translation>LLM 서버에 연결할 수 없습니다. 서버가 실행 중인가요?</translation>
     </message>
     <message>
         <source>Download the speech model first.</source>
-        <translation type="unfinished"></translation>
+        <translation>먼저 음성 모델을 다운로드하세요.</translation>
     </message>
     <message>
         <source>Download the translation model first.</source>
-        <translation type="unfinished"></translation>
+        <translation>먼저 번역 모델을 다운로드하세요.</translation>
     </message>
     <message>
         <source>Download the cleanup model first.</source>
-        <translation type="unfinished"></translation>
+        <translation>먼저 다듬기 모델을 다운로드하세요.</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>자동</translation>
     </message>
 </context>
 <context>
     <name>QuickControlGroup</name>
     <message>
         <source>Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰기</translation>
     </message>
     <message>
         <source>Selected Text</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 텍스트</translation>
     </message>
 </context>
 <context>
     <name>QuickEngineOption</name>
     <message>
         <source>On device · Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>온디바이스 · 업데이트 있음</translation>
     </message>
     <message>
         <source>On device · shared by all features</source>
-        <translation type="unfinished"></translation>
+        <translation>온디바이스 · 모든 기능이 함께 사용</translation>
     </message>
     <message>
         <source>On device · Not downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>온디바이스 · 다운로드 안 됨</translation>
     </message>
     <message>
         <source>Reads a project folder · seconds to minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝트 폴더를 읽음 · 몇 초에서 몇 분</translation>
     </message>
 </context>
 <context>
     <name>QuickPicker</name>
     <message>
         <source>Spoken Language</source>
-        <translation type="unfinished"></translation>
+        <translation>말하는 언어</translation>
     </message>
     <message>
         <source>Translate to</source>
-        <translation type="unfinished"></translation>
+        <translation>번역 언어</translation>
     </message>
     <message>
         <source>Show Translation In</source>
-        <translation type="unfinished"></translation>
+        <translation>번역 표시 위치</translation>
     </message>
     <message>
         <source>Speech Model</source>
-        <translation type="unfinished"></translation>
+        <translation>음성 모델</translation>
     </message>
     <message>
         <source>Cleanup Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>다듬기 엔진</translation>
     </message>
     <message>
         <source>Translation Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>번역 엔진</translation>
     </message>
     <message>
         <source>Used for every dictation, translated or not.</source>
-        <translation type="unfinished"></translation>
+        <translation>번역 여부와 관계없이 모든 받아쓰기에 사용됩니다.</translation>
     </message>
     <message>
         <source>Used for every dictation.</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 받아쓰기에 사용됩니다.</translation>
     </message>
     <message>
         <source>Used by Cleanup, Correct Selection and Edit Selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>다듬기, 선택 영역 교정, 선택 영역 편집에 사용됩니다.</translation>
     </message>
     <message>
         <source>Used by Translate Dictation and Translate Selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰기 번역과 선택 영역 번역에 사용됩니다.</translation>
     </message>
 </context>
 <context>
     <name>QuickTile</name>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>켬</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>끔</translation>
     </message>
 </context>
 <context>
     <name>QuickTileKey</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>없음</translation>
     </message>
 </context>
 <context>
     <name>RecordingHUD</name>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>미리 알림</translation>
     </message>
     <message>
         <source>Detect Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>자동 감지</translation>
     </message>
 </context>
 <context>
     <name>ReminderAccess</name>
     <message>
         <source>Korvane can&apos;t reach your reminders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane이 미리 알림에 접근할 수 없습니다.</translation>
     </message>
     <message>
         <source>That reminder is gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>그 미리 알림은 없어졌습니다.</translation>
     </message>
     <message>
         <source>That list can&apos;t be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>그 목록은 바꿀 수 없습니다.</translation>
     </message>
 </context>
 <context>
     <name>ReminderAgenda</name>
     <message>
         <source>Overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>기한 지남</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>나중에</translation>
     </message>
     <message>
         <source>No Date</source>
-        <translation type="unfinished"></translation>
+        <translation>날짜 없음</translation>
     </message>
     <message>
         <source>Earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>이전</translation>
     </message>
 </context>
 <context>
     <name>ReminderConfirmation</name>
     <message>
         <source>Reminder set, with no date.</source>
-        <translation type="unfinished"></translation>
+        <translation>날짜 없이 미리 알림을 설정했습니다.</translation>
     </message>
     <message>
         <source>Reminder set for {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{}에 미리 알림 설정됨</translation>
     </message>
 </context>
 <context>
     <name>ReminderList</name>
     <message>
         <source>{} ({})</source>
-        <translation type="unfinished"></translation>
+        <translation>{} ({})</translation>
     </message>
 </context>
 <context>
     <name>ReminderQuickTime</name>
     <message>
         <source>This Evening</source>
-        <translation type="unfinished"></translation>
+        <translation>오늘 저녁</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>내일</translation>
     </message>
     <message>
         <source>This Weekend</source>
-        <translation type="unfinished"></translation>
+        <translation>이번 주말</translation>
     </message>
     <message>
         <source>Next Week</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 주</translation>
     </message>
     <message>
         <source>No Date</source>
-        <translation type="unfinished"></translation>
+        <translation>날짜 없음</translation>
     </message>
 </context>
 <context>
     <name>ReminderRepeat</name>
     <message>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>매일</translation>
     </message>
     <message>
         <source>Weekdays</source>
-        <translation type="unfinished"></translation>
+        <translation>평일</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>매주</translation>
     </message>
     <message>
         <source>Every 2 Weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>2주마다</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>매월</translation>
     </message>
     <message>
         <source>Yearly</source>
-        <translation type="unfinished"></translation>
+        <translation>매년</translation>
     </message>
     <message>
         <source>Repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>반복</translation>
     </message>
 </context>
 <context>
     <name>ReminderScope</name>
     <message>
         <source>Scheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>예정됨</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>완료됨</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>전체</translation>
     </message>
 </context>
 <context>
     <name>Reminders</name>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>미리 알림</translation>
     </message>
 </context>
 <context>
     <name>RemoteModelEditView</name>
     <message>
         <source>Pick your server or provider to prefill the address below.</source>
-        <translation type="unfinished"></translation>
+        <translation>서버나 제공업체를 고르면 아래 주소가 미리 채워집니다.</translation>
     </message>
     <message>
         <source>Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>제공업체</translation>
     </message>
     <message>
         <source>What this engine is called in the assistant&apos;s model pickers.</source>
-        <translation type="unfinished"></translation>
+        <translation>어시스턴트의 모델 선택 메뉴에 표시될 이 엔진의 이름입니다.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>이름</translation>
     </message>
     <message>
         <source>The model name as your server lists it (e.g. in Ollama or LM Studio).</source>
-        <translation type="unfinished"></translation>
+        <translation>서버에 표시되는 모델 이름입니다(예: Ollama나 LM Studio).</translation>
     </message>
     <message>
         <source>The context window is how much conversation the model can hold, in tokens. Test Connection fills it in when the server reports it; otherwise enter it, or leave it blank and a cautious default is assumed. Getting it right is what lets long meetings be summarized in as few passes as possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>컨텍스트 창은 모델이 담을 수 있는 대화의 양을 토큰 단위로 나타낸 것입니다. 서버가 알려 주면 연결 테스트가 채워 넣고, 그렇지 않으면 직접 입력하거나 비워 두어 신중한 기본값을 쓰게 하세요. 값이 정확해야 긴 회의를 가능한 한 적은 횟수로 요약할 수 있습니다.</translation>
     </message>
     <message>
         <source>This provider requires an API key.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 제공업체에는 API 키가 필요합니다.</translation>
     </message>
     <message>
         <source>Model Name</source>
-        <translation type="unfinished"></translation>
+        <translation>모델 이름</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>포트</translation>
     </message>
     <message>
         <source>Context Window</source>
-        <translation type="unfinished"></translation>
+        <translation>컨텍스트 창</translation>
     </message>
     <message>
         <source>Detect Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>자동 감지</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>저장</translation>
     </message>
     <message>
         <source>Delete this model?</source>
-        <translation type="unfinished"></translation>
+        <translation>이 모델을 삭제할까요?</translation>
     </message>
     <message>
         <source>Delete Model</source>
-        <translation type="unfinished"></translation>
+        <translation>모델 삭제</translation>
     </message>
     <message>
         <source>The saved API key couldn&apos;t be read: {} It is kept as it is unless you type a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>저장된 API 키를 읽지 못했습니다: {} 새 키를 입력하지 않으면 그대로 유지됩니다.</translation>
     </message>
 </context>
 <context>
     <name>ResetButton</name>
     <message>
         <source>Reset to Default</source>
-        <translation type="unfinished"></translation>
+        <translation>기본값으로 재설정</translation>
     </message>
 </context>
 <context>
     <name>RuleRow</name>
     <message>
         <source>Spoken Phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>말하는 구절</translation>
     </message>
     <message>
         <source>Replace with</source>
-        <translation type="unfinished"></translation>
+        <translation>바꿀 내용</translation>
     </message>
     <message>
         <source>Delete Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>규칙 삭제</translation>
     </message>
 </context>
 <context>
     <name>ScreenCleaning</name>
     <message>
         <source>Keep holding…</source>
-        <translation type="unfinished"></translation>
+        <translation>계속 누르고 있으세요…</translation>
     </message>
     <message>
         <source>Hold Esc a little longer</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc를 조금 더 길게 누르세요</translation>
     </message>
     <message>
         <source>Hold Esc to finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc를 길게 눌러 끝내기</translation>
     </message>
 </context>
 <context>
     <name>ScreenCleaningView</name>
     <message>
         <source>Screen Cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 청소</translation>
     </message>
     <message>
         <source>The keyboard is locked and the screen is dark, so you can wipe both clean. Smudges show up best on black.</source>
-        <translation type="unfinished"></translation>
+        <translation>키보드가 잠기고 화면이 꺼져 있으므로 둘 다 닦을 수 있습니다. 얼룩은 검은 화면에서 가장 잘 보입니다.</translation>
     </message>
     <message>
         <source>esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>완료</translation>
     </message>
 </context>
 <context>
     <name>ScreenRecordingFileName</name>
     <message>
         <source>Screen Recording {} at {}</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 녹화 {} {}</translation>
     </message>
 </context>
 <context>
     <name>ScreenRecordingFormat</name>
     <message>
         <source>MP4 — Most Compatible</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4 — 호환성 최고</translation>
     </message>
     <message>
         <source>HEVC — Smaller Files</source>
-        <translation type="unfinished"></translation>
+        <translation>HEVC — 더 작은 파일</translation>
     </message>
 </context>
 <context>
     <name>ScreenRecordingMode</name>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>영역</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>창</translation>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>화면</translation>
     </message>
     <message>
         <source>Drag across the part of the screen to record</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화할 화면 부분을 끌어서 선택하세요</translation>
     </message>
     <message>
         <source>Click the window to record</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화할 창을 클릭하세요</translation>
     </message>
     <message>
         <source>Record the whole screen</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 화면 녹화</translation>
     </message>
 </context>
 <context>
     <name>ScreenshotCaptureService</name>
     <message>
         <source>Screen Recording permission is needed. This session doesn&apos;t let programs read the screen: Korvane records it in an X11 session, so log in to one, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 녹화 권한이 필요합니다. 이 세션에서는 프로그램이 화면을 읽을 수 없습니다. Korvane은 X11 세션에서 화면을 녹화하니, X11 세션으로 로그인한 뒤 다시 시도하세요.</translation>
     </message>
     <message>
         <source>No window to capture — nothing but Korvane is open on this screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>캡처할 창이 없습니다. 이 화면에는 Korvane 말고는 열려 있는 것이 없습니다.</translation>
     </message>
     <message>
         <source>Couldn&apos;t capture the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>화면을 캡처하지 못했습니다.</translation>
     </message>
 </context>
 <context>
     <name>ScreenshotFileName</name>
     <message>
         <source>yyyy-MM-dd</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy-MM-dd</translation>
     </message>
     <message>
         <source>Screenshot {} at {}</source>
-        <translation type="unfinished"></translation>
+        <translation>스크린샷 {} {}</translation>
     </message>
 </context>
 <context>
     <name>ScreenshotLineView</name>
     <message>
         <source>Open Full Size</source>
-        <translation type="unfinished"></translation>
+        <translation>원래 크기로 열기</translation>
     </message>
     <message>
         <source>Remove Image</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지 제거</translation>
     </message>
     <message>
         <source>Answer what&apos;s in this image</source>
-        <translation type="unfinished"></translation>
+        <translation>이 이미지의 내용에 답변</translation>
     </message>
     <message>
         <source>Answer what&apos;s on this screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>이 스크린샷의 내용에 답변</translation>
     </message>
 </context>
 <context>
     <name>ScreenshotMarkupController</name>
     <message>
         <source>Markup — </source>
-        <translation type="unfinished"></translation>
+        <translation>마크업 — </translation>
     </message>
 </context>
 <context>
     <name>ScreenshotMode</name>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>영역</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>창</translation>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>화면</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트</translation>
     </message>
     <message>
         <source>Drag across what you want to capture</source>
-        <translation type="unfinished"></translation>
+        <translation>캡처할 부분을 끌어서 선택하세요</translation>
     </message>
     <message>
         <source>Click the window you want to capture</source>
-        <translation type="unfinished"></translation>
+        <translation>캡처할 창을 클릭하세요</translation>
     </message>
     <message>
         <source>Capture the whole screen</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 화면 캡처</translation>
     </message>
     <message>
         <source>Drag across text to copy it</source>
-        <translation type="unfinished"></translation>
+        <translation>복사할 텍스트를 끌어서 선택하세요</translation>
     </message>
 </context>
 <context>
     <name>ScreenshotPin</name>
     <message>
         <source>Pinned Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>고정된 스크린샷</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>닫기</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>복사</translation>
     </message>
     <message>
         <source>Markup</source>
-        <translation type="unfinished"></translation>
+        <translation>마크업</translation>
     </message>
     <message>
         <source>Make Opaque</source>
-        <translation type="unfinished"></translation>
+        <translation>불투명하게</translation>
     </message>
     <message>
         <source>Make See-Through</source>
-        <translation type="unfinished"></translation>
+        <translation>반투명하게</translation>
     </message>
 </context>
 <context>
     <name>ScreenshotViewerView</name>
     <message>
         <source>Capture size in pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>캡처 크기(픽셀)</translation>
     </message>
     <message>
         <source>Copy Image</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지 복사</translation>
     </message>
     <message>
         <source>Save Image…</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지 저장…</translation>
     </message>
 </context>
 <context>
     <name>SelectedTextSettingsView</name>
     <message>
         <source>Usually your own language, since it&apos;s foreign text you&apos;re reading. Your selected text is never changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>외국어 텍스트를 읽는 것이므로 보통은 자신의 언어를 고릅니다. 선택한 텍스트는 절대 바뀌지 않습니다.</translation>
     </message>
     <message>
         <source>Translate Selected Text Into</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 텍스트의 번역 언어</translation>
     </message>
     <message>
         <source>Correct Selection and Edit Selection use the Cleanup engine, and Translate Selection the Translation engine. With the on-device model, nothing leaves this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>선택 영역 교정과 선택 영역 편집은 다듬기 엔진을, 선택 영역 번역은 번역 엔진을 사용합니다. 온디바이스 모델을 쓰면 아무것도 이 컴퓨터 밖으로 나가지 않습니다.</translation>
     </message>
     <message>
         <source>Cleanup Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>다듬기 엔진</translation>
     </message>
     <message>
         <source>Translation Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>번역 엔진</translation>
     </message>
 </context>
 <context>
     <name>SessionRow</name>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>선택됨</translation>
     </message>
     <message>
         <source>Not selected</source>
-        <translation type="unfinished"></translation>
+        <translation>선택 안 됨</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>녹음 중</translation>
     </message>
     <message>
         <source>Session Name</source>
-        <translation type="unfinished"></translation>
+        <translation>세션 이름</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>이름 변경</translation>
     </message>
     <message>
         <source>Label This Session</source>
-        <translation type="unfinished"></translation>
+        <translation>이 세션에 라벨 붙이기</translation>
     </message>
     <message>
         <source>This isn&apos;t the right meeting — unfile this session</source>
-        <translation type="unfinished"></translation>
+        <translation>맞는 회의가 아님 — 이 세션의 연결 해제</translation>
     </message>
     <message>
         <source>Unlink Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>회의 연결 해제</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제</translation>
     </message>
     <message>
         <source>Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>이름 변경…</translation>
     </message>
     <message>
         <source>Labels…</source>
-        <translation type="unfinished"></translation>
+        <translation>라벨…</translation>
     </message>
     <message>
         <source>Guests: </source>
-        <translation type="unfinished"></translation>
+        <translation>게스트: </translation>
     </message>
 </context>
 <context>
     <name>SettingsFolderControl</name>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>선택…</translation>
     </message>
 </context>
 <context>
     <name>SettingsNeedsAccess</name>
     <message>
         <source>Needs Access</source>
-        <translation type="unfinished"></translation>
+        <translation>접근 권한 필요</translation>
     </message>
 </context>
 <context>
     <name>SettingsOnOff</name>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>켬</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>끔</translation>
     </message>
 </context>
 <context>
     <name>SettingsRemoveButton</name>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>제거</translation>
     </message>
 </context>
 <context>
     <name>SettingsWindow</name>
     <message>
         <source>Korvane Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane 설정</translation>
     </message>
     <message>
         <source>The {} settings are not in this version of Korvane yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>{} 설정은 이 버전의 Korvane에 아직 없습니다.</translation>
     </message>
     <message>
         <source>The on-device model downloads from the ask bar when you first need it.</source>
-        <translation type="unfinished"></translation>
+        <translation>온디바이스 모델은 처음 필요할 때 질문 막대에서 다운로드됩니다.</translation>
     </message>
     <message>
         <source>Speech Model</source>
-        <translation type="unfinished"></translation>
+        <translation>음성 모델</translation>
     </message>
     <message>
         <source>Speech Recognition Model</source>
-        <translation type="unfinished"></translation>
+        <translation>음성 인식 모델</translation>
     </message>
     <message>
         <source>Keep Model Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>모델 대기</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드</translation>
     </message>
     <message>
         <source>Reinstall</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 설치</translation>
     </message>
     <message>
         <source>Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>저장 공간</translation>
     </message>
     <message>
         <source>Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>언어</translation>
     </message>
     <message>
         <source>Speech</source>
-        <translation type="unfinished"></translation>
+        <translation>음성</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>고급</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>성능</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>녹음 중</translation>
     </message>
     <message>
         <source>Stop on Silence</source>
-        <translation type="unfinished"></translation>
+        <translation>조용하면 멈추기</translation>
     </message>
     <message>
         <source>Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>민감도</translation>
     </message>
     <message>
         <source>Stop After</source>
-        <translation type="unfinished"></translation>
+        <translation>멈추기까지</translation>
     </message>
     <message>
         <source>Fine-tune</source>
-        <translation type="unfinished"></translation>
+        <translation>세부 조정</translation>
     </message>
     <message>
         <source>Min Speech Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>최소 발화 시간</translation>
     </message>
     <message>
         <source>Esc While Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>녹음 중 Esc</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>소리</translation>
     </message>
     <message>
         <source>Play Sound Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>효과음 재생</translation>
     </message>
     <message>
         <source>Type Text Instead of Pasting</source>
-        <translation type="unfinished"></translation>
+        <translation>붙여넣기 대신 입력하기</translation>
     </message>
     <message>
         <source>Keep Dictated Text on the Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓴 텍스트를 클립보드에 남기기</translation>
     </message>
     <message>
         <source>Voice Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>음성 임계값</translation>
     </message>
     <message>
         <source>Silence Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>무음 제한 시간</translation>
     </message>
     <message>
         <source>Stop with ESC Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc 키로 중지</translation>
     </message>
     <message>
         <source>ESC</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Process Audio After ESC</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc 후 오디오 처리</translation>
     </message>
     <message>
         <source>Direct Input</source>
-        <translation type="unfinished"></translation>
+        <translation>직접 입력</translation>
     </message>
     <message>
         <source>Save Text to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>클립보드에 텍스트 저장</translation>
     </message>
     <message>
         <source>Vocabulary</source>
-        <translation type="unfinished"></translation>
+        <translation>어휘</translation>
     </message>
     <message>
         <source>Replacements</source>
-        <translation type="unfinished"></translation>
+        <translation>바꾸기 규칙</translation>
     </message>
     <message>
         <source>Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>사전</translation>
     </message>
     <message>
         <source>Voice Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>음성 명령</translation>
     </message>
     <message>
         <source>New Line</source>
-        <translation type="unfinished"></translation>
+        <translation>줄 바꿈</translation>
     </message>
     <message>
         <source>New Paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>새 단락</translation>
     </message>
     <message>
         <source>Scratch That</source>
-        <translation type="unfinished"></translation>
+        <translation>Scratch That</translation>
     </message>
     <message>
         <source>Spoken Phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>말하는 구절</translation>
     </message>
     <message>
         <source>Cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>다듬기</translation>
     </message>
     <message>
         <source>Polish Transcriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓴 텍스트 다듬기</translation>
     </message>
     <message>
         <source>AI Cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 다듬기</translation>
     </message>
     <message>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>다듬기</translation>
     </message>
     <message>
         <source>Fillers</source>
-        <translation type="unfinished"></translation>
+        <translation>군말</translation>
     </message>
     <message>
         <source>Punctuation</source>
-        <translation type="unfinished"></translation>
+        <translation>문장부호</translation>
     </message>
     <message>
         <source>Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>엔진</translation>
     </message>
     <message>
         <source>Cleanup Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>다듬기 엔진</translation>
     </message>
     <message>
         <source>Keep Cleanup Model Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>다듬기 모델 대기</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>번역</translation>
     </message>
     <message>
         <source>Translate Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰기 번역</translation>
     </message>
     <message>
         <source>Translate Dictation Into</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰기 번역 언어</translation>
     </message>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>번역</translation>
     </message>
     <message>
         <source>Translation Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>번역 단축키</translation>
     </message>
     <message>
         <source>Target Language</source>
-        <translation type="unfinished"></translation>
+        <translation>대상 언어</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>언어</translation>
     </message>
     <message>
         <source>Translation Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>번역 엔진</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>모델</translation>
     </message>
     <message>
         <source>Translate to</source>
-        <translation type="unfinished"></translation>
+        <translation>번역 언어</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>기록</translation>
     </message>
     <message>
         <source>Save Transcription History</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰기 기록 저장</translation>
     </message>
     <message>
         <source>Keep Transcriptions For</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰기 기록 보관 기간</translation>
     </message>
     <message>
         <source>Retention</source>
-        <translation type="unfinished"></translation>
+        <translation>보관</translation>
     </message>
     <message>
         <source>Pinned</source>
-        <translation type="unfinished"></translation>
+        <translation>고정됨</translation>
     </message>
     <message>
         <source>Search transcriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰기 기록 검색</translation>
     </message>
     <message>
         <source>Transcriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰기 기록</translation>
     </message>
     <message>
         <source>Dictations</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰기</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>내보내기</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 지우기</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>통계</translation>
     </message>
     <message>
         <source>Time Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>절약한 시간</translation>
     </message>
     <message>
         <source>Words Dictated</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓴 단어</translation>
     </message>
     <message>
         <source>Dictation Time</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰기 시간</translation>
     </message>
     <message>
         <source>Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>세션</translation>
     </message>
     <message>
         <source>Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>사용량</translation>
     </message>
     <message>
         <source>Weekly Report</source>
-        <translation type="unfinished"></translation>
+        <translation>주간 보고서</translation>
     </message>
     <message>
         <source>Notify Me Each Week</source>
-        <translation type="unfinished"></translation>
+        <translation>매주 알림</translation>
     </message>
     <message>
         <source>Reset Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>통계 초기화</translation>
     </message>
     <message>
         <source>Home &amp; Lock Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>홈 및 잠금 화면</translation>
     </message>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>미리 알림</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>음악</translation>
     </message>
     <message>
         <source>Weather</source>
-        <translation type="unfinished"></translation>
+        <translation>날씨</translation>
     </message>
     <message>
         <source>Wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>배경화면</translation>
     </message>
     <message>
         <source>Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>클립보드</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>앱</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>알림</translation>
     </message>
     <message>
         <source>Screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>스크린샷</translation>
     </message>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 녹화</translation>
     </message>
     <message>
         <source>Color Picker</source>
-        <translation type="unfinished"></translation>
+        <translation>색상 선택기</translation>
     </message>
     <message>
         <source>Camera Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 미러</translation>
     </message>
     <message>
         <source>Keep Awake</source>
-        <translation type="unfinished"></translation>
+        <translation>잠자기 방지</translation>
     </message>
     <message>
         <source>Live Activities</source>
-        <translation type="unfinished"></translation>
+        <translation>실시간 현황</translation>
     </message>
     <message>
         <source>Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>경고</translation>
     </message>
     <message>
         <source>Interface Language</source>
-        <translation type="unfinished"></translation>
+        <translation>인터페이스 언어</translation>
     </message>
     <message>
         <source>Launch at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인 시 실행</translation>
     </message>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>권한</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>마이크</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>손쉬운 사용</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>버전</translation>
     </message>
     <message>
         <source>System Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템 오디오</translation>
     </message>
     <message>
         <source>Korvane Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane 아일랜드</translation>
     </message>
     <message>
         <source>Dynamic Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamic Island</translation>
     </message>
     <message>
         <source>Hover to Open</source>
-        <translation type="unfinished"></translation>
+        <translation>포인터를 올리면 열기</translation>
     </message>
     <message>
         <source>Auto-Collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>자동으로 접기</translation>
     </message>
     <message>
         <source>Show Over Full-Screen Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 화면 앱 위에 표시</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>위치</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>아래쪽</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>자유 위치</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>모양</translation>
     </message>
     <message>
         <source>Pill</source>
-        <translation type="unfinished"></translation>
+        <translation>알약</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>모양</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>녹음 시작</translation>
     </message>
     <message>
         <source>Push to Talk</source>
-        <translation type="unfinished"></translation>
+        <translation>누르고 말하기</translation>
     </message>
     <message>
         <source>Input Device</source>
-        <translation type="unfinished"></translation>
+        <translation>입력 장치</translation>
     </message>
     <message>
         <source>Input Level</source>
-        <translation type="unfinished"></translation>
+        <translation>입력 레벨</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>테스트</translation>
     </message>
     <message>
         <source>Spoken Language</source>
-        <translation type="unfinished"></translation>
+        <translation>말하는 언어</translation>
     </message>
     <message>
         <source>Detect Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>자동 감지</translation>
     </message>
     <message>
         <source>Dictation Language</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰기 언어</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>음성</translation>
     </message>
     <message>
         <source>Correct Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>선택 영역 교정</translation>
     </message>
     <message>
         <source>Edit Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>선택 영역 편집</translation>
     </message>
     <message>
         <source>Translate Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>선택 영역 번역</translation>
     </message>
     <message>
         <source>Translate Selected Text Into</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 텍스트의 번역 언어</translation>
     </message>
     <message>
         <source>Voice Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>음성 편집</translation>
     </message>
     <message>
         <source>Rewrite</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 쓰기</translation>
     </message>
     <message>
         <source>Show Translation In</source>
-        <translation type="unfinished"></translation>
+        <translation>번역 표시 위치</translation>
     </message>
     <message>
         <source>AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 어시스턴트</translation>
     </message>
     <message>
         <source>Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>어시스턴트</translation>
     </message>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>인터뷰</translation>
     </message>
     <message>
         <source>Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>회의</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>통화</translation>
     </message>
     <message>
         <source>Answer Questions Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>질문에 자동으로 답변</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>답변</translation>
     </message>
     <message>
         <source>Window Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>창 불투명도</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>불투명도</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>투명도</translation>
     </message>
     <message>
         <source>Session History</source>
-        <translation type="unfinished"></translation>
+        <translation>세션 기록</translation>
     </message>
     <message>
         <source>Save Assistant Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>어시스턴트 세션 저장</translation>
     </message>
     <message>
         <source>Keep Sessions For</source>
-        <translation type="unfinished"></translation>
+        <translation>세션 보관 기간</translation>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>모델</translation>
     </message>
     <message>
         <source>Meeting Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>회의 노트</translation>
     </message>
     <message>
         <source>Chat in the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>아일랜드의 채팅</translation>
     </message>
     <message>
         <source>Session Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>세션 템플릿</translation>
     </message>
     <message>
         <source>Meeting Output</source>
-        <translation type="unfinished"></translation>
+        <translation>회의 결과물</translation>
     </message>
     <message>
         <source>Notes Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>노트 형식</translation>
     </message>
     <message>
         <source>Recurring Series</source>
-        <translation type="unfinished"></translation>
+        <translation>정기 시리즈</translation>
     </message>
     <message>
         <source>Who Else Is in the Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>회의의 다른 참석자</translation>
     </message>
     <message>
         <source>Who You Are</source>
-        <translation type="unfinished"></translation>
+        <translation>나의 역할</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>배경 정보</translation>
     </message>
     <message>
         <source>Audio Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 소스</translation>
     </message>
     <message>
         <source>Your Voice (Microphone)</source>
-        <translation type="unfinished"></translation>
+        <translation>내 목소리(마이크)</translation>
     </message>
     <message>
         <source>Cancel Speaker Echo</source>
-        <translation type="unfinished"></translation>
+        <translation>스피커 에코 제거</translation>
     </message>
     <message>
         <source>Auto Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>자동 모드</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>캘린더</translation>
     </message>
     <message>
         <source>Meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>회의</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>일정</translation>
     </message>
     <message>
         <source>Attendees</source>
-        <translation type="unfinished"></translation>
+        <translation>참석자</translation>
     </message>
     <message>
         <source>Who else</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 참석자</translation>
     </message>
     <message>
         <source>Google Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Calendar</translation>
     </message>
     <message>
         <source>Outlook</source>
-        <translation type="unfinished"></translation>
+        <translation>Outlook</translation>
     </message>
     <message>
         <source>Exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Exchange</translation>
     </message>
     <message>
         <source>iCloud</source>
-        <translation type="unfinished"></translation>
+        <translation>iCloud</translation>
     </message>
     <message>
         <source>Attach</source>
-        <translation type="unfinished"></translation>
+        <translation>연결</translation>
     </message>
     <message>
         <source>Match</source>
-        <translation type="unfinished"></translation>
+        <translation>연결</translation>
     </message>
     <message>
         <source>Recurring</source>
-        <translation type="unfinished"></translation>
+        <translation>반복</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>시리즈</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>개인정보 보호</translation>
     </message>
     <message>
         <source>Attendee Names</source>
-        <translation type="unfinished"></translation>
+        <translation>참석자 이름</translation>
     </message>
     <message>
         <source>Connect My Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>내 캘린더 연결</translation>
     </message>
     <message>
         <source>Calendars to Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>확인할 캘린더</translation>
     </message>
     <message>
         <source>Before a Meeting Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>회의가 시작되기 전</translation>
     </message>
     <message>
         <source>When the Meeting Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>회의가 끝날 때</translation>
     </message>
     <message>
         <source>Assistant Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>어시스턴트 세션</translation>
     </message>
     <message>
         <source>Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>답변</translation>
     </message>
     <message>
         <source>Engine Models</source>
-        <translation type="unfinished"></translation>
+        <translation>엔진 모델</translation>
     </message>
     <message>
         <source>Remote Models</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 모델</translation>
     </message>
     <message>
         <source>LLM</source>
-        <translation type="unfinished"></translation>
+        <translation>LLM</translation>
     </message>
     <message>
         <source>LLM Server</source>
-        <translation type="unfinished"></translation>
+        <translation>LLM 서버</translation>
     </message>
     <message>
         <source>Ollama</source>
-        <translation type="unfinished"></translation>
+        <translation>Ollama</translation>
     </message>
     <message>
         <source>LM Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>LM Studio</translation>
     </message>
     <message>
         <source>Add Model</source>
-        <translation type="unfinished"></translation>
+        <translation>모델 추가</translation>
     </message>
     <message>
         <source>Gemma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemma</translation>
     </message>
     <message>
         <source>On-Device Model</source>
-        <translation type="unfinished"></translation>
+        <translation>온디바이스 모델</translation>
     </message>
     <message>
         <source>API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>API 키</translation>
     </message>
     <message>
         <source>Test Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>연결 테스트</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트</translation>
     </message>
     <message>
         <source>Model Update</source>
-        <translation type="unfinished"></translation>
+        <translation>모델 업데이트</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>녹음 중지</translation>
     </message>
     <message>
         <source>Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>트리거</translation>
     </message>
     <message>
         <source>Key Combo</source>
-        <translation type="unfinished"></translation>
+        <translation>키 조합</translation>
     </message>
     <message>
         <source>Double-Tap</source>
-        <translation type="unfinished"></translation>
+        <translation>두 번 누르기</translation>
     </message>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>길게 누르기</translation>
     </message>
     <message>
         <source>Modifier</source>
-        <translation type="unfinished"></translation>
+        <translation>보조 키</translation>
     </message>
     <message>
         <source>Start or Stop Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>듣기 시작 또는 중지</translation>
     </message>
     <message>
         <source>Record a Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>회의 녹음</translation>
     </message>
     <message>
         <source>Panel Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>패널 단축키</translation>
     </message>
     <message>
         <source>Screenshots and Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>스크린샷 및 녹화</translation>
     </message>
     <message>
         <source>Capture Area</source>
-        <translation type="unfinished"></translation>
+        <translation>영역 캡처</translation>
     </message>
     <message>
         <source>Capture Text</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트 캡처</translation>
     </message>
     <message>
         <source>Start or Stop Screen Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 녹화 시작 또는 중지</translation>
     </message>
     <message>
         <source>Pick Color</source>
-        <translation type="unfinished"></translation>
+        <translation>색상 선택</translation>
     </message>
     <message>
         <source>Mute Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>마이크 음소거</translation>
     </message>
     <message>
         <source>Open Island</source>
-        <translation type="unfinished"></translation>
+        <translation>아일랜드 열기</translation>
     </message>
     <message>
         <source>Quick Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>빠른 제어</translation>
     </message>
     <message>
         <source>Ask Korvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane에게 질문</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>설정 열기</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>일반</translation>
     </message>
     <message>
         <source>Island</source>
-        <translation type="unfinished"></translation>
+        <translation>아일랜드</translation>
     </message>
     <message>
         <source>Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰기</translation>
     </message>
     <message>
         <source>Selected Text</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 텍스트</translation>
     </message>
     <message>
         <source>Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>단축키</translation>
     </message>
 </context>
 <context>
     <name>SettingsWindowView</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>검색</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>지우기</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>설정</translation>
     </message>
     <message>
         <source>No Results</source>
-        <translation type="unfinished"></translation>
+        <translation>결과 없음</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>뒤로</translation>
     </message>
 </context>
 <context>
     <name>Shortcut</name>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>길게 누르기</translation>
     </message>
     <message>
         <source>Left {}</source>
-        <translation type="unfinished"></translation>
+        <translation>왼쪽 {}</translation>
     </message>
     <message>
         <source>Right {}</source>
-        <translation type="unfinished"></translation>
+        <translation>오른쪽 {}</translation>
     </message>
     <message>
         <source>Key {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{} 키</translation>
     </message>
 </context>
 <context>
     <name>ShortcutAvailability</name>
     <message>
         <source>Already used by another application</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 응용 프로그램에서 이미 사용 중</translation>
     </message>
     <message>
         <source>This keyboard has no such key</source>
-        <translation type="unfinished"></translation>
+        <translation>이 키보드에는 그런 키가 없습니다</translation>
     </message>
     <message>
         <source>This keyboard has no key for one of the modifiers</source>
-        <translation type="unfinished"></translation>
+        <translation>이 키보드에는 보조 키 중 하나에 해당하는 키가 없습니다</translation>
     </message>
     <message>
         <source>The desktop refused this shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>데스크톱 환경이 이 단축키를 거부했습니다</translation>
     </message>
     <message>
         <source>Click the field and press your shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>입력란을 클릭하고 단축키를 누르세요</translation>
     </message>
     <message>
         <source>Already used by the desktop · {}</source>
-        <translation type="unfinished"></translation>
+        <translation>데스크톱 환경에서 이미 사용 중 · {}</translation>
     </message>
     <message>
         <source>Add a modifier (Ctrl/Alt/Super) to avoid clashing with typing</source>
-        <translation type="unfinished"></translation>
+        <translation>입력과 겹치지 않도록 보조 키(Ctrl/Alt/Super)를 추가하세요</translation>
     </message>
     <message>
         <source>Already used by {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{}에서 이미 사용 중</translation>
     </message>
     <message>
         <source>Tip: pick one side (e.g. Right {}) so holding the key in everyday shortcuts never starts a recording</source>
-        <translation type="unfinished"></translation>
+        <translation>팁: 한쪽 키만 고르면(예: 오른쪽 {}) 평소 단축키에서 그 키를 누르고 있어도 녹음이 시작되지 않습니다</translation>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>사용 가능</translation>
     </message>
 </context>
 <context>
     <name>ShortcutMode</name>
     <message>
         <source>Key Combo</source>
-        <translation type="unfinished"></translation>
+        <translation>키 조합</translation>
     </message>
     <message>
         <source>Double-Tap</source>
-        <translation type="unfinished"></translation>
+        <translation>두 번 누르기</translation>
     </message>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>길게 누르기</translation>
     </message>
 </context>
 <context>
     <name>ShortcutOwner</name>
     <message>
         <source>{} (in panel)</source>
-        <translation type="unfinished"></translation>
+        <translation>{}(패널에서)</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>녹음 시작</translation>
     </message>
     <message>
         <source>AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 어시스턴트</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>설정 열기</translation>
     </message>
     <message>
         <source>Ask Korvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane에게 질문</translation>
     </message>
     <message>
         <source>Quick Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>빠른 제어</translation>
     </message>
     <message>
         <source>Open Island</source>
-        <translation type="unfinished"></translation>
+        <translation>아일랜드 열기</translation>
     </message>
     <message>
         <source>Translate Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰기 번역</translation>
     </message>
     <message>
         <source>Correct Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>선택 영역 교정</translation>
     </message>
     <message>
         <source>Edit Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>선택 영역 편집</translation>
     </message>
     <message>
         <source>Translate Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>선택 영역 번역</translation>
     </message>
     <message>
         <source>Assistant: Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>어시스턴트: 답변</translation>
     </message>
     <message>
         <source>Assistant: Listen</source>
-        <translation type="unfinished"></translation>
+        <translation>어시스턴트: 듣기</translation>
     </message>
     <message>
         <source>Record a Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>회의 녹음</translation>
     </message>
     <message>
         <source>Capture Area</source>
-        <translation type="unfinished"></translation>
+        <translation>영역 캡처</translation>
     </message>
     <message>
         <source>Capture Text</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트 캡처</translation>
     </message>
     <message>
         <source>Start or Stop Screen Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 녹화 시작 또는 중지</translation>
     </message>
     <message>
         <source>Pick Color</source>
-        <translation type="unfinished"></translation>
+        <translation>색상 선택</translation>
     </message>
     <message>
         <source>Show Camera Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 미러 보기</translation>
     </message>
     <message>
         <source>Mute Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>마이크 음소거</translation>
     </message>
     <message>
         <source>Add a Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>미리 알림 추가</translation>
     </message>
 </context>
 <context>
     <name>ShortcutRecorderButton</name>
     <message>
         <source>Record Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>단축키 녹화</translation>
     </message>
 </context>
 <context>
     <name>ShortcutRowView</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>설명:</translation>
     </message>
     <message>
         <source>Restore the Default Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>기본 단축키로 복원</translation>
     </message>
 </context>
 <context>
     <name>ShortcutSettings</name>
     <message>
         <source>Translate Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰기 번역</translation>
     </message>
     <message>
         <source>Correct Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>선택 영역 교정</translation>
     </message>
     <message>
         <source>Edit Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>선택 영역 편집</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>녹음 시작</translation>
     </message>
     <message>
         <source>Hold the modifier to record, push-to-talk style; release to stop and insert the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>보조 키를 누르고 있는 동안 녹음하고(무전기 방식), 놓으면 멈추고 텍스트를 넣습니다.</translation>
     </message>
     <message>
         <source>Press your shortcut to start recording; press it again to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>단축키를 누르면 녹음이 시작되고, 다시 누르면 멈춥니다.</translation>
     </message>
     <message>
         <source>Translation needs a ready engine — set one up in Settings ▸ Dictation ▸ Translation, where you also pick the language to translate into.</source>
-        <translation type="unfinished"></translation>
+        <translation>번역하려면 준비된 엔진이 필요합니다. 설정 ▸ 받아쓰기 ▸ 번역에서 엔진을 설정하고, 번역할 언어도 그곳에서 고르세요.</translation>
     </message>
     <message>
         <source>A separate hotkey that records and translates into your target language, instead of transcribing.</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트로 변환하는 대신 녹음해서 대상 언어로 번역하는 별도의 단축키입니다.</translation>
     </message>
     <message>
         <source>Hold to record a translation; release to insert it.</source>
-        <translation type="unfinished"></translation>
+        <translation>누르고 있는 동안 번역할 내용을 녹음하고, 놓으면 넣습니다.</translation>
     </message>
     <message>
         <source>Press to record and translate into your target language.</source>
-        <translation type="unfinished"></translation>
+        <translation>누르면 녹음해서 대상 언어로 번역합니다.</translation>
     </message>
     <message>
         <source>Add a Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>미리 알림 추가</translation>
     </message>
     <message>
         <source>Say what to remember and when — “call Tolvi tomorrow at 5”, “in 20 minutes take the laundry out” — and it goes to your reminders. The Island shows what it understood, with Undo and a click to another time. It works once Korvane can reach your reminders: connect on the Reminders page in the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>무엇을 언제 기억할지 말하세요. 예를 들어 “내일 5시에 Tolvi에게 전화”, “20분 뒤에 빨래 꺼내기”라고 말하면 미리 알림에 들어갑니다. 아일랜드가 이해한 내용을 보여 주며, ‘실행 취소’와 클릭 한 번으로 다른 시간을 고를 수 있습니다. Korvane이 미리 알림에 접근할 수 있어야 작동하니, 아일랜드의 미리 알림 페이지에서 연결하세요.</translation>
     </message>
     <message>
         <source>Double-tap, say it, double-tap again.</source>
-        <translation type="unfinished"></translation>
+        <translation>두 번 누르고, 말하고, 다시 두 번 누르세요.</translation>
     </message>
     <message>
         <source>Hold while you say it, and let go.</source>
-        <translation type="unfinished"></translation>
+        <translation>말하는 동안 누르고 있다가 놓으세요.</translation>
     </message>
     <message>
         <source>Press, say it, press again — or hold while you speak.</source>
-        <translation type="unfinished"></translation>
+        <translation>누르고, 말하고, 다시 누르세요. 말하는 동안 누르고 있어도 됩니다.</translation>
     </message>
     <message>
         <source>Press to start, press again to set it — or hold while you speak.</source>
-        <translation type="unfinished"></translation>
+        <translation>누르면 시작하고, 다시 누르면 설정됩니다. 말하는 동안 누르고 있어도 됩니다.</translation>
     </message>
     <message>
         <source>Translate Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>선택 영역 번역</translation>
     </message>
     <message>
         <source>Select any text and press this hotkey to see its translation — your text is never changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>아무 텍스트나 선택하고 이 단축키를 누르면 번역이 보입니다. 원래 텍스트는 절대 바뀌지 않습니다.</translation>
     </message>
     <message>
         <source>Translates the text you&apos;ve selected in any app and shows it on a card from the Island — in a window of its own when dictation doesn&apos;t show there — already copied to the clipboard. The original is never touched. Pick the language to translate into in Settings ▸ Selected Text. It uses the Translation engine; with the on-device model nothing leaves this computer. If no text is selected, nothing happens.</source>
-        <translation type="unfinished"></translation>
+        <translation>어떤 앱에서든 선택한 텍스트를 번역해 아일랜드에서 내려오는 카드에 보여 주며(받아쓰기가 그곳에 표시되지 않을 때는 별도 창에), 번역은 이미 클립보드에 복사되어 있습니다. 원문은 절대 바뀌지 않습니다. 번역할 언어는 설정 ▸ 선택한 텍스트에서 고르세요. 번역 엔진을 사용하며, 온디바이스 모델을 쓰면 아무것도 이 컴퓨터 밖으로 나가지 않습니다. 선택한 텍스트가 없으면 아무 일도 일어나지 않습니다.</translation>
     </message>
     <message>
         <source>Press to translate the currently selected text.</source>
-        <translation type="unfinished"></translation>
+        <translation>누르면 현재 선택한 텍스트를 번역합니다.</translation>
     </message>
     <message>
         <source>Press to translate the currently selected text. (Hold acts as a single press here.)</source>
-        <translation type="unfinished"></translation>
+        <translation>누르면 현재 선택한 텍스트를 번역합니다. (여기서는 길게 눌러도 한 번 누른 것과 같습니다.)</translation>
     </message>
     <message>
         <source>Select any text and press this hotkey to fix its grammar, spelling, and punctuation in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>아무 텍스트나 선택하고 이 단축키를 누르면 그 자리에서 문법, 맞춤법, 문장부호를 고칩니다.</translation>
     </message>
     <message>
         <source>Corrects the text you&apos;ve selected in any app — fixing grammar, spelling, punctuation, and capitalization — and replaces it in place. The language is detected automatically and never changed; only clear mistakes are touched, your wording is kept, and a single Undo (Ctrl+Z) reverts it. It uses the same engine as Cleanup; with the on-device model nothing leaves this computer. If no text is selected, nothing happens.</source>
-        <translation type="unfinished"></translation>
+        <translation>어떤 앱에서든 선택한 텍스트의 문법, 맞춤법, 문장부호, 대소문자를 고쳐 그 자리에서 바꿉니다. 언어는 자동으로 감지하고 절대 바꾸지 않으며, 분명한 실수만 고치고 표현은 그대로 두고, 실행 취소(Ctrl+Z) 한 번이면 되돌아갑니다. 다듬기와 같은 엔진을 사용하며, 온디바이스 모델을 쓰면 아무것도 이 컴퓨터 밖으로 나가지 않습니다. 선택한 텍스트가 없으면 아무 일도 일어나지 않습니다.</translation>
     </message>
     <message>
         <source>Press to correct the currently selected text.</source>
-        <translation type="unfinished"></translation>
+        <translation>누르면 현재 선택한 텍스트를 교정합니다.</translation>
     </message>
     <message>
         <source>Press to correct the currently selected text. (Hold acts as a single press here.)</source>
-        <translation type="unfinished"></translation>
+        <translation>누르면 현재 선택한 텍스트를 교정합니다. (여기서는 길게 눌러도 한 번 누른 것과 같습니다.)</translation>
     </message>
     <message>
         <source>Select any text, press this hotkey, and say what to change — the rewrite replaces your selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>아무 텍스트나 선택하고 이 단축키를 누른 뒤 무엇을 바꿀지 말하면, 다시 쓴 텍스트가 선택 영역을 대신합니다.</translation>
     </message>
     <message>
         <source>Rewrites the text you&apos;ve selected in any app following your spoken instruction — “make it shorter”, “turn into bullet points”, “reply saying I can&apos;t make Tuesday”. The result replaces the selection in place, and a single Undo (Ctrl+Z) reverts it. It uses the same engine as Cleanup; with the on-device model nothing leaves this computer. If no text is selected, nothing happens.</source>
-        <translation type="unfinished"></translation>
+        <translation>어떤 앱에서든 선택한 텍스트를 말로 한 지시(“더 짧게 해 줘”, “글머리 기호로 바꿔 줘”, “화요일은 안 된다고 답장해 줘” 등)에 따라 다시 씁니다. 결과가 그 자리에서 선택 영역을 대신하며, 실행 취소(Ctrl+Z) 한 번이면 되돌아갑니다. 다듬기와 같은 엔진을 사용하며, 온디바이스 모델을 쓰면 아무것도 이 컴퓨터 밖으로 나가지 않습니다. 선택한 텍스트가 없으면 아무 일도 일어나지 않습니다.</translation>
     </message>
     <message>
         <source>Press, speak your instruction, then press again to apply it.</source>
-        <translation type="unfinished"></translation>
+        <translation>누르고 지시를 말한 뒤 다시 누르면 적용됩니다.</translation>
     </message>
     <message>
         <source>Hold while speaking your instruction; release to apply it.</source>
-        <translation type="unfinished"></translation>
+        <translation>지시를 말하는 동안 누르고 있다가 놓으면 적용됩니다.</translation>
     </message>
     <message>
         <source>AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 어시스턴트</translation>
     </message>
     <message>
         <source>Press to show or hide the AI Assistant panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>누르면 AI 어시스턴트 패널을 보이거나 숨깁니다.</translation>
     </message>
     <message>
         <source>Shows or hides the AI Assistant panel — the same as choosing “Show AI Assistant” in the tray menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 어시스턴트 패널을 보이거나 숨깁니다. 트레이 아이콘 메뉴에서 ‘AI 어시스턴트 보기’를 고르는 것과 같습니다.</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>답변</translation>
     </message>
     <message>
         <source>Press to answer the last question without leaving the call.</source>
-        <translation type="unfinished"></translation>
+        <translation>누르면 통화를 벗어나지 않고 마지막 질문에 답합니다.</translation>
     </message>
     <message>
         <source>Works from any app, so you never have to click into the panel to get an answer — the thing most likely to give the assistant away on camera. The panel appears if it was hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>어떤 앱에서든 작동하므로 답을 얻으려고 패널을 클릭할 필요가 없습니다. 패널을 클릭하는 것이 카메라 앞에서 어시스턴트를 쓰고 있다는 사실을 가장 쉽게 드러내기 때문입니다. 패널이 숨겨져 있었다면 나타납니다.</translation>
     </message>
     <message>
         <source>Press to answer the last question from any app.</source>
-        <translation type="unfinished"></translation>
+        <translation>누르면 어떤 앱에서든 마지막 질문에 답합니다.</translation>
     </message>
     <message>
         <source>Start or Stop Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>듣기 시작 또는 중지</translation>
     </message>
     <message>
         <source>Press to start or stop the assistant&apos;s listening from any app.</source>
-        <translation type="unfinished"></translation>
+        <translation>누르면 어떤 앱에서든 어시스턴트의 듣기를 시작하거나 멈춥니다.</translation>
     </message>
     <message>
         <source>Starts or stops the transcription of the call without focusing the panel. The panel appears so the listening state is visible.</source>
-        <translation type="unfinished"></translation>
+        <translation>패널로 포커스를 옮기지 않고 통화의 텍스트 변환을 시작하거나 멈춥니다. 듣기 상태가 보이도록 패널이 나타납니다.</translation>
     </message>
     <message>
         <source>Press to start listening; press again to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>누르면 듣기를 시작하고, 다시 누르면 멈춥니다.</translation>
     </message>
     <message>
         <source>Record a Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>회의 녹음</translation>
     </message>
     <message>
         <source>Press to record a meeting from any app; press again to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>누르면 어떤 앱에서든 회의를 녹음하고, 다시 누르면 멈춥니다.</translation>
     </message>
     <message>
         <source>Records a meeting nobody scheduled and opens it on the Meetings page in the Island — or, while a meeting is being recorded, stops it and writes it up.</source>
-        <translation type="unfinished"></translation>
+        <translation>일정에 없던 회의를 녹음해 아일랜드의 회의 페이지에서 엽니다. 회의를 녹음하는 중이라면 녹음을 멈추고 노트를 작성합니다.</translation>
     </message>
     <message>
         <source>Press to record a meeting; press again to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>누르면 회의를 녹음하고, 다시 누르면 멈춥니다.</translation>
     </message>
     <message>
         <source>These work from any app, even while the panel is hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>패널이 숨겨져 있어도 어떤 앱에서든 작동합니다.</translation>
     </message>
     <message>
         <source>Screenshots and Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>스크린샷 및 녹화</translation>
     </message>
     <message>
         <source>Capture Area</source>
-        <translation type="unfinished"></translation>
+        <translation>영역 캡처</translation>
     </message>
     <message>
         <source>Press to take a screenshot of part of the screen from any app.</source>
-        <translation type="unfinished"></translation>
+        <translation>누르면 어떤 앱에서든 화면 일부의 스크린샷을 찍습니다.</translation>
     </message>
     <message>
         <source>Opens the selector — drag across what you want, or press Space and click a window. The screenshot goes where Settings ▸ Island sends it, and drops out of the Island. It&apos;s the way to capture a menu that&apos;s open: clicking the Island would close it.</source>
-        <translation type="unfinished"></translation>
+        <translation>선택 도구를 엽니다. 원하는 부분을 끌어서 선택하거나 스페이스 바를 누르고 창을 클릭하세요. 스크린샷은 설정 ▸ 아일랜드에서 정한 곳으로 가고 아일랜드에서 내려옵니다. 열려 있는 메뉴를 캡처할 때 이 방법을 쓰세요. 아일랜드를 클릭하면 메뉴가 닫히기 때문입니다.</translation>
     </message>
     <message>
         <source>Press to take a screenshot of part of the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>누르면 화면 일부의 스크린샷을 찍습니다.</translation>
     </message>
     <message>
         <source>Capture Text</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트 캡처</translation>
     </message>
     <message>
         <source>Press, then drag across any text on the screen to copy it.</source>
-        <translation type="unfinished"></translation>
+        <translation>누른 뒤 화면의 텍스트를 끌어서 선택하면 복사됩니다.</translation>
     </message>
     <message>
         <source>Reads the words in the part of the screen you select — in a picture, a video, a window that won&apos;t let you select them — and puts them on the clipboard. Everything is read on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 화면 부분(그림, 동영상, 텍스트를 선택할 수 없는 창 등)의 글자를 읽어 클립보드에 넣습니다. 모든 내용은 이 컴퓨터에서 읽습니다.</translation>
     </message>
     <message>
         <source>Press, then drag across text to copy it.</source>
-        <translation type="unfinished"></translation>
+        <translation>누른 뒤 텍스트를 끌어서 선택하면 복사됩니다.</translation>
     </message>
     <message>
         <source>Start or Stop Screen Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 녹화 시작 또는 중지</translation>
     </message>
     <message>
         <source>Press to record the screen from any app; press again to stop and save.</source>
-        <translation type="unfinished"></translation>
+        <translation>누르면 어떤 앱에서든 화면을 녹화하고, 다시 누르면 멈추고 저장합니다.</translation>
     </message>
     <message>
         <source>Opens the recording selector — drag across an area or click a window, then press Enter. While it records, the same keys stop it, and the recording drops out of the Island, saved where Settings ▸ Island says.</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 영역 선택 도구를 엽니다. 영역을 끌어서 선택하거나 창을 클릭한 뒤 Enter를 누르세요. 녹화 중에는 같은 키로 멈추며, 녹화 파일은 설정 ▸ 아일랜드에서 정한 곳에 저장되고 아일랜드에서 내려옵니다.</translation>
     </message>
     <message>
         <source>Press to start recording; press again to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>누르면 녹화를 시작하고, 다시 누르면 멈춥니다.</translation>
     </message>
     <message>
         <source>Color Picker</source>
-        <translation type="unfinished"></translation>
+        <translation>색상 선택기</translation>
     </message>
     <message>
         <source>Pick Color</source>
-        <translation type="unfinished"></translation>
+        <translation>색상 선택</translation>
     </message>
     <message>
         <source>Press to pick a color from anywhere on the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>누르면 화면 어디에서든 색상을 선택합니다.</translation>
     </message>
     <message>
         <source>Puts up the magnifier wherever you are — click a pixel to copy its color, or press Esc. It&apos;s the way to pick a color from a menu that&apos;s open: clicking the Island would close it.</source>
-        <translation type="unfinished"></translation>
+        <translation>지금 있는 곳에 돋보기를 띄웁니다. 픽셀을 클릭하면 색상이 복사되고, Esc를 누르면 닫힙니다. 열려 있는 메뉴에서 색상을 고를 때 이 방법을 쓰세요. 아일랜드를 클릭하면 메뉴가 닫히기 때문입니다.</translation>
     </message>
     <message>
         <source>Press to pick a color.</source>
-        <translation type="unfinished"></translation>
+        <translation>누르면 색상을 선택합니다.</translation>
     </message>
     <message>
         <source>Camera Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 미러</translation>
     </message>
     <message>
         <source>Show Camera Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 미러 보기</translation>
     </message>
     <message>
         <source>Press to see yourself in a floating mirror from any app; press again to close it.</source>
-        <translation type="unfinished"></translation>
+        <translation>누르면 어떤 앱에서든 떠 있는 미러로 내 모습을 보고, 다시 누르면 닫습니다.</translation>
     </message>
     <message>
         <source>Opens the camera mirror under the Island, or wherever you last left it. Drag it anywhere, resize it by its edges, and point at it for its options. The camera turns off the moment the mirror closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 미러를 아일랜드 아래나 마지막으로 둔 곳에 엽니다. 원하는 곳으로 끌고, 가장자리로 크기를 조절하고, 포인터를 올리면 옵션이 보입니다. 미러를 닫는 순간 카메라가 꺼집니다.</translation>
     </message>
     <message>
         <source>Press to show or close the mirror.</source>
-        <translation type="unfinished"></translation>
+        <translation>누르면 미러를 보이거나 닫습니다.</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>마이크</translation>
     </message>
     <message>
         <source>Mute Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>마이크 음소거</translation>
     </message>
     <message>
         <source>Press to mute every microphone at once; press again to unmute.</source>
-        <translation type="unfinished"></translation>
+        <translation>누르면 모든 마이크를 한 번에 음소거하고, 다시 누르면 음소거를 해제합니다.</translation>
     </message>
     <message>
         <source>Mutes every microphone this computer has, so every app — a video call, a browser tab — hears silence, whichever one you&apos;re in. The Island shows the microphone crossed out until you unmute it. Dictation hears the silence too.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터의 모든 마이크를 음소거하므로, 지금 어떤 앱을 쓰든 모든 앱(화상 통화, 브라우저 탭 등)에 아무 소리도 들리지 않습니다. 음소거를 해제할 때까지 아일랜드에 마이크가 줄 그어진 모양으로 표시됩니다. 받아쓰기에도 아무 소리가 들리지 않습니다.</translation>
     </message>
     <message>
         <source>Press to mute or unmute every microphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>누르면 모든 마이크를 음소거하거나 음소거를 해제합니다.</translation>
     </message>
     <message>
         <source>Island</source>
-        <translation type="unfinished"></translation>
+        <translation>아일랜드</translation>
     </message>
     <message>
         <source>Open Island</source>
-        <translation type="unfinished"></translation>
+        <translation>아일랜드 열기</translation>
     </message>
     <message>
         <source>Press to open or close the Island from any app.</source>
-        <translation type="unfinished"></translation>
+        <translation>누르면 어떤 앱에서든 아일랜드를 열거나 닫습니다.</translation>
     </message>
     <message>
         <source>Opens the Island on the screen you&apos;re working on, on the page it was last on — the same as choosing “Open Island” in the tray menu. Press again to close it.</source>
-        <translation type="unfinished"></translation>
+        <translation>작업 중인 화면에서 마지막으로 보던 페이지로 아일랜드를 엽니다. 트레이 아이콘 메뉴에서 ‘아일랜드 열기’를 고르는 것과 같습니다. 다시 누르면 닫힙니다.</translation>
     </message>
     <message>
         <source>Quick Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>빠른 제어</translation>
     </message>
     <message>
         <source>Press to show or hide Quick Controls in the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>누르면 아일랜드의 빠른 제어를 보이거나 숨깁니다.</translation>
     </message>
     <message>
         <source>Opens the Island on its Quick Controls page, with every Korvane feature as one tile — switch each on or off, and change the language you dictate in or translate into, or the model, without opening Settings. Holding the Dictate button in the Island opens it too.</source>
-        <translation type="unfinished"></translation>
+        <translation>아일랜드를 빠른 제어 페이지로 엽니다. Korvane의 모든 기능이 타일 하나씩으로 표시되어, 설정을 열지 않고도 각 기능을 켜거나 끄고 받아쓰기나 번역 언어, 모델을 바꿀 수 있습니다. 아일랜드에서 받아쓰기 버튼을 길게 눌러도 열립니다.</translation>
     </message>
     <message>
         <source>Ask Korvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane에게 질문</translation>
     </message>
     <message>
         <source>Press to ask Korvane a question from any app.</source>
-        <translation type="unfinished"></translation>
+        <translation>누르면 어떤 앱에서든 Korvane에게 질문합니다.</translation>
     </message>
     <message>
         <source>Opens the Island on its Chat page, ready for a question. Type — or dictate with your recording shortcut — and press Enter: the answer appears right under it, in the conversation you had going. New Chat starts a fresh one. A call the assistant is recording keeps running.</source>
-        <translation type="unfinished"></translation>
+        <translation>질문할 수 있도록 아일랜드를 채팅 페이지로 엽니다. 입력하거나 녹음 단축키로 받아쓴 뒤 Enter를 누르면, 이어지던 대화에서 바로 아래에 답이 나타납니다. 새 채팅을 누르면 새 대화가 시작됩니다. 어시스턴트가 녹음 중인 통화는 계속됩니다.</translation>
     </message>
     <message>
         <source>App</source>
-        <translation type="unfinished"></translation>
+        <translation>앱</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>설정 열기</translation>
     </message>
     <message>
         <source>Press to open Korvane Settings from any app.</source>
-        <translation type="unfinished"></translation>
+        <translation>누르면 어떤 앱에서든 Korvane 설정을 엽니다.</translation>
     </message>
     <message>
         <source>Opens the Korvane Settings window from anywhere — the same as choosing “Settings…” in the tray menu, but it works while another app is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>어디서든 Korvane 설정 창을 엽니다. 트레이 아이콘 메뉴에서 ‘설정…’을 고르는 것과 같지만, 다른 앱을 쓰는 중에도 작동합니다.</translation>
     </message>
     <message>
         <source>Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰기</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>번역</translation>
     </message>
     <message>
         <source>Selected Text</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 텍스트</translation>
     </message>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>미리 알림</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>동작</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>탐색</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>표시</translation>
     </message>
 </context>
 <context>
     <name>ShortcutSettingsView</name>
     <message>
         <source>Panel Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>패널 단축키</translation>
     </message>
     <message>
         <source>Work while the assistant panel is focused, and on the Meetings page in the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>어시스턴트 패널에 포커스가 있을 때와 아일랜드의 회의 페이지에서 작동합니다.</translation>
     </message>
     <message>
         <source>A global hotkey using the same keys takes priority over the panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>같은 키를 쓰는 전역 단축키가 패널보다 우선합니다.</translation>
     </message>
     <message>
         <source>Restore Panel Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>패널 기본값 복원</translation>
     </message>
 </context>
 <context>
     <name>ShortcutWell</name>
     <message>
         <source>%1 Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 단축키</translation>
     </message>
     <message>
         <source>Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>트리거</translation>
     </message>
     <message>
         <source>Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>단축키</translation>
     </message>
     <message>
         <source>Press keys…</source>
-        <translation type="unfinished"></translation>
+        <translation>키를 누르세요…</translation>
     </message>
     <message>
         <source>Modifier</source>
-        <translation type="unfinished"></translation>
+        <translation>보조 키</translation>
     </message>
     <message>
         <source>Press a modifier key…</source>
-        <translation type="unfinished"></translation>
+        <translation>보조 키를 누르세요…</translation>
     </message>
     <message>
         <source>Trigger on Either Side</source>
-        <translation type="unfinished"></translation>
+        <translation>양쪽 키 모두로 실행</translation>
     </message>
 </context>
 <context>
     <name>SpeechLocale</name>
     <message>
         <source>Speech recognition for {} isn&apos;t installed on this computer. Install it with the system&apos;s package manager (PocketSphinx language models).</source>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터에 {}용 음성 인식이 설치되어 있지 않습니다. 시스템 패키지 관리자로 설치하세요(PocketSphinx 언어 모델).</translation>
     </message>
 </context>
 <context>
     <name>StatsSettings</name>
     <message>
         <source>≈ {} words each</source>
-        <translation type="unfinished"></translation>
+        <translation>세션당 약 {}단어</translation>
     </message>
     <message>
         <source>Time saved compares your dictation time with typing the same words at {} words per minute. Only counts are stored — never your text.</source>
-        <translation type="unfinished"></translation>
+        <translation>절약한 시간은 받아쓰기 시간을 같은 단어를 분당 {}단어 속도로 입력하는 시간과 비교한 것입니다. 개수만 저장하며 텍스트는 절대 저장하지 않습니다.</translation>
     </message>
     <message>
         <source>{} words · {} sessions · {} saved</source>
-        <translation type="unfinished"></translation>
+        <translation>{}단어 · 세션 {}개 · {} 절약</translation>
     </message>
 </context>
 <context>
     <name>StatsSettingsView</name>
     <message>
         <source>All Time</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 기간</translation>
     </message>
     <message>
         <source>No Activity Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>아직 활동 없음</translation>
     </message>
     <message>
         <source>Dictate something and your usage will show up here.</source>
-        <translation type="unfinished"></translation>
+        <translation>무언가를 받아쓰면 사용량이 여기에 나타납니다.</translation>
     </message>
     <message>
         <source>Last 14 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>최근 14일</translation>
     </message>
     <message>
         <source>Words per day</source>
-        <translation type="unfinished"></translation>
+        <translation>일별 단어 수</translation>
     </message>
     <message>
         <source>Weekly Report</source>
-        <translation type="unfinished"></translation>
+        <translation>주간 보고서</translation>
     </message>
     <message>
         <source>Notify Me Each Week</source>
-        <translation type="unfinished"></translation>
+        <translation>매주 알림</translation>
     </message>
     <message>
         <source>A short summary every week — words dictated and time saved by speaking instead of typing.</source>
-        <translation type="unfinished"></translation>
+        <translation>매주 짧은 요약: 받아쓴 단어 수와 입력 대신 말로 절약한 시간.</translation>
     </message>
     <message>
         <source>Last Week</source>
-        <translation type="unfinished"></translation>
+        <translation>지난주</translation>
     </message>
     <message>
         <source>Reset Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>통계 초기화</translation>
     </message>
     <message>
         <source>Reset…</source>
-        <translation type="unfinished"></translation>
+        <translation>초기화…</translation>
     </message>
     <message>
         <source>Reset all statistics?</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 통계를 초기화할까요?</translation>
     </message>
     <message>
         <source>This permanently clears all usage counters. Your transcription history is not affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 사용량 카운터가 영구히 지워집니다. 받아쓰기 기록에는 영향이 없습니다.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>초기화</translation>
     </message>
 </context>
 <context>
     <name>StrayInstallRow</name>
     <message>
         <source>Older Model Files</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 모델 파일</translation>
     </message>
     <message>
         <source>Delete older model files?</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 모델 파일을 삭제할까요?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Delete Files</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 삭제</translation>
     </message>
 </context>
 <context>
     <name>SystemSnapshot</name>
     <message>
         <source>System Processes</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템 프로세스</translation>
     </message>
 </context>
 <context>
     <name>TextBoundTipPreview</name>
     <message>
         <source>Candidate Screens</source>
-        <translation type="unfinished"></translation>
+        <translation>지원자 면접</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>라벨</translation>
     </message>
 </context>
 <context>
     <name>TranscriptLineView</name>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>나</translation>
     </message>
     <message>
         <source>Them</source>
-        <translation type="unfinished"></translation>
+        <translation>상대방</translation>
     </message>
     <message>
         <source>Answer this question</source>
-        <translation type="unfinished"></translation>
+        <translation>이 질문에 답변</translation>
     </message>
 </context>
 <context>
     <name>TranslationPass</name>
     <message>
         <source>The text is too long to process.</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트가 너무 길어 처리할 수 없습니다.</translation>
     </message>
     <message>
         <source>The translation came back empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>번역 결과가 비어 있습니다.</translation>
     </message>
 </context>
 <context>
     <name>TranslationResultView</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>닫기</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>원문</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>복사됨</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>복사</translation>
     </message>
 </context>
 <context>
     <name>TranslationSettingsView</name>
     <message>
         <source>Translate Dictation Into</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰기 번역 언어</translation>
     </message>
     <message>
         <source>Translation Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>번역 엔진</translation>
     </message>
     <message>
         <source>Choose what translates your dictation — the on-device model, or one of your models from Engine Models. Translate Selection uses this engine too.</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰기를 번역할 엔진을 고르세요. 온디바이스 모델 또는 엔진 모델에 추가한 모델 중 하나를 쓸 수 있습니다. 선택 영역 번역도 이 엔진을 사용합니다.</translation>
     </message>
     <message>
         <source>Press your translate shortcut and speak — Korvane inserts what you said in this language. You can also pick the language on the Quick Controls page at the top of the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>번역 단축키를 누르고 말하면 Korvane이 말한 내용을 이 언어로 넣습니다. 화면 위쪽의 빠른 제어 페이지에서도 언어를 고를 수 있습니다.</translation>
     </message>
     <message>
         <source>Set up the selected engine in Engine Models to enable the translate shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>번역 단축키를 쓰려면 엔진 모델에서 선택한 엔진을 설정하세요.</translation>
     </message>
 </context>
 <context>
     <name>TrayIcon</name>
     <message>
         <source>Stop Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>편집 중지</translation>
     </message>
     <message>
         <source>Stop Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>번역 중지</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>녹음 중지</translation>
     </message>
     <message>
         <source>Editing…</source>
-        <translation type="unfinished"></translation>
+        <translation>편집 중…</translation>
     </message>
     <message>
         <source>Translating…</source>
-        <translation type="unfinished"></translation>
+        <translation>번역 중…</translation>
     </message>
     <message>
         <source>Transcribing…</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트 변환 중…</translation>
     </message>
     <message>
         <source>Enable Shortcut Access…</source>
-        <translation type="unfinished"></translation>
+        <translation>단축키 접근 허용…</translation>
     </message>
     <message>
         <source>Unlock Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>키보드 잠금 해제</translation>
     </message>
     <message>
         <source>Stop {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{} 중지</translation>
     </message>
     <message>
         <source>Meeting Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>회의 노트</translation>
     </message>
     <message>
         <source>Open Island</source>
-        <translation type="unfinished"></translation>
+        <translation>아일랜드 열기</translation>
     </message>
     <message>
         <source>Hide AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 어시스턴트 숨기기</translation>
     </message>
     <message>
         <source>Show AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 어시스턴트 보기</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>설정…</translation>
     </message>
     <message>
         <source>About Korvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane 정보</translation>
     </message>
     <message>
         <source>Welcome to Korvane…</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane에 오신 것을 환영합니다…</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 확인…</translation>
     </message>
     <message>
         <source>Updates Come from the Package Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트는 패키지 관리자가 제공합니다</translation>
     </message>
     <message>
         <source>Quit Korvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane 종료</translation>
     </message>
 </context>
 <context>
     <name>UnlinkMeetingAction</name>
     <message>
         <source>Unlink Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>회의 연결 해제</translation>
     </message>
 </context>
 <context>
     <name>UpdateBadge</name>
     <message>
         <source>Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 있음</translation>
     </message>
 </context>
 <context>
     <name>VdirReminderStore</name>
     <message>
         <source>The reminder could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>미리 알림을 쓰지 못했습니다.</translation>
     </message>
     <message>
         <source>Korvane couldn&apos;t write this change into the reminder&apos;s file, so the file was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane이 이 변경 사항을 미리 알림 파일에 쓰지 못해 파일은 그대로 두었습니다.</translation>
     </message>
     <message>
         <source>This reminder is too large to save, so its file was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 미리 알림은 너무 커서 저장할 수 없어 파일은 그대로 두었습니다.</translation>
     </message>
     <message>
         <source>That reminder is gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>그 미리 알림은 없어졌습니다.</translation>
     </message>
     <message>
         <source>Korvane can&apos;t reach your reminders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane이 미리 알림에 접근할 수 없습니다.</translation>
     </message>
 </context>
 <context>
     <name>VocabularySettingsView</name>
     <message>
         <source>Voice Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>음성 명령</translation>
     </message>
     <message>
         <source>Say these English phrases while dictating to control the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰는 동안 이 영어 구절을 말해 텍스트를 제어하세요.</translation>
     </message>
     <message>
         <source>Replacements</source>
-        <translation type="unfinished"></translation>
+        <translation>바꾸기 규칙</translation>
     </message>
     <message>
         <source>Fix words the model gets wrong — names, brands, technical terms. When a transcription contains the spoken phrase, it&apos;s replaced before the text is inserted. Matching is case-insensitive and applies to whole words only.</source>
-        <translation type="unfinished"></translation>
+        <translation>모델이 자주 틀리는 단어(이름, 브랜드, 전문 용어)를 고치세요. 받아쓴 텍스트에 말하는 구절이 있으면 텍스트를 넣기 전에 바꿉니다. 대소문자를 구분하지 않으며 단어 전체가 일치할 때만 적용됩니다.</translation>
     </message>
     <message>
         <source>No Replacements Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>아직 바꾸기 규칙 없음</translation>
     </message>
     <message>
         <source>Teach Korvane how to spell the words it mishears.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane이 잘못 알아듣는 단어의 철자를 알려 주세요.</translation>
     </message>
     <message>
         <source>Add Replacement</source>
-        <translation type="unfinished"></translation>
+        <translation>바꾸기 규칙 추가</translation>
     </message>
     <message>
         <source>Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>예시</translation>
     </message>
 </context>
 <context>
     <name>VoiceCommands</name>
     <message>
         <source>discards the dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰기를 버립니다</translation>
     </message>
 </context>
 <context>
     <name>WallpaperPlacement</name>
     <message>
         <source>Fill Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 채우기</translation>
     </message>
     <message>
         <source>Fit to Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>화면에 맞추기</translation>
     </message>
     <message>
         <source>Stretch to Fill Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>늘려서 화면 채우기</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>가운데</translation>
     </message>
 </context>
 <context>
     <name>WallpaperService</name>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>그림</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>색상</translation>
     </message>
     <message>
         <source>Your Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>내 그림</translation>
     </message>
 </context>
 <context>
     <name>WallpaperShuffleInterval</name>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>안 함</translation>
     </message>
     <message>
         <source>Every 15 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>15분마다</translation>
     </message>
     <message>
         <source>Every Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1시간마다</translation>
     </message>
     <message>
         <source>Every Day</source>
-        <translation type="unfinished"></translation>
+        <translation>매일</translation>
     </message>
     <message>
         <source>On Wakeup</source>
-        <translation type="unfinished"></translation>
+        <translation>깨어날 때</translation>
     </message>
 </context>
 <context>
     <name>WeatherConditions</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>맑음</translation>
     </message>
     <message>
         <source>Mostly Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>대체로 맑음</translation>
     </message>
     <message>
         <source>Partly Cloudy</source>
-        <translation type="unfinished"></translation>
+        <translation>구름 조금</translation>
     </message>
     <message>
         <source>Cloudy</source>
-        <translation type="unfinished"></translation>
+        <translation>흐림</translation>
     </message>
     <message>
         <source>Foggy</source>
-        <translation type="unfinished"></translation>
+        <translation>안개</translation>
     </message>
     <message>
         <source>Freezing Fog</source>
-        <translation type="unfinished"></translation>
+        <translation>어는 안개</translation>
     </message>
     <message>
         <source>Light Drizzle</source>
-        <translation type="unfinished"></translation>
+        <translation>약한 이슬비</translation>
     </message>
     <message>
         <source>Drizzle</source>
-        <translation type="unfinished"></translation>
+        <translation>이슬비</translation>
     </message>
     <message>
         <source>Heavy Drizzle</source>
-        <translation type="unfinished"></translation>
+        <translation>강한 이슬비</translation>
     </message>
     <message>
         <source>Freezing Drizzle</source>
-        <translation type="unfinished"></translation>
+        <translation>어는 이슬비</translation>
     </message>
     <message>
         <source>Heavy Freezing Drizzle</source>
-        <translation type="unfinished"></translation>
+        <translation>강한 어는 이슬비</translation>
     </message>
     <message>
         <source>Light Rain</source>
-        <translation type="unfinished"></translation>
+        <translation>약한 비</translation>
     </message>
     <message>
         <source>Rain</source>
-        <translation type="unfinished"></translation>
+        <translation>비</translation>
     </message>
     <message>
         <source>Heavy Rain</source>
-        <translation type="unfinished"></translation>
+        <translation>강한 비</translation>
     </message>
     <message>
         <source>Freezing Rain</source>
-        <translation type="unfinished"></translation>
+        <translation>어는 비</translation>
     </message>
     <message>
         <source>Heavy Freezing Rain</source>
-        <translation type="unfinished"></translation>
+        <translation>강한 어는 비</translation>
     </message>
     <message>
         <source>Light Snow</source>
-        <translation type="unfinished"></translation>
+        <translation>약한 눈</translation>
     </message>
     <message>
         <source>Snow</source>
-        <translation type="unfinished"></translation>
+        <translation>눈</translation>
     </message>
     <message>
         <source>Heavy Snow</source>
-        <translation type="unfinished"></translation>
+        <translation>강한 눈</translation>
     </message>
     <message>
         <source>Snow Grains</source>
-        <translation type="unfinished"></translation>
+        <translation>싸락눈</translation>
     </message>
     <message>
         <source>Light Showers</source>
-        <translation type="unfinished"></translation>
+        <translation>약한 소나기</translation>
     </message>
     <message>
         <source>Showers</source>
-        <translation type="unfinished"></translation>
+        <translation>소나기</translation>
     </message>
     <message>
         <source>Heavy Showers</source>
-        <translation type="unfinished"></translation>
+        <translation>강한 소나기</translation>
     </message>
     <message>
         <source>Snow Showers</source>
-        <translation type="unfinished"></translation>
+        <translation>소낙눈</translation>
     </message>
     <message>
         <source>Heavy Snow Showers</source>
-        <translation type="unfinished"></translation>
+        <translation>강한 소낙눈</translation>
     </message>
     <message>
         <source>Thunderstorms</source>
-        <translation type="unfinished"></translation>
+        <translation>뇌우</translation>
     </message>
     <message>
         <source>Thunderstorms with Hail</source>
-        <translation type="unfinished"></translation>
+        <translation>우박을 동반한 뇌우</translation>
     </message>
     <message>
         <source>Thunderstorms with Heavy Hail</source>
-        <translation type="unfinished"></translation>
+        <translation>강한 우박을 동반한 뇌우</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>북</translation>
     </message>
     <message>
         <source>NNE</source>
-        <translation type="unfinished"></translation>
+        <translation>북북동</translation>
     </message>
     <message>
         <source>NE</source>
-        <translation type="unfinished"></translation>
+        <translation>북동</translation>
     </message>
     <message>
         <source>ENE</source>
-        <translation type="unfinished"></translation>
+        <translation>동북동</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>동</translation>
     </message>
     <message>
         <source>ESE</source>
-        <translation type="unfinished"></translation>
+        <translation>동남동</translation>
     </message>
     <message>
         <source>SE</source>
-        <translation type="unfinished"></translation>
+        <translation>남동</translation>
     </message>
     <message>
         <source>SSE</source>
-        <translation type="unfinished"></translation>
+        <translation>남남동</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>남</translation>
     </message>
     <message>
         <source>SSW</source>
-        <translation type="unfinished"></translation>
+        <translation>남남서</translation>
     </message>
     <message>
         <source>SW</source>
-        <translation type="unfinished"></translation>
+        <translation>남서</translation>
     </message>
     <message>
         <source>WSW</source>
-        <translation type="unfinished"></translation>
+        <translation>서남서</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>서</translation>
     </message>
     <message>
         <source>WNW</source>
-        <translation type="unfinished"></translation>
+        <translation>서북서</translation>
     </message>
     <message>
         <source>NW</source>
-        <translation type="unfinished"></translation>
+        <translation>북서</translation>
     </message>
     <message>
         <source>NNW</source>
-        <translation type="unfinished"></translation>
+        <translation>북북서</translation>
     </message>
 </context>
 <context>
     <name>WeeklyReport</name>
     <message>
         <source>You saved {} by speaking instead of typing — {} words in {} sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>입력 대신 말로 {}을(를) 절약했습니다. {}단어, 세션 {}개.</translation>
     </message>
     <message>
         <source>You dictated {} words in {} sessions last week.</source>
-        <translation type="unfinished"></translation>
+        <translation>지난주에 {}단어를 받아썼습니다(세션 {}개).</translation>
     </message>
     <message>
         <source>Your Week with Korvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane과 함께한 한 주</translation>
     </message>
 </context>
 </TS>

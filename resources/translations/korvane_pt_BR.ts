@@ -723,15 +723,15 @@
     </message>
     <message>
         <source>e.g. Customer interviews</source>
-        <translation>ex.: Entrevistas com clientes</translation>
+        <translation>Ex.: Entrevistas com clientes</translation>
     </message>
     <message>
         <source>e.g. Daily standup</source>
-        <translation>ex.: Daily da equipe</translation>
+        <translation>Ex.: Daily da equipe</translation>
     </message>
     <message>
         <source>e.g. Bug triage</source>
-        <translation>ex.: Triagem de bugs</translation>
+        <translation>Ex.: Triagem de bugs</translation>
     </message>
 </context>
 <context>
@@ -1394,7 +1394,7 @@
     </message>
     <message>
         <source>e.g. Daily standup</source>
-        <translation>ex.: Daily da equipe</translation>
+        <translation>Ex.: Daily da equipe</translation>
     </message>
     <message>
         <source>Who Else Is in the Meeting</source>
@@ -1402,7 +1402,7 @@
     </message>
     <message>
         <source>e.g. Maya (PM), Jonas (backend), Lea (design)</source>
-        <translation>ex.: Maya (PM), Jonas (back-end), Lea (design)</translation>
+        <translation>Ex.: Maya (PM), Jonas (back-end), Lea (design)</translation>
     </message>
     <message>
         <source>Who You Are</source>
@@ -1410,7 +1410,7 @@
     </message>
     <message>
         <source>e.g. Product manager on the Payments team</source>
-        <translation>ex.: Gerente de produto no time de Pagamentos</translation>
+        <translation>Ex.: Gerente de produto no time de Pagamentos</translation>
     </message>
     <message>
         <source>Background</source>
@@ -1517,7 +1517,7 @@
     </message>
     <message>
         <source>e.g. Senior Java developer, 8 years of backend work</source>
-        <translation>ex.: Desenvolvedor Java sênior, 8 anos de back-end</translation>
+        <translation>Ex.: Desenvolvedor Java sênior, 8 anos de back-end</translation>
     </message>
     <message>
         <source>Extra Context</source>
@@ -1544,7 +1544,7 @@
     </message>
     <message>
         <source>e.g. Java interviews</source>
-        <translation>ex.: Entrevistas de Java</translation>
+        <translation>Ex.: Entrevistas de Java</translation>
     </message>
     <message>
         <source>Scenario</source>
@@ -1564,7 +1564,7 @@
     </message>
     <message>
         <source>e.g. Daily standup</source>
-        <translation>ex.: Daily da equipe</translation>
+        <translation>Ex.: Daily da equipe</translation>
     </message>
     <message>
         <source>Who You Are</source>
@@ -1576,7 +1576,7 @@
     </message>
     <message>
         <source>e.g. Senior Java developer, 8 years of backend work</source>
-        <translation>ex.: Desenvolvedor Java sênior, 8 anos de back-end</translation>
+        <translation>Ex.: Desenvolvedor Java sênior, 8 anos de back-end</translation>
     </message>
     <message>
         <source>Other Participants</source>
@@ -1588,7 +1588,7 @@
     </message>
     <message>
         <source>e.g. Priya (PM), Tom (backend), Lena (design)</source>
-        <translation>ex.: Priya (PM), Tom (back-end), Lena (design)</translation>
+        <translation>Ex.: Priya (PM), Tom (back-end), Lena (design)</translation>
     </message>
     <message>
         <source>Extra Context</source>
@@ -1699,7 +1699,7 @@
     <name>AttendeeChipsFieldPreview</name>
     <message>
         <source>e.g. Maya (design lead), Tom (backend), Priya (PM)</source>
-        <translation>ex.: Maya (líder de design), Tom (back-end), Priya (PM)</translation>
+        <translation>Ex.: Maya (líder de design), Tom (back-end), Priya (PM)</translation>
     </message>
 </context>
 <context>
@@ -5731,7 +5731,7 @@
     </message>
     <message>
         <source>e.g. Product manager on the Payments team</source>
-        <translation>ex.: Gerente de produto no time de Pagamentos</translation>
+        <translation>Ex.: Gerente de produto no time de Pagamentos</translation>
     </message>
     <message>
         <source>Background</source>
@@ -5747,7 +5747,7 @@
     </message>
     <message>
         <source>e.g. Daily standup</source>
-        <translation>ex.: Daily da equipe</translation>
+        <translation>Ex.: Daily da equipe</translation>
     </message>
     <message>
         <source>New meetings are filed under this label automatically, so a year of dailies stays findable as one series. Clear it for a one-off.</source>

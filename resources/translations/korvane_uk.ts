@@ -5,3378 +5,3378 @@
     <name>ASRModel</name>
     <message>
         <source>The system&apos;s on-device transcription engine. Realtime, low-power, and system-maintained.</source>
-        <translation type="unfinished"></translation>
+        <translation>Системний рушій транскрипції, що працює локально. У реальному часі, з низьким енергоспоживанням, підтримується системою.</translation>
     </message>
     <message>
         <source>NVIDIA&apos;s Parakeet v3, retrained by Moondream for higher accuracy across its 25 languages at the same speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parakeet v3 від NVIDIA, донавчена компанією Moondream для вищої точності в усіх 25 мовах за тієї самої швидкості.</translation>
     </message>
     <message>
         <source>NVIDIA&apos;s newest-generation streaming ASR with automatic language detection and strong accuracy across 100+ languages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Найновіше покоління потокового розпізнавання мовлення від NVIDIA з автоматичним визначенням мови та високою точністю для понад 100 мов.</translation>
     </message>
     <message>
         <source>Fast, lightweight multilingual ASR with speech-emotion and audio-event detection. Great quality for its size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидке й легке багатомовне розпізнавання мовлення з визначенням емоцій у голосі та звукових подій. Чудова якість як на свій розмір.</translation>
     </message>
 </context>
 <context>
     <name>AboutCard</name>
     <message>
         <source>Version {} ({})</source>
-        <translation type="unfinished"></translation>
+        <translation>Версія {} ({})</translation>
     </message>
     <message>
         <source>Korvane {} is ready to install.</source>
-        <translation type="unfinished"></translation>
+        <translation>Версія Korvane {} готова до встановлення.</translation>
     </message>
     <message>
         <source>Checked {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірено: {}</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити оновлення…</translation>
     </message>
 </context>
 <context>
     <name>AboutPillar</name>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Голос</translation>
     </message>
     <message>
         <source>AI</source>
-        <translation type="unfinished"></translation>
+        <translation>ШІ</translation>
     </message>
     <message>
         <source>Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Острів</translation>
     </message>
     <message>
         <source>Dictate, translate and fix text in any app</source>
-        <translation type="unfinished"></translation>
+        <translation>Диктуйте, перекладайте й виправляйте текст у будь-якій програмі</translation>
     </message>
     <message>
         <source>An assistant for calls, meeting notes and chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Асистент для дзвінків, нотаток зустрічей і чату</translation>
     </message>
     <message>
         <source>Everyday desktop tools at the top of your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Повсякденні інструменти вгорі екрана</translation>
     </message>
     <message>
         <source>Assist</source>
-        <translation type="unfinished"></translation>
+        <translation>Допомога</translation>
     </message>
     <message>
         <source>Meeting Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Нотатки зустрічей</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Чат</translation>
     </message>
 </context>
 <context>
     <name>AboutProduct</name>
     <message>
         <source>© 2026 Korvane. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 Korvane. Усі права захищено.</translation>
     </message>
     <message>
         <source>Speak anywhere you can type. Get help on any call. Keep everyday tools at the top of the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Говоріть усюди, де можна друкувати. Отримуйте допомогу під час будь-якого дзвінка. Тримайте повсякденні інструменти вгорі екрана.</translation>
     </message>
     <message>
         <source>Speech is recognized on this computer. Your voice is never uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Мовлення розпізнається на цьому комп’ютері. Ваш голос ніколи не вивантажується.</translation>
     </message>
 </context>
 <context>
     <name>AboutViewModel</name>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопійовано</translation>
     </message>
     <message>
         <source>Copy version and system details for support</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопіювати версію та відомості про систему для служби підтримки</translation>
     </message>
 </context>
 <context>
     <name>AboutWindow</name>
     <message>
         <source>Privacy Details…</source>
-        <translation type="unfinished"></translation>
+        <translation>Відомості про конфіденційність…</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Політика конфіденційності</translation>
     </message>
     <message>
         <source>Terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Умови</translation>
     </message>
     <message>
         <source>Acknowledgements</source>
-        <translation type="unfinished"></translation>
+        <translation>Подяки</translation>
     </message>
     <message>
         <source>Privacy Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Відомості про конфіденційність</translation>
     </message>
 </context>
 <context>
     <name>AboutWindowController</name>
     <message>
         <source>About Korvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Про Korvane</translation>
     </message>
 </context>
 <context>
     <name>Acknowledgements</name>
     <message>
         <source>Speech Recognition Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Моделі розпізнавання мовлення</translation>
     </message>
     <message>
         <source>Downloaded as conversions by Tamberforge and run entirely on this computer. Each remains under its own license.</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажуються у версіях, конвертованих Tamberforge, і працюють повністю на цьому комп’ютері. Кожна зберігає власну ліцензію.</translation>
     </message>
     <message>
         <source>Based on {}</source>
-        <translation type="unfinished"></translation>
+        <translation>На основі {}</translation>
     </message>
     <message>
         <source>Language Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Мовні моделі</translation>
     </message>
     <message>
         <source>Downloaded as GGUF quantizations published by Unsloth and run entirely on this computer. Each remains under its own license.</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажуються як квантизації GGUF, опубліковані Unsloth, і працюють повністю на цьому комп’ютері. Кожна зберігає власну ліцензію.</translation>
     </message>
     <message>
         <source>Version {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Версія {}</translation>
     </message>
     <message>
         <source>Open-Source Components</source>
-        <translation type="unfinished"></translation>
+        <translation>Компоненти з відкритим кодом</translation>
     </message>
 </context>
 <context>
     <name>AcknowledgementsSheet</name>
     <message>
         <source>Acknowledgements</source>
-        <translation type="unfinished"></translation>
+        <translation>Подяки</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>View License</source>
-        <translation type="unfinished"></translation>
+        <translation>Переглянути ліцензію</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
 </context>
 <context>
     <name>AskAttachmentChip</name>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити</translation>
     </message>
 </context>
 <context>
     <name>AskBarController</name>
     <message>
         <source>Up to {} images per question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимум зображень на одне питання: {}.</translation>
     </message>
     <message>
         <source>The on-device model can&apos;t see screenshots. Pick a vision-capable remote model for the assistant in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальна модель не бачить знімків екрана. Виберіть для асистента в Налаштуваннях віддалену модель, що працює із зображеннями.</translation>
     </message>
     <message>
         <source>There&apos;s no image on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>У буфері обміну немає зображення.</translation>
     </message>
     <message>
         <source>Not answered: the on-device model isn&apos;t downloaded yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає відповіді: локальну модель ще не завантажено.</translation>
     </message>
     <message>
         <source>Downloading the on-device model. Send the question again once it&apos;s done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження локальної моделі. Коли воно завершиться, надішліть питання ще раз.</translation>
     </message>
 </context>
 <context>
     <name>AssistantAnswerControl</name>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити</translation>
     </message>
     <message>
         <source>Stop generating — nothing is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити генерування — нічого не буде збережено</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Відповісти</translation>
     </message>
 </context>
 <context>
     <name>AssistantAnswersPane</name>
     <message>
         <source>Suggested Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Запропонована відповідь</translation>
     </message>
     <message>
         <source>Previous Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередня відповідь</translation>
     </message>
     <message>
         <source>Next Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Наступна відповідь</translation>
     </message>
     <message>
         <source>Ask a follow-up…</source>
-        <translation type="unfinished"></translation>
+        <translation>Поставте уточнювальне питання…</translation>
     </message>
     <message>
         <source>Follow-up Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Уточнювальне питання</translation>
     </message>
     <message>
         <source>Ask About This Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Запитати про цю відповідь</translation>
     </message>
 </context>
 <context>
     <name>AssistantCodeBlockView</name>
     <message>
         <source>Copy code</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати код</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопійовано</translation>
     </message>
 </context>
 <context>
     <name>AssistantCompactHeaderRow</name>
     <message>
         <source>Leave Compact Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Вийти з компактного режиму</translation>
     </message>
 </context>
 <context>
     <name>AssistantCoordinator</name>
     <message>
         <source>The answer was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відповідь зупинено.</translation>
     </message>
     <message>
         <source>What&apos;s in this image?</source>
-        <translation type="unfinished"></translation>
+        <translation>Що на цьому зображенні?</translation>
     </message>
     <message>
         <source>What&apos;s in these images?</source>
-        <translation type="unfinished"></translation>
+        <translation>Що на цих зображеннях?</translation>
     </message>
     <message>
         <source>Nothing has been said yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ще нічого не сказано.</translation>
     </message>
     <message>
         <source>Preparing speech recognition…</source>
-        <translation type="unfinished"></translation>
+        <translation>Підготовка розпізнавання мовлення…</translation>
     </message>
     <message>
         <source>Speech recognition couldn&apos;t start. Check the assistant language in Settings and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося запустити розпізнавання мовлення. Перевірте мову асистента в Налаштуваннях і спробуйте ще раз.</translation>
     </message>
     <message>
         <source>Downloading the speech model…</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження моделі мовлення…</translation>
     </message>
     <message>
         <source>Transcribed in {} — the language {} started listening in. Answers still use this tab&apos;s own language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Транскрибовано мовою: {} — тією, з якою режим {} почав прослуховування. Відповіді й далі використовують мову цієї вкладки.</translation>
     </message>
     <message>
         <source>Microphone access is needed for the assistant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Асистентові потрібен доступ до мікрофона.</translation>
     </message>
     <message>
         <source>Couldn&apos;t download the speech model. Check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося завантажити модель мовлення. Перевірте з’єднання з інтернетом і спробуйте ще раз.</translation>
     </message>
     <message>
         <source>Couldn&apos;t start the microphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося запустити мікрофон.</translation>
     </message>
     <message>
         <source>No system audio yet — retrying. Your mic still works. Check the sound settings of this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Системного звуку поки немає — повторна спроба. Ваш мікрофон працює. Перевірте налаштування звуку цього комп’ютера.</translation>
     </message>
     <message>
         <source>The on-device model can&apos;t see screenshots, so none was taken. To ask about the screen, pick a remote model that reads images in the model menu at the top of the panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальна модель не бачить знімків екрана, тому знімок не зроблено. Щоб запитати про екран, виберіть у меню моделей угорі панелі віддалену модель, яка читає зображення.</translation>
     </message>
     <message>
         <source>The on-device model can&apos;t see screenshots, so none was taken. Describe what&apos;s on the screen in your question instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальна модель не бачить знімків екрана, тому знімок не зроблено. Натомість опишіть у питанні, що на екрані.</translation>
     </message>
     <message>
         <source>Notes · {} · {} · most recent part</source>
-        <translation type="unfinished"></translation>
+        <translation>Нотатки · {} · {} · остання частина</translation>
     </message>
     <message>
         <source>Notes · {} · {} · whole session</source>
-        <translation type="unfinished"></translation>
+        <translation>Нотатки · {} · {} · увесь сеанс</translation>
     </message>
     <message>
         <source>This meeting is longer than one set of notes can cover — these describe its most recent stretch. A remote model covers far more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ця зустріч довша, ніж може охопити один набір нотаток, — вони описують її останній відрізок. Віддалена модель охоплює значно більше.</translation>
     </message>
     <message>
         <source>This meeting is longer than one run can cover — this covers its most recent stretch. A model with a larger context window covers far more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ця зустріч довша, ніж може охопити один прохід, — тут охоплено її останній відрізок. Модель із більшим контекстним вікном охоплює значно більше.</translation>
     </message>
     <message>
         <source>Working out what kind of session this is…</source>
-        <translation type="unfinished"></translation>
+        <translation>Визначення типу сеансу…</translation>
     </message>
 </context>
 <context>
     <name>AssistantDiagramView</name>
     <message>
         <source>Couldn&apos;t draw this diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося намалювати цю діаграму</translation>
     </message>
     <message>
         <source>Diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Діаграма</translation>
     </message>
     <message>
         <source>Show diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати діаграму</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Код</translation>
     </message>
     <message>
         <source>Show code</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати код</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопійовано</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати</translation>
     </message>
     <message>
         <source>Copy image</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати зображення</translation>
     </message>
     <message>
         <source>Copy code</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати код</translation>
     </message>
     <message>
         <source>Open Full Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити в повному розмірі</translation>
     </message>
     <message>
         <source>Drawing diagram…</source>
-        <translation type="unfinished"></translation>
+        <translation>Малювання діаграми…</translation>
     </message>
 </context>
 <context>
     <name>AssistantFilterChip</name>
     <message>
         <source>Unlabeled</source>
-        <translation type="unfinished"></translation>
+        <translation>Без мітки</translation>
     </message>
     <message>
         <source>Show all sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати всі сеанси</translation>
     </message>
     <message>
         <source>Sessions you haven&apos;t filed under a series yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеанси, які ви ще не віднесли до серії</translation>
     </message>
 </context>
 <context>
     <name>AssistantLabel</name>
     <message>
         <source>A label needs at least one letter, number or symbol.</source>
-        <translation type="unfinished"></translation>
+        <translation>Мітка має містити принаймні одну літеру, цифру або символ.</translation>
     </message>
 </context>
 <context>
     <name>AssistantLabelColor</name>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Синій</translation>
     </message>
     <message>
         <source>Indigo</source>
-        <translation type="unfinished"></translation>
+        <translation>Індиго</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Фіолетовий</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Рожевий</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Помаранчевий</translation>
     </message>
     <message>
         <source>Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Коричневий</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Бірюзовий</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Блакитний</translation>
     </message>
 </context>
 <context>
     <name>AssistantLabelFilterRow</name>
     <message>
         <source>Show fewer series</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати менше серій</translation>
     </message>
     <message>
         <source>Show the other series</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати інші серії</translation>
     </message>
 </context>
 <context>
     <name>AssistantLabelListSection</name>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Мітки</translation>
     </message>
     <message>
         <source>Each tab keeps its own series. Renaming one onto a series that tab already has merges the two; deleting a label only unfiles the sessions — nothing recorded is removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кожна вкладка має власні серії. Перейменування на назву серії, яка вже є на вкладці, об’єднує обидві; вилучення мітки лише відв’язує від неї сеанси — нічого із записаного не видаляється.</translation>
     </message>
     <message>
         <source>No Labels Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Міток ще немає</translation>
     </message>
     <message>
         <source>Label a session in the assistant panel — a daily, a refinement, a town hall — and the series appears here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Позначте сеанс міткою в панелі асистента — дейлі, рефайнмент, загальні збори — і серія з’явиться тут.</translation>
     </message>
     <message>
         <source>Change Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити колір</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Мітка</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти</translation>
     </message>
     <message>
         <source>Show what this series still owes</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати, що ця серія ще має зробити</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейменувати</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити</translation>
     </message>
     <message>
         <source>Delete this label?</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити цю мітку?</translation>
     </message>
     <message>
         <source>The sessions themselves are kept — they just stop belonging to this series.</source>
-        <translation type="unfinished"></translation>
+        <translation>Самі сеанси залишаються — вони лише перестають належати до цієї серії.</translation>
     </message>
 </context>
 <context>
     <name>AssistantLabelPicker</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>Series Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва серії</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Колір</translation>
     </message>
     <message>
         <source>New Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Новий сеанс</translation>
     </message>
     <message>
         <source>Selected: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрано: {}</translation>
     </message>
     <message>
         <source>Label these sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Позначити ці сеанси міткою</translation>
     </message>
     <message>
         <source>Label This Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Позначити цей сеанс міткою</translation>
     </message>
     <message>
         <source>Filter or create…</source>
-        <translation type="unfinished"></translation>
+        <translation>Фільтрувати або створити…</translation>
     </message>
     <message>
         <source>Create “{}”</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити «{}»</translation>
     </message>
     <message>
         <source>A session can belong to {} series at most.</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимум серій для одного сеансу: {}.</translation>
     </message>
     <message>
         <source>Left out: {} — already at {} series.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропущено: {} — досягнуто ліміту серій ({}).</translation>
     </message>
     <message>
         <source>Take this series off every selected session</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити цю серію з усіх вибраних сеансів</translation>
     </message>
     <message>
         <source>File every selected session under this series</source>
-        <translation type="unfinished"></translation>
+        <translation>Віднести всі вибрані сеанси до цієї серії</translation>
     </message>
     <message>
         <source>Take this session off this series</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити цей сеанс із цієї серії</translation>
     </message>
     <message>
         <source>File this session under this series</source>
-        <translation type="unfinished"></translation>
+        <translation>Віднести цей сеанс до цієї серії</translation>
     </message>
 </context>
 <context>
     <name>AssistantLanguageCard</name>
     <message>
         <source>Conversation Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова розмови</translation>
     </message>
 </context>
 <context>
     <name>AssistantListeningControl</name>
     <message>
         <source>Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Прослуховування</translation>
     </message>
 </context>
 <context>
     <name>AssistantMeetingOutput</name>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Нотатки</translation>
     </message>
     <message>
         <source>Full Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Повний протокол</translation>
     </message>
     <message>
         <source>Transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Стенограма</translation>
     </message>
     <message>
         <source>Chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Розділи</translation>
     </message>
     <message>
         <source>Summary, decisions and action items — the outcome of the session</source>
-        <translation type="unfinished"></translation>
+        <translation>Підсумок, рішення й завдання — результат сеансу</translation>
     </message>
     <message>
         <source>The whole session as a document, in order — every point, argument and figure, at about a third of its length</source>
-        <translation type="unfinished"></translation>
+        <translation>Увесь сеанс як документ, по порядку — кожен пункт, аргумент і число, приблизно втричі коротше</translation>
     </message>
     <message>
         <source>Everything that was said, cleaned up and readable, in the language it was spoken</source>
-        <translation type="unfinished"></translation>
+        <translation>Усе, що було сказано, очищене й читабельне, тією мовою, якою це прозвучало</translation>
     </message>
     <message>
         <source>A timeline of the session: what was discussed when, with times</source>
-        <translation type="unfinished"></translation>
+        <translation>Хронологія сеансу: що й коли обговорювали, з часом</translation>
     </message>
     <message>
         <source>Summarize the meeting — the outcome: summary, decisions and action items</source>
-        <translation type="unfinished"></translation>
+        <translation>Підсумувати зустріч — результат: підсумок, рішення й завдання</translation>
     </message>
     <message>
         <source>Write the whole session up as a document, in the order it happened</source>
-        <translation type="unfinished"></translation>
+        <translation>Викласти весь сеанс як документ у порядку подій</translation>
     </message>
     <message>
         <source>Clean up everything that was said into a readable transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити все сказане й зробити з нього читабельну стенограму</translation>
     </message>
     <message>
         <source>Lay out a timeline of the session: what was discussed when</source>
-        <translation type="unfinished"></translation>
+        <translation>Скласти хронологію сеансу: що й коли обговорювали</translation>
     </message>
     <message>
         <source>Writing the notes…</source>
-        <translation type="unfinished"></translation>
+        <translation>Написання нотаток…</translation>
     </message>
     <message>
         <source>Writing the minutes…</source>
-        <translation type="unfinished"></translation>
+        <translation>Написання протоколу…</translation>
     </message>
     <message>
         <source>Cleaning up the transcript…</source>
-        <translation type="unfinished"></translation>
+        <translation>Очищення стенограми…</translation>
     </message>
     <message>
         <source>Finding the chapters…</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук розділів…</translation>
     </message>
     <message>
         <source>Reading the meeting… part {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Читання зустрічі… частина {}</translation>
     </message>
     <message>
         <source>Writing the minutes… part {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Написання протоколу… частина {}</translation>
     </message>
     <message>
         <source>Cleaning up the transcript… part {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Очищення стенограми… частина {}</translation>
     </message>
     <message>
         <source>Finding the chapters… part {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук розділів… частина {}</translation>
     </message>
     <message>
         <source>{} · {} · most recent part</source>
-        <translation type="unfinished"></translation>
+        <translation>{} · {} · остання частина</translation>
     </message>
     <message>
         <source>{} · {} · whole session</source>
-        <translation type="unfinished"></translation>
+        <translation>{} · {} · увесь сеанс</translation>
     </message>
 </context>
 <context>
     <name>AssistantMode</name>
     <message>
         <source>Assist</source>
-        <translation type="unfinished"></translation>
+        <translation>Допомога</translation>
     </message>
     <message>
         <source>Meeting Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Нотатки зустрічей</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Чат</translation>
     </message>
     <message>
         <source>Name a call you have often — customer interviews, candidate screens — and every one becomes findable as a series.</source>
-        <translation type="unfinished"></translation>
+        <translation>Назвіть дзвінок, який у вас буває часто, — інтерв’ю з клієнтами, співбесіди з кандидатами, — і кожен такий дзвінок легко знайти як серію.</translation>
     </message>
     <message>
         <source>Name a recurring meeting — a daily, a refinement, a town hall — and every one becomes findable as a series.</source>
-        <translation type="unfinished"></translation>
+        <translation>Назвіть регулярну зустріч — дейлі, рефайнмент, загальні збори — і кожну таку зустріч легко знайти як серію.</translation>
     </message>
     <message>
         <source>Name a kind of chat you keep coming back to — bug triage, release planning — and every one becomes findable as a series.</source>
-        <translation type="unfinished"></translation>
+        <translation>Назвіть тип чату, до якого ви постійно повертаєтеся, — розбір помилок, планування випусків, — і кожен такий чат легко знайти як серію.</translation>
     </message>
     <message>
         <source>e.g. Customer interviews</source>
-        <translation type="unfinished"></translation>
+        <translation>Напр., Інтерв’ю з клієнтами</translation>
     </message>
     <message>
         <source>e.g. Daily standup</source>
-        <translation type="unfinished"></translation>
+        <translation>Напр., Щоденний стендап</translation>
     </message>
     <message>
         <source>e.g. Bug triage</source>
-        <translation type="unfinished"></translation>
+        <translation>Напр., Розбір помилок</translation>
     </message>
 </context>
 <context>
     <name>AssistantModelCard</name>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель</translation>
     </message>
     <message>
         <source>Manage Models…</source>
-        <translation type="unfinished"></translation>
+        <translation>Керувати моделями…</translation>
     </message>
 </context>
 <context>
     <name>AssistantNotesFormat</name>
     <message>
         <source>Detect Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Визначати автоматично</translation>
     </message>
     <message>
         <source>Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Зустріч</translation>
     </message>
     <message>
         <source>Lecture or Talk</source>
-        <translation type="unfinished"></translation>
+        <translation>Лекція або доповідь</translation>
     </message>
     <message>
         <source>One-on-One</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмова віч-на-віч</translation>
     </message>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Інтерв’ю</translation>
     </message>
     <message>
         <source>Sales or Customer Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Продаж або дзвінок клієнтові</translation>
     </message>
 </context>
 <context>
     <name>AssistantPanel</name>
     <message>
         <source>AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Асистент ШІ</translation>
     </message>
 </context>
 <context>
     <name>AssistantPanelAction</name>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Відповісти</translation>
     </message>
     <message>
         <source>Start or Stop Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати або зупинити прослуховування</translation>
     </message>
     <message>
         <source>Capture Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Захопити екран</translation>
     </message>
     <message>
         <source>New Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Нова розмова</translation>
     </message>
     <message>
         <source>Label Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Позначити сеанс міткою</translation>
     </message>
     <message>
         <source>Copy Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати відповідь</translation>
     </message>
     <message>
         <source>Previous Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередня відповідь</translation>
     </message>
     <message>
         <source>Next Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Наступна відповідь</translation>
     </message>
     <message>
         <source>Compact Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Компактний режим</translation>
     </message>
     <message>
         <source>Show or Hide Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати або сховати сеанси</translation>
     </message>
     <message>
         <source>Show or Hide the Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати або сховати розмову</translation>
     </message>
     <message>
         <source>Close Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити панель</translation>
     </message>
     <message>
         <source>Bigger Answer Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Більший текст відповіді</translation>
     </message>
     <message>
         <source>Smaller Answer Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Менший текст відповіді</translation>
     </message>
     <message>
         <source>Reset Answer Text Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинути розмір тексту відповіді</translation>
     </message>
 </context>
 <context>
     <name>AssistantPanelHeader</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>Show or Hide the Session List</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати або сховати список сеансів</translation>
     </message>
     <message>
         <source>Session setup — the scenario, who you are, and extra context for this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Підготовка сеансу — сценарій, хто ви і додатковий контекст для цього сеансу</translation>
     </message>
     <message>
         <source>Model for this mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель для цього режиму</translation>
     </message>
     <message>
         <source>Conversation language</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова розмови</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнено</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнено</translation>
     </message>
     <message>
         <source>Answer automatically when the other person asks a question</source>
-        <translation type="unfinished"></translation>
+        <translation>Відповідати автоматично, коли співрозмовник ставить питання</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Більше</translation>
     </message>
     <message>
         <source>Mic Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікрофон вимкнено</translation>
     </message>
     <message>
         <source>Mic On</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікрофон увімкнено</translation>
     </message>
 </context>
 <context>
     <name>AssistantPanelView</name>
     <message>
         <source>AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Асистент ШІ</translation>
     </message>
 </context>
 <context>
     <name>AssistantRefinement</name>
     <message>
         <source>Shorter</source>
-        <translation type="unfinished"></translation>
+        <translation>Коротше</translation>
     </message>
     <message>
         <source>More Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Докладніше</translation>
     </message>
     <message>
         <source>Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Приклад</translation>
     </message>
     <message>
         <source>Simpler</source>
-        <translation type="unfinished"></translation>
+        <translation>Простіше</translation>
     </message>
     <message>
         <source>Action Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Завдання</translation>
     </message>
     <message>
         <source>By Topic</source>
-        <translation type="unfinished"></translation>
+        <translation>За темами</translation>
     </message>
     <message>
         <source>Recap Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Лист-підсумок</translation>
     </message>
     <message>
         <source>Key Terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключові терміни</translation>
     </message>
     <message>
         <source>Study Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Матеріал для навчання</translation>
     </message>
     <message>
         <source>Make this shorter</source>
-        <translation type="unfinished"></translation>
+        <translation>Скоротити це</translation>
     </message>
     <message>
         <source>Expand this with more detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Розширити це, додавши подробиць</translation>
     </message>
     <message>
         <source>Add a concrete example to this answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати до цієї відповіді конкретний приклад</translation>
     </message>
     <message>
         <source>Rephrase this answer in simpler language</source>
-        <translation type="unfinished"></translation>
+        <translation>Переформулювати цю відповідь простішою мовою</translation>
     </message>
     <message>
         <source>Keep only the action items, with owners and deadlines</source>
-        <translation type="unfinished"></translation>
+        <translation>Залишити лише завдання з відповідальними й термінами</translation>
     </message>
     <message>
         <source>Reorganize the notes under one heading per topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Упорядкувати нотатки під окремим заголовком для кожної теми</translation>
     </message>
     <message>
         <source>Rewrite the notes as a recap email to the participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Переписати нотатки як лист-підсумок учасникам</translation>
     </message>
     <message>
         <source>Keep only the terms and their definitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Залишити лише терміни та їхні визначення</translation>
     </message>
     <message>
         <source>Turn the notes into something to revise from</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетворити нотатки на матеріал для повторення</translation>
     </message>
 </context>
 <context>
     <name>AssistantScenario</name>
     <message>
         <source>General Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Загальна допомога</translation>
     </message>
     <message>
         <source>Job Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Співбесіда</translation>
     </message>
     <message>
         <source>Work Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Робоча зустріч</translation>
     </message>
     <message>
         <source>Sales Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Дзвінок із продажу</translation>
     </message>
     <message>
         <source>Customer Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Підтримка клієнтів</translation>
     </message>
     <message>
         <source>Exam or Certification</source>
-        <translation type="unfinished"></translation>
+        <translation>Іспит або сертифікація</translation>
     </message>
     <message>
         <source>Presentation Q&amp;A</source>
-        <translation type="unfinished"></translation>
+        <translation>Запитання після презентації</translation>
     </message>
 </context>
 <context>
     <name>AssistantScreenshot</name>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Зображення</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Знімок екрана</translation>
     </message>
 </context>
 <context>
     <name>AssistantScreenshotPlaceholder</name>
     <message>
         <source>Remove Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити знімок екрана</translation>
     </message>
 </context>
 <context>
     <name>AssistantSearchSnippetView</name>
     <message>
         <source>Found in the transcript: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Знайдено в стенограмі: {}</translation>
     </message>
     <message>
         <source>Found in an answer: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Знайдено у відповіді: {}</translation>
     </message>
     <message>
         <source>Found in the template: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Знайдено в шаблоні: {}</translation>
     </message>
 </context>
 <context>
     <name>AssistantService</name>
     <message>
         <source>Removed model</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучена модель</translation>
     </message>
     <message>
         <source>Writing the notes was canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Написання нотаток скасовано.</translation>
     </message>
 </context>
 <context>
     <name>AssistantSessionListSection</name>
     <message>
         <source>Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеанси</translation>
     </message>
     <message>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати…</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити все</translation>
     </message>
     <message>
         <source>Search Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Шукати сеанси</translation>
     </message>
     <message>
         <source>No Sessions Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеансів ще немає</translation>
     </message>
     <message>
         <source>Assistant conversations appear here so you can revisit questions and answers later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тут з’являються розмови з асистентом, щоб ви могли згодом повернутися до питань і відповідей.</translation>
     </message>
     <message>
         <source>No Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Нічого не знайдено</translation>
     </message>
     <message>
         <source>Clear all assistant sessions?</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити всі сеанси асистента?</translation>
     </message>
     <message>
         <source>This permanently deletes all saved assistant sessions from this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це остаточно видалить із цього комп’ютера всі збережені сеанси асистента.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>The sessions could not be exported</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося експортувати сеанси</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <source>Sessions are kept until you delete them. A session runs from one Clean to the next in the assistant panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеанси зберігаються, доки ви їх не видалите. Сеанс триває від одного очищення панелі асистента до наступного.</translation>
     </message>
     <message>
         <source>Sessions are kept for as long as chosen above. A session runs from one Clean to the next in the assistant panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеанси зберігаються протягом вибраного вище часу. Сеанс триває від одного очищення панелі асистента до наступного.</translation>
     </message>
     <message>
         <source>Exported 1 session to {}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортовано 1 сеанс до {}.</translation>
     </message>
     <message>
         <source>Exported {} sessions to {}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортовано сеансів: {} — до {}.</translation>
     </message>
 </context>
 <context>
     <name>AssistantSessionRecord</name>
     <message>
         <source>Untitled meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Зустріч без назви</translation>
     </message>
     <message>
         <source>Untitled session</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеанс без назви</translation>
     </message>
 </context>
 <context>
     <name>AssistantSessionRetention</name>
     <message>
         <source>30 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>30 днів</translation>
     </message>
     <message>
         <source>90 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>90 днів</translation>
     </message>
     <message>
         <source>1 Year</source>
-        <translation type="unfinished"></translation>
+        <translation>1 рік</translation>
     </message>
     <message>
         <source>Forever</source>
-        <translation type="unfinished"></translation>
+        <translation>Завжди</translation>
     </message>
 </context>
 <context>
     <name>AssistantSessionRetentionSection</name>
     <message>
         <source>Session History</source>
-        <translation type="unfinished"></translation>
+        <translation>Історія сеансів</translation>
     </message>
     <message>
         <source>Counted from the last time a session was used. An expired session is deleted with its screenshots, but never while it is open or recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відлік від останнього використання сеансу. Сеанс із вичерпаним терміном видаляється разом зі знімками екрана, але ніколи — поки він відкритий або записується.</translation>
     </message>
     <message>
         <source>Save Assistant Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберігати сеанси асистента</translation>
     </message>
     <message>
         <source>Transcripts, answers, and captured screenshots are stored only on this computer, and are deleted with the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стенограми, відповіді та захоплені знімки екрана зберігаються лише на цьому комп’ютері й видаляються разом із сеансом.</translation>
     </message>
     <message>
         <source>Keep Sessions For</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберігати сеанси протягом</translation>
     </message>
     <message>
         <source>Delete older sessions now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити старіші сеанси зараз?</translation>
     </message>
     <message>
         <source>Saved sessions not used within the time you chose are deleted now, with their screenshots. This can&apos;t be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Збережені сеанси, якими не користувалися протягом вибраного часу, буде видалено зараз разом зі знімками екрана. Цю дію не можна скасувати.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Delete Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити сеанси</translation>
     </message>
 </context>
 <context>
     <name>AssistantSessionRow</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити</translation>
     </message>
     <message>
         <source>Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Відповіді</translation>
     </message>
 </context>
 <context>
     <name>AssistantSessionSidebar</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати</translation>
     </message>
     <message>
         <source>Stop selecting sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Припинити вибір сеансів</translation>
     </message>
     <message>
         <source>Pick out several sessions to label or delete — or press and hold one in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть кілька сеансів, щоб позначити їх міткою або видалити, — або натисніть і втримуйте один у списку</translation>
     </message>
     <message>
         <source>New Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Новий сеанс</translation>
     </message>
     <message>
         <source>Save the current conversation and start a fresh one</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти поточну розмову й почати нову</translation>
     </message>
     <message>
         <source>Search Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Шукати сеанси</translation>
     </message>
     <message>
         <source>Clear the Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити пошук</translation>
     </message>
     <message>
         <source>No sessions yet — conversations appear here as you use the assistant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеансів ще немає — розмови з’являтимуться тут, коли ви користуватиметеся асистентом.</translation>
     </message>
     <message>
         <source>Every session in this tab is filed under a label.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кожен сеанс на цій вкладці має мітку.</translation>
     </message>
     <message>
         <source>Session saving is off — new conversations aren&apos;t kept. Turn it on in Settings ▸ AI Assistant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Збереження сеансів вимкнено — нові розмови не зберігаються. Увімкніть його в розділі Налаштування ▸ Асистент ШІ.</translation>
     </message>
     <message>
         <source>Selected: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрано: {}</translation>
     </message>
     <message>
         <source>Deleted: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалено: {}</translation>
     </message>
     <message>
         <source>Found in the transcript: </source>
-        <translation type="unfinished"></translation>
+        <translation>Знайдено в стенограмі: </translation>
     </message>
     <message>
         <source>Found in an answer: </source>
-        <translation type="unfinished"></translation>
+        <translation>Знайдено у відповіді: </translation>
     </message>
     <message>
         <source>Found in the template: </source>
-        <translation type="unfinished"></translation>
+        <translation>Знайдено в шаблоні: </translation>
     </message>
 </context>
 <context>
     <name>AssistantSessionSidebarBar</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі</translation>
     </message>
     <message>
         <source>Check every session the list is showing</source>
-        <translation type="unfinished"></translation>
+        <translation>Позначити всі сеанси, показані в списку</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Жодного</translation>
     </message>
     <message>
         <source>Uncheck every session</source>
-        <translation type="unfinished"></translation>
+        <translation>Зняти позначку з усіх сеансів</translation>
     </message>
     <message>
         <source>Labels…</source>
-        <translation type="unfinished"></translation>
+        <translation>Мітки…</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити</translation>
     </message>
     <message>
         <source>Delete the selected sessions?</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити вибрані сеанси?</translation>
     </message>
     <message>
         <source>A session that is still recording is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеанс, який ще записується, буде збережено.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернути</translation>
     </message>
     <message>
         <source>Put these sessions back</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернути ці сеанси</translation>
     </message>
 </context>
 <context>
     <name>AssistantSessionSuggestion</name>
     <message>
         <source>Dismiss the Suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>Відхилити пропозицію</translation>
     </message>
 </context>
 <context>
     <name>AssistantSettingsView</name>
     <message>
         <source>AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Асистент ШІ</translation>
     </message>
     <message>
         <source>Get live help during calls and interviews, or take notes on meetings. The assistant transcribes the conversation as it happens — Assist suggests what to say in its panel, and Meeting Notes writes up the summary, decisions and action items on the Meetings page in the Island. A plain conversation with the model is Chat, also in the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отримуйте допомогу наживо під час дзвінків і співбесід або ведіть нотатки зустрічей. Асистент транскрибує розмову в реальному часі — Допомога підказує у своїй панелі, що сказати, а Нотатки зустрічей записують підсумок, рішення й завдання на сторінці Зустрічі на Острові. Звичайна розмова з моделлю — це Чат, теж на Острові.</translation>
     </message>
     <message>
         <source>Open Assist with “Show AI Assistant” in the tray icon&apos;s menu. Your meetings are on the Meetings page in the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрийте Допомогу командою «Показати Асистента ШІ» в меню піктограми в лотку. Ваші зустрічі — на сторінці Зустрічі на Острові.</translation>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Моделі</translation>
     </message>
     <message>
         <source>Each mode picks its own model — the on-device one, or one of your models from Engine Models. A larger remote model gives noticeably better answers and handles longer conversations; screenshots need a remote model with vision. You can also switch models from the panel&apos;s toolbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кожен режим має власну модель — локальну або одну з ваших моделей із розділу Моделі рушіїв. Більша віддалена модель дає помітно кращі відповіді й справляється з довшими розмовами; для знімків екрана потрібна віддалена модель, що працює із зображеннями. Перемикати моделі можна й на панелі інструментів асистента.</translation>
     </message>
     <message>
         <source>Assist</source>
-        <translation type="unfinished"></translation>
+        <translation>Допомога</translation>
     </message>
     <message>
         <source>Meeting Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Нотатки зустрічей</translation>
     </message>
     <message>
         <source>Chat in the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Чат на Острові</translation>
     </message>
     <message>
         <source>Session Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблони сеансів</translation>
     </message>
     <message>
         <source>A template describes the session to the assistant: the kind of conversation, who you are in it, and any extra context. Pick one in the assistant panel — its fields become part of the assistant&apos;s instructions. Sessions work without a template too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблон описує асистентові сеанс: тип розмови, вашу роль у ній і будь-який додатковий контекст. Виберіть його в панелі асистента — його поля стануть частиною інструкцій асистента. Сеанси працюють і без шаблону.</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити</translation>
     </message>
     <message>
         <source>Add Template…</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати шаблон…</translation>
     </message>
     <message>
         <source>New Meetings Start From</source>
-        <translation type="unfinished"></translation>
+        <translation>Нові зустрічі починаються з</translation>
     </message>
     <message>
         <source>Everyone but you is captured on one channel, so the transcript can&apos;t tell voices apart. Naming the participants is what lets an action item say who owns it — the notes use a name only when the meeting actually names that person, and write “Unassigned” otherwise. Each meeting then keeps its own copy of this setup: change it for one meeting on its Setup tab, on the Meetings page in the Island, and every other meeting stays as it was recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Усіх, крім вас, записано одним каналом, тож стенограма не розрізняє голосів. Лише імена учасників дають змогу вказати, хто відповідає за завдання, — нотатки використовують ім’я, тільки коли його справді назвали на зустрічі, а інакше пишуть «Не призначено». Потім кожна зустріч зберігає власну копію цієї підготовки: змініть її для однієї зустрічі на її вкладці Підготовка на сторінці Зустрічі на Острові, і всі інші зустрічі залишаться такими, як їх записано.</translation>
     </message>
     <message>
         <source>Meeting Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат зустрічі</translation>
     </message>
     <message>
         <source>Notes Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма нотаток</translation>
     </message>
     <message>
         <source>Recurring Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Регулярна серія</translation>
     </message>
     <message>
         <source>e.g. Daily standup</source>
-        <translation type="unfinished"></translation>
+        <translation>Напр., Щоденний стендап</translation>
     </message>
     <message>
         <source>Who Else Is in the Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Хто ще на зустрічі</translation>
     </message>
     <message>
         <source>e.g. Maya (PM), Jonas (backend), Lea (design)</source>
-        <translation type="unfinished"></translation>
+        <translation>Напр., Maya (PM), Jonas (бекенд), Lea (дизайн)</translation>
     </message>
     <message>
         <source>Who You Are</source>
-        <translation type="unfinished"></translation>
+        <translation>Хто ви</translation>
     </message>
     <message>
         <source>e.g. Product manager on the Payments team</source>
-        <translation type="unfinished"></translation>
+        <translation>Напр., Продакт-менеджер у команді Платежів</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Контекст</translation>
     </message>
     <message>
         <source>The project, the agenda, product or team names the transcriber tends to mangle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проєкт, порядок денний, назви продуктів чи команд, які розпізнавання часто перекручує.</translation>
     </message>
     <message>
         <source>Audio Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Джерела звуку</translation>
     </message>
     <message>
         <source>Your voice is captured from the microphone above. The other participants are captured from this computer&apos;s audio output — pick the device you actually hear the call on (e.g. your headphones), or leave System Default to follow the current output. All three settings apply the next time you start listening.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш голос записується з мікрофона вище. Інші учасники записуються з аудіовиходу цього комп’ютера — виберіть пристрій, на якому ви справді чуєте дзвінок (напр., навушники), або залиште Як у системі, щоб стежити за поточним виходом. Усі три налаштування застосуються наступного разу, коли ви почнете прослуховування.</translation>
     </message>
     <message>
         <source>Your Voice (Microphone)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш голос (мікрофон)</translation>
     </message>
     <message>
         <source>Other People (System Audio)</source>
-        <translation type="unfinished"></translation>
+        <translation>Інші люди (системний звук)</translation>
     </message>
     <message>
         <source>Cancel Speaker Echo</source>
-        <translation type="unfinished"></translation>
+        <translation>Придушення відлуння динаміків</translation>
     </message>
     <message>
         <source>Pauses the microphone while the other side is coming out of your speakers, so they aren&apos;t transcribed a second time. Talking over them isn&apos;t picked up while it&apos;s active; with headphones you don&apos;t need it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Призупиняє мікрофон, коли з динаміків звучить інша сторона, щоб її не транскрибувало вдруге. Поки це діє, ваше мовлення поверх співрозмовника не вловлюється; з навушниками це не потрібно.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова</translation>
     </message>
     <message>
         <source>Each listening mode transcribes speech and writes its output in its own language, regardless of what&apos;s spoken — there&apos;s no auto-detection. Chat simply follows the language you type in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кожен режим прослуховування транскрибує мовлення й пише результат власною мовою, незалежно від того, якою мовою говорять, — автоматичного визначення немає. Чат просто використовує мову, якою ви пишете.</translation>
     </message>
     <message>
         <source>Auto Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматичний режим</translation>
     </message>
     <message>
         <source>Questions are detected from the transcript&apos;s punctuation. You can also toggle this from the panel with the Auto button. Every automatic answer runs the assistant engine, so this uses more battery or API credits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Питання визначаються за пунктуацією стенограми. Перемикати це можна й у панелі кнопкою Авто. Кожна автоматична відповідь запускає рушій асистента, тож це витрачає більше заряду батареї або кредитів API.</translation>
     </message>
     <message>
         <source>Answer Questions Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Відповідати на питання автоматично</translation>
     </message>
     <message>
         <source>When the other person asks a question, the assistant suggests an answer on its own — no need to press Answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Коли співрозмовник ставить питання, асистент сам пропонує відповідь — не треба натискати Відповісти.</translation>
     </message>
     <message>
         <source>Session History</source>
-        <translation type="unfinished"></translation>
+        <translation>Історія сеансів</translation>
     </message>
     <message>
         <source>Save Assistant Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберігати сеанси асистента</translation>
     </message>
     <message>
         <source>Transcripts, answers, and captured screenshots are stored only on this computer, and are deleted with the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стенограми, відповіді та захоплені знімки екрана зберігаються лише на цьому комп’ютері й видаляються разом із сеансом.</translation>
     </message>
     <message>
         <source>Open History…</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити історію…</translation>
     </message>
     <message>
         <source>Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель</translation>
     </message>
     <message>
         <source>Window Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Непрозорість вікна</translation>
     </message>
 </context>
 <context>
     <name>AssistantSetupCard</name>
     <message>
         <source>Session Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробиці сеансу</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблон</translation>
     </message>
     <message>
         <source>Scenario</source>
-        <translation type="unfinished"></translation>
+        <translation>Сценарій</translation>
     </message>
     <message>
         <source>Who You Are</source>
-        <translation type="unfinished"></translation>
+        <translation>Хто ви</translation>
     </message>
     <message>
         <source>e.g. Senior Java developer, 8 years of backend work</source>
-        <translation type="unfinished"></translation>
+        <translation>Напр., Старший Java-розробник, 8 років у бекенді</translation>
     </message>
     <message>
         <source>Extra Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Додатковий контекст</translation>
     </message>
     <message>
         <source>These details shape the assistant&apos;s answers for this session only. Save a reusable setup as a template in Settings ▸ AI Assistant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ці подробиці впливають на відповіді асистента лише в цьому сеансі. Збережіть підготовку для повторного використання як шаблон у розділі Налаштування ▸ Асистент ШІ.</translation>
     </message>
     <message>
         <source>Manage Templates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Керувати шаблонами…</translation>
     </message>
     <message>
         <source>No template</source>
-        <translation type="unfinished"></translation>
+        <translation>Без шаблону</translation>
     </message>
 </context>
 <context>
     <name>AssistantTemplateEditorView</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва</translation>
     </message>
     <message>
         <source>e.g. Java interviews</source>
-        <translation type="unfinished"></translation>
+        <translation>Напр., Співбесіди з Java</translation>
     </message>
     <message>
         <source>Scenario</source>
-        <translation type="unfinished"></translation>
+        <translation>Сценарій</translation>
     </message>
     <message>
         <source>Recurring Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Регулярна серія</translation>
     </message>
     <message>
         <source>Sessions started from this template are filed under this label automatically, so a year of them stays findable as one series. Leave empty for a one-off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеанси, розпочаті з цього шаблону, автоматично отримують цю мітку, тож навіть за рік їх легко знайти як одну серію. Залиште порожнім для одноразового сеансу.</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Мітка</translation>
     </message>
     <message>
         <source>e.g. Daily standup</source>
-        <translation type="unfinished"></translation>
+        <translation>Напр., Щоденний стендап</translation>
     </message>
     <message>
         <source>Who You Are</source>
-        <translation type="unfinished"></translation>
+        <translation>Хто ви</translation>
     </message>
     <message>
         <source>The assistant answers from this background — experience, skills, and perspective.</source>
-        <translation type="unfinished"></translation>
+        <translation>Асистент відповідає з огляду на цей профіль — досвід, навички й погляд.</translation>
     </message>
     <message>
         <source>e.g. Senior Java developer, 8 years of backend work</source>
-        <translation type="unfinished"></translation>
+        <translation>Напр., Старший Java-розробник, 8 років у бекенді</translation>
     </message>
     <message>
         <source>Other Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Інші учасники</translation>
     </message>
     <message>
         <source>Everyone but you is captured on one channel, so the transcript can&apos;t tell voices apart. Naming people here is what lets the assistant tell them apart in what it writes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Усіх, крім вас, записано одним каналом, тож стенограма не розрізняє голосів. Лише імена людей тут дають асистентові змогу розрізняти їх у тому, що він пише.</translation>
     </message>
     <message>
         <source>e.g. Priya (PM), Tom (backend), Lena (design)</source>
-        <translation type="unfinished"></translation>
+        <translation>Напр., Priya (PM), Tom (бекенд), Lena (дизайн)</translation>
     </message>
     <message>
         <source>Extra Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Додатковий контекст</translation>
     </message>
     <message>
         <source>Anything else the assistant should know or do — the company, the position, topics to emphasize or avoid. Becomes part of the assistant&apos;s instructions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Усе інше, що асистент має знати чи робити, — компанія, посада, теми, які слід підкреслити чи оминути. Стає частиною інструкцій асистента.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти</translation>
     </message>
     <message>
         <source>New Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Новий шаблон</translation>
     </message>
     <message>
         <source>Edit Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити шаблон</translation>
     </message>
 </context>
 <context>
     <name>AssistantTranscript</name>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви</translation>
     </message>
     <message>
         <source>Them</source>
-        <translation type="unfinished"></translation>
+        <translation>Співрозмовники</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Знімок екрана</translation>
     </message>
 </context>
 <context>
     <name>AssistantTranscriptPane</name>
     <message>
         <source>Listening… the conversation will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прослуховування… розмова з’явиться тут.</translation>
     </message>
     <message>
         <source>Start listening to see the conversation here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Почніть прослуховування, щоб побачити тут розмову.</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Знімок екрана</translation>
     </message>
     <message>
         <source>Screenshot (not saved)</source>
-        <translation type="unfinished"></translation>
+        <translation>Знімок екрана (не збережено)</translation>
     </message>
 </context>
 <context>
     <name>AssistantWriteUpDocument</name>
     <message>
         <source>Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Зустріч</translation>
     </message>
     <message>
         <source>Scheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>Заплановано</translation>
     </message>
     <message>
         <source>Invited</source>
-        <translation type="unfinished"></translation>
+        <translation>Запрошені</translation>
     </message>
     <message>
         <source>Recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Записано</translation>
     </message>
     <message>
         <source>Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Учасники</translation>
     </message>
     <message>
         <source>edited by hand</source>
-        <translation type="unfinished"></translation>
+        <translation>відредаговано вручну</translation>
     </message>
     <message>
         <source>Written by</source>
-        <translation type="unfinished"></translation>
+        <translation>Автор</translation>
     </message>
 </context>
 <context>
     <name>AttendeeChipsFieldModel</name>
     <message>
         <source>Add who&apos;s in the meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Додайте учасників зустрічі</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити %1</translation>
     </message>
     <message>
         <source>Click to change this name</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть, щоб змінити це ім’я</translation>
     </message>
 </context>
 <context>
     <name>AttendeeChipsFieldPreview</name>
     <message>
         <source>e.g. Maya (design lead), Tom (backend), Priya (PM)</source>
-        <translation type="unfinished"></translation>
+        <translation>Напр., Maya (провідна дизайнерка), Tom (бекенд), Priya (PM)</translation>
     </message>
 </context>
 <context>
     <name>AudioRecorder</name>
     <message>
         <source>Korvane isn&apos;t allowed to use the microphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane не має дозволу на використання мікрофона.</translation>
     </message>
 </context>
 <context>
     <name>BatteryTexts</name>
     <message>
         <source>On Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Від батареї</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Заряджається</translation>
     </message>
     <message>
         <source>Fully Charged</source>
-        <translation type="unfinished"></translation>
+        <translation>Повністю заряджено</translation>
     </message>
     <message>
         <source>Not Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Не заряджається</translation>
     </message>
     <message>
         <source>Calculating…</source>
-        <translation type="unfinished"></translation>
+        <translation>Обчислення…</translation>
     </message>
     <message>
         <source>{} until full</source>
-        <translation type="unfinished"></translation>
+        <translation>{} до повного заряду</translation>
     </message>
     <message>
         <source>{} left</source>
-        <translation type="unfinished"></translation>
+        <translation>Залишилося: {}</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Лівий</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Правий</translation>
     </message>
     <message>
         <source>Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Футляр</translation>
     </message>
 </context>
 <context>
     <name>BetaBadge</name>
     <message>
         <source>Beta</source>
-        <translation type="unfinished"></translation>
+        <translation>Бета</translation>
     </message>
 </context>
 <context>
     <name>ByteCount</name>
     <message>
         <source>{} byte</source>
-        <translation type="unfinished"></translation>
+        <translation>{} байт</translation>
     </message>
     <message>
         <source>{} bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>{} Б</translation>
     </message>
 </context>
 <context>
     <name>CalendarSettings</name>
     <message>
         <source>Do Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Нічого не робити</translation>
     </message>
     <message>
         <source>Ask Whether to Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Питати, чи записувати</translation>
     </message>
     <message>
         <source>Record Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Записувати автоматично</translation>
     </message>
     <message>
         <source>15 Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>15 секунд</translation>
     </message>
     <message>
         <source>30 Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>30 секунд</translation>
     </message>
     <message>
         <source>1 Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 хвилина</translation>
     </message>
     <message>
         <source>Ask, Then Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Запитати, потім зупинити</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Ніколи</translation>
     </message>
     <message>
         <source>Ask After 1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Запитати через 1 годину</translation>
     </message>
     <message>
         <source>Ask After 2 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Запитати через 2 години</translation>
     </message>
     <message>
         <source>Ask After 3 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Запитати через 3 години</translation>
     </message>
     <message>
         <source>Ask</source>
-        <translation type="unfinished"></translation>
+        <translation>Запитати</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Записати</translation>
     </message>
     <message>
         <source>Korvane matches each recording to the meeting it belongs to, and fills in who else was there. Everything is read from the calendars already set up on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane зіставляє кожен запис із зустріччю, до якої він належить, і заповнює, хто ще був присутній. Усе читається з календарів, уже налаштованих на цьому комп’ютері.</translation>
     </message>
     <message>
         <source>Korvane matches each recording to the meeting it belongs to, and fills in who else was there. It reads the calendars that a sync tool such as vdirsyncer keeps on this computer, one folder per calendar in {}, and never signs in anywhere itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane зіставляє кожен запис із зустріччю, до якої він належить, і заповнює, хто ще був присутній. Програма читає календарі, які засіб синхронізації, як-от vdirsyncer, зберігає на цьому комп’ютері — по одній теці на календар у {}, — і сама ніде не входить в облікові записи.</translation>
     </message>
     <message>
         <source>Calendar access is turned off for Korvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступ до календаря для Korvane вимкнено.</translation>
     </message>
     <message>
         <source>No calendar folder was found in {}. Set up a sync tool such as vdirsyncer to keep your calendars there, then look again.</source>
-        <translation type="unfinished"></translation>
+        <translation>У {} не знайдено теки календаря. Налаштуйте засіб синхронізації, як-от vdirsyncer, щоб зберігати там календарі, і перевірте ще раз.</translation>
     </message>
     <message>
         <source>No calendars found. Add an account in your calendar program and they&apos;ll appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Календарів не знайдено. Додайте обліковий запис у програмі календаря, і вони з’являться тут.</translation>
     </message>
     <message>
         <source>No calendars found in {}. Keep your calendars there with a sync tool such as vdirsyncer, one folder per calendar, and they&apos;ll appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>У {} календарів не знайдено. Зберігайте там календарі за допомогою засобу синхронізації, як-от vdirsyncer, по одній теці на календар, і вони з’являться тут.</translation>
     </message>
     <message>
         <source>Korvane won&apos;t ask about your meetings or record them by itself. You can still record one from the Meetings page in the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane не питатиме про ваші зустрічі й не записуватиме їх сама. Записати зустріч можна й далі на сторінці Зустрічі на Острові.</translation>
     </message>
     <message>
         <source>A countdown asks shortly before each meeting, and only Record now starts a recording. If you don&apos;t answer, nothing is recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Незадовго до кожної зустрічі з’являється зворотний відлік із запитанням, і лише кнопка Записати починає запис. Якщо ви не відповісте, нічого не буде записано.</translation>
     </message>
     <message>
         <source>Recording starts by itself shortly before each meeting, and Korvane shows that it has. Stop a meeting&apos;s recording within 30 seconds twice in a row and Korvane won&apos;t record that one by itself any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис починається сам незадовго до кожної зустрічі, і Korvane показує це. Якщо двічі поспіль зупинити запис зустрічі протягом 30 секунд, Korvane більше не записуватиме її сама.</translation>
     </message>
     <message>
         <source>You chose this one yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви вибрали цю зустріч самі.</translation>
     </message>
     <message>
         <source>Stopped asking — you skipped it twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Більше не питає — ви двічі пропустили.</translation>
     </message>
     <message>
         <source>You&apos;ve recorded this one before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви вже записували цю зустріч.</translation>
     </message>
     <message>
         <source>You skipped this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви пропустили цю зустріч.</translation>
     </message>
 </context>
 <context>
     <name>CalendarSettingsView</name>
     <message>
         <source>Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступ</translation>
     </message>
     <message>
         <source>Connect My Calendar…</source>
-        <translation type="unfinished"></translation>
+        <translation>Під’єднати мій календар…</translation>
     </message>
     <message>
         <source>Look Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити ще раз</translation>
     </message>
     <message>
         <source>Korvane can read your calendar. It never writes to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane може читати ваш календар. Вона ніколи нічого в ньому не записує.</translation>
     </message>
     <message>
         <source>Connect My Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Під’єднати мій календар</translation>
     </message>
     <message>
         <source>Calendars to Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Календарі для стеження</translation>
     </message>
     <message>
         <source>Unchecking a calendar is how a personal block stops looking like a meeting. Korvane never guesses from a meeting&apos;s name — that would only work in one language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зняття позначки з календаря — це спосіб зробити так, щоб особиста подія перестала виглядати як зустріч. Korvane ніколи не здогадується за назвою зустрічі — це працювало б лише однією мовою.</translation>
     </message>
     <message>
         <source>Before a Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед зустріччю</translation>
     </message>
     <message>
         <source>Before a Meeting Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед початком зустрічі</translation>
     </message>
     <message>
         <source>Give Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Час на рішення</translation>
     </message>
     <message>
         <source>When a Recording Runs On</source>
-        <translation type="unfinished"></translation>
+        <translation>Коли запис затягується</translation>
     </message>
     <message>
         <source>Korvane always asks first and gives you a minute to keep it running. Say keep recording and it waits another hour before asking again. Your notes are written either way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane завжди спочатку питає й дає хвилину, щоб продовжити запис. Якщо ви вирішите записувати далі, вона зачекає ще годину, перш ніж запитати знову. Нотатки пишуться в будь-якому разі.</translation>
     </message>
     <message>
         <source>When the Meeting Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Коли зустріч закінчується</translation>
     </message>
     <message>
         <source>With No Meeting Scheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>Коли зустрічі не заплановано</translation>
     </message>
     <message>
         <source>Individual Meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>Окремі зустрічі</translation>
     </message>
     <message>
         <source>Skip a meeting twice and Korvane stops asking about that one — everything else carries on as before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропустіть зустріч двічі — і Korvane перестане питати про неї, а все інше працюватиме як раніше.</translation>
     </message>
     <message>
         <source>Forget What I&apos;ve Taught It</source>
-        <translation type="unfinished"></translation>
+        <translation>Забути те, чого навчилася</translation>
     </message>
     <message>
         <source>Meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>Зустрічі</translation>
     </message>
     <message>
         <source>Only when it&apos;s clear which meeting it was. Two meetings back to back usually aren&apos;t, so nothing is attached and you pick — a session with no meeting is one click to fix, one attached to the wrong meeting is never noticed. Changing or deleting an event later never changes a recording you already made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Лише коли зрозуміло, що це була за зустріч. Коли дві зустрічі йдуть одна за одною, зазвичай незрозуміло, тож нічого не прив’язується і вибираєте ви — сеанс без зустрічі виправляється одним клацанням, а прив’язаного до хибної зустрічі ніхто не помітить. Зміна чи видалення події пізніше ніколи не змінює вже зроблений запис.</translation>
     </message>
     <message>
         <source>Attach the Meeting When a Recording Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>Прив’язувати зустріч, коли запис зупиняється</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Конфіденційність</translation>
     </message>
     <message>
         <source>Off means names from your calendar only ever reach models running on this computer. Email addresses are never stored at all, so there&apos;s nothing else to send.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнено означає, що імена з календаря потрапляють лише до моделей, які працюють на цьому комп’ютері. Адреси електронної пошти взагалі не зберігаються, тож більше нічого надсилати.</translation>
     </message>
     <message>
         <source>Send Attendee Names to Remote Engines</source>
-        <translation type="unfinished"></translation>
+        <translation>Надсилати імена учасників віддаленим рушіям</translation>
     </message>
     <message>
         <source>Connect Your Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Під’єднайте свій календар</translation>
     </message>
     <message>
         <source>Korvane reads your meetings so a recording knows which one it belongs to, and so the notes can say who took part. It never writes to your calendar, and the names of the people in a meeting only reach models running on this computer unless you allow remote engines to have them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane читає ваші зустрічі, щоб запис знав, до якої з них належить, а нотатки могли вказати, хто брав участь. Вона ніколи нічого не записує у ваш календар, а імена учасників зустрічі потрапляють лише до моделей, що працюють на цьому комп’ютері, якщо ви не дозволите передавати їх віддаленим рушіям.</translation>
     </message>
     <message>
         <source>Before a meeting starts, Korvane asks whether to record it. If you don&apos;t answer, nothing is recorded. You can change this here at any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед початком зустрічі Korvane питає, чи записувати її. Якщо ви не відповісте, нічого не буде записано. Це можна будь-коли змінити тут.</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Не зараз</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Продовжити</translation>
     </message>
 </context>
 <context>
     <name>CameraMirror</name>
     <message>
         <source>Camera Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Дзеркало камери</translation>
     </message>
     <message>
         <source>Hide Camera Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховати дзеркало камери</translation>
     </message>
     <message>
         <source>Show Camera Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати дзеркало камери</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнено</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнено</translation>
     </message>
 </context>
 <context>
     <name>CameraMirrorOptionsView</name>
     <message>
         <source>Camera Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Дзеркало камери</translation>
     </message>
     <message>
         <source>No camera connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Камеру не під’єднано</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмір</translation>
     </message>
     <message>
         <source>Hidden from screen sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Приховано під час показу екрана</translation>
     </message>
     <message>
         <source>Visible in screen sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Видно під час показу екрана</translation>
     </message>
 </context>
 <context>
     <name>CameraMirrorView</name>
     <message>
         <source>Camera Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Дзеркало камери</translation>
     </message>
     <message>
         <source>Move Camera Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістити дзеркало камери</translation>
     </message>
     <message>
         <source>Resize Camera Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити розмір дзеркала камери</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметри</translation>
     </message>
 </context>
 <context>
     <name>ClaudeCodeActivity</name>
     <message>
         <source>Reading a file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Читання файлу…</translation>
     </message>
     <message>
         <source>Looking for files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук файлів…</translation>
     </message>
     <message>
         <source>Searching the project…</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук у проєкті…</translation>
     </message>
     <message>
         <source>Running a command…</source>
-        <translation type="unfinished"></translation>
+        <translation>Виконання команди…</translation>
     </message>
     <message>
         <source>Searching the web…</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук в інтернеті…</translation>
     </message>
     <message>
         <source>Fetching a page…</source>
-        <translation type="unfinished"></translation>
+        <translation>Отримання сторінки…</translation>
     </message>
 </context>
 <context>
     <name>ClaudeCodeCommandRow</name>
     <message>
         <source>Copy Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати команду</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати</translation>
     </message>
 </context>
 <context>
     <name>ClaudeCodeEffort</name>
     <message>
         <source>Low — fastest</source>
-        <translation type="unfinished"></translation>
+        <translation>Низьке — найшвидше</translation>
     </message>
     <message>
         <source>Medium — balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Середнє — збалансоване</translation>
     </message>
     <message>
         <source>High — more thorough</source>
-        <translation type="unfinished"></translation>
+        <translation>Високе — ретельніше</translation>
     </message>
     <message>
         <source>Very High — best for code</source>
-        <translation type="unfinished"></translation>
+        <translation>Дуже високе — найкраще для коду</translation>
     </message>
     <message>
         <source>Maximum — slowest</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимальне — найповільніше</translation>
     </message>
 </context>
 <context>
     <name>ClaudeCodeInstallHelp</name>
     <message>
         <source>Requirements</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимоги</translation>
     </message>
     <message>
         <source>Looking for Claude Code…</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук Claude Code…</translation>
     </message>
     <message>
         <source>Claude Code is installed. If a check fails with a sign-in error, run “claude” in a terminal once and sign in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude Code встановлено. Якщо перевірка завершується помилкою входу, один раз виконайте «claude» в терміналі й увійдіть.</translation>
     </message>
     <message>
         <source>Claude Code isn&apos;t installed on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude Code не встановлено на цьому комп’ютері.</translation>
     </message>
     <message>
         <source>Install it in a terminal with this, then run “claude” once and sign in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Установіть його в терміналі цією командою, потім один раз виконайте «claude» й увійдіть:</translation>
     </message>
     <message>
         <source>npm</source>
-        <translation type="unfinished"></translation>
+        <translation>npm</translation>
     </message>
     <message>
         <source>Reopen this window after installing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Після встановлення відкрийте це вікно знову.</translation>
     </message>
 </context>
 <context>
     <name>ClaudeCodeRetry</name>
     <message>
         <source>No reply from Claude yet — trying again…</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude ще не відповів — повторна спроба…</translation>
     </message>
     <message>
         <source>Claude is overloaded — trying again…</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude перевантажений — повторна спроба…</translation>
     </message>
     <message>
         <source>Claude is rate-limited — waiting to try again…</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude обмежує кількість запитів — очікування повторної спроби…</translation>
     </message>
     <message>
         <source>Claude ran into an error — trying again…</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude натрапив на помилку — повторна спроба…</translation>
     </message>
 </context>
 <context>
     <name>ClaudeCodeSetupSection</name>
     <message>
         <source>Opus is the strongest for hard reasoning; Sonnet answers sooner. Effort sets how much Claude reads and thinks before replying — raise it for depth, lower it when you need an answer mid-call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opus найсильніший у складних міркуваннях; Sonnet відповідає швидше. Зусилля визначає, скільки Claude читає й думає перед відповіддю, — збільшіть для глибини, зменште, коли відповідь потрібна посеред дзвінка.</translation>
     </message>
     <message>
         <source>Claude Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель Claude</translation>
     </message>
     <message>
         <source>Effort</source>
-        <translation type="unfinished"></translation>
+        <translation>Зусилля</translation>
     </message>
     <message>
         <source>Claude reads this folder before answering, so the assistant can talk about your actual project. Access to your files is read-only — Claude can read and search, never write.</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude читає цю теку перед відповіддю, тож асистент може говорити про ваш справжній проєкт. Доступ до файлів — лише для читання: Claude може читати й шукати, але ніколи не записувати.</translation>
     </message>
     <message>
         <source>Project Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Тека проєкту</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати…</translation>
     </message>
     <message>
         <source>This folder no longer exists. Choose it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цієї теки більше немає. Виберіть її знову.</translation>
     </message>
     <message>
         <source>None chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вибрано</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати</translation>
     </message>
     <message>
         <source>Choose the project folder Claude should read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть теку проєкту, яку має читати Claude.</translation>
     </message>
 </context>
 <context>
     <name>CleanupSettingsView</name>
     <message>
         <source>Polish Transcriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Очищати транскрипції</translation>
     </message>
     <message>
         <source>Remove fillers and false starts, fix punctuation and capitalization. Your wording stays untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучає слова-паразити й фальстарти, виправляє пунктуацію та великі літери. Ваші формулювання лишаються недоторканими.</translation>
     </message>
     <message>
         <source>Cleanup Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Рушій очищення</translation>
     </message>
     <message>
         <source>Choose what polishes your transcriptions — the on-device model, or one of your models from Engine Models. Correct Selection and Edit Selection use this engine too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть, що очищатиме ваші транскрипції, — локальну модель або одну з ваших моделей із розділу Моделі рушіїв. Виправити виділене й Редагувати виділене також використовують цей рушій.</translation>
     </message>
     <message>
         <source>Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Приклад</translation>
     </message>
     <message>
         <source>You Say</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви кажете</translation>
     </message>
     <message>
         <source>Korvane Inserts</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane вставляє</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Додатково</translation>
     </message>
     <message>
         <source>Keep Cleanup Model Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Тримати модель очищення напоготові</translation>
     </message>
     <message>
         <source>Loads the model at launch and keeps it in memory, so polished dictation starts instantly. Uses more RAM while Korvane is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажує модель під час запуску й тримає її в пам’яті, тож очищене диктування починається миттєво. Використовує більше оперативної пам’яті, поки Korvane працює.</translation>
     </message>
 </context>
 <context>
     <name>Clip</name>
     <message>
         <source>Image {} at {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Зображення {} о {}</translation>
     </message>
 </context>
 <context>
     <name>ClipFilter</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі</translation>
     </message>
     <message>
         <source>Pinned</source>
-        <translation type="unfinished"></translation>
+        <translation>Закріплені</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Посилання</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Зображення</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Кольори</translation>
     </message>
 </context>
 <context>
     <name>ClipKind</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Посилання</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Зображення</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Колір</translation>
     </message>
 </context>
 <context>
     <name>ConnectorAccess</name>
     <message>
         <source>All read-only tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі інструменти лише для читання</translation>
     </message>
     <message>
         <source>Only the tools I check</source>
-        <translation type="unfinished"></translation>
+        <translation>Лише інструменти, які я позначу</translation>
     </message>
 </context>
 <context>
     <name>ConnectorToolsSection</name>
     <message>
         <source>Connectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Конектори</translation>
     </message>
     <message>
         <source>Tools marked with a pencil can change things — create or edit an issue, post a comment. The assistant answers from what it hears on a call, so allow those only if you&apos;re comfortable with something said out loud leading to one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Інструменти, позначені олівцем, можуть щось змінювати — створити чи відредагувати задачу, опублікувати коментар. Асистент відповідає на основі того, що чує під час дзвінка, тож дозволяйте їх, лише якщо вас влаштовує, що сказане вголос може до цього призвести.</translation>
     </message>
     <message>
         <source>How Connectors Are Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Як дозволено конектори</translation>
     </message>
     <message>
         <source>This tool can change things, not just read them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей інструмент може щось змінювати, а не лише читати.</translation>
     </message>
     <message>
         <source>Allow All Read-Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Дозволити всі лише для читання</translation>
     </message>
     <message>
         <source>Registered on this computer, but not signed in yet — adding a connector doesn&apos;t authorize it. Run “claude” in a terminal, open /mcp, authorize it there, then run Health Check again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зареєстровано на цьому комп’ютері, але вхід ще не виконано — додавання конектора не авторизує його. Виконайте «claude» в терміналі, відкрийте /mcp, авторизуйте його там, а потім знову запустіть Health Check.</translation>
     </message>
     <message>
         <source>Connected, but its tools don&apos;t reach a background run: a connector configured through claude.ai is still attaching at the moment Claude fixes the tool list for a run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Під’єднано, але його інструменти не доходять до фонового запуску: конектор, налаштований через claude.ai, ще під’єднується в ту мить, коли Claude фіксує список інструментів для запуску.</translation>
     </message>
     <message>
         <source>claude</source>
-        <translation type="unfinished"></translation>
+        <translation>claude</translation>
     </message>
     <message>
         <source>Run that in a terminal, then run “claude” once and sign in with /mcp. Health Check will find its tools afterwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виконайте це в терміналі, потім один раз виконайте «claude» й увійдіть через /mcp. Після цього Health Check знайде його інструменти.</translation>
     </message>
     <message>
         <source>No connectors found yet. Run a Health Check to see what this folder can reach.</source>
-        <translation type="unfinished"></translation>
+        <translation>Конекторів ще не знайдено. Запустіть Health Check, щоб побачити, до чого має доступ ця тека.</translation>
     </message>
     <message>
         <source> read-only</source>
-        <translation type="unfinished"></translation>
+        <translation> лише для читання</translation>
     </message>
     <message>
         <source> allowed</source>
-        <translation type="unfinished"></translation>
+        <translation> з дозволом</translation>
     </message>
     <message>
         <source>Every read-only tool on the connectors below is allowed, including ones a connector adds in a later update. The assistant answers from what it hears on a call, so a sentence said out loud can decide what it looks up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дозволено всі інструменти лише для читання в конекторах нижче, зокрема ті, які конектор додасть у пізнішому оновленні. Асистент відповідає на основі того, що чує під час дзвінка, тож сказане вголос речення може визначити, що він шукатиме.</translation>
     </message>
     <message>
         <source>Claude can use only the connector tools you check here. Everything else is refused, including anything it decides it wants mid-answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude може використовувати лише ті інструменти конекторів, які ви тут позначите. Усе інше відхиляється, зокрема те, чого йому забажається посеред відповіді.</translation>
     </message>
 </context>
 <context>
     <name>Coordinator</name>
     <message>
         <source>The text could not be typed; it is on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося ввести текст; він у буфері обміну.</translation>
     </message>
     <message>
         <source>Cleanup server unreachable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер очищення недоступний.</translation>
     </message>
     <message>
         <source>Download {} first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу завантажте {}.</translation>
     </message>
     <message>
         <source>Can&apos;t reach the LLM server. Is it running?</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається зв’язатися із сервером LLM. Він запущений?</translation>
     </message>
     <message>
         <source>Download the translation model first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу завантажте модель перекладу.</translation>
     </message>
     <message>
         <source>Download the cleanup model first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу завантажте модель очищення.</translation>
     </message>
     <message>
         <source>Dictation discarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Диктування відкинуто.</translation>
     </message>
     <message>
         <source>No speech detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Мовлення не виявлено.</translation>
     </message>
     <message>
         <source>Microphone access is denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступ до мікрофона заборонено.</translation>
     </message>
     <message>
         <source>Microphone access is required to record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для запису потрібен доступ до мікрофона.</translation>
     </message>
     <message>
         <source>The desktop isn&apos;t letting Korvane read this app&apos;s selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Середовище стільниці не дозволяє Korvane читати виділене в цій програмі.</translation>
     </message>
     <message>
         <source>You switched apps — nothing was corrected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви перемкнулися на іншу програму — нічого не виправлено.</translation>
     </message>
     <message>
         <source>The text is too long to process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст задовгий для обробки.</translation>
     </message>
     <message>
         <source>Connect Korvane to Reminders first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу під’єднайте Korvane до Нагадувань.</translation>
     </message>
 </context>
 <context>
     <name>DefaultsStore</name>
     <message>
         <source>This is too large to save: all settings together can take at most {}. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це завелике для збереження: усі налаштування разом можуть займати щонайбільше {}. Нічого не змінено.</translation>
     </message>
 </context>
 <context>
     <name>DesktopControlsPreview</name>
     <message>
         <source>Scroll area and scroll indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Область прокручування й індикатор прокручування</translation>
     </message>
     <message>
         <source>Every dictation stays on this computer. </source>
-        <translation type="unfinished"></translation>
+        <translation>Кожне диктування лишається на цьому комп’ютері. </translation>
     </message>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Рядок %1</translation>
     </message>
     <message>
         <source>Progress: part way, done, share unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Поступ: частково, готово, частка невідома</translation>
     </message>
     <message>
         <source>Part Way</source>
-        <translation type="unfinished"></translation>
+        <translation>Частково</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Share Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Частка невідома</translation>
     </message>
     <message>
         <source>Symbol button: at rest, pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка-символ: у спокої, натиснута</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Спробувати ще раз</translation>
     </message>
 </context>
 <context>
     <name>DesktopSound</name>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Повідомлення</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Інформація</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершено</translation>
     </message>
     <message>
         <source>Instant Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Миттєве повідомлення</translation>
     </message>
     <message>
         <source>Device Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Пристрій від’єднано</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Увага</translation>
     </message>
     <message>
         <source>Log Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Вихід із сеансу</translation>
     </message>
     <message>
         <source>Log In</source>
-        <translation type="unfinished"></translation>
+        <translation>Вхід у сеанс</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередження</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Запитання</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка</translation>
     </message>
     <message>
         <source>Plugged In</source>
-        <translation type="unfinished"></translation>
+        <translation>Живлення під’єднано</translation>
     </message>
     <message>
         <source>Unplugged</source>
-        <translation type="unfinished"></translation>
+        <translation>Живлення від’єднано</translation>
     </message>
 </context>
 <context>
     <name>DiagramViewer</name>
     <message>
         <source>Diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Діаграма</translation>
     </message>
 </context>
 <context>
     <name>DiagramViewerController</name>
     <message>
         <source>Diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Діаграма</translation>
     </message>
 </context>
 <context>
     <name>DiagramViewerView</name>
     <message>
         <source>Diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Діаграма</translation>
     </message>
     <message>
         <source>Copy Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати зображення</translation>
     </message>
     <message>
         <source>Open in Default App</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити в типовій програмі</translation>
     </message>
 </context>
 <context>
     <name>DictationHistory</name>
     <message>
         <source>24 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>24 години</translation>
     </message>
     <message>
         <source>7 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>7 днів</translation>
     </message>
     <message>
         <source>30 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>30 днів</translation>
     </message>
     <message>
         <source>Forever</source>
-        <translation type="unfinished"></translation>
+        <translation>Завжди</translation>
     </message>
     <message>
         <source>No transcriptions match “{}”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає транскрипцій, що відповідають «{}».</translation>
     </message>
     <message>
         <source>Korvane History</source>
-        <translation type="unfinished"></translation>
+        <translation>Історія Korvane</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати</translation>
     </message>
     <message>
         <source>The file {} could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося записати файл {}.</translation>
     </message>
     <message>
         <source>{} word</source>
-        <translation type="unfinished"></translation>
+        <translation>{} слово</translation>
     </message>
     <message>
         <source>{} words</source>
-        <translation type="unfinished"></translation>
+        <translation>Слова: {}</translation>
     </message>
     <message>
         <source>Cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>Очищено</translation>
     </message>
     <message>
         <source>{}–{} of {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{}–{} з {}</translation>
     </message>
     <message>
         <source>This permanently deletes {} transcription from this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це остаточно видалить {} транскрипцію з цього комп’ютера.</translation>
     </message>
     <message>
         <source>This permanently deletes {} transcriptions from this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це остаточно видалить із цього комп’ютера транскрипції: {}.</translation>
     </message>
 </context>
 <context>
     <name>DictationHistoryRow</name>
     <message>
         <source>Unpin</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкріпити</translation>
     </message>
     <message>
         <source>Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Закріпити</translation>
     </message>
     <message>
         <source>Insert into the previous app</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставити в попередню програму</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати</translation>
     </message>
     <message>
         <source>Hide original</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховати оригінал</translation>
     </message>
     <message>
         <source>Show original (before cleanup)</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати оригінал (до очищення)</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити</translation>
     </message>
     <message>
         <source>ORIGINAL</source>
-        <translation type="unfinished"></translation>
+        <translation>ОРИГІНАЛ</translation>
     </message>
 </context>
 <context>
     <name>DictationHistoryView</name>
     <message>
         <source>Save Transcription History</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберігати історію транскрипцій</translation>
     </message>
     <message>
         <source>Kept only on this computer and never uploaded. A cloud engine you picked for Cleanup or Translation still gets the text it works on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберігається лише на цьому комп’ютері й ніколи не вивантажується. Хмарний рушій, вибраний для очищення чи перекладу, однаково отримує текст, з яким працює.</translation>
     </message>
     <message>
         <source>Keep Transcriptions For</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберігати транскрипції протягом</translation>
     </message>
     <message>
         <source>Pinned</source>
-        <translation type="unfinished"></translation>
+        <translation>Закріплені</translation>
     </message>
     <message>
         <source>Transcriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Транскрипції</translation>
     </message>
     <message>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати…</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити все</translation>
     </message>
     <message>
         <source>No Transcriptions Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Транскрипцій ще немає</translation>
     </message>
     <message>
         <source>Your dictations will appear here so you can find and copy them again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тут з’являтимуться ваші диктування, щоб ви могли знайти й скопіювати їх знову.</translation>
     </message>
     <message>
         <source>Search transcriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Шукати транскрипції</translation>
     </message>
     <message>
         <source>No Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Нічого не знайдено</translation>
     </message>
     <message>
         <source>Clear all transcriptions?</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити всі транскрипції?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>The history could not be exported</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося експортувати історію</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
 </context>
 <context>
     <name>DictationRecordingPage</name>
     <message>
         <source>Stopping</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинка</translation>
     </message>
     <message>
         <source>Stop on Silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупиняти під час тиші</translation>
     </message>
     <message>
         <source>Automatically stop recording when you go quiet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматично зупиняти запис, коли ви замовкаєте.</translation>
     </message>
     <message>
         <source>Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Чутливість</translation>
     </message>
     <message>
         <source>Raise it if recording stops while you&apos;re still talking; lower it if background noise keeps it going. Speech has to reach the mark on the input meter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Збільште, якщо запис зупиняється, поки ви ще говорите; зменште, якщо фоновий шум не дає йому зупинитися. Мовлення має сягати позначки на індикаторі вхідного сигналу.</translation>
     </message>
     <message>
         <source>Input Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Рівень вхідного сигналу</translation>
     </message>
     <message>
         <source>Stop After</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупиняти через</translation>
     </message>
     <message>
         <source>Recording stops after this many seconds of silence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис зупиняється після стількох секунд тиші.</translation>
     </message>
     <message>
         <source>Fine-tune</source>
-        <translation type="unfinished"></translation>
+        <translation>Тонке налаштування</translation>
     </message>
     <message>
         <source>Min Speech Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Мінімальна тривалість мовлення</translation>
     </message>
     <message>
         <source>Speak at least this many seconds before an automatic stop can trigger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Говоріть принаймні стільки секунд, перш ніж може спрацювати автоматична зупинка.</translation>
     </message>
     <message>
         <source>Esc While Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc під час запису</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук</translation>
     </message>
     <message>
         <source>Play Sound Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Відтворювати звуковий ефект</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередній перегляд</translation>
     </message>
     <message>
         <source>Inserting Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставлення тексту</translation>
     </message>
     <message>
         <source>Type Text Instead of Pasting</source>
-        <translation type="unfinished"></translation>
+        <translation>Вводити текст замість вставлення</translation>
     </message>
     <message>
         <source>Slower; for apps that block pasting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Повільніше; для програм, що блокують вставлення.</translation>
     </message>
     <message>
         <source>Keep Dictated Text on the Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Залишати продиктований текст у буфері обміну</translation>
     </message>
     <message>
         <source>When this is off, what you&apos;d copied comes back after Korvane pastes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Коли це вимкнено, скопійоване вами раніше повертається після того, як Korvane вставить текст.</translation>
     </message>
 </context>
 <context>
     <name>DictationSettingsView</name>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікрофон</translation>
     </message>
     <message>
         <source>Input Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Рівень вхідного сигналу</translation>
     </message>
     <message>
         <source>Spoken Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова мовлення</translation>
     </message>
 </context>
 <context>
     <name>DisplayEntry</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнено</translation>
     </message>
     <message>
         <source>Main display</source>
-        <translation type="unfinished"></translation>
+        <translation>Основний екран</translation>
     </message>
 </context>
 <context>
     <name>DisplayPowerRefusal</name>
     <message>
         <source>The only display that&apos;s on can&apos;t be turned off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Єдиний увімкнений екран не можна вимкнути.</translation>
     </message>
     <message>
         <source>This desktop can&apos;t turn a display off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це середовище стільниці не вміє вимикати екран.</translation>
     </message>
 </context>
 <context>
     <name>DownloadTexts</name>
     <message>
         <source>{}/s</source>
-        <translation type="unfinished"></translation>
+        <translation>{}/с</translation>
     </message>
     <message>
         <source>{} of {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{} з {}</translation>
     </message>
     <message>
         <source>Incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Не завершено</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Призупинено</translation>
     </message>
     <message>
         <source>{} left</source>
-        <translation type="unfinished"></translation>
+        <translation>Залишилося: {}</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Тека</translation>
     </message>
 </context>
 <context>
     <name>DownloadsSettings</name>
     <message>
         <source>Not There Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ще не існує</translation>
     </message>
     <message>
         <source>Can’t Be Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається прочитати</translation>
     </message>
     <message>
         <source>Add to Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати на Острів</translation>
     </message>
     <message>
         <source>Choose the folders whose new files the Downloads page shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть теки, нові файли з яких показує сторінка Завантаження.</translation>
     </message>
 </context>
 <context>
     <name>DownloadsSettingsView</name>
     <message>
         <source>Korvane reads only the names, sizes and kinds of the files there, and the sites they were downloaded from. Nothing leaves this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane читає лише назви, розміри й типи файлів там, а також сайти, з яких їх завантажено. Ніщо не залишає цей комп’ютер.</translation>
     </message>
     <message>
         <source>Show Downloads in the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати завантаження на Острові</translation>
     </message>
     <message>
         <source>Files arriving in the folders below — and the ones still downloading, with how long is left — are listed on the Downloads page, at the top of the screen, to open or drag into any app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли, що надходять у теки нижче, — і ті, що ще завантажуються, із залишком часу, — показано на сторінці Завантаження вгорі екрана, щоб відкрити їх чи перетягнути в будь-яку програму.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити %1</translation>
     </message>
     <message>
         <source>Add Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати теку…</translation>
     </message>
     <message>
         <source>Show Progress on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати поступ на Острові</translation>
     </message>
     <message>
         <source>While a file downloads, a ring at the top of the screen shows how far along it is. Point at it to see your downloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поки файл завантажується, кільце вгорі екрана показує, скільки вже готово. Наведіть на нього вказівник, щоб побачити свої завантаження.</translation>
     </message>
     <message>
         <source>Say When a Download Finishes</source>
-        <translation type="unfinished"></translation>
+        <translation>Повідомляти про завершення завантаження</translation>
     </message>
     <message>
         <source>The file drops out of the top of the screen for a few seconds. Drag it off the Island into any app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл на кілька секунд виринає згори екрана. Перетягніть його з Острова в будь-яку програму.</translation>
     </message>
 </context>
 <context>
     <name>EngineModelsView</name>
     <message>
         <source>On-Device Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальні моделі</translation>
     </message>
     <message>
         <source>Gemma runs entirely on this computer — your text never leaves your device. It powers Cleanup, Translation, the Selected Text tools and the AI Assistant, except where you pick a remote model below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemma працює повністю на цьому комп’ютері — ваш текст ніколи не залишає пристрій. Вона забезпечує очищення, переклад, інструменти для виділеного тексту й Асистента ШІ, крім тих випадків, де ви виберете віддалену модель нижче.</translation>
     </message>
     <message>
         <source>Keep both if you like — only the model marked In Use is loaded into memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Можна залишити обидві — у пам’ять завантажується лише модель із позначкою Використовується.</translation>
     </message>
     <message>
         <source>From a previous version of Korvane. Nothing uses these.</source>
-        <translation type="unfinished"></translation>
+        <translation>Із попередньої версії Korvane. Ніщо їх не використовує.</translation>
     </message>
     <message>
         <source>Remote Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Віддалені моделі</translation>
     </message>
     <message>
         <source>You can also add Claude Code, which reads a project folder on this computer before answering — so the AI Assistant can talk about your actual code. It needs Claude Code installed and signed in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Можна також додати Claude Code, що перед відповіддю читає теку проєкту на цьому комп’ютері, — тож Асистент ШІ може говорити про ваш справжній код. Потрібен установлений Claude Code з виконаним входом.</translation>
     </message>
     <message>
         <source>No remote models added yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Віддалених моделей ще не додано.</translation>
     </message>
     <message>
         <source>Add Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати модель</translation>
     </message>
 </context>
 <context>
     <name>EnginePickerSection</name>
     <message>
         <source>Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Рушій</translation>
     </message>
     <message>
         <source> · seconds to minutes</source>
-        <translation type="unfinished"></translation>
+        <translation> · від секунд до хвилин</translation>
     </message>
 </context>
 <context>
     <name>EngineSetupHint</name>
     <message>
         <source>Open Engine Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити Моделі рушіїв</translation>
     </message>
     <message>
         <source>This model needs setting up before it can be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цю модель потрібно налаштувати перед використанням.</translation>
     </message>
     <message>
         <source>The on-device model isn&apos;t downloaded yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальну модель ще не завантажено.</translation>
     </message>
 </context>
 <context>
     <name>EngineSlot</name>
     <message>
         <source>Cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>Очищення</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Переклад</translation>
     </message>
     <message>
         <source>Assist</source>
-        <translation type="unfinished"></translation>
+        <translation>Допомога</translation>
     </message>
     <message>
         <source>Meeting Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Нотатки зустрічей</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Чат</translation>
     </message>
     <message>
         <source>Your dictated text, and the text you correct or edit, goes to </source>
-        <translation type="unfinished"></translation>
+        <translation>Продиктований текст і текст, який ви виправляєте чи редагуєте, надходить до: </translation>
     </message>
     <message>
         <source>The text you translate — dictated or selected — goes to </source>
-        <translation type="unfinished"></translation>
+        <translation>Текст, який ви перекладаєте, — продиктований чи виділений — надходить до: </translation>
     </message>
     <message>
         <source>The call&apos;s transcript, what you ask and any screenshots go to </source>
-        <translation type="unfinished"></translation>
+        <translation>Стенограма дзвінка, ваші запитання й знімки екрана надходять до: </translation>
     </message>
     <message>
         <source>The meeting&apos;s transcript and what you ask about it go to </source>
-        <translation type="unfinished"></translation>
+        <translation>Стенограма зустрічі й ваші запитання про неї надходять до: </translation>
     </message>
     <message>
         <source>What you write in Chat, and any pictures you add, go to </source>
-        <translation type="unfinished"></translation>
+        <translation>Те, що ви пишете в Чаті, і додані зображення надходять до: </translation>
     </message>
 </context>
 <context>
     <name>FileChooser</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Домівка</translation>
     </message>
     <message>
         <source>“%1” already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» уже існує. Замінити?</translation>
     </message>
 </context>
 <context>
     <name>FileChooserView</name>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Вгору</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Нова тека</translation>
     </message>
     <message>
         <source>Folder Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва теки</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити</translation>
     </message>
     <message>
         <source>Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Місця</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Замінити</translation>
     </message>
     <message>
         <source>Name or Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва або шлях</translation>
     </message>
 </context>
 <context>
     <name>FocusMode</name>
     <message>
         <source>Do Not Disturb</source>
-        <translation type="unfinished"></translation>
+        <translation>Не турбувати</translation>
     </message>
     <message>
         <source>Sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>Сон</translation>
     </message>
     <message>
         <source>Driving</source>
-        <translation type="unfinished"></translation>
+        <translation>За кермом</translation>
     </message>
     <message>
         <source>Reduce Interruptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Менше відволікань</translation>
     </message>
     <message>
         <source>Personal</source>
-        <translation type="unfinished"></translation>
+        <translation>Особисте</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Робота</translation>
     </message>
     <message>
         <source>Fitness</source>
-        <translation type="unfinished"></translation>
+        <translation>Фітнес</translation>
     </message>
     <message>
         <source>Mindfulness</source>
-        <translation type="unfinished"></translation>
+        <translation>Усвідомленість</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Читання</translation>
     </message>
     <message>
         <source>Gaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Ігри</translation>
     </message>
 </context>
 <context>
     <name>GGUFDownloader</name>
     <message>
         <source>The model file could not be written ({}).</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося записати файл моделі ({}).</translation>
     </message>
 </context>
 <context>
     <name>GeneralSettings</name>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікрофон</translation>
     </message>
     <message>
         <source>Required to record your voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Потрібен для запису вашого голосу.</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступність</translation>
     </message>
     <message>
         <source>Required for the global shortcut and to paste/type the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Потрібна для глобального скорочення та для вставлення/введення результату.</translation>
     </message>
     <message>
         <source>Paste from Other Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставлення з інших програм</translation>
     </message>
     <message>
         <source>Lets Korvane put your clipboard back after it pastes what you said. Without it, your words stay on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дає змогу Korvane повернути ваш буфер обміну після вставлення сказаного. Без цього ваші слова залишаються в буфері обміну.</translation>
     </message>
     <message>
         <source>System Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Системний звук</translation>
     </message>
     <message>
         <source>Lets the AI Assistant and Meeting Notes hear the other people on a call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дає змогу Асистентові ШІ й Нотаткам зустрічей чути інших учасників дзвінка.</translation>
     </message>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис екрана</translation>
     </message>
     <message>
         <source>For screenshots and screen recordings from the Island, and for showing the AI Assistant your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для знімків і записів екрана з Острова, а також щоб показувати ваш екран Асистентові ШІ.</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Календар</translation>
     </message>
     <message>
         <source>Read-only. Links a recording to the meeting it belongs to, and offers to record meetings before they start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Лише читання. Прив’язує запис до зустрічі, до якої він належить, і пропонує записувати зустрічі перед їх початком.</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Сповіщення</translation>
     </message>
     <message>
         <source>Lets a timer that ends while you&apos;re away show a banner. Otherwise Korvane&apos;s notices wait quietly in the notification list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дає змогу таймеру, що спрацьовує за вашої відсутності, показати банер. Інакше повідомлення Korvane тихо чекають у списку сповіщень.</translation>
     </message>
     <message>
         <source>The X11 session gives it to every program: nothing to grant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеанс X11 надає це кожній програмі: нічого надавати не треба.</translation>
     </message>
     <message>
         <source>A notification server on the session bus shows the banners: nothing to grant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Банери показує сервер сповіщень на шині сеансу: нічого надавати не треба.</translation>
     </message>
     <message>
         <source>PulseAudio&apos;s monitor of the output carries what the computer plays: nothing to grant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Монітор виходу PulseAudio передає те, що відтворює комп’ютер: нічого надавати не треба.</translation>
     </message>
     <message>
         <source>Korvane reads the calendars in {}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane читає календарі в {}.</translation>
     </message>
     <message>
         <source>This session doesn&apos;t give it to programs: Korvane needs an X11 session, so log in to one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей сеанс не надає цього програмам: Korvane потрібен сеанс X11, тож увійдіть у нього.</translation>
     </message>
     <message>
         <source>No calendar folder was found in {}.</source>
-        <translation type="unfinished"></translation>
+        <translation>У {} не знайдено теки календаря.</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Спробувати ще раз</translation>
     </message>
     <message>
         <source>Try {} Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Спробувати ще раз: {}</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Під’єднано</translation>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступно</translation>
     </message>
     <message>
         <source>Not Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Не під’єднано</translation>
     </message>
     <message>
         <source>Not Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Недоступно</translation>
     </message>
     <message>
         <source>Not Checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Не перевірено</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити</translation>
     </message>
     <message>
         <source>Check {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити: {}</translation>
     </message>
     <message>
         <source>Not Granted</source>
-        <translation type="unfinished"></translation>
+        <translation>Не надано</translation>
     </message>
     <message>
         <source>Grant</source>
-        <translation type="unfinished"></translation>
+        <translation>Надати</translation>
     </message>
     <message>
         <source>Grant {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Надати: {}</translation>
     </message>
     <message>
         <source>System Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Як у системі</translation>
     </message>
     <message>
         <source>Korvane will reopen in {}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane перезапуститься мовою: {}.</translation>
     </message>
 </context>
 <context>
     <name>GeneralSettingsView</name>
     <message>
         <source>Interface Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова інтерфейсу</translation>
     </message>
     <message>
         <source>Choose the language Korvane&apos;s interface is shown in. System Default follows your computer&apos;s language. Changing this relaunches Korvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть мову інтерфейсу Korvane. Як у системі — мова вашого комп’ютера. Зміна перезапускає Korvane.</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Загальне</translation>
     </message>
     <message>
         <source>Launch at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Запускати під час входу</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версія</translation>
     </message>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Дозволи</translation>
     </message>
     <message>
         <source>Refresh Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновити стан</translation>
     </message>
     <message>
         <source>Relaunch Korvane to change the language?</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапустити Korvane, щоб змінити мову?</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Пізніше</translation>
     </message>
     <message>
         <source>Relaunch Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапустити зараз</translation>
     </message>
 </context>
 <context>
     <name>HistoryPager</name>
     <message>
         <source>Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередня сторінка</translation>
     </message>
     <message>
         <source>Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Наступна сторінка</translation>
     </message>
     <message>
         <source>{}–{} of {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{}–{} з {}</translation>
     </message>
 </context>
 <context>
     <name>HistorySearchField</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити</translation>
     </message>
 </context>
 <context>
     <name>ImageZoomControls</name>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Зменшити</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Збільшити</translation>
     </message>
     <message>
         <source>Actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>Справжній розмір</translation>
     </message>
     <message>
         <source>Zoom to fit</source>
-        <translation type="unfinished"></translation>
+        <translation>За розміром вікна</translation>
     </message>
 </context>
 <context>
@@ -3384,2885 +3384,2885 @@
     <message>
         <source>Add Apps</source>
         <extracomment>Under the + that ends the Apps page&apos;s grid of apps. As short as it can be: the line is about 66 points wide at 11 points — a verb alone is fine.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Додати</translation>
     </message>
 </context>
 <context>
     <name>IslandAnswerProgress</name>
     <message>
         <source>Thinking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Обмірковування…</translation>
     </message>
 </context>
 <context>
     <name>IslandAppMenu</name>
     <message>
         <source>App Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Меню програми</translation>
     </message>
 </context>
 <context>
     <name>IslandAppNotificationCard</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити</translation>
     </message>
 </context>
 <context>
     <name>IslandAppRows</name>
     <message>
         <source>Not on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає на цьому комп’ютері</translation>
     </message>
 </context>
 <context>
     <name>IslandApps</name>
     <message>
         <source>Open Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити зараз</translation>
     </message>
     <message>
         <source>All Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі програми</translation>
     </message>
 </context>
 <context>
     <name>IslandAppsEmpty</name>
     <message>
         <source>Your apps, a click away</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваші програми за одне клацання</translation>
     </message>
     <message>
         <source>Add the apps you use most. A click opens one — or brings it to the front when it&apos;s open already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Додайте програми, якими користуєтеся найчастіше. Клацання відкриває програму — або виводить її на передній план, якщо вона вже відкрита.</translation>
     </message>
     <message>
         <source>Add Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати</translation>
     </message>
     <message>
         <source>Add Favorite Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати улюблені програми</translation>
     </message>
 </context>
 <context>
     <name>IslandAppsPage</name>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Програми</translation>
     </message>
 </context>
 <context>
     <name>IslandAppsPicker</name>
     <message>
         <source>Search Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Шукати програми</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>No Apps Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Програм не знайдено</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Додано</translation>
     </message>
     <message>
         <source>Looking for apps…</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук програм…</translation>
     </message>
 </context>
 <context>
     <name>IslandAppsWidget</name>
     <message>
         <source>Not on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає на цьому комп’ютері</translation>
     </message>
     <message>
         <source>Open Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити зараз</translation>
     </message>
     <message>
         <source>Your apps, a click away</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваші програми за одне клацання</translation>
     </message>
     <message>
         <source>Add Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати</translation>
     </message>
 </context>
 <context>
     <name>IslandAssistantButton</name>
     <message>
         <source>AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Асистент ШІ</translation>
     </message>
     <message>
         <source>AI Assistant is listening — hold to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Асистент ШІ слухає — утримуйте, щоб зупинити</translation>
     </message>
     <message>
         <source>AI Assistant — hold to start listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Асистент ШІ — утримуйте, щоб почати прослуховування</translation>
     </message>
     <message>
         <source>Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Прослуховування</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнено</translation>
     </message>
 </context>
 <context>
     <name>IslandAssistantGlance</name>
     <message>
         <source>AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Асистент ШІ</translation>
     </message>
     <message>
         <source>Mic Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікрофон вимкнено</translation>
     </message>
     <message>
         <source>Mic On</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікрофон увімкнено</translation>
     </message>
 </context>
 <context>
     <name>IslandAssistantMenu</name>
     <message>
         <source>AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Асистент ШІ</translation>
     </message>
     <message>
         <source>Stop {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити: {}</translation>
     </message>
     <message>
         <source>AI Assistant Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування Асистента ШІ…</translation>
     </message>
 </context>
 <context>
     <name>IslandAssistantPeek</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити</translation>
     </message>
     <message>
         <source>Mic Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікрофон вимкнено</translation>
     </message>
     <message>
         <source>Mic On</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікрофон увімкнено</translation>
     </message>
 </context>
 <context>
     <name>IslandAssistantStripRow</name>
     <message>
         <source>AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Асистент ШІ</translation>
     </message>
     <message>
         <source>Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Прослуховування</translation>
     </message>
 </context>
 <context>
     <name>IslandBatteryButton</name>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Батарея</translation>
     </message>
 </context>
 <context>
     <name>IslandBatteryDevicesCard</name>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Пристрої</translation>
     </message>
     <message>
         <source>No Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає пристроїв</translation>
     </message>
     <message>
         <source>Wireless headphones, keyboards and mice appear here when they&apos;re connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Бездротові навушники, клавіатури й миші з’являються тут, коли їх під’єднано.</translation>
     </message>
 </context>
 <context>
     <name>IslandBatteryPage</name>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Батарея</translation>
     </message>
     <message>
         <source>Service Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Рекомендовано обслуговування</translation>
     </message>
     <message>
         <source>Low Power Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим енергозбереження</translation>
     </message>
     <message>
         <source>Maximum Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимальна ємність</translation>
     </message>
     <message>
         <source>Cycle Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Кількість циклів</translation>
     </message>
     <message>
         <source>Power Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Споживана потужність</translation>
     </message>
     <message>
         <source>Power Adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Адаптер живлення</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Під’єднано</translation>
     </message>
 </context>
 <context>
     <name>IslandBatteryWidget</name>
     <message>
         <source>No Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає пристроїв</translation>
     </message>
 </context>
 <context>
     <name>IslandBatteryWidgetLayout</name>
     <message>
         <source>This Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей комп’ютер</translation>
     </message>
 </context>
 <context>
     <name>IslandButtonStylePreview</name>
     <message>
         <source>Resting</source>
-        <translation type="unfinished"></translation>
+        <translation>У спокої</translation>
     </message>
     <message>
         <source>Hovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Під вказівником</translation>
     </message>
     <message>
         <source>Pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Натиснуто</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнено</translation>
     </message>
     <message>
         <source>More contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Більше контрасту</translation>
     </message>
     <message>
         <source>Less motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Менше руху</translation>
     </message>
     <message>
         <source>Keyboard focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Фокус клавіатури</translation>
     </message>
     <message>
         <source>Rounded</source>
-        <translation type="unfinished"></translation>
+        <translation>Заокруглена</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити</translation>
     </message>
     <message>
         <source>Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Інструмент</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкладка</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Музика</translation>
     </message>
     <message>
         <source>Capsule</source>
-        <translation type="unfinished"></translation>
+        <translation>Капсула</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування</translation>
     </message>
     <message>
         <source>Surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Поверхня</translation>
     </message>
     <message>
         <source>clip.png</source>
-        <translation type="unfinished"></translation>
+        <translation>clip.png</translation>
     </message>
 </context>
 <context>
     <name>IslandCalculatorDisplay</name>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат</translation>
     </message>
 </context>
 <context>
     <name>IslandCalculatorKeyButton</name>
     <message>
         <source>Deg</source>
-        <translation type="unfinished"></translation>
+        <translation>Град</translation>
     </message>
     <message>
         <source>Rad</source>
-        <translation type="unfinished"></translation>
+        <translation>Рад</translation>
     </message>
 </context>
 <context>
     <name>IslandCalculatorKeypad</name>
     <message>
         <source>X Squared</source>
-        <translation type="unfinished"></translation>
+        <translation>X у квадраті</translation>
     </message>
     <message>
         <source>X Cubed</source>
-        <translation type="unfinished"></translation>
+        <translation>X у кубі</translation>
     </message>
     <message>
         <source>X to the Y</source>
-        <translation type="unfinished"></translation>
+        <translation>X у степені Y</translation>
     </message>
     <message>
         <source>Calculate a first value to the power of a second value (or press ^)</source>
-        <translation type="unfinished"></translation>
+        <translation>Піднести перше значення до степеня другого (або натисніть ^)</translation>
     </message>
     <message>
         <source>Y root of X</source>
-        <translation type="unfinished"></translation>
+        <translation>Корінь степеня Y з X</translation>
     </message>
     <message>
         <source>Square Root</source>
-        <translation type="unfinished"></translation>
+        <translation>Квадратний корінь</translation>
     </message>
     <message>
         <source>Calculate the square root of a value (or press Alt-V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Обчислити квадратний корінь значення (або натисніть Alt-V)</translation>
     </message>
     <message>
         <source>Cube Root</source>
-        <translation type="unfinished"></translation>
+        <translation>Кубічний корінь</translation>
     </message>
     <message>
         <source>Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Синус</translation>
     </message>
     <message>
         <source>Inverse Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Арксинус</translation>
     </message>
     <message>
         <source>Cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Косинус</translation>
     </message>
     <message>
         <source>Inverse Cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Арккосинус</translation>
     </message>
     <message>
         <source>Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Тангенс</translation>
     </message>
     <message>
         <source>Inverse Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Арктангенс</translation>
     </message>
     <message>
         <source>Natural Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Натуральний логарифм</translation>
     </message>
     <message>
         <source>e to the X</source>
-        <translation type="unfinished"></translation>
+        <translation>e у степені X</translation>
     </message>
     <message>
         <source>Log Base 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Десятковий логарифм</translation>
     </message>
     <message>
         <source>10 to the X</source>
-        <translation type="unfinished"></translation>
+        <translation>10 у степені X</translation>
     </message>
     <message>
         <source>Reciprocal</source>
-        <translation type="unfinished"></translation>
+        <translation>Обернене значення</translation>
     </message>
     <message>
         <source>X Factorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Факторіал X</translation>
     </message>
     <message>
         <source>Calculate the factorial of a value (or press !)</source>
-        <translation type="unfinished"></translation>
+        <translation>Обчислити факторіал значення (або натисніть !)</translation>
     </message>
     <message>
         <source>Open Parenthesis</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкривна дужка</translation>
     </message>
     <message>
         <source>Close Parenthesis</source>
-        <translation type="unfinished"></translation>
+        <translation>Закривна дужка</translation>
     </message>
     <message>
         <source>Pi</source>
-        <translation type="unfinished"></translation>
+        <translation>Пі</translation>
     </message>
     <message>
         <source>Enter pi (3.14159…) (or press p)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ввести пі (3,14159…) (або натисніть p)</translation>
     </message>
     <message>
         <source>Enter 𝑒 (2.71828…)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ввести 𝑒 (2,71828…)</translation>
     </message>
     <message>
         <source>Change Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити знак</translation>
     </message>
     <message>
         <source>Change sign of a value (or press Alt-Minus [-])</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити знак значення (або натисніть Alt-Мінус [-])</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Відсоток</translation>
     </message>
     <message>
         <source>Percent (or press %)</source>
-        <translation type="unfinished"></translation>
+        <translation>Відсоток (або натисніть %)</translation>
     </message>
     <message>
         <source>Divide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ділення</translation>
     </message>
     <message>
         <source>Divide (or press /)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ділення (або натисніть /)</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Множення</translation>
     </message>
     <message>
         <source>Multiply (or press *)</source>
-        <translation type="unfinished"></translation>
+        <translation>Множення (або натисніть *)</translation>
     </message>
     <message>
         <source>Subtract</source>
-        <translation type="unfinished"></translation>
+        <translation>Віднімання</translation>
     </message>
     <message>
         <source>Subtract (or press -)</source>
-        <translation type="unfinished"></translation>
+        <translation>Віднімання (або натисніть -)</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Додавання</translation>
     </message>
     <message>
         <source>Add (or press +)</source>
-        <translation type="unfinished"></translation>
+        <translation>Додавання (або натисніть +)</translation>
     </message>
     <message>
         <source>Equals</source>
-        <translation type="unfinished"></translation>
+        <translation>Дорівнює</translation>
     </message>
     <message>
         <source>Equals (or press Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Дорівнює (або натисніть Enter)</translation>
     </message>
 </context>
 <context>
     <name>IslandCalculatorPage</name>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Калькулятор</translation>
     </message>
     <message>
         <source>Can&apos;t divide by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Ділити на нуль не можна</translation>
     </message>
     <message>
         <source>Not a real number</source>
-        <translation type="unfinished"></translation>
+        <translation>Не дійсне число</translation>
     </message>
     <message>
         <source>Too large to show</source>
-        <translation type="unfinished"></translation>
+        <translation>Завелике для показу</translation>
     </message>
     <message>
         <source>Incomplete calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Незавершене обчислення</translation>
     </message>
 </context>
 <context>
     <name>IslandCalculatorTape</name>
     <message>
         <source>No History</source>
-        <translation type="unfinished"></translation>
+        <translation>Історія порожня</translation>
     </message>
 </context>
 <context>
     <name>IslandCalculatorTapeRow</name>
     <message>
         <source>Copy Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати результат</translation>
     </message>
 </context>
 <context>
     <name>IslandCalculatorToolbar</name>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставити</translation>
     </message>
     <message>
         <source>Paste a Number (Ctrl+V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставити число (Ctrl+V)</translation>
     </message>
     <message>
         <source>Copy Result (Ctrl+C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати результат (Ctrl+C)</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити історію</translation>
     </message>
 </context>
 <context>
     <name>IslandCalculatorWidget</name>
     <message>
         <source>Copy Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати результат</translation>
     </message>
 </context>
 <context>
     <name>IslandCameraMirrorButton</name>
     <message>
         <source>Camera Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Дзеркало камери</translation>
     </message>
 </context>
 <context>
     <name>IslandCaptureActions</name>
     <message>
         <source>This screenshot can&apos;t be used any more</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей знімок екрана більше не можна використати</translation>
     </message>
 </context>
 <context>
     <name>IslandCardPreview</name>
     <message>
         <source>Up Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Далі</translation>
     </message>
     <message>
         <source>Design review</source>
-        <translation type="unfinished"></translation>
+        <translation>Огляд дизайну</translation>
     </message>
 </context>
 <context>
     <name>IslandChatAnswerRow</name>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопійовано</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати</translation>
     </message>
 </context>
 <context>
     <name>IslandChatComposer</name>
     <message>
         <source>Ask Korvane…</source>
-        <translation type="unfinished"></translation>
+        <translation>Запитайте Korvane…</translation>
     </message>
     <message>
         <source>Add the Image on the Clipboard (Ctrl+V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати зображення з буфера обміну (Ctrl+V)</translation>
     </message>
     <message>
         <source>Add the Image on the Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати зображення з буфера обміну</translation>
     </message>
     <message>
         <source>Ask</source>
-        <translation type="unfinished"></translation>
+        <translation>Запитати</translation>
     </message>
     <message>
         <source>Capture the window in front so Korvane can see what&apos;s in it</source>
-        <translation type="unfinished"></translation>
+        <translation>Захопити вікно на передньому плані, щоб Korvane побачила, що в ньому</translation>
     </message>
     <message>
         <source>Capture the screen so Korvane can see what&apos;s on it</source>
-        <translation type="unfinished"></translation>
+        <translation>Захопити екран, щоб Korvane побачила, що на ньому</translation>
     </message>
     <message>
         <source>Capture Front Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Захопити вікно на передньому плані</translation>
     </message>
     <message>
         <source>Capture Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Захопити екран</translation>
     </message>
 </context>
 <context>
     <name>IslandChatConversation</name>
     <message>
         <source>Ask anything — the conversation appears here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запитайте що завгодно — розмова з’явиться тут.</translation>
     </message>
     <message>
         <source>Finishing an answer in another session…</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершення відповіді в іншому сеансі…</translation>
     </message>
     <message>
         <source>Thinking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Обмірковування…</translation>
     </message>
 </context>
 <context>
     <name>IslandChatField</name>
     <message>
         <source>Ask Korvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Запитати Korvane</translation>
     </message>
     <message>
         <source>Ask Korvane…</source>
-        <translation type="unfinished"></translation>
+        <translation>Запитайте Korvane…</translation>
     </message>
 </context>
 <context>
     <name>IslandChatFieldPreview</name>
     <message>
         <source>Line %1 of the question</source>
-        <translation type="unfinished"></translation>
+        <translation>Рядок %1 питання</translation>
     </message>
     <message>
         <source>What did we decide about the launch?</source>
-        <translation type="unfinished"></translation>
+        <translation>Що ми вирішили щодо запуску?</translation>
     </message>
 </context>
 <context>
     <name>IslandChatFooter</name>
     <message>
         <source>Download It</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажити</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити Налаштування</translation>
     </message>
     <message>
         <source>Korvane is finishing another answer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane завершує іншу відповідь…</translation>
     </message>
     <message>
         <source>Adding the image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Додавання зображення…</translation>
     </message>
     <message>
         <source>Ask</source>
-        <translation type="unfinished"></translation>
+        <translation>Запитати</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>Dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>Диктувати</translation>
     </message>
     <message>
         <source>Add image</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати зображення</translation>
     </message>
 </context>
 <context>
     <name>IslandChatHeader</name>
     <message>
         <source>New Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Новий чат</translation>
     </message>
     <message>
         <source>Chat History</source>
-        <translation type="unfinished"></translation>
+        <translation>Історія чатів</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Чат</translation>
     </message>
 </context>
 <context>
     <name>IslandChatHistoryList</name>
     <message>
         <source>Search Chats</source>
-        <translation type="unfinished"></translation>
+        <translation>Шукати чати</translation>
     </message>
     <message>
         <source>Clear the Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити пошук</translation>
     </message>
     <message>
         <source>No chats yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Чатів ще немає</translation>
     </message>
     <message>
         <source>No chats match “{}”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає чатів, що відповідають «{}».</translation>
     </message>
 </context>
 <context>
     <name>IslandChatLatestButton</name>
     <message>
         <source>Jump to the Latest Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти до останнього повідомлення</translation>
     </message>
 </context>
 <context>
     <name>IslandChatMissingPicture</name>
     <message>
         <source>Remove Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити зображення</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Знімок екрана</translation>
     </message>
     <message>
         <source>Screenshot (not saved)</source>
-        <translation type="unfinished"></translation>
+        <translation>Знімок екрана (не збережено)</translation>
     </message>
 </context>
 <context>
     <name>IslandChatPicture</name>
     <message>
         <source>Remove Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити зображення</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Зображення</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Знімок екрана</translation>
     </message>
 </context>
 <context>
     <name>IslandChatPlaceholder</name>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Чат</translation>
     </message>
     <message>
         <source>Ask Korvane…</source>
-        <translation type="unfinished"></translation>
+        <translation>Запитайте Korvane…</translation>
     </message>
 </context>
 <context>
     <name>IslandChatStepButtons</name>
     <message>
         <source>Previous Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Попереднє питання</translation>
     </message>
     <message>
         <source>Next Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Наступне питання</translation>
     </message>
 </context>
 <context>
     <name>IslandChatView</name>
     <message>
         <source>Ask Korvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Запитати Korvane</translation>
     </message>
 </context>
 <context>
     <name>IslandChromeButtons</name>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Сповіщення</translation>
     </message>
     <message>
         <source>Unread: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Непрочитані: {}</translation>
     </message>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Нагадування</translation>
     </message>
     <message>
         <source>Due: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>До виконання: {}</translation>
     </message>
     <message>
         <source>Unpin</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкріпити</translation>
     </message>
     <message>
         <source>Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Закріпити</translation>
     </message>
     <message>
         <source>Hidden from screen sharing — only you can see the Island and the AI Assistant. Click to show them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Приховано під час показу екрана — лише ви бачите Острів і Асистента ШІ. Клацніть, щоб показати їх.</translation>
     </message>
     <message>
         <source>Visible in screen sharing — others can see the Island and the AI Assistant. Click to hide them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Видно під час показу екрана — інші бачать Острів і Асистента ШІ. Клацніть, щоб сховати їх.</translation>
     </message>
     <message>
         <source>Hide from screen sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ховати під час показу екрана</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнено</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнено</translation>
     </message>
 </context>
 <context>
     <name>IslandChromeButtonsPreview</name>
     <message>
         <source>Resting</source>
-        <translation type="unfinished"></translation>
+        <translation>У спокої</translation>
     </message>
     <message>
         <source>Hovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Під вказівником</translation>
     </message>
 </context>
 <context>
     <name>IslandClipActions</name>
     <message>
         <source>This clip can&apos;t be used any more</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей елемент більше не можна використати</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопійовано</translation>
     </message>
     <message>
         <source>Copied — Korvane needs Accessibility to paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопійовано — щоб вставляти, Korvane потрібен дозвіл Доступність</translation>
     </message>
     <message>
         <source>No text found in this picture</source>
-        <translation type="unfinished"></translation>
+        <translation>На цьому зображенні не знайдено тексту</translation>
     </message>
     <message>
         <source>Text copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст скопійовано</translation>
     </message>
     <message>
         <source>Couldn&apos;t copy the text</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося скопіювати текст</translation>
     </message>
 </context>
 <context>
     <name>IslandClipCard</name>
     <message>
         <source>Click to paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть, щоб вставити</translation>
     </message>
     <message>
         <source>Click to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть, щоб скопіювати</translation>
     </message>
     <message>
         <source>Unpin</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкріпити</translation>
     </message>
     <message>
         <source>Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Закріпити</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Більше</translation>
     </message>
     <message>
         <source>Not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Не знайдено</translation>
     </message>
     <message>
         <source>Click to paste, or drag into any app</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть, щоб вставити, або перетягніть у будь-яку програму</translation>
     </message>
     <message>
         <source>Click to copy, or drag into any app</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть, щоб скопіювати, або перетягніть у будь-яку програму</translation>
     </message>
     <message>
         <source>From {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Із: {}</translation>
     </message>
 </context>
 <context>
     <name>IslandClipMenu</name>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати в менеджері файлів</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставити</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати</translation>
     </message>
     <message>
         <source>Paste as Plain Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставити як звичайний текст</translation>
     </message>
     <message>
         <source>Open Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити посилання</translation>
     </message>
     <message>
         <source>Copy Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати текст</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити</translation>
     </message>
 </context>
 <context>
     <name>IslandClipPicture</name>
     <message>
         <source>Reading Text…</source>
-        <translation type="unfinished"></translation>
+        <translation>Читання тексту…</translation>
     </message>
 </context>
 <context>
     <name>IslandClipboardEmpty</name>
     <message>
         <source>Nothing copied yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ще нічого не скопійовано</translation>
     </message>
     <message>
         <source>No pinned clips</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає закріплених елементів</translation>
     </message>
     <message>
         <source>Nothing here yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Тут поки нічого немає</translation>
     </message>
     <message>
         <source>Pin a clip to keep it here until you remove it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Закріпіть елемент, щоб він залишався тут, доки ви його не вилучите.</translation>
     </message>
     <message>
         <source>Copy something, and it shows up here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопіюйте щось, і воно з’явиться тут.</translation>
     </message>
     <message>
         <source>Clipboard history is paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Історію буфера обміну призупинено.</translation>
     </message>
 </context>
 <context>
     <name>IslandClipboardPage</name>
     <message>
         <source>Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Буфер обміну</translation>
     </message>
     <message>
         <source>Keep a history of what you copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберігати історію скопійованого</translation>
     </message>
     <message>
         <source>Text, links, pictures, files and colors you copy wait here, on this computer, to be pasted again with a click. Passwords are never kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тексти, посилання, зображення, файли й кольори, які ви копіюєте, чекають тут, на цьому комп’ютері, щоб їх можна було знову вставити одним клацанням. Паролі ніколи не зберігаються.</translation>
     </message>
     <message>
         <source>Turn On Clipboard History</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнути історію буфера обміну</translation>
     </message>
     <message>
         <source>Allow Korvane to read the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Дозволити Korvane читати буфер обміну</translation>
     </message>
     <message>
         <source>This session doesn&apos;t let programs read what you copy. Korvane keeps a history in an X11 session: log in to one to keep it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей сеанс не дозволяє програмам читати те, що ви копіюєте. Korvane веде історію в сеансі X11: увійдіть у нього, щоб її зберігати.</translation>
     </message>
 </context>
 <context>
     <name>IslandClipboardStrip</name>
     <message>
         <source>Older Clips</source>
-        <translation type="unfinished"></translation>
+        <translation>Старіші елементи</translation>
     </message>
     <message>
         <source>Newer Clips</source>
-        <translation type="unfinished"></translation>
+        <translation>Новіші елементи</translation>
     </message>
 </context>
 <context>
     <name>IslandClipboardToolbar</name>
     <message>
         <source>Compact Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Компактні картки</translation>
     </message>
     <message>
         <source>Large Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Великі картки</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Призупинено</translation>
     </message>
     <message>
         <source>Not Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не дозволено</translation>
     </message>
     <message>
         <source>Pause Clipboard History</source>
-        <translation type="unfinished"></translation>
+        <translation>Призупинити історію буфера обміну</translation>
     </message>
     <message>
         <source>Resume Clipboard History</source>
-        <translation type="unfinished"></translation>
+        <translation>Відновити історію буфера обміну</translation>
     </message>
     <message>
         <source>This session doesn&apos;t let Korvane read what you copy: it keeps a history in an X11 session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей сеанс не дозволяє Korvane читати те, що ви копіюєте: історія ведеться в сеансі X11.</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити історію</translation>
     </message>
     <message>
         <source>Removes every clip that isn&apos;t pinned</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучає всі незакріплені елементи</translation>
     </message>
 </context>
 <context>
     <name>IslandColorFormatList</name>
     <message>
         <source>Copy As</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати як</translation>
     </message>
     <message>
         <source>Colors you pick are copied as {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрані кольори копіюються як {}</translation>
     </message>
     <message>
         <source>Copy colors you pick as {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати вибрані кольори як {}</translation>
     </message>
 </context>
 <context>
     <name>IslandColorFormatRow</name>
     <message>
         <source>Copy %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати %1</translation>
     </message>
 </context>
 <context>
     <name>IslandColorHistoryColumn</name>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Нещодавні</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити</translation>
     </message>
     <message>
         <source>Removes every color that isn&apos;t pinned</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучає всі незакріплені кольори</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити історію</translation>
     </message>
 </context>
 <context>
     <name>IslandColorInHand</name>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Колір</translation>
     </message>
     <message>
         <source>Unpin</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкріпити</translation>
     </message>
     <message>
         <source>Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Закріпити</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити</translation>
     </message>
 </context>
 <context>
     <name>IslandColorPeek</name>
     <message>
         <source>Color Picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Піпетка</translation>
     </message>
 </context>
 <context>
     <name>IslandColorPickButton</name>
     <message>
         <source>Pick Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати колір</translation>
     </message>
     <message>
         <source>Pick a color from anywhere on the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати колір будь-де на екрані</translation>
     </message>
 </context>
 <context>
     <name>IslandColorPickerButton</name>
     <message>
         <source>Color Picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Піпетка</translation>
     </message>
     <message>
         <source>Show Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати кольори</translation>
     </message>
     <message>
         <source>Color Picker — click to pick a color, hold for your colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Піпетка — клацніть, щоб вибрати колір, утримуйте, щоб побачити свої кольори</translation>
     </message>
 </context>
 <context>
     <name>IslandColorPickerWidget</name>
     <message>
         <source>Pick Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати колір</translation>
     </message>
     <message>
         <source>No Colors Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Кольорів ще немає</translation>
     </message>
 </context>
 <context>
     <name>IslandColorResult</name>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Колір</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>Pick Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати знову</translation>
     </message>
     <message>
         <source>Pick a color from anywhere on the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати колір будь-де на екрані</translation>
     </message>
     <message>
         <source>All Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі кольори</translation>
     </message>
     <message>
         <source>Every color you&apos;ve picked, in every format</source>
-        <translation type="unfinished"></translation>
+        <translation>Кожен вибраний вами колір у кожному форматі</translation>
     </message>
     <message>
         <source>Copied as {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопійовано як {}</translation>
     </message>
     <message>
         <source>Click a value to copy it</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть значення, щоб скопіювати його</translation>
     </message>
 </context>
 <context>
     <name>IslandColorSwatch</name>
     <message>
         <source>Outside sRGB: HEX, RGB, HSL and HSB give the nearest sRGB color. Display P3, OKLCH and the Swift formats keep it exactly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поза sRGB: HEX, RGB, HSL і HSB дають найближчий колір sRGB. Display P3, OKLCH і формати Swift зберігають його точно.</translation>
     </message>
 </context>
 <context>
     <name>IslandColorSwatchButton</name>
     <message>
         <source>Click to copy as {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть, щоб скопіювати як {}</translation>
     </message>
 </context>
 <context>
     <name>IslandColorsPage</name>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Кольори</translation>
     </message>
     <message>
         <source>No Colors Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Кольорів ще немає</translation>
     </message>
     <message>
         <source>Pick a color from anywhere on the screen. Every color you pick is kept here, ready to copy in any format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибирайте колір будь-де на екрані. Кожен вибраний колір зберігається тут і готовий до копіювання в будь-якому форматі.</translation>
     </message>
 </context>
 <context>
     <name>IslandContrastChip</name>
     <message>
         <source>{}:1 — passes WCAG AAA</source>
-        <translation type="unfinished"></translation>
+        <translation>{}:1 — відповідає WCAG AAA</translation>
     </message>
     <message>
         <source>{}:1 — passes WCAG AA</source>
-        <translation type="unfinished"></translation>
+        <translation>{}:1 — відповідає WCAG AA</translation>
     </message>
     <message>
         <source>{}:1 — large text only (WCAG AA)</source>
-        <translation type="unfinished"></translation>
+        <translation>{}:1 — лише для великого тексту (WCAG AA)</translation>
     </message>
     <message>
         <source>{}:1 — too low for text</source>
-        <translation type="unfinished"></translation>
+        <translation>{}:1 — замало для тексту</translation>
     </message>
     <message>
         <source>White text</source>
-        <translation type="unfinished"></translation>
+        <translation>Білий текст</translation>
     </message>
     <message>
         <source>Black text</source>
-        <translation type="unfinished"></translation>
+        <translation>Чорний текст</translation>
     </message>
 </context>
 <context>
     <name>IslandCopyButton</name>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопійовано</translation>
     </message>
 </context>
 <context>
     <name>IslandDictateButton</name>
     <message>
         <source>Dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>Диктувати</translation>
     </message>
 </context>
 <context>
     <name>IslandDictationPeek</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити</translation>
     </message>
 </context>
 <context>
     <name>IslandDictationStrip</name>
     <message>
         <source>Dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>Диктувати</translation>
     </message>
 </context>
 <context>
     <name>IslandDisplayActions</name>
     <message>
         <source>Couldn&apos;t turn the display off</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося вимкнути екран</translation>
     </message>
 </context>
 <context>
     <name>IslandDisplayCard</name>
     <message>
         <source>Dimmed by Korvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Приглушено Korvane</translation>
     </message>
     <message>
         <source>This display doesn&apos;t let its own brightness be set, so Korvane dims the picture instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей екран не дозволяє налаштовувати власну яскравість, тож Korvane приглушує зображення.</translation>
     </message>
     <message>
         <source>Brightness can&apos;t be changed on this display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Яскравість цього екрана змінити не можна.</translation>
     </message>
     <message>
         <source>Back on in %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнеться через %1 с</translation>
     </message>
     <message>
         <source>Turn On</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнути</translation>
     </message>
     <message>
         <source>Keep Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вмикати</translation>
     </message>
 </context>
 <context>
     <name>IslandDisplaysPage</name>
     <message>
         <source>Displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Екрани</translation>
     </message>
     <message>
         <source>Turn Off — its windows move to the other displays. It comes back on when you turn it on here, or when Korvane quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнути — його вікна перемістяться на інші екрани. Він увімкнеться знову, коли ви ввімкнете його тут або коли Korvane завершить роботу.</translation>
     </message>
     <message>
         <source>No Displays Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Екранів не знайдено</translation>
     </message>
     <message>
         <source>The desktop lists no display Korvane can show. Displays appear here once they&apos;re connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стільниця не повідомляє про жоден екран, який могла б показати Korvane. Екрани з’являться тут, коли їх під’єднають.</translation>
     </message>
     <message>
         <source>Brightness of {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Яскравість: {}</translation>
     </message>
 </context>
 <context>
     <name>IslandDisplaysSideColumn</name>
     <message>
         <source>Sleep Displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Приспати екрани</translation>
     </message>
     <message>
         <source>Every display goes to sleep. Move the pointer or press a key to wake them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі екрани переходять у режим сну. Поворухніть вказівником або натисніть клавішу, щоб розбудити їх.</translation>
     </message>
     <message>
         <source>Display Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування екранів…</translation>
     </message>
     <message>
         <source>Arrange the displays and change their resolution in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Розташуйте екрани й змініть їхню роздільність у Налаштуваннях.</translation>
     </message>
 </context>
 <context>
     <name>IslandDownloadActions</name>
     <message>
         <source>This file isn&apos;t there any more</source>
-        <translation type="unfinished"></translation>
+        <translation>Цього файлу тут більше немає</translation>
     </message>
     <message>
         <source>Couldn&apos;t open the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося відкрити файл</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопійовано</translation>
     </message>
     <message>
         <source>Couldn&apos;t copy the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося скопіювати файл</translation>
     </message>
     <message>
         <source>Link Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Посилання скопійовано</translation>
     </message>
     <message>
         <source>Couldn&apos;t copy the link</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося скопіювати посилання</translation>
     </message>
     <message>
         <source>Moved to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Переміщено до Смітника</translation>
     </message>
     <message>
         <source>Couldn&apos;t move it to the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося перемістити до Смітника</translation>
     </message>
     <message>
         <source>This file is still on its way</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей файл ще завантажується</translation>
     </message>
 </context>
 <context>
     <name>IslandDownloadButtons</name>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати в менеджері файлів</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Призупинити</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Продовжити</translation>
     </message>
     <message>
         <source>Stop Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити завантаження</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Більше</translation>
     </message>
 </context>
 <context>
     <name>IslandDownloadCell</name>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Тека</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Зображення</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Відео</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудіо</translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Архів</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Документ</translation>
     </message>
     <message>
         <source>Click to open, or drag into any app. Ctrl+click to show it in the file manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть, щоб відкрити, або перетягніть у будь-яку програму. Ctrl+клацання показує файл у менеджері файлів.</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Призупинено</translation>
     </message>
     <message>
         <source>Downloading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження…</translation>
     </message>
 </context>
 <context>
     <name>IslandDownloadMenu</name>
     <message>
         <source>Download Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Меню завантаження</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати в менеджері файлів</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати</translation>
     </message>
     <message>
         <source>Copy Download Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати посилання для завантаження</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Призупинити</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Продовжити</translation>
     </message>
     <message>
         <source>Stop Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити завантаження</translation>
     </message>
     <message>
         <source>Move to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістити до Смітника</translation>
     </message>
 </context>
 <context>
     <name>IslandDownloadStrip</name>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження</translation>
     </message>
 </context>
 <context>
     <name>IslandDownloadsPage</name>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження</translation>
     </message>
     <message>
         <source>Can&apos;t find {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається знайти: {}</translation>
     </message>
     <message>
         <source>Korvane can&apos;t see {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane не бачить: {}</translation>
     </message>
     <message>
         <source>It isn&apos;t there yet, or was moved, renamed or ejected: Korvane shows it once it&apos;s there. Choose the folders to watch in Settings ▸ Island ▸ Downloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Її ще немає або її переміщено, перейменовано чи від’єднано: Korvane покаже її, щойно вона з’явиться. Виберіть теки для стеження в розділі Налаштування ▸ Острів ▸ Завантаження.</translation>
     </message>
     <message>
         <source>Korvane isn&apos;t allowed to read it. Choose the folders to watch in Settings ▸ Island ▸ Downloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane не має дозволу читати її. Виберіть теки для стеження в розділі Налаштування ▸ Острів ▸ Завантаження.</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування…</translation>
     </message>
     <message>
         <source>See your downloads as they arrive</source>
-        <translation type="unfinished"></translation>
+        <translation>Бачте свої завантаження, щойно вони надходять</translation>
     </message>
     <message>
         <source>Files that arrive in your Downloads folder — and the ones still downloading, with how fast they come — wait here to be opened, or dragged into any app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли, що надходять у вашу теку Завантаження, — і ті, що ще завантажуються, зі швидкістю, — чекають тут, щоб їх відкрили чи перетягнули в будь-яку програму.</translation>
     </message>
     <message>
         <source>Show Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати завантаження</translation>
     </message>
     <message>
         <source>Looking in {}…</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук у {}…</translation>
     </message>
     <message>
         <source>All Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі теки</translation>
     </message>
     <message>
         <source>Not Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не дозволено</translation>
     </message>
     <message>
         <source>No Downloads Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажень ще немає</translation>
     </message>
     <message>
         <source>Files that arrive in {} appear here — the ones still downloading too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли, що надходять у {}, з’являються тут — і ті, що ще завантажуються, теж.</translation>
     </message>
 </context>
 <context>
     <name>IslandDownloadsTabButton</name>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження</translation>
     </message>
     <message>
         <source>Downloading: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажується: {}</translation>
     </message>
     <message>
         <source>New files</source>
-        <translation type="unfinished"></translation>
+        <translation>Нові файли</translation>
     </message>
 </context>
 <context>
     <name>IslandDownloadsToolbar</name>
     <message>
         <source>View as Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Переглядати як піктограми</translation>
     </message>
     <message>
         <source>View as List</source>
-        <translation type="unfinished"></translation>
+        <translation>Переглядати як список</translation>
     </message>
     <message>
         <source>Open in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити в менеджері файлів</translation>
     </message>
 </context>
 <context>
     <name>IslandDragSourcePreview</name>
     <message>
         <source>Screenshot card</source>
-        <translation type="unfinished"></translation>
+        <translation>Картка знімка екрана</translation>
     </message>
     <message>
         <source>Dragging one item</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетягування одного елемента</translation>
     </message>
     <message>
         <source>Dragging three items</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетягування трьох елементів</translation>
     </message>
 </context>
 <context>
     <name>IslandEmojiGrid</name>
     <message>
         <source>No Emoji Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Емодзі не знайдено</translation>
     </message>
 </context>
 <context>
     <name>IslandEmojiHeader</name>
     <message>
         <source>Clear Frequently Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити часто вживані</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити</translation>
     </message>
 </context>
 <context>
     <name>IslandEmojiPage</name>
     <message>
         <source>Emoji</source>
-        <translation type="unfinished"></translation>
+        <translation>Емодзі</translation>
     </message>
     <message>
         <source>Frequently Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Часто вживані</translation>
     </message>
     <message>
         <source>Smileys &amp; People</source>
-        <translation type="unfinished"></translation>
+        <translation>Смайлики й люди</translation>
     </message>
     <message>
         <source>Animals &amp; Nature</source>
-        <translation type="unfinished"></translation>
+        <translation>Тварини й природа</translation>
     </message>
     <message>
         <source>Food &amp; Drink</source>
-        <translation type="unfinished"></translation>
+        <translation>Їжа й напої</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Активності</translation>
     </message>
     <message>
         <source>Travel &amp; Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Подорожі й місця</translation>
     </message>
     <message>
         <source>Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Предмети</translation>
     </message>
     <message>
         <source>Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Символи</translation>
     </message>
     <message>
         <source>Flags</source>
-        <translation type="unfinished"></translation>
+        <translation>Прапори</translation>
     </message>
     <message>
         <source>Default Skin Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Типовий відтінок шкіри</translation>
     </message>
     <message>
         <source>Light Skin Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Світлий відтінок шкіри</translation>
     </message>
     <message>
         <source>Medium-Light Skin Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Помірно світлий відтінок шкіри</translation>
     </message>
     <message>
         <source>Medium Skin Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Середній відтінок шкіри</translation>
     </message>
     <message>
         <source>Medium-Dark Skin Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Помірно темний відтінок шкіри</translation>
     </message>
     <message>
         <source>Dark Skin Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Темний відтінок шкіри</translation>
     </message>
 </context>
 <context>
     <name>IslandEmojiToolbar</name>
     <message>
         <source>Search Emoji</source>
-        <translation type="unfinished"></translation>
+        <translation>Шукати емодзі</translation>
     </message>
     <message>
         <source>Skin Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Відтінок шкіри</translation>
     </message>
 </context>
 <context>
     <name>IslandEmojiWidget</name>
     <message>
         <source>Click to insert · Shift+click to add more · Alt+click to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть, щоб вставити · Shift+клацання — додати ще · Alt+клацання — скопіювати</translation>
     </message>
     <message>
         <source>Loading emoji…</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження емодзі…</translation>
     </message>
 </context>
 <context>
     <name>IslandFloatingCutoutsPreview</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Головна</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Чат</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Інструменти</translation>
     </message>
     <message>
         <source>Floating card</source>
-        <translation type="unfinished"></translation>
+        <translation>Плаваюча картка</translation>
     </message>
     <message>
         <source>What is on my calendar this afternoon?</source>
-        <translation type="unfinished"></translation>
+        <translation>Що в мене в календарі сьогодні по обіді?</translation>
     </message>
     <message>
         <source>A design review at 14:00 and a call with Priya at 16:30.</source>
-        <translation type="unfinished"></translation>
+        <translation>Огляд дизайну о 14:00 і дзвінок із Priya о 16:30.</translation>
     </message>
     <message>
         <source>Move the call to tomorrow morning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перенеси дзвінок на завтра на ранок.</translation>
     </message>
     <message>
         <source>Done: the call is now tomorrow at 9:30.</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово: дзвінок тепер завтра о 9:30.</translation>
     </message>
     <message>
         <source>Thanks!</source>
-        <translation type="unfinished"></translation>
+        <translation>Дякую!</translation>
     </message>
 </context>
 <context>
     <name>IslandFocusButton</name>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Зосередження</translation>
     </message>
     <message>
         <source>Choose a Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати режим зосередження</translation>
     </message>
 </context>
 <context>
     <name>IslandFocusMenu</name>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Зосередження</translation>
     </message>
     <message>
         <source>Set up {} in system settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштуйте режим {} у системних налаштуваннях</translation>
     </message>
     <message>
         <source>Turn off {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнути режим {}</translation>
     </message>
     <message>
         <source>Not Set Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Не налаштовано</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнено</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнено</translation>
     </message>
 </context>
 <context>
     <name>IslandHomeEditTile</name>
     <message>
         <source>Edit Widgets</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити віджети</translation>
     </message>
     <message>
         <source>Choose the widgets on Home, their order and their sizes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть віджети на Головній, їхній порядок і розміри.</translation>
     </message>
 </context>
 <context>
     <name>IslandHomeEditor</name>
     <message>
         <source>Edit Widgets</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити віджети</translation>
     </message>
     <message>
         <source>Put Home back the way Korvane first had it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернути Головну до початкового вигляду.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Switch on {} in Settings first</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу ввімкніть {} у Налаштуваннях</translation>
     </message>
     <message>
         <source>Remove {} from Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити {} з Головної</translation>
     </message>
 </context>
 <context>
     <name>IslandHomeEditorEmpty</name>
     <message>
         <source>Click + on a widget below to put it on Home.</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть + на віджеті нижче, щоб додати його на Головну.</translation>
     </message>
 </context>
 <context>
     <name>IslandHomeEmpty</name>
     <message>
         <source>No widgets on Home</source>
-        <translation type="unfinished"></translation>
+        <translation>На Головній немає віджетів</translation>
     </message>
     <message>
         <source>Add the ones you use most, for a glance at them every time the Island opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Додайте ті, якими користуєтеся найчастіше, щоб кидати на них оком щоразу, коли відкривається Острів.</translation>
     </message>
     <message>
         <source>Edit Widgets</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити віджети</translation>
     </message>
 </context>
 <context>
     <name>IslandHomePage</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Головна</translation>
     </message>
 </context>
 <context>
     <name>IslandInlineNotice</name>
     <message>
         <source>Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Заряджається</translation>
     </message>
     <message>
         <source>Not Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Не заряджається</translation>
     </message>
     <message>
         <source>On Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Від батареї</translation>
     </message>
     <message>
         <source>Fully Charged</source>
-        <translation type="unfinished"></translation>
+        <translation>Повністю заряджено</translation>
     </message>
     <message>
         <source>Low Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Низький заряд батареї</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Під’єднано</translation>
     </message>
     <message>
         <source>Safe to Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Можна від’єднати</translation>
     </message>
     <message>
         <source>Couldn&apos;t Eject</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося від’єднати</translation>
     </message>
     <message>
         <source>Your notes are ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваші нотатки готові</translation>
     </message>
     <message>
         <source>The minutes are ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Протокол готовий</translation>
     </message>
     <message>
         <source>The transcript is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Стенограма готова</translation>
     </message>
     <message>
         <source>The chapters are ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Розділи готові</translation>
     </message>
     <message>
         <source>Stopped when the meeting ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинено, коли зустріч закінчилася</translation>
     </message>
     <message>
         <source>Stopped after a long recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинено після тривалого запису</translation>
     </message>
     <message>
         <source>Caps Lock On</source>
-        <translation type="unfinished"></translation>
+        <translation>Caps Lock увімкнено</translation>
     </message>
     <message>
         <source>Caps Lock Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Caps Lock вимкнено</translation>
     </message>
     <message>
         <source>Microphone Muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікрофон вимкнено</translation>
     </message>
     <message>
         <source>Microphone On</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікрофон увімкнено</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажено</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнено</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Нагадування</translation>
     </message>
     <message>
         <source>{} Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Нагадування: {}</translation>
     </message>
 </context>
 <context>
     <name>IslandKeepAwakeButton</name>
     <message>
         <source>Keep Awake</source>
-        <translation type="unfinished"></translation>
+        <translation>Не засинати</translation>
     </message>
     <message>
         <source>Choose How Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати тривалість</translation>
     </message>
 </context>
 <context>
     <name>IslandKeepAwakeMenu</name>
     <message>
         <source>Keep Awake</source>
-        <translation type="unfinished"></translation>
+        <translation>Не засинати</translation>
     </message>
     <message>
         <source>Stay Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Активний статус</translation>
     </message>
     <message>
         <source>Keep Awake Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування функції Не засинати…</translation>
     </message>
     <message>
         <source>While Keep Awake is on, Slack, Teams and other apps see you as active</source>
-        <translation type="unfinished"></translation>
+        <translation>Поки діє Не засинати, Slack, Teams та інші програми бачать вас активними</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнено</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнено</translation>
     </message>
 </context>
 <context>
     <name>IslandKeyboardLockButton</name>
     <message>
         <source>Lock Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблокувати клавіатуру</translation>
     </message>
     <message>
         <source>Choose How Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати тривалість</translation>
     </message>
 </context>
 <context>
     <name>IslandKeyboardLockEscapeRing</name>
     <message>
         <source>Keep holding…</source>
-        <translation type="unfinished"></translation>
+        <translation>Утримуйте далі…</translation>
     </message>
 </context>
 <context>
     <name>IslandKeyboardLockMenu</name>
     <message>
         <source>Lock Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблокувати клавіатуру</translation>
     </message>
     <message>
         <source>Clean Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Очищення екрана</translation>
     </message>
     <message>
         <source>Black out every screen and lock the keyboard while you wipe them</source>
-        <translation type="unfinished"></translation>
+        <translation>Затемнити всі екрани й заблокувати клавіатуру, поки ви їх протираєте</translation>
     </message>
     <message>
         <source>Hold Esc to unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Утримуйте Esc, щоб розблокувати</translation>
     </message>
 </context>
 <context>
     <name>IslandKeyboardLockStrip</name>
     <message>
         <source>Lock Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблокувати клавіатуру</translation>
     </message>
 </context>
 <context>
     <name>IslandLockScreenCell</name>
     <message>
         <source>Nothing playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Нічого не відтворюється</translation>
     </message>
     <message>
         <source>Unlock to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Розблокуйте, щоб продовжити</translation>
     </message>
 </context>
 <context>
     <name>IslandLockScreenWidget</name>
     <message>
         <source>Lock Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблокувати екран</translation>
     </message>
 </context>
 <context>
     <name>IslandLyrics</name>
     <message>
         <source>Looking up lyrics…</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук тексту пісні…</translation>
     </message>
     <message>
         <source>Instrumental</source>
-        <translation type="unfinished"></translation>
+        <translation>Інструментальна композиція</translation>
     </message>
     <message>
         <source>No synced lyrics for this song</source>
-        <translation type="unfinished"></translation>
+        <translation>Для цієї пісні немає синхронізованого тексту</translation>
     </message>
     <message>
         <source>Couldn&apos;t load the lyrics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося завантажити текст пісні.</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Спробувати ще раз</translation>
     </message>
     <message>
         <source>Show Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати текст пісні</translation>
     </message>
     <message>
         <source>Reload Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезавантажити текст пісні</translation>
     </message>
     <message>
         <source>Lyrics are looked up on {}, a free lyrics website. It sees the song&apos;s name, artist, album and length, and which version of Korvane is asking, and nothing else.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тексти пісень шукаються на {}, безкоштовному сайті з текстами. Він бачить назву, виконавця, альбом і тривалість пісні та те, яка версія Korvane запитує, — і більше нічого.</translation>
     </message>
     <message>
         <source>Covers of songs that come without one are looked up on {}, which sees the song&apos;s title and artist and your region.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обкладинки пісень, у яких їх немає, шукаються на {}, який бачить назву й виконавця пісні та ваш регіон.</translation>
     </message>
 </context>
 <context>
     <name>IslandMacBatteryCard</name>
     <message>
         <source>This Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей комп’ютер</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Батарея</translation>
     </message>
 </context>
 <context>
     <name>IslandMarksPreview</name>
     <message>
         <source>Bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Смужки</translation>
     </message>
     <message>
         <source>Dots</source>
-        <translation type="unfinished"></translation>
+        <translation>Крапки</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Годинник</translation>
     </message>
     <message>
         <source>Capsule</source>
-        <translation type="unfinished"></translation>
+        <translation>Капсула</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Відповісти</translation>
     </message>
     <message>
         <source>A Long Title Stays on One Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Довга назва лишається в одному рядку</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingAgenda</name>
     <message>
         <source>Untitled meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Зустріч без назви</translation>
     </message>
     <message>
         <source>Today · {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Сьогодні · {}</translation>
     </message>
     <message>
         <source>Yesterday · {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Учора · {}</translation>
     </message>
     <message>
         <source>Tomorrow · {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Завтра · {}</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingCaptureControl</name>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити</translation>
     </message>
     <message>
         <source>Stop recording — the notes are written as soon as it has stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити запис — нотатки буде написано одразу після зупинки</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис</translation>
     </message>
     <message>
         <source>Still listening in the session it started in — click to go back to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Досі слухає в сеансі, де почалося, — клацніть, щоб повернутися до нього.</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingComingDetail</name>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Приєднатися</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Записати</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingDetailView</name>
     <message>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Недоступно</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingListRow</name>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingMissedDetail</name>
     <message>
         <source>Attach</source>
-        <translation type="unfinished"></translation>
+        <translation>Прив’язати</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingMissingScreenshot</name>
     <message>
         <source>Remove Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити знімок екрана</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingScreenshotLine</name>
     <message>
         <source>Open Full Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити в повному розмірі</translation>
     </message>
     <message>
         <source>Remove Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити знімок екрана</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingSessionHeader</name>
     <message>
         <source>Session Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва сеансу</translation>
     </message>
     <message>
         <source>Previous Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередній запис</translation>
     </message>
     <message>
         <source>Next Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Наступний запис</translation>
     </message>
     <message>
         <source>Label This Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Позначити цей сеанс міткою</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingSessionView</name>
     <message>
         <source>Recording started by itself: this meeting is set to record automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис почався сам: цю зустріч налаштовано на автоматичний запис.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingSetupTab</name>
     <message>
         <source>Save as My Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти як мої типові</translation>
     </message>
     <message>
         <source>Start new meetings from this setup. It stays on this session too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Починати нові зустрічі з цієї підготовки. Вона лишається й у цьому сеансі.</translation>
     </message>
     <message>
         <source>Use My Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Використати мої типові</translation>
     </message>
     <message>
         <source>Go back to the setup new meetings start from, dropping this session&apos;s own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернутися до підготовки, з якої починаються нові зустрічі, відкинувши власну підготовку цього сеансу.</translation>
     </message>
     <message>
         <source>Meeting Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат зустрічі</translation>
     </message>
     <message>
         <source>What Korvane writes when you stop recording, and when you press the button over the notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Що Korvane пише, коли ви зупиняєте запис і коли натискаєте кнопку над нотатками.</translation>
     </message>
     <message>
         <source>Notes Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма нотаток</translation>
     </message>
     <message>
         <source>A lecture has no decisions and no owners; a meeting does. Left on automatic, each session is read for what it is — and the notes say which shape they used, so a wrong guess is one change away.</source>
-        <translation type="unfinished"></translation>
+        <translation>У лекції немає рішень і відповідальних; у зустрічі є. В автоматичному режимі кожен сеанс читається таким, яким він є, — а нотатки вказують, яку форму використано, тож хибну здогадку можна виправити однією зміною.</translation>
     </message>
     <message>
         <source>Who Else Is in the Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Хто ще на зустрічі</translation>
     </message>
     <message>
         <source>From Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>З календаря</translation>
     </message>
     <message>
         <source>The calendar gave no name for the rest of the invitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Календар не надав імен решти запрошених</translation>
     </message>
     <message>
         <source>Revert</source>
-        <translation type="unfinished"></translation>
+        <translation>Відновити</translation>
     </message>
     <message>
         <source>Put the meeting&apos;s own list of people back</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернути власний список людей зустрічі</translation>
     </message>
     <message>
         <source>Maya (design lead), Tom (backend), Priya (PM)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maya (провідна дизайнерка), Tom (бекенд), Priya (PM)</translation>
     </message>
     <message>
         <source>Who You Are</source>
-        <translation type="unfinished"></translation>
+        <translation>Хто ви</translation>
     </message>
     <message>
         <source>e.g. Product manager on the Payments team</source>
-        <translation type="unfinished"></translation>
+        <translation>Напр., Продакт-менеджер у команді Платежів</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Контекст</translation>
     </message>
     <message>
         <source>The project, the agenda, product or team names the transcriber tends to mangle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проєкт, порядок денний, назви продуктів чи команд, які розпізнавання часто перекручує.</translation>
     </message>
     <message>
         <source>Recurring Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Регулярна серія</translation>
     </message>
     <message>
         <source>e.g. Daily standup</source>
-        <translation type="unfinished"></translation>
+        <translation>Напр., Щоденний стендап</translation>
     </message>
     <message>
         <source>New meetings are filed under this label automatically, so a year of dailies stays findable as one series. Clear it for a one-off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нові зустрічі автоматично отримують цю мітку, тож навіть рік щоденних зустрічей легко знайти як одну серію. Очистьте для одноразової зустрічі.</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Календар</translation>
     </message>
     <message>
         <source>Unlink Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Відв’язати зустріч</translation>
     </message>
     <message>
         <source>This isn&apos;t the right meeting — unfile this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Це не та зустріч — відв’язати цей сеанс</translation>
     </message>
     <message>
         <source>Conversation Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова розмови</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель</translation>
     </message>
     <message>
         <source>Manage Models…</source>
-        <translation type="unfinished"></translation>
+        <translation>Керувати моделями…</translation>
     </message>
     <message>
         <source>This setup belongs to this session. New meetings start from your defaults, which you can change in Settings ▸ AI Assistant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ця підготовка належить цьому сеансу. Нові зустрічі починаються з ваших типових налаштувань, які можна змінити в розділі Налаштування ▸ Асистент ШІ.</translation>
     </message>
     <message>
         <source>Assistant Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування асистента…</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingSoonPeek</name>
     <message>
         <source>Open the Meetings page</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити сторінку Зустрічі</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Відхилити</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Приєднатися</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Записати</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingTab</name>
     <message>
         <source>Transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Стенограма</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Підготовка</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Нотатки</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingTranscriptTools</name>
     <message>
         <source>Copy Transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати стенограму</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingWriteButton</name>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити</translation>
     </message>
     <message>
         <source>Stop writing the notes — nothing is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити написання нотаток — нічого не буде збережено</translation>
     </message>
     <message>
         <source>Other Write-ups</source>
-        <translation type="unfinished"></translation>
+        <translation>Інші документи</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingsDayList</name>
     <message>
         <source>{} recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Записи: {}</translation>
     </message>
     <message>
         <source>Writing the notes…</source>
-        <translation type="unfinished"></translation>
+        <translation>Написання нотаток…</translation>
     </message>
     <message>
         <source>No notes yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Нотаток ще немає</translation>
     </message>
     <message>
         <source>Not recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Не записано</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Зараз</translation>
     </message>
     <message>
         <source>in {}</source>
-        <translation type="unfinished"></translation>
+        <translation>за {}</translation>
     </message>
     <message>
         <source>Untitled meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Зустріч без назви</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingsEmptyDetail</name>
     <message>
         <source>Meeting notes you record show up here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тут з’являтимуться записані нотатки зустрічей.</translation>
     </message>
     <message>
         <source>Record a Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Записати зустріч</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingsListColumn</name>
     <message>
         <source>Meeting History</source>
-        <translation type="unfinished"></translation>
+        <translation>Історія зустрічей</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Сьогодні</translation>
     </message>
     <message>
         <source>Previous Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередній день</translation>
     </message>
     <message>
         <source>Next Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Наступний день</translation>
     </message>
     <message>
         <source>Record a Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Записати зустріч</translation>
     </message>
     <message>
         <source>No meetings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає зустрічей.</translation>
     </message>
     <message>
         <source>Connect your calendar to see your meetings here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Під’єднайте календар, щоб бачити тут свої зустрічі.</translation>
     </message>
     <message>
         <source>Connect Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Під’єднати календар</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingsPlaceholder</name>
     <message>
         <source>Meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>Зустрічі</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingsWindow</name>
     <message>
         <source>Meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>Зустрічі</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingsWorkspaceView</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>Meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>Зустрічі</translation>
     </message>
 </context>
 <context>
     <name>IslandMicrophoneButton</name>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікрофон</translation>
     </message>
     <message>
         <source>Every microphone is muted — click to unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі мікрофони вимкнено — клацніть, щоб увімкнути</translation>
     </message>
     <message>
         <source>Mute every microphone — hold for more</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнути всі мікрофони — утримуйте, щоб побачити більше</translation>
     </message>
     <message>
         <source>Muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнено</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнено</translation>
     </message>
 </context>
 <context>
     <name>IslandMicrophonePage</name>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікрофон</translation>
     </message>
     <message>
         <source>Dictate With</source>
-        <translation type="unfinished"></translation>
+        <translation>Диктувати через</translation>
     </message>
     <message>
         <source>Listening Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Зараз слухають</translation>
     </message>
     <message>
         <source>No app is using a microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Жодна програма не використовує мікрофон</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнути звук</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнути звук</translation>
     </message>
     <message>
         <source>Microphone Muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікрофон вимкнено</translation>
     </message>
     <message>
         <source>Microphone On</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікрофон увімкнено</translation>
     </message>
     <message>
         <source>Every app hears silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі програми чують тишу</translation>
     </message>
     <message>
         <source>Mute it for every app at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнути його для всіх програм одразу</translation>
     </message>
     <message>
         <source>System Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Як у системі</translation>
     </message>
 </context>
 <context>
     <name>IslandMicrophonePeek</name>
     <message>
         <source>Microphone Muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікрофон вимкнено</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнути звук</translation>
     </message>
     <message>
         <source>Every app hears silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі програми чують тишу</translation>
     </message>
     <message>
         <source>{} hears silence</source>
-        <translation type="unfinished"></translation>
+        <translation>{} чує тишу</translation>
     </message>
     <message>
         <source>{} hear silence</source>
-        <translation type="unfinished"></translation>
+        <translation>{} чують тишу</translation>
     </message>
 </context>
 <context>
     <name>IslandMicrophoneStrip</name>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікрофон</translation>
     </message>
     <message>
         <source>Muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнено</translation>
     </message>
 </context>
 <context>
     <name>IslandMonitorCpuCard</name>
     <message>
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>ЦП</translation>
     </message>
     <message>
         <source>GPU</source>
-        <translation type="unfinished"></translation>
+        <translation>ГП</translation>
     </message>
 </context>
 <context>
     <name>IslandMonitorDiskTile</name>
     <message>
         <source>Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск</translation>
     </message>
 </context>
 <context>
     <name>IslandMonitorMemoryCard</name>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Пам’ять</translation>
     </message>
 </context>
 <context>
     <name>IslandMonitorNetworkTile</name>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Мережа</translation>
     </message>
 </context>
 <context>
     <name>IslandMonitorPowerTile</name>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Живлення</translation>
     </message>
 </context>
 <context>
     <name>IslandMonitorTopAppsCard</name>
     <message>
         <source>Measuring…</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірювання…</translation>
     </message>
 </context>
 <context>
     <name>IslandMusicPage</name>
     <message>
         <source>Nothing playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Нічого не відтворюється</translation>
     </message>
     <message>
         <source>Sound Mixer</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікшер звуку</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Позиція</translation>
     </message>
     <message>
         <source>Music Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Гучність музики</translation>
     </message>
     <message>
         <source>Show the Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати програвач</translation>
     </message>
     <message>
         <source>Show in {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати в {}</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Призупинити</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Відтворити</translation>
     </message>
 </context>
 <context>
     <name>IslandNoticeBanner</name>
     <message>
         <source>Back on in %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнеться через %1 с</translation>
     </message>
 </context>
 <context>
     <name>IslandNoticeTranslationCard</name>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Переклад</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопійовано</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Оригінал</translation>
     </message>
 </context>
 <context>
     <name>IslandNoticeView</name>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Яскравість</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Гучність</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Сповіщення</translation>
     </message>
     <message>
         <source>Notification from {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Сповіщення від {}</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Переклад</translation>
     </message>
 </context>
 <context>
     <name>IslandNotificationRow</name>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити</translation>
     </message>
 </context>
 <context>
     <name>IslandNotificationsPage</name>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Сповіщення</translation>
     </message>
     <message>
         <source>Notifications at the Top of the Screen Are Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Сповіщення вгорі екрана вимкнено</translation>
     </message>
     <message>
         <source>No Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає сповіщень</translation>
     </message>
     <message>
         <source>Turn them on to see your apps&apos; notifications at the top of the screen and find them here until Korvane quits. They are read on this computer and never sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкніть їх, щоб бачити сповіщення програм угорі екрана й знаходити їх тут, доки Korvane не завершить роботу. Вони читаються на цьому комп’ютері й ніколи нікуди не надсилаються.</translation>
     </message>
     <message>
         <source>Notifications that come to the top of the screen are listed here until Korvane quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сповіщення, що з’являються вгорі екрана, показано тут, доки Korvane не завершить роботу.</translation>
     </message>
     <message>
         <source>Turn On</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнути</translation>
     </message>
     <message>
         <source>Mark All as Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Позначити всі як прочитані</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити все</translation>
     </message>
 </context>
 <context>
     <name>IslandNotificationsWidget</name>
     <message>
         <source>Nothing new</source>
-        <translation type="unfinished"></translation>
+        <translation>Нічого нового</translation>
     </message>
 </context>
 <context>
     <name>IslandNowPlayingWidget</name>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Призупинити</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Відтворити</translation>
     </message>
     <message>
         <source>Nothing playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Нічого не відтворюється</translation>
     </message>
 </context>
 <context>
     <name>IslandPeekCard</name>
     <message>
         <source>Open the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити Острів</translation>
     </message>
     <message>
         <source>Sound Mixer</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікшер звуку</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Позиція</translation>
     </message>
 </context>
 <context>
@@ -6270,5345 +6270,5345 @@
     <message>
         <source>Top</source>
         <extracomment>Where the island is on the screen: along its top edge.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Угорі</translation>
     </message>
     <message>
         <source>Bottom</source>
         <extracomment>Where the island is on the screen: along its bottom edge.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Унизу</translation>
     </message>
     <message>
         <source>Free</source>
         <extracomment>Where the island is on the screen: wherever the user drags it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Довільно</translation>
     </message>
 </context>
 <context>
     <name>IslandQuickControlsPage</name>
     <message>
         <source>Quick Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидке керування</translation>
     </message>
     <message>
         <source>Ask Korvane…</source>
-        <translation type="unfinished"></translation>
+        <translation>Запитайте Korvane…</translation>
     </message>
     <message>
         <source>Speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Мовлення</translation>
     </message>
     <message>
         <source>Cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>Очищення</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Переклад</translation>
     </message>
     <message>
         <source>Show or hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати або сховати</translation>
     </message>
 </context>
 <context>
     <name>IslandQuickListView</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Unpin</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкріпити</translation>
     </message>
     <message>
         <source>Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Закріпити</translation>
     </message>
 </context>
 <context>
     <name>IslandQuickTile</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто</translation>
     </message>
 </context>
 <context>
     <name>IslandRecordButton</name>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис екрана</translation>
     </message>
     <message>
         <source>More Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Більше параметрів</translation>
     </message>
     <message>
         <source>Record the Screen — hold for more options</source>
-        <translation type="unfinished"></translation>
+        <translation>Записати екран — утримуйте, щоб побачити більше параметрів</translation>
     </message>
     <message>
         <source>Starting to record — click to cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Початок запису — клацніть, щоб скасувати</translation>
     </message>
     <message>
         <source>Recording paused — click to stop and save</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис призупинено — клацніть, щоб зупинити й зберегти</translation>
     </message>
     <message>
         <source>Recording — click to stop and save</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис — клацніть, щоб зупинити й зберегти</translation>
     </message>
     <message>
         <source>Saving the recording…</source>
-        <translation type="unfinished"></translation>
+        <translation>Збереження запису…</translation>
     </message>
 </context>
 <context>
     <name>IslandRecordMenu</name>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис екрана</translation>
     </message>
     <message>
         <source>Screen Recording Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування запису екрана…</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікрофон</translation>
     </message>
     <message>
         <source>System Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Системний звук</translation>
     </message>
     <message>
         <source>Show Clicks</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати клацання</translation>
     </message>
 </context>
 <context>
     <name>IslandRecordingContent</name>
     <message>
         <source>Stop and Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити й зберегти</translation>
     </message>
     <message>
         <source>Stop and Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити й відкинути</translation>
     </message>
     <message>
         <source>Saving the recording…</source>
-        <translation type="unfinished"></translation>
+        <translation>Збереження запису…</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>Open Privacy Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити налаштування конфіденційності…</translation>
     </message>
     <message>
         <source>Change Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити теку…</translation>
     </message>
     <message>
         <source>Show Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати теку</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Призупинено</translation>
     </message>
     <message>
         <source>Recording…</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис…</translation>
     </message>
     <message>
         <source>Microphone: On</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікрофон: увімкнено</translation>
     </message>
     <message>
         <source>Microphone: Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікрофон: вимкнено</translation>
     </message>
     <message>
         <source>System Audio: On</source>
-        <translation type="unfinished"></translation>
+        <translation>Системний звук: увімкнено</translation>
     </message>
     <message>
         <source>System Audio: Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Системний звук: вимкнено</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Продовжити</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Призупинити</translation>
     </message>
     <message>
         <source>Korvane Needs Screen Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane потрібен дозвіл Запис екрана</translation>
     </message>
     <message>
         <source>This session doesn&apos;t let programs read the screen. Korvane records it in an X11 session: log in to one, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей сеанс не дозволяє програмам читати екран. Korvane записує його в сеансі X11: увійдіть у нього й спробуйте ще раз.</translation>
     </message>
     <message>
         <source>Korvane Can&apos;t Use the Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane не може використовувати мікрофон</translation>
     </message>
     <message>
         <source>No microphone is connected. Connect one, or record without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікрофон не під’єднано. Під’єднайте його або записуйте без нього.</translation>
     </message>
     <message>
         <source>Couldn&apos;t Record the Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося записати екран</translation>
     </message>
     <message>
         <source>Something went wrong while recording. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Під час запису сталася помилка. Нічого не збережено.</translation>
     </message>
     <message>
         <source>Korvane Can&apos;t Save to </source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane не може зберігати до: </translation>
     </message>
     <message>
         <source>Give your user write access to that folder, or choose another in Settings ▸ Island ▸ Screen Recording. Nothing was recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Надайте своєму користувачеві право запису в цю теку або виберіть іншу в розділі Налаштування ▸ Острів ▸ Запис екрана. Нічого не записано.</translation>
     </message>
     <message>
         <source>Give your user write access to that folder, then try again. Nothing was recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Надайте своєму користувачеві право запису в цю теку й спробуйте ще раз. Нічого не записано.</translation>
     </message>
 </context>
 <context>
     <name>IslandRecordingPoster</name>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис екрана</translation>
     </message>
 </context>
 <context>
     <name>IslandRecordingResultView</name>
     <message>
         <source>Drag it into any app</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетягніть у будь-яку програму</translation>
     </message>
     <message>
         <source>Click to play it, or drag it into any app</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть, щоб відтворити, або перетягніть у будь-яку програму</translation>
     </message>
     <message>
         <source>GIF Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF готовий</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Відтворити</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати в менеджері файлів</translation>
     </message>
     <message>
         <source>Make a GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити GIF</translation>
     </message>
     <message>
         <source>Delete — the recording goes to the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити — запис потрапить до Смітника</translation>
     </message>
     <message>
         <source>Recording saved to </source>
-        <translation type="unfinished"></translation>
+        <translation>Запис збережено до: </translation>
     </message>
 </context>
 <context>
     <name>IslandRecordingStrip</name>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис екрана</translation>
     </message>
 </context>
 <context>
     <name>IslandRecordingToggle</name>
     <message>
         <source>{}: On</source>
-        <translation type="unfinished"></translation>
+        <translation>{}: увімкнено</translation>
     </message>
     <message>
         <source>{}: Off</source>
-        <translation type="unfinished"></translation>
+        <translation>{}: вимкнено</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнено</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнено</translation>
     </message>
 </context>
 <context>
     <name>IslandReminderDueCard</name>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Нагадування</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Mark as Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Позначити як виконане</translation>
     </message>
     <message>
         <source>All Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Усе зроблено</translation>
     </message>
     <message>
         <source>{} Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Нагадування: {}</translation>
     </message>
     <message>
         <source>and {} more…</source>
-        <translation type="unfinished"></translation>
+        <translation>і ще {}…</translation>
     </message>
 </context>
 <context>
     <name>IslandReminderField</name>
     <message>
         <source>New Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Нове нагадування</translation>
     </message>
     <message>
         <source>Dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>Диктувати</translation>
     </message>
     <message>
         <source>New Reminder — try ᳊ll Ann tomorrow at 5”</source>
-        <translation type="unfinished"></translation>
+        <translation>Нове нагадування — напр., «зателефонувати Ганні завтра о 17»</translation>
     </message>
 </context>
 <context>
     <name>IslandReminderReceipt</name>
     <message>
         <source>No date — pick a time below</source>
-        <translation type="unfinished"></translation>
+        <translation>Без дати — виберіть час нижче</translation>
     </message>
     <message>
         <source>No Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Без дати</translation>
     </message>
     <message>
         <source>Reminder Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Нагадування встановлено</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Виконано</translation>
     </message>
     <message>
         <source>Snoozed</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкладено</translation>
     </message>
 </context>
 <context>
     <name>IslandReminderReceiptCard</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернути</translation>
     </message>
 </context>
 <context>
     <name>IslandReminderRow</name>
     <message>
         <source>Reschedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Перенести</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва</translation>
     </message>
     <message>
         <source>Mark as Incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Позначити як невиконане</translation>
     </message>
     <message>
         <source>Mark as Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Позначити як виконане</translation>
     </message>
 </context>
 <context>
     <name>IslandReminderUndoBar</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернути</translation>
     </message>
 </context>
 <context>
     <name>IslandRemindersAccessCard</name>
     <message>
         <source>Korvane can&apos;t see your reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane не бачить ваших нагадувань</translation>
     </message>
     <message>
         <source>Your reminders, in the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваші нагадування на Острові</translation>
     </message>
     <message>
         <source>Korvane can&apos;t read your reminders folder. Make sure the folder can be read, and your reminders show here again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane не може прочитати вашу теку нагадувань. Переконайтеся, що теку можна читати, і нагадування знову з’являться тут.</translation>
     </message>
     <message>
         <source>See what&apos;s due, check it off, and add a reminder by typing it or saying it. Everything stays in your reminders folder as calendar files, so your other calendar apps see it too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Бачте, що треба зробити, позначайте виконане й додавайте нагадування, набираючи або промовляючи їх. Усе зберігається у вашій теці нагадувань як файли календаря, тож інші ваші календарні програми теж їх бачать.</translation>
     </message>
     <message>
         <source>Show Reminders Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати теку нагадувань…</translation>
     </message>
     <message>
         <source>Connect to Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Під’єднати до Нагадувань</translation>
     </message>
 </context>
 <context>
     <name>IslandRemindersList</name>
     <message>
         <source>Nothing due today</source>
-        <translation type="unfinished"></translation>
+        <translation>На сьогодні нічого</translation>
     </message>
     <message>
         <source>Nothing scheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>Нічого не заплановано</translation>
     </message>
     <message>
         <source>Nothing completed in the last {} days</source>
-        <translation type="unfinished"></translation>
+        <translation>За останні {} днів нічого не виконано</translation>
     </message>
     <message>
         <source>Nothing to remember</source>
-        <translation type="unfinished"></translation>
+        <translation>Нічого не треба пам’ятати</translation>
     </message>
     <message>
         <source>Type one above, or press {} anywhere and say it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Наберіть нагадування вгорі або натисніть {} будь-де й промовте його.</translation>
     </message>
     <message>
         <source>Type one above — say when, and it&apos;s set for then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Наберіть нагадування вгорі — скажіть коли, і його буде встановлено на цей час.</translation>
     </message>
 </context>
 <context>
     <name>IslandRemindersPlaceholder</name>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Нагадування</translation>
     </message>
 </context>
 <context>
     <name>IslandRemindersSidebar</name>
     <message>
         <source>Open Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити Нагадування</translation>
     </message>
 </context>
 <context>
     <name>IslandRemindersWidget</name>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Не під’єднано</translation>
     </message>
     <message>
         <source>See what&apos;s due, and check it off</source>
-        <translation type="unfinished"></translation>
+        <translation>Бачте, що треба зробити, і позначайте виконане</translation>
     </message>
     <message>
         <source>Connect to Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Під’єднати до Нагадувань</translation>
     </message>
     <message>
         <source>Nothing due</source>
-        <translation type="unfinished"></translation>
+        <translation>Нічого не треба робити</translation>
     </message>
 </context>
 <context>
     <name>IslandRemindersWidgetLayout</name>
     <message>
         <source>Mark as Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Позначити як виконане</translation>
     </message>
     <message>
         <source>Nothing due</source>
-        <translation type="unfinished"></translation>
+        <translation>Нічого не треба робити</translation>
     </message>
 </context>
 <context>
     <name>IslandRemindersWorkspace</name>
     <message>
         <source>Loading reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження нагадувань</translation>
     </message>
 </context>
 <context>
     <name>IslandScreenshotButton</name>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Знімок екрана</translation>
     </message>
     <message>
         <source>More Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Більше параметрів</translation>
     </message>
     <message>
         <source>Taking a screenshot — click to cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Створення знімка екрана — клацніть, щоб скасувати</translation>
     </message>
     <message>
         <source>Screenshot — hold for more options</source>
-        <translation type="unfinished"></translation>
+        <translation>Знімок екрана — утримуйте, щоб побачити більше параметрів</translation>
     </message>
 </context>
 <context>
     <name>IslandScreenshotPeek</name>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Знімок екрана</translation>
     </message>
 </context>
 <context>
     <name>IslandScreenshotResult</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопійовано</translation>
     </message>
     <message>
         <source>Text copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст скопійовано</translation>
     </message>
     <message>
         <source>Click to mark it up, or drag it into any app</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть, щоб додати анотації, або перетягніть у будь-яку програму</translation>
     </message>
 </context>
 <context>
     <name>IslandScreenshotShelfCard</name>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Більше</translation>
     </message>
 </context>
 <context>
     <name>IslandScreenshotShelfStrip</name>
     <message>
         <source>Older Screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Старіші знімки екрана</translation>
     </message>
     <message>
         <source>Newer Screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Новіші знімки екрана</translation>
     </message>
 </context>
 <context>
     <name>IslandScreenshotStrip</name>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Знімок екрана</translation>
     </message>
 </context>
 <context>
     <name>IslandScreenshotThumbnail</name>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Знімок екрана</translation>
     </message>
 </context>
 <context>
     <name>IslandScreenshotTimerRow</name>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Таймер</translation>
     </message>
     <message>
         <source>Capture the whole screen in </source>
-        <translation type="unfinished"></translation>
+        <translation>Захопити весь екран через </translation>
     </message>
 </context>
 <context>
     <name>IslandScreenshotsPage</name>
     <message>
         <source>Screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Знімки екрана</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Захопити</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Нещодавні</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити</translation>
     </message>
     <message>
         <source>Clear Recent Screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити нещодавні знімки екрана</translation>
     </message>
     <message>
         <source>Removes them from this page. Screenshots saved in a folder stay where they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучає їх із цієї сторінки. Знімки, збережені в теці, лишаються на місці.</translation>
     </message>
     <message>
         <source>Keep Recent Screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберігати нещодавні знімки екрана</translation>
     </message>
 </context>
 <context>
     <name>IslandSettingsFormRow</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити %1</translation>
     </message>
 </context>
 <context>
     <name>IslandSettingsLink</name>
     <message>
         <source>Home Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування Головної…</translation>
     </message>
     <message>
         <source>AI Assistant Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування Асистента ШІ…</translation>
     </message>
     <message>
         <source>Reminders Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування нагадувань…</translation>
     </message>
     <message>
         <source>Music Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування музики…</translation>
     </message>
     <message>
         <source>Battery Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування батареї…</translation>
     </message>
     <message>
         <source>Brightness Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування яскравості…</translation>
     </message>
     <message>
         <source>Weather Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування погоди…</translation>
     </message>
     <message>
         <source>Wallpaper Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування шпалер…</translation>
     </message>
     <message>
         <source>Color Picker Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування піпетки…</translation>
     </message>
     <message>
         <source>Screenshot Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування знімків екрана…</translation>
     </message>
     <message>
         <source>Clipboard Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування буфера обміну…</translation>
     </message>
     <message>
         <source>Apps Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування програм…</translation>
     </message>
     <message>
         <source>Downloads Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування завантажень…</translation>
     </message>
     <message>
         <source>Dictation Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування диктування…</translation>
     </message>
     <message>
         <source>Notification Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування сповіщень…</translation>
     </message>
     <message>
         <source>Island Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування Острова…</translation>
     </message>
 </context>
 <context>
     <name>IslandSettingsWidgetRow</name>
     <message>
         <source>Drag to reorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетягніть, щоб змінити порядок</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмір</translation>
     </message>
     <message>
         <source>Show %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати %1</translation>
     </message>
 </context>
 <context>
     <name>IslandShapeStyle</name>
     <message>
         <source>Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Острів</translation>
     </message>
     <message>
         <source>Pill</source>
-        <translation type="unfinished"></translation>
+        <translation>Пігулка</translation>
     </message>
 </context>
 <context>
     <name>IslandSmallControlsPreview</name>
     <message>
         <source>Conversation Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова розмови</translation>
     </message>
     <message>
         <source>Detect Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Визначати автоматично</translation>
     </message>
     <message>
         <source>English (United States)</source>
-        <translation type="unfinished"></translation>
+        <translation>Англійська (США)</translation>
     </message>
     <message>
         <source>A Very Long Engine Name That Loses Letters in Its Middle, Not at Its End</source>
-        <translation type="unfinished"></translation>
+        <translation>Дуже довга назва рушія, що втрачає літери посередині, а не в кінці</translation>
     </message>
     <message>
         <source>Notes Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма нотаток</translation>
     </message>
     <message>
         <source>Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Зустріч</translation>
     </message>
     <message>
         <source>Lecture or Talk</source>
-        <translation type="unfinished"></translation>
+        <translation>Лекція або доповідь</translation>
     </message>
     <message>
         <source>One-on-One</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмова віч-на-віч</translation>
     </message>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Інтерв’ю</translation>
     </message>
     <message>
         <source>Sales or Customer Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Продаж або дзвінок клієнтові</translation>
     </message>
     <message>
         <source>Your Role</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваша роль</translation>
     </message>
     <message>
         <source>Product manager, interviewer, …</source>
-        <translation type="unfinished"></translation>
+        <translation>Продакт-менеджер, інтерв’юер, …</translation>
     </message>
     <message>
         <source>Engineering lead</source>
-        <translation type="unfinished"></translation>
+        <translation>Керівник інженерної команди</translation>
     </message>
     <message>
         <source>The notes could not be written: the engine did not answer in time. Try again, or choose another engine in Setup; the transcript is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося написати нотатки: рушій не відповів вчасно. Спробуйте ще раз або виберіть інший рушій на вкладці Підготовка; стенограму збережено.</translation>
     </message>
     <message>
         <source>Remove Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити знімок екрана</translation>
     </message>
     <message>
         <source>Copy Transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати стенограму</translation>
     </message>
 </context>
 <context>
     <name>IslandSoundMixer</name>
     <message>
         <source>Sound Mixer</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікшер звуку</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Система</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Музика</translation>
     </message>
 </context>
 <context>
     <name>IslandStopwatchButton</name>
     <message>
         <source>Stopwatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Секундомір</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинути</translation>
     </message>
 </context>
 <context>
     <name>IslandStopwatchStrip</name>
     <message>
         <source>Stopwatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Секундомір</translation>
     </message>
 </context>
 <context>
     <name>IslandSystemMonitorPage</name>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Система</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Програми</translation>
     </message>
     <message>
         <source>Kernel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ядро</translation>
     </message>
     <message>
         <source>Zswap</source>
-        <translation type="unfinished"></translation>
+        <translation>Zswap</translation>
     </message>
     <message>
         <source>Swap</source>
-        <translation type="unfinished"></translation>
+        <translation>Підкачка</translation>
     </message>
 </context>
 <context>
     <name>IslandSystemMonitorWidget</name>
     <message>
         <source>{} of {} used, pressure {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Використано {} з {}, тиск {}</translation>
     </message>
 </context>
 <context>
     <name>IslandSystemMonitorWidgetLayout</name>
     <message>
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>ЦП</translation>
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Пам’ять</translation>
     </message>
 </context>
 <context>
     <name>IslandTab</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Головна</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Чат</translation>
     </message>
     <message>
         <source>Meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>Зустрічі</translation>
     </message>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Нагадування</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Музика</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Батарея</translation>
     </message>
     <message>
         <source>System Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Системний монітор</translation>
     </message>
     <message>
         <source>Displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Екрани</translation>
     </message>
     <message>
         <source>Weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Погода</translation>
     </message>
     <message>
         <source>Wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Шпалери</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Кольори</translation>
     </message>
     <message>
         <source>Screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Знімки екрана</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Таймер</translation>
     </message>
     <message>
         <source>Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Буфер обміну</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Калькулятор</translation>
     </message>
     <message>
         <source>Emoji</source>
-        <translation type="unfinished"></translation>
+        <translation>Емодзі</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Програми</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікрофон</translation>
     </message>
     <message>
         <source>Quick Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидке керування</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Сповіщення</translation>
     </message>
 </context>
 <context>
     <name>IslandTimerAlert</name>
     <message>
         <source>Time&apos;s Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Час вийшов</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапустити</translation>
     </message>
 </context>
 <context>
     <name>IslandTimerButton</name>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Таймер</translation>
     </message>
     <message>
         <source>Choose How Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати тривалість</translation>
     </message>
 </context>
 <context>
     <name>IslandTimerFace</name>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Таймер</translation>
     </message>
 </context>
 <context>
     <name>IslandTimerLengths</name>
     <message>
         <source>Recently Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Нещодавні</translation>
     </message>
 </context>
 <context>
     <name>IslandTimerPage</name>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Таймер</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати</translation>
     </message>
     <message>
         <source>Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидкий старт</translation>
     </message>
     <message>
         <source>Type the number, then press Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть число й натисніть Enter</translation>
     </message>
     <message>
         <source>Scroll over a number, or click it and type</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокрутіть над числом або клацніть його й введіть</translation>
     </message>
     <message>
         <source>Scroll over a number to change it</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокрутіть над числом, щоб змінити його</translation>
     </message>
 </context>
 <context>
     <name>IslandTimerRing</name>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Таймер</translation>
     </message>
 </context>
 <context>
     <name>IslandTimerStrip</name>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Таймер</translation>
     </message>
 </context>
 <context>
     <name>IslandToastPreview</name>
     <message>
         <source>Copied to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопійовано до буфера обміну</translation>
     </message>
     <message>
         <source>Saved “Quarterly planning with the design team” to Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>«Квартальне планування з командою дизайну» збережено до Завантажень</translation>
     </message>
 </context>
 <context>
     <name>IslandTool</name>
     <message>
         <source>Dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>Диктувати</translation>
     </message>
     <message>
         <source>AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Асистент ШІ</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікрофон</translation>
     </message>
     <message>
         <source>Recognize Song</source>
-        <translation type="unfinished"></translation>
+        <translation>Розпізнати пісню</translation>
     </message>
     <message>
         <source>Stopwatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Секундомір</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Таймер</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Знімок екрана</translation>
     </message>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис екрана</translation>
     </message>
     <message>
         <source>Color Picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Піпетка</translation>
     </message>
     <message>
         <source>Camera Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Дзеркало камери</translation>
     </message>
     <message>
         <source>Keep Awake</source>
-        <translation type="unfinished"></translation>
+        <translation>Не засинати</translation>
     </message>
     <message>
         <source>Lock Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблокувати клавіатуру</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Зосередження</translation>
     </message>
     <message>
         <source>Lock Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблокувати екран</translation>
     </message>
     <message>
         <source>Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Закріпити</translation>
     </message>
 </context>
 <context>
     <name>IslandToolMessage</name>
     <message>
         <source>{} is not in this version of Korvane yet</source>
-        <translation type="unfinished"></translation>
+        <translation>{} ще немає в цій версії Korvane</translation>
     </message>
 </context>
 <context>
     <name>IslandToolTipPreview</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопійовано</translation>
     </message>
     <message>
         <source>Partly Cloudy, 71°</source>
-        <translation type="unfinished"></translation>
+        <translation>Мінлива хмарність, 22°</translation>
     </message>
 </context>
 <context>
     <name>IslandTransportRow</name>
     <message>
         <source>Shuffle</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемішати</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередній</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Наступний</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторювати</translation>
     </message>
 </context>
 <context>
     <name>IslandTypingSearchField</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити</translation>
     </message>
     <message>
         <source>Allow Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Дозволити введення</translation>
     </message>
 </context>
 <context>
     <name>IslandUpNextCard</name>
     <message>
         <source>Connect Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Під’єднати календар</translation>
     </message>
     <message>
         <source>Nothing scheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>Нічого не заплановано</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Приєднатися</translation>
     </message>
 </context>
 <context>
     <name>IslandView</name>
     <message>
         <source>Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Острів</translation>
     </message>
 </context>
 <context>
     <name>IslandWallpaperCommands</name>
     <message>
         <source>Couldn&apos;t use this picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося використати це зображення</translation>
     </message>
     <message>
         <source>Add to Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати на Острів</translation>
     </message>
     <message>
         <source>Choose pictures for your wallpaper, or folders of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть зображення для шпалер або теки з ними.</translation>
     </message>
 </context>
 <context>
     <name>IslandWallpaperContent</name>
     <message>
         <source>There are no colors here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тут немає кольорів.</translation>
     </message>
     <message>
         <source>There are no pictures here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тут немає зображень.</translation>
     </message>
 </context>
 <context>
     <name>IslandWallpaperDisplays</name>
     <message>
         <source>All Displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі екрани</translation>
     </message>
 </context>
 <context>
     <name>IslandWallpaperFooter</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернути</translation>
     </message>
     <message>
         <source>Put Back the Previous Wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернути попередні шпалери</translation>
     </message>
     <message>
         <source>Click a picture to make it your wallpaper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть зображення, щоб зробити його шпалерами.</translation>
     </message>
     <message>
         <source>Click a picture to use it on {}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть зображення, щоб використати його на екрані {}.</translation>
     </message>
     <message>
         <source>Click a picture to use it on all displays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть зображення, щоб використати його на всіх екранах.</translation>
     </message>
 </context>
 <context>
     <name>IslandWallpaperGrid</name>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Зображення</translation>
     </message>
 </context>
 <context>
     <name>IslandWallpaperNote</name>
     <message>
         <source>This folder isn&apos;t there any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цієї теки більше немає.</translation>
     </message>
     <message>
         <source>Remove Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити теку</translation>
     </message>
     <message>
         <source>Linux isn&apos;t letting Korvane see the pictures in this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linux не дає Korvane бачити зображення в цій теці.</translation>
     </message>
     <message>
         <source>Open Privacy Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити налаштування конфіденційності…</translation>
     </message>
     <message>
         <source>There are no pictures in this folder yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>У цій теці ще немає зображень.</translation>
     </message>
     <message>
         <source>Open in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити в менеджері файлів</translation>
     </message>
 </context>
 <context>
     <name>IslandWallpaperPage</name>
     <message>
         <source>Wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Шпалери</translation>
     </message>
 </context>
 <context>
     <name>IslandWallpaperTile</name>
     <message>
         <source>Current Wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Поточні шпалери</translation>
     </message>
 </context>
 <context>
     <name>IslandWallpaperToolbar</name>
     <message>
         <source>Add Pictures or Folders…</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати зображення або теки…</translation>
     </message>
     <message>
         <source>How the Picture Fits</source>
-        <translation type="unfinished"></translation>
+        <translation>Як розмістити зображення</translation>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемішати</translation>
     </message>
     <message>
         <source>More Wallpapers in Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Більше шпалер у Налаштуваннях…</translation>
     </message>
     <message>
         <source>Not Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не дозволено</translation>
     </message>
 </context>
 <context>
     <name>IslandWallpaperWidget</name>
     <message>
         <source>Shuffle</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемішати</translation>
     </message>
 </context>
 <context>
     <name>IslandWeatherCard</name>
     <message>
         <source>Weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Погода</translation>
     </message>
 </context>
 <context>
     <name>IslandWeatherEmptyState</name>
     <message>
         <source>Weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Погода</translation>
     </message>
 </context>
 <context>
     <name>IslandWeatherForecastCard</name>
     <message>
         <source>Getting the weather…</source>
-        <translation type="unfinished"></translation>
+        <translation>Отримання погоди…</translation>
     </message>
 </context>
 <context>
     <name>IslandWeatherHourlyStrip</name>
     <message>
         <source>Later Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Пізніші години</translation>
     </message>
     <message>
         <source>Earlier Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Раніші години</translation>
     </message>
 </context>
 <context>
     <name>IslandWeatherNowCard</name>
     <message>
         <source>Weather Data Attribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Джерело даних про погоду</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновити</translation>
     </message>
 </context>
 <context>
     <name>IslandWeatherPage</name>
     <message>
         <source>Weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Погода</translation>
     </message>
 </context>
 <context>
     <name>IslandWeatherTabButton</name>
     <message>
         <source>Weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Погода</translation>
     </message>
 </context>
 <context>
     <name>IslandWidget</name>
     <message>
         <source>Now Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Зараз грає</translation>
     </message>
     <message>
         <source>The song playing in your music player, with its controls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пісня, що грає у вашому музичному програвачі, з елементами керування.</translation>
     </message>
     <message>
         <source>Weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Погода</translation>
     </message>
     <message>
         <source>The weather where you are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Погода там, де ви є.</translation>
     </message>
     <message>
         <source>Up Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Далі</translation>
     </message>
     <message>
         <source>The meeting you&apos;re in, or the next one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зустріч, на якій ви зараз, або наступна.</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Чат</translation>
     </message>
     <message>
         <source>Ask Korvane a question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поставте Korvane питання.</translation>
     </message>
     <message>
         <source>AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Асистент ШІ</translation>
     </message>
     <message>
         <source>Start or stop the AI Assistant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустіть або зупиніть Асистента ШІ.</translation>
     </message>
     <message>
         <source>Dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>Диктувати</translation>
     </message>
     <message>
         <source>Start dictating with a click.</source>
-        <translation type="unfinished"></translation>
+        <translation>Почніть диктувати одним клацанням.</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікрофон</translation>
     </message>
     <message>
         <source>Mute every microphone at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкніть усі мікрофони одразу.</translation>
     </message>
     <message>
         <source>Recognize Song</source>
-        <translation type="unfinished"></translation>
+        <translation>Розпізнати пісню</translation>
     </message>
     <message>
         <source>Find out what&apos;s playing around you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дізнайтеся, що грає навколо вас.</translation>
     </message>
     <message>
         <source>Stopwatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Секундомір</translation>
     </message>
     <message>
         <source>Start, pause and reset a stopwatch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запускайте, зупиняйте й скидайте секундомір.</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Таймер</translation>
     </message>
     <message>
         <source>Start a timer and watch it count down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустіть таймер і стежте за зворотним відліком.</translation>
     </message>
     <message>
         <source>Keep Awake</source>
-        <translation type="unfinished"></translation>
+        <translation>Не засинати</translation>
     </message>
     <message>
         <source>Keep this computer from going to sleep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не давайте цьому комп’ютеру засинати.</translation>
     </message>
     <message>
         <source>Lock Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблокувати клавіатуру</translation>
     </message>
     <message>
         <source>Lock the keyboard while you clean it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблокуйте клавіатуру, поки чистите її.</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Зосередження</translation>
     </message>
     <message>
         <source>Switch a Focus on or off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вмикайте або вимикайте режим зосередження.</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Знімок екрана</translation>
     </message>
     <message>
         <source>Take a screenshot of part of the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зробіть знімок частини екрана.</translation>
     </message>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис екрана</translation>
     </message>
     <message>
         <source>Record the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запишіть екран.</translation>
     </message>
     <message>
         <source>Color Picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Піпетка</translation>
     </message>
     <message>
         <source>Pick a color from anywhere on the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть колір будь-де на екрані.</translation>
     </message>
     <message>
         <source>Camera Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Дзеркало камери</translation>
     </message>
     <message>
         <source>See yourself in a floating mirror before a call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подивіться на себе в плаваючому дзеркалі перед дзвінком.</translation>
     </message>
     <message>
         <source>Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Буфер обміну</translation>
     </message>
     <message>
         <source>What you copied last.</source>
-        <translation type="unfinished"></translation>
+        <translation>Те, що ви скопіювали останнім.</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Калькулятор</translation>
     </message>
     <message>
         <source>The last result, a click from the calculator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Останній результат за одне клацання від калькулятора.</translation>
     </message>
     <message>
         <source>Emoji</source>
-        <translation type="unfinished"></translation>
+        <translation>Емодзі</translation>
     </message>
     <message>
         <source>The emoji you use most.</source>
-        <translation type="unfinished"></translation>
+        <translation>Емодзі, які ви вживаєте найчастіше.</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Програми</translation>
     </message>
     <message>
         <source>The apps you keep at the top of the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Програми, які ви тримаєте вгорі екрана.</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження</translation>
     </message>
     <message>
         <source>Your newest downloads, to open or drag into any app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваші найновіші завантаження, щоб відкрити чи перетягнути в будь-яку програму.</translation>
     </message>
     <message>
         <source>System Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Системний монітор</translation>
     </message>
     <message>
         <source>How busy the processor and memory are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Наскільки зайняті процесор і пам’ять.</translation>
     </message>
     <message>
         <source>Displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Екрани</translation>
     </message>
     <message>
         <source>Your displays&apos; brightness, a drag away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Яскравість ваших екранів — одним перетягуванням.</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Батарея</translation>
     </message>
     <message>
         <source>This computer&apos;s charge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заряд цього комп’ютера.</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Сповіщення</translation>
     </message>
     <message>
         <source>How many you haven&apos;t read, and from which apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Скільки непрочитаних і від яких програм.</translation>
     </message>
     <message>
         <source>Lock Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблокувати екран</translation>
     </message>
     <message>
         <source>Lock this computer with a click.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблокуйте цей комп’ютер одним клацанням.</translation>
     </message>
     <message>
         <source>Wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Шпалери</translation>
     </message>
     <message>
         <source>Your wallpaper, and a new one with a click.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваші шпалери й нові — одним клацанням.</translation>
     </message>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Нагадування</translation>
     </message>
     <message>
         <source>What&apos;s due today, a click away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Що треба зробити сьогодні — за одне клацання.</translation>
     </message>
 </context>
 <context>
     <name>IslandWidgetPreview</name>
     <message>
         <source>Off in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнено в Налаштуваннях</translation>
     </message>
     <message>
         <source>Remove from Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити з Головної</translation>
     </message>
     <message>
         <source>Move Earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістити раніше</translation>
     </message>
     <message>
         <source>Move Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістити пізніше</translation>
     </message>
 </context>
 <context>
     <name>IslandWidgetShelfTile</name>
     <message>
         <source>Off in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнено в Налаштуваннях</translation>
     </message>
 </context>
 <context>
     <name>IslandWidgetSize</name>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Малий</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Середній</translation>
     </message>
 </context>
 <context>
     <name>IslandWidgetSmallLayout</name>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Колір</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Знімок екрана</translation>
     </message>
 </context>
 <context>
     <name>KeepAwakeDuration</name>
     <message>
         <source>Until Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>До зупинки</translation>
     </message>
 </context>
 <context>
     <name>KeepAwakeService</name>
     <message>
         <source>Keep Awake</source>
-        <translation type="unfinished"></translation>
+        <translation>Не засинати</translation>
     </message>
 </context>
 <context>
     <name>KeyboardLockDuration</name>
     <message>
         <source>Until Unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>До розблокування</translation>
     </message>
 </context>
 <context>
     <name>KeycapView</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає</translation>
     </message>
 </context>
 <context>
     <name>LanguagesChip</name>
     <message>
         <source>100+ Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Понад 100 мов</translation>
     </message>
     <message>
         <source>System Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Мови системи</translation>
     </message>
     <message>
         <source>{} Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Мови: {}</translation>
     </message>
 </context>
 <context>
     <name>LanguagesPopover</name>
     <message>
         <source>Supported Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Підтримувані мови</translation>
     </message>
     <message>
         <source>Provided and updated by the system&apos;s packages. Korvane transcribes using your system language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Надається й оновлюється системними пакунками. Korvane транскрибує мовою вашої системи.</translation>
     </message>
     <message>
         <source>The spoken language is detected automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова мовлення визначається автоматично.</translation>
     </message>
     <message>
         <source>Transcribes more than 100 languages across Latin, Cyrillic, CJK, and other scripts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Транскрибує понад 100 мов латиницею, кирилицею, письмами CJK та іншими.</translation>
     </message>
 </context>
 <context>
     <name>MarkupCanvas</name>
     <message>
         <source>Markup</source>
-        <translation type="unfinished"></translation>
+        <translation>Анотації</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
 </context>
 <context>
     <name>MarkupColor</name>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Червоний</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Помаранчевий</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Жовтий</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Зелений</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Синій</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Фіолетовий</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Білий</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Чорний</translation>
     </message>
 </context>
 <context>
     <name>MarkupEditor</name>
     <message>
         <source>Drag the corners to crop, then press Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетягніть кути, щоб обрізати, і натисніть Enter.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <source>Undo (Ctrl+Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати (Ctrl+Z)</translation>
     </message>
     <message>
         <source>Redo (Shift+Ctrl+Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторити (Shift+Ctrl+Z)</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопійовано</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати</translation>
     </message>
     <message>
         <source>Save As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти як…</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
 </context>
 <context>
     <name>MarkupEditorModel</name>
     <message>
         <source>Couldn&apos;t copy the picture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося скопіювати зображення: %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t save “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти «%1»: %2</translation>
     </message>
 </context>
 <context>
     <name>MarkupEditorWindow</name>
     <message>
         <source>Keep the changes to this screenshot?</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти зміни в цьому знімку екрана?</translation>
     </message>
     <message>
         <source>Your changes will be lost if you don’t keep them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Якщо не зберегти зміни, їх буде втрачено.</translation>
     </message>
     <message>
         <source>Don’t Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Не зберігати</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Keep Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти зміни</translation>
     </message>
 </context>
 <context>
     <name>MarkupExport</name>
     <message>
         <source>The picture couldn&apos;t be converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося перетворити зображення.</translation>
     </message>
 </context>
 <context>
     <name>MarkupSession</name>
     <message>
         <source>The crop lies outside the picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Область обрізання лежить поза зображенням.</translation>
     </message>
     <message>
         <source>The marked-up picture couldn’t be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося створити зображення з анотаціями.</translation>
     </message>
 </context>
 <context>
     <name>MarkupTool</name>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати</translation>
     </message>
     <message>
         <source>Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Стрілка</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямокутник</translation>
     </message>
     <message>
         <source>Oval</source>
-        <translation type="unfinished"></translation>
+        <translation>Овал</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Лінія</translation>
     </message>
     <message>
         <source>Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Перо</translation>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Виділення</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>Numbered Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Нумерований крок</translation>
     </message>
     <message>
         <source>Pixelate</source>
-        <translation type="unfinished"></translation>
+        <translation>Пікселізація</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Обрізати</translation>
     </message>
 </context>
 <context>
     <name>MarkupWeight</name>
     <message>
         <source>Thin</source>
-        <translation type="unfinished"></translation>
+        <translation>Тонка</translation>
     </message>
     <message>
         <source>Regular</source>
-        <translation type="unfinished"></translation>
+        <translation>Звичайна</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Товста</translation>
     </message>
 </context>
 <context>
     <name>MeetingNudge</name>
     <message>
         <source>Recording — {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис — {}</translation>
     </message>
     <message>
         <source>Korvane started this because this meeting is set to record automatically. Change it in Settings ▸ Calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane почала запис, бо цю зустріч налаштовано на автоматичний запис. Змінити це можна в розділі Налаштування ▸ Календар.</translation>
     </message>
 </context>
 <context>
     <name>MicrophoneLevelTest</name>
     <message>
         <source>Input level meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Індикатор рівня вхідного сигналу</translation>
     </message>
 </context>
 <context>
     <name>ModelManager</name>
     <message>
         <source>Finish the current dictation before reinstalling this model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершіть поточне диктування, перш ніж перевстановлювати цю модель.</translation>
     </message>
     <message>
         <source>Not enough disk space. Needs {} free; {} available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостатньо місця на диску. Потрібно вільного місця: {}; доступно: {}.</translation>
     </message>
     <message>
         <source>Korvane can&apos;t reach the model server right now. Nothing was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane зараз не може зв’язатися із сервером моделей. Нічого не вилучено.</translation>
     </message>
 </context>
 <context>
     <name>ModelRow</name>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Активна</translation>
     </message>
     <message>
         <source>Supported Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Підтримувані мови</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажити</translation>
     </message>
     <message>
         <source>Download %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажити %1</translation>
     </message>
     <message>
         <source>Look Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити ще раз</translation>
     </message>
     <message>
         <source>Look Again for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити ще раз: %1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Cancel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати: %1</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторити спробу</translation>
     </message>
     <message>
         <source>Retry %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторити спробу: %1</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати</translation>
     </message>
     <message>
         <source>Select %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати: %1</translation>
     </message>
     <message>
         <source>Reinstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевстановити</translation>
     </message>
     <message>
         <source>Reinstall %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевстановити: %1</translation>
     </message>
     <message>
         <source>Download this model&apos;s files again</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажити файли цієї моделі знову</translation>
     </message>
     <message>
         <source>Delete %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити: %1</translation>
     </message>
     <message>
         <source>Delete downloaded model</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити завантажену модель</translation>
     </message>
     <message>
         <source>Downloading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження…</translation>
     </message>
     <message>
         <source>Delete Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити модель</translation>
     </message>
     <message>
         <source>Reinstall Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевстановити модель</translation>
     </message>
     <message>
         <source>Its language models come with the system&apos;s packages: install pocketsphinx-en-us (or the package of your language) with the package manager, then look again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Її мовні моделі постачаються з пакунками системи: установіть pocketsphinx-en-us (або пакунок вашої мови) менеджером пакунків і перевірте ще раз.</translation>
     </message>
 </context>
 <context>
     <name>ModelSettingsView</name>
     <message>
         <source>Speech Recognition Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель розпізнавання мовлення</translation>
     </message>
     <message>
         <source>The active model transcribes your voice on-device. Nothing is sent to a server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Активна модель транскрибує ваш голос локально. Нічого не надсилається на сервер.</translation>
     </message>
     <message>
         <source>Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховище</translation>
     </message>
     <message>
         <source>Files from a speech model Korvane no longer offers. They&apos;re kept until you remove them, since other apps on this computer may use them too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли моделі мовлення, яку Korvane більше не пропонує. Вони зберігаються, доки ви їх не вилучите, адже ними можуть користуватися й інші програми на цьому комп’ютері.</translation>
     </message>
     <message>
         <source>From a previous version of Korvane. Korvane no longer uses them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Із попередньої версії Korvane. Korvane їх більше не використовує.</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Додатково</translation>
     </message>
     <message>
         <source>Keep Model Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Тримати модель напоготові</translation>
     </message>
     <message>
         <source>Loads the active model at launch and keeps it in memory, so your first dictation starts instantly. Uses more RAM while Korvane is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажує активну модель під час запуску й тримає її в пам’яті, тож перше диктування починається миттєво. Використовує більше оперативної пам’яті, поки Korvane працює.</translation>
     </message>
 </context>
 <context>
     <name>MonitorValueText</name>
     <message>
         <source>{}/s</source>
-        <translation type="unfinished"></translation>
+        <translation>{}/с</translation>
     </message>
     <message>
         <source>{} rpm</source>
-        <translation type="unfinished"></translation>
+        <translation>{} об/хв</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Нормальна</translation>
     </message>
     <message>
         <source>Warm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тепла</translation>
     </message>
     <message>
         <source>Hot</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаряча</translation>
     </message>
     <message>
         <source>Too Hot</source>
-        <translation type="unfinished"></translation>
+        <translation>Надто гаряча</translation>
     </message>
     <message>
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>ЦП</translation>
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Пам’ять</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Енергія</translation>
     </message>
 </context>
 <context>
     <name>Onboarding</name>
     <message>
         <source>Welcome to Korvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Ласкаво просимо до Korvane</translation>
     </message>
 </context>
 <context>
     <name>OnboardingAskFilm</name>
     <message>
         <source>How do I politely decline a meeting?</source>
-        <translation type="unfinished"></translation>
+        <translation>Як увічливо відмовитися від зустрічі?</translation>
     </message>
     <message>
         <source>Ask anything…</source>
-        <translation type="unfinished"></translation>
+        <translation>Запитайте що завгодно…</translation>
     </message>
 </context>
 <context>
     <name>OnboardingAssistFilm</name>
     <message>
         <source>Assist</source>
-        <translation type="unfinished"></translation>
+        <translation>Допомога</translation>
     </message>
     <message>
         <source>Suggested Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Запропонована відповідь</translation>
     </message>
 </context>
 <context>
     <name>OnboardingDemoCard</name>
     <message>
         <source>Meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>Зустрічі</translation>
     </message>
 </context>
 <context>
     <name>OnboardingFooter</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Skip Tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропустити огляд</translation>
     </message>
 </context>
 <context>
     <name>OnboardingNotesFilm</name>
     <message>
         <source>Recording…</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис…</translation>
     </message>
     <message>
         <source>Meeting Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Нотатки зустрічей</translation>
     </message>
     <message>
         <source>Action items</source>
-        <translation type="unfinished"></translation>
+        <translation>Завдання</translation>
     </message>
 </context>
 <context>
     <name>OnboardingPracticePage</name>
     <message>
         <source>Listening…</source>
-        <translation type="unfinished"></translation>
+        <translation>Прослуховування…</translation>
     </message>
     <message>
         <source>Translate to</source>
-        <translation type="unfinished"></translation>
+        <translation>Перекладати на</translation>
     </message>
     <message>
         <source>Practice Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактор для вправ</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Спробувати ще раз</translation>
     </message>
     <message>
         <source>This one needs the AI model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для цього потрібна модель ШІ.</translation>
     </message>
     <message>
         <source>AI Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель ШІ</translation>
     </message>
     <message>
         <source>Change Shortcut…</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити скорочення…</translation>
     </message>
 </context>
 <context>
     <name>OnboardingReadyPage</name>
     <message>
         <source>Launch at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Запускати під час входу</translation>
     </message>
     <message>
         <source>Your shortcuts are ready as soon as you log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваші скорочення готові одразу після входу в систему.</translation>
     </message>
 </context>
 <context>
     <name>OnboardingSetupPage</name>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Необов’язково</translation>
     </message>
     <message>
         <source>Asked for when a feature first needs them — or allow them now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запит з’явиться, коли функції вони знадобляться вперше, — або дозвольте зараз.</translation>
     </message>
 </context>
 <context>
     <name>OnboardingSetupRow</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
 </context>
 <context>
     <name>PolishModelManager</name>
     <message>
         <source>The model folder could not be made ({}).</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося створити теку моделі ({}).</translation>
     </message>
     <message>
         <source>The model could not be moved into place ({}).</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося перемістити модель на місце ({}).</translation>
     </message>
     <message>
         <source>Couldn&apos;t update: {} Your current model is untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося оновити: {} Вашу поточну модель не змінено.</translation>
     </message>
 </context>
 <context>
     <name>PolishModelRow</name>
     <message>
         <source>In Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Використовується</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Cancel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати: %1</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторити спробу</translation>
     </message>
     <message>
         <source>Retry %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторити спробу: %1</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажити</translation>
     </message>
     <message>
         <source>Download %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажити %1</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновити</translation>
     </message>
     <message>
         <source>Update %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновити: %1</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Використати</translation>
     </message>
     <message>
         <source>Use %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Використати: %1</translation>
     </message>
     <message>
         <source>Delete %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити: %1</translation>
     </message>
     <message>
         <source>Delete downloaded model</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити завантажену модель</translation>
     </message>
     <message>
         <source>Downloading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження…</translation>
     </message>
     <message>
         <source>Delete Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити модель</translation>
     </message>
     <message>
         <source>Update Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновити модель</translation>
     </message>
 </context>
 <context>
     <name>PolishPasses</name>
     <message>
         <source>The text is too long to process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст задовгий для обробки.</translation>
     </message>
 </context>
 <context>
     <name>PrivacyDetails</name>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнено</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнено</translation>
     </message>
     <message>
         <source>On This Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>На цьому комп’ютері</translation>
     </message>
     <message>
         <source>Speech Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Розпізнавання мовлення</translation>
     </message>
     <message>
         <source>Dictation, the AI Assistant and meetings are transcribed on this computer. Your voice is never uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Диктування, Асистент ШІ й зустрічі транскрибуються на цьому комп’ютері. Ваш голос ніколи не вивантажується.</translation>
     </message>
     <message>
         <source>What Korvane Keeps</source>
-        <translation type="unfinished"></translation>
+        <translation>Що зберігає Korvane</translation>
     </message>
     <message>
         <source>Transcriptions, notes, recordings, screenshots, clipboard history and statistics are stored only on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Транскрипції, нотатки, записи, знімки екрана, історія буфера обміну й статистика зберігаються лише на цьому комп’ютері.</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Календар</translation>
     </message>
     <message>
         <source>Read on this computer and never changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Читається на цьому комп’ютері й ніколи не змінюється.</translation>
     </message>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Нагадування</translation>
     </message>
     <message>
         <source>With Reminders connected, your reminder lists are read on this computer, and added, checked off or moved only when you ask. Your other devices get them through whatever syncs those lists, as they get every reminder. Nothing else is sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Коли Нагадування під’єднано, ваші списки нагадувань читаються на цьому комп’ютері, а додаються, позначаються виконаними чи переносяться лише на ваш запит. Інші ваші пристрої отримують їх через те, що синхронізує ці списки, як і кожне нагадування. Більше нічого не надсилається.</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера</translation>
     </message>
     <message>
         <source>The camera mirror shows your camera on this computer while it&apos;s open on screen, and never while the computer is locked. Nothing is recorded, saved or sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дзеркало камери показує зображення з камери на цьому комп’ютері, поки воно відкрите на екрані, і ніколи — коли комп’ютер заблоковано. Нічого не записується, не зберігається й не надсилається.</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Сповіщення</translation>
     </message>
     <message>
         <source>With notifications at the top of the screen, each banner from your apps is read on this computer to show it there. The Notifications page keeps them in memory until Korvane quits. Nothing is written to disk or sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Коли сповіщення показуються вгорі екрана, кожен банер ваших програм читається на цьому комп’ютері, щоб показати його там. Сторінка Сповіщення тримає їх у пам’яті, доки Korvane не завершить роботу. Нічого не записується на диск і не надсилається.</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження</translation>
     </message>
     <message>
         <source>With Downloads on, the names, sizes and kinds of the files in the folders you chose, and the sites they came from, are read on this computer to list them at the top of the screen. Nothing is sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Коли Завантаження ввімкнено, назви, розміри й типи файлів у вибраних вами теках, а також сайти, з яких вони надійшли, читаються на цьому комп’ютері, щоб показати їх угорі екрана. Нічого не надсилається.</translation>
     </message>
     <message>
         <source>Wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Шпалери</translation>
     </message>
     <message>
         <source>The Wallpaper page reads the pictures and folders you added on this computer, to show them small. Nothing is sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сторінка Шпалери читає на цьому комп’ютері додані вами зображення й теки, щоб показати їхні мініатюри. Нічого не надсилається.</translation>
     </message>
     <message>
         <source>AI Engines</source>
-        <translation type="unfinished"></translation>
+        <translation>Рушії ШІ</translation>
     </message>
     <message>
         <source>Each feature runs on the engine picked for it in Settings. The built-in model, or a server on this computer such as Ollama or LM Studio, sends nothing; a cloud provider receives the text the feature works on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кожна функція працює на рушії, вибраному для неї в Налаштуваннях. Вбудована модель або сервер на цьому комп’ютері, як-от Ollama чи LM Studio, нічого не надсилає; хмарний постачальник отримує текст, з яким працює функція.</translation>
     </message>
     <message>
         <source>Attendee Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Імена учасників</translation>
     </message>
     <message>
         <source>Names from your calendar go to {} along with the meeting. Turn this off in Settings ▸ Calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Імена з вашого календаря надходять до {} разом із зустріччю. Вимкніть це в розділі Налаштування ▸ Календар.</translation>
     </message>
     <message>
         <source>Session Titles</source>
-        <translation type="unfinished"></translation>
+        <translation>Назви сеансів</translation>
     </message>
     <message>
         <source>When a session ends, its transcript and the names of your series go to {} to give it a title and summary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Коли сеанс завершується, його стенограма й назви ваших серій надходять до {}, щоб отримати назву й підсумок.</translation>
     </message>
     <message>
         <source>To answer, Claude can also search and open web pages. It can&apos;t change your files. Your Claude Code settings decide where its runs go — Anthropic or another provider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоб відповісти, Claude також може шукати й відкривати вебсторінки. Він не може змінювати ваші файли. Налаштування вашого Claude Code визначають, куди йдуть його запуски, — до Anthropic чи іншого постачальника.</translation>
     </message>
     <message>
         <source> At launch, Korvane may also ask it which connectors it can use.</source>
-        <translation type="unfinished"></translation>
+        <translation> Під час запуску Korvane може також запитати в нього, які конектори він може використовувати.</translation>
     </message>
     <message>
         <source>Claude Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude Code</translation>
     </message>
     <message>
         <source>Online Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Онлайн-функції</translation>
     </message>
     <message>
         <source>Weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Погода</translation>
     </message>
     <message>
         <source>The weather service gets the location you asked for the weather at. So does the map service, to name the town and its time zone — or the town you typed, to find it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Служба погоди отримує місце, для якого ви запитали погоду. Служба карт — теж, щоб назвати місто і його часовий пояс, — або місто, яке ви ввели, щоб знайти його.</translation>
     </message>
     <message>
         <source>Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Тексти пісень</translation>
     </message>
     <message>
         <source>LRCLIB ({}) gets the title, artist, album and length of the song that&apos;s playing, and which version of Korvane is asking.</source>
-        <translation type="unfinished"></translation>
+        <translation>LRCLIB ({}) отримує назву, виконавця, альбом і тривалість пісні, що грає, та те, яка версія Korvane запитує.</translation>
     </message>
     <message>
         <source>Cover Art</source>
-        <translation type="unfinished"></translation>
+        <translation>Обкладинки</translation>
     </message>
     <message>
         <source>For a song whose player shows no cover, the iTunes Search service ({}) gets its title and artist, and your region, to find one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для пісні, для якої програвач не показує обкладинки, служба iTunes Search ({}) отримує назву й виконавця та ваш регіон, щоб знайти її.</translation>
     </message>
     <message>
         <source>Recognize Song</source>
-        <translation type="unfinished"></translation>
+        <translation>Розпізнати пісню</translation>
     </message>
     <message>
         <source>Shazam gets a fingerprint of the sound — only when you press Recognize Song. Add to Shazam saves the song to your own Shazam library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shazam отримує відбиток звуку — лише коли ви натискаєте Розпізнати пісню. Додати в Shazam зберігає пісню у вашій власній бібліотеці Shazam.</translation>
     </message>
     <message>
         <source>Korvane Itself</source>
-        <translation type="unfinished"></translation>
+        <translation>Сама Korvane</translation>
     </message>
     <message>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновлення програми</translation>
     </message>
     <message>
         <source>Korvane asks {} for a newer version automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane автоматично перевіряє в {}, чи є новіша версія.</translation>
     </message>
     <message>
         <source>Korvane asks {} for a newer version only when you check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane перевіряє в {}, чи є новіша версія, лише коли ви про це просите.</translation>
     </message>
     <message>
         <source>Model Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження моделей</translation>
     </message>
     <message>
         <source>Hugging Face serves the speech and language models you download. The system&apos;s own speech model is installed by its package manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hugging Face роздає моделі мовлення й мовні моделі, які ви завантажуєте. Власну модель мовлення системи встановлює її менеджер пакунків.</translation>
     </message>
     <message>
         <source>Nothing is sent: the server at {} is on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нічого не надсилається: сервер за адресою {} розташований на цьому комп’ютері.</translation>
     </message>
     <message>
         <source>Nothing is sent: it runs on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нічого не надсилається: він працює на цьому комп’ютері.</translation>
     </message>
     <message>
         <source>So do the files Claude reads in “{}”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Так само й файли, які Claude читає в «{}».</translation>
     </message>
     <message>
         <source>Not in Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Не використовується</translation>
     </message>
     <message>
         <source>Sent to {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Надсилається до: {}</translation>
     </message>
 </context>
 <context>
     <name>PrivacyDetailsSheet</name>
     <message>
         <source>Privacy Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Відомості про конфіденційність</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>What stays on this computer, and what goes where, as Korvane is set up right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Що лишається на цьому комп’ютері, а що й куди надходить за поточних налаштувань Korvane.</translation>
     </message>
 </context>
 <context>
     <name>PrivacyReport</name>
     <message>
         <source>AI runs on this computer too.</source>
-        <translation type="unfinished"></translation>
+        <translation>ШІ також працює на цьому комп’ютері.</translation>
     </message>
     <message>
         <source>Text for {} goes to {}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст для функції {} надходить до: {}.</translation>
     </message>
     <message>
         <source>Text for {} leaves this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст для функції {} залишає цей комп’ютер.</translation>
     </message>
 </context>
 <context>
     <name>ProcessMonitorApp</name>
     <message>
         <source>Open {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити {}</translation>
     </message>
 </context>
 <context>
     <name>QuickChoice</name>
     <message>
         <source>Detect Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Визначати автоматично</translation>
     </message>
     <message>
         <source>Let the model decide</source>
-        <translation type="unfinished"></translation>
+        <translation>Хай вирішить модель</translation>
     </message>
     <message>
         <source>{} · Not downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>{} · не завантажено</translation>
     </message>
 </context>
 <context>
     <name>QuickControl</name>
     <message>
         <source>Dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>Диктувати</translation>
     </message>
     <message>
         <source>Translate Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Перекласти диктування</translation>
     </message>
     <message>
         <source>Cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>Очищення</translation>
     </message>
     <message>
         <source>Correct Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Виправити виділене</translation>
     </message>
     <message>
         <source>Edit Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Редагувати виділене</translation>
     </message>
     <message>
         <source>Translate Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Перекласти виділене</translation>
     </message>
     <message>
         <source>Can&apos;t reach the LLM server. Is it running?</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається зв’язатися із сервером LLM. Він запущений?</translation>
     </message>
     <message>
         <source>Download the speech model first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу завантажте модель мовлення.</translation>
     </message>
     <message>
         <source>Download the translation model first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу завантажте модель перекладу.</translation>
     </message>
     <message>
         <source>Download the cleanup model first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу завантажте модель очищення.</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто</translation>
     </message>
 </context>
 <context>
     <name>QuickControlGroup</name>
     <message>
         <source>Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Диктування</translation>
     </message>
     <message>
         <source>Selected Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Виділений текст</translation>
     </message>
 </context>
 <context>
     <name>QuickEngineOption</name>
     <message>
         <source>On device · Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>Локально · доступне оновлення</translation>
     </message>
     <message>
         <source>On device · shared by all features</source>
-        <translation type="unfinished"></translation>
+        <translation>Локально · спільна для всіх функцій</translation>
     </message>
     <message>
         <source>On device · Not downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Локально · не завантажено</translation>
     </message>
     <message>
         <source>Reads a project folder · seconds to minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Читає теку проєкту · від секунд до хвилин</translation>
     </message>
 </context>
 <context>
     <name>QuickPicker</name>
     <message>
         <source>Spoken Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова мовлення</translation>
     </message>
     <message>
         <source>Translate to</source>
-        <translation type="unfinished"></translation>
+        <translation>Перекладати на</translation>
     </message>
     <message>
         <source>Show Translation In</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати переклад у</translation>
     </message>
     <message>
         <source>Speech Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель мовлення</translation>
     </message>
     <message>
         <source>Cleanup Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Рушій очищення</translation>
     </message>
     <message>
         <source>Translation Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Рушій перекладу</translation>
     </message>
     <message>
         <source>Used for every dictation, translated or not.</source>
-        <translation type="unfinished"></translation>
+        <translation>Використовується для кожного диктування, з перекладом чи без.</translation>
     </message>
     <message>
         <source>Used for every dictation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Використовується для кожного диктування.</translation>
     </message>
     <message>
         <source>Used by Cleanup, Correct Selection and Edit Selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Використовується функціями Очищення, Виправити виділене й Редагувати виділене.</translation>
     </message>
     <message>
         <source>Used by Translate Dictation and Translate Selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Використовується функціями Перекласти диктування й Перекласти виділене.</translation>
     </message>
 </context>
 <context>
     <name>QuickTile</name>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнено</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнено</translation>
     </message>
 </context>
 <context>
     <name>QuickTileKey</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає</translation>
     </message>
 </context>
 <context>
     <name>RecordingHUD</name>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Нагадування</translation>
     </message>
     <message>
         <source>Detect Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Визначати автоматично</translation>
     </message>
 </context>
 <context>
     <name>ReminderAccess</name>
     <message>
         <source>Korvane can&apos;t reach your reminders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane не може дістатися до ваших нагадувань.</translation>
     </message>
     <message>
         <source>That reminder is gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цього нагадування більше немає.</translation>
     </message>
     <message>
         <source>That list can&apos;t be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей список не можна змінити.</translation>
     </message>
 </context>
 <context>
     <name>ReminderAgenda</name>
     <message>
         <source>Overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>Прострочені</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Пізніше</translation>
     </message>
     <message>
         <source>No Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Без дати</translation>
     </message>
     <message>
         <source>Earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>Раніше</translation>
     </message>
 </context>
 <context>
     <name>ReminderConfirmation</name>
     <message>
         <source>Reminder set, with no date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нагадування встановлено без дати.</translation>
     </message>
     <message>
         <source>Reminder set for {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Нагадування на {}</translation>
     </message>
 </context>
 <context>
     <name>ReminderList</name>
     <message>
         <source>{} ({})</source>
-        <translation type="unfinished"></translation>
+        <translation>{} ({})</translation>
     </message>
 </context>
 <context>
     <name>ReminderQuickTime</name>
     <message>
         <source>This Evening</source>
-        <translation type="unfinished"></translation>
+        <translation>Сьогодні ввечері</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Завтра</translation>
     </message>
     <message>
         <source>This Weekend</source>
-        <translation type="unfinished"></translation>
+        <translation>Цими вихідними</translation>
     </message>
     <message>
         <source>Next Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Наступного тижня</translation>
     </message>
     <message>
         <source>No Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Без дати</translation>
     </message>
 </context>
 <context>
     <name>ReminderRepeat</name>
     <message>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Щодня</translation>
     </message>
     <message>
         <source>Weekdays</source>
-        <translation type="unfinished"></translation>
+        <translation>У робочі дні</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Щотижня</translation>
     </message>
     <message>
         <source>Every 2 Weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Кожні 2 тижні</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Щомісяця</translation>
     </message>
     <message>
         <source>Yearly</source>
-        <translation type="unfinished"></translation>
+        <translation>Щороку</translation>
     </message>
     <message>
         <source>Repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторення</translation>
     </message>
 </context>
 <context>
     <name>ReminderScope</name>
     <message>
         <source>Scheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>Заплановані</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Виконані</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі</translation>
     </message>
 </context>
 <context>
     <name>Reminders</name>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Нагадування</translation>
     </message>
 </context>
 <context>
     <name>RemoteModelEditView</name>
     <message>
         <source>Pick your server or provider to prefill the address below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть свій сервер або постачальника, щоб заповнити адресу нижче.</translation>
     </message>
     <message>
         <source>Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Постачальник</translation>
     </message>
     <message>
         <source>What this engine is called in the assistant&apos;s model pickers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Як цей рушій називатиметься в списках моделей асистента.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва</translation>
     </message>
     <message>
         <source>The model name as your server lists it (e.g. in Ollama or LM Studio).</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва моделі так, як її показує ваш сервер (напр., в Ollama чи LM Studio).</translation>
     </message>
     <message>
         <source>The context window is how much conversation the model can hold, in tokens. Test Connection fills it in when the server reports it; otherwise enter it, or leave it blank and a cautious default is assumed. Getting it right is what lets long meetings be summarized in as few passes as possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Контекстне вікно — це обсяг розмови, який модель може втримати, у токенах. Перевірити з’єднання заповнює його, коли сервер повідомляє значення; інакше введіть його або залиште порожнім — тоді буде взято обережне типове значення. Правильне значення дає змогу підсумовувати довгі зустрічі за якомога менше проходів.</translation>
     </message>
     <message>
         <source>This provider requires an API key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей постачальник вимагає ключ API.</translation>
     </message>
     <message>
         <source>Model Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва моделі</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт</translation>
     </message>
     <message>
         <source>Context Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Контекстне вікно</translation>
     </message>
     <message>
         <source>Detect Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Визначати автоматично</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти</translation>
     </message>
     <message>
         <source>Delete this model?</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити цю модель?</translation>
     </message>
     <message>
         <source>Delete Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити модель</translation>
     </message>
     <message>
         <source>The saved API key couldn&apos;t be read: {} It is kept as it is unless you type a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати збережений ключ API: {} Його залишено як є, доки ви не введете новий.</translation>
     </message>
 </context>
 <context>
     <name>ResetButton</name>
     <message>
         <source>Reset to Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернути типове</translation>
     </message>
 </context>
 <context>
     <name>RuleRow</name>
     <message>
         <source>Spoken Phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимовлена фраза</translation>
     </message>
     <message>
         <source>Replace with</source>
-        <translation type="unfinished"></translation>
+        <translation>Замінити на</translation>
     </message>
     <message>
         <source>Delete Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити правило</translation>
     </message>
 </context>
 <context>
     <name>ScreenCleaning</name>
     <message>
         <source>Keep holding…</source>
-        <translation type="unfinished"></translation>
+        <translation>Утримуйте далі…</translation>
     </message>
     <message>
         <source>Hold Esc a little longer</source>
-        <translation type="unfinished"></translation>
+        <translation>Утримуйте Esc трохи довше</translation>
     </message>
     <message>
         <source>Hold Esc to finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Утримуйте Esc, щоб завершити</translation>
     </message>
 </context>
 <context>
     <name>ScreenCleaningView</name>
     <message>
         <source>Screen Cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Очищення екрана</translation>
     </message>
     <message>
         <source>The keyboard is locked and the screen is dark, so you can wipe both clean. Smudges show up best on black.</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавіатуру заблоковано, а екран затемнено, тож ви можете протерти і те, і те. На чорному плями видно найкраще.</translation>
     </message>
     <message>
         <source>esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
 </context>
 <context>
     <name>ScreenRecordingFileName</name>
     <message>
         <source>Screen Recording {} at {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис екрана {} о {}</translation>
     </message>
 </context>
 <context>
     <name>ScreenRecordingFormat</name>
     <message>
         <source>MP4 — Most Compatible</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4 — найсумісніший</translation>
     </message>
     <message>
         <source>HEVC — Smaller Files</source>
-        <translation type="unfinished"></translation>
+        <translation>HEVC — менші файли</translation>
     </message>
 </context>
 <context>
     <name>ScreenRecordingMode</name>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Область</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Вікно</translation>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Екран</translation>
     </message>
     <message>
         <source>Drag across the part of the screen to record</source>
-        <translation type="unfinished"></translation>
+        <translation>Проведіть по частині екрана, яку треба записати</translation>
     </message>
     <message>
         <source>Click the window to record</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть вікно, яке треба записати</translation>
     </message>
     <message>
         <source>Record the whole screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Записати весь екран</translation>
     </message>
 </context>
 <context>
     <name>ScreenshotCaptureService</name>
     <message>
         <source>Screen Recording permission is needed. This session doesn&apos;t let programs read the screen: Korvane records it in an X11 session, so log in to one, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Потрібен дозвіл Запис екрана. Цей сеанс не дозволяє програмам читати екран: Korvane записує його в сеансі X11, тож увійдіть у нього й спробуйте ще раз.</translation>
     </message>
     <message>
         <source>No window to capture — nothing but Korvane is open on this screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає вікна для захоплення — на цьому екрані відкрито лише Korvane.</translation>
     </message>
     <message>
         <source>Couldn&apos;t capture the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося захопити екран.</translation>
     </message>
 </context>
 <context>
     <name>ScreenshotFileName</name>
     <message>
         <source>yyyy-MM-dd</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy-MM-dd</translation>
     </message>
     <message>
         <source>Screenshot {} at {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Знімок екрана {} о {}</translation>
     </message>
 </context>
 <context>
     <name>ScreenshotLineView</name>
     <message>
         <source>Open Full Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити в повному розмірі</translation>
     </message>
     <message>
         <source>Remove Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити зображення</translation>
     </message>
     <message>
         <source>Answer what&apos;s in this image</source>
-        <translation type="unfinished"></translation>
+        <translation>Відповісти на те, що на цьому зображенні</translation>
     </message>
     <message>
         <source>Answer what&apos;s on this screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Відповісти на те, що на цьому знімку екрана</translation>
     </message>
 </context>
 <context>
     <name>ScreenshotMarkupController</name>
     <message>
         <source>Markup — </source>
-        <translation type="unfinished"></translation>
+        <translation>Анотації — </translation>
     </message>
 </context>
 <context>
     <name>ScreenshotMode</name>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Область</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Вікно</translation>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Екран</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>Drag across what you want to capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Проведіть по тому, що хочете захопити</translation>
     </message>
     <message>
         <source>Click the window you want to capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть вікно, яке хочете захопити</translation>
     </message>
     <message>
         <source>Capture the whole screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Захопити весь екран</translation>
     </message>
     <message>
         <source>Drag across text to copy it</source>
-        <translation type="unfinished"></translation>
+        <translation>Проведіть по тексту, щоб скопіювати його</translation>
     </message>
 </context>
 <context>
     <name>ScreenshotPin</name>
     <message>
         <source>Pinned Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Закріплений знімок екрана</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати</translation>
     </message>
     <message>
         <source>Markup</source>
-        <translation type="unfinished"></translation>
+        <translation>Анотації</translation>
     </message>
     <message>
         <source>Make Opaque</source>
-        <translation type="unfinished"></translation>
+        <translation>Зробити непрозорим</translation>
     </message>
     <message>
         <source>Make See-Through</source>
-        <translation type="unfinished"></translation>
+        <translation>Зробити напівпрозорим</translation>
     </message>
 </context>
 <context>
     <name>ScreenshotViewerView</name>
     <message>
         <source>Capture size in pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмір захоплення в пікселях</translation>
     </message>
     <message>
         <source>Copy Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати зображення</translation>
     </message>
     <message>
         <source>Save Image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти зображення…</translation>
     </message>
 </context>
 <context>
     <name>SelectedTextSettingsView</name>
     <message>
         <source>Usually your own language, since it&apos;s foreign text you&apos;re reading. Your selected text is never changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зазвичай ваша рідна мова, адже ви читаєте іншомовний текст. Виділений текст ніколи не змінюється.</translation>
     </message>
     <message>
         <source>Translate Selected Text Into</source>
-        <translation type="unfinished"></translation>
+        <translation>Перекладати виділений текст на</translation>
     </message>
     <message>
         <source>Correct Selection and Edit Selection use the Cleanup engine, and Translate Selection the Translation engine. With the on-device model, nothing leaves this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виправити виділене й Редагувати виділене використовують рушій очищення, а Перекласти виділене — рушій перекладу. З локальною моделлю ніщо не залишає цей комп’ютер.</translation>
     </message>
     <message>
         <source>Cleanup Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Рушій очищення</translation>
     </message>
     <message>
         <source>Translation Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Рушій перекладу</translation>
     </message>
 </context>
 <context>
     <name>SessionRow</name>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрано</translation>
     </message>
     <message>
         <source>Not selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вибрано</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис</translation>
     </message>
     <message>
         <source>Session Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва сеансу</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейменувати</translation>
     </message>
     <message>
         <source>Label This Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Позначити цей сеанс міткою</translation>
     </message>
     <message>
         <source>This isn&apos;t the right meeting — unfile this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Це не та зустріч — відв’язати цей сеанс</translation>
     </message>
     <message>
         <source>Unlink Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Відв’язати зустріч</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити</translation>
     </message>
     <message>
         <source>Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейменувати…</translation>
     </message>
     <message>
         <source>Labels…</source>
-        <translation type="unfinished"></translation>
+        <translation>Мітки…</translation>
     </message>
     <message>
         <source>Guests: </source>
-        <translation type="unfinished"></translation>
+        <translation>Гості: </translation>
     </message>
 </context>
 <context>
     <name>SettingsFolderControl</name>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати…</translation>
     </message>
 </context>
 <context>
     <name>SettingsNeedsAccess</name>
     <message>
         <source>Needs Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Потрібен доступ</translation>
     </message>
 </context>
 <context>
     <name>SettingsOnOff</name>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнено</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнено</translation>
     </message>
 </context>
 <context>
     <name>SettingsRemoveButton</name>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити</translation>
     </message>
 </context>
 <context>
     <name>SettingsWindow</name>
     <message>
         <source>Korvane Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування Korvane</translation>
     </message>
     <message>
         <source>The {} settings are not in this version of Korvane yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування «{}» ще немає в цій версії Korvane.</translation>
     </message>
     <message>
         <source>The on-device model downloads from the ask bar when you first need it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальна модель завантажується з рядка запитань, коли вона вперше знадобиться.</translation>
     </message>
     <message>
         <source>Speech Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель мовлення</translation>
     </message>
     <message>
         <source>Speech Recognition Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель розпізнавання мовлення</translation>
     </message>
     <message>
         <source>Keep Model Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Тримати модель напоготові</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажити</translation>
     </message>
     <message>
         <source>Reinstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевстановити</translation>
     </message>
     <message>
         <source>Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховище</translation>
     </message>
     <message>
         <source>Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Мови</translation>
     </message>
     <message>
         <source>Speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Мовлення</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Додатково</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Продуктивність</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис</translation>
     </message>
     <message>
         <source>Stop on Silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупиняти під час тиші</translation>
     </message>
     <message>
         <source>Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Чутливість</translation>
     </message>
     <message>
         <source>Stop After</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупиняти через</translation>
     </message>
     <message>
         <source>Fine-tune</source>
-        <translation type="unfinished"></translation>
+        <translation>Тонке налаштування</translation>
     </message>
     <message>
         <source>Min Speech Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Мінімальна тривалість мовлення</translation>
     </message>
     <message>
         <source>Esc While Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc під час запису</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук</translation>
     </message>
     <message>
         <source>Play Sound Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Відтворювати звуковий ефект</translation>
     </message>
     <message>
         <source>Type Text Instead of Pasting</source>
-        <translation type="unfinished"></translation>
+        <translation>Вводити текст замість вставлення</translation>
     </message>
     <message>
         <source>Keep Dictated Text on the Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Залишати продиктований текст у буфері обміну</translation>
     </message>
     <message>
         <source>Voice Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Поріг голосу</translation>
     </message>
     <message>
         <source>Silence Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Тайм-аут тиші</translation>
     </message>
     <message>
         <source>Stop with ESC Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинка клавішею Esc</translation>
     </message>
     <message>
         <source>ESC</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Process Audio After ESC</source>
-        <translation type="unfinished"></translation>
+        <translation>Обробляти звук після Esc</translation>
     </message>
     <message>
         <source>Direct Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямий ввід</translation>
     </message>
     <message>
         <source>Save Text to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберігати текст у буфері обміну</translation>
     </message>
     <message>
         <source>Vocabulary</source>
-        <translation type="unfinished"></translation>
+        <translation>Словник термінів</translation>
     </message>
     <message>
         <source>Replacements</source>
-        <translation type="unfinished"></translation>
+        <translation>Заміни</translation>
     </message>
     <message>
         <source>Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Словник</translation>
     </message>
     <message>
         <source>Voice Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Голосові команди</translation>
     </message>
     <message>
         <source>New Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Новий рядок</translation>
     </message>
     <message>
         <source>New Paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>Новий абзац</translation>
     </message>
     <message>
         <source>Scratch That</source>
-        <translation type="unfinished"></translation>
+        <translation>Scratch That</translation>
     </message>
     <message>
         <source>Spoken Phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимовлена фраза</translation>
     </message>
     <message>
         <source>Cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>Очищення</translation>
     </message>
     <message>
         <source>Polish Transcriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Очищати транскрипції</translation>
     </message>
     <message>
         <source>AI Cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>Очищення ШІ</translation>
     </message>
     <message>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити</translation>
     </message>
     <message>
         <source>Fillers</source>
-        <translation type="unfinished"></translation>
+        <translation>Слова-паразити</translation>
     </message>
     <message>
         <source>Punctuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Пунктуація</translation>
     </message>
     <message>
         <source>Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Рушій</translation>
     </message>
     <message>
         <source>Cleanup Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Рушій очищення</translation>
     </message>
     <message>
         <source>Keep Cleanup Model Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Тримати модель очищення напоготові</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Переклад</translation>
     </message>
     <message>
         <source>Translate Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Перекласти диктування</translation>
     </message>
     <message>
         <source>Translate Dictation Into</source>
-        <translation type="unfinished"></translation>
+        <translation>Перекладати диктування на</translation>
     </message>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Перекласти</translation>
     </message>
     <message>
         <source>Translation Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорочення для перекладу</translation>
     </message>
     <message>
         <source>Target Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова перекладу</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова</translation>
     </message>
     <message>
         <source>Translation Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Рушій перекладу</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель</translation>
     </message>
     <message>
         <source>Translate to</source>
-        <translation type="unfinished"></translation>
+        <translation>Перекладати на</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Історія</translation>
     </message>
     <message>
         <source>Save Transcription History</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберігати історію транскрипцій</translation>
     </message>
     <message>
         <source>Keep Transcriptions For</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберігати транскрипції протягом</translation>
     </message>
     <message>
         <source>Retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберігання</translation>
     </message>
     <message>
         <source>Pinned</source>
-        <translation type="unfinished"></translation>
+        <translation>Закріплені</translation>
     </message>
     <message>
         <source>Search transcriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Шукати транскрипції</translation>
     </message>
     <message>
         <source>Transcriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Транскрипції</translation>
     </message>
     <message>
         <source>Dictations</source>
-        <translation type="unfinished"></translation>
+        <translation>Диктування</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити все</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Статистика</translation>
     </message>
     <message>
         <source>Time Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Зекономлений час</translation>
     </message>
     <message>
         <source>Words Dictated</source>
-        <translation type="unfinished"></translation>
+        <translation>Продиктовані слова</translation>
     </message>
     <message>
         <source>Dictation Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Час диктування</translation>
     </message>
     <message>
         <source>Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеанси</translation>
     </message>
     <message>
         <source>Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Використання</translation>
     </message>
     <message>
         <source>Weekly Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Щотижневий звіт</translation>
     </message>
     <message>
         <source>Notify Me Each Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Сповіщати щотижня</translation>
     </message>
     <message>
         <source>Reset Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинути статистику</translation>
     </message>
     <message>
         <source>Home &amp; Lock Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Головна й екран блокування</translation>
     </message>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Нагадування</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Музика</translation>
     </message>
     <message>
         <source>Weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Погода</translation>
     </message>
     <message>
         <source>Wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Шпалери</translation>
     </message>
     <message>
         <source>Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Буфер обміну</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Програми</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Сповіщення</translation>
     </message>
     <message>
         <source>Screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Знімки екрана</translation>
     </message>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис екрана</translation>
     </message>
     <message>
         <source>Color Picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Піпетка</translation>
     </message>
     <message>
         <source>Camera Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Дзеркало камери</translation>
     </message>
     <message>
         <source>Keep Awake</source>
-        <translation type="unfinished"></translation>
+        <translation>Не засинати</translation>
     </message>
     <message>
         <source>Live Activities</source>
-        <translation type="unfinished"></translation>
+        <translation>Активності наживо</translation>
     </message>
     <message>
         <source>Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередження</translation>
     </message>
     <message>
         <source>Interface Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова інтерфейсу</translation>
     </message>
     <message>
         <source>Launch at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Запускати під час входу</translation>
     </message>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Дозволи</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікрофон</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступність</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версія</translation>
     </message>
     <message>
         <source>System Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Системний звук</translation>
     </message>
     <message>
         <source>Korvane Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Острів Korvane</translation>
     </message>
     <message>
         <source>Dynamic Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamic Island</translation>
     </message>
     <message>
         <source>Hover to Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкривати при наведенні</translation>
     </message>
     <message>
         <source>Auto-Collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматично згортати</translation>
     </message>
     <message>
         <source>Show Over Full-Screen Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати над повноекранними програмами</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Позиція</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Унизу</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Довільно</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма</translation>
     </message>
     <message>
         <source>Pill</source>
-        <translation type="unfinished"></translation>
+        <translation>Пігулка</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Вигляд</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати запис</translation>
     </message>
     <message>
         <source>Push to Talk</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисни й говори</translation>
     </message>
     <message>
         <source>Input Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Пристрій введення</translation>
     </message>
     <message>
         <source>Input Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Рівень вхідного сигналу</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити</translation>
     </message>
     <message>
         <source>Spoken Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова мовлення</translation>
     </message>
     <message>
         <source>Detect Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Визначати автоматично</translation>
     </message>
     <message>
         <source>Dictation Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова диктування</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Голос</translation>
     </message>
     <message>
         <source>Correct Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Виправити виділене</translation>
     </message>
     <message>
         <source>Edit Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Редагувати виділене</translation>
     </message>
     <message>
         <source>Translate Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Перекласти виділене</translation>
     </message>
     <message>
         <source>Translate Selected Text Into</source>
-        <translation type="unfinished"></translation>
+        <translation>Перекладати виділений текст на</translation>
     </message>
     <message>
         <source>Voice Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Редагування голосом</translation>
     </message>
     <message>
         <source>Rewrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Переписати</translation>
     </message>
     <message>
         <source>Show Translation In</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати переклад у</translation>
     </message>
     <message>
         <source>AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Асистент ШІ</translation>
     </message>
     <message>
         <source>Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Асистент</translation>
     </message>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Інтерв’ю</translation>
     </message>
     <message>
         <source>Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Зустріч</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Дзвінок</translation>
     </message>
     <message>
         <source>Answer Questions Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Відповідати на питання автоматично</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Відповісти</translation>
     </message>
     <message>
         <source>Window Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Непрозорість вікна</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Непрозорість</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Прозорість</translation>
     </message>
     <message>
         <source>Session History</source>
-        <translation type="unfinished"></translation>
+        <translation>Історія сеансів</translation>
     </message>
     <message>
         <source>Save Assistant Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберігати сеанси асистента</translation>
     </message>
     <message>
         <source>Keep Sessions For</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберігати сеанси протягом</translation>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Моделі</translation>
     </message>
     <message>
         <source>Meeting Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Нотатки зустрічей</translation>
     </message>
     <message>
         <source>Chat in the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Чат на Острові</translation>
     </message>
     <message>
         <source>Session Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблони сеансів</translation>
     </message>
     <message>
         <source>Meeting Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат зустрічі</translation>
     </message>
     <message>
         <source>Notes Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма нотаток</translation>
     </message>
     <message>
         <source>Recurring Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Регулярна серія</translation>
     </message>
     <message>
         <source>Who Else Is in the Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Хто ще на зустрічі</translation>
     </message>
     <message>
         <source>Who You Are</source>
-        <translation type="unfinished"></translation>
+        <translation>Хто ви</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Контекст</translation>
     </message>
     <message>
         <source>Audio Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Джерела звуку</translation>
     </message>
     <message>
         <source>Your Voice (Microphone)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш голос (мікрофон)</translation>
     </message>
     <message>
         <source>Cancel Speaker Echo</source>
-        <translation type="unfinished"></translation>
+        <translation>Придушення відлуння динаміків</translation>
     </message>
     <message>
         <source>Auto Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматичний режим</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Календар</translation>
     </message>
     <message>
         <source>Meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>Зустрічі</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Події</translation>
     </message>
     <message>
         <source>Attendees</source>
-        <translation type="unfinished"></translation>
+        <translation>Учасники</translation>
     </message>
     <message>
         <source>Who else</source>
-        <translation type="unfinished"></translation>
+        <translation>Хто ще</translation>
     </message>
     <message>
         <source>Google Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Calendar</translation>
     </message>
     <message>
         <source>Outlook</source>
-        <translation type="unfinished"></translation>
+        <translation>Outlook</translation>
     </message>
     <message>
         <source>Exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Exchange</translation>
     </message>
     <message>
         <source>iCloud</source>
-        <translation type="unfinished"></translation>
+        <translation>iCloud</translation>
     </message>
     <message>
         <source>Attach</source>
-        <translation type="unfinished"></translation>
+        <translation>Прив’язати</translation>
     </message>
     <message>
         <source>Match</source>
-        <translation type="unfinished"></translation>
+        <translation>Зіставлення</translation>
     </message>
     <message>
         <source>Recurring</source>
-        <translation type="unfinished"></translation>
+        <translation>Регулярні</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Серія</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Конфіденційність</translation>
     </message>
     <message>
         <source>Attendee Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Імена учасників</translation>
     </message>
     <message>
         <source>Connect My Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Під’єднати мій календар</translation>
     </message>
     <message>
         <source>Calendars to Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Календарі для стеження</translation>
     </message>
     <message>
         <source>Before a Meeting Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед початком зустрічі</translation>
     </message>
     <message>
         <source>When the Meeting Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Коли зустріч закінчується</translation>
     </message>
     <message>
         <source>Assistant Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеанси асистента</translation>
     </message>
     <message>
         <source>Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Відповіді</translation>
     </message>
     <message>
         <source>Engine Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Моделі рушіїв</translation>
     </message>
     <message>
         <source>Remote Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Віддалені моделі</translation>
     </message>
     <message>
         <source>LLM</source>
-        <translation type="unfinished"></translation>
+        <translation>LLM</translation>
     </message>
     <message>
         <source>LLM Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер LLM</translation>
     </message>
     <message>
         <source>Ollama</source>
-        <translation type="unfinished"></translation>
+        <translation>Ollama</translation>
     </message>
     <message>
         <source>LM Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>LM Studio</translation>
     </message>
     <message>
         <source>Add Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати модель</translation>
     </message>
     <message>
         <source>Gemma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemma</translation>
     </message>
     <message>
         <source>On-Device Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальна модель</translation>
     </message>
     <message>
         <source>API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ API</translation>
     </message>
     <message>
         <source>Test Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити з’єднання</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновити</translation>
     </message>
     <message>
         <source>Model Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновлення моделі</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити запис</translation>
     </message>
     <message>
         <source>Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Тригер</translation>
     </message>
     <message>
         <source>Key Combo</source>
-        <translation type="unfinished"></translation>
+        <translation>Комбінація клавіш</translation>
     </message>
     <message>
         <source>Double-Tap</source>
-        <translation type="unfinished"></translation>
+        <translation>Подвійне натискання</translation>
     </message>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Утримання</translation>
     </message>
     <message>
         <source>Modifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавіша-модифікатор</translation>
     </message>
     <message>
         <source>Start or Stop Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати або зупинити прослуховування</translation>
     </message>
     <message>
         <source>Record a Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Записати зустріч</translation>
     </message>
     <message>
         <source>Panel Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорочення панелі</translation>
     </message>
     <message>
         <source>Screenshots and Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Знімки й записи екрана</translation>
     </message>
     <message>
         <source>Capture Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Захопити область</translation>
     </message>
     <message>
         <source>Capture Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Захопити текст</translation>
     </message>
     <message>
         <source>Start or Stop Screen Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати або зупинити запис екрана</translation>
     </message>
     <message>
         <source>Pick Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати колір</translation>
     </message>
     <message>
         <source>Mute Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнути мікрофон</translation>
     </message>
     <message>
         <source>Open Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити Острів</translation>
     </message>
     <message>
         <source>Quick Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидке керування</translation>
     </message>
     <message>
         <source>Ask Korvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Запитати Korvane</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити Налаштування</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Загальне</translation>
     </message>
     <message>
         <source>Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Острів</translation>
     </message>
     <message>
         <source>Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Диктування</translation>
     </message>
     <message>
         <source>Selected Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Виділений текст</translation>
     </message>
     <message>
         <source>Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорочення</translation>
     </message>
 </context>
 <context>
     <name>SettingsWindowView</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування</translation>
     </message>
     <message>
         <source>No Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Нічого не знайдено</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
 </context>
 <context>
     <name>Shortcut</name>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Утримання</translation>
     </message>
     <message>
         <source>Left {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Лівий {}</translation>
     </message>
     <message>
         <source>Right {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Правий {}</translation>
     </message>
     <message>
         <source>Key {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавіша {}</translation>
     </message>
 </context>
 <context>
     <name>ShortcutAvailability</name>
     <message>
         <source>Already used by another application</source>
-        <translation type="unfinished"></translation>
+        <translation>Уже використовується іншою програмою</translation>
     </message>
     <message>
         <source>This keyboard has no such key</source>
-        <translation type="unfinished"></translation>
+        <translation>На цій клавіатурі немає такої клавіші</translation>
     </message>
     <message>
         <source>This keyboard has no key for one of the modifiers</source>
-        <translation type="unfinished"></translation>
+        <translation>На цій клавіатурі немає клавіші для одного з модифікаторів</translation>
     </message>
     <message>
         <source>The desktop refused this shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Стільниця відхилила це скорочення</translation>
     </message>
     <message>
         <source>Click the field and press your shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть поле й натисніть своє скорочення</translation>
     </message>
     <message>
         <source>Already used by the desktop · {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Уже використовується стільницею · {}</translation>
     </message>
     <message>
         <source>Add a modifier (Ctrl/Alt/Super) to avoid clashing with typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Додайте модифікатор (Ctrl/Alt/Super), щоб не конфліктувати з набором тексту</translation>
     </message>
     <message>
         <source>Already used by {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Уже використовується: {}</translation>
     </message>
     <message>
         <source>Tip: pick one side (e.g. Right {}) so holding the key in everyday shortcuts never starts a recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Порада: виберіть один бік (напр., правий {}), щоб утримання клавіші в повсякденних скороченнях ніколи не починало запис</translation>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступно</translation>
     </message>
 </context>
 <context>
     <name>ShortcutMode</name>
     <message>
         <source>Key Combo</source>
-        <translation type="unfinished"></translation>
+        <translation>Комбінація клавіш</translation>
     </message>
     <message>
         <source>Double-Tap</source>
-        <translation type="unfinished"></translation>
+        <translation>Подвійне натискання</translation>
     </message>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Утримання</translation>
     </message>
 </context>
 <context>
     <name>ShortcutOwner</name>
     <message>
         <source>{} (in panel)</source>
-        <translation type="unfinished"></translation>
+        <translation>{} (у панелі)</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати запис</translation>
     </message>
     <message>
         <source>AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Асистент ШІ</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити Налаштування</translation>
     </message>
     <message>
         <source>Ask Korvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Запитати Korvane</translation>
     </message>
     <message>
         <source>Quick Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидке керування</translation>
     </message>
     <message>
         <source>Open Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити Острів</translation>
     </message>
     <message>
         <source>Translate Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Перекласти диктування</translation>
     </message>
     <message>
         <source>Correct Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Виправити виділене</translation>
     </message>
     <message>
         <source>Edit Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Редагувати виділене</translation>
     </message>
     <message>
         <source>Translate Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Перекласти виділене</translation>
     </message>
     <message>
         <source>Assistant: Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Асистент: відповісти</translation>
     </message>
     <message>
         <source>Assistant: Listen</source>
-        <translation type="unfinished"></translation>
+        <translation>Асистент: слухати</translation>
     </message>
     <message>
         <source>Record a Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Записати зустріч</translation>
     </message>
     <message>
         <source>Capture Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Захопити область</translation>
     </message>
     <message>
         <source>Capture Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Захопити текст</translation>
     </message>
     <message>
         <source>Start or Stop Screen Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати або зупинити запис екрана</translation>
     </message>
     <message>
         <source>Pick Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати колір</translation>
     </message>
     <message>
         <source>Show Camera Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати дзеркало камери</translation>
     </message>
     <message>
         <source>Mute Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнути мікрофон</translation>
     </message>
     <message>
         <source>Add a Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати нагадування</translation>
     </message>
 </context>
 <context>
     <name>ShortcutRecorderButton</name>
     <message>
         <source>Record Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Записати скорочення</translation>
     </message>
 </context>
 <context>
     <name>ShortcutRowView</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Опис скорочення</translation>
     </message>
     <message>
         <source>Restore the Default Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Відновити типове скорочення</translation>
     </message>
 </context>
 <context>
     <name>ShortcutSettings</name>
     <message>
         <source>Translate Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Перекласти диктування</translation>
     </message>
     <message>
         <source>Correct Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Виправити виділене</translation>
     </message>
     <message>
         <source>Edit Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Редагувати виділене</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати запис</translation>
     </message>
     <message>
         <source>Hold the modifier to record, push-to-talk style; release to stop and insert the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Утримуйте модифікатор, щоб записувати, як у рації; відпустіть, щоб зупинити й вставити текст.</translation>
     </message>
     <message>
         <source>Press your shortcut to start recording; press it again to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть своє скорочення, щоб почати запис; натисніть ще раз, щоб зупинити.</translation>
     </message>
     <message>
         <source>Translation needs a ready engine — set one up in Settings ▸ Dictation ▸ Translation, where you also pick the language to translate into.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для перекладу потрібен готовий рушій — налаштуйте його в розділі Налаштування ▸ Диктування ▸ Переклад, де також можна вибрати мову перекладу.</translation>
     </message>
     <message>
         <source>A separate hotkey that records and translates into your target language, instead of transcribing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Окреме скорочення, яке записує й перекладає на мову перекладу замість транскрибування.</translation>
     </message>
     <message>
         <source>Hold to record a translation; release to insert it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Утримуйте, щоб записати переклад; відпустіть, щоб вставити його.</translation>
     </message>
     <message>
         <source>Press to record and translate into your target language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть, щоб записати й перекласти на мову перекладу.</translation>
     </message>
     <message>
         <source>Add a Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати нагадування</translation>
     </message>
     <message>
         <source>Say what to remember and when — “call Tolvi tomorrow at 5”, “in 20 minutes take the laundry out” — and it goes to your reminders. The Island shows what it understood, with Undo and a click to another time. It works once Korvane can reach your reminders: connect on the Reminders page in the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>Скажіть, про що й коли нагадати, — «зателефонувати Tolvi завтра о 17», «за 20 хвилин вийняти прання» — і це потрапить до ваших нагадувань. Острів покаже, що зрозумів, із кнопкою Повернути й вибором іншого часу одним клацанням. Працює, коли Korvane має доступ до ваших нагадувань: під’єднайте їх на сторінці Нагадування на Острові.</translation>
     </message>
     <message>
         <source>Double-tap, say it, double-tap again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Двічі натисніть, скажіть, двічі натисніть знову.</translation>
     </message>
     <message>
         <source>Hold while you say it, and let go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Утримуйте, поки говорите, і відпустіть.</translation>
     </message>
     <message>
         <source>Press, say it, press again — or hold while you speak.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть, скажіть, натисніть знову — або утримуйте, поки говорите.</translation>
     </message>
     <message>
         <source>Press to start, press again to set it — or hold while you speak.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть, щоб почати, натисніть знову, щоб установити, — або утримуйте, поки говорите.</translation>
     </message>
     <message>
         <source>Translate Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Перекласти виділене</translation>
     </message>
     <message>
         <source>Select any text and press this hotkey to see its translation — your text is never changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виділіть будь-який текст і натисніть це скорочення, щоб побачити переклад, — ваш текст ніколи не змінюється.</translation>
     </message>
     <message>
         <source>Translates the text you&apos;ve selected in any app and shows it on a card from the Island — in a window of its own when dictation doesn&apos;t show there — already copied to the clipboard. The original is never touched. Pick the language to translate into in Settings ▸ Selected Text. It uses the Translation engine; with the on-device model nothing leaves this computer. If no text is selected, nothing happens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перекладає текст, виділений у будь-якій програмі, і показує переклад на картці, що виринає з Острова, — в окремому вікні, коли диктування там не показується, — уже скопійованим до буфера обміну. Оригінал ніколи не змінюється. Мову перекладу виберіть у розділі Налаштування ▸ Виділений текст. Використовує рушій перекладу; з локальною моделлю ніщо не залишає цей комп’ютер. Якщо текст не виділено, нічого не відбувається.</translation>
     </message>
     <message>
         <source>Press to translate the currently selected text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть, щоб перекласти виділений текст.</translation>
     </message>
     <message>
         <source>Press to translate the currently selected text. (Hold acts as a single press here.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть, щоб перекласти виділений текст. (Утримання тут діє як одне натискання.)</translation>
     </message>
     <message>
         <source>Select any text and press this hotkey to fix its grammar, spelling, and punctuation in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виділіть будь-який текст і натисніть це скорочення, щоб виправити граматику, правопис і пунктуацію на місці.</translation>
     </message>
     <message>
         <source>Corrects the text you&apos;ve selected in any app — fixing grammar, spelling, punctuation, and capitalization — and replaces it in place. The language is detected automatically and never changed; only clear mistakes are touched, your wording is kept, and a single Undo (Ctrl+Z) reverts it. It uses the same engine as Cleanup; with the on-device model nothing leaves this computer. If no text is selected, nothing happens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виправляє текст, виділений у будь-якій програмі, — граматику, правопис, пунктуацію та великі літери — і замінює його на місці. Мова визначається автоматично й ніколи не змінюється; виправляються лише явні помилки, ваші формулювання зберігаються, а одне скасування (Ctrl+Z) повертає все назад. Використовує той самий рушій, що й Очищення; з локальною моделлю ніщо не залишає цей комп’ютер. Якщо текст не виділено, нічого не відбувається.</translation>
     </message>
     <message>
         <source>Press to correct the currently selected text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть, щоб виправити виділений текст.</translation>
     </message>
     <message>
         <source>Press to correct the currently selected text. (Hold acts as a single press here.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть, щоб виправити виділений текст. (Утримання тут діє як одне натискання.)</translation>
     </message>
     <message>
         <source>Select any text, press this hotkey, and say what to change — the rewrite replaces your selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виділіть будь-який текст, натисніть це скорочення й скажіть, що змінити, — переписаний текст замінить виділене.</translation>
     </message>
     <message>
         <source>Rewrites the text you&apos;ve selected in any app following your spoken instruction — “make it shorter”, “turn into bullet points”, “reply saying I can&apos;t make Tuesday”. The result replaces the selection in place, and a single Undo (Ctrl+Z) reverts it. It uses the same engine as Cleanup; with the on-device model nothing leaves this computer. If no text is selected, nothing happens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Переписує текст, виділений у будь-якій програмі, за вашою усною вказівкою — «зроби коротше», «перетвори на список», «відповідай, що я не можу у вівторок». Результат замінює виділене на місці, а одне скасування (Ctrl+Z) повертає все назад. Використовує той самий рушій, що й Очищення; з локальною моделлю ніщо не залишає цей комп’ютер. Якщо текст не виділено, нічого не відбувається.</translation>
     </message>
     <message>
         <source>Press, speak your instruction, then press again to apply it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть, промовте вказівку, а потім натисніть знову, щоб застосувати її.</translation>
     </message>
     <message>
         <source>Hold while speaking your instruction; release to apply it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Утримуйте, поки промовляєте вказівку; відпустіть, щоб застосувати її.</translation>
     </message>
     <message>
         <source>AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Асистент ШІ</translation>
     </message>
     <message>
         <source>Press to show or hide the AI Assistant panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть, щоб показати або сховати панель Асистента ШІ.</translation>
     </message>
     <message>
         <source>Shows or hides the AI Assistant panel — the same as choosing “Show AI Assistant” in the tray menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показує або ховає панель Асистента ШІ — так само, як пункт «Показати Асистента ШІ» в меню піктограми в лотку.</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Відповісти</translation>
     </message>
     <message>
         <source>Press to answer the last question without leaving the call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть, щоб відповісти на останнє питання, не залишаючи дзвінка.</translation>
     </message>
     <message>
         <source>Works from any app, so you never have to click into the panel to get an answer — the thing most likely to give the assistant away on camera. The panel appears if it was hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Працює з будь-якої програми, тож вам ніколи не доведеться клацати в панель, щоб отримати відповідь, — а саме це найімовірніше видало б асистента на камері. Панель з’являється, якщо її було сховано.</translation>
     </message>
     <message>
         <source>Press to answer the last question from any app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть, щоб відповісти на останнє питання з будь-якої програми.</translation>
     </message>
     <message>
         <source>Start or Stop Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати або зупинити прослуховування</translation>
     </message>
     <message>
         <source>Press to start or stop the assistant&apos;s listening from any app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть, щоб почати або зупинити прослуховування асистентом з будь-якої програми.</translation>
     </message>
     <message>
         <source>Starts or stops the transcription of the call without focusing the panel. The panel appears so the listening state is visible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Починає або зупиняє транскрибування дзвінка без перенесення фокуса на панель. Панель з’являється, щоб стан прослуховування було видно.</translation>
     </message>
     <message>
         <source>Press to start listening; press again to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть, щоб почати прослуховування; натисніть ще раз, щоб зупинити.</translation>
     </message>
     <message>
         <source>Record a Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Записати зустріч</translation>
     </message>
     <message>
         <source>Press to record a meeting from any app; press again to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть, щоб записати зустріч з будь-якої програми; натисніть ще раз, щоб зупинити.</translation>
     </message>
     <message>
         <source>Records a meeting nobody scheduled and opens it on the Meetings page in the Island — or, while a meeting is being recorded, stops it and writes it up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Записує незаплановану зустріч і відкриває її на сторінці Зустрічі на Острові — або, коли зустріч уже записується, зупиняє запис і складає нотатки.</translation>
     </message>
     <message>
         <source>Press to record a meeting; press again to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть, щоб записати зустріч; натисніть ще раз, щоб зупинити.</translation>
     </message>
     <message>
         <source>These work from any app, even while the panel is hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вони працюють з будь-якої програми, навіть коли панель сховано.</translation>
     </message>
     <message>
         <source>Screenshots and Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Знімки й записи екрана</translation>
     </message>
     <message>
         <source>Capture Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Захопити область</translation>
     </message>
     <message>
         <source>Press to take a screenshot of part of the screen from any app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть, щоб зробити знімок частини екрана з будь-якої програми.</translation>
     </message>
     <message>
         <source>Opens the selector — drag across what you want, or press Space and click a window. The screenshot goes where Settings ▸ Island sends it, and drops out of the Island. It&apos;s the way to capture a menu that&apos;s open: clicking the Island would close it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкриває засіб вибору — проведіть по потрібному або натисніть Пробіл і клацніть вікно. Знімок потрапляє туди, куди вказують Налаштування ▸ Острів, і виринає з Острова. Так можна захопити відкрите меню: клацання на Острові закрило б його.</translation>
     </message>
     <message>
         <source>Press to take a screenshot of part of the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть, щоб зробити знімок частини екрана.</translation>
     </message>
     <message>
         <source>Capture Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Захопити текст</translation>
     </message>
     <message>
         <source>Press, then drag across any text on the screen to copy it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть, а потім проведіть по будь-якому тексту на екрані, щоб скопіювати його.</translation>
     </message>
     <message>
         <source>Reads the words in the part of the screen you select — in a picture, a video, a window that won&apos;t let you select them — and puts them on the clipboard. Everything is read on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Читає слова у виділеній частині екрана — на зображенні, у відео, у вікні, яке не дає їх виділити, — і кладе їх у буфер обміну. Усе читається на цьому комп’ютері.</translation>
     </message>
     <message>
         <source>Press, then drag across text to copy it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть, а потім проведіть по тексту, щоб скопіювати його.</translation>
     </message>
     <message>
         <source>Start or Stop Screen Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати або зупинити запис екрана</translation>
     </message>
     <message>
         <source>Press to record the screen from any app; press again to stop and save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть, щоб записувати екран з будь-якої програми; натисніть ще раз, щоб зупинити й зберегти.</translation>
     </message>
     <message>
         <source>Opens the recording selector — drag across an area or click a window, then press Enter. While it records, the same keys stop it, and the recording drops out of the Island, saved where Settings ▸ Island says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкриває засіб вибору для запису — проведіть по області або клацніть вікно, потім натисніть Enter. Під час запису ті самі клавіші зупиняють його, а запис виринає з Острова й зберігається туди, куди вказують Налаштування ▸ Острів.</translation>
     </message>
     <message>
         <source>Press to start recording; press again to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть, щоб почати запис; натисніть ще раз, щоб зупинити.</translation>
     </message>
     <message>
         <source>Color Picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Піпетка</translation>
     </message>
     <message>
         <source>Pick Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати колір</translation>
     </message>
     <message>
         <source>Press to pick a color from anywhere on the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть, щоб вибрати колір будь-де на екрані.</translation>
     </message>
     <message>
         <source>Puts up the magnifier wherever you are — click a pixel to copy its color, or press Esc. It&apos;s the way to pick a color from a menu that&apos;s open: clicking the Island would close it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показує лупу там, де ви є, — клацніть піксель, щоб скопіювати його колір, або натисніть Esc. Так можна взяти колір із відкритого меню: клацання на Острові закрило б його.</translation>
     </message>
     <message>
         <source>Press to pick a color.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть, щоб вибрати колір.</translation>
     </message>
     <message>
         <source>Camera Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Дзеркало камери</translation>
     </message>
     <message>
         <source>Show Camera Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати дзеркало камери</translation>
     </message>
     <message>
         <source>Press to see yourself in a floating mirror from any app; press again to close it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть, щоб подивитися на себе в плаваючому дзеркалі з будь-якої програми; натисніть ще раз, щоб закрити його.</translation>
     </message>
     <message>
         <source>Opens the camera mirror under the Island, or wherever you last left it. Drag it anywhere, resize it by its edges, and point at it for its options. The camera turns off the moment the mirror closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкриває дзеркало камери під Островом або там, де ви його востаннє залишили. Перетягніть його куди завгодно, змінюйте розмір за краї й наведіть на нього вказівник, щоб побачити параметри. Камера вимикається тієї миті, коли дзеркало закривається.</translation>
     </message>
     <message>
         <source>Press to show or close the mirror.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть, щоб показати або закрити дзеркало.</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікрофон</translation>
     </message>
     <message>
         <source>Mute Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнути мікрофон</translation>
     </message>
     <message>
         <source>Press to mute every microphone at once; press again to unmute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть, щоб вимкнути всі мікрофони одразу; натисніть ще раз, щоб увімкнути їх.</translation>
     </message>
     <message>
         <source>Mutes every microphone this computer has, so every app — a video call, a browser tab — hears silence, whichever one you&apos;re in. The Island shows the microphone crossed out until you unmute it. Dictation hears the silence too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимикає всі мікрофони цього комп’ютера, тож кожна програма — відеодзвінок, вкладка браузера — чує тишу, хоч би в якій ви були. Острів показує перекреслений мікрофон, доки ви його не ввімкнете. Диктування теж чує тишу.</translation>
     </message>
     <message>
         <source>Press to mute or unmute every microphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть, щоб вимкнути або ввімкнути всі мікрофони.</translation>
     </message>
     <message>
         <source>Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Острів</translation>
     </message>
     <message>
         <source>Open Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити Острів</translation>
     </message>
     <message>
         <source>Press to open or close the Island from any app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть, щоб відкрити або закрити Острів з будь-якої програми.</translation>
     </message>
     <message>
         <source>Opens the Island on the screen you&apos;re working on, on the page it was last on — the same as choosing “Open Island” in the tray menu. Press again to close it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкриває Острів на екрані, де ви працюєте, на сторінці, яку було відкрито востаннє, — так само, як пункт «Відкрити Острів» у меню піктограми в лотку. Натисніть ще раз, щоб закрити його.</translation>
     </message>
     <message>
         <source>Quick Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидке керування</translation>
     </message>
     <message>
         <source>Press to show or hide Quick Controls in the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть, щоб показати або сховати Швидке керування на Острові.</translation>
     </message>
     <message>
         <source>Opens the Island on its Quick Controls page, with every Korvane feature as one tile — switch each on or off, and change the language you dictate in or translate into, or the model, without opening Settings. Holding the Dictate button in the Island opens it too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкриває Острів на сторінці Швидке керування, де кожна функція Korvane має власну плитку, — вмикайте чи вимикайте кожну й змінюйте мову диктування чи перекладу або модель, не відкриваючи Налаштувань. Утримання кнопки Диктувати на Острові теж відкриває її.</translation>
     </message>
     <message>
         <source>Ask Korvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Запитати Korvane</translation>
     </message>
     <message>
         <source>Press to ask Korvane a question from any app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть, щоб поставити Korvane питання з будь-якої програми.</translation>
     </message>
     <message>
         <source>Opens the Island on its Chat page, ready for a question. Type — or dictate with your recording shortcut — and press Enter: the answer appears right under it, in the conversation you had going. New Chat starts a fresh one. A call the assistant is recording keeps running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкриває Острів на сторінці Чат, готовий до питання. Наберіть — або продиктуйте своїм скороченням запису — і натисніть Enter: відповідь з’явиться одразу під питанням, у поточній розмові. Новий чат починає нову. Дзвінок, який записує асистент, триває далі.</translation>
     </message>
     <message>
         <source>App</source>
-        <translation type="unfinished"></translation>
+        <translation>Програма</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити Налаштування</translation>
     </message>
     <message>
         <source>Press to open Korvane Settings from any app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть, щоб відкрити Налаштування Korvane з будь-якої програми.</translation>
     </message>
     <message>
         <source>Opens the Korvane Settings window from anywhere — the same as choosing “Settings…” in the tray menu, but it works while another app is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкриває вікно Налаштування Korvane звідусіль — так само, як пункт «Налаштування…» в меню піктограми в лотку, але працює, коли активна інша програма.</translation>
     </message>
     <message>
         <source>Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Диктування</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Переклад</translation>
     </message>
     <message>
         <source>Selected Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Виділений текст</translation>
     </message>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Нагадування</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Дії</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Навігація</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Показ</translation>
     </message>
 </context>
 <context>
     <name>ShortcutSettingsView</name>
     <message>
         <source>Panel Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорочення панелі</translation>
     </message>
     <message>
         <source>Work while the assistant panel is focused, and on the Meetings page in the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>Працюють, коли фокус на панелі асистента, а також на сторінці Зустрічі на Острові.</translation>
     </message>
     <message>
         <source>A global hotkey using the same keys takes priority over the panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Глобальне скорочення з тими самими клавішами має пріоритет над панеллю.</translation>
     </message>
     <message>
         <source>Restore Panel Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Відновити типові для панелі</translation>
     </message>
 </context>
 <context>
     <name>ShortcutWell</name>
     <message>
         <source>%1 Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорочення %1</translation>
     </message>
     <message>
         <source>Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Тригер</translation>
     </message>
     <message>
         <source>Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорочення</translation>
     </message>
     <message>
         <source>Press keys…</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть клавіші…</translation>
     </message>
     <message>
         <source>Modifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавіша-модифікатор</translation>
     </message>
     <message>
         <source>Press a modifier key…</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть клавішу-модифікатор…</translation>
     </message>
     <message>
         <source>Trigger on Either Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Спрацьовувати з будь-якого боку</translation>
     </message>
 </context>
 <context>
     <name>SpeechLocale</name>
     <message>
         <source>Speech recognition for {} isn&apos;t installed on this computer. Install it with the system&apos;s package manager (PocketSphinx language models).</source>
-        <translation type="unfinished"></translation>
+        <translation>Розпізнавання мовлення для мови «{}» не встановлено на цьому комп’ютері. Установіть його системним менеджером пакунків (мовні моделі PocketSphinx).</translation>
     </message>
 </context>
 <context>
     <name>StatsSettings</name>
     <message>
         <source>≈ {} words each</source>
-        <translation type="unfinished"></translation>
+        <translation>Слів на сеанс: ≈ {}</translation>
     </message>
     <message>
         <source>Time saved compares your dictation time with typing the same words at {} words per minute. Only counts are stored — never your text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зекономлений час порівнює ваш час диктування з набором тих самих слів зі швидкістю {} слів за хвилину. Зберігаються лише лічильники — ніколи не ваш текст.</translation>
     </message>
     <message>
         <source>{} words · {} sessions · {} saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Слова: {} · сеанси: {} · зекономлено: {}</translation>
     </message>
 </context>
 <context>
     <name>StatsSettingsView</name>
     <message>
         <source>All Time</source>
-        <translation type="unfinished"></translation>
+        <translation>За весь час</translation>
     </message>
     <message>
         <source>No Activity Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Активності ще немає</translation>
     </message>
     <message>
         <source>Dictate something and your usage will show up here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Продиктуйте щось, і тут з’явиться статистика використання.</translation>
     </message>
     <message>
         <source>Last 14 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Останні 14 днів</translation>
     </message>
     <message>
         <source>Words per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Слова за день</translation>
     </message>
     <message>
         <source>Weekly Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Щотижневий звіт</translation>
     </message>
     <message>
         <source>Notify Me Each Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Сповіщати щотижня</translation>
     </message>
     <message>
         <source>A short summary every week — words dictated and time saved by speaking instead of typing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Короткий підсумок щотижня — продиктовані слова й час, зекономлений завдяки мовленню замість набору.</translation>
     </message>
     <message>
         <source>Last Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Минулий тиждень</translation>
     </message>
     <message>
         <source>Reset Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинути статистику</translation>
     </message>
     <message>
         <source>Reset…</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинути…</translation>
     </message>
     <message>
         <source>Reset all statistics?</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинути всю статистику?</translation>
     </message>
     <message>
         <source>This permanently clears all usage counters. Your transcription history is not affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це остаточно обнулить усі лічильники використання. Історію транскрипцій це не зачепить.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинути</translation>
     </message>
 </context>
 <context>
     <name>StrayInstallRow</name>
     <message>
         <source>Older Model Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Старіші файли моделей</translation>
     </message>
     <message>
         <source>Delete older model files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити старіші файли моделей?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Delete Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити файли</translation>
     </message>
 </context>
 <context>
     <name>SystemSnapshot</name>
     <message>
         <source>System Processes</source>
-        <translation type="unfinished"></translation>
+        <translation>Системні процеси</translation>
     </message>
 </context>
 <context>
     <name>TextBoundTipPreview</name>
     <message>
         <source>Candidate Screens</source>
-        <translation type="unfinished"></translation>
+        <translation>Співбесіди з кандидатами</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Мітка</translation>
     </message>
 </context>
 <context>
     <name>TranscriptLineView</name>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви</translation>
     </message>
     <message>
         <source>Them</source>
-        <translation type="unfinished"></translation>
+        <translation>Співрозмовники</translation>
     </message>
     <message>
         <source>Answer this question</source>
-        <translation type="unfinished"></translation>
+        <translation>Відповісти на це питання</translation>
     </message>
 </context>
 <context>
     <name>TranslationPass</name>
     <message>
         <source>The text is too long to process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст задовгий для обробки.</translation>
     </message>
     <message>
         <source>The translation came back empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Переклад повернувся порожнім.</translation>
     </message>
 </context>
 <context>
     <name>TranslationResultView</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Оригінал</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопійовано</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати</translation>
     </message>
 </context>
 <context>
     <name>TranslationSettingsView</name>
     <message>
         <source>Translate Dictation Into</source>
-        <translation type="unfinished"></translation>
+        <translation>Перекладати диктування на</translation>
     </message>
     <message>
         <source>Translation Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Рушій перекладу</translation>
     </message>
     <message>
         <source>Choose what translates your dictation — the on-device model, or one of your models from Engine Models. Translate Selection uses this engine too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть, що перекладатиме ваше диктування, — локальну модель або одну з ваших моделей із розділу Моделі рушіїв. Перекласти виділене теж використовує цей рушій.</translation>
     </message>
     <message>
         <source>Press your translate shortcut and speak — Korvane inserts what you said in this language. You can also pick the language on the Quick Controls page at the top of the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть скорочення для перекладу й говоріть — Korvane вставить сказане цією мовою. Мову також можна вибрати на сторінці Швидке керування вгорі екрана.</translation>
     </message>
     <message>
         <source>Set up the selected engine in Engine Models to enable the translate shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштуйте вибраний рушій у розділі Моделі рушіїв, щоб увімкнути скорочення для перекладу.</translation>
     </message>
 </context>
 <context>
     <name>TrayIcon</name>
     <message>
         <source>Stop Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити редагування</translation>
     </message>
     <message>
         <source>Stop Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити переклад</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити запис</translation>
     </message>
     <message>
         <source>Editing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Редагування…</translation>
     </message>
     <message>
         <source>Translating…</source>
-        <translation type="unfinished"></translation>
+        <translation>Переклад…</translation>
     </message>
     <message>
         <source>Transcribing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Транскрибування…</translation>
     </message>
     <message>
         <source>Enable Shortcut Access…</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнути доступ для скорочень…</translation>
     </message>
     <message>
         <source>Unlock Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Розблокувати клавіатуру</translation>
     </message>
     <message>
         <source>Stop {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити: {}</translation>
     </message>
     <message>
         <source>Meeting Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Нотатки зустрічей</translation>
     </message>
     <message>
         <source>Open Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити Острів</translation>
     </message>
     <message>
         <source>Hide AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховати Асистента ШІ</translation>
     </message>
     <message>
         <source>Show AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати Асистента ШІ</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування…</translation>
     </message>
     <message>
         <source>About Korvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Про Korvane</translation>
     </message>
     <message>
         <source>Welcome to Korvane…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ласкаво просимо до Korvane…</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити оновлення…</translation>
     </message>
     <message>
         <source>Updates Come from the Package Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновлення надходять через менеджер пакунків</translation>
     </message>
     <message>
         <source>Quit Korvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Вийти з Korvane</translation>
     </message>
 </context>
 <context>
     <name>UnlinkMeetingAction</name>
     <message>
         <source>Unlink Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Відв’язати зустріч</translation>
     </message>
 </context>
 <context>
     <name>UpdateBadge</name>
     <message>
         <source>Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступне оновлення</translation>
     </message>
 </context>
 <context>
     <name>VdirReminderStore</name>
     <message>
         <source>The reminder could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося записати нагадування.</translation>
     </message>
     <message>
         <source>Korvane couldn&apos;t write this change into the reminder&apos;s file, so the file was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane не вдалося записати цю зміну у файл нагадування, тож файл залишився як був.</translation>
     </message>
     <message>
         <source>This reminder is too large to save, so its file was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це нагадування завелике для збереження, тож його файл залишився як був.</translation>
     </message>
     <message>
         <source>That reminder is gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цього нагадування більше немає.</translation>
     </message>
     <message>
         <source>Korvane can&apos;t reach your reminders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane не може дістатися до ваших нагадувань.</translation>
     </message>
 </context>
 <context>
     <name>VocabularySettingsView</name>
     <message>
         <source>Voice Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Голосові команди</translation>
     </message>
     <message>
         <source>Say these English phrases while dictating to control the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Промовляйте ці англійські фрази під час диктування, щоб керувати текстом.</translation>
     </message>
     <message>
         <source>Replacements</source>
-        <translation type="unfinished"></translation>
+        <translation>Заміни</translation>
     </message>
     <message>
         <source>Fix words the model gets wrong — names, brands, technical terms. When a transcription contains the spoken phrase, it&apos;s replaced before the text is inserted. Matching is case-insensitive and applies to whole words only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виправляйте слова, які модель розпізнає неправильно, — імена, бренди, технічні терміни. Якщо транскрипція містить вимовлену фразу, її буде замінено перед вставленням тексту. Зіставлення не зважає на регістр і стосується лише цілих слів.</translation>
     </message>
     <message>
         <source>No Replacements Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Замін ще немає</translation>
     </message>
     <message>
         <source>Teach Korvane how to spell the words it mishears.</source>
-        <translation type="unfinished"></translation>
+        <translation>Навчіть Korvane писати слова, які вона чує неправильно.</translation>
     </message>
     <message>
         <source>Add Replacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати заміну</translation>
     </message>
     <message>
         <source>Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>Приклади</translation>
     </message>
 </context>
 <context>
     <name>VoiceCommands</name>
     <message>
         <source>discards the dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>відкидає диктування</translation>
     </message>
 </context>
 <context>
     <name>WallpaperPlacement</name>
     <message>
         <source>Fill Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Заповнити екран</translation>
     </message>
     <message>
         <source>Fit to Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Умістити на екрані</translation>
     </message>
     <message>
         <source>Stretch to Fill Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Розтягнути на весь екран</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>По центру</translation>
     </message>
 </context>
 <context>
     <name>WallpaperService</name>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Зображення</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Кольори</translation>
     </message>
     <message>
         <source>Your Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваші зображення</translation>
     </message>
 </context>
 <context>
     <name>WallpaperShuffleInterval</name>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Ніколи</translation>
     </message>
     <message>
         <source>Every 15 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Кожні 15 хвилин</translation>
     </message>
     <message>
         <source>Every Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Щогодини</translation>
     </message>
     <message>
         <source>Every Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Щодня</translation>
     </message>
     <message>
         <source>On Wakeup</source>
-        <translation type="unfinished"></translation>
+        <translation>Після пробудження</translation>
     </message>
 </context>
 <context>
     <name>WeatherConditions</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Ясно</translation>
     </message>
     <message>
         <source>Mostly Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Переважно ясно</translation>
     </message>
     <message>
         <source>Partly Cloudy</source>
-        <translation type="unfinished"></translation>
+        <translation>Мінлива хмарність</translation>
     </message>
     <message>
         <source>Cloudy</source>
-        <translation type="unfinished"></translation>
+        <translation>Хмарно</translation>
     </message>
     <message>
         <source>Foggy</source>
-        <translation type="unfinished"></translation>
+        <translation>Туман</translation>
     </message>
     <message>
         <source>Freezing Fog</source>
-        <translation type="unfinished"></translation>
+        <translation>Крижаний туман</translation>
     </message>
     <message>
         <source>Light Drizzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Слабка мряка</translation>
     </message>
     <message>
         <source>Drizzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Мряка</translation>
     </message>
     <message>
         <source>Heavy Drizzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Сильна мряка</translation>
     </message>
     <message>
         <source>Freezing Drizzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Крижана мряка</translation>
     </message>
     <message>
         <source>Heavy Freezing Drizzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Сильна крижана мряка</translation>
     </message>
     <message>
         <source>Light Rain</source>
-        <translation type="unfinished"></translation>
+        <translation>Слабкий дощ</translation>
     </message>
     <message>
         <source>Rain</source>
-        <translation type="unfinished"></translation>
+        <translation>Дощ</translation>
     </message>
     <message>
         <source>Heavy Rain</source>
-        <translation type="unfinished"></translation>
+        <translation>Сильний дощ</translation>
     </message>
     <message>
         <source>Freezing Rain</source>
-        <translation type="unfinished"></translation>
+        <translation>Крижаний дощ</translation>
     </message>
     <message>
         <source>Heavy Freezing Rain</source>
-        <translation type="unfinished"></translation>
+        <translation>Сильний крижаний дощ</translation>
     </message>
     <message>
         <source>Light Snow</source>
-        <translation type="unfinished"></translation>
+        <translation>Слабкий сніг</translation>
     </message>
     <message>
         <source>Snow</source>
-        <translation type="unfinished"></translation>
+        <translation>Сніг</translation>
     </message>
     <message>
         <source>Heavy Snow</source>
-        <translation type="unfinished"></translation>
+        <translation>Сильний сніг</translation>
     </message>
     <message>
         <source>Snow Grains</source>
-        <translation type="unfinished"></translation>
+        <translation>Снігова крупа</translation>
     </message>
     <message>
         <source>Light Showers</source>
-        <translation type="unfinished"></translation>
+        <translation>Слабкі зливи</translation>
     </message>
     <message>
         <source>Showers</source>
-        <translation type="unfinished"></translation>
+        <translation>Зливи</translation>
     </message>
     <message>
         <source>Heavy Showers</source>
-        <translation type="unfinished"></translation>
+        <translation>Сильні зливи</translation>
     </message>
     <message>
         <source>Snow Showers</source>
-        <translation type="unfinished"></translation>
+        <translation>Снігові зливи</translation>
     </message>
     <message>
         <source>Heavy Snow Showers</source>
-        <translation type="unfinished"></translation>
+        <translation>Сильні снігові зливи</translation>
     </message>
     <message>
         <source>Thunderstorms</source>
-        <translation type="unfinished"></translation>
+        <translation>Грози</translation>
     </message>
     <message>
         <source>Thunderstorms with Hail</source>
-        <translation type="unfinished"></translation>
+        <translation>Грози з градом</translation>
     </message>
     <message>
         <source>Thunderstorms with Heavy Hail</source>
-        <translation type="unfinished"></translation>
+        <translation>Грози з великим градом</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>Пн</translation>
     </message>
     <message>
         <source>NNE</source>
-        <translation type="unfinished"></translation>
+        <translation>ПнПнСх</translation>
     </message>
     <message>
         <source>NE</source>
-        <translation type="unfinished"></translation>
+        <translation>ПнСх</translation>
     </message>
     <message>
         <source>ENE</source>
-        <translation type="unfinished"></translation>
+        <translation>СхПнСх</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>Сх</translation>
     </message>
     <message>
         <source>ESE</source>
-        <translation type="unfinished"></translation>
+        <translation>СхПдСх</translation>
     </message>
     <message>
         <source>SE</source>
-        <translation type="unfinished"></translation>
+        <translation>ПдСх</translation>
     </message>
     <message>
         <source>SSE</source>
-        <translation type="unfinished"></translation>
+        <translation>ПдПдСх</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>Пд</translation>
     </message>
     <message>
         <source>SSW</source>
-        <translation type="unfinished"></translation>
+        <translation>ПдПдЗх</translation>
     </message>
     <message>
         <source>SW</source>
-        <translation type="unfinished"></translation>
+        <translation>ПдЗх</translation>
     </message>
     <message>
         <source>WSW</source>
-        <translation type="unfinished"></translation>
+        <translation>ЗхПдЗх</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>Зх</translation>
     </message>
     <message>
         <source>WNW</source>
-        <translation type="unfinished"></translation>
+        <translation>ЗхПнЗх</translation>
     </message>
     <message>
         <source>NW</source>
-        <translation type="unfinished"></translation>
+        <translation>ПнЗх</translation>
     </message>
     <message>
         <source>NNW</source>
-        <translation type="unfinished"></translation>
+        <translation>ПнПнЗх</translation>
     </message>
 </context>
 <context>
     <name>WeeklyReport</name>
     <message>
         <source>You saved {} by speaking instead of typing — {} words in {} sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Мовлення замість набору зекономило вам {} — слова: {}, сеанси: {}.</translation>
     </message>
     <message>
         <source>You dictated {} words in {} sessions last week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Минулий тиждень: продиктовані слова — {}, сеанси — {}.</translation>
     </message>
     <message>
         <source>Your Week with Korvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш тиждень із Korvane</translation>
     </message>
 </context>
 </TS>
