@@ -20,7 +20,7 @@ export CCACHE_NOHASHDIR = 1
 # Files compiled with a precompiled header are cached too (ccache refuses them otherwise).
 export CCACHE_SLOPPINESS = pch_defines,time_macros,include_file_mtime,include_file_ctime
 
-.PHONY: run test build build-test build-fuzz fuzz bench screenshots bootstrap clean format
+.PHONY: run test build build-test build-fuzz fuzz bench screenshots check-fit bootstrap clean format
 
 bootstrap:
 	@scripts/bootstrap
@@ -47,6 +47,12 @@ test: build-test build-fuzz
 	@scripts/run-tests $(TEST_DIR) $(TEST_JOBS)
 	@scripts/run-fuzz $(FUZZ_DIR) $(FUZZ_SMOKE_SECONDS)
 
+# Every view's texts fit in each of the eleven interface languages (the tests check German, French
+# and Japanese, the longest and the tallest).
+FIT_LANGUAGES ?= de,fr,es,it,pt-BR,pl,uk,ja,ko,zh-Hans
+check-fit: build-test
+	@KORVANE_FIT_LANGUAGES=$(FIT_LANGUAGES) scripts/run-tests $(TEST_DIR) $(TEST_JOBS) -R '^Shard/ViewsFitShardTest'
+
 # The libFuzzer targets under fuzz/, built with clang.
 build-fuzz: bootstrap
 	@cmake -S fuzz -B $(FUZZ_DIR) $(CMAKE_COMMON) -DCMAKE_CXX_COMPILER=clang++ \
@@ -63,8 +69,10 @@ bench: bootstrap
 	@cmake --build $(BENCH_DIR) --parallel $(JOBS)
 	@for b in $(BENCH_DIR)/bench/*_bench; do echo "== $$b"; $$b; done
 
+# Every view with the interface in one language: `make screenshots SCREENSHOT_LANGUAGE=de` draws
+# them in German into $(BUILD_DIR)/screenshots-de.
 screenshots: build
-	@cmake --build $(BUILD_DIR) --target screenshots
+	@KORVANE_SCREENSHOT_LANGUAGE=$(SCREENSHOT_LANGUAGE) cmake --build $(BUILD_DIR) --target screenshots
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -26,11 +26,11 @@ if(errors)
 endif()
 
 file(READ ${fresh} catalogue)
-# In the source language every text is its own translation. Texts are XML-escaped, so they hold
-# no '<'.
+# In the source language every text is its own translation, the notes for translators between
+# them kept. Texts and notes are XML-escaped, so they hold no '<'.
 string(REGEX REPLACE
-  "<source>([^<]*)</source>([ \n]*)<translation type=\"unfinished\"></translation>"
-  "<source>\\1</source>\\2<translation>\\1</translation>" catalogue "${catalogue}")
+  "<source>([^<]*)</source>(([ \n]*<(extra)?comment>[^<]*</(extra)?comment>)*)([ \n]*)<translation type=\"unfinished\"></translation>"
+  "<source>\\1</source>\\2\\6<translation>\\1</translation>" catalogue "${catalogue}")
 file(WRITE ${fresh} "${catalogue}")
 file(COPY_FILE ${fresh} ${OUTPUT} ONLY_IF_DIFFERENT)
 file(REMOVE ${fresh})

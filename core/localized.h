@@ -13,7 +13,11 @@
 // Texts with values in them are localized whole, placeholders included, and formatted after:
 // fmt::format(fmt::runtime(localized("AboutCard", "Korvane {} is ready to install.")), version).
 // A translation whose {} placeholders differ from the English text's is not used (the English
-// text is), so a faulty catalogue can never make such a format fail.
+// text is), so a faulty catalogue can never make such a format fail. A text with a count is
+// written in ICU's message syntax, one text holding every form the count takes, and formatted by
+// core/format/plural_text.h:
+//   pluralText(localized("DictationHistory", "{count, plural, one {# word} other {# words}}"), n)
+// Its translation is used only when ICU can read it and it names the same values, used alike.
 // Safe from any thread once installed.
 
 #include <string>

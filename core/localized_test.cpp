@@ -38,6 +38,28 @@ TEST(LocalizedTest, TranslationsWithOtherPlaceholdersAreNotUsed) {
         {"Checked {}", "Gepr\u00fcft {", "Checked {}"},
         {"Done", "Fertig {}", "Done"},
         {"Done", "{{Fertig}}", "{{Fertig}}"},
+        // A text in ICU's message syntax keeps its named values and a form for every other count;
+        // how many forms it holds is the language's own.
+        {"{count, plural, one {# word} other {# words}}",
+         "{count, plural, one {# słowo} few {# słowa} many {# słów} other {# słowa}}",
+         "{count, plural, one {# słowo} few {# słowa} many {# słów} other {# słowa}}"},
+        {"{count, plural, one {# word} other {# words}}", "{count, plural, other {#語}}",
+         "{count, plural, other {#語}}"},
+        {"{count, plural, one {# word} other {# words}}", "{count, plural, one {# Wort}}",
+         "{count, plural, one {# word} other {# words}}"},
+        {"{count, plural, one {# word} other {# words}}",
+         "{anzahl, plural, one {# Wort} other {# Wörter}}",
+         "{count, plural, one {# word} other {# words}}"},
+        {"{count, plural, one {# word} other {# words}}", "{count, plural, one {# Wort} other {#",
+         "{count, plural, one {# word} other {# words}}"},
+        {"{count, plural, one {# word} other {# words}}", "{count} Wörter",
+         "{count, plural, one {# word} other {# words}}"},
+        {"Exported {count, plural, one {# session} other {# sessions}} to {folder}.",
+         "{count, plural, one {# Sitzung} other {# Sitzungen}} nach {folder} exportiert.",
+         "{count, plural, one {# Sitzung} other {# Sitzungen}} nach {folder} exportiert."},
+        {"Exported {count, plural, one {# session} other {# sessions}} to {folder}.",
+         "{count, plural, one {# Sitzung} other {# Sitzungen}} exportiert.",
+         "Exported {count, plural, one {# session} other {# sessions}} to {folder}."},
     };
     static const Case* current = nullptr;
     const Localizer previous = installLocalizer(

@@ -169,7 +169,7 @@ std::vector<QuickChoice> QuickChoice::speechModelChoices(
         row.isSelected = model.id == selectedID;
         const auto state = states.find(model.id);
         if (state != states.end() && state->second.kind == ModelDownloadState::Kind::downloaded) {
-            row.detail = model.vendor + " \u00B7 " + model.sizeDescription;
+            row.detail = model.vendor + " \u00B7 " + model.localizedSizeDescription();
             row.pick = QuickPick::speechModel(model.id);
         } else {
             row.detail = fmt::format(fmt::runtime(localized("QuickChoice", "{} · Not downloaded")),

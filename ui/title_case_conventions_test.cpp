@@ -221,10 +221,9 @@ std::optional<std::string> namingContext(const QmlBlock& block, const QmlBlock::
     const auto named = naming.find(block.type);
     if (named != naming.end() && named->second == text.property)
         return "the " + text.property + " a " + block.type + " is named by";
-    static const std::set<std::string> buttons = {"Button",      "ToolButton", "MenuItem",
-                                                  "TabButton",   "CheckBox",   "RadioButton",
-                                                  "Switch",      "PushButton", "RoundButton",
-                                                  "Action"};
+    static const std::set<std::string> buttons = {
+        "Button",      "ToolButton", "MenuItem",   "TabButton",   "CheckBox",
+        "RadioButton", "Switch",     "PushButton", "RoundButton", "Action"};
     if (text.property == "text" && buttons.contains(block.type))
         return "the label of a " + block.type;
     const bool heading = block.type.ends_with("SectionTitle") ||
@@ -373,8 +372,7 @@ std::vector<std::string> namingTexts(const std::string& source) {
     std::istringstream lines(source);
     for (std::string line; std::getline(lines, line);) {
         std::smatch named;
-        if (line.find("= \"") != std::string::npos &&
-            std::regex_search(line, named, constant))
+        if (line.find("= \"") != std::string::npos && std::regex_search(line, named, constant))
             constants[named[1].str()] = named[2].str();
     }
     const auto contextOf = [&constants](std::string context) {
@@ -399,8 +397,8 @@ std::vector<std::string> namingTexts(const std::string& source) {
     std::map<std::string, std::string> wrappers;  // helper name -> its context
     for (std::size_t at = source.find("locali"); at != std::string::npos;
          at = source.find("locali", at + 1)) {
-        if (at > 0 && (std::isalnum(static_cast<unsigned char>(source[at - 1])) ||
-                       source[at - 1] == '_'))
+        if (at > 0 &&
+            (std::isalnum(static_cast<unsigned char>(source[at - 1])) || source[at - 1] == '_'))
             continue;
         const std::string window = source.substr(at, 2000);
         std::smatch match;
@@ -462,9 +460,8 @@ TEST(TitleCaseConventionsTest, ButtonsMenuItemsHeadingsAndNamesAreInTitleCase) {
     }
     ASSERT_TRUE(naming.contains("IslandIconButton")) << "the controls' names were not found";
     for (const Fault& fault : qmlFaults(qml, naming))
-        ADD_FAILURE() << fault.where << ": " << fault.why << " is in title case (\""
-                      << fault.text << "\" leaves lower case: "
-                      << joined(lowerCaseWords(fault.text)) << ")";
+        ADD_FAILURE() << fault.where << ": " << fault.why << " is in title case (\"" << fault.text
+                      << "\" leaves lower case: " << joined(lowerCaseWords(fault.text)) << ")";
     for (const auto& file :
          testing::sourceFiles(root, {".cpp", ".h"}, testing::isTestOrToolSource)) {
         for (const std::string& text : namingTexts(testing::fileContents(file))) {
@@ -498,6 +495,10 @@ TEST(TitleCaseConventionsTest, TitleCaseLeavesOnlyShortWordsInsideInLowerCase) {
         {"Show/hide list", {"hide", "list"}},
         {"Keep Awake \u2014 hold to choose how long", {}},
         {"Keep awake \\u2014 hold to choose how long", {"awake"}},
+        // A count's text is read in each of its forms.
+        {"{count, plural, one {# Language} other {# Languages}}", {}},
+        {"{count, plural, one {# language} other {# Languages}}", {"language"}},
+        {"Connected \u00b7 {count, plural, one {# Model} other {# models}}", {"models"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(lowerCaseWords(c.text), c.lowerCase) << c.text;

@@ -4,10 +4,15 @@
 // The new copy started while the old one still held the global keys; once the old one has gone
 // they are the new copy's: the island's shortcut opens its island without reaching the terminal
 // the user types into, and the volume keys step the output's volume.
+//
+// Chosen German, the new copy speaks German in every window a user reads, as a screen reader
+// hears it: the tray menu, the settings window, the island and the assistant panel; and System
+// Default brings the desktop's own language back at the next relaunch.
 
 #include <X11/XF86keysym.h>
 #include <unistd.h>
 
+#include <QTranslator>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -23,6 +28,89 @@ namespace korvane::journeys {
 namespace {
 
 using UserJourney = Journey;
+
+// The journey's desktop speaks English, whatever the machine's: the system's language it comes
+// back to.
+class LanguageJourney : public Journey {
+protected:
+    std::vector<std::string> programVariables() const override {
+        return {"LANG=en_US.UTF-8", "LC_ALL=", "LC_MESSAGES=", "LANGUAGE="};
+    }
+
+    // The German of one of the program's texts, as the program's German catalogue has it; a
+    // failure when the catalogue has it not.
+    std::string german(const char* context, const char* text) {
+        if (!catalogue_) {
+            catalogue_ = std::make_unique<QTranslator>();
+            if (!catalogue_->load(QStringLiteral(KORVANE_CATALOGUE_FOLDER "/korvane_de.qm")))
+                fail("The program's German catalogue cannot be read");
+        }
+        const QString translated = catalogue_->translate(context, text);
+        if (translated.isEmpty()) {
+            fail(std::string("The German catalogue has no \"") + text + "\" of " + context);
+            return text;
+        }
+        return translated.toStdString();
+    }
+
+    // In the General pane of the open settings window: chooses `language` under `field` and
+    // relaunches with `relaunch`; true once the new copy runs.
+    bool chooseLanguageAndRelaunch(const std::string& field, const std::string& language,
+                                   const std::string& relaunch) {
+        if (!clickNamed(field) || !clickNamed(language) || !clickNamed(relaunch))
+            return false;
+        const pid_t before = program().pid();
+        return waitFor([&] { return program().pid() != before; },
+                       relaunch + " starts a new copy in the program's place") &&
+               alive("the relaunch into " + language);
+    }
+
+private:
+    std::unique_ptr<QTranslator> catalogue_;
+};
+
+TEST_F(LanguageJourney, DeutschSpeaksGermanInEveryWindowAndSystemDefaultBringsTheDesktopsBack) {
+    ASSERT_TRUE(pickFromTray("Settings\u2026"));
+    ASSERT_TRUE(waitFor([&] { return windowTitled("Korvane Settings").has_value(); },
+                        "Settings\u2026 in the tray menu opens the settings window"));
+    // The first-run window of the next start greets in German.
+    expectWelcomeTitled(german("Onboarding", "Welcome to Korvane"));
+    ASSERT_TRUE(chooseLanguageAndRelaunch("Interface Language", "Deutsch", "Relaunch Now"));
+    note("the program relaunched in German");
+
+    // The tray menu, and the settings window it opens.
+    ASSERT_TRUE(pickFromTray(german("TrayIcon", "Settings\u2026")));
+    const std::string settingsTitle = german("SettingsWindow", "Korvane Settings");
+    ASSERT_TRUE(waitFor([&] { return windowTitled(settingsTitle).has_value(); },
+                        "the German tray menu opens \"" + settingsTitle + "\""));
+    ASSERT_TRUE(waitForShownNamed(german("GeneralSettingsView", "Interface Language")));
+    ASSERT_TRUE(waitForShownNamed(german("GeneralSettingsView", "Launch at Login")));
+    note("the tray menu and the settings window read German");
+
+    // The island's band and the assistant panel's header.
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(waitForShownNamed(german("IslandTab", "Home")));
+    ASSERT_TRUE(leaveIslandFolded());
+    const std::string panelTitle = german("AssistantPanel", "AI Assistant");
+    ASSERT_TRUE(openAssistantPanel(panelTitle));
+    ASSERT_TRUE(waitForShownNamed(german("AssistantPanelHeader", "More")));
+    ASSERT_TRUE(closeAssistantPanel(panelTitle));
+    note("the island and the assistant panel read German");
+
+    // System Default: the desktop's English again, after the next relaunch.
+    expectWelcomeTitled("Welcome to Korvane");
+    ASSERT_TRUE(chooseLanguageAndRelaunch(german("GeneralSettingsView", "Interface Language"),
+                                          german("GeneralSettings", "System Default"),
+                                          german("GeneralSettingsView", "Relaunch Now")));
+    ASSERT_TRUE(pickFromTray("Settings\u2026"));
+    ASSERT_TRUE(waitFor([&] { return windowTitled("Korvane Settings").has_value(); },
+                        "the English tray menu opens the settings window"));
+    ASSERT_TRUE(waitForShownNamed("Interface Language"));
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(waitForShownNamed("Home"));
+    note("System Default brought the desktop's English back");
+    finish();
+}
 
 std::string contentsOf(const std::filesystem::path& file) {
     std::ifstream in(file);

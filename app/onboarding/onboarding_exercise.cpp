@@ -10,8 +10,6 @@ namespace korvane::app {
 
 namespace {
 
-constexpr const char* kExerciseContext = "OnboardingExercise";
-
 bool isBlank(std::string_view text) {
     return text.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos;
 }
@@ -20,10 +18,14 @@ bool isBlank(std::string_view text) {
 
 std::string_view onboardingExerciseName(OnboardingExercise exercise) {
     switch (exercise) {
-        case OnboardingExercise::dictate: return "dictate";
-        case OnboardingExercise::translate: return "translate";
-        case OnboardingExercise::correct: return "correct";
-        case OnboardingExercise::edit: return "edit";
+        case OnboardingExercise::dictate:
+            return "dictate";
+        case OnboardingExercise::translate:
+            return "translate";
+        case OnboardingExercise::correct:
+            return "correct";
+        case OnboardingExercise::edit:
+            return "edit";
     }
     return "dictate";
 }
@@ -39,16 +41,17 @@ std::optional<OnboardingExercise> onboardingExerciseNamed(std::string_view name)
 OnboardingExerciseLook onboardingExerciseLook(OnboardingExercise exercise) {
     switch (exercise) {
         case OnboardingExercise::dictate:
-            return {"mic.fill", OnboardingColourRole::Blue, localized(kExerciseContext, "Dictate")};
+            return {"mic.fill", OnboardingColourRole::Blue,
+                    localized("OnboardingExercise", "Dictate")};
         case OnboardingExercise::translate:
             return {"globe", OnboardingColourRole::Purple,
-                    localized(kExerciseContext, "Translate Dictation")};
+                    localized("OnboardingExercise", "Translate Dictation")};
         case OnboardingExercise::correct:
             return {"checkmark.circle.fill", OnboardingColourRole::Teal,
-                    localized(kExerciseContext, "Correct Selection")};
+                    localized("OnboardingExercise", "Correct Selection")};
         case OnboardingExercise::edit:
             return {"pencil.line", OnboardingColourRole::Orange,
-                    localized(kExerciseContext, "Edit Selection")};
+                    localized("OnboardingExercise", "Edit Selection")};
     }
     return {"", OnboardingColourRole::Blue, ""};
 }
@@ -56,14 +59,15 @@ OnboardingExerciseLook onboardingExerciseLook(OnboardingExercise exercise) {
 std::string onboardingExerciseSample(OnboardingExercise exercise) {
     switch (exercise) {
         case OnboardingExercise::correct:
-            return localized(kExerciseContext,
+            return localized("OnboardingExercise",
                              "i has went to the meeting yesterday and forgot my notes");
         case OnboardingExercise::edit:
-            return localized(kExerciseContext,
+            return localized("OnboardingExercise",
                              "I just wanted to quickly let you know that I unfortunately won't be "
                              "able to make it to the meeting tomorrow afternoon.");
         case OnboardingExercise::dictate:
-        case OnboardingExercise::translate: return {};
+        case OnboardingExercise::translate:
+            return {};
     }
     return {};
 }
@@ -71,53 +75,55 @@ std::string onboardingExerciseSample(OnboardingExercise exercise) {
 std::string onboardingExerciseDoneMessage(OnboardingExercise exercise) {
     switch (exercise) {
         case OnboardingExercise::correct:
-            return localized(kExerciseContext, "Nice — your selection was corrected.");
+            return localized("OnboardingExercise", "Nice — your selection was corrected.");
         case OnboardingExercise::edit:
-            return localized(kExerciseContext, "Nice — your selection was rewritten.");
+            return localized("OnboardingExercise", "Nice — your selection was rewritten.");
         case OnboardingExercise::dictate:
         case OnboardingExercise::translate:
-            return localized(kExerciseContext, "Nice — it works! Your words appear right here.");
+            return localized("OnboardingExercise",
+                             "Nice — it works! Your words appear right here.");
     }
     return {};
 }
 
 std::string onboardingExerciseInstruction(OnboardingExercise exercise, ShortcutMode mode) {
     const auto pick = [mode](const char* combo, const char* tap, const char* hold) {
-        return localized(kExerciseContext, mode == ShortcutMode::keyCombo    ? combo
-                                           : mode == ShortcutMode::doubleTap ? tap
-                                                                             : hold);
+        return localized("OnboardingExercise", mode == ShortcutMode::keyCombo    ? combo
+                                               : mode == ShortcutMode::doubleTap ? tap
+                                                                                 : hold);
     };
     switch (exercise) {
         case OnboardingExercise::dictate:
-            return pick(localizable(kExerciseContext,
-                                    "Press the keys, say a sentence, then press them again."),
-                        localizable(kExerciseContext,
-                                    "Double-tap the key, say a sentence, then double-tap again."),
-                        localizable(kExerciseContext, "Hold the key, say a sentence, then let go."));
+            return pick(
+                localizable("OnboardingExercise",
+                            "Press the keys, say a sentence, then press them again."),
+                localizable("OnboardingExercise",
+                            "Double-tap the key, say a sentence, then double-tap again."),
+                localizable("OnboardingExercise", "Hold the key, say a sentence, then let go."));
         case OnboardingExercise::translate:
-            return pick(localizable(kExerciseContext,
+            return pick(localizable("OnboardingExercise",
                                     "Press the keys, speak, then press them again — the "
                                     "translation is typed for you."),
-                        localizable(kExerciseContext,
+                        localizable("OnboardingExercise",
                                     "Double-tap the key, speak, then double-tap again — the "
                                     "translation is typed for you."),
-                        localizable(kExerciseContext,
+                        localizable("OnboardingExercise",
                                     "Hold the key, speak, then let go — the translation is typed "
                                     "for you."));
         case OnboardingExercise::correct:
             // A hold of the correction shortcut acts as one press.
-            return pick(localizable(kExerciseContext, "With the text selected, press the keys."),
-                        localizable(kExerciseContext,
-                                    "With the text selected, double-tap the key."),
-                        localizable(kExerciseContext, "With the text selected, press the key."));
+            return pick(
+                localizable("OnboardingExercise", "With the text selected, press the keys."),
+                localizable("OnboardingExercise", "With the text selected, double-tap the key."),
+                localizable("OnboardingExercise", "With the text selected, press the key."));
         case OnboardingExercise::edit:
-            return pick(localizable(kExerciseContext,
+            return pick(localizable("OnboardingExercise",
                                     "With the text selected, press the keys, say “make it "
                                     "shorter”, then press them again."),
-                        localizable(kExerciseContext,
+                        localizable("OnboardingExercise",
                                     "With the text selected, double-tap the key, say “make it "
                                     "shorter”, then double-tap again."),
-                        localizable(kExerciseContext,
+                        localizable("OnboardingExercise",
                                     "With the text selected, hold the key, say “make it "
                                     "shorter”, then let go."));
     }
@@ -145,9 +151,12 @@ Shortcut onboardingExerciseShortcut(const AppSettings& settings, OnboardingExerc
             // With none stored the built-in translation shortcut stands in, as it does wherever
             // the translation shortcut is read.
             return settings.translateShortcut.get().value_or(DefaultShortcuts::translate());
-        case OnboardingExercise::correct: return settings.correctSelectionShortcut.get();
-        case OnboardingExercise::edit: return settings.editSelectionShortcut.get();
-        case OnboardingExercise::dictate: break;
+        case OnboardingExercise::correct:
+            return settings.correctSelectionShortcut.get();
+        case OnboardingExercise::edit:
+            return settings.editSelectionShortcut.get();
+        case OnboardingExercise::dictate:
+            break;
     }
     return settings.shortcut.get();
 }

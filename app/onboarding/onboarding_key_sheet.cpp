@@ -20,30 +20,32 @@ OnboardingKeySheet::OnboardingKeySheet(const std::vector<Action>& actions) {
         if (key != keys.end())
             key->actions.push_back(action);
         else
-            keys.push_back({action.shortcut.doubleTapModifier, action.shortcut.doubleTapSide,
-                            {action}});
+            keys.push_back(
+                {action.shortcut.doubleTapModifier, action.shortcut.doubleTapSide, {action}});
     }
 }
 
 std::vector<OnboardingKeySheet::Action> onboardingKeySheetActions(const AppSettings& settings) {
-    constexpr const char* kContext = "OnboardingKeySheet";
     std::vector<OnboardingKeySheet::Action> actions;
-    actions.push_back({localized(kContext, "Dictate"), settings.shortcut.get()});
+    actions.push_back({localized("OnboardingKeySheet", "Dictate"), settings.shortcut.get()});
     if (const auto translate = settings.translateShortcut.get())
-        actions.push_back({localized(kContext, "Translate Dictation"), *translate});
+        actions.push_back({localized("OnboardingKeySheet", "Translate Dictation"), *translate});
     if (settings.correctSelectionEnabled.get())
-        actions.push_back(
-            {localized(kContext, "Correct Selection"), settings.correctSelectionShortcut.get()});
+        actions.push_back({localized("OnboardingKeySheet", "Correct Selection"),
+                           settings.correctSelectionShortcut.get()});
     if (settings.translateSelectionEnabled.get())
-        actions.push_back({localized(kContext, "Translate Selection"),
+        actions.push_back({localized("OnboardingKeySheet", "Translate Selection"),
                            settings.translateSelectionShortcut.get()});
     if (settings.editSelectionEnabled.get())
-        actions.push_back(
-            {localized(kContext, "Edit Selection"), settings.editSelectionShortcut.get()});
-    actions.push_back({localized(kContext, "Ask Korvane"), settings.askBarShortcut.get()});
-    actions.push_back({localized(kContext, "Island"), settings.islandShortcut.get()});
-    actions.push_back({localized(kContext, "AI Assistant"), settings.assistantShortcut.get()});
-    actions.push_back({localized(kContext, "Quick Controls"), settings.quickPanelShortcut.get()});
+        actions.push_back({localized("OnboardingKeySheet", "Edit Selection"),
+                           settings.editSelectionShortcut.get()});
+    actions.push_back(
+        {localized("OnboardingKeySheet", "Ask Korvane"), settings.askBarShortcut.get()});
+    actions.push_back({localized("OnboardingKeySheet", "Island"), settings.islandShortcut.get()});
+    actions.push_back(
+        {localized("OnboardingKeySheet", "AI Assistant"), settings.assistantShortcut.get()});
+    actions.push_back(
+        {localized("OnboardingKeySheet", "Quick Controls"), settings.quickPanelShortcut.get()});
     return actions;
 }
 

@@ -8,8 +8,6 @@ namespace korvane::app {
 
 namespace {
 
-constexpr const char* kSetupContext = "OnboardingSetup";
-
 struct SetupPermissionLook {
     const char* symbol;
     OnboardingTint tint;
@@ -19,24 +17,26 @@ struct SetupPermissionLook {
 SetupPermissionLook setupPermissionLook(AppPermission permission) {
     switch (permission) {
         case AppPermission::microphone:
-            return {"mic", OnboardingColourRole::Orange, localizable(kSetupContext, "Microphone")};
+            return {"mic", OnboardingColourRole::Orange,
+                    localizable("OnboardingSetup", "Microphone")};
         case AppPermission::accessibility:
             return {"accessibility", OnboardingColourRole::Blue,
-                    localizable(kSetupContext, "Accessibility")};
+                    localizable("OnboardingSetup", "Accessibility")};
         case AppPermission::pasteboard:
             return {"doc.on.clipboard", OnboardingColourRole::Teal,
-                    localizable(kSetupContext, "Paste from Other Apps")};
+                    localizable("OnboardingSetup", "Paste from Other Apps")};
         case AppPermission::systemAudio:
             return {"speaker.wave.2", OnboardingColourRole::Cyan,
-                    localizable(kSetupContext, "System Audio")};
+                    localizable("OnboardingSetup", "System Audio")};
         case AppPermission::screenRecording:
             return {"camera.viewfinder", OnboardingColourRole::Indigo,
-                    localizable(kSetupContext, "Screen Recording")};
+                    localizable("OnboardingSetup", "Screen Recording")};
         case AppPermission::calendar:
-            return {"calendar", OnboardingColourRole::Red, localizable(kSetupContext, "Calendar")};
+            return {"calendar", OnboardingColourRole::Red,
+                    localizable("OnboardingSetup", "Calendar")};
         case AppPermission::notifications:
             return {"bell.badge", OnboardingColourRole::Orange,
-                    localizable(kSetupContext, "Notifications")};
+                    localizable("OnboardingSetup", "Notifications")};
     }
     return {"", OnboardingColourRole::Blue, ""};
 }
@@ -50,7 +50,7 @@ std::optional<PermissionStatus> setupStatusOf(const PermissionStatuses& statuses
 }
 
 OnboardingSetupItem::Action setupOpenSettingsAction() {
-    return {localized(kSetupContext, "Open Settings…"), false,
+    return {localized("OnboardingSetup", "Open Settings…"), false,
             OnboardingSetupItem::Effect::openSettings};
 }
 
@@ -67,10 +67,10 @@ void applySetupModelState(OnboardingSetupItem& item, const ModelDownloadState& s
             // A warning the user cannot act on without a reason: the manager's text says what
             // went wrong ("Not enough disk space…"), a failure without one says that it failed.
             item.failure = state.message.empty()
-                               ? localized(kSetupContext, "The download didn't finish.")
+                               ? localized("OnboardingSetup", "The download didn't finish.")
                                : state.message;
             item.action =
-                OnboardingSetupItem::Action{localized(kSetupContext, "Retry"), false, effect};
+                OnboardingSetupItem::Action{localized("OnboardingSetup", "Retry"), false, effect};
             break;
         case ModelDownloadState::Kind::notDownloaded:
             item.state = OnboardingSetupItem::State::needed;
@@ -109,14 +109,14 @@ OnboardingSetupItem permissionSetupItem(AppPermission permission,
     item.id = std::string(appPermissionRawValue(permission));
     item.symbol = look.symbol;
     item.tint = look.tint;
-    item.title = localized(kSetupContext, look.title);
+    item.title = localized("OnboardingSetup", look.title);
     item.detail = appPermissionExplanation(permission);
     switch (permissionNeed(permission)) {
         case PermissionNeed::required:
-            item.tag = localized(kSetupContext, "Required");
+            item.tag = localized("OnboardingSetup", "Required");
             break;
         case PermissionNeed::recommended:
-            item.tag = localized(kSetupContext, "Recommended");
+            item.tag = localized("OnboardingSetup", "Recommended");
             break;
         case PermissionNeed::optional:
             break;
@@ -140,7 +140,7 @@ OnboardingSetupItem permissionSetupItem(AppPermission permission,
         return item;
     }
     const bool prominent = permissionNeed(permission) != PermissionNeed::optional;
-    item.action = OnboardingSetupItem::Action{localized(kSetupContext, "Allow"), prominent,
+    item.action = OnboardingSetupItem::Action{localized("OnboardingSetup", "Allow"), prominent,
                                               OnboardingSetupItem::Effect::request};
     return item;
 }
@@ -150,12 +150,12 @@ OnboardingSetupItem speechModelSetupItem(const ASRModel& model, const ModelDownl
     item.id = "speech";
     item.symbol = "waveform";
     item.tint = OnboardingColourRole::Purple;
-    item.title = localized(kSetupContext, "Speech Model");
-    item.detail = localized(kSetupContext, "Turns your voice into text, on this computer.");
+    item.title = localized("OnboardingSetup", "Speech Model");
+    item.detail = localized("OnboardingSetup", "Turns your voice into text, on this computer.");
     if (model.id != ASRModel::model(kSystemSpeechModelID).id)
-        item.note = model.sizeDescription;
+        item.note = model.localizedSizeDescription();
     applySetupModelState(item, state,
-                         {localized(kSetupContext, "Install"), true,
+                         {localized("OnboardingSetup", "Install"), true,
                           OnboardingSetupItem::Effect::downloadSpeechModel},
                          OnboardingSetupItem::Effect::downloadSpeechModel);
     return item;
@@ -167,18 +167,19 @@ OnboardingSetupItem aiModelSetupItem(const PolishModel& model, const ModelDownlo
     item.id = "ai";
     item.symbol = "sparkles";
     item.tint = OnboardingColourRole::Pink;
-    item.title = localized(kSetupContext, "AI Model");
-    item.detail = localized(kSetupContext, "Powers translation, text fixes and the AI Assistant.");
-    item.tag = localized(kSetupContext, "Optional");
-    item.note = model.sizeDescription;
+    item.title = localized("OnboardingSetup", "AI Model");
+    item.detail =
+        localized("OnboardingSetup", "Powers translation, text fixes and the AI Assistant.");
+    item.tag = localized("OnboardingSetup", "Optional");
+    item.note = model.localizedSizeDescription();
     if (aiReady) {
         item.state = OnboardingSetupItem::State::done;
         return item;
     }
-    applySetupModelState(
-        item, state,
-        {localized(kSetupContext, "Download"), false, OnboardingSetupItem::Effect::downloadAIModel},
-        OnboardingSetupItem::Effect::downloadAIModel);
+    applySetupModelState(item, state,
+                         {localized("OnboardingSetup", "Download"), false,
+                          OnboardingSetupItem::Effect::downloadAIModel},
+                         OnboardingSetupItem::Effect::downloadAIModel);
     return item;
 }
 

@@ -9,8 +9,6 @@
 namespace korvane::app {
 namespace {
 
-constexpr const char* kEditorContext = "OnboardingShortcutEditor";
-
 ShortcutOwner::Kind ownerOf(OnboardingExercise exercise) {
     switch (exercise) {
         case OnboardingExercise::translate:
@@ -46,35 +44,35 @@ std::string onboardingShortcutEditorCaption(OnboardingExercise exercise, Shortcu
     switch (exercise) {
         case OnboardingExercise::dictate:
             return localized(
-                kEditorContext,
+                "OnboardingShortcutEditor",
                 mode == ShortcutMode::keyCombo
-                    ? localizable(kEditorContext,
+                    ? localizable("OnboardingShortcutEditor",
                                   "Press your key combination to start and stop recording.")
                 : mode == ShortcutMode::doubleTap
-                    ? localizable(kEditorContext,
+                    ? localizable("OnboardingShortcutEditor",
                                   "Tap the modifier twice to start; twice again to stop.")
-                    : localizable(kEditorContext,
+                    : localizable("OnboardingShortcutEditor",
                                   "Hold the modifier to record; release to insert the text."));
         case OnboardingExercise::translate:
             return localized(
-                kEditorContext,
-                hold ? localizable(kEditorContext,
+                "OnboardingShortcutEditor",
+                hold ? localizable("OnboardingShortcutEditor",
                                    "Hold to record a translation; release to insert it.")
-                     : localizable(kEditorContext,
+                     : localizable("OnboardingShortcutEditor",
                                    "Press to record and translate into your target language."));
         case OnboardingExercise::correct:
-            return localized(kEditorContext,
-                             hold ? localizable(kEditorContext,
+            return localized("OnboardingShortcutEditor",
+                             hold ? localizable("OnboardingShortcutEditor",
                                                 "Press to correct the currently selected text. "
                                                 "(Hold acts as a single press here.)")
-                                  : localizable(kEditorContext,
+                                  : localizable("OnboardingShortcutEditor",
                                                 "Press to correct the currently selected text."));
         case OnboardingExercise::edit:
             return localized(
-                kEditorContext,
-                hold ? localizable(kEditorContext,
+                "OnboardingShortcutEditor",
+                hold ? localizable("OnboardingShortcutEditor",
                                    "Hold while speaking your instruction; release to apply it.")
-                     : localizable(kEditorContext,
+                     : localizable("OnboardingShortcutEditor",
                                    "Press, speak your instruction, then press again to apply it."));
     }
     return {};

@@ -11,8 +11,6 @@ namespace korvane::app {
 
 namespace {
 
-constexpr const char* kHintContext = "OnboardingIslandHint";
-
 // The index of a tour step's player.
 std::optional<std::size_t> playerIndex(OnboardingStep step) {
     if (!isTourStep(step))
@@ -104,9 +102,9 @@ OnboardingFilmPlayer* OnboardingTourViewModel::playerOf(OnboardingStep step) con
 QString OnboardingTourViewModel::islandHint() const {
     // The island hangs from the top edge of the screen: no display here has a camera housing to
     // point at.
-    return ui::qtString(
-        islandOpened_ ? localized(kHintContext, "You opened the Island.")
-                      : localized(kHintContext, "Point at the top of the screen to open it."));
+    return ui::qtString(islandOpened_ ? localized("OnboardingIslandHint", "You opened the Island.")
+                                      : localized("OnboardingIslandHint",
+                                                  "Point at the top of the screen to open it."));
 }
 
 bool OnboardingTourViewModel::islandKeysShown() const {

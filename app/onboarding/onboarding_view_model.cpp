@@ -21,8 +21,6 @@ namespace korvane::app {
 
 namespace {
 
-constexpr const char* kOnboardingContext = "Onboarding";
-
 const Logger& onboardingLog() {
     static const Logger logger("app", "onboarding");
     return logger;
@@ -43,44 +41,42 @@ OnboardingPageTexts onboardingPageTexts(OnboardingStep step) {
     switch (step) {
         case OnboardingStep::welcome:
             return {"waveform", OnboardingColourRole::Blue,
-                    localizable(kOnboardingContext, "Welcome to Korvane"),
-                    localizable(kOnboardingContext,
+                    localizable("Onboarding", "Welcome to Korvane"),
+                    localizable("Onboarding",
                                 "Keep everyday tools in your Island. Speak anywhere you can type. "
                                 "Get help on any call.")};
         case OnboardingStep::voice:
-            return {"mic.fill", OnboardingColourRole::Blue,
-                    localizable(kOnboardingContext, "Speak anywhere you type"),
-                    localizable(kOnboardingContext,
-                                "Your words appear wherever you're typing — in any app")};
+            return {
+                "mic.fill", OnboardingColourRole::Blue,
+                localizable("Onboarding", "Speak anywhere you type"),
+                localizable("Onboarding", "Your words appear wherever you're typing — in any app")};
         case OnboardingStep::selection:
             return {"text.cursor", OnboardingColourRole::Teal,
-                    localizable(kOnboardingContext, "Select text, press a key"),
-                    localizable(kOnboardingContext,
+                    localizable("Onboarding", "Select text, press a key"),
+                    localizable("Onboarding",
                                 "Correct it, rewrite it by voice, or translate it — in any app")};
         case OnboardingStep::assistant:
-            return {
-                "bubble.left.and.text.bubble.right.fill", OnboardingColourRole::Cyan,
-                localizable(kOnboardingContext, "Meet the AI Assistant"),
-                localizable(kOnboardingContext, "An assistant for calls, meeting notes and chat")};
+            return {"bubble.left.and.text.bubble.right.fill", OnboardingColourRole::Cyan,
+                    localizable("Onboarding", "Meet the AI Assistant"),
+                    localizable("Onboarding", "An assistant for calls, meeting notes and chat")};
         case OnboardingStep::island:
             return {"capsule.fill", OnboardingColourRole::Indigo,
-                    localizable(kOnboardingContext, "Island"),
-                    localizable(kOnboardingContext,
-                                "Everyday desktop tools at the top of your screen")};
+                    localizable("Onboarding", "Island"),
+                    localizable("Onboarding", "Everyday desktop tools at the top of your screen")};
         case OnboardingStep::setup:
             return {"checkmark.shield.fill", OnboardingColourRole::Blue,
-                    localizable(kOnboardingContext, "Get ready to dictate"),
-                    localizable(kOnboardingContext,
+                    localizable("Onboarding", "Get ready to dictate"),
+                    localizable("Onboarding",
                                 "Korvane needs two permissions to hear you and type for you.")};
         case OnboardingStep::practice:
             return {"mic.fill", OnboardingColourRole::Indigo,
-                    localizable(kOnboardingContext, "Try it now"),
-                    localizable(kOnboardingContext, "It works the same in every app.")};
+                    localizable("Onboarding", "Try it now"),
+                    localizable("Onboarding", "It works the same in every app.")};
         case OnboardingStep::ready:
-            return {"checkmark.circle.fill", OnboardingColourRole::Teal,
-                    localizable(kOnboardingContext, "You're all set!"),
-                    localizable(kOnboardingContext,
-                                "Korvane lives in your system tray and your Island.")};
+            return {
+                "checkmark.circle.fill", OnboardingColourRole::Teal,
+                localizable("Onboarding", "You're all set!"),
+                localizable("Onboarding", "Korvane lives in your system tray and your Island.")};
     }
     return {"", OnboardingColourRole::Blue, "", ""};
 }
@@ -264,16 +260,15 @@ int OnboardingViewModel::pageTint() const {
 }
 
 QString OnboardingViewModel::pageTitle() const {
-    return ui::qtString(localized(kOnboardingContext, onboardingPageTexts(currentStep()).title));
+    return ui::qtString(localized("Onboarding", onboardingPageTexts(currentStep()).title));
 }
 
 QString OnboardingViewModel::pageSubtitle() const {
     // The set-up counts the permissions it lists: where it asks for the microphone alone, it says
     // so rather than naming two.
     if (currentStep() == OnboardingStep::setup && !listsPermission(AppPermission::accessibility))
-        return ui::qtString(
-            localized(kOnboardingContext, "Korvane needs your microphone to hear you."));
-    return ui::qtString(localized(kOnboardingContext, onboardingPageTexts(currentStep()).subtitle));
+        return ui::qtString(localized("Onboarding", "Korvane needs your microphone to hear you."));
+    return ui::qtString(localized("Onboarding", onboardingPageTexts(currentStep()).subtitle));
 }
 
 bool OnboardingViewModel::backShown() const {
@@ -287,11 +282,11 @@ bool OnboardingViewModel::skipShown() const {
 QString OnboardingViewModel::continueTitle() const {
     switch (currentStep()) {
         case OnboardingStep::welcome:
-            return ui::qtString(localized(kOnboardingContext, "Get Started"));
+            return ui::qtString(localized("Onboarding", "Get Started"));
         case OnboardingStep::ready:
-            return ui::qtString(localized(kOnboardingContext, "Start Dictating"));
+            return ui::qtString(localized("Onboarding", "Start Dictating"));
         default:
-            return ui::qtString(localized(kOnboardingContext, "Continue"));
+            return ui::qtString(localized("Onboarding", "Continue"));
     }
 }
 
@@ -316,7 +311,7 @@ QList<int> OnboardingViewModel::capsules() const {
 }
 
 QString OnboardingViewModel::progressLabel() const {
-    return ui::qtString(fmt::format(fmt::runtime(localized(kOnboardingContext, "Step {} of {}")),
+    return ui::qtString(fmt::format(fmt::runtime(localized("Onboarding", "Step {} of {}")),
                                     step() + 1, kOnboardingStepCount));
 }
 
@@ -387,7 +382,7 @@ QList<OnboardingSetupRowData> OnboardingViewModel::optionalRows() const {
 QString OnboardingViewModel::blockedNote() const {
     if (currentStep() != OnboardingStep::setup || canContinue())
         return {};
-    return ui::qtString(localized(kOnboardingContext, "Finish the steps above to continue."));
+    return ui::qtString(localized("Onboarding", "Finish the steps above to continue."));
 }
 
 void OnboardingViewModel::appeared() {

@@ -1,14 +1,21 @@
-// korvane_screenshots <folder>: renders every registered view to a PNG file in <folder>, over sim
-// services, on Qt's offscreen platform. Run by the `screenshots` build target.
+// korvane_screenshots <folder> [<language>]: renders every registered view to a PNG file in
+// <folder>, over sim services, on Qt's offscreen platform, with the interface in <language> (a
+// code of the General pane's languages: "de", "fr", "pt-BR", "ja", "zh-Hans", ...), in English
+// without one. Without the argument, the environment's KORVANE_SCREENSHOT_LANGUAGE names the
+// language, and the pictures go to <folder>-<language>. Run by the `screenshots` build target
+// (`make screenshots SCREENSHOT_LANGUAGE=de`).
 
 #include <QApplication>
 #include <QPainter>
 #include <QQmlEngine>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "app/previews/all_views.h"
 #include "app/previews/tray_menu_pictures.h"
+#include "app/process/launch_language.h"
 #include "app/root/sim_program_platform.h"
 #include "app/view_registry/program_qml_modules.h"
 #include "app/view_registry/screenshot_renderer.h"
@@ -16,6 +23,7 @@
 #include "app/windows/capture/screen_recording_frame_panel_qt.h"
 #include "app/windows/capture/screen_recording_selector_panels_qt.h"
 #include "ui/text/program_font.h"
+#include "ui/text/qt_localizer.h"
 
 namespace {
 
@@ -82,8 +90,21 @@ bool renderFramePictures(const std::string& folder) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s <output folder> [<language>]\n", argv[0]);
+        return 2;
+    }
+    std::string folder = argv[1];
+    std::string language = argc == 3 ? argv[2] : "";
+    if (const char* chosen = std::getenv("KORVANE_SCREENSHOT_LANGUAGE");
+        language.empty() && chosen && *chosen) {
+        language = chosen;
+        folder += "-" + language;
+    }
+    if (language.empty())
+        language = "en-US";
+    if (!korvane::app::isLanguageTag(language)) {
+        std::fprintf(stderr, "%s is not a language code\n", language.c_str());
         return 2;
     }
     // Pictures only: never open windows on the user's screen, and draw the same on every machine.
@@ -93,21 +114,27 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // A widgets application: the tray menu is a widget.
     QApplication application(argc, argv);
-    // The program's fonts, as an English interface draws them.
-    korvane::ui::installProgramFont("en-US");
+    // The language's catalogue, formats and fonts, as the program takes them at its start.
+    const auto translator = korvane::app::useInterfaceLanguage(language);
+    if (!translator) {
+        std::fprintf(stderr, "The program has no catalogue for %s\n", language.c_str());
+        return 2;
+    }
+    korvane::ui::installQtLocalizer();
+    korvane::ui::installProgramFont(language);
 
     korvane::app::SimProgramPlatform sim;
     QQmlEngine engine;
     korvane::app::configureQmlEngine(engine);
     const auto registry = korvane::app::allViews();
-    auto written = korvane::app::renderScreenshots(engine, registry, sim.ports(), argv[1]);
+    auto written = korvane::app::renderScreenshots(engine, registry, sim.ports(), folder);
     if (!written) {
         std::fprintf(stderr, "%s", written.error().message.c_str());
         return 1;
     }
-    const bool selectorDrawn = renderSelectorPictures(argv[1]) && renderFramePictures(argv[1]) &&
-                               korvane::app::renderTrayMenuPictures(argv[1]);
-    std::printf("Rendered %zu views to %s\n", written->size(), argv[1]);
+    const bool selectorDrawn = renderSelectorPictures(folder) && renderFramePictures(folder) &&
+                               korvane::app::renderTrayMenuPictures(folder);
+    std::printf("Rendered %zu views to %s\n", written->size(), folder.c_str());
     if (!selectorDrawn) {
         std::fprintf(
             stderr,

@@ -36,6 +36,7 @@
 #include "platform/sim/input/pasteboard_sim.h"
 #include "platform/sim/system/user_notifications_sim.h"
 #include "platform/sim/windows/workspace_sim.h"
+#include "ui/testing/catalogue_watch.h"
 #include "ui/testing/stepped_animation_clock.h"
 #include "ui/testing/test_application.h"
 
@@ -291,8 +292,7 @@ constexpr PreviewOnly kPreviewOnly[] = {
     {"IslandNotificationsPage-rtl", "Chat, Lunch",
      "opens a notification its dot has marked read already, whose banner the preview's watcher "
      "has not and whose sender has no application to open"},
-    {"IslandNotificationsPage-rtl",
-     "Chat, \u05E9\u05DC\u05D5\u05DD \u05DC\u05DB\u05D5\u05DC\u05DD",
+    {"IslandNotificationsPage-rtl", "Chat, \u05E9\u05DC\u05D5\u05DD \u05DC\u05DB\u05D5\u05DC\u05DD",
      "opens a notification its dot has marked read already, whose banner the preview's watcher "
      "has not and whose sender has no application to open"},
     {"IslandMeetingsListColumn", "*",
@@ -484,6 +484,10 @@ TEST_P(ViewControlsShardTest, EveryControlOfEveryViewAnswersAPress) {
     // The previewed island views hand their requests to a record that counts them.
     testing::IslandRequestsCounter islandRequests;
     IslandActionsObject::useRecordForTest(islandRequests.record());
+    // What a press shows is looked up in the catalogue too: a text the build did not collect
+    // stays English in every language.
+    testing::CatalogueWatch catalogue(QStringLiteral(":/i18n/korvane_en.qm"));
+    ASSERT_TRUE(catalogue.loaded());
     const auto registry = allViews();
     std::size_t walked = 0;
     std::size_t answered = 0;
@@ -547,7 +551,12 @@ TEST_P(ViewControlsShardTest, EveryControlOfEveryViewAnswersAPress) {
             else
                 ADD_FAILURE() << entry.name << ": the " << control.role << " \"" << control.name
                               << "\" (" << control.type << ") does nothing when pressed";
+            for (const std::string& text : catalogue.takeMissing())
+                ADD_FAILURE() << entry.name << ": pressing \"" << control.name
+                              << "\" shows a text the catalogue lacks: " << text;
         }
+        for (const std::string& text : catalogue.takeMissing())
+            ADD_FAILURE() << entry.name << " shows a text the catalogue lacks: " << text;
     }
     IslandActionsObject::useRecordForTest(std::nullopt);
     std::cout << "Walked " << walked << " controls of " << views << " views; " << answered

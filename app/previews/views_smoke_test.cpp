@@ -3,8 +3,8 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -30,6 +30,7 @@
 #include "app/view_registry/view_loader.h"
 #include "core/testing/event_deadline.h"
 #include "platform/testing/pasted_clipboards.h"
+#include "ui/testing/catalogue_watch.h"
 #include "ui/testing/event_loop_watch.h"
 #include "ui/testing/still_window.h"
 #include "ui/testing/test_application.h"
@@ -166,7 +167,9 @@ protected:
     QQmlEngine engine;
 };
 
-// Every registered view loads without a warning, every text button it shows keeps its label
+// Every registered view loads without a warning, every text it looks up is in the catalogue the
+// build collects (texts whose context was a constant, or that went through a helper, had been
+// left out, and stayed English in every language), every text button it shows keeps its label
 // clear of its border (the desktop style's own padding of 4 pixels let a longer label touch it),
 // and every field it shows takes a paste of each awkward clipboard (nothing, a picture, a file
 // list, 40 MB, text of a kind no one reads) as its bound has it, with the event loop answering
@@ -178,11 +181,15 @@ class ViewsSmokeShardTest : public ViewsSmokeTest, public ::testing::WithParamIn
 TEST_P(ViewsSmokeShardTest, EveryViewLoadsWithoutWarningsKeepsButtonLabelsClearAndBoundsItsFields) {
     // ThemeMetrics.spacingM: the least room beside a label that still reads as inside its button.
     constexpr double kLeastRoom = 8;
+    korvane::testing::CatalogueWatch catalogue(QStringLiteral(":/i18n/korvane_en.qm"));
+    ASSERT_TRUE(catalogue.loaded());
     const auto registry = allViews();
     int checked = 0;
     for (const ViewEntry* entry : korvane::testing::viewsOfShard(registry, GetParam())) {
         auto view = loadView(engine, *entry, sim.ports());
         EXPECT_TRUE(view) << view.error().message;
+        for (const std::string& text : catalogue.takeMissing())
+            ADD_FAILURE() << entry->name << " shows a text the catalogue lacks: " << text;
         if (!view)
             continue;
         for (QQuickItem* button : itemsUnder((*view)->window().contentItem())) {

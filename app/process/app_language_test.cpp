@@ -140,7 +140,8 @@ TEST(LaunchLanguageTest, SetsTheIcuDefaultLocale) {
     const auto translator = useInterfaceLanguage("pt-BR");
     EXPECT_STREQ(icu::Locale::getDefault().getLanguage(), "pt");
     EXPECT_STREQ(icu::Locale::getDefault().getCountry(), "BR");
-    EXPECT_EQ(translator, nullptr) << "the program ships no translations yet";
+    // The catalogue file of "pt-BR" is korvane_pt_BR.qm.
+    EXPECT_NE(translator, nullptr) << "the program ships its Brazilian Portuguese catalogue";
     UErrorCode status = U_ZERO_ERROR;
     icu::Locale::setDefault(saved, status);
 }

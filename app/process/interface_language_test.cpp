@@ -15,6 +15,7 @@
 #include "app/process/launch_language.h"
 #include "app/root/sim_program_platform.h"
 #include "app/view_registry/view_loader.h"
+#include "core/format/plural_text.h"
 #include "core/localized.h"
 #include "island/tools/island_tool.h"
 #include "ui/testing/test_application.h"
@@ -45,7 +46,10 @@ bool showsText(const QQuickItem& item, const QString& text) {
 
 // Every text of the program is in the English catalogue, whichever way it was written: qsTr in
 // QML, localized() in view models and services, localizable() in tables, texts over several
-// literals, and texts with escaped characters.
+// literals, texts with escaped characters, and texts with a note for translators. Each of the
+// last entries had been left out: a context named by a constant, a text handed through a helper
+// of its file, a note between the text and its translation, and a "\u201C" before a letter that
+// lupdate reads as more than four digits.
 TEST_F(InterfaceLanguageTest, TheEnglishCatalogueHoldsEveryKindOfText) {
     QTranslator english;
     ASSERT_TRUE(english.load(QStringLiteral(":/i18n/korvane_en.qm")));
@@ -67,6 +71,13 @@ TEST_F(InterfaceLanguageTest, TheEnglishCatalogueHoldsEveryKindOfText) {
         {"ShortcutOwner", "Show Camera Mirror"},
         {"AssistantPanelAction", "Show or Hide the Conversation"},
         {"TrayIcon", "Quit Korvane"},
+        {"KeyName", "Backspace"},
+        {"IslandSettingsView", "Hover to Open"},
+        {"StatsSettings", "Time Saved"},
+        {"IslandAddAppsTile", "Add Apps"},
+        {"IslandReminderField",
+         "New Reminder \u2014 try \u201c"
+         "Call Ann tomorrow at 5\u201d"},
     };
     for (const auto& [context, text] : texts) {
         EXPECT_EQ(english.translate(context, text), QString::fromUtf8(text))
@@ -76,7 +87,7 @@ TEST_F(InterfaceLanguageTest, TheEnglishCatalogueHoldsEveryKindOfText) {
 
 TEST_F(InterfaceLanguageTest, TheChosenLanguagesCatalogueIsLoadedWhenThereIsOne) {
     EXPECT_NE(useInterfaceLanguage("en"), nullptr);
-    EXPECT_EQ(useInterfaceLanguage("ja"), nullptr);  // no catalogue yet: texts stay in English
+    EXPECT_EQ(useInterfaceLanguage("sv"), nullptr);  // none offered: texts stay in English
 }
 
 // With a catalogue loaded and the lookup installed, views, view models and services all speak the
@@ -89,6 +100,17 @@ TEST_F(InterfaceLanguageTest, ACatalogueTranslatesViewsViewModelsAndServices) {
     EXPECT_EQ(aboutPillarTitle(AboutPillar::voice), "Stimme");
     EXPECT_EQ(islandToolTitle(IslandTool::stopwatch), "Stoppuhr");
     EXPECT_EQ(islandToolTitle(IslandTool::timer), "Timer");  // not in this catalogue
+    // A count's text is the language's, its form and digits the language's rules.
+    EXPECT_EQ(pluralText(localized("DictationHistory",
+                                   "{count, plural, one {# word} other "
+                                   "{# words}}"),
+                         1234),
+              "1.234 W\u00f6rter");
+    EXPECT_EQ(pluralText(localized("DictationHistory",
+                                   "{count, plural, one {# word} other "
+                                   "{# words}}"),
+                         1),
+              "1 Wort");
 
     SimProgramPlatform sim;
     QQmlEngine engine;

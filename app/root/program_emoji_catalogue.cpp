@@ -1,9 +1,12 @@
 #include "app/root/program_emoji_catalogue.h"
 
+#include <unicode/locid.h>
+
 #include <QDir>
 #include <QFile>
 #include <QLocale>
 
+#include "core/format/format_locale.h"
 #include "core/logger.h"
 #include "tools/emoji/emoji_catalog.h"
 #include "ui/text/emoji_rendering.h"
@@ -22,8 +25,15 @@ std::optional<std::string> readEmojiResource(const std::string& name) {
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
+// The interface language first (the format locale the program set from it at start), then the
+// desktop's own languages: the picker's words are those of the texts around them.
 std::vector<std::string> userLanguages() {
     std::vector<std::string> languages;
+    UErrorCode status = U_ZERO_ERROR;
+    const std::string interface =
+        icu::Locale(userFormatLocale().c_str()).toLanguageTag<std::string>(status);
+    if (U_SUCCESS(status) && !interface.empty() && interface != "und")
+        languages.push_back(interface);
     for (const QString& language : QLocale::system().uiLanguages())
         languages.push_back(language.toStdString());
     return languages;

@@ -6,6 +6,7 @@
 #include "app/settings_window/selected_text/selected_text_settings_view_model.h"
 #include "app/settings_window/shortcuts/shortcut_settings_view_model.h"
 #include "app/settings_window/statistics/stats_settings_view_model.h"
+#include "core/localized.h"
 #include "core/logger.h"
 #include "core/observable.h"
 #include "core/notification_center.h"
@@ -93,6 +94,9 @@ struct EditorCase {
     bool capturing = false;
     // What the key tap could not take.
     std::vector<platform::UnclaimableKey> refused = {};
+    // The label's context in the catalogue: the pane's own rows, or the assistant panel's
+    // actions.
+    const char* labelContext = "ShortcutSettings";
 };
 
 Shortcut combo(std::int64_t code, const char* key, std::vector<HotKeyModifier> modifiers) {
@@ -124,7 +128,9 @@ void addEditor(ViewRegistry& registry, EditorCase shown) {
                                 ShortcutCaptureEnvironment{preview->monitors,
                                                            preview->notifications,
                                                            &preview->refusedKeys});
-                            ShortcutRowModel* row = page->row(QString::fromUtf8(shown.label));
+                            // The row's label as the interface language writes it.
+                            ShortcutRowModel* row = page->row(
+                                QString::fromStdString(localized(shown.labelContext, shown.label)));
                             row->wellModel().setEditing(true);
                             if (shown.capturing)
                                 row->wellModel().toggleKeyCapture();
@@ -132,7 +138,7 @@ void addEditor(ViewRegistry& registry, EditorCase shown) {
                             preview.release()->setParent(page.get());
                             return page;
                         },
-                        QSize(420, 320)}));
+                        QSize(520, 320)}));
 }
 
 void addSelectedTextView(ViewRegistry& registry) {
@@ -194,7 +200,7 @@ void registerSettingsPagesViews(ViewRegistry& registry) {
            "this keyboard layout has no such key",
            platform::UnclaimableReason::notOnThisLayout}}},
         {"capturing", "Open Settings", nullptr, true},
-        {"panel", "Copy Answer", nullptr},
+        {"panel", "Copy Answer", nullptr, false, {}, "AssistantPanelAction"},
     };
     for (const EditorCase& shown : editors)
         addEditor(registry, shown);

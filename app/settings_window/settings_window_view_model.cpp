@@ -77,7 +77,7 @@ QList<SettingsSidebarRow> SettingsWindowViewModel::rows() const {
             .selected = found.pane == selection_,
         };
         if (found.hint) {
-            row.hint = ui::qtString(localize_(*found.hint));
+            row.hint = ui::qtString(found.hintIsName ? *found.hint : localize_(*found.hint));
             // A match on the page's own title names the page once.
             if (found.page && *found.hint != found.page->title())
                 row.hintPage = ui::qtString(localize_(found.page->title()));

@@ -1,7 +1,7 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <!-- A small catalogue for the interface-language tests: one text each from QML, a view model
-     and the services, so a test can see each of them switch language. -->
+     and the services, and a count's text, so a test can see each of them switch language. -->
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
     <name>AboutWindow</name>
@@ -29,6 +29,13 @@
     <message>
         <source>Voice</source>
         <translation>Stimme</translation>
+    </message>
+</context>
+<context>
+    <name>DictationHistory</name>
+    <message>
+        <source>{count, plural, one {# word} other {# words}}</source>
+        <translation>{count, plural, one {# Wort} other {# Wörter}}</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "assistant/ask_bar/pasteboard_pictures.h"
+#include "core/format/plural_text.h"
 #include "core/localized.h"
 #include "core/overloaded.h"
 #include "core/scheduling/scheduler.h"
@@ -361,8 +362,10 @@ void AskBar::openChatModelSettings() {
 }
 
 std::string AskBar::imageLimitMessage() {
-    return fmt::format(fmt::runtime(localized("AskBarController", "Up to {} images per question.")),
-                       kImageLimit);
+    return pluralText(localized("AskBarController",
+                                "Up to {count, plural, one {# image} other {# images}} per "
+                                "question."),
+                      static_cast<std::int64_t>(kImageLimit));
 }
 
 std::string AskBar::onDeviceMessage() {

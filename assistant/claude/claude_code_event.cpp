@@ -44,10 +44,6 @@ std::optional<std::string> inputField(const json& input, const char* key) {
     return text;
 }
 
-std::string withField(const char* format, const std::string& field) {
-    return fmt::format(fmt::runtime(localized("ClaudeCodeActivity", format)), field);
-}
-
 std::string lastPathComponent(std::string path) {
     while (path.size() > 1 && path.back() == '/')
         path.pop_back();
@@ -236,37 +232,44 @@ ClaudeCodeEvent ClaudeCodeEvent::parse(std::string_view line) {
 std::string ClaudeCodeEvent::activity(std::string_view tool, const json& input) {
     if (tool == "Read") {
         if (auto path = inputField(input, "file_path"))
-            return withField("Reading {}…", lastPathComponent(*path));
+            return fmt::format(fmt::runtime(localized("ClaudeCodeActivity", "Reading {}…")),
+                               lastPathComponent(*path));
         return localized("ClaudeCodeActivity", "Reading a file…");
     }
     if (tool == "Glob") {
         if (auto pattern = inputField(input, "pattern"))
-            return withField("Looking for {}…", *pattern);
+            return fmt::format(fmt::runtime(localized("ClaudeCodeActivity", "Looking for {}…")),
+                               *pattern);
         return localized("ClaudeCodeActivity", "Looking for files…");
     }
     if (tool == "Grep") {
         if (auto pattern = inputField(input, "pattern"))
-            return withField("Searching for {}…", shortened(*pattern, kActivityLimit));
+            return fmt::format(fmt::runtime(localized("ClaudeCodeActivity", "Searching for {}…")),
+                               shortened(*pattern, kActivityLimit));
         return localized("ClaudeCodeActivity", "Searching the project…");
     }
     if (tool == "Bash") {
         if (auto command = inputField(input, "command"))
-            return withField("Running {}…", shortened(*command, kActivityLimit));
+            return fmt::format(fmt::runtime(localized("ClaudeCodeActivity", "Running {}…")),
+                               shortened(*command, kActivityLimit));
         return localized("ClaudeCodeActivity", "Running a command…");
     }
     if (tool == "WebSearch") {
         if (auto query = inputField(input, "query"))
-            return withField("Searching the web for {}…", shortened(*query, kActivityLimit));
+            return fmt::format(
+                fmt::runtime(localized("ClaudeCodeActivity", "Searching the web for {}…")),
+                shortened(*query, kActivityLimit));
         return localized("ClaudeCodeActivity", "Searching the web…");
     }
     if (tool == "WebFetch") {
         if (auto url = inputField(input, "url")) {
             if (auto host = urlHost(*url))
-                return withField("Reading {}…", *host);
+                return fmt::format(fmt::runtime(localized("ClaudeCodeActivity", "Reading {}…")),
+                                   *host);
         }
         return localized("ClaudeCodeActivity", "Fetching a page…");
     }
-    return withField("Using {}…", toolLabel(tool));
+    return fmt::format(fmt::runtime(localized("ClaudeCodeActivity", "Using {}…")), toolLabel(tool));
 }
 
 std::string ClaudeCodeEvent::toolLabel(std::string_view name) {

@@ -5,19 +5,13 @@
 #include "assistant/history/saved_session_row_texts.h"
 #include "assistant/sessions/assistant_session_record.h"
 #include "core/files/atomic_file.h"
+#include "core/files/temporary_file_journal.h"
 #include "core/format/clock_time_text.h"
 #include "core/localized.h"
-#include "core/files/temporary_file_journal.h"
 #include "settings/assistant/assistant_scenario.h"
 
 namespace korvane {
 namespace {
-
-constexpr const char* kExportContext = "AssistantSessionExport";
-
-std::string exportWord(const char* english) {
-    return localized(kExportContext, english);
-}
 
 void addLine(std::string& block, std::string_view line) {
     if (!block.empty())
@@ -51,11 +45,11 @@ std::string transcriptLine(const AssistantSessionLine& line, LineTimes& times) {
     std::string text = times.text(line.date);
     switch (line.kind) {
         case AssistantSessionLine::Kind::you:
-            return text + "  " + exportWord("You") + ": " + line.text;
+            return text + "  " + localized("AssistantSessionExport", "You") + ": " + line.text;
         case AssistantSessionLine::Kind::them:
-            return text + "  " + exportWord("Them") + ": " + line.text;
+            return text + "  " + localized("AssistantSessionExport", "Them") + ": " + line.text;
         case AssistantSessionLine::Kind::screenshot:
-            return text + "  [" + exportWord("Screenshot") + "]";
+            return text + "  [" + localized("AssistantSessionExport", "Screenshot") + "]";
     }
     return text;
 }
@@ -71,11 +65,11 @@ std::string exportHeading(const AssistantSessionRecord& record) {
 
 std::string savedSessionExportBlock(const AssistantSessionRecord& record,
                                     const SessionTextPlace& place) {
-    std::string block = "[" + abbreviatedDateTimeText(record.startedAt, place.locale,
-                                                      place.timeZone) +
+    std::string block = "[" +
+                        abbreviatedDateTimeText(record.startedAt, place.locale, place.timeZone) +
                         "] " + exportHeading(record);
     if (record.labels && !record.labels->empty()) {
-        std::string labels = exportWord("Labels") + ": ";
+        std::string labels = localized("AssistantSessionExport", "Labels") + ": ";
         for (std::size_t i = 0; i < record.labels->size(); ++i)
             labels += (i ? ", " : "") + (*record.labels)[i];
         addLine(block, labels);
@@ -88,7 +82,8 @@ std::string savedSessionExportBlock(const AssistantSessionRecord& record,
         addLine(block, "[" + abbreviatedDateTimeText(answer.date, place.locale, place.timeZone) +
                            " \u00b7 " + answer.model + "]");
         if (answer.question && !answer.question->empty())
-            addLine(block, exportWord("Question") + ": " + *answer.question);
+            addLine(block,
+                    localized("AssistantSessionExport", "Question") + ": " + *answer.question);
         if (answer.origin && !answer.origin->empty())
             addLine(block, "\u21b3 " + *answer.origin);
         addLine(block, answer.text);
@@ -109,8 +104,7 @@ std::string savedSessionExportText(std::span<const AssistantSessionRecord> recor
 
 Result<void> writeSavedSessionExport(const std::filesystem::path& destination,
                                      std::span<const AssistantSessionRecord> records,
-                                     const SessionTextPlace& place,
-                                     TemporaryFileJournal* journal) {
+                                     const SessionTextPlace& place, TemporaryFileJournal* journal) {
     AtomicWriteOptions options;
     options.createParents = false;  // the chooser names a folder that exists
     auto writer = AtomicFileWriter::open(destination, options);

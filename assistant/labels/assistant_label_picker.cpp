@@ -9,6 +9,7 @@
 
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/sessions/assistant_session_store.h"
+#include "core/format/plural_text.h"
 #include "core/localized.h"
 #include "core/text/text_search.h"
 #include "settings/app_settings_assistant.h"
@@ -207,14 +208,18 @@ AssistantLabelPicker::View AssistantLabelPicker::view() const {
     if (!trimmed.empty() && normalizedQuery.empty())
         view.unusableNote = unusableAssistantLabelNote();
     if (view.atCap) {
-        view.limitNote =
-            fmt::format(fmt::runtime(localized("AssistantLabelPicker",
-                                               "A session can belong to {} series at most.")),
-                        kAssistantLabelCap);
+        view.limitNote = pluralText(
+            localized("AssistantLabelPicker",
+                      "A session can belong to {count, plural, one {# series} other {# series}} "
+                      "at most."),
+            static_cast<std::int64_t>(kAssistantLabelCap));
     } else if (cappedOut >= 1) {
-        view.limitNote = fmt::format(
-            fmt::runtime(localized("AssistantLabelPicker", "Left out: {} — already at {} series.")),
-            cappedOut, kAssistantLabelCap);
+        view.limitNote = messageText(
+            localized("AssistantLabelPicker",
+                      "Left out: {left, number} — already at {count, plural, one {# series} "
+                      "other {# series}}."),
+            {{"left", static_cast<std::int64_t>(cappedOut)},
+             {"count", static_cast<std::int64_t>(kAssistantLabelCap)}});
     }
     return view;
 }

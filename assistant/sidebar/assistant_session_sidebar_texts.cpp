@@ -6,14 +6,6 @@
 #include "core/text/unicode_text.h"
 
 namespace korvane {
-namespace {
-
-// The localized format with its one placeholder filled once: the value is never read as a format.
-std::string filledOnce(const char* sourceText, std::string_view value) {
-    return fmt::format(fmt::runtime(localized("AssistantSessionSidebar", sourceText)), value);
-}
-
-}  // namespace
 
 std::string assistantSidebarEmptyText() {
     return localized("AssistantSessionSidebar",
@@ -25,14 +17,23 @@ std::string assistantSidebarNoMatchText(const AssistantLabelFilter& filter,
     const bool searching = !trimmedWhitespace(typedQuery).empty();
     switch (filter.kind) {
         case AssistantLabelFilter::Kind::all:
-            return filledOnce("No sessions match “{}”.", typedQuery);
+            return fmt::format(
+                fmt::runtime(localized("AssistantSessionSidebar", "No sessions match “{}”.")),
+                typedQuery);
         case AssistantLabelFilter::Kind::unlabeled:
-            return searching ? filledOnce("No unlabeled sessions match “{}”.", typedQuery)
-                             : localized("AssistantSessionSidebar",
-                                         "Every session in this tab is filed under a label.");
+            return searching
+                       ? fmt::format(fmt::runtime(localized("AssistantSessionSidebar",
+                                                            "No unlabeled sessions match “{}”.")),
+                                     typedQuery)
+                       : localized("AssistantSessionSidebar",
+                                   "Every session in this tab is filed under a label.");
         case AssistantLabelFilter::Kind::named:
-            return searching ? filledOnce("No sessions match “{}”.", typedQuery)
-                             : filledOnce("Nothing is labeled “{}” yet.", filter.label);
+            return searching ? fmt::format(fmt::runtime(localized("AssistantSessionSidebar",
+                                                                  "No sessions match “{}”.")),
+                                           typedQuery)
+                             : fmt::format(fmt::runtime(localized("AssistantSessionSidebar",
+                                                                  "Nothing is labeled “{}” yet.")),
+                                           filter.label);
     }
     return {};
 }

@@ -8,8 +8,6 @@
 namespace korvane {
 namespace {
 
-constexpr const char* kSessionRowContext = "SessionRow";
-
 // The first two visible labels show as chips; the rest are counted.
 constexpr std::size_t kShownLabelCount = 2;
 
@@ -37,25 +35,25 @@ std::optional<std::string> sessionRowStatusSubtitle(const AssistantSessionRecord
         return std::nullopt;
     if (state.isRecording)
         return mode == AssistantMode::meetingNotes
-                   ? localized(kSessionRowContext, "Recording — named when the meeting ends")
-                   : localized(kSessionRowContext, "Recording — named when the session ends");
+                   ? localized("SessionRow", "Recording — named when the meeting ends")
+                   : localized("SessionRow", "Recording — named when the session ends");
     if (state.isSummarizing)
-        return localized(kSessionRowContext, "Summarizing…");
+        return localized("SessionRow", "Summarizing…");
     return std::nullopt;
 }
 
 std::string sessionRowHelpText(const SessionRowState& state) {
     if (state.isSelecting)
-        return state.isSelected ? localized(kSessionRowContext, "Selected — click to unselect")
-                                : localized(kSessionRowContext, "Click to select this session");
+        return state.isSelected ? localized("SessionRow", "Selected — click to unselect")
+                                : localized("SessionRow", "Click to select this session");
     if (state.isRecording)
         return state.isActive
-                   ? localized(kSessionRowContext, "This conversation is open and recording")
-                   : localized(kSessionRowContext,
+                   ? localized("SessionRow", "This conversation is open and recording")
+                   : localized("SessionRow",
                                "This conversation is still recording — click to go back to it");
     if (state.isActive)
-        return localized(kSessionRowContext, "This conversation is open in the panel");
-    return localized(kSessionRowContext, "Open this session");
+        return localized("SessionRow", "This conversation is open in the panel");
+    return localized("SessionRow", "Open this session");
 }
 
 std::optional<SessionRowSuggestion> sessionRowFilingSuggestion(
@@ -67,13 +65,13 @@ std::optional<SessionRowSuggestion> sessionRowFilingSuggestion(
             .kind = SessionRowSuggestion::Kind::meeting,
             .symbol = "calendar.badge.exclamationmark",
             .text = record.suggestedCalendarEvent->title,
-            .acceptHelp = localized(kSessionRowContext, "File this session under this meeting")};
+            .acceptHelp = localized("SessionRow", "File this session under this meeting")};
     if (record.suggestedLabel)
         return SessionRowSuggestion{
             .kind = SessionRowSuggestion::Kind::series,
             .symbol = "sparkles",
             .text = *record.suggestedLabel,
-            .acceptHelp = localized(kSessionRowContext, "File this session under this series")};
+            .acceptHelp = localized("SessionRow", "File this session under this series")};
     return std::nullopt;
 }
 

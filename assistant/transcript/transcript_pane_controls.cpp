@@ -34,54 +34,55 @@ ListeningState listeningState(bool parked, bool capturing, bool hasUtterances) {
 }
 
 ListeningButtonLook listeningButtonLook(ListeningState state) {
-    const char* context = "AssistantTranscriptPane";
     switch (state) {
         case ListeningState::parked:
-            return {localized(context, "Listening"),
+            return {localized("AssistantTranscriptPane", "Listening"),
                     "arrow.uturn.backward",
                     kWhite,
                     kWhite,
                     kQuietCapsule,
-                    localized(context,
+                    localized("AssistantTranscriptPane",
                               "Still listening in the session it started in \u2014 click "
                               "to go back to it.")};
         case ListeningState::listening:
-            return {
-                localized(context, "Stop"),
-                "stop.fill",
-                {Base::black, 1},
-                {Base::black, 1},
-                kStopRed,
-                localized(context, "The assistant is transcribing the call \u2014 click to stop.")};
+            return {localized("AssistantTranscriptPane", "Stop"),
+                    "stop.fill",
+                    {Base::black, 1},
+                    {Base::black, 1},
+                    kStopRed,
+                    localized("AssistantTranscriptPane",
+                              "The assistant is transcribing the call \u2014 click to stop.")};
         case ListeningState::idleWithTranscript:
-            return {localized(context, "Continue Listening"),
+            return {localized("AssistantTranscriptPane", "Continue Listening"),
                     "record.circle",
                     kStopRed,
                     kWhite,
                     kQuietCapsule,
-                    localized(context,
+                    localized("AssistantTranscriptPane",
                               "Carry on where this transcript left off \u2014 new speech is "
                               "added to it.")};
         case ListeningState::idleEmpty:
             break;
     }
-    return {localized(context, "Start Listening"),
+    return {localized("AssistantTranscriptPane", "Start Listening"),
             "record.circle",
             kStopRed,
             kWhite,
             kQuietCapsule,
-            localized(context, "Start listening to the call.")};
+            localized("AssistantTranscriptPane", "Start listening to the call.")};
 }
 
 std::array<CaptureButtonLook, 2> captureButtonLooks(ScreenshotTargetKind storedTarget) {
-    const char* context = "AssistantTranscriptPane";
     return {{
         {ScreenshotTargetKind::screen, "camera.viewfinder",
-         localized(context, "Capture the screen so the assistant can see the task on it"),
-         localized(context, "Capture Screen"), storedTarget == ScreenshotTargetKind::screen},
+         localized("AssistantTranscriptPane",
+                   "Capture the screen so the assistant can see the task on it"),
+         localized("AssistantTranscriptPane", "Capture Screen"),
+         storedTarget == ScreenshotTargetKind::screen},
         {ScreenshotTargetKind::frontWindow, "camera.on.rectangle",
-         localized(context, "Capture the window in front so the assistant can see the task in it"),
-         localized(context, "Capture Front Window"),
+         localized("AssistantTranscriptPane",
+                   "Capture the window in front so the assistant can see the task in it"),
+         localized("AssistantTranscriptPane", "Capture Front Window"),
          storedTarget == ScreenshotTargetKind::frontWindow},
     }};
 }

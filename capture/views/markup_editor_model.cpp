@@ -1,6 +1,7 @@
 #include "capture/views/markup_editor_model.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QPointer>
 #include <cctype>
 #include <chrono>
@@ -153,8 +154,9 @@ void MarkupEditorModel::copyFinished(const Result<void, MarkupRenderFailure>& co
         // Nothing reached the clipboard: say why rather than "Copied".
         copiedEnd_ = {};
         setCopied(false);
-        setExportError(tr("Couldn't copy the picture: %1")
-                           .arg(QString::fromStdString(failureText(copiedNow.error()))));
+        setExportError(
+            QCoreApplication::translate("MarkupEditorModel", "Couldn't copy the picture: %1")
+                .arg(QString::fromStdString(failureText(copiedNow.error()))));
         return;
     }
     setExportError({});
@@ -163,8 +165,8 @@ void MarkupEditorModel::copyFinished(const Result<void, MarkupRenderFailure>& co
     if (copied_)
         return;
     setCopied(true);
-    copiedEnd_ = timers_.after(std::chrono::milliseconds(kCopiedMilliseconds),
-                               [this] { setCopied(false); });
+    copiedEnd_ =
+        timers_.after(std::chrono::milliseconds(kCopiedMilliseconds), [this] { setCopied(false); });
 }
 
 void MarkupEditorModel::saveAs() {
@@ -173,7 +175,7 @@ void MarkupEditorModel::saveAs() {
         if (!self)
             return;
         self->setExportError(
-            tr("Couldn't save “%1”: %2")
+            QCoreApplication::translate("MarkupEditorModel", "Couldn't save “%1”: %2")
                 .arg(QString::fromStdString(failure.destination.filename().string()),
                      QString::fromStdString(failure.reason)));
     });

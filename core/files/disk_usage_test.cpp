@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "core/format/byte_count_format.h"
+#include "core/testing/icu_defaults.h"
 #include "core/testing/temp_folder.h"
 
 namespace korvane {
@@ -63,8 +64,14 @@ TEST(ByteCountFormatTest, SizesReadAsInAFileManager) {
         {999'960'000, "1 GB"},
         {2'000'000'000'000, "2 TB"},
     };
+    const testing::ScopedIcuDefaults english("en_US", "UTC");
     for (const auto& [bytes, text] : cases)
         EXPECT_EQ(formatFileSize(bytes), text) << bytes;
+    // The user's format locale writes the decimal sign.
+    testing::ScopedIcuDefaults::useLocale("de_DE");
+    EXPECT_EQ(formatFileSize(1'500'000'000), "1,5 GB");
+    EXPECT_EQ(formatFileSize(632'300'000), "632,3 MB");
+    EXPECT_EQ(formatFileSize(-1'234'567), "-1,2 MB");
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "core/format/count_text.h"
 #include "core/format/list_text.h"
 #include "core/format/number_text.h"
+#include "core/format/plural_text.h"
 #include "core/format/seconds_text.h"
 #include "core/format/spelled_number.h"
 #include "core/testing/icu_defaults.h"
@@ -33,6 +33,10 @@ TEST(FormatLocaleTest, AnEmptyLocaleIsTheUsersFormatLocaleInEveryFormatter) {
          }},
         {"spelled number",
          [](std::string_view locale) { return spelledOutNumber(21, locale).value_or(""); }},
+        {"plural",
+         [](std::string_view locale) {
+             return pluralText("{count, plural, one {# word} other {# words}}", 12345, locale);
+         }},
         {"seconds",
          [](std::string_view locale) { return formatSecondsWithOneDecimal(2.5, locale); }},
     };

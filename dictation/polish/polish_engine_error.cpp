@@ -6,12 +6,11 @@
 #include <charconv>
 #include <string>
 
+#include "core/format/plural_text.h"
 #include "core/localized.h"
 
 namespace korvane {
 namespace {
-
-constexpr const char* kPolishEngineErrorContext = "PolishEngineError";
 
 struct ErrorText {
     PolishEngineError error;
@@ -22,66 +21,63 @@ struct ErrorText {
 // In the order of the enumeration.
 constexpr std::array<ErrorText, 23> kErrorTexts{{
     {PolishEngineError::localNetworkUnreachable, "polish-local-network-unreachable",
-     localizable(kPolishEngineErrorContext,
+     localizable("PolishEngineError",
                  "Can't reach {} on your local network. If it's running, check that the "
                  "firewall on this computer lets Korvane reach it.")},
     {PolishEngineError::httpStatus, "polish-http-status",
-     localizable(kPolishEngineErrorContext, "The LLM server returned an error ({}).")},
+     localizable("PolishEngineError", "The LLM server returned an error ({}).")},
     {PolishEngineError::contextOverflow, "polish-context-overflow",
-     localizable(kPolishEngineErrorContext,
+     localizable("PolishEngineError",
                  "This conversation is longer than the model's context window. Set the window for "
                  "it in Settings ▸ Engine Models, or pick a model with more.")},
     {PolishEngineError::underlying, "polish-underlying", ""},
     {PolishEngineError::notConfigured, "polish-not-configured",
-     localizable(kPolishEngineErrorContext, "No LLM server configured. Add one in Settings.")},
+     localizable("PolishEngineError", "No LLM server configured. Add one in Settings.")},
     {PolishEngineError::modelNotDownloaded, "polish-model-not-downloaded",
-     localizable(kPolishEngineErrorContext, "Download the on-device model first.")},
+     localizable("PolishEngineError", "Download the on-device model first.")},
     {PolishEngineError::serverUnreachable, "polish-server-unreachable",
-     localizable(kPolishEngineErrorContext, "Can't reach the LLM server. Is it running?")},
+     localizable("PolishEngineError", "Can't reach the LLM server. Is it running?")},
     {PolishEngineError::timedOut, "polish-timed-out",
-     localizable(kPolishEngineErrorContext, "The LLM server didn't respond in time.")},
+     localizable("PolishEngineError", "The LLM server didn't respond in time.")},
     {PolishEngineError::unauthorized, "polish-unauthorized",
-     localizable(kPolishEngineErrorContext, "The LLM server rejected the API key.")},
+     localizable("PolishEngineError", "The LLM server rejected the API key.")},
     {PolishEngineError::modelNotAvailable, "polish-model-not-available",
-     localizable(kPolishEngineErrorContext, "The selected model isn't available on the server.")},
+     localizable("PolishEngineError", "The selected model isn't available on the server.")},
     {PolishEngineError::emptyResponse, "polish-empty-response",
-     localizable(kPolishEngineErrorContext, "The LLM server returned an empty response.")},
+     localizable("PolishEngineError", "The LLM server returned an empty response.")},
     {PolishEngineError::reasoningExhaustedTokens, "polish-reasoning-exhausted-tokens",
-     localizable(kPolishEngineErrorContext,
+     localizable("PolishEngineError",
                  "The model spent all its tokens thinking. Try disabling reasoning or use another "
                  "model.")},
     {PolishEngineError::imagesUnsupported, "polish-images-unsupported",
-     localizable(kPolishEngineErrorContext,
+     localizable("PolishEngineError",
                  "The on-device model can't see screenshots. Pick a vision-capable remote model "
                  "for the assistant in Settings.")},
     {PolishEngineError::inputTooLong, "polish-input-too-long",
-     localizable(kPolishEngineErrorContext, "The text is too long to process.")},
+     localizable("PolishEngineError", "The text is too long to process.")},
     {PolishEngineError::generationFailed, "polish-generation-failed",
-     localizable(kPolishEngineErrorContext, "On-device processing failed.")},
+     localizable("PolishEngineError", "On-device processing failed.")},
     {PolishEngineError::claudeCodeMissing, "polish-claude-code-missing",
-     localizable(kPolishEngineErrorContext,
+     localizable("PolishEngineError",
                  "Claude Code isn't installed. Install it, then set it up in Settings ▸ Engine "
                  "Models.")},
     {PolishEngineError::claudeCodeSignInRequired, "polish-claude-code-sign-in-required",
-     localizable(kPolishEngineErrorContext,
+     localizable("PolishEngineError",
                  "Claude Code isn't signed in. Open Terminal, run “claude”, and sign in once.")},
     {PolishEngineError::claudeCodeFolderMissing, "polish-claude-code-folder-missing",
-     localizable(kPolishEngineErrorContext,
+     localizable("PolishEngineError",
                  "The folder this model reads no longer exists. Pick it again in Settings ▸ "
                  "Engine Models.")},
     {PolishEngineError::claudeCodeNotResponding, "polish-claude-code-not-responding",
-     localizable(kPolishEngineErrorContext,
-                 "Claude isn't responding right now. Try again in a moment.")},
+     localizable("PolishEngineError", "Claude isn't responding right now. Try again in a moment.")},
     {PolishEngineError::claudeCodeOverloaded, "polish-claude-code-overloaded",
-     localizable(kPolishEngineErrorContext,
-                 "Claude is overloaded right now. Try again in a moment.")},
+     localizable("PolishEngineError", "Claude is overloaded right now. Try again in a moment.")},
     {PolishEngineError::claudeCodeRateLimited, "polish-claude-code-rate-limited",
-     localizable(kPolishEngineErrorContext,
-                 "Claude is rate-limited right now. Try again shortly.")},
+     localizable("PolishEngineError", "Claude is rate-limited right now. Try again shortly.")},
     {PolishEngineError::claudeCodeTimedOut, "polish-claude-code-timed-out",
-     localizable(kPolishEngineErrorContext, "Claude didn't finish in time. Try again.")},
+     localizable("PolishEngineError", "Claude didn't finish in time. Try again.")},
     {PolishEngineError::streamedReply, "polish-streamed-reply",
-     localizable(kPolishEngineErrorContext,
+     localizable("PolishEngineError",
                  "The LLM server sent its reply as a stream, which Korvane can't read. Turn "
                  "streaming off for this model on the server.")},
 }};
@@ -89,18 +85,13 @@ constexpr std::array<ErrorText, 23> kErrorTexts{{
 // The code of a contextOverflow error with a known window: the case's code, ":", the window.
 constexpr char kValueSeparator = ':';
 
-constexpr const char* kContextOverflowWithLimit = localizable(
-    kPolishEngineErrorContext,
-    "This conversation is longer than the model's context window ({} tokens). Set a larger window "
-    "for it in Settings ▸ Engine Models, or pick a model with more.");
-
 const ErrorText& textOf(PolishEngineError error) {
     return kErrorTexts[static_cast<std::size_t>(error)];
 }
 
 Error withValue(PolishEngineError error, const char* message, std::string_view value) {
     return Error{std::string(textOf(error).code),
-                 fmt::format(fmt::runtime(localized(kPolishEngineErrorContext, message)), value)};
+                 fmt::format(fmt::runtime(localized("PolishEngineError", message)), value)};
 }
 
 }  // namespace
@@ -113,7 +104,7 @@ std::string polishEngineErrorMessage(PolishEngineError error) {
     const char* message = textOf(error).message;
     if (*message == '\0')
         return {};
-    const std::string text = localized(kPolishEngineErrorContext, message);
+    const std::string text = localized("PolishEngineError", message);
     // The texts with a placeholder show it empty when asked without their value.
     return fmt::format(fmt::runtime(text), "");
 }
@@ -135,8 +126,13 @@ Error httpStatusError(std::int64_t status) {
 Error contextOverflowError(std::optional<std::int64_t> limit) {
     if (!limit)
         return polishEngineError(PolishEngineError::contextOverflow);
-    Error error = withValue(PolishEngineError::contextOverflow, kContextOverflowWithLimit,
-                            std::to_string(*limit));
+    Error error{std::string(textOf(PolishEngineError::contextOverflow).code),
+                pluralText(localized("PolishEngineError",
+                                     "This conversation is longer than the model's context window "
+                                     "({count, plural, one {# token} other {# tokens}}). Set a "
+                                     "larger window for it in Settings ▸ Engine Models, or pick a "
+                                     "model with more."),
+                           *limit)};
     error.code += kValueSeparator + std::to_string(*limit);
     return error;
 }
@@ -146,7 +142,8 @@ Error underlyingError(std::string message) {
 }
 
 std::optional<PolishEngineError> polishEngineErrorCase(const Error& error) {
-    const std::string_view code = std::string_view(error.code).substr(0, error.code.find(kValueSeparator));
+    const std::string_view code =
+        std::string_view(error.code).substr(0, error.code.find(kValueSeparator));
     for (const auto& entry : kErrorTexts) {
         if (entry.code == code)
             return entry.error;

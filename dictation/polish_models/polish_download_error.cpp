@@ -12,8 +12,6 @@ namespace korvane {
 
 namespace {
 
-constexpr const char* kPolishDownloadErrorContext = "PolishDownloadError";
-
 struct CaseText {
     PolishDownloadError::Case kind;
     std::string_view code;
@@ -33,20 +31,20 @@ constexpr std::array<CaseText, 5> kCodes{{
 std::string PolishDownloadError::errorDescription() const {
     switch (kind) {
         case Case::serverError:
-            return fmt::format(fmt::runtime(localized(kPolishDownloadErrorContext,
+            return fmt::format(fmt::runtime(localized("PolishDownloadError",
                                                       "The model server returned an error ({}).")),
                                first);
         case Case::sizeMismatch:
         case Case::checksumMismatch:
-            return localized(kPolishDownloadErrorContext,
+            return localized("PolishDownloadError",
                              "The downloaded file didn't match what Korvane expected.");
         case Case::insufficientSpace:
             return fmt::format(
-                fmt::runtime(localized(kPolishDownloadErrorContext,
+                fmt::runtime(localized("PolishDownloadError",
                                        "Not enough disk space. Needs {} free; {} available.")),
                 formatFileSize(first), formatFileSize(second));
         case Case::unreadable:
-            return localized(kPolishDownloadErrorContext, "Couldn't read the downloaded file.");
+            return localized("PolishDownloadError", "Couldn't read the downloaded file.");
     }
     return {};
 }

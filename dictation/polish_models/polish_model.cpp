@@ -6,8 +6,6 @@ namespace korvane {
 
 namespace {
 
-constexpr const char* kPolishModelContext = "PolishModel";
-
 std::vector<PolishModel> makeCatalogue() {
     std::vector<PolishModel> models;
     models.push_back(PolishModel{
@@ -21,12 +19,12 @@ std::vector<PolishModel> makeCatalogue() {
         .releaseNote = std::nullopt,
         .name = "Gemma 4 E2B",
         .vendor = "Google",
-        .detail = localizable(kPolishModelContext,
+        .detail = localizable("PolishModel",
                               "On-device text polish that removes fillers and fixes punctuation "
                               "across 140+ languages, including those other on-device models "
                               "don't cover."),
-        .languages = localizable(kPolishModelContext, "140+ languages"),
-        .sizeDescription = "\u2248 2.6 GB",
+        .languages = localizable("PolishModel", "140+ languages"),
+        .sizeDescription = localizable("PolishModel", "\u2248 2.6 GB"),
         .symbol = "sparkles",
         .license = "Apache 2.0",
         .licenseURL = "https://huggingface.co/google/gemma-4-E2B-it",
@@ -41,12 +39,12 @@ std::vector<PolishModel> makeCatalogue() {
         .releaseNote = std::nullopt,
         .name = "Gemma 4 E4B",
         .vendor = "Google",
-        .detail = localizable(kPolishModelContext,
+        .detail = localizable("PolishModel",
                               "Twice the size of E2B, for stronger translation and better "
                               "instruction following. Slower on each request, and a larger "
                               "download."),
-        .languages = localizable(kPolishModelContext, "140+ languages"),
-        .sizeDescription = "\u2248 4.2 GB",
+        .languages = localizable("PolishModel", "140+ languages"),
+        .sizeDescription = localizable("PolishModel", "\u2248 4.2 GB"),
         .symbol = "sparkles.square.filled.on.square",
         .license = "Apache 2.0",
         .licenseURL = "https://huggingface.co/google/gemma-4-E4B-it",
@@ -57,11 +55,15 @@ std::vector<PolishModel> makeCatalogue() {
 }  // namespace
 
 std::string PolishModel::localizedDetail() const {
-    return localized(kPolishModelContext, detail.c_str());
+    return localized("PolishModel", detail.c_str());
 }
 
 std::string PolishModel::localizedLanguages() const {
-    return localized(kPolishModelContext, languages.c_str());
+    return localized("PolishModel", languages.c_str());
+}
+
+std::string PolishModel::localizedSizeDescription() const {
+    return localized("PolishModel", sizeDescription.c_str());
 }
 
 const std::vector<PolishModel>& PolishModel::all() {

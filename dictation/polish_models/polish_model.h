@@ -33,7 +33,8 @@ struct PolishModel {
     std::optional<std::string> releaseNote;
     std::string name;
     std::string vendor;
-    // English texts; the keys of localizedDetail() and localizedLanguages().
+    // English texts; the keys of localizedDetail(), localizedLanguages() and
+    // localizedSizeDescription().
     std::string detail;
     std::string languages;
     std::string sizeDescription;
@@ -48,6 +49,7 @@ struct PolishModel {
     // `detail` and `languages` in the interface language.
     std::string localizedDetail() const;
     std::string localizedLanguages() const;
+    std::string localizedSizeDescription() const;
 
     // The catalogue in its fixed order; the first entry is the default.
     static const std::vector<PolishModel>& all();

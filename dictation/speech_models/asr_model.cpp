@@ -26,8 +26,8 @@ std::vector<ASRModel> makeSpeechModelCatalogue() {
         .detail = localizable("ASRModel",
                               "The system's on-device transcription engine. Realtime, low-power, "
                               "and system-maintained."),
-        .languages = "Multilingual",
-        .sizeDescription = "System",
+        .languages = localizable("ASRModel", "Multilingual"),
+        .sizeDescription = localizable("ASRModel", "System"),
         .symbol = "desktopcomputer",
         .languageCodes = std::nullopt,
         .supportsStreaming = true,
@@ -45,8 +45,8 @@ std::vector<ASRModel> makeSpeechModelCatalogue() {
         .detail = localizable("ASRModel",
                               "NVIDIA's Parakeet v3, retrained by Moondream for higher accuracy "
                               "across its 25 languages at the same speed."),
-        .languages = "English and other 24 European languages",
-        .sizeDescription = "632 MB",
+        .languages = localizable("ASRModel", "English and other 24 European languages"),
+        .sizeDescription = localizable("ASRModel", "632 MB"),
         .symbol = "waveform.badge.mic",
         .languageCodes =
             std::vector<std::string>{"bg", "hr", "cs", "da", "nl", "en", "et", "fi", "fr",
@@ -67,8 +67,8 @@ std::vector<ASRModel> makeSpeechModelCatalogue() {
         .detail = localizable("ASRModel",
                               "NVIDIA's newest-generation streaming ASR with automatic language "
                               "detection and strong accuracy across 100+ languages."),
-        .languages = "Multilingual (100+ languages)",
-        .sizeDescription = "\u2248 670 MB",
+        .languages = localizable("ASRModel", "Multilingual (100+ languages)"),
+        .sizeDescription = localizable("ASRModel", "\u2248 670 MB"),
         .symbol = "waveform.badge.mic",
         .languageCodes = std::nullopt,
         .supportsStreaming = true,
@@ -86,8 +86,8 @@ std::vector<ASRModel> makeSpeechModelCatalogue() {
         .detail = localizable("ASRModel",
                               "Fast, lightweight multilingual ASR with speech-emotion and "
                               "audio-event detection. Great quality for its size."),
-        .languages = "Chinese, English, Japanese, Korean, Cantonese",
-        .sizeDescription = "\u2248 1.5 GB",
+        .languages = localizable("ASRModel", "Chinese, English, Japanese, Korean, Cantonese"),
+        .sizeDescription = localizable("ASRModel", "\u2248 1.5 GB"),
         .symbol = "waveform.badge.mic",
         .languageCodes = std::vector<std::string>{"zh", "yue", "en", "ja", "ko"},
         .supportsStreaming = false,
@@ -126,6 +126,14 @@ ASRModel ASRModel::model(std::string_view id) {
 
 std::string ASRModel::localizedDetail() const {
     return localized("ASRModel", detail.c_str());
+}
+
+std::string ASRModel::localizedLanguages() const {
+    return localized("ASRModel", languages.c_str());
+}
+
+std::string ASRModel::localizedSizeDescription() const {
+    return localized("ASRModel", sizeDescription.c_str());
 }
 
 std::string ASRModel::resolvedLanguage(std::string_view code) const {

@@ -31,7 +31,8 @@ struct ASRModel {
     std::string vendor;
     // One sentence in English; shown through localized("ASRModel", detail).
     std::string detail;
-    // Display texts of the supported languages and of the download size.
+    // Display texts of the supported languages and of the download size, in English; shown through
+    // localizedLanguages() and localizedSizeDescription().
     std::string languages;
     std::string sizeDescription;
     // The symbol drawn for the entry (resources/symbol_map.json).
@@ -60,6 +61,8 @@ struct ASRModel {
 
     // The detail sentence in the interface language.
     std::string localizedDetail() const;
+    std::string localizedLanguages() const;
+    std::string localizedSizeDescription() const;
 
     // The dictation language `code` as this model takes it: unchanged when it is "auto", when the
     // model lists no codes (or an empty list), or when the list holds it; otherwise "auto".

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "core/format/format_locale.h"
+#include "core/format/plural_text.h"
 #include "core/localized.h"
 #include "core/text/text_search.h"
 #include "core/text/unicode_text.h"
@@ -61,11 +62,12 @@ std::string languagesChipLabel(const ASRModel& model, std::string_view locale) {
     if (model.engine == ModelEngine::pocketSphinx)
         return localized("LanguagesChip", "System Languages");
     if (!model.languageCodes)
-        return model.languages;
+        return model.localizedLanguages();
     if (model.languageCodes->size() == 1)
         return languageDisplayName(model.languageCodes->front(), locale);
-    return fmt::format(fmt::runtime(localized("LanguagesChip", "{} Languages")),
-                       model.languageCodes->size());
+    return pluralText(
+        localized("LanguagesChip", "{count, plural, one {# Language} other {# Languages}}"),
+        static_cast<std::int64_t>(model.languageCodes->size()), locale);
 }
 
 std::optional<std::vector<std::string>> languagesPopoverNames(

@@ -17,8 +17,6 @@ struct Entry {
     platform::RgbColor tint;
 };
 
-constexpr const char* kWidgetContext = "IslandWidget";
-
 // In catalogue order, one entry per kind.
 const std::array<Entry, 29>& catalogue() {
     using T = IslandTab;
@@ -209,11 +207,11 @@ const Entry& entryOf(IslandWidget widget) {
 }  // namespace
 
 std::string islandWidgetTitle(IslandWidget widget) {
-    return localized(kWidgetContext, entryOf(widget).title);
+    return localized("IslandWidget", entryOf(widget).title);
 }
 
 std::string islandWidgetSummary(IslandWidget widget) {
-    return localized(kWidgetContext, entryOf(widget).summary);
+    return localized("IslandWidget", entryOf(widget).summary);
 }
 
 std::string_view islandWidgetSymbol(IslandWidget widget) {

@@ -14,24 +14,21 @@
 namespace korvane {
 namespace {
 
-constexpr const char* kIslandMeetingDetailsContext = "IslandMeetingDetails";
-
 // The row's title, or the program's name for a meeting that has none; a title of blanks is the
 // calendar's own and shows as it is.
 std::string islandMeetingDetailTitle(const IslandMeetingRow& row) {
     if (!row.title.empty())
         return row.title;
-    return localized(kIslandMeetingDetailsContext, "Untitled meeting");
+    return localized("IslandMeetingDetails", "Untitled meeting");
 }
 
 std::string islandMeetingPlanText(IslandMeetingAgenda::Plan plan) {
     switch (plan) {
         case IslandMeetingAgenda::Plan::ask:
-            return localized(kIslandMeetingDetailsContext,
+            return localized("IslandMeetingDetails",
                              "Korvane will ask whether to record it when it starts.");
         case IslandMeetingAgenda::Plan::record:
-            return localized(kIslandMeetingDetailsContext,
-                             "Korvane will record it when it starts.");
+            return localized("IslandMeetingDetails", "Korvane will record it when it starts.");
         case IslandMeetingAgenda::Plan::nothing:
             break;
     }
@@ -88,7 +85,7 @@ IslandMeetingMissedDetailContent islandMeetingMissedDetail(const IslandMeetingRo
         .symbol = "exclamationmark",
         .title = islandMeetingDetailTitle(row),
         .detail = meetingTimeRange(row.start, row.end, locale, timeZone) + " · " +
-                  localized(kIslandMeetingDetailsContext, "Not recorded"),
+                  localized("IslandMeetingDetails", "Not recorded"),
     };
     std::vector<AssistantSessionRecord> found;
     if (record)
@@ -96,11 +93,11 @@ IslandMeetingMissedDetailContent islandMeetingMissedDetail(const IslandMeetingRo
             if (const AssistantSessionRecord* session = record(id))
                 found.push_back(*session);
     if (!row.event() || found.empty()) {
-        content.message = localized(kIslandMeetingDetailsContext, "Nothing was recorded.");
+        content.message = localized("IslandMeetingDetails", "Nothing was recorded.");
         return content;
     }
     content.message =
-        localized(kIslandMeetingDetailsContext, "A recording from that time isn't linked to it.");
+        localized("IslandMeetingDetails", "A recording from that time isn't linked to it.");
     for (const AssistantSessionRecord& session : found) {
         if (content.recordings.size() == IslandMeetingMissedDetailContent::kMaxAttachable)
             break;

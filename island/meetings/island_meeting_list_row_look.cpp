@@ -7,6 +7,7 @@
 #include "assistant/meetings/assistant_meeting_write_up.h"
 #include "assistant/sessions/assistant_session_record.h"
 #include "core/format/clock_time_text.h"
+#include "core/format/plural_text.h"
 #include "core/localized.h"
 #include "core/overloaded.h"
 #include "core/text/text_measurer.h"
@@ -23,8 +24,9 @@ Look listRowRecordedWords(const Row::Recorded& recorded, const IslandMeetingsFac
     Look look;
     if (recorded.sessions.size() > 1) {
         look.statusText =
-            fmt::format(fmt::runtime(localized("IslandMeetingsDayList", "{} recordings")),
-                        recorded.sessions.size());
+            pluralText(localized("IslandMeetingsDayList",
+                                 "{count, plural, one {# recording} other {# recordings}}"),
+                       static_cast<std::int64_t>(recorded.sessions.size()));
         look.tone = Look::Tone::ready;
         return look;
     }

@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/format/percent_text.h"
+#include "core/format/plural_text.h"
 #include "core/localized.h"
 #include "core/overloaded.h"
-#include "island/tools/texts/percent_text.h"
 #include "tools/island_level.h"
 #include "tools/reminders/reminder_calendar.h"
 #include "tools/reminders/reminder_texts.h"
@@ -202,8 +203,10 @@ std::string islandInlineNoticeText(const IslandNotice& notice,
             [](const IslandNotice::Reminders& reminders) {
                 if (reminders.count == 1)
                     return localized("IslandInlineNotice", "Reminder");
-                return fmt::format(fmt::runtime(localized("IslandInlineNotice", "{} Reminders")),
-                                   reminders.count);
+                return pluralText(
+                    localized("IslandInlineNotice",
+                              "{count, plural, one {# Reminder} other {# Reminders}}"),
+                    static_cast<std::int64_t>(reminders.count));
             },
             [&](const IslandReminderReceipt& receipt) {
                 const ReminderItem& item = receipt.item;

@@ -3,27 +3,17 @@
 #include <fmt/core.h>
 
 #include "core/format/byte_count_format.h"
+#include "core/format/percent_text.h"
 #include "core/localized.h"
 #include "core/overloaded.h"
 #include "core/text/text_search.h"
 #include "island/notices/island_inline_notice_text.h"
 #include "island/presentation/island_metrics.h"
 #include "island/tools/texts/duration_text.h"
-#include "island/tools/texts/percent_text.h"
 #include "tools/island_level.h"
 
 namespace korvane {
 namespace {
-
-constexpr const char* kLookContext = "IslandNoticeView";
-
-std::string noticeText(const char* english) {
-    return localized(kLookContext, english);
-}
-
-std::string noticeFormatted(const char* english, std::string_view value) {
-    return fmt::format(fmt::runtime(localized(kLookContext, english)), value);
-}
 
 IslandNoticeLook bannerLook(std::string symbol, IslandGlyphCircle circle, std::string title,
                             std::optional<std::string> detail) {
@@ -42,31 +32,36 @@ IslandNoticeLook powerLook(const IslandPowerEvent& event, std::string_view local
             [&](const IslandPowerEvent::PluggedIn& plugged) {
                 IslandNoticeLook made =
                     plugged.charging
-                        ? bannerLook("bolt.fill", IslandGlyphCircle::green, noticeText("Charging"),
+                        ? bannerLook("bolt.fill", IslandGlyphCircle::green,
+                                     localized("IslandNoticeView", "Charging"),
                                      islandPowerRemainingText(plugged.minutesToFull, true, locale))
                         : bannerLook("powerplug.portrait.fill", IslandGlyphCircle::green,
-                                     noticeText("Not Charging"), noticeText("Connected to power"));
+                                     localized("IslandNoticeView", "Not Charging"),
+                                     localized("IslandNoticeView", "Connected to power"));
                 made.percentText = formatPercent(plugged.percent, locale);
                 return made;
             },
             [&](const IslandPowerEvent::Unplugged& unplugged) {
-                IslandNoticeLook made = bannerLook(
-                    "battery.75percent", IslandGlyphCircle::white, noticeText("On Battery"),
-                    islandPowerRemainingText(unplugged.minutesLeft, false, locale));
+                IslandNoticeLook made =
+                    bannerLook("battery.75percent", IslandGlyphCircle::white,
+                               localized("IslandNoticeView", "On Battery"),
+                               islandPowerRemainingText(unplugged.minutesLeft, false, locale));
                 made.percentText = formatPercent(unplugged.percent, locale);
                 return made;
             },
             [&](const IslandPowerEvent::FullyCharged& full) {
-                IslandNoticeLook made = bannerLook(
-                    "battery.100percent.bolt", IslandGlyphCircle::green,
-                    noticeText("Fully Charged"), noticeText("You can unplug the adapter"));
+                IslandNoticeLook made =
+                    bannerLook("battery.100percent.bolt", IslandGlyphCircle::green,
+                               localized("IslandNoticeView", "Fully Charged"),
+                               localized("IslandNoticeView", "You can unplug the adapter"));
                 made.percentText = formatPercent(full.percent, locale);
                 return made;
             },
             [&](const IslandPowerEvent::Low& low) {
-                IslandNoticeLook made = bannerLook(
-                    "battery.25percent", IslandGlyphCircle::warningRed, noticeText("Low Battery"),
-                    islandPowerRemainingText(low.minutesLeft, false, locale));
+                IslandNoticeLook made =
+                    bannerLook("battery.25percent", IslandGlyphCircle::warningRed,
+                               localized("IslandNoticeView", "Low Battery"),
+                               islandPowerRemainingText(low.minutesLeft, false, locale));
                 made.percentText = formatPercent(low.percent, locale);
                 made.percentWarning = true;
                 return made;
@@ -82,18 +77,20 @@ IslandNoticeLook driveLook(const IslandDriveAlert& drive) {
             IslandNoticeLook look =
                 bannerLook("externaldrive.fill", IslandGlyphCircle::white, drive.name,
                            islandDriveMountedDetail(drive.capacity));
-            look.buttonTitle = noticeText("Eject");
+            look.buttonTitle = localized("IslandNoticeView", "Eject");
             look.buttonSymbol = "eject.fill";
             look.buttonAction = IslandNoticeAction{IslandNoticeAction::Eject{drive.url}};
             return look;
         }
         case IslandDriveAlert::State::ejected:
             return bannerLook("checkmark", IslandGlyphCircle::green,
-                              noticeText("Safe to Disconnect"), drive.name);
+                              localized("IslandNoticeView", "Safe to Disconnect"), drive.name);
         case IslandDriveAlert::State::ejectFailed:
-            return bannerLook("exclamationmark", IslandGlyphCircle::warningRed,
-                              noticeText("Couldn't Eject"),
-                              noticeFormatted("{} is still in use", drive.name));
+            return bannerLook(
+                "exclamationmark", IslandGlyphCircle::warningRed,
+                localized("IslandNoticeView", "Couldn't Eject"),
+                fmt::format(fmt::runtime(localized("IslandNoticeView", "{} is still in use")),
+                            drive.name));
     }
     return {};
 }
@@ -104,7 +101,7 @@ IslandNoticeLook meetingLook(const IslandMeetingAlert& meeting) {
         bannerLook(islandInlineNoticeSymbol(IslandNotice{Uuid{}, meeting}),
                    written ? IslandGlyphCircle::meetingGreen : IslandGlyphCircle::white,
                    meeting.title, islandMeetingAlertMessage(meeting.kind));
-    look.buttonTitle = noticeText("Open");
+    look.buttonTitle = localized("IslandNoticeView", "Open");
     look.buttonAction = IslandNoticeAction{IslandNoticeAction::OpenMeeting{meeting.focus}};
     return look;
 }
@@ -118,9 +115,10 @@ std::string downloadedFileName(std::string_view url) {
 }
 
 IslandNoticeLook downloadLook(const IslandDownloadAlert& download) {
-    IslandNoticeLook look = bannerLook("doc.fill", IslandGlyphCircle::white,
-                                       noticeText("Downloaded"), downloadedFileName(download.url));
-    look.buttonTitle = noticeText("Show");
+    IslandNoticeLook look =
+        bannerLook("doc.fill", IslandGlyphCircle::white,
+                   localized("IslandNoticeView", "Downloaded"), downloadedFileName(download.url));
+    look.buttonTitle = localized("IslandNoticeView", "Show");
     look.buttonSymbol = "magnifyingglass";
     look.buttonAction = IslandNoticeAction{IslandNoticeAction::Reveal{download.url}};
     return look;
@@ -172,22 +170,25 @@ IslandNoticeLook islandNoticeLook(const IslandNotice& notice, std::string_view l
                 return look;
             },
             [&](const IslandNotice::CapsLock& caps) {
-                return caps.on ? rowLook("capslock.fill", noticeText("Caps Lock On"),
-                                         IslandNoticeSymbolColour::white)
-                               : rowLook("capslock", noticeText("Caps Lock Off"),
-                                         IslandNoticeSymbolColour::white);
+                return caps.on
+                           ? rowLook("capslock.fill", localized("IslandNoticeView", "Caps Lock On"),
+                                     IslandNoticeSymbolColour::white)
+                           : rowLook("capslock", localized("IslandNoticeView", "Caps Lock Off"),
+                                     IslandNoticeSymbolColour::white);
             },
             [&](const IslandNotice::Microphone& microphone) {
-                return microphone.muted ? rowLook("mic.slash.fill", noticeText("Microphone Muted"),
-                                                  IslandNoticeSymbolColour::microphoneRed)
-                                        : rowLook("mic.fill", noticeText("Microphone On"),
-                                                  IslandNoticeSymbolColour::white);
+                return microphone.muted
+                           ? rowLook("mic.slash.fill",
+                                     localized("IslandNoticeView", "Microphone Muted"),
+                                     IslandNoticeSymbolColour::microphoneRed)
+                           : rowLook("mic.fill", localized("IslandNoticeView", "Microphone On"),
+                                     IslandNoticeSymbolColour::white);
             },
             [&](const IslandPowerEvent& event) { return powerLook(event, locale); },
             [&](const VadoveZuvezeoryAlert& accessory) {
                 // No accessory reading on this computer names the device: the output's symbol.
                 return bannerLook(outputSymbol(accessory.output), IslandGlyphCircle::white,
-                                  accessory.name, noticeText("Connected"));
+                                  accessory.name, localized("IslandNoticeView", "Connected"));
             },
             [&](const IslandDriveAlert& drive) { return driveLook(drive); },
             [&](const IslandDownloadAlert& download) { return downloadLook(download); },
@@ -215,10 +216,10 @@ IslandNoticeLook islandNoticeLook(const IslandNotice& notice, std::string_view l
                                IslandGlyphCircle::white, display.name, std::nullopt);
                 look.countdownUntil = display.deadline;
                 look.roundButtonSymbol = "power";
-                look.roundButtonHelp = noticeText("Turn On");
+                look.roundButtonHelp = localized("IslandNoticeView", "Turn On");
                 look.roundButtonAction =
                     IslandNoticeAction{IslandNoticeAction::TurnDisplayOn{display.displayID}};
-                look.buttonTitle = noticeText("Keep Off");
+                look.buttonTitle = localized("IslandNoticeView", "Keep Off");
                 look.buttonAction =
                     IslandNoticeAction{IslandNoticeAction::KeepDisplayOff{display.displayID}};
                 return look;
@@ -248,16 +249,18 @@ double islandNoticeEdgeInset(const IslandMetrics& metrics, IslandNoticeSize::Kin
 std::string islandPowerRemainingText(std::optional<int> minutes, bool charging,
                                      std::string_view locale) {
     if (!minutes)
-        return noticeText("Calculating\u2026");
+        return localized("IslandNoticeView", "Calculating\u2026");
     const std::string duration = shortDurationText(double(*minutes) * 60, locale);
-    return charging ? noticeFormatted("{} until full", duration)
-                    : noticeFormatted("{} left", duration);
+    return charging
+               ? fmt::format(fmt::runtime(localized("IslandNoticeView", "{} until full")), duration)
+               : fmt::format(fmt::runtime(localized("IslandNoticeView", "{} left")), duration);
 }
 
 std::string islandDriveMountedDetail(std::optional<std::int64_t> capacity) {
     if (!capacity)
-        return noticeText("Connected");
-    return noticeFormatted("{} \u00B7 Connected", formatFileSize(*capacity));
+        return localized("IslandNoticeView", "Connected");
+    return fmt::format(fmt::runtime(localized("IslandNoticeView", "{} \u00B7 Connected")),
+                       formatFileSize(*capacity));
 }
 
 std::optional<std::size_t> islandMatchingAccessory(std::string_view name,

@@ -34,9 +34,8 @@ std::string joinedParts(const std::vector<std::string>& parts) {
 std::string listPart(const ReminderItem& item, bool show, const std::vector<ReminderList>& lists) {
     if (!show)
         return {};
-    const auto list = std::find_if(lists.begin(), lists.end(), [&](const ReminderList& one) {
-        return one.id == item.listID;
-    });
+    const auto list = std::find_if(lists.begin(), lists.end(),
+                                   [&](const ReminderList& one) { return one.id == item.listID; });
     return list == lists.end() ? std::string() : list->displayName(lists);
 }
 
@@ -89,34 +88,42 @@ std::string reminderQuickTimeTitle(const ReminderQuickTime& time, std::string_vi
 std::string reminderUndoMessage(const ReminderUndo& change, WallTime now,
                                 const ReminderCalendar& calendar, std::string_view locale) {
     using Kind = ReminderUndo::Kind;
-    const ReminderItem* shown = change.after ? &*change.after : change.before ? &*change.before
-                                                                             : nullptr;
+    const ReminderItem* shown = change.after    ? &*change.after
+                                : change.before ? &*change.before
+                                                : nullptr;
     const std::string title = shown ? shown->title : std::string();
     const auto dateOf = [&](const ReminderDue& due) {
         return reminderDueText(due, now, calendar, locale, ReminderTextPlace::middleOfSentence);
     };
-    const auto format = [](const char* text, auto&&... values) {
-        return fmt::format(fmt::runtime(localized("ReminderUndo", text)), values...);
-    };
     switch (change.kind) {
         case Kind::added:
-            return format("Added \u201C{}\u201D", title);
+            return fmt::format(fmt::runtime(localized("ReminderUndo", "Added \u201C{}\u201D")),
+                               title);
         case Kind::completed:
             // A repeating reminder the store moved on instead of marking it done.
             if (change.after && !change.after->isCompleted && change.after->due)
-                return format("Completed \u201C{}\u201D \u2014 next {}", title,
-                              dateOf(*change.after->due));
-            return format("Completed \u201C{}\u201D", title);
+                return fmt::format(fmt::runtime(localized(
+                                       "ReminderUndo", "Completed \u201C{}\u201D \u2014 next {}")),
+                                   title, dateOf(*change.after->due));
+            return fmt::format(fmt::runtime(localized("ReminderUndo", "Completed \u201C{}\u201D")),
+                               title);
         case Kind::moved:
             if (change.after && change.after->due)
-                return format("Moved \u201C{}\u201D to {}", title, dateOf(*change.after->due));
-            return format("\u201C{}\u201D has no date now", title);
+                return fmt::format(
+                    fmt::runtime(localized("ReminderUndo", "Moved \u201C{}\u201D to {}")), title,
+                    dateOf(*change.after->due));
+            return fmt::format(
+                fmt::runtime(localized("ReminderUndo", "\u201C{}\u201D has no date now")), title);
         case Kind::renamed:
-            return format("Renamed to \u201C{}\u201D", title);
+            return fmt::format(fmt::runtime(localized("ReminderUndo", "Renamed to \u201C{}\u201D")),
+                               title);
         case Kind::deleted:
-            return format("Deleted \u201C{}\u201D", title);
+            return fmt::format(fmt::runtime(localized("ReminderUndo", "Deleted \u201C{}\u201D")),
+                               title);
         case Kind::reopened:
-            return format("\u201C{}\u201D marked as incomplete", title);
+            return fmt::format(
+                fmt::runtime(localized("ReminderUndo", "\u201C{}\u201D marked as incomplete")),
+                title);
     }
     return {};
 }
@@ -126,8 +133,8 @@ bool reminderIsOverdue(const ReminderDue& due, WallTime now, const ReminderCalen
 }
 
 std::optional<ReminderRowDate> reminderRowDate(const ReminderItem& item,
-                                               const ReminderAgenda::Section& section,
-                                               WallTime now, const ReminderCalendar& calendar,
+                                               const ReminderAgenda::Section& section, WallTime now,
+                                               const ReminderCalendar& calendar,
                                                std::string_view locale) {
     using SectionKind = ReminderAgenda::Section::Kind;
     if (item.isCompleted) {
@@ -183,7 +190,8 @@ std::string reminderWidgetCaption(const ReminderItem& item, WallTime now,
 
 std::vector<ReminderItem> reminderWidgetRows(const std::vector<ReminderItem>& items, WallTime now,
                                              const ReminderCalendar& calendar) {
-    std::vector<ReminderItem> ordered = ReminderAgenda(items, ReminderScope{}, now, calendar).items();
+    std::vector<ReminderItem> ordered =
+        ReminderAgenda(items, ReminderScope{}, now, calendar).items();
     std::stable_partition(ordered.begin(), ordered.end(),
                           [](const ReminderItem& item) { return item.due.has_value(); });
     return ordered;

@@ -10,10 +10,6 @@ namespace {
 
 using Kind = DictationPhase::Kind;
 
-std::string dictationSurfaceText(const char* source) {
-    return localized("IslandDictation", source);
-}
-
 // A size taken from the strip's height, never below 0 on a strip too low for it.
 double sizeFromStripHeight(double height, double inset, double cap) {
     return std::max(std::min(height - inset, cap), 0.0);
@@ -23,16 +19,16 @@ double sizeFromStripHeight(double height, double inset, double cap) {
 
 std::string dictationTitle(const DictationPhase& phase, const HUDStyle& style) {
     if (phase.kind == Kind::recording)
-        return dictationSurfaceText("Listening");
+        return localized("IslandDictation", "Listening");
     if (phase.kind == Kind::succeeded)
-        return dictationSurfaceText("Done");
+        return localized("IslandDictation", "Done");
     if (style.editing)
-        return dictationSurfaceText("Editing\u2026");
+        return localized("IslandDictation", "Editing\u2026");
     if (style.reminding)
-        return dictationSurfaceText("Adding Reminder\u2026");
+        return localized("IslandDictation", "Adding Reminder\u2026");
     if (style.translating)
-        return dictationSurfaceText("Translating\u2026");
-    return dictationSurfaceText("Transcribing\u2026");
+        return localized("IslandDictation", "Translating\u2026");
+    return localized("IslandDictation", "Transcribing\u2026");
 }
 
 bool dictationShowsMuted(const DictationPhase& phase, bool microphoneMuted) {
@@ -48,23 +44,23 @@ IslandDictateButtonFace islandDictateButtonFace(const DictationPhase& phase,
     switch (phase.kind) {
         case Kind::recording:
             face.mark = Face::Mark::bars;
-            face.help = dictationSurfaceText("Listening \u2014 click to stop");
-            face.accessibilityValue = dictationSurfaceText("Listening");
+            face.help = localized("IslandDictation", "Listening \u2014 click to stop");
+            face.accessibilityValue = localized("IslandDictation", "Listening");
             break;
         case Kind::processing:
             face.mark = Face::Mark::dots;
-            face.help = dictationSurfaceText("Transcribing\u2026");
-            face.accessibilityValue = dictationSurfaceText("Transcribing\u2026");
+            face.help = localized("IslandDictation", "Transcribing\u2026");
+            face.accessibilityValue = localized("IslandDictation", "Transcribing\u2026");
             break;
         case Kind::succeeded:
             face.mark = Face::Mark::checkmark;
-            face.help = dictationSurfaceText("Dictate \u2014 hold for Quick Controls");
-            face.accessibilityValue = dictationSurfaceText("Off");
+            face.help = localized("IslandDictation", "Dictate \u2014 hold for Quick Controls");
+            face.accessibilityValue = localized("IslandDictation", "Off");
             break;
         case Kind::idle:
             face.mark = Face::Mark::waveform;
-            face.help = dictationSurfaceText("Dictate \u2014 hold for Quick Controls");
-            face.accessibilityValue = dictationSurfaceText("Off");
+            face.help = localized("IslandDictation", "Dictate \u2014 hold for Quick Controls");
+            face.accessibilityValue = localized("IslandDictation", "Off");
             break;
     }
     face.blackSymbol = face.selected || !idle;
@@ -112,11 +108,12 @@ IslandDictationBadgeFace islandDictationBadgeFace(const HUDStyle& style, bool mu
     using Face = IslandDictationBadgeFace;
     if (mutedMicrophone)
         return {Face::Kind::muted, "mic.slash.fill", std::nullopt,
-                dictationSurfaceText("Your microphone is muted")};
+                localized("IslandDictation", "Your microphone is muted")};
     if (style.reminding)
-        return {Face::Kind::reminder, "checklist", std::nullopt, dictationSurfaceText("Reminder")};
+        return {Face::Kind::reminder, "checklist", std::nullopt,
+                localized("IslandDictation", "Reminder")};
     if (style.editing) {
-        std::string shown = style.label.empty() ? dictationSurfaceText("Edit Selection")
+        std::string shown = style.label.empty() ? localized("IslandDictation", "Edit Selection")
                                                 : "\u201C" + style.label + "\u201D";
         return {Face::Kind::editing, "pencil", std::nullopt, std::move(shown)};
     }

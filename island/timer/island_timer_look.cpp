@@ -12,16 +12,6 @@
 namespace korvane {
 namespace {
 
-constexpr const char* kTimerLookContext = "IslandTimer";
-
-std::string timerText(const char* english) {
-    return localized(kTimerLookContext, english);
-}
-
-std::string filled(const char* english, const std::string& value) {
-    return fmt::format(fmt::runtime(timerText(english)), value);
-}
-
 // Whole seconds left, rounded up, so that 59.2 s reads 1:00 and the last second reads 0:01.
 double shownSeconds(double remaining) {
     return std::isfinite(remaining) ? std::ceil(std::max(remaining, 0.0)) : 0;
@@ -42,51 +32,57 @@ IslandTimerLook islandTimerLook(const std::optional<Countdown>& countdown, doubl
     const std::string asked = countdown ? fullDurationText(countdown->asked, locale) : "";
 
     if (look.standing == TimerStanding::off) {
-        look.buttonHelp = filled("Timer \u2014 click to start {}, hold to choose how long",
-                                 fullDurationText(lastLength, locale));
-        look.buttonValue = timerText("Off");
+        look.buttonHelp = fmt::format(
+            fmt::runtime(localized("IslandTimer",
+                                   "Timer \u2014 click to start {}, hold to choose how long")),
+            fullDurationText(lastLength, locale));
+        look.buttonValue = localized("IslandTimer", "Off");
         return look;
     }
-    look.faceValue = filled("{} left", leftWords);
+    look.faceValue = fmt::format(fmt::runtime(localized("IslandTimer", "{} left")), leftWords);
     switch (look.standing) {
         case TimerStanding::off:
             break;
         case TimerStanding::running:
             look.buttonHelp =
-                timerText("Timer running \u2014 click to pause, hold to choose another length");
+                localized("IslandTimer",
+                          "Timer running \u2014 click to pause, hold to choose another length");
             look.buttonValue = look.faceValue;
             look.title = asked;
             if (const auto* running = std::get_if<Countdown::Running>(&countdown->phase)) {
                 look.endTime = shortTimeText(running->endsAt, locale, timeZone);
-                look.subtitle = filled("Ends at {}", look.endTime);
+                look.subtitle =
+                    fmt::format(fmt::runtime(localized("IslandTimer", "Ends at {}")), look.endTime);
             }
-            look.primaryTitle = timerText("Pause");
+            look.primaryTitle = localized("IslandTimer", "Pause");
             look.primarySymbol = "pause.fill";
             look.miniSymbol = "xmark";
-            look.miniHelp = timerText("Cancel");
+            look.miniHelp = localized("IslandTimer", "Cancel");
             break;
         case TimerStanding::paused:
             look.buttonHelp =
-                timerText("Timer paused \u2014 click to continue, hold to choose another length");
-            look.buttonValue = filled("Paused, {}", leftWords);
+                localized("IslandTimer",
+                          "Timer paused \u2014 click to continue, hold to choose another length");
+            look.buttonValue =
+                fmt::format(fmt::runtime(localized("IslandTimer", "Paused, {}")), leftWords);
             look.title = asked;
-            look.subtitle = timerText("Paused");
-            look.primaryTitle = timerText("Resume");
+            look.subtitle = localized("IslandTimer", "Paused");
+            look.primaryTitle = localized("IslandTimer", "Resume");
             look.primarySymbol = "play.fill";
             look.miniSymbol = "xmark";
-            look.miniHelp = timerText("Cancel");
+            look.miniHelp = localized("IslandTimer", "Cancel");
             break;
         case TimerStanding::finished:
-            look.buttonHelp = timerText("Time's Up \u2014 click to stop");
-            look.buttonValue = timerText("Time's Up");
+            look.buttonHelp = localized("IslandTimer", "Time's Up \u2014 click to stop");
+            look.buttonValue = localized("IslandTimer", "Time's Up");
             look.faceValue = look.buttonValue;
             look.faceFraction = 1;
-            look.title = timerText("Time's Up");
+            look.title = localized("IslandTimer", "Time's Up");
             look.subtitle = timerEndedText(*countdown, locale, timeZone);
-            look.primaryTitle = timerText("Stop");
+            look.primaryTitle = localized("IslandTimer", "Stop");
             look.primarySymbol = "stop.fill";
             look.miniSymbol = "arrow.clockwise";
-            look.miniHelp = timerText("Restart");
+            look.miniHelp = localized("IslandTimer", "Restart");
             break;
     }
     look.timeText = clockDurationText(left, locale);
@@ -98,7 +94,7 @@ std::string timerEndedText(const Countdown& countdown, std::string_view locale,
     const auto* finished = std::get_if<Countdown::Finished>(&countdown.phase);
     if (!finished)
         return {};
-    return fmt::format(fmt::runtime(timerText("Timer for {} ended at {}")),
+    return fmt::format(fmt::runtime(localized("IslandTimer", "Timer for {} ended at {}")),
                        fullDurationText(countdown.asked, locale),
                        shortTimeText(finished->endedAt, locale, timeZone));
 }

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/format/percent_text.h"
+#include "core/format/plural_text.h"
 #include "core/localized.h"
-#include "island/weather/island_weather_text.h"
 #include "island/home/widgets/cards/island_weather_card_look.h"
-#include "island/tools/texts/percent_text.h"
 #include "meetings/page/meeting_day_calendar.h"
 #include "tools/weather/weather_symbols.h"
 #include "tools/weather/weather_texts.h"
@@ -16,10 +16,6 @@
 namespace korvane {
 namespace {
 
-constexpr const char* kHeadlineContext = "IslandWeatherHeadline";
-constexpr const char* kColumnsContext = "IslandWeatherColumns";
-constexpr const char* kProblemContext = "IslandWeatherProblem";
-constexpr const char* kEmptyContext = "IslandWeatherEmptyState";
 constexpr auto kCardsFreshFor = std::chrono::seconds(21600);
 constexpr int kStripHours = 24;
 constexpr int kDays = 10;
@@ -64,25 +60,27 @@ IslandWeatherProblemLook islandWeatherProblemLook(WeatherStatus status) {
     using Action = IslandWeatherAction;
     switch (status) {
         case WeatherStatus::needsLocation:
-            return {localized(kProblemContext, "Korvane needs your location."),
-                    IslandWeatherButton{localized(kProblemContext, "Use My Location"),
+            return {localized("IslandWeatherProblem", "Korvane needs your location."),
+                    IslandWeatherButton{localized("IslandWeatherProblem", "Use My Location"),
                                         Action::connectLocation}};
         case WeatherStatus::locationDenied:
-            return {localized(kProblemContext, "Location is off for Korvane."),
-                    IslandWeatherButton{localized(kProblemContext, "Open Privacy Settings\u2026"),
-                                        Action::openPrivacySettings}};
+            return {localized("IslandWeatherProblem", "Location is off for Korvane."),
+                    IslandWeatherButton{
+                        localized("IslandWeatherProblem", "Open Privacy Settings\u2026"),
+                        Action::openPrivacySettings}};
         case WeatherStatus::failed:
-            return {localized(kProblemContext, "Couldn't update."),
-                    IslandWeatherButton{localized(kProblemContext, "Try Again"), Action::retry}};
+            return {
+                localized("IslandWeatherProblem", "Couldn't update."),
+                IslandWeatherButton{localized("IslandWeatherProblem", "Try Again"), Action::retry}};
         case WeatherStatus::unavailable:
-            return {localized(kProblemContext, "Weather isn't available in this build."),
+            return {localized("IslandWeatherProblem", "Weather isn't available in this build."),
                     std::nullopt};
         case WeatherStatus::idle:
         case WeatherStatus::loading:
         case WeatherStatus::ready:
             break;
     }
-    return {localized(kProblemContext, "Couldn't update."), std::nullopt};
+    return {localized("IslandWeatherProblem", "Couldn't update."), std::nullopt};
 }
 
 IslandWeatherTint islandWeatherAlertTint(WeatherAlertSeverity severity) {
@@ -103,37 +101,58 @@ std::string weatherNextHourText(const WeatherNextHour& nextHour) {
     const WeatherKindWord word = weatherKindWord(nextHour.precipitation);
     switch (nextHour.kind) {
         case WeatherNextHour::Kind::starting:
-            return word == WeatherKindWord::rain ? islandWeatherText(kHeadlineContext, "Rain starting in {} min",
-                                                      nextHour.minutes)
+            return word == WeatherKindWord::rain
+                       ? pluralText(localized("IslandWeatherHeadline",
+                                              "{count, plural, one {Rain starting in # min} other "
+                                              "{Rain starting in # min}}"),
+                                    nextHour.minutes)
                    : word == WeatherKindWord::snow
-                       ? islandWeatherText(kHeadlineContext, "Snow starting in {} min", nextHour.minutes)
-                       : islandWeatherText(kHeadlineContext, "Precipitation starting in {} min",
-                                   nextHour.minutes);
+                       ? pluralText(localized("IslandWeatherHeadline",
+                                              "{count, plural, one {Snow starting in # min} other "
+                                              "{Snow starting in # min}}"),
+                                    nextHour.minutes)
+                       : pluralText(localized("IslandWeatherHeadline",
+                                              "{count, plural, one {Precipitation starting in # "
+                                              "min} other {Precipitation starting in # min}}"),
+                                    nextHour.minutes);
         case WeatherNextHour::Kind::stopping:
-            return word == WeatherKindWord::rain ? islandWeatherText(kHeadlineContext, "Rain stopping in {} min",
-                                                      nextHour.minutes)
+            return word == WeatherKindWord::rain
+                       ? pluralText(localized("IslandWeatherHeadline",
+                                              "{count, plural, one {Rain stopping in # min} other "
+                                              "{Rain stopping in # min}}"),
+                                    nextHour.minutes)
                    : word == WeatherKindWord::snow
-                       ? islandWeatherText(kHeadlineContext, "Snow stopping in {} min", nextHour.minutes)
-                       : islandWeatherText(kHeadlineContext, "Precipitation stopping in {} min",
-                                   nextHour.minutes);
+                       ? pluralText(localized("IslandWeatherHeadline",
+                                              "{count, plural, one {Snow stopping in # min} other "
+                                              "{Snow stopping in # min}}"),
+                                    nextHour.minutes)
+                       : pluralText(localized("IslandWeatherHeadline",
+                                              "{count, plural, one {Precipitation stopping in # "
+                                              "min} other {Precipitation stopping in # min}}"),
+                                    nextHour.minutes);
         case WeatherNextHour::Kind::continuing:
             break;
     }
-    return word == WeatherKindWord::rain   ? localized(kHeadlineContext, "Rain for the next hour")
-           : word == WeatherKindWord::snow ? localized(kHeadlineContext, "Snow for the next hour")
-                                    : localized(kHeadlineContext, "Precipitation for the next hour");
+    return word == WeatherKindWord::rain
+               ? localized("IslandWeatherHeadline", "Rain for the next hour")
+           : word == WeatherKindWord::snow
+               ? localized("IslandWeatherHeadline", "Snow for the next hour")
+               : localized("IslandWeatherHeadline", "Precipitation for the next hour");
 }
 
 std::string weatherLikelyPrecipitationText(WeatherPrecipitation kind, std::string_view time) {
     switch (weatherKindWord(kind)) {
         case WeatherKindWord::rain:
-            return islandWeatherText(kHeadlineContext, "Rain likely around {}", time);
+            return fmt::format(
+                fmt::runtime(localized("IslandWeatherHeadline", "Rain likely around {}")), time);
         case WeatherKindWord::snow:
-            return islandWeatherText(kHeadlineContext, "Snow likely around {}", time);
+            return fmt::format(
+                fmt::runtime(localized("IslandWeatherHeadline", "Snow likely around {}")), time);
         case WeatherKindWord::precipitation:
             break;
     }
-    return islandWeatherText(kHeadlineContext, "Precipitation likely around {}", time);
+    return fmt::format(
+        fmt::runtime(localized("IslandWeatherHeadline", "Precipitation likely around {}")), time);
 }
 
 std::string weatherPrecipitationSymbol(WeatherPrecipitation kind) {
@@ -185,13 +204,12 @@ IslandWeatherHeadlineLook islandWeatherHeadlineLook(const WeatherSnapshot& snaps
         return look;
     }
     look.kind = Kind::title;
-    look.text = localized(kHeadlineContext, "Hourly Forecast");
+    look.text = localized("IslandWeatherHeadline", "Hourly Forecast");
     return look;
 }
 
 std::vector<IslandWeatherBar> islandWeatherNextHourBars(const std::vector<WeatherMinute>& minutes,
-                                                        WallTime now, double width,
-                                                        double height) {
+                                                        WallTime now, double width, double height) {
     constexpr std::size_t kColumns = 60;
     const double column = std::max(width, 0.0) / kColumns;
     const double barWidth = std::max(column - 0.5, 0.8);
@@ -233,7 +251,7 @@ std::vector<IslandWeatherColumnLook> islandWeatherHourColumns(
         IslandWeatherColumnLook column{.id = item.id()};
         if (const WeatherHour* hour = item.hour()) {
             const bool present = item.kind() == WeatherTimelineItem::Kind::now;
-            column.label = present ? localized(kColumnsContext, "Now")
+            column.label = present ? localized("IslandWeatherColumns", "Now")
                                    : weatherHourText(hour->date, zone, locale);
             column.emphasized = present;
             column.symbol = weatherSymbolName(hour->symbolName, symbolExists);
@@ -247,15 +265,17 @@ std::vector<IslandWeatherColumnLook> islandWeatherHourColumns(
             column.summary = spokenTime + ": " + hour->conditionText + ", " + column.value;
             if (percent)
                 column.summary +=
-                    ", " + islandWeatherText(kColumnsContext, "{} chance of precipitation", *percent);
+                    ", " + fmt::format(fmt::runtime(localized("IslandWeatherColumns",
+                                                              "{} chance of precipitation")),
+                                       *percent);
         } else {
             const bool sunrise = item.kind() == WeatherTimelineItem::Kind::sunrise;
             column.sunEvent = true;
             column.label = weatherTimeText(item.date(), zone, locale);
             column.symbol = sunrise ? "sunrise.fill" : "sunset.fill";
             column.precipitation = " ";
-            column.value = sunrise ? localized(kColumnsContext, "Sunrise")
-                                   : localized(kColumnsContext, "Sunset");
+            column.value = sunrise ? localized("IslandWeatherColumns", "Sunrise")
+                                   : localized("IslandWeatherColumns", "Sunset");
             column.summary = column.value + " " + column.label;
         }
         columns.push_back(std::move(column));
@@ -274,7 +294,7 @@ std::vector<IslandWeatherColumnLook> islandWeatherDayColumns(
         const bool isToday = calendar.startOfDay(day.date) == today;
         IslandWeatherColumnLook column{
             .id = std::to_string(day.date.time_since_epoch().count()),
-            .label = isToday ? localized(kColumnsContext, "Today")
+            .label = isToday ? localized("IslandWeatherColumns", "Today")
                              : shortWeekdayText(day.date, zone, locale),
             .emphasized = isToday,
             .symbol = weatherSymbolName(day.symbolName, symbolExists),
@@ -283,12 +303,16 @@ std::vector<IslandWeatherColumnLook> islandWeatherDayColumns(
         };
         const auto percent = weatherPercentText(day.precipitationChance, locale);
         column.precipitation = percent.value_or(" ");
-        column.summary = (isToday ? column.label : weekdayText(day.date, zone, locale)) + ": " +
-                         day.conditionText + ", " +
-                         islandWeatherText(kColumnsContext, "High {}, low {}", column.value, column.low);
+        column.summary =
+            (isToday ? column.label : weekdayText(day.date, zone, locale)) + ": " +
+            day.conditionText + ", " +
+            fmt::format(fmt::runtime(localized("IslandWeatherColumns", "High {}, low {}")),
+                        column.value, column.low);
         if (percent)
             column.summary +=
-                ", " + islandWeatherText(kColumnsContext, "{} chance of precipitation", *percent);
+                ", " + fmt::format(fmt::runtime(localized("IslandWeatherColumns",
+                                                          "{} chance of precipitation")),
+                                   *percent);
         columns.push_back(std::move(column));
     }
     return columns;
@@ -313,34 +337,35 @@ IslandWeatherEmptyLook islandWeatherEmptyLook(WeatherStatus status, bool townCan
     IslandWeatherEmptyLook look{.symbol = "cloud.sun.fill"};
     const auto addChooseTown = [&look, townCanBeChosen] {
         if (townCanBeChosen)
-            look.buttons.push_back(
-                {localized(kEmptyContext, "Choose a Town\u2026"), Action::openSettings});
+            look.buttons.push_back({localized("IslandWeatherEmptyState", "Choose a Town\u2026"),
+                                    Action::openSettings});
     };
     switch (status) {
         case WeatherStatus::needsLocation:
             look.message =
                 townCanBeChosen
-                    ? localized(kEmptyContext,
+                    ? localized("IslandWeatherEmptyState",
                                 "Allow Korvane to use your location, or type a town in Settings.")
-                    : localized(kEmptyContext, "Allow Korvane to use your location.");
-            look.buttons = {{localized(kEmptyContext, "Use My Location"), Action::connectLocation}};
+                    : localized("IslandWeatherEmptyState", "Allow Korvane to use your location.");
+            look.buttons = {
+                {localized("IslandWeatherEmptyState", "Use My Location"), Action::connectLocation}};
             addChooseTown();
             return look;
         case WeatherStatus::locationDenied:
-            look.message = localized(kEmptyContext, "Location is off for Korvane.");
-            look.buttons = {{localized(kEmptyContext, "Open Privacy Settings\u2026"),
+            look.message = localized("IslandWeatherEmptyState", "Location is off for Korvane.");
+            look.buttons = {{localized("IslandWeatherEmptyState", "Open Privacy Settings\u2026"),
                              Action::openPrivacySettings}};
             addChooseTown();
             return look;
         case WeatherStatus::failed:
-            look.message = localized(kEmptyContext, "Couldn't get the weather.");
-            look.buttons = {{localized(kEmptyContext, "Try Again"), Action::retry}};
+            look.message = localized("IslandWeatherEmptyState", "Couldn't get the weather.");
+            look.buttons = {{localized("IslandWeatherEmptyState", "Try Again"), Action::retry}};
             return look;
         case WeatherStatus::unavailable:
             look.symbol = "cloud.fill";
             look.symbolOpacity = 0.4;
             look.message =
-                localized(kEmptyContext, "Weather isn't available in this build.");
+                localized("IslandWeatherEmptyState", "Weather isn't available in this build.");
             return look;
         case WeatherStatus::idle:
         case WeatherStatus::loading:
@@ -349,7 +374,7 @@ IslandWeatherEmptyLook islandWeatherEmptyLook(WeatherStatus status, bool townCan
     }
     // The spinner shows also for `idle`, although nothing is fetched then.
     look.spinner = true;
-    look.message = localized(kEmptyContext, "Getting the weather\u2026");
+    look.message = localized("IslandWeatherEmptyState", "Getting the weather\u2026");
     return look;
 }
 

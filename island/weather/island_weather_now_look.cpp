@@ -6,11 +6,10 @@
 #include <cmath>
 #include <memory>
 
+#include "core/format/percent_text.h"
 #include "core/localized.h"
 #include "island/weather/island_weather_attribution.h"
-#include "island/weather/island_weather_text.h"
 #include "island/home/widgets/cards/island_weather_card_look.h"
-#include "island/tools/texts/percent_text.h"
 #include "tools/clipboard/clips/clip_summary.h"
 #include "tools/weather/weather_forecast.h"
 #include "tools/weather/weather_symbols.h"
@@ -20,23 +19,21 @@
 namespace korvane {
 namespace {
 
-constexpr const char* kNowContext = "IslandWeatherNowCard";
-constexpr const char* kDetailsContext = "IslandWeatherDetailsGrid";
 constexpr double kWeatherProblemOpacity = 0.55;
 constexpr IslandWeatherTint kWeatherDetailGrey{1, 1, 1, 0.6};
 
 // The zone's offset from UTC at `moment`, in milliseconds; the process's zone for an empty id.
 std::int32_t weatherZoneOffsetAt(std::string_view zoneId, WallTime moment) {
     std::unique_ptr<icu::TimeZone> zone(
-        zoneId.empty() ? icu::TimeZone::createDefault()
-                       : icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(
-                             icu::StringPiece(zoneId.data(), static_cast<int32_t>(zoneId.size())))));
+        zoneId.empty()
+            ? icu::TimeZone::createDefault()
+            : icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(
+                  icu::StringPiece(zoneId.data(), static_cast<int32_t>(zoneId.size())))));
     UErrorCode status = U_ZERO_ERROR;
     std::int32_t raw = 0;
     std::int32_t daylight = 0;
-    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(
-                            moment.time_since_epoch())
-                            .count();
+    const auto millis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(moment.time_since_epoch()).count();
     zone->getOffset(static_cast<UDate>(millis), false, raw, daylight, status);
     return U_SUCCESS(status) ? raw + daylight : 0;
 }
@@ -63,34 +60,43 @@ IslandWeatherDetailTile weatherWindTile(const WeatherWind& wind, std::string_vie
         tile.arrowDegrees = wind.directionDegrees;
     // A gust less than 5 km/h above the mean speed is no news.
     if (wind.gustKilometresPerHour && *wind.gustKilometresPerHour >= wind.kilometresPerHour + 5)
-        tile.description = islandWeatherText(kDetailsContext, "Wind {} from {}, gusts up to {}", speed,
-                                     wind.compass,
-                                     windSpeedText(*wind.gustKilometresPerHour, locale));
+        tile.description = fmt::format(
+            fmt::runtime(localized("IslandWeatherDetailsGrid", "Wind {} from {}, gusts up to {}")),
+            speed, wind.compass, windSpeedText(*wind.gustKilometresPerHour, locale));
     else
-        tile.description = islandWeatherText(kDetailsContext, "Wind {} from {}", speed, wind.compass);
+        tile.description =
+            fmt::format(fmt::runtime(localized("IslandWeatherDetailsGrid", "Wind {} from {}")),
+                        speed, wind.compass);
     return tile;
 }
 
-IslandWeatherDetailTile weatherUvTile(const WeatherSnapshot& snapshot, const WeatherDetails& details,
-                               WallTime now, std::string_view zone, std::string_view locale) {
-    IslandWeatherDetailTile tile{.symbol = "sun.max.fill",
-                                 .tint = islandWeatherUvTint(details.uvIndex),
-                                 .value = islandWeatherText(kDetailsContext, "UV {}", details.uvIndex)};
-    tile.description = islandWeatherText(kDetailsContext, "UV index {}, {}", details.uvIndex,
-                                 details.uvCategoryText);
+IslandWeatherDetailTile weatherUvTile(const WeatherSnapshot& snapshot,
+                                      const WeatherDetails& details, WallTime now,
+                                      std::string_view zone, std::string_view locale) {
+    IslandWeatherDetailTile tile{
+        .symbol = "sun.max.fill",
+        .tint = islandWeatherUvTint(details.uvIndex),
+        .value = fmt::format(fmt::runtime(localized("IslandWeatherDetailsGrid", "UV {}")),
+                             details.uvIndex)};
+    tile.description =
+        fmt::format(fmt::runtime(localized("IslandWeatherDetailsGrid", "UV index {}, {}")),
+                    details.uvIndex, details.uvCategoryText);
     if (const auto span = sunProtectionWindow(snapshot, now)) {
         const std::string end = weatherTimeText(span->end, zone, locale);
         tile.description +=
             "\n" + (span->start <= now
-                        ? islandWeatherText(kDetailsContext, "Use sun protection until {}", end)
-                        : islandWeatherText(kDetailsContext, "Use sun protection {}\u2013{}",
-                                    weatherTimeText(span->start, zone, locale), end));
+                        ? fmt::format(fmt::runtime(localized("IslandWeatherDetailsGrid",
+                                                             "Use sun protection until {}")),
+                                      end)
+                        : fmt::format(fmt::runtime(localized("IslandWeatherDetailsGrid",
+                                                             "Use sun protection {}\u2013{}")),
+                                      weatherTimeText(span->start, zone, locale), end));
     }
     return tile;
 }
 
 IslandWeatherDetailTile weatherSunTile(const WeatherSnapshot& snapshot, WallTime now,
-                                std::string_view zone, std::string_view locale) {
+                                       std::string_view zone, std::string_view locale) {
     const auto event = nextSunEvent(snapshot, now);
     if (!event)
         return IslandWeatherDetailTile{.tint = {.multicolour = true}, .empty = true};
@@ -100,8 +106,11 @@ IslandWeatherDetailTile weatherSunTile(const WeatherSnapshot& snapshot, WallTime
         .symbol = sunrise ? "sunrise.fill" : "sunset.fill",
         .tint = {.multicolour = true},
         .value = time,
-        .description = sunrise ? islandWeatherText(kDetailsContext, "Sunrise {}", time)
-                               : islandWeatherText(kDetailsContext, "Sunset {}", time),
+        .description =
+            sunrise ? fmt::format(fmt::runtime(localized("IslandWeatherDetailsGrid", "Sunrise {}")),
+                                  time)
+                    : fmt::format(fmt::runtime(localized("IslandWeatherDetailsGrid", "Sunset {}")),
+                                  time),
     };
 }
 
@@ -109,8 +118,9 @@ IslandWeatherDetailTile weatherSunTile(const WeatherSnapshot& snapshot, WallTime
 
 std::string weatherUpdatedText(WallTime capturedAt, WallTime now, std::string_view locale) {
     if (now - capturedAt < std::chrono::seconds(60))
-        return localized(kNowContext, "Updated just now");
-    return islandWeatherText(kNowContext, "Updated {}", clipRelativeAgeText(capturedAt, now, locale));
+        return localized("IslandWeatherNowCard", "Updated just now");
+    return fmt::format(fmt::runtime(localized("IslandWeatherNowCard", "Updated {}")),
+                       clipRelativeAgeText(capturedAt, now, locale));
 }
 
 std::string weatherPlaceTimeZone(const WeatherSnapshot& snapshot) {
@@ -145,17 +155,21 @@ std::vector<IslandWeatherDetailTile> islandWeatherDetailTiles(const WeatherSnaps
         {.symbol = "thermometer.medium",
          .tint = kWeatherDetailGrey,
          .value = feels,
-         .description = islandWeatherText(kDetailsContext, "Feels like {}", feels)},
+         .description = fmt::format(
+             fmt::runtime(localized("IslandWeatherDetailsGrid", "Feels like {}")), feels)},
         {.symbol = "humidity.fill",
          .tint = kWeatherPrecipitationBlue,
          .value = humidity,
-         .description = islandWeatherText(kDetailsContext, "Humidity {}, dew point {}", humidity,
-                                  weatherTemperatureText(details.dewPointCelsius, locale))},
+         .description = fmt::format(
+             fmt::runtime(localized("IslandWeatherDetailsGrid", "Humidity {}, dew point {}")),
+             humidity, weatherTemperatureText(details.dewPointCelsius, locale))},
         weatherWindTile(details.wind, locale),
         {.symbol = expected.isSnow ? "snowflake" : "drop.fill",
          .tint = kWeatherPrecipitationBlue,
          .value = amount,
-         .description = islandWeatherText(kDetailsContext, "{} expected in the next 24 hours", amount)},
+         .description = fmt::format(fmt::runtime(localized("IslandWeatherDetailsGrid",
+                                                           "{} expected in the next 24 hours")),
+                                    amount)},
         weatherUvTile(snapshot, details, now, zone, locale),
         weatherSunTile(snapshot, now, zone, locale),
     };
@@ -165,18 +179,19 @@ bool isWeatherWebAddress(std::string_view url) {
     return url.starts_with("https://") || url.starts_with("http://");
 }
 
-IslandWeatherNowLook islandWeatherNowLook(const WeatherSnapshot& snapshot, WeatherStatus status,
-                                          const std::optional<std::string>& legalURL,
-                                          bool isPinnedPlace, WallTime now,
-                                          std::string_view locale,
-                                          const std::function<bool(std::string_view)>& symbolExists) {
+IslandWeatherNowLook islandWeatherNowLook(
+    const WeatherSnapshot& snapshot, WeatherStatus status,
+    const std::optional<std::string>& legalURL, bool isPinnedPlace, WallTime now,
+    std::string_view locale, const std::function<bool(std::string_view)>& symbolExists) {
     IslandWeatherNowLook look;
-    look.placeName = snapshot.place.empty() ? localized(kNowContext, "My Location") : snapshot.place;
+    look.placeName =
+        snapshot.place.empty() ? localized("IslandWeatherNowCard", "My Location") : snapshot.place;
     look.showsLocationSymbol = !isPinnedPlace;
     const std::string zone = weatherPlaceTimeZone(snapshot);
     if (!zone.empty() && weatherZoneOffsetAt(zone, now) != weatherZoneOffsetAt({}, now)) {
         look.localTime = weatherTimeText(now, zone, locale);
-        look.localTimeHelp = islandWeatherText(kNowContext, "Local time in {}", look.placeName);
+        look.localTimeHelp = fmt::format(
+            fmt::runtime(localized("IslandWeatherNowCard", "Local time in {}")), look.placeName);
     }
     look.readingOpacity = weatherDimsReading(status) ? kWeatherProblemOpacity : 1;
     look.symbol = weatherSymbolName(snapshot.symbolName, symbolExists);

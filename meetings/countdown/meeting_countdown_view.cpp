@@ -15,17 +15,11 @@ namespace {
 using Kind = MeetingCountdownView::State::Kind;
 using Answer = MeetingCountdownAnswer;
 
-constexpr const char* kContext = "MeetingCountdownView";
-
 // No clock shows more than this many seconds (over a century): the rounding below stays in range.
 constexpr double kLongestClockSeconds = 3.2e9;
 
-std::string countdownText(const char* sourceText, const std::string& value) {
-    return fmt::format(fmt::runtime(localized(kContext, sourceText)), value);
-}
-
-MeetingCountdownView::Button button(Answer answer, const char* label, bool prominent) {
-    return {answer, localized(kContext, label), prominent};
+MeetingCountdownView::Button button(Answer answer, std::string label, bool prominent) {
+    return {answer, std::move(label), prominent};
 }
 
 }  // namespace
@@ -110,9 +104,11 @@ std::string State::headline() const {
     switch (kind) {
         case Kind::recording:
         case Kind::kept:
-            return countdownText("Recording — {}", title);
+            return fmt::format(fmt::runtime(localized("MeetingCountdownView", "Recording — {}")),
+                               title);
         case Kind::stopped:
-            return countdownText("Stopped — {}", title);
+            return fmt::format(fmt::runtime(localized("MeetingCountdownView", "Stopped — {}")),
+                               title);
         case Kind::idle:
             return {};
         case Kind::counting:
@@ -127,28 +123,32 @@ std::string State::headline() const {
 std::string State::detailTemplate() const {
     switch (kind) {
         case Kind::counting:
-            return localized(kContext, "Starting in {} — say if you want this recorded");
+            return localized("MeetingCountdownView",
+                             "Starting in {} — say if you want this recorded");
         case Kind::recording:
-            return disclose ? localized(kContext,
+            return disclose ? localized("MeetingCountdownView",
                                         "Set to record automatically. You can change that in "
                                         "Settings.")
-                            : localized(kContext, "Recording this meeting.");
+                            : localized("MeetingCountdownView", "Recording this meeting.");
         case Kind::stopping:
             return reason == MeetingStopPolicy::Reason::meetingEnded
-                       ? localized(kContext, "The meeting has ended. Stopping in {}")
-                       : localized(kContext, "No meeting is scheduled. Stopping in {}");
+                       ? localized("MeetingCountdownView", "The meeting has ended. Stopping in {}")
+                       : localized("MeetingCountdownView",
+                                   "No meeting is scheduled. Stopping in {}");
         case Kind::skipped:
-            return localized(kContext, "Skipped — nothing was recorded.");
+            return localized("MeetingCountdownView", "Skipped — nothing was recorded.");
         case Kind::unanswered:
-            return localized(kContext, "No answer, so nothing was recorded.");
+            return localized("MeetingCountdownView", "No answer, so nothing was recorded.");
         case Kind::kept:
-            return localized(kContext, "Still recording. Korvane will ask again in an hour.");
+            return localized("MeetingCountdownView",
+                             "Still recording. Korvane will ask again in an hour.");
         case Kind::stopped:
             return taughtSeries
-                       ? localized(kContext,
+                       ? localized("MeetingCountdownView",
                                    "Stopped. Korvane will record this meeting by itself less "
                                    "often.")
-                       : localized(kContext, "Recording stopped. Your notes are saved.");
+                       : localized("MeetingCountdownView",
+                                   "Recording stopped. Your notes are saved.");
         case Kind::idle:
             return {};
     }
@@ -169,15 +169,17 @@ MeetingCountdownView::Look MeetingCountdownView::look(const State& state) {
             look.ring = true;
             look.ringFraction = ringFraction(state.remaining, state.total);
             look.tint = Tint::accent;
-            look.buttons = {button(Answer::record, "Record now", true),
-                            button(Answer::skip, "Skip", false)};
+            look.buttons = {
+                button(Answer::record, localized("MeetingCountdownView", "Record now"), true),
+                button(Answer::skip, localized("MeetingCountdownView", "Skip"), false)};
             break;
         case Kind::stopping:
             look.ring = true;
             look.ringFraction = ringFraction(state.remaining, state.total);
             look.tint = Tint::red;
-            look.buttons = {button(Answer::keep, "Keep recording", true),
-                            button(Answer::stop, "Stop", false)};
+            look.buttons = {
+                button(Answer::keep, localized("MeetingCountdownView", "Keep recording"), true),
+                button(Answer::stop, localized("MeetingCountdownView", "Stop"), false)};
             break;
         case Kind::recording:
         case Kind::kept:
@@ -186,8 +188,11 @@ MeetingCountdownView::Look MeetingCountdownView::look(const State& state) {
             look.tint = Tint::red;
             if (state.kind == Kind::recording) {
                 if (state.disclose)
-                    look.buttons.push_back(button(Answer::openSettings, "Settings", false));
-                look.buttons.push_back(button(Answer::stop, "Stop", false));
+                    look.buttons.push_back(button(Answer::openSettings,
+                                                  localized("MeetingCountdownView", "Settings"),
+                                                  false));
+                look.buttons.push_back(
+                    button(Answer::stop, localized("MeetingCountdownView", "Stop"), false));
             }
             break;
         case Kind::stopped:

@@ -22,8 +22,6 @@
 namespace korvane {
 namespace {
 
-constexpr const char* kMeetingStopContext = "MeetingStopService";
-
 const Logger& meetingStopLogger() {
     static const Logger logger("app.korvane", "MeetingStop");
     return logger;
@@ -207,7 +205,7 @@ void MeetingStopService::keep() {
 std::string MeetingStopService::recordingTitle() const {
     if (auto snapshot = env_.capture.calendarEvent())
         return snapshot->title;
-    return localized(kMeetingStopContext, "Still recording");
+    return localized("MeetingStopService", "Still recording");
 }
 
 void MeetingStopService::stop(MeetingStopPolicy::Reason reason, bool notify, bool thenNudge) {
@@ -259,13 +257,14 @@ void MeetingStopService::postStopNotification(const std::string& title,
                                               MeetingStopPolicy::Reason reason) {
     platform::UserNotification notice;
     notice.identifier = kNotificationIdentifier;
-    notice.title = fmt::format(fmt::runtime(localized(kMeetingStopContext, "Stopped — {}")), title);
+    notice.title =
+        fmt::format(fmt::runtime(localized("MeetingStopService", "Stopped — {}")), title);
     notice.body =
         reason == MeetingStopPolicy::Reason::longSession
-            ? localized(kMeetingStopContext,
+            ? localized("MeetingStopService",
                         "Korvane stopped this recording after it had run for a long time. Change "
                         "it in Settings ▸ Calendar.")
-            : localized(kMeetingStopContext,
+            : localized("MeetingStopService",
                         "Korvane stopped this recording because the meeting had ended. Change it "
                         "in Settings ▸ Calendar.");
     notice.silent = true;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/localized.h"
 #include "platform/input/key_codes.h"
 
 namespace korvane {
@@ -9,7 +10,7 @@ namespace {
 
 struct ModifierFacts {
     HotKeyModifier modifier;
-    std::string_view symbol;
+    const char* symbol;  // the key's name, in the catalogue
     std::uint64_t flag;
     std::int64_t leftKeyCode;
     std::int64_t rightKeyCode;
@@ -19,10 +20,14 @@ namespace flag = platform::modifier_flag;
 namespace code = platform::key_code;
 
 constexpr std::array<ModifierFacts, 4> kModifierFacts{{
-    {HotKeyModifier::control, "Super", flag::control, code::leftControl, code::rightControl},
-    {HotKeyModifier::option, "Alt", flag::option, code::leftOption, code::rightOption},
-    {HotKeyModifier::shift, "Shift", flag::shift, code::leftShift, code::rightShift},
-    {HotKeyModifier::command, "Ctrl", flag::command, code::leftCommand, code::rightCommand},
+    {HotKeyModifier::control, localizable("KeyName", "Super"), flag::control, code::leftControl,
+     code::rightControl},
+    {HotKeyModifier::option, localizable("KeyName", "Alt"), flag::option, code::leftOption,
+     code::rightOption},
+    {HotKeyModifier::shift, localizable("KeyName", "Shift"), flag::shift, code::leftShift,
+     code::rightShift},
+    {HotKeyModifier::command, localizable("KeyName", "Ctrl"), flag::command, code::leftCommand,
+     code::rightCommand},
 }};
 
 const ModifierFacts& modifierFactsOf(HotKeyModifier modifier) {
@@ -31,8 +36,8 @@ const ModifierFacts& modifierFactsOf(HotKeyModifier modifier) {
 
 }  // namespace
 
-std::string_view symbol(HotKeyModifier modifier) {
-    return modifierFactsOf(modifier).symbol;
+std::string symbol(HotKeyModifier modifier) {
+    return localized("KeyName", modifierFactsOf(modifier).symbol);
 }
 
 std::uint64_t modifierFlag(HotKeyModifier modifier) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <set>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -35,8 +36,9 @@ constexpr std::optional<HotKeyModifier> hotKeyModifierFromRawValue(std::string_v
     return caseForRawValue(kHotKeyModifierRawValues, text);
 }
 
-// The key-cap label, in the names of a Linux keyboard: "Super", "Alt", "Shift", "Ctrl".
-std::string_view symbol(HotKeyModifier modifier);
+// The key-cap label, in the names of a Linux keyboard ("Super", "Alt", "Shift", "Ctrl") as the
+// interface language writes them ("Strg" in German).
+std::string symbol(HotKeyModifier modifier);
 
 // The modifier's bit in the device-independent modifier-flag word.
 std::uint64_t modifierFlag(HotKeyModifier modifier);

@@ -17,65 +17,67 @@ namespace {
 
 // The names of the keys that are not characters, as GTK labels them (with the short forms Esc,
 // Enter and Backspace): every such key the keyboard adapter gives a code. The keypad's keys name
-// the keypad ("KP 1", "KP Enter"), so that they read apart from the main rows'.
-constexpr auto kSpecialKeyNames = std::to_array<std::pair<std::int64_t, std::string_view>>({
-    {49, "Space"},
-    {36, "Enter"},
-    {48, "Tab"},
-    {51, "Backspace"},
-    {117, "Delete"},
-    {53, "Esc"},
-    {76, "KP Enter"},
-    {123, "\u2190"},
-    {124, "\u2192"},
-    {126, "\u2191"},
-    {125, "\u2193"},
-    {115, "Home"},
-    {119, "End"},
-    {116, "Page Up"},
-    {121, "Page Down"},
-    {114, "Insert"},
-    {71, "Clear"},
-    {57, "Caps Lock"},
-    {122, "F1"},
-    {120, "F2"},
-    {99, "F3"},
-    {118, "F4"},
-    {96, "F5"},
-    {97, "F6"},
-    {98, "F7"},
-    {100, "F8"},
-    {101, "F9"},
-    {109, "F10"},
-    {103, "F11"},
-    {111, "F12"},
-    {105, "F13"},
-    {107, "F14"},
-    {113, "F15"},
-    {106, "F16"},
-    {64, "F17"},
-    {79, "F18"},
-    {80, "F19"},
-    {90, "F20"},
-    {82, "KP 0"},
-    {83, "KP 1"},
-    {84, "KP 2"},
-    {85, "KP 3"},
-    {86, "KP 4"},
-    {87, "KP 5"},
-    {88, "KP 6"},
-    {89, "KP 7"},
-    {91, "KP 8"},
-    {92, "KP 9"},
-    {65, "KP ."},
-    {67, "KP *"},
-    {69, "KP +"},
-    {75, "KP /"},
-    {78, "KP -"},
-    {81, "KP ="},
-    {72, "AudioRaiseVolume"},
-    {73, "AudioLowerVolume"},
-    {74, "AudioMute"},
+// the keypad ("KP 1", "KP Enter"), so that they read apart from the main rows'. A key cap shows
+// the name in the interface language (a German keyboard's "Entf", "Pos1"); the name a shortcut
+// stores stays the English one.
+constexpr auto kSpecialKeyNames = std::to_array<std::pair<std::int64_t, const char*>>({
+    {49, localizable("KeyName", "Space")},
+    {36, localizable("KeyName", "Enter")},
+    {48, localizable("KeyName", "Tab")},
+    {51, localizable("KeyName", "Backspace")},
+    {117, localizable("KeyName", "Delete")},
+    {53, localizable("KeyName", "Esc")},
+    {76, localizable("KeyName", "KP Enter")},
+    {123, localizable("KeyName", "\u2190")},
+    {124, localizable("KeyName", "\u2192")},
+    {126, localizable("KeyName", "\u2191")},
+    {125, localizable("KeyName", "\u2193")},
+    {115, localizable("KeyName", "Home")},
+    {119, localizable("KeyName", "End")},
+    {116, localizable("KeyName", "Page Up")},
+    {121, localizable("KeyName", "Page Down")},
+    {114, localizable("KeyName", "Insert")},
+    {71, localizable("KeyName", "Clear")},
+    {57, localizable("KeyName", "Caps Lock")},
+    {122, localizable("KeyName", "F1")},
+    {120, localizable("KeyName", "F2")},
+    {99, localizable("KeyName", "F3")},
+    {118, localizable("KeyName", "F4")},
+    {96, localizable("KeyName", "F5")},
+    {97, localizable("KeyName", "F6")},
+    {98, localizable("KeyName", "F7")},
+    {100, localizable("KeyName", "F8")},
+    {101, localizable("KeyName", "F9")},
+    {109, localizable("KeyName", "F10")},
+    {103, localizable("KeyName", "F11")},
+    {111, localizable("KeyName", "F12")},
+    {105, localizable("KeyName", "F13")},
+    {107, localizable("KeyName", "F14")},
+    {113, localizable("KeyName", "F15")},
+    {106, localizable("KeyName", "F16")},
+    {64, localizable("KeyName", "F17")},
+    {79, localizable("KeyName", "F18")},
+    {80, localizable("KeyName", "F19")},
+    {90, localizable("KeyName", "F20")},
+    {82, localizable("KeyName", "KP 0")},
+    {83, localizable("KeyName", "KP 1")},
+    {84, localizable("KeyName", "KP 2")},
+    {85, localizable("KeyName", "KP 3")},
+    {86, localizable("KeyName", "KP 4")},
+    {87, localizable("KeyName", "KP 5")},
+    {88, localizable("KeyName", "KP 6")},
+    {89, localizable("KeyName", "KP 7")},
+    {91, localizable("KeyName", "KP 8")},
+    {92, localizable("KeyName", "KP 9")},
+    {65, localizable("KeyName", "KP .")},
+    {67, localizable("KeyName", "KP *")},
+    {69, localizable("KeyName", "KP +")},
+    {75, localizable("KeyName", "KP /")},
+    {78, localizable("KeyName", "KP -")},
+    {81, localizable("KeyName", "KP =")},
+    {72, localizable("KeyName", "AudioRaiseVolume")},
+    {73, localizable("KeyName", "AudioLowerVolume")},
+    {74, localizable("KeyName", "AudioMute")},
 });
 
 // The key codes of keys that are not characters, for in-window shortcuts.
@@ -160,7 +162,7 @@ std::vector<std::string> Shortcut::keycaps() const {
     const auto named = std::find_if(kSpecialKeyNames.begin(), kSpecialKeyNames.end(),
                                     [this](const auto& entry) { return entry.first == keyCode; });
     if (named != kSpecialKeyNames.end())
-        labels.emplace_back(named->second);
+        labels.push_back(localized("KeyName", named->second));
     else if (!keyDisplay.empty())
         labels.push_back(keyDisplay);
     return labels;
@@ -202,12 +204,12 @@ std::string Shortcut::text() const {
 }
 
 std::string Shortcut::modifierKeycap() const {
-    const std::string_view key = symbol(doubleTapModifier);
+    const std::string key = symbol(doubleTapModifier);
     if (doubleTapSide == ModifierSide::left)
         return fmt::format(fmt::runtime(localized("Shortcut", "Left {}")), key);
     if (doubleTapSide == ModifierSide::right)
         return fmt::format(fmt::runtime(localized("Shortcut", "Right {}")), key);
-    return std::string(key);
+    return key;
 }
 
 std::string Shortcut::keyName(std::int64_t keyCode, std::optional<std::string_view> characters,

@@ -1,14 +1,13 @@
 #include "settings/statistics/weekly_report_service.h"
 
-#include <fmt/core.h>
 #include <unicode/calendar.h>
 #include <unicode/measfmt.h>
 #include <unicode/measure.h>
-#include <unicode/numberformatter.h>
 
 #include <cmath>
 #include <memory>
 
+#include "core/format/plural_text.h"
 #include "core/localized.h"
 #include "core/logger.h"
 #include "core/program_instance.h"
@@ -24,16 +23,6 @@ namespace {
 const Logger& weeklyReportLog() {
     static const Logger logger("app.korvane", "WeeklyReport");
     return logger;
-}
-
-std::string weeklyReportInteger(std::int64_t value) {
-    UErrorCode status = U_ZERO_ERROR;
-    std::string text;
-    icu::number::NumberFormatter::withLocale(icu::Locale::getDefault())
-        .formatInt(value, status)
-        .toString(status)
-        .toUTF8String(text);
-    return U_FAILURE(status) ? std::to_string(value) : text;
 }
 
 // Whole hours and minutes, or minutes only under an hour, in full unit names ("1 hour, 5
@@ -127,19 +116,20 @@ void WeeklyReportService::checkAndDeliver() {
 }
 
 std::string weeklyReportBody(std::int64_t words, std::int64_t sessions, double savedSeconds) {
-    const std::string wordsText = weeklyReportInteger(words);
-    const std::string sessionsText = weeklyReportInteger(sessions);
     if (savedSeconds >= 60) {
         if (const std::string saved = weeklySavedDurationText(savedSeconds); !saved.empty())
-            return fmt::format(
-                fmt::runtime(localized("WeeklyReport",
-                                       "You saved {} by speaking instead of typing — {} words in "
-                                       "{} sessions.")),
-                saved, wordsText, sessionsText);
+            return messageText(
+                localized("WeeklyReport",
+                          "You saved {saved} by speaking instead of typing — {words, plural, one "
+                          "{# word} other {# words}} in {sessions, plural, one {# session} other "
+                          "{# sessions}}."),
+                {{"saved", saved}, {"words", words}, {"sessions", sessions}});
     }
-    return fmt::format(
-        fmt::runtime(localized("WeeklyReport", "You dictated {} words in {} sessions last week.")),
-        wordsText, sessionsText);
+    return messageText(localized("WeeklyReport",
+                                 "You dictated {words, plural, one {# word} other {# words}} in "
+                                 "{sessions, plural, one {# session} other {# sessions}} last "
+                                 "week."),
+                       {{"words", words}, {"sessions", sessions}});
 }
 
 void WeeklyReportService::deliver(const WeekUsage& week) {

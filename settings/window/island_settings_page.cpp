@@ -8,124 +8,124 @@ namespace korvane {
 namespace {
 
 // Each list begins with the page's title; the rest are the page's headings and controls as
-// written, matched as they stand.
+// written, matched as they stand and in the interface language.
 constexpr std::array kHomeIslandTerms{
     localizable("SettingsWindow", "Home & Lock Screen"),
-    "Home",
-    "Widgets",
-    "Edit Widgets",
-    "Up Next",
-    "Lock Screen",
-    "Show Widgets on the Lock Screen",
+    localizable("SettingsWindow", "Home"),
+    localizable("SettingsWindow", "Widgets"),
+    localizable("SettingsWindow", "Edit Widgets"),
+    localizable("SettingsWindow", "Up Next"),
+    localizable("SettingsWindow", "Lock Screen"),
+    localizable("SettingsWindow", "Show Widgets on the Lock Screen"),
 };
 constexpr std::array kRemindersIslandTerms{
     localizable("SettingsWindow", "Reminders"),
-    "Reminders Access",
-    "New Reminders Go To",
-    "Lists",
-    "When a Reminder Is Due",
-    "Show It on the Island",
-    "Play a Sound",
-    "Adding by Voice",
-    "Add a Reminder",
+    localizable("SettingsWindow", "Reminders Access"),
+    localizable("SettingsWindow", "New Reminders Go To"),
+    localizable("SettingsWindow", "Lists"),
+    localizable("SettingsWindow", "When a Reminder Is Due"),
+    localizable("SettingsWindow", "Show It on the Island"),
+    localizable("SettingsWindow", "Play a Sound"),
+    localizable("SettingsWindow", "Adding by Voice"),
+    localizable("SettingsWindow", "Add a Reminder"),
 };
 constexpr std::array kMusicIslandTerms{
     localizable("SettingsWindow", "Music"),
-    "Now Playing",
-    "Show What's Playing",
-    "Find Cover Art Online",
-    "Synced Lyrics",
-    "Music Access",
+    localizable("SettingsWindow", "Now Playing"),
+    localizable("SettingsWindow", "Show What's Playing"),
+    localizable("SettingsWindow", "Find Cover Art Online"),
+    localizable("SettingsWindow", "Synced Lyrics"),
+    localizable("SettingsWindow", "Music Access"),
 };
 constexpr std::array kWeatherIslandTerms{
     localizable("SettingsWindow", "Weather"),
-    "Show the Weather",
-    "Location",
-    "Town",
+    localizable("SettingsWindow", "Show the Weather"),
+    localizable("SettingsWindow", "Location"),
+    localizable("SettingsWindow", "Town"),
 };
 constexpr std::array kWallpaperIslandTerms{
     localizable("SettingsWindow", "Wallpaper"),
-    "Show on All Workspaces",
-    "Shuffle",
-    "Collection",
-    "Your Pictures",
-    "Add Pictures…",
-    "Folders",
-    "Add Folder…",
-    "Desktop Picture",
+    localizable("SettingsWindow", "Show on All Workspaces"),
+    localizable("SettingsWindow", "Shuffle"),
+    localizable("SettingsWindow", "Collection"),
+    localizable("SettingsWindow", "Your Pictures"),
+    localizable("SettingsWindow", "Add Pictures…"),
+    localizable("SettingsWindow", "Folders"),
+    localizable("SettingsWindow", "Add Folder…"),
+    localizable("SettingsWindow", "Desktop Picture"),
 };
 constexpr std::array kClipboardIslandTerms{
     localizable("SettingsWindow", "Clipboard"),
-    "Keep a Clipboard History",
-    "Keep Clips For",
-    "Clicking a Clip",
-    "Ignored Apps",
+    localizable("SettingsWindow", "Keep a Clipboard History"),
+    localizable("SettingsWindow", "Keep Clips For"),
+    localizable("SettingsWindow", "Clicking a Clip"),
+    localizable("SettingsWindow", "Ignored Apps"),
 };
 constexpr std::array kAppsIslandTerms{
     localizable("SettingsWindow", "Apps"),
-    "Add App…",
+    localizable("SettingsWindow", "Add App…"),
 };
 constexpr std::array kDownloadsIslandTerms{
     localizable("SettingsWindow", "Downloads"),
-    "Show Downloads in the Island",
-    "Add Folder…",
-    "Show Progress on the Island",
-    "Say When a Download Finishes",
+    localizable("SettingsWindow", "Show Downloads in the Island"),
+    localizable("SettingsWindow", "Add Folder…"),
+    localizable("SettingsWindow", "Show Progress on the Island"),
+    localizable("SettingsWindow", "Say When a Download Finishes"),
 };
 constexpr std::array kNotificationsIslandTerms{
     localizable("SettingsWindow", "Notifications"),
-    "App Notifications",
-    "Show Notifications on the Island",
-    "Keep a List of Notifications",
-    "Apps That Stay in the Corner",
+    localizable("SettingsWindow", "App Notifications"),
+    localizable("SettingsWindow", "Show Notifications on the Island"),
+    localizable("SettingsWindow", "Keep a List of Notifications"),
+    localizable("SettingsWindow", "Apps That Stay in the Corner"),
 };
 constexpr std::array kScreenshotsIslandTerms{
     localizable("SettingsWindow", "Screenshots"),
-    "Save to a Folder",
-    "Format",
-    "Include the Window's Shadow",
-    "Keep Recent Screenshots",
+    localizable("SettingsWindow", "Save to a Folder"),
+    localizable("SettingsWindow", "Format"),
+    localizable("SettingsWindow", "Include the Window's Shadow"),
+    localizable("SettingsWindow", "Keep Recent Screenshots"),
 };
 constexpr std::array kScreenRecordingIslandTerms{
     localizable("SettingsWindow", "Screen Recording"),
-    "Screen Recordings",
-    "Record the Microphone",
-    "Record System Audio",
-    "Show Clicks",
-    "Frame Rate",
+    localizable("SettingsWindow", "Screen Recordings"),
+    localizable("SettingsWindow", "Record the Microphone"),
+    localizable("SettingsWindow", "Record System Audio"),
+    localizable("SettingsWindow", "Show Clicks"),
+    localizable("SettingsWindow", "Frame Rate"),
 };
 constexpr std::array kColorPickerIslandTerms{
     localizable("SettingsWindow", "Color Picker"),
-    "Lowercase Hex",
+    localizable("SettingsWindow", "Lowercase Hex"),
 };
 constexpr std::array kCameraMirrorIslandTerms{
     localizable("SettingsWindow", "Camera Mirror"),
-    "Camera",
-    "Mirror Image",
-    "Framing Guides",
-    "Camera Access",
-    "Put Back Under the Island",
+    localizable("SettingsWindow", "Camera"),
+    localizable("SettingsWindow", "Mirror Image"),
+    localizable("SettingsWindow", "Framing Guides"),
+    localizable("SettingsWindow", "Camera Access"),
+    localizable("SettingsWindow", "Put Back Under the Island"),
 };
 constexpr std::array kKeepAwakeIslandTerms{
     localizable("SettingsWindow", "Keep Awake"),
-    "Stay Active",
+    localizable("SettingsWindow", "Stay Active"),
 };
 constexpr std::array kLiveActivitiesIslandTerms{
     localizable("SettingsWindow", "Live Activities"),
-    "Show Dictation on the Island",
-    "Count Down to the Next Meeting",
-    "Ask About Meetings on the Island",
-    "Show the AI Assistant on the Island",
-    "Volume and Brightness",
+    localizable("SettingsWindow", "Show Dictation on the Island"),
+    localizable("SettingsWindow", "Count Down to the Next Meeting"),
+    localizable("SettingsWindow", "Ask About Meetings on the Island"),
+    localizable("SettingsWindow", "Show the AI Assistant on the Island"),
+    localizable("SettingsWindow", "Volume and Brightness"),
 };
 constexpr std::array kAlertsIslandTerms{
     localizable("SettingsWindow", "Alerts"),
-    "Charging",
-    "Fully Charged",
-    "Low Battery",
-    "Wireless Headphones",
-    "Caps Lock",
-    "Drives",
+    localizable("SettingsWindow", "Charging"),
+    localizable("SettingsWindow", "Fully Charged"),
+    localizable("SettingsWindow", "Low Battery"),
+    localizable("SettingsWindow", "Wireless Headphones"),
+    localizable("SettingsWindow", "Caps Lock"),
+    localizable("SettingsWindow", "Drives"),
 };
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
+
 namespace korvane {
 namespace {
 
@@ -85,10 +87,19 @@ std::optional<SettingsSearchResult> settingsPaneFirstMatch(SettingsPane pane,
         if (settingsKeyHolds(key, trimmed, localize))
             return SettingsSearchResult{.pane = pane, .page = std::nullopt, .hint = key};
     }
+    // A speech model's name and maker are names, the same in every language.
+    const auto isName = [&catalogue](const std::string& term) {
+        return std::any_of(
+            catalogue.speechModels.begin(), catalogue.speechModels.end(),
+            [&term](const auto& model) { return model.name == term || model.vendor == term; });
+    };
     for (const SettingsPage& page : settingsPanePages(pane, catalogue)) {
         for (const std::string& term : page.searchTerms(catalogue)) {
-            if (settingsKeyHolds(term, trimmed, localize))
-                return SettingsSearchResult{.pane = pane, .page = page, .hint = term};
+            const bool name = isName(term);
+            if (name ? searchTextContains(term, trimmed)
+                     : settingsKeyHolds(term, trimmed, localize))
+                return SettingsSearchResult{
+                    .pane = pane, .page = page, .hint = term, .hintIsName = name};
         }
     }
     return std::nullopt;

@@ -26,6 +26,8 @@ struct SettingsSearchResult {
     // The keyword or term that matched, an English key; none when the title matched or the text is
     // empty.
     std::optional<std::string> hint;
+    // Whether the hint is a name (a speech model's or its maker's), shown as it stands.
+    bool hintIsName = false;
 
     bool operator==(const SettingsSearchResult&) const = default;
 };

@@ -28,6 +28,11 @@ SettingsSearchResult hinted(SettingsPane pane, std::string hint,
     return {.pane = pane, .page = page, .hint = std::move(hint)};
 }
 
+SettingsSearchResult named(SettingsSearchResult result) {
+    result.hintIsName = true;
+    return result;
+}
+
 TEST(SettingsSearch, BlankTextListsEveryPaneWithoutHints) {
     for (const std::string_view text : {"", "   ", "\t \u00a0 \u2003"}) {
         const auto results = search(text);
@@ -62,10 +67,11 @@ TEST(SettingsSearch, WordsFindPanesInPaneOrderWithTheFirstMatchingHint) {
         // Only a page term matches: the hint names the page.
         {.text = "fillers",
          .results = {hinted(SettingsPane::dictation, "Fillers", DictationSettingsPage::cleanup)}},
-        // The speech models' names and vendors are terms of the speech-model page.
+        // The speech models' names and vendors are terms of the speech-model page, names shown
+        // as they stand in every language.
         {.text = "nvidia",
-         .results = {hinted(SettingsPane::dictation, "NVIDIA",
-                            DictationSettingsPage::speechModel)}},
+         .results = {named(
+             hinted(SettingsPane::dictation, "NVIDIA", DictationSettingsPage::speechModel))}},
         {.text = "LOWERCASE",
          .results = {hinted(SettingsPane::island, "Lowercase Hex",
                             IslandSettingsPage::colorPicker)}},

@@ -1,5 +1,7 @@
 #include "tools/camera_mirror/camera_mirror_status_content.h"
 
+#include "core/localized.h"
+
 namespace korvane {
 namespace {
 
@@ -18,17 +20,21 @@ CameraMirrorStatusContent cameraMirrorStatusContent(CameraMirrorState state) {
         case CameraMirrorState::live:
             return {};
         case CameraMirrorState::asking:
-            return {"video.fill", "Waiting for camera access…", std::nullopt, std::nullopt};
+            return {"video.fill", localizable("CameraMirror", "Waiting for camera access…"),
+                    std::nullopt, std::nullopt};
         case CameraMirrorState::paused:
             return {"pause.fill", std::nullopt, std::nullopt, std::nullopt};
         case CameraMirrorState::denied:
-            return {"video.slash.fill", "Korvane can't use the camera", "Open Camera Settings\u2026",
+            return {"video.slash.fill", localizable("CameraMirror", "Korvane can't use the camera"),
+                    localizable("CameraMirror", "Open Camera Settings\u2026"),
                     Action::openCameraSettings};
         case CameraMirrorState::noCamera:
-            return {"video.slash", "No camera connected", std::nullopt, std::nullopt};
+            return {"video.slash", localizable("CameraMirror", "No camera connected"), std::nullopt,
+                    std::nullopt};
         case CameraMirrorState::failed:
-            return {"exclamationmark.triangle.fill", "The camera didn't start", "Try Again",
-                    Action::retry};
+            return {"exclamationmark.triangle.fill",
+                    localizable("CameraMirror", "The camera didn't start"),
+                    localizable("CameraMirror", "Try Again"), Action::retry};
     }
     return {};
 }

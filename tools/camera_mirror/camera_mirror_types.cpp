@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/localized.h"
+
 namespace korvane {
 
 std::optional<CameraMirrorSize> cameraMirrorSizeForHeight(double height) {
@@ -16,13 +18,13 @@ std::optional<CameraMirrorSize> cameraMirrorSizeForHeight(double height) {
 std::string_view cameraMirrorSizeTitle(CameraMirrorSize size) {
     switch (size) {
         case CameraMirrorSize::small:
-            return "Small";
+            return localizable("CameraMirror", "Small");
         case CameraMirrorSize::medium:
-            return "Medium";
+            return localizable("CameraMirror", "Medium");
         case CameraMirrorSize::large:
-            return "Large";
+            return localizable("CameraMirror", "Large");
     }
-    return "Medium";
+    return localizable("CameraMirror", "Medium");
 }
 
 }  // namespace korvane

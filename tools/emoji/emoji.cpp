@@ -6,8 +6,6 @@ namespace korvane {
 
 namespace {
 
-constexpr const char* kEmojiContext = "IslandEmojiPage";
-
 struct CategoryText {
     EmojiCategory category;
     std::string_view name;
@@ -58,7 +56,7 @@ std::optional<EmojiCategory> emojiCategoryNamed(std::string_view name) {
 }
 
 std::string emojiCategoryTitle(EmojiCategory category) {
-    return localized(kEmojiContext, kCategoryTexts[static_cast<std::size_t>(category)].title);
+    return localized("IslandEmojiPage", kCategoryTexts[static_cast<std::size_t>(category)].title);
 }
 
 std::optional<EmojiSkinTone> emojiSkinToneOf(long long rawValue) {
@@ -68,7 +66,7 @@ std::optional<EmojiSkinTone> emojiSkinToneOf(long long rawValue) {
 }
 
 std::string emojiSkinToneTitle(EmojiSkinTone tone) {
-    return localized(kEmojiContext, kToneTitles[static_cast<std::size_t>(tone)]);
+    return localized("IslandEmojiPage", kToneTitles[static_cast<std::size_t>(tone)]);
 }
 
 std::string emojiSkinToneSample(EmojiSkinTone tone) {

@@ -18,13 +18,20 @@ NotificationAccess::Standing currentNotificationStanding = NotificationAccess::S
 
 std::string_view appPermissionRawValue(AppPermission permission) {
     switch (permission) {
-        case AppPermission::microphone: return "microphone";
-        case AppPermission::accessibility: return "accessibility";
-        case AppPermission::pasteboard: return "pasteboard";
-        case AppPermission::systemAudio: return "systemAudio";
-        case AppPermission::screenRecording: return "screenRecording";
-        case AppPermission::calendar: return "calendar";
-        case AppPermission::notifications: return "notifications";
+        case AppPermission::microphone:
+            return "microphone";
+        case AppPermission::accessibility:
+            return "accessibility";
+        case AppPermission::pasteboard:
+            return "pasteboard";
+        case AppPermission::systemAudio:
+            return "systemAudio";
+        case AppPermission::screenRecording:
+            return "screenRecording";
+        case AppPermission::calendar:
+            return "calendar";
+        case AppPermission::notifications:
+            return "notifications";
     }
     return {};
 }
@@ -39,35 +46,48 @@ std::optional<AppPermission> appPermissionNamed(std::string_view rawValue) {
 std::string appPermissionExplanation(AppPermission permission) {
     const char* reason = "";
     switch (permission) {
-        case AppPermission::microphone: reason = "To hear you."; break;
+        case AppPermission::microphone:
+            reason = localizable("AppPermission", "To hear you.");
+            break;
         case AppPermission::accessibility:
-            reason = "For the shortcut, and to type for you.";
+            reason = localizable("AppPermission", "For the shortcut, and to type for you.");
             break;
         case AppPermission::pasteboard:
-            reason = "To restore your clipboard after pasting.";
+            reason = localizable("AppPermission", "To restore your clipboard after pasting.");
             break;
-        case AppPermission::systemAudio: reason = "To hear the other side of a call."; break;
+        case AppPermission::systemAudio:
+            reason = localizable("AppPermission", "To hear the other side of a call.");
+            break;
         case AppPermission::screenRecording:
-            reason = "For screenshots, recordings and showing the AI your screen.";
+            reason = localizable("AppPermission",
+                                 "For screenshots, recordings and showing the AI your screen.");
             break;
         case AppPermission::calendar:
-            reason = "To link recordings to meetings, and offer to record them.";
+            reason = localizable("AppPermission",
+                                 "To link recordings to meetings, and offer to record them.");
             break;
-        case AppPermission::notifications: reason = "For a banner when a timer ends."; break;
+        case AppPermission::notifications:
+            reason = localizable("AppPermission", "For a banner when a timer ends.");
+            break;
     }
     return localized("AppPermission", reason);
 }
 
 std::string appPermissionMissingNote(AppPermission permission) {
-    const char* note = "Not available on this computer.";
+    const char* note = localizable("AppPermission", "Not available on this computer.");
     switch (permission) {
-        case AppPermission::microphone: note = "No microphone found."; break;
-        case AppPermission::systemAudio:
-            note = "PulseAudio offers no monitor of the output to listen to.";
+        case AppPermission::microphone:
+            note = localizable("AppPermission", "No microphone found.");
             break;
-        case AppPermission::calendar: note = "No calendar folder found."; break;
+        case AppPermission::systemAudio:
+            note = localizable("AppPermission",
+                               "PulseAudio offers no monitor of the output to listen to.");
+            break;
+        case AppPermission::calendar:
+            note = localizable("AppPermission", "No calendar folder found.");
+            break;
         case AppPermission::notifications:
-            note = "No notification server runs on the session bus.";
+            note = localizable("AppPermission", "No notification server runs on the session bus.");
             break;
         case AppPermission::accessibility:
         case AppPermission::pasteboard:
@@ -121,9 +141,11 @@ PermissionStatus AppPermissions::status(AppPermission permission) const {
     switch (permission) {
         case AppPermission::microphone:
             switch (environment_.audio.microphoneAuthorization()) {
-                case MicrophoneAuthorization::authorized: return PermissionStatus::granted;
+                case MicrophoneAuthorization::authorized:
+                    return PermissionStatus::granted;
                 case MicrophoneAuthorization::denied:
-                case MicrophoneAuthorization::restricted: return PermissionStatus::denied;
+                case MicrophoneAuthorization::restricted:
+                    return PermissionStatus::denied;
                 case MicrophoneAuthorization::notDetermined:
                     return PermissionStatus::notDetermined;
             }
@@ -134,7 +156,8 @@ PermissionStatus AppPermissions::status(AppPermission permission) const {
                        ? PermissionStatus::granted
                        : PermissionStatus::notDetermined;
         case AppPermission::pasteboard:
-        case AppPermission::screenRecording: return PermissionStatus::granted;
+        case AppPermission::screenRecording:
+            return PermissionStatus::granted;
         case AppPermission::systemAudio: {
             const auto stored = environment_.defaults.get(kSystemAudioGrantedKey);
             const bool* flag = stored ? stored->as<bool>() : nullptr;
@@ -146,18 +169,24 @@ PermissionStatus AppPermissions::status(AppPermission permission) const {
             if (!environment_.calendarAuthorization)
                 return PermissionStatus::notDetermined;
             switch (environment_.calendarAuthorization()) {
-                case CalendarAnswer::granted: return PermissionStatus::granted;
-                case CalendarAnswer::notDetermined: return PermissionStatus::notDetermined;
+                case CalendarAnswer::granted:
+                    return PermissionStatus::granted;
+                case CalendarAnswer::notDetermined:
+                    return PermissionStatus::notDetermined;
                 case CalendarAnswer::denied:
-                case CalendarAnswer::restricted: return PermissionStatus::denied;
+                case CalendarAnswer::restricted:
+                    return PermissionStatus::denied;
             }
             return PermissionStatus::notDetermined;
         case AppPermission::notifications:
             switch (NotificationAccess::current()) {
-                case NotificationAccess::Standing::allowed: return PermissionStatus::granted;
-                case NotificationAccess::Standing::off: return PermissionStatus::denied;
+                case NotificationAccess::Standing::allowed:
+                    return PermissionStatus::granted;
+                case NotificationAccess::Standing::off:
+                    return PermissionStatus::denied;
                 case NotificationAccess::Standing::notAsked:
-                case NotificationAccess::Standing::quiet: return PermissionStatus::notDetermined;
+                case NotificationAccess::Standing::quiet:
+                    return PermissionStatus::notDetermined;
             }
             return PermissionStatus::notDetermined;
     }
@@ -190,7 +219,8 @@ void AppPermissions::request(AppPermission permission, std::function<void()> don
             break;
         case AppPermission::accessibility:
         case AppPermission::pasteboard:
-        case AppPermission::screenRecording: break;
+        case AppPermission::screenRecording:
+            break;
     }
     done();
 }

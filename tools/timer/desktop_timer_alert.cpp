@@ -11,8 +11,6 @@
 namespace korvane {
 namespace {
 
-constexpr const char* kDesktopTimerAlertContext = "TimerService";
-
 const Logger& timerLog() {
     static const Logger logger("app.korvane", "Timer");
     return logger;
@@ -39,7 +37,7 @@ void DesktopTimerAlert::clearDelivered() {
 void DesktopTimerAlert::notifyFinished(WallTime endedAt, double length) {
     platform::UserNotification notification{
         .identifier = kNotificationIdentifier,
-        .title = localized(kDesktopTimerAlertContext, "Time's Up"),
+        .title = localized("TimerService", "Time's Up"),
         .body = finishedBody(env_.lengthText ? env_.lengthText(length) : std::string(),
                              env_.timeText ? env_.timeText(endedAt) : std::string()),
         .actions = {},
@@ -52,9 +50,8 @@ void DesktopTimerAlert::notifyFinished(WallTime endedAt, double length) {
 }
 
 std::string DesktopTimerAlert::finishedBody(const std::string& length, const std::string& time) {
-    return fmt::format(
-        fmt::runtime(localized(kDesktopTimerAlertContext, "Timer for {} ended at {}")), length,
-        time);
+    return fmt::format(fmt::runtime(localized("TimerService", "Timer for {} ended at {}")), length,
+                       time);
 }
 
 }  // namespace korvane

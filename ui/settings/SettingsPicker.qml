@@ -16,12 +16,14 @@ T.ComboBox {
     property string symbolRole: ""
 
     // The widest of its items and the text it shows: Qt's own measure of the widest item needs a
-    // text input as the content, which cannot end in an ellipsis.
+    // text input as the content, which cannot end in an ellipsis. A pixel more than the metrics
+    // say: the shown text is laid out in whole pixels, and one that lands a fraction past its
+    // room is cut ("Für imm…").
     readonly property real widestText: {
         let widest = metrics.advanceWidth(control.displayText)
         for (let index = 0; control.model !== undefined && index < control.count; ++index)
             widest = Math.max(widest, metrics.advanceWidth(control.textAt(index)))
-        return Math.ceil(widest)
+        return Math.ceil(widest) + 1
     }
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,

@@ -15,16 +15,14 @@
 #include <QVariantMap>
 #include <algorithm>
 
-#include "core/format/count_text.h"
 #include "core/format/format_locale.h"
+#include "core/format/plural_text.h"
 #include "core/localized.h"
 #include "core/text/outside_line.h"
 #include "ui/text/paste_taker.h"
 
 namespace korvane {
 namespace {
-
-constexpr char kContext[] = "TextBound";
 
 int intOf(const QQuickItem& field, const char* property) {
     return field.property(property).toInt();
@@ -121,12 +119,14 @@ QString TextBound::refusal() const {
     if (!rule_.isEmpty())
         return rule_;
     if (refusal_ == Refusal::character)
-        return QString::fromStdString(localized(kContext, "This field takes only digits."));
+        return QString::fromStdString(localized("TextBound", "This field takes only digits."));
     if (length_ < 0)
         return {};
-    return QString::fromStdString(countText(
-        length_, localized(kContext, "This field holds at most {} character."),
-        localized(kContext, "This field holds at most {} characters."), userFormatLocale()));
+    return QString::fromStdString(
+        pluralText(localized("TextBound",
+                             "This field holds at most {count, plural, one {# character} other "
+                             "{# characters}}."),
+                   length_, userFormatLocale()));
 }
 
 QString TextBound::fittingStart(const QString& text, int room) {
@@ -247,8 +247,7 @@ bool TextBound::keyTyped(QEvent* event) {
         return true;
     }
     // A character typed as Qt's fields type it: with Ctrl or Super held, a key is a shortcut.
-    if (printable(key->text()) &&
-        !(key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
+    if (printable(key->text()) && !(key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
         const bool digitRefused = digits_ && !allDigits(key->text());
         if (!digitRefused && key->text().size() <= room(true))
             return false;

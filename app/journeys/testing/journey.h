@@ -143,8 +143,10 @@ public:
     // A short press of the dictation key, as a user taps it by mistake.
     bool tapDictationKey(std::chrono::milliseconds held);
 
-    bool openAssistantPanel();
-    bool closeAssistantPanel();
+    // Opens the assistant panel with its shortcut and waits for its window, titled `title` in
+    // the interface language.
+    bool openAssistantPanel(const std::string& title = "AI Assistant");
+    bool closeAssistantPanel(const std::string& title = "AI Assistant");
     // Opens the ask bar (right Shift twice); the window it opened in, or none.
     std::optional<ShownWindow> openAskBar();
     // Runs `open` and waits for the ask bar: a window of the program that was not shown before,
@@ -241,6 +243,9 @@ public:
     // The first-run window of a first start: waits for it ("Welcome to Korvane") and closes it
     // through the window manager; true once it has closed.
     bool dismissWelcome();
+    // The first-run window's title in the interface language the program starts in next
+    // ("Willkommen bei Korvane" after a change to German), which dismissWelcome() waits for.
+    void expectWelcomeTitled(std::string title) { welcomeTitle_ = std::move(title); }
 
     // --- The Clipboard page (journey_clipboard_steps.cpp) ---------------------------------------
     // Opens the island's Clipboard page from its tab; true once it shows `sign`.
@@ -335,6 +340,7 @@ private:
     std::size_t programOutputStart_ = 0;
     std::filesystem::path executable_;
     std::optional<ShownWindow> resting_;
+    std::string welcomeTitle_ = "Welcome to Korvane";
     std::optional<ScreenRect> restingShape_;
     bool screenSaved_ = false;
     // The screen as the step now waited for began.

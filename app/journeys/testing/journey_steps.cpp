@@ -256,10 +256,10 @@ bool Journey::tapDictationKey(std::chrono::milliseconds held) {
     return alive("a short press of the dictation key");
 }
 
-bool Journey::openAssistantPanel() {
+bool Journey::openAssistantPanel(const std::string& title) {
     input().chord({"Control_L", "Alt_L", "h"});
-    return waitFor([&] { return windowTitled("AI Assistant").has_value(); },
-                   "the assistant panel opens on Ctrl+Alt+H");
+    return waitFor([&] { return windowTitled(title).has_value(); },
+                   "the assistant panel \"" + title + "\" opens on Ctrl+Alt+H");
 }
 
 std::optional<ScreenRect> Journey::stillFrameOf(
@@ -343,10 +343,10 @@ bool Journey::waitForShownNamed(const std::string& name, bool shown) {
                    "\"" + name + "\" " + (shown ? "shows on screen" : "leaves the screen"));
 }
 
-bool Journey::closeAssistantPanel() {
+bool Journey::closeAssistantPanel(const std::string& title) {
     input().chord({"Control_L", "Alt_L", "h"});
-    return waitFor([&] { return !windowTitled("AI Assistant").has_value(); },
-                   "the assistant panel closes on Ctrl+Alt+H");
+    return waitFor([&] { return !windowTitled(title).has_value(); },
+                   "the assistant panel \"" + title + "\" closes on Ctrl+Alt+H");
 }
 
 namespace {
@@ -588,13 +588,13 @@ bool Journey::toggleMeetingNotesFromTheIslandMenu(bool running) {
 }
 
 bool Journey::dismissWelcome() {
-    constexpr const char* kTitle = "Welcome to Korvane";
-    if (!waitFor([&] { return windowTitled(kTitle).has_value(); },
-                 "the first-run window opens at the first start"))
+    const std::string title = welcomeTitle_;
+    if (!waitFor([&] { return windowTitled(title).has_value(); },
+                 "the first-run window \"" + title + "\" opens at the start"))
         return false;
     // Closed with the window manager, as its close button does: it opens again at the next start.
-    view().closeWindow(windowTitled(kTitle)->id);
-    return waitFor([&] { return !windowTitled(kTitle).has_value(); },
+    view().closeWindow(windowTitled(title)->id);
+    return waitFor([&] { return !windowTitled(title).has_value(); },
                    "closing the first-run window closes it");
 }
 

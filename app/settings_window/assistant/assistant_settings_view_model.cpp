@@ -5,8 +5,8 @@
 
 #include "assistant/services/assistant_engine_name.h"
 #include "assistant/views/meetings/attendee_chips_field_model.h"
-#include "core/localized.h"
 #include "core/format/number_text.h"
+#include "core/localized.h"
 #include "dictation/capture/audio_recorder.h"
 #include "island/meetings/session/island_meeting_session_write_ups.h"
 #include "settings/app_settings.h"
@@ -34,7 +34,7 @@ int caseIndex(const Cases& cases, Case value) {
 // A device picker's rows: "System Default", then the devices' names.
 template <typename Device>
 QStringList deviceNames(const std::vector<Device>& devices) {
-    QStringList names{ui::qtString(localized(kTextContext, "System Default"))};
+    QStringList names{ui::qtString(localized("AssistantSettings", "System Default"))};
     for (const Device& device : devices)
         names.append(ui::qtString(device.name));
     return names;
@@ -205,8 +205,8 @@ QString AssistantSettingsViewModel::engineHintSymbol() const {
 QString AssistantSettingsViewModel::engineHintMessage() const {
     return ui::qtString(
         engineHint_.remote
-            ? localized(kTextContext, "This model needs setting up before it can be used.")
-            : localized(kTextContext, "The on-device model isn't downloaded yet."));
+            ? localized("AssistantSettings", "This model needs setting up before it can be used.")
+            : localized("AssistantSettings", "The on-device model isn't downloaded yet."));
 }
 
 void AssistantSettingsViewModel::openEngineModels() {
@@ -353,7 +353,8 @@ QString AssistantSettingsViewModel::guestCountText() const {
 }
 
 QString AssistantSettingsViewModel::guestBadgeName() const {
-    return ui::qtString(localized(kTextContext, "Guests: ") + formatInteger(guestCount(), {}));
+    return ui::qtString(localized("AssistantSettings", "Guests: ") +
+                        formatInteger(guestCount(), {}));
 }
 
 QStringList AssistantSettingsViewModel::inputDeviceNames() const {

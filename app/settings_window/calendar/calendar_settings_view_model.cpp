@@ -18,7 +18,7 @@ namespace {
 using namespace calendar_settings;
 
 QString pageText(const char* english) {
-    return ui::qtString(localized(kTextContext, english));
+    return ui::qtString(localized("CalendarSettings", english));
 }
 
 template <typename Value>
@@ -228,7 +228,8 @@ QList<CalendarSeriesRow> CalendarSettingsViewModel::series() const {
         const std::optional<std::string> title = seriesTitle(sessions_.get(), key);
         rows.append(
             {.key = ui::qtString(key),
-             .title = title ? ui::qtString(*title) : pageText("A meeting"),
+             .title = title ? ui::qtString(*title)
+                            : ui::qtString(localized("CalendarSettings", "A meeting")),
              .status = pageText(seriesStatus(preference)),
              .modeIndex = choiceIndex(seriesModeChoices(), preference.mode.value_or(globalMode))});
     }

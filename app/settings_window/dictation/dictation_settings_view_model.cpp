@@ -21,10 +21,6 @@
 namespace korvane {
 namespace {
 
-QString paneText(const char* key) {
-    return ui::qtString(localized("DictationSettingsView", key));
-}
-
 constexpr std::size_t kFirstGroup = 5;
 
 }  // namespace
@@ -70,7 +66,7 @@ ShortcutRowModel* DictationSettingsViewModel::startRecordingRow() const {
 }
 
 QStringList DictationSettingsViewModel::microphones() const {
-    QStringList names{paneText("System Default")};
+    QStringList names{ui::qtString(localized("DictationSettingsView", "System Default"))};
     for (const auto& [uid, name] : inputs_)
         names.push_back(ui::qtString(name));
     return names;
@@ -108,7 +104,7 @@ std::vector<std::string> DictationSettingsViewModel::languageCodes() const {
 }
 
 QStringList DictationSettingsViewModel::languages() const {
-    QStringList labels{paneText("Detect Automatically")};
+    QStringList labels{ui::qtString(localized("DictationSettingsView", "Detect Automatically"))};
     if (!languagePickable())
         return labels;
     for (const TranslationLanguage& language :
@@ -134,10 +130,10 @@ void DictationSettingsViewModel::setLanguageIndex(int index) {
 QString DictationSettingsViewModel::fixedLanguage() const {
     switch (ASRModel::model(environment_.settings.selectedModelID.get()).engine) {
         case ModelEngine::pocketSphinx:
-            return paneText("System Language");
+            return ui::qtString(localized("DictationSettingsView", "System Language"));
         case ModelEngine::senseVoiceInt8:
         case ModelEngine::nemotronMultilingual:
-            return paneText("Detect Automatically");
+            return ui::qtString(localized("DictationSettingsView", "Detect Automatically"));
         case ModelEngine::parakeetUltra:
             break;
     }
@@ -147,19 +143,22 @@ QString DictationSettingsViewModel::fixedLanguage() const {
 QString DictationSettingsViewModel::languageFooter() const {
     switch (ASRModel::model(environment_.settings.selectedModelID.get()).engine) {
         case ModelEngine::parakeetUltra:
-            return paneText(
+            return ui::qtString(localized(
+                "DictationSettingsView",
                 "Pin the language you speak so the model doesn't mistranscribe it as another (for "
                 "example, English heard as Ukrainian). Choose Detect Automatically only if you "
-                "switch languages between dictations.");
+                "switch languages between dictations."));
         case ModelEngine::pocketSphinx:
             // Its language models come and are updated with the system's packages; the desktop
             // has no speech recognizer of its own.
-            return paneText(
+            return ui::qtString(localized(
+                "DictationSettingsView",
                 "Provided and updated by the system's packages. Korvane transcribes using your "
-                "system language.");
+                "system language."));
         case ModelEngine::senseVoiceInt8:
         case ModelEngine::nemotronMultilingual:
-            return paneText("The spoken language is detected automatically.");
+            return ui::qtString(localized("DictationSettingsView",
+                                          "The spoken language is detected automatically."));
     }
     return {};
 }
@@ -203,7 +202,8 @@ DictationPageRow DictationSettingsViewModel::row(DictationSettingsPage page) con
         case DictationPageValue::Kind::none:
             break;
         case DictationPageValue::Kind::onOff:
-            shown = ui::qtString(localized("SettingsOnOff", value.isOn ? "On" : "Off"));
+            shown = ui::qtString(value.isOn ? localized("SettingsOnOff", "On")
+                                            : localized("SettingsOnOff", "Off"));
             break;
         case DictationPageValue::Kind::text:
         case DictationPageValue::Kind::attention:

@@ -12,13 +12,6 @@
 #include "ui/text/qt_string.h"
 
 namespace korvane {
-namespace {
-
-std::string enginesText(const char* key) {
-    return localized("EngineModelsView", key);
-}
-
-}  // namespace
 
 RemoteModelRowItem remoteModelRow(const RemoteModel& model) {
     RemoteModelRowItem row;
@@ -34,7 +27,8 @@ RemoteModelRowItem remoteModelRow(const RemoteModel& model) {
     if (config) {
         row.detail = ui::qtString(displayName(config->model));
     } else if (const auto window = contextWindowLabel(model)) {
-        row.detail = ui::qtString(fmt::format(fmt::runtime(enginesText("{} context")), *window));
+        row.detail = ui::qtString(
+            fmt::format(fmt::runtime(localized("EngineModelsView", "{} context")), *window));
     }
     return row;
 }
@@ -56,11 +50,13 @@ QList<StrayInstallRowItem> EngineModelsViewModel::strays() const {
     for (const StrayInstall& stray : polish_.strayInstalls.get()) {
         // One text for the button and the message, from the same byte count.
         const std::string size = formatFileSize(stray.bytes);
-        rows.push_back({.name = ui::qtString(stray.id),
-                        .reclaimTitle = ui::qtString(
-                            fmt::format(fmt::runtime(enginesText("Reclaim {}")), size)),
-                        .confirmMessage = ui::qtString(fmt::format(
-                            fmt::runtime(enginesText("This frees {} of disk space.")), size))});
+        rows.push_back(
+            {.name = ui::qtString(stray.id),
+             .reclaimTitle = ui::qtString(
+                 fmt::format(fmt::runtime(localized("EngineModelsView", "Reclaim {}")), size)),
+             .confirmMessage = ui::qtString(fmt::format(
+                 fmt::runtime(localized("EngineModelsView", "This frees {} of disk space.")),
+                 size))});
     }
     return rows;
 }
@@ -73,13 +69,14 @@ QList<RemoteModelRowItem> EngineModelsViewModel::remoteModels() const {
 }
 
 QString EngineModelsViewModel::remoteFooter() const {
-    return ui::qtString(fmt::format(
-        fmt::runtime(
-            enginesText("Add an OpenAI-compatible server such as Ollama or LM Studio, on this "
+    return ui::qtString(
+        fmt::format(fmt::runtime(localized(
+                        "EngineModelsView",
+                        "Add an OpenAI-compatible server such as Ollama or LM Studio, on this "
                         "computer or elsewhere on your network. Your text is sent to it for "
                         "processing \u2014 keep it on this computer ({}) to stay fully "
                         "on-device.")),
-        "localhost"));
+                    "localhost"));
 }
 
 void EngineModelsViewModel::deleteStray(int index) {

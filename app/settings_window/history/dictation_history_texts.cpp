@@ -7,9 +7,9 @@
 #include "app/about/about_card.h"
 #include "assistant/history/saved_session_row_texts.h"
 #include "core/format/clock_time_text.h"
-#include "core/format/count_text.h"
 #include "core/format/format_locale.h"
 #include "core/format/number_text.h"
+#include "core/format/plural_text.h"
 #include "core/localized.h"
 #include "core/text/text_characters.h"
 #include "core/text/unicode_text.h"
@@ -39,9 +39,9 @@ std::size_t historyWordCount(std::string_view text) {
 std::string historyMetaLine(const TranscriptionRecord& record, WallTime now) {
     std::string line = app::relativeDateText(record.date, now);
     line += kMetaSeparator;
-    line += countText(static_cast<std::int64_t>(historyWordCount(record.text)),
-                      localized("DictationHistory", "{} word"),
-                      localized("DictationHistory", "{} words"));
+    line +=
+        pluralText(localized("DictationHistory", "{count, plural, one {# word} other {# words}}"),
+                   static_cast<std::int64_t>(historyWordCount(record.text)));
     if (record.duration >= 1) {
         line += kMetaSeparator;
         line += minutesAndSecondsText(record.duration);
@@ -66,11 +66,10 @@ std::string historyPagerText(std::size_t page, std::size_t pageSize, std::size_t
 }
 
 std::string historyClearMessage(std::size_t count) {
-    return countText(static_cast<std::int64_t>(count),
-                     localized("DictationHistory",
-                               "This permanently deletes {} transcription from this computer."),
-                     localized("DictationHistory",
-                               "This permanently deletes {} transcriptions from this computer."));
+    return pluralText(localized("DictationHistory",
+                                "This permanently deletes {count, plural, one {# transcription} "
+                                "other {# transcriptions}} from this computer."),
+                      static_cast<std::int64_t>(count));
 }
 
 std::string historyExportText(const std::vector<TranscriptionRecord>& records,

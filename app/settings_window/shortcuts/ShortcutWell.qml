@@ -1,7 +1,9 @@
 // A shortcut's well: its key caps with a warning mark when something is wrong, and under its row,
 // once clicked, the editor: the caption, the trigger picker, the recorder or the modifier controls,
 // and the availability badge. Every change is stored at once; closing the editor keeps it.
+// The editor's content carries ids, which its width reads, and so is made at once, not deferred.
 // qmllint disable unqualified
+// qmllint disable deferred-property-id
 import QtQuick
 import QtQuick.Templates as T
 import QtQuick.Layouts
@@ -69,7 +71,13 @@ T.AbstractButton {
 
         y: (well.rowItem ? well.rowItem.height - well.y : well.height) + ThemeMetrics.spacingXs
         x: well.width - width
-        width: SettingsWindowTheme.editorWidth
+        // As wide as the theme has it, wider where the trigger's choices or the recorder's row
+        // need more (the languages that run longer than English).
+        width: Math.max(SettingsWindowTheme.editorWidth,
+                        (modeChoices.visible ? modeChoices.implicitWidth : 0) + leftPadding
+                        + rightPadding,
+                        (keysRow.visible ? keysRow.implicitWidth : 0) + leftPadding
+                        + rightPadding)
         padding: SettingsWindowTheme.editorPadding
         visible: well.model.editing
         // The editor takes the keyboard while open, so that Tab walks its controls; closed, it
@@ -95,6 +103,8 @@ T.AbstractButton {
                 color: ThemeColours.textSecondary
             }
             SettingsSegments {
+                id: modeChoices
+
                 visible: well.model.modeTitles.length > 1
                 name: qsTr("Trigger")
                 choices: well.model.modeTitles
@@ -102,6 +112,8 @@ T.AbstractButton {
                 onChosen: index => well.model.chooseMode(index)
             }
             RowLayout {
+                id: keysRow
+
                 Layout.fillWidth: true
                 visible: well.model.recordsKeys
 

@@ -32,7 +32,7 @@ Shortcut suggestedCombo(std::int64_t keyCode, const char* key,
 std::string withHoldNote(const char* english, const std::optional<Shortcut>& shortcut) {
     std::string text = shortcutText(english);
     if (shortcut && shortcut->mode == ShortcutMode::hold)
-        text += shortcutText(" (Hold acts as a single press here.)");
+        text += localized("ShortcutSettings", " (Hold acts as a single press here.)");
     return text;
 }
 
@@ -113,7 +113,8 @@ std::unique_ptr<ShortcutRowModel> ShortcutRowMaker::panel(AssistantPanelAction a
         .conflict = conflict(),
         .caption =
             [] {
-                return shortcutText("This shortcut works while the assistant panel is focused.");
+                return localized("ShortcutSettings",
+                                 "This shortcut works while the assistant panel is focused.");
             },
     };
     return std::make_unique<ShortcutRowModel>(
@@ -172,8 +173,7 @@ std::unique_ptr<ShortcutRowModel> makeStartRecordingRow(ShortcutRowMaker& make,
 }
 
 std::unique_ptr<ShortcutRowModel> makeTranslateDictationRow(ShortcutRowMaker& make,
-                                                            AppSettings& settings,
-                                                            bool showsInfo) {
+                                                            AppSettings& settings, bool showsInfo) {
     using Kind = ShortcutOwner::Kind;
     const auto shown = [&settings] {
         if (auto current = settings.shortcutOf(Kind::translate))

@@ -9,6 +9,7 @@
 #include <limits>
 #include <memory>
 
+#include "core/format/plural_text.h"
 #include "core/localized.h"
 #include "settings/statistics/stats_store.h"
 #include "settings/window/settings_tint.h"
@@ -54,10 +55,6 @@ QString statsDayLabel(WallTime day) {
     return ui::qtString(utf8);
 }
 
-QString statsText(const char* english) {
-    return ui::qtString(localized("StatsSettings", english));
-}
-
 }  // namespace
 
 qint64 statsAxisTop(qint64 mostWords) {
@@ -99,21 +96,23 @@ QList<StatCard> StatsSettingsViewModel::cards() const {
         return QString::fromUtf8(settingsTintHex(colour).data());
     };
     return {
-        {statsText("Time Saved"),
+        {ui::qtString(localized("StatsSettings", "Time Saved")),
          ui::qtString(statsDurationText(timeSavedSeconds(words, seconds))),
          "clock.badge.checkmark",
          tint(SettingsTint::green),
          {}},
-        {statsText("Words Dictated"),
+        {ui::qtString(localized("StatsSettings", "Words Dictated")),
          statsCompactText(words),
          "text.word.spacing",
          tint(SettingsTint::blue),
          {}},
-        {statsText("Sessions"), statsIntegerText(sessions), "mic", tint(SettingsTint::purple),
-         each == 1 ? statsText("≈ 1 word each")
-                   : ui::qtString(fmt::format(
-                         fmt::runtime(localized("StatsSettings", "≈ {} words each")), each))},
-        {statsText("Dictation Time"),
+        {ui::qtString(localized("StatsSettings", "Sessions")), statsIntegerText(sessions), "mic",
+         tint(SettingsTint::purple),
+         ui::qtString(pluralText(localized("StatsSettings",
+                                           "{count, plural, one {≈ # word each} other {≈ # words "
+                                           "each}}"),
+                                 each))},
+        {ui::qtString(localized("StatsSettings", "Dictation Time")),
          ui::qtString(statsDurationText(seconds)),
          "waveform",
          tint(SettingsTint::orange),
@@ -151,11 +150,11 @@ QList<StatAxisMark> StatsSettingsViewModel::axisMarks() const {
 }
 
 QString StatsSettingsViewModel::footer() const {
-    return ui::qtString(fmt::format(
-        fmt::runtime(localized("StatsSettings",
-                               "Time saved compares your dictation time with typing the same "
-                               "words at {} words per minute. Only counts are stored — never "
-                               "your text.")),
+    return ui::qtString(pluralText(
+        localized("StatsSettings",
+                  "Time saved compares your dictation time with typing the same words at "
+                  "{count, plural, one {# word} other {# words}} per minute. Only counts are "
+                  "stored — never your text."),
         typingWordsPerMinute));
 }
 
@@ -174,10 +173,13 @@ QString StatsSettingsViewModel::lastWeek() const {
     const WeekUsage week = stats_.week(thisWeek - std::chrono::seconds(1));
     if (week.sessions < 1)
         return {};
-    return ui::qtString(fmt::format(
-        fmt::runtime(localized("StatsSettings", "{} words · {} sessions · {} saved")),
-        statsIntegerText(week.words).toStdString(), statsIntegerText(week.sessions).toStdString(),
-        statsDurationText(timeSavedSeconds(week.words, week.seconds))));
+    return ui::qtString(messageText(
+        localized("StatsSettings",
+                  "{words, plural, one {# word} other {# words}} · {sessions, plural, one "
+                  "{# session} other {# sessions}} · {saved} saved"),
+        {{"words", week.words},
+         {"sessions", week.sessions},
+         {"saved", statsDurationText(timeSavedSeconds(week.words, week.seconds))}}));
 }
 
 void StatsSettingsViewModel::askToReset() {

@@ -90,7 +90,8 @@ TEST_F(StatsSettingsTest, FiguresOfManyDictationsAndOfLastWeek) {
                     {at("2026-12-15T00:00:00Z"), 1234567, 5, 100000}});
     const QList<StatCard> cards = page.cards();
     EXPECT_EQ(cards[1].value, "1.2M");
-    EXPECT_EQ(cards[2].detail, "≈ 82384 words each");
+    // The count is grouped as the locale writes numbers, as the other figures are.
+    EXPECT_EQ(cards[2].detail, "≈ 82,384 words each");
     EXPECT_EQ(page.lastWeek(), "1,200 words · 10 sessions · 20 min saved");
 
     stats.days.set({{at("2026-12-14T00:00:00Z"), 15, 10, 5}});

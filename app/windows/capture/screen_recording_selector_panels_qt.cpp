@@ -60,10 +60,6 @@ QFont fontOf(double pixels, QFont::Weight weight) {
     return font;
 }
 
-QString text(const char* english) {
-    return ui::qtString(localized("ScreenRecordingSelector", english));
-}
-
 // One item of the floating bar, laid out from its left edge.
 struct BarItem {
     double width = 0;
@@ -373,26 +369,36 @@ private:
         if (!choice) {
             items.push_back(
                 symbolItem(windows ? "macwindow" : "rectangle.dashed", 14, white(1), 600));
-            items.push_back(textItem(windows ? text("Click the window to record")
-                                             : text("Drag across the part of the screen to record"),
-                                     13, QFont::Medium, 1));
-            items.push_back(textItem(windows ? text("Press Space to drag an area")
-                                             : text("Press Space to pick a window"),
+            items.push_back(textItem(
+                windows ? ui::qtString(
+                              localized("ScreenRecordingSelector", "Click the window to record"))
+                        : ui::qtString(localized("ScreenRecordingSelector",
+                                                 "Drag across the part of the screen to record")),
+                13, QFont::Medium, 1));
+            items.push_back(textItem(windows
+                                         ? ui::qtString(localized("ScreenRecordingSelector",
+                                                                  "Press Space to drag an area"))
+                                         : ui::qtString(localized("ScreenRecordingSelector",
+                                                                  "Press Space to pick a window")),
                                      11, QFont::Medium, 0.5));
             items.push_back(divider());
-            items.push_back(capsuleButton("display", 11, false, text("Record Entire Screen"), 12, 5,
-                                          10, 28, 0.12, [this] {
-                                              if (input_)
-                                                  input_->wholeScreenPressed(display_);
-                                          }));
+            items.push_back(capsuleButton(
+                "display", 11, false,
+                ui::qtString(localized("ScreenRecordingSelector", "Record Entire Screen")), 12, 5,
+                10, 28, 0.12, [this] {
+                    if (input_)
+                        input_->wholeScreenPressed(display_);
+                }));
         } else {
             const bool window = choice->kind == ScreenRecordingSelection::Choice::Kind::window;
-            items.push_back(capsuleButton(nullptr, 0, true,
-                                          window ? text("Record Window") : text("Record Area"), 13,
-                                          6, 14, 30, 0.16, [this] {
-                                              if (input_)
-                                                  input_->recordPressed();
-                                          }));
+            items.push_back(capsuleButton(
+                nullptr, 0, true,
+                window ? ui::qtString(localized("ScreenRecordingSelector", "Record Window"))
+                       : ui::qtString(localized("ScreenRecordingSelector", "Record Area")),
+                13, 6, 14, 30, 0.16, [this] {
+                    if (input_)
+                        input_->recordPressed();
+                }));
             items.push_back(divider());
             items.push_back(toggle(settings_ ? &settings_->screenRecordingMicrophone : nullptr,
                                    options_[0], "mic.fill", "mic.slash"));

@@ -20,13 +20,10 @@
 namespace korvane {
 namespace {
 
-constexpr const char* kAssistantAnswersPaneModelContext = "AssistantAnswersPane";
-
 using ui::qtString;
 
-QString help(const AppSettings& settings, const char* text, AssistantPanelAction action) {
-    return qtString(assistantPanelHelpText(
-        settings, localized(kAssistantAnswersPaneModelContext, text), action));
+QString help(const AppSettings& settings, const std::string& text, AssistantPanelAction action) {
+    return qtString(assistantPanelHelpText(settings, text, action));
 }
 
 QString sequence(const AppSettings& settings, AssistantPanelAction action) {
@@ -135,8 +132,7 @@ AssistantAnswersPaneModel::Shown AssistantAnswersPaneModel::derive() const {
         const std::string& model = shown.shownAnswer->model;
         if (model != coordinator.engineName(coordinator.mode.get()))
             shown.answeredBy = qtString(fmt::format(
-                fmt::runtime(localized(kAssistantAnswersPaneModelContext, "Answered by {}")),
-                model));
+                fmt::runtime(localized("AssistantAnswersPane", "Answered by {}")), model));
     }
     shown.answering = coordinator.answering.get().contains(coordinator.mode.get());
     shown.answeringCurrent = coordinator.isAnsweringCurrentConversation();
@@ -193,25 +189,29 @@ QString AssistantAnswersPaneModel::counterText() const {
 QString AssistantAnswersPaneModel::answerHelp() const {
     if (!inputs_)
         return {};
-    return help(inputs_->settings, "Answer the last question", AssistantPanelAction::answer);
+    return help(inputs_->settings, localized("AssistantAnswersPane", "Answer the last question"),
+                AssistantPanelAction::answer);
 }
 
 QString AssistantAnswersPaneModel::previousHelp() const {
     if (!inputs_)
         return {};
-    return help(inputs_->settings, "Previous Answer", AssistantPanelAction::previousAnswer);
+    return help(inputs_->settings, localized("AssistantAnswersPane", "Previous Answer"),
+                AssistantPanelAction::previousAnswer);
 }
 
 QString AssistantAnswersPaneModel::nextHelp() const {
     if (!inputs_)
         return {};
-    return help(inputs_->settings, "Next Answer", AssistantPanelAction::nextAnswer);
+    return help(inputs_->settings, localized("AssistantAnswersPane", "Next Answer"),
+                AssistantPanelAction::nextAnswer);
 }
 
 QString AssistantAnswersPaneModel::copyHelp() const {
     if (!inputs_)
         return {};
-    return help(inputs_->settings, "Copy this answer", AssistantPanelAction::copyAnswer);
+    return help(inputs_->settings, localized("AssistantAnswersPane", "Copy this answer"),
+                AssistantPanelAction::copyAnswer);
 }
 
 QString AssistantAnswersPaneModel::copyShortcut() const {
@@ -242,10 +242,10 @@ QString AssistantAnswersPaneModel::placeholderText() const {
     if (!inputs_)
         return {};
     return qtString(inputs_->settings.assistantAutoAnswer.get()
-                        ? localized(kAssistantAnswersPaneModelContext,
+                        ? localized("AssistantAnswersPane",
                                     "Auto mode is on — an answer appears here whenever the "
                                     "other person asks a question.")
-                        : localized(kAssistantAnswersPaneModelContext,
+                        : localized("AssistantAnswersPane",
                                     "Press Answer to get a suggested reply to the last "
                                     "question."));
 }
@@ -274,7 +274,7 @@ QString AssistantAnswersPaneModel::progressLine() const {
         return qtString(*progress->retry);
     if (progress && progress->activity)
         return qtString(*progress->activity);
-    return qtString(localized(kAssistantAnswersPaneModelContext, "Thinking…"));
+    return qtString(localized("AssistantAnswersPane", "Thinking…"));
 }
 
 QString AssistantAnswersPaneModel::progressText() const {

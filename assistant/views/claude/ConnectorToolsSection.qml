@@ -24,11 +24,13 @@ SettingsSection {
             Layout.fillWidth: true
             text: qsTr("How Connectors Are Allowed")
             textFormat: Text.PlainText
+            wrapMode: Text.Wrap
             font.pixelSize: ThemeType.fontBody
             color: ThemeColours.textPrimary
         }
+        // As wide as its longest choice where that is more than its own width.
         SettingsPicker {
-            Layout.preferredWidth: 220
+            Layout.preferredWidth: Math.max(220, implicitWidth)
             Accessible.name: qsTr("How Connectors Are Allowed")
             model: section.model.accessOptions
             currentIndex: section.model.accessIndex

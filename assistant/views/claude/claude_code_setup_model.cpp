@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 
+#include "core/format/plural_text.h"
 #include "core/localized.h"
 #include "platform/files/file_chooser.h"
 #include "platform/input/pasteboard.h"
@@ -193,11 +194,15 @@ QList<ClaudeCodeServerRow> ClaudeCodeSetupModel::servers() const {
         }
         QString count;
         if (readOnly)
-            count = QString::number(readCount) +
-                    qtString(localized("ConnectorToolsSection", " read-only"));
+            count = qtString(
+                pluralText(localized("ConnectorToolsSection",
+                                     "{count, plural, one {# read-only} other {# read-only}}"),
+                           static_cast<std::int64_t>(readCount)));
         else if (allowedCount > 0)
-            count = QString::number(allowedCount) +
-                    qtString(localized("ConnectorToolsSection", " allowed"));
+            count =
+                qtString(pluralText(localized("ConnectorToolsSection",
+                                              "{count, plural, one {# allowed} other {# allowed}}"),
+                                    static_cast<std::int64_t>(allowedCount)));
         rows.push_back({.name = qtString(name),
                         .enabled = !current.disabledConnectorServers.contains(name),
                         .countText = count,

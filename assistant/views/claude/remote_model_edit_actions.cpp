@@ -8,7 +8,7 @@
 #include "assistant/claude/claude_code_probe.h"
 #include "assistant/views/claude/remote_model_edit_view_model.h"
 #include "core/format/format_locale.h"
-#include "core/format/number_text.h"
+#include "core/format/plural_text.h"
 #include "core/format/seconds_text.h"
 #include "core/localized.h"
 #include "core/scheduling/executor.h"
@@ -22,18 +22,6 @@
 namespace korvane {
 namespace {
 
-std::string actionText(const char* key) {
-    return localized("RemoteModelEditView", key);
-}
-
-QString actionFormatted(const char* key, const auto&... values) {
-    return ui::qtString(fmt::format(fmt::runtime(actionText(key)), values...));
-}
-
-std::string localeNumber(std::int64_t value) {
-    return formatInteger(value, userFormatLocale());
-}
-
 bool keyHasLineBreak(const std::string& key) {
     return key.find_first_of("\r\n") != std::string::npos;
 }
@@ -45,7 +33,8 @@ bool RemoteModelEditViewModel::canTest() const {
 }
 
 QString RemoteModelEditViewModel::testTitle() const {
-    return ui::qtString(actionText(claudeCode() ? "Health Check" : "Test Connection"));
+    return ui::qtString(claudeCode() ? localized("RemoteModelEditView", "Health Check")
+                                     : localized("RemoteModelEditView", "Test Connection"));
 }
 
 void RemoteModelEditViewModel::runTest() {
@@ -70,7 +59,8 @@ void RemoteModelEditViewModel::testConnection() {
     const std::string key = trimmedWhitespace(apiKey_.toStdString());
     if (keyHasLineBreak(key)) {
         setTest(TestState::Failure,
-                ui::qtString(actionText("An API key can't contain a line break.")));
+                ui::qtString(
+                    localized("RemoteModelEditView", "An API key can't contain a line break.")));
         return;
     }
     if (!services_.http || !services_.probeWorker) {
@@ -112,15 +102,25 @@ void RemoteModelEditViewModel::testConnection() {
             const auto count = static_cast<std::int64_t>(ids.size());
             if (ids.empty() || std::find(ids.begin(), ids.end(), model) != ids.end()) {
                 setTest(TestState::Success,
-                        window
-                            ? actionFormatted("Connected \u00B7 {} models \u00B7 {} token context",
-                                              localeNumber(count), localeNumber(*window))
-                            : actionFormatted("Connected \u00B7 {} models", localeNumber(count)));
+                        ui::qtString(
+                            window ? messageText(localized("RemoteModelEditView",
+                                                           "Connected \u00B7 {count, plural, one "
+                                                           "{# model} other {# models}} \u00B7 "
+                                                           "{window, plural, one {# token "
+                                                           "context} other {# token context}}"),
+                                                 {{"count", count}, {"window", *window}})
+                                   : pluralText(localized("RemoteModelEditView",
+                                                          "Connected \u00B7 {count, plural, one "
+                                                          "{# model} other {# models}}"),
+                                                count)));
                 return;
             }
             setTest(TestState::Warning,
-                    actionFormatted("Reachable, but \u201C{}\u201D isn't listed on the server.",
-                                    model));
+                    ui::qtString(fmt::format(
+                        fmt::runtime(
+                            localized("RemoteModelEditView",
+                                      "Reachable, but \u201C{}\u201D isn't listed on the server.")),
+                        model)));
         });
     });
 }
@@ -162,9 +162,18 @@ void RemoteModelEditViewModel::healthCheck() {
                 const auto servers = static_cast<std::int64_t>(health->connectorServerCount());
                 setTest(TestState::Success,
                         servers < 1
-                            ? actionFormatted("Ready \u00B7 {} \u00B7 {}", health->version, latency)
-                            : actionFormatted("Ready \u00B7 {} \u00B7 {} connectors \u00B7 {}",
-                                              health->version, localeNumber(servers), latency));
+                            ? ui::qtString(
+                                  fmt::format(fmt::runtime(localized("RemoteModelEditView",
+                                                                     "Ready \u00B7 {} \u00B7 {}")),
+                                              health->version, latency))
+                            : ui::qtString(messageText(
+                                  localized("RemoteModelEditView",
+                                            "Ready \u00B7 {version} \u00B7 {count, plural, one "
+                                            "{# connector} other {# connectors}} \u00B7 "
+                                            "{latency}"),
+                                  {{"version", health->version},
+                                   {"count", servers},
+                                   {"latency", latency}})));
             },
             tests_->token());
 }
@@ -195,7 +204,8 @@ void RemoteModelEditViewModel::save() {
     }
     const std::string key = trimmedWhitespace(apiKey_.toStdString());
     if (keyHasLineBreak(key)) {
-        setBusy(false, ui::qtString(actionText("An API key can't contain a line break.")));
+        setBusy(false, ui::qtString(localized("RemoteModelEditView",
+                                              "An API key can't contain a line break.")));
         return;
     }
     setBusy(true, {});
@@ -205,8 +215,11 @@ void RemoteModelEditViewModel::save() {
         const Result<void> stored = RemoteEndpoint::setAPIKey(key, record.id, secrets);
         reply([this, stored, record, finish] {
             if (!stored) {
-                setBusy(false, actionFormatted("The API key couldn't be saved, so nothing was: {}",
-                                               stored.error().message));
+                setBusy(false, ui::qtString(fmt::format(
+                                   fmt::runtime(localized(
+                                       "RemoteModelEditView",
+                                       "The API key couldn't be saved, so nothing was: {}")),
+                                   stored.error().message)));
                 return;
             }
             setBusy(false, {});
@@ -244,9 +257,12 @@ void RemoteModelEditViewModel::deleteModel() {
         const Result<void> removed = secrets.remove(kRemoteModelKeyService, id.toString());
         reply([this, removed, id, finish] {
             if (!removed) {
-                setBusy(false, actionFormatted(
-                                   "The API key couldn't be removed, so the model was kept: {}",
-                                   removed.error().message));
+                setBusy(false,
+                        ui::qtString(fmt::format(
+                            fmt::runtime(localized(
+                                "RemoteModelEditView",
+                                "The API key couldn't be removed, so the model was kept: {}")),
+                            removed.error().message)));
                 return;
             }
             setBusy(false, {});

@@ -2,10 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <thread>
 
 #include "assistant/claude/claude_code_lookup.h"
+#include "core/format/plural_text.h"
 #include "core/localized.h"
 #include "core/scheduling/executor.h"
 #include "core/text/unicode_text.h"
@@ -30,11 +32,11 @@ struct ProviderItem {
 std::vector<ProviderItem> editorProviderItems() {
     std::vector<ProviderItem> items;
     for (const auto& preset : RemoteModelTemplate::localAgents())
-        items.push_back({preset, "Local Agents"});
+        items.push_back({preset, localizable("RemoteModelEditView", "Local Agents")});
     for (const auto& preset : RemoteModelTemplate::localServers())
-        items.push_back({preset, "Local Servers"});
+        items.push_back({preset, localizable("RemoteModelEditView", "Local Servers")});
     for (const auto& preset : RemoteModelTemplate::cloudProviders())
-        items.push_back({preset, "Cloud Providers"});
+        items.push_back({preset, localizable("RemoteModelEditView", "Cloud Providers")});
     return items;
 }
 
@@ -72,7 +74,8 @@ std::function<void(std::function<void()>)> RemoteModelEditViewModel::backOnMain(
 }
 
 QString RemoteModelEditViewModel::title() const {
-    return editorText(isNew_ ? "Add Model" : "Edit Model");
+    return isNew_ ? ui::qtString(localized("RemoteModelEditView", "Add Model"))
+                  : ui::qtString(localized("RemoteModelEditView", "Edit Model"));
 }
 
 int RemoteModelEditViewModel::sheetHeight() const {
@@ -80,7 +83,7 @@ int RemoteModelEditViewModel::sheetHeight() const {
 }
 
 QStringList RemoteModelEditViewModel::providers() const {
-    QStringList names{editorText("Custom")};
+    QStringList names{ui::qtString(localized("RemoteModelEditView", "Custom"))};
     for (const ProviderItem& item : editorProviderItems())
         names.push_back(ui::qtString(item.preset.name));
     return names;
@@ -154,7 +157,8 @@ int RemoteModelEditViewModel::portBound() {
 }
 
 QString RemoteModelEditViewModel::portRule() {
-    return editorText("The port must be a whole number from 1 to 65535.");
+    return ui::qtString(
+        localized("RemoteModelEditView", "The port must be a whole number from 1 to 65535."));
 }
 
 QString RemoteModelEditViewModel::contextText() const {
@@ -177,9 +181,12 @@ int RemoteModelEditViewModel::contextBound() {
 }
 
 QString RemoteModelEditViewModel::contextRule() {
-    return editorText(
-        "The context window must be a whole number of tokens from 1 to "
-        "9,223,372,036,854,775,807.");
+    // The most a window's field holds, in the locale's digits.
+    return ui::qtString(messageText(
+        localized("RemoteModelEditView",
+                  "The context window must be a whole number of tokens from {least, number} to "
+                  "{most, number}."),
+        {{"least", 1}, {"most", std::numeric_limits<std::int64_t>::max()}}));
 }
 
 void RemoteModelEditViewModel::setApiKey(const QString& key) {
@@ -200,7 +207,8 @@ bool RemoteModelEditViewModel::keyRequired() const {
 }
 
 QString RemoteModelEditViewModel::keyLabel() const {
-    return keyRequired() ? editorText("API Key") : editorText("API Key (optional)");
+    return keyRequired() ? ui::qtString(localized("RemoteModelEditView", "API Key"))
+                         : ui::qtString(localized("RemoteModelEditView", "API Key (optional)"));
 }
 
 QString RemoteModelEditViewModel::urlPrompt() const {

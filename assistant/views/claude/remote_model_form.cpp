@@ -15,10 +15,6 @@ namespace {
 
 constexpr std::int64_t kClaudeCodeContextWindow = 1'000'000;
 
-std::string formText(const char* key) {
-    return localized("RemoteModelEditView", key);
-}
-
 std::string_view formTrimmedSpacesAndTabs(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos)
@@ -102,18 +98,21 @@ std::optional<RemoteModelPrivacyNote> remoteModelPrivacyNote(const RemoteModel& 
         switch (route.destination.kind) {
             case EngineDestination::Kind::thisMac:
                 first = fmt::format(
-                    fmt::runtime(formText("Claude Code is set up to use {} on this computer.")),
+                    fmt::runtime(localized("RemoteModelEditView",
+                                           "Claude Code is set up to use {} on this computer.")),
                     route.server.value_or(""));
                 break;
             case EngineDestination::Kind::anthropic:
-                first = formText(
+                first = localized(
+                    "RemoteModelEditView",
                     "Your conversation and the files Claude reads in this folder go to Anthropic, "
                     "or wherever your Claude Code settings send them.");
                 break;
             case EngineDestination::Kind::server:
                 first = fmt::format(
-                    fmt::runtime(formText("Your conversation, and the files Claude reads in "
-                                          "\u201C{}\u201D, go to {}.")),
+                    fmt::runtime(localized("RemoteModelEditView",
+                                           "Your conversation, and the files Claude reads in "
+                                           "\u201C{}\u201D, go to {}.")),
                     config ? config->folderName() : std::string(), route.destination.name);
                 break;
         }
@@ -121,8 +120,9 @@ std::optional<RemoteModelPrivacyNote> remoteModelPrivacyNote(const RemoteModel& 
         return RemoteModelPrivacyNote{
             .text =
                 first + "\n" +
-                formText("Claude can also search and open web pages. It can read and search this "
-                         "folder, but can't change your files."),
+                localized("RemoteModelEditView",
+                          "Claude can also search and open web pages. It can read and search this "
+                          "folder, but can't change your files."),
             .symbol = here ? "desktopcomputer" : "wifi",
             .tone = here ? Tone::quiet : Tone::leaves,
         };
@@ -133,13 +133,15 @@ std::optional<RemoteModelPrivacyNote> remoteModelPrivacyNote(const RemoteModel& 
         return std::nullopt;
     if (endpoint.isUnencryptedRemote())
         return RemoteModelPrivacyNote{
-            .text = formText("This server isn't on this computer, so your text leaves your device "
-                             "\u2014 and it's sent over an unencrypted connection."),
+            .text = localized("RemoteModelEditView",
+                              "This server isn't on this computer, so your text leaves your device "
+                              "\u2014 and it's sent over an unencrypted connection."),
             .symbol = "lock.open.fill",
             .tone = Tone::unencrypted,
         };
     return RemoteModelPrivacyNote{
-        .text = formText("This server isn't on this computer, so your text leaves your device."),
+        .text = localized("RemoteModelEditView",
+                          "This server isn't on this computer, so your text leaves your device."),
         .symbol = "wifi",
         .tone = Tone::leaves,
     };

@@ -9,6 +9,7 @@
 #include "assistant/sessions/assistant_session_store.h"
 #include "assistant/views/labels/assistant_label_palette.h"
 #include "core/format/clock_time_text.h"
+#include "core/format/plural_text.h"
 #include "core/localized.h"
 #include "settings/app_settings.h"
 #include "ui/gadget_map.h"
@@ -16,15 +17,6 @@
 #include "ui/text/qt_string.h"
 
 namespace korvane {
-namespace {
-
-constexpr const char* kLabelListContext = "AssistantLabelListSection";
-
-std::string labelListText(const char* english) {
-    return localized(kLabelListContext, english);
-}
-
-}  // namespace
 
 LabelSeriesListModel::LabelSeriesListModel(AssistantSessionStore& store, AppSettings& settings,
                                            SessionTextPlace place, QObject* parent)
@@ -123,11 +115,15 @@ LabelDigestRow LabelSeriesListModel::digestItem(const LabelSeriesList::Series& s
     }
     if (digest.readSessionCount < digest.givenSessionCount)
         row.readText = ui::qtString(
-            fmt::format(fmt::runtime(labelListText("Read {} of {} meetings \u2014 the rest had no "
-                                                   "action-items heading this could recognize.")),
-                        digest.readSessionCount, digest.givenSessionCount));
+            messageText(localized("AssistantLabelListSection",
+                                  "Read {read, number} of {count, plural, one {# meeting} other "
+                                  "{# meetings}} \u2014 the rest had no action-items heading this "
+                                  "could recognize."),
+                        {{"read", static_cast<std::int64_t>(digest.readSessionCount)},
+                         {"count", static_cast<std::int64_t>(digest.givenSessionCount)}}));
     if (row.entries.isEmpty())
-        row.emptyText = ui::qtString(labelListText("No open action items in this series."));
+        row.emptyText = ui::qtString(
+            localized("AssistantLabelListSection", "No open action items in this series."));
     return row;
 }
 
@@ -139,8 +135,9 @@ LabelSeriesRow LabelSeriesListModel::seriesItem(const LabelSeriesList::Series& s
         .mode = ui::qtString(std::string(rawValue(series.mode))),
         .name = ui::outsideQtString(series.name),
         .countText = ui::qtString(
-            count == 1 ? labelListText("1 session")
-                       : fmt::format(fmt::runtime(labelListText("{} sessions")), count)),
+            pluralText(localized("AssistantLabelListSection",
+                                 "{count, plural, one {# session} other {# sessions}}"),
+                       count)),
         .colorIndex = static_cast<int>(assistantLabelPaletteIndex(colorIndex)),
         .color = AssistantLabelPalette::colorAt(colorIndex, false),
         .recoloring = list_.recoloring() == series,

@@ -7,6 +7,7 @@
 #include "assistant/history/saved_session_export.h"
 #include "assistant/sessions/assistant_session_store.h"
 #include "assistant/views/history/saved_session_row_item.h"
+#include "core/format/plural_text.h"
 #include "core/localized.h"
 #include "core/logger.h"
 #include "platform/files/file_chooser.h"
@@ -18,8 +19,6 @@
 namespace korvane {
 namespace {
 
-constexpr const char* kListContext = "AssistantSessionListSection";
-
 const Logger& savedSessionListLogger() {
     static const Logger logger("app.korvane", "SessionHistory");
     return logger;
@@ -27,13 +26,10 @@ const Logger& savedSessionListLogger() {
 
 // Where a finished export went, as the pane confirms it.
 std::string savedSessionsExportedText(std::size_t count, const std::filesystem::path& file) {
-    if (count == 1)
-        return fmt::format(fmt::runtime(localized("AssistantSessionListSection",
-                                                  "Exported 1 session to {}.")),
-                           file.string());
-    return fmt::format(fmt::runtime(localized("AssistantSessionListSection",
-                                              "Exported {} sessions to {}.")),
-                       count, file.string());
+    return messageText(localized("AssistantSessionListSection",
+                                 "Exported {count, plural, one {# session} other {# sessions}} to "
+                                 "{file}."),
+                       {{"count", static_cast<std::int64_t>(count)}, {"file", file.string()}});
 }
 
 std::optional<Uuid> uuidOf(const QString& text) {
@@ -81,9 +77,9 @@ SavedSessionListModel::EmptyState SavedSessionListModel::emptyState() const {
 
 QString SavedSessionListModel::noResultsDetail() const {
     // Filled in one pass: a "{}" or "%1" in the query is shown as typed.
-    return ui::qtString(
-        fmt::format(fmt::runtime(localized(kListContext, "No sessions match \u201c{}\u201d.")),
-                    query_.toStdString()));
+    return ui::qtString(fmt::format(
+        fmt::runtime(localized("AssistantSessionListSection", "No sessions match \u201c{}\u201d.")),
+        query_.toStdString()));
 }
 
 bool SavedSessionListModel::showsPager() const {
@@ -107,7 +103,7 @@ bool SavedSessionListModel::canGoForward() const {
 
 QString SavedSessionListModel::footnote() const {
     return ui::qtString(localized(
-        kListContext,
+        "AssistantSessionListSection",
         saved_session_list::footnote(environment_.settings.assistantSessionRetention.get())));
 }
 
@@ -167,9 +163,10 @@ void SavedSessionListModel::exportSessions() {
     platform::FileChooserRequest request;
     request.saving = true;
     request.canCreateFolders = true;
-    request.suggestedName = localized(kListContext, "Korvane Assistant Sessions") + ".txt";
+    request.suggestedName =
+        localized("AssistantSessionListSection", "Korvane Assistant Sessions") + ".txt";
     request.saveExtension = "txt";
-    request.prompt = localized(kListContext, "Export");
+    request.prompt = localized("AssistantSessionListSection", "Export");
     environment_.fileChooser.choose(request, [this, alive = std::weak_ptr<bool>(alive_)](
                                                  std::vector<std::filesystem::path> paths) {
         if (alive.lock())

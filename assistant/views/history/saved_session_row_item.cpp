@@ -17,12 +17,6 @@
 namespace korvane {
 namespace {
 
-constexpr const char* kRowTextContext = "AssistantSessionRow";
-
-QString rowText(const char* english) {
-    return ui::qtString(localized(kRowTextContext, english));
-}
-
 QList<SavedSessionLabelChip> labelChips(const AssistantSessionRecord& record,
                                         std::string_view search, const AppSettings& settings) {
     QList<SavedSessionLabelChip> chips;
@@ -44,14 +38,14 @@ SavedSessionLine lineItem(const AssistantSessionLine& line, std::string_view sea
     QString symbol;
     switch (line.kind) {
         case AssistantSessionLine::Kind::you:
-            tag = rowText("You");
+            tag = ui::qtString(localized("AssistantSessionRow", "You"));
             break;
         case AssistantSessionLine::Kind::them:
-            tag = rowText("Them");
+            tag = ui::qtString(localized("AssistantSessionRow", "Them"));
             accent = false;
             break;
         case AssistantSessionLine::Kind::screenshot:
-            tag = rowText("Screenshot");
+            tag = ui::qtString(localized("AssistantSessionRow", "Screenshot"));
             symbol = QStringLiteral("camera.viewfinder");
             break;
     }
@@ -104,8 +98,9 @@ SavedSessionRow savedSessionRowItem(const AssistantSessionRecord& record, std::s
         .excerpt = snippet ? highlightSearchMatches(snippet->text, search) : QString(),
         .expanded = expanded,
         .expandSymbol = expanded ? QStringLiteral("chevron.up") : QStringLiteral("chevron.down"),
-        .expandHelp =
-            expanded ? rowText("Hide the Conversation") : rowText("Show the Conversation"),
+        .expandHelp = expanded
+                          ? ui::qtString(localized("AssistantSessionRow", "Hide the Conversation"))
+                          : ui::qtString(localized("AssistantSessionRow", "Show the Conversation")),
         .lines = lines,
         .answers = answers,
     };

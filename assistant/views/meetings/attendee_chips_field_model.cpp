@@ -1,12 +1,13 @@
 #include "assistant/views/meetings/attendee_chips_field_model.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QTimer>
 #include <QVariantMap>
 #include <cmath>
 
-#include "core/format/count_text.h"
 #include "core/format/format_locale.h"
+#include "core/format/plural_text.h"
 #include "core/localized.h"
 #include "core/text/outside_line.h"
 #include "settings/meetings/attendee_chips_edits.h"
@@ -148,7 +149,7 @@ QString AttendeeChipsFieldModel::placeholder() const {
 }
 
 QString AttendeeChipsFieldModel::inputLabel() {
-    return tr("Add who's in the meeting");
+    return QCoreApplication::translate("AttendeeChipsFieldModel", "Add who's in the meeting");
 }
 
 int AttendeeChipsFieldModel::nameBound() {
@@ -156,11 +157,11 @@ int AttendeeChipsFieldModel::nameBound() {
 }
 
 QString AttendeeChipsFieldModel::removeLabel(const QString& name) {
-    return tr("Remove %1").arg(name);
+    return QCoreApplication::translate("AttendeeChipsFieldModel", "Remove %1").arg(name);
 }
 
 QString AttendeeChipsFieldModel::editTip() {
-    return tr("Click to change this name");
+    return QCoreApplication::translate("AttendeeChipsFieldModel", "Click to change this name");
 }
 
 std::vector<std::string> AttendeeChipsFieldModel::current() const {
@@ -211,26 +212,22 @@ bool AttendeeChipsFieldModel::deleteBackward() {
 }
 
 QString AttendeeChipsFieldModel::takePaste(const QString& text, bool cut) {
-    constexpr char kContext[] = "AttendeeChipsField";
     AttendeePaste paste = attendeesPasted(current(), draft_, text.toStdString(), cut);
     apply(std::move(paste.edit));
     std::string words;
     if (paste.nameCut)
-        words = countText(static_cast<std::int64_t>(kLongestAttendeeName),
-                          localized(kContext, "A name holds at most {} character."),
-                          localized(kContext, "A name holds at most {} characters."),
-                          userFormatLocale());
+        words = pluralText(localized("AttendeeChipsField",
+                                     "A name holds at most {count, plural, one "
+                                     "{# character} other {# characters}}."),
+                           static_cast<std::int64_t>(kLongestAttendeeName), userFormatLocale());
     if (cut) {
         if (!words.empty())
             words += ' ';
-        words += countText(TextBound::kLongestText,
-                           localized(kContext,
-                                     "The paste is too long: only the names in its "
-                                     "first {} character were added."),
-                           localized(kContext,
-                                     "The paste is too long: only the names in its "
-                                     "first {} characters were added."),
-                           userFormatLocale());
+        words += pluralText(localized("AttendeeChipsField",
+                                      "The paste is too long: only the names in its first "
+                                      "{count, plural, one {# character} other {# characters}} "
+                                      "were added."),
+                            TextBound::kLongestText, userFormatLocale());
     }
     return QString::fromStdString(words);
 }

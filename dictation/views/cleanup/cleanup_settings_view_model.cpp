@@ -7,13 +7,6 @@
 #include "ui/text/qt_string.h"
 
 namespace korvane {
-namespace {
-
-QString cleanupText(const char* context, const char* key) {
-    return ui::qtString(localized(context, key));
-}
-
-}  // namespace
 
 CleanupSettingsViewModel::CleanupSettingsViewModel(
     AppSettings& settings, const PolishEngineFactory& engines, SettingsRouter& router,
@@ -54,17 +47,18 @@ bool CleanupSettingsViewModel::usesRemoteEngine() const {
 
 QString CleanupSettingsViewModel::statusFooter() const {
     if (!engineReady())
-        return cleanupText("CleanupSettingsView",
-                           "Set up the selected engine in Engine Models to enable polishing.");
+        return ui::qtString(
+            localized("CleanupSettingsView",
+                      "Set up the selected engine in Engine Models to enable polishing."));
     if (usesRemoteEngine())
-        return cleanupText(
-            "CleanupSettingsView",
-            "Polished by your selected model. If a result drifts from what you said, the "
-            "original transcription is kept.");
-    return cleanupText(
-        "CleanupSettingsView",
-        "Polished with the downloaded model on this computer. If a result drifts from "
-        "what you said, the original transcription is kept.");
+        return ui::qtString(
+            localized("CleanupSettingsView",
+                      "Polished by your selected model. If a result drifts from what you said, the "
+                      "original transcription is kept."));
+    return ui::qtString(
+        localized("CleanupSettingsView",
+                  "Polished with the downloaded model on this computer. If a result drifts from "
+                  "what you said, the original transcription is kept."));
 }
 
 QString CleanupSettingsViewModel::setupHintSymbol() const {
@@ -74,8 +68,9 @@ QString CleanupSettingsViewModel::setupHintSymbol() const {
 
 QString CleanupSettingsViewModel::setupHintText() const {
     if (usesRemoteEngine())
-        return cleanupText("EngineSetupHint", "This model needs setting up before it can be used.");
-    return cleanupText("EngineSetupHint", "The on-device model isn't downloaded yet.");
+        return ui::qtString(
+            localized("EngineSetupHint", "This model needs setting up before it can be used."));
+    return ui::qtString(localized("EngineSetupHint", "The on-device model isn't downloaded yet."));
 }
 
 bool CleanupSettingsViewModel::advancedVisible() const {

@@ -28,10 +28,6 @@ double recordingTenths(double seconds, double low, double high) {
     return std::clamp(std::round(seconds * 10) / 10, low, high);
 }
 
-QString recordingText(const char* key) {
-    return ui::qtString(localized("DictationRecordingPage", key));
-}
-
 }  // namespace
 
 DictationRecordingPageModel::DictationRecordingPageModel(Environment environment, QObject* parent)
@@ -104,8 +100,9 @@ QString DictationRecordingPageModel::minSpeechText() const {
 }
 
 QStringList DictationRecordingPageModel::escapeChoices() const {
-    return {recordingText("Cancel Recording"), recordingText("Stop and Insert"),
-            recordingText("Do Nothing")};
+    return {ui::qtString(localized("DictationRecordingPage", "Cancel Recording")),
+            ui::qtString(localized("DictationRecordingPage", "Stop and Insert")),
+            ui::qtString(localized("DictationRecordingPage", "Do Nothing"))};
 }
 
 int DictationRecordingPageModel::escapeIndex() const {
@@ -121,13 +118,17 @@ void DictationRecordingPageModel::setEscapeIndex(int index) {
 QString DictationRecordingPageModel::escapeExplanation() const {
     switch (escapeAction(environment_.settings)) {
         case DictationEscapeAction::cancel:
-            return recordingText(
-                "Esc throws the recording away \u2014 nothing is transcribed or typed.");
+            return ui::qtString(
+                localized("DictationRecordingPage",
+                          "Esc throws the recording away \u2014 nothing is transcribed or typed."));
         case DictationEscapeAction::finish:
-            return recordingText(
-                "Esc stops the recording and inserts what you said, as your shortcut does.");
+            return ui::qtString(localized(
+                "DictationRecordingPage",
+                "Esc stops the recording and inserts what you said, as your shortcut does."));
         case DictationEscapeAction::nothing:
-            return recordingText("Esc goes on to the app you're in, and the recording carries on.");
+            return ui::qtString(
+                localized("DictationRecordingPage",
+                          "Esc goes on to the app you're in, and the recording carries on."));
     }
     return {};
 }

@@ -37,7 +37,8 @@ MicrophoneLevelTestModel::~MicrophoneLevelTestModel() {
 }
 
 QString MicrophoneLevelTestModel::buttonTitle() const {
-    return ui::qtString(localized("MicrophoneLevelTest", testing_ ? "Stop" : "Test"));
+    return ui::qtString(testing_ ? localized("MicrophoneLevelTest", "Stop")
+                                 : localized("MicrophoneLevelTest", "Test"));
 }
 
 double MicrophoneLevelTestModel::meterWidth() const {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/format/byte_count_format.h"
+#include "core/format/percent_text.h"
 #include "core/localized.h"
 #include "dictation/speech_models/asr_model.h"
 #include "dictation/speech_models/model_language_names.h"
@@ -16,10 +17,6 @@ namespace korvane {
 namespace {
 
 using ui::qtString;
-
-QString formatted(const char* context, const char* english, const std::string& value) {
-    return qtString(fmt::format(fmt::runtime(localized(context, english)), value));
-}
 
 }  // namespace
 
@@ -60,13 +57,13 @@ QList<SpeechModelRow> ModelSettingsViewModel::rows() const {
             .id = qtString(model.id),
             .name = qtString(model.name),
             .detail = qtString(model.localizedDetail()),
-            .vendorLine = qtString(model.vendor + " \u00B7 " + model.sizeDescription),
+            .vendorLine = qtString(model.vendor + " \u00B7 " + model.localizedSizeDescription()),
             .symbol = qtString(model.symbol),
             .chip = qtString(languagesChipLabel(model)),
             .active = active,
             .downloading = state.kind == Kind::downloading,
             .progress = progress,
-            .percent = QString::number(percent) + QStringLiteral("%"),
+            .percent = qtString(formatPercent(percent, {})),
             .failure =
                 state.kind == Kind::failed && !fromPackages ? qtString(state.message) : QString(),
             .reinstallError =
@@ -85,16 +82,20 @@ QList<SpeechModelRow> ModelSettingsViewModel::rows() const {
             .showSelect = downloaded && !active,
             .showReinstall = downloaded && model.canDelete,
             .showDelete = downloaded && model.canDelete,
-            .deleteTitle = formatted("ModelRow", "Delete {}?", model.name),
-            .deleteMessage = formatted(
-                "ModelRow", "This frees {} of disk space. You can download it again anytime.",
-                model.sizeDescription),
-            .reinstallTitle = formatted("ModelRow", "Reinstall {}?", model.name),
-            .reinstallMessage =
-                formatted("ModelRow",
-                          "This removes the current files first, then downloads {} again. Speech "
-                          "recognition won't be available until it finishes.",
-                          model.sizeDescription),
+            .deleteTitle = qtString(
+                fmt::format(fmt::runtime(localized("ModelRow", "Delete {}?")), model.name)),
+            .deleteMessage = qtString(fmt::format(
+                fmt::runtime(localized(
+                    "ModelRow", "This frees {} of disk space. You can download it again anytime.")),
+                model.localizedSizeDescription())),
+            .reinstallTitle = qtString(
+                fmt::format(fmt::runtime(localized("ModelRow", "Reinstall {}?")), model.name)),
+            .reinstallMessage = qtString(fmt::format(
+                fmt::runtime(localized(
+                    "ModelRow",
+                    "This removes the current files first, then downloads {} again. Speech "
+                    "recognition won't be available until it finishes.")),
+                model.localizedSizeDescription())),
         });
     }
     return list;
@@ -108,8 +109,10 @@ QList<RetiredInstallRow> ModelSettingsViewModel::retiredInstalls() const {
         list.append({
             .id = qtString(install.id),
             .name = qtString(held ? held->name : install.id),
-            .reclaimTitle = formatted("StrayInstallRow", "Reclaim {}", size),
-            .confirmMessage = formatted("StrayInstallRow", "This frees {} of disk space.", size),
+            .reclaimTitle = qtString(
+                fmt::format(fmt::runtime(localized("StrayInstallRow", "Reclaim {}")), size)),
+            .confirmMessage = qtString(fmt::format(
+                fmt::runtime(localized("StrayInstallRow", "This frees {} of disk space.")), size)),
         });
     }
     return list;

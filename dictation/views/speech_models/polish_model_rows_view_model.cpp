@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/format/percent_text.h"
 #include "core/localized.h"
 #include "dictation/polish_models/polish_model_manager.h"
 #include "settings/engines/engine_settings.h"
@@ -15,16 +16,10 @@ namespace {
 
 using ui::qtString;
 
-constexpr const char* kRowContext = "PolishModelRow";
-
-QString rowText(const char* english, const std::string& value) {
-    return qtString(fmt::format(fmt::runtime(localized(kRowContext, english)), value));
-}
-
 // The integer part of the percentage: 99.9 % is not done yet.
 QString percentText(double fraction) {
     const int percent = static_cast<int>(std::floor(std::clamp(fraction, 0.0, 1.0) * 100));
-    return QString::number(percent) + QStringLiteral("%");
+    return qtString(formatPercent(percent, {}));
 }
 
 }  // namespace
@@ -61,16 +56,18 @@ QList<PolishModelStateRow> PolishModelRowsViewModel::rows() const {
         const bool updateOffered = updateListed && !downloading;
         const auto label = manager_.revisionLabel(model);
         const auto updateError = errors.find(model.id);
-        const QString versionText = !showsVersion ? QString()
-                                    : label       ? rowText("Version {}", *label)
-                                            : qtString(localized(kRowContext, "Version unknown"));
+        const QString versionText =
+            !showsVersion ? QString()
+            : label ? qtString(fmt::format(fmt::runtime(localized("PolishModelRow", "Version {}")),
+                                           *label))
+                    : qtString(localized("PolishModelRow", "Version unknown"));
         list.append({
             .id = qtString(model.id),
             .name = qtString(model.name),
             .symbol = qtString(model.symbol),
             .detail = qtString(model.localizedDetail()),
-            .metaLine = qtString(model.vendor + " \u00B7 " + model.sizeDescription + " \u00B7 " +
-                                 model.localizedLanguages()),
+            .metaLine = qtString(model.vendor + " \u00B7 " + model.localizedSizeDescription() +
+                                 " \u00B7 " + model.localizedLanguages()),
             .iconAccent = downloaded && selected,
             .inUse = selected && showsVersion,
             .updateOffered = updateOffered,
@@ -88,18 +85,25 @@ QList<PolishModelStateRow> PolishModelRowsViewModel::rows() const {
             .showUpdate = downloaded && updateListed,
             .showUse = downloaded && !selected,
             .showDelete = downloaded,
-            .deleteTitle = rowText("Delete {}?", model.name),
-            .deleteMessage =
-                rowText("This frees {} of disk space. You can download it again anytime.",
-                        model.sizeDescription),
-            .updateTitle = rowText("Update {}?", model.name),
-            .updateMessage =
-                rowText("Downloads {}. Your current version keeps working until the new "
-                        "one is verified.",
-                        model.sizeDescription),
-            .meteredNote = manager_.isNetworkExpensive.get()
-                               ? qtString(localized(kRowContext, "You're on a metered connection."))
-                               : QString(),
+            .deleteTitle = qtString(
+                fmt::format(fmt::runtime(localized("PolishModelRow", "Delete {}?")), model.name)),
+            .deleteMessage = qtString(
+                fmt::format(fmt::runtime(localized(
+                                "PolishModelRow",
+                                "This frees {} of disk space. You can download it again anytime.")),
+                            model.localizedSizeDescription())),
+            .updateTitle = qtString(
+                fmt::format(fmt::runtime(localized("PolishModelRow", "Update {}?")), model.name)),
+            .updateMessage = qtString(
+                fmt::format(fmt::runtime(localized(
+                                "PolishModelRow",
+                                "Downloads {}. Your current version keeps working until the new "
+                                "one is verified.")),
+                            model.localizedSizeDescription())),
+            .meteredNote =
+                manager_.isNetworkExpensive.get()
+                    ? qtString(localized("PolishModelRow", "You're on a metered connection."))
+                    : QString(),
         });
     }
     return list;

@@ -20,7 +20,7 @@ IslandScreenshotMessageLook tryAgainMessage(std::string_view symbol, const char*
     return {symbol,
             screenshotCardText(title),
             screenshotCardText(message),
-            screenshotCardText("Try Again"),
+            localized("IslandScreenshotResult", "Try Again"),
             "arrow.clockwise",
             action};
 }
@@ -50,25 +50,31 @@ IslandScreenshotPictureLook islandScreenshotPictureLook(const ScreenshotRecord& 
     look.copied = facts.copied;
     if (record.savedPath) {
         look.folderName = islandScreenshotFolderName(*record.savedPath);
-        look.folderHelp = screenshotCardText("Saved to ") + look.folderName;
+        look.folderHelp = localized("IslandScreenshotResult", "Saved to ") + look.folderName;
     }
     look.firstRow = {
-        {"doc.on.doc", screenshotCardText("Copy"), ScreenshotUse::copy},
+        {"doc.on.doc", localized("IslandScreenshotResult", "Copy"), ScreenshotUse::copy},
         facts.savedFileExists
-            ? IslandScreenshotRoundButton{"folder", screenshotCardText("Show in File Manager"),
+            ? IslandScreenshotRoundButton{"folder",
+                                          localized("IslandScreenshotResult",
+                                                    "Show in File Manager"),
                                           ScreenshotUse::showInFinder}
-            : IslandScreenshotRoundButton{"square.and.arrow.down", screenshotCardText("Save"),
+            : IslandScreenshotRoundButton{"square.and.arrow.down",
+                                          localized("IslandScreenshotResult", "Save"),
                                           ScreenshotUse::save},
-        {"pencil.tip.crop.circle", screenshotCardText("Markup"), ScreenshotUse::markup},
-        {"pin", screenshotCardText("Pin to Screen"), ScreenshotUse::pin},
+        {"pencil.tip.crop.circle", localized("IslandScreenshotResult", "Markup"),
+         ScreenshotUse::markup},
+        {"pin", localized("IslandScreenshotResult", "Pin to Screen"), ScreenshotUse::pin},
     };
     look.secondRow = {
-        {facts.readingText ? "ellipsis" : "text.viewfinder", screenshotCardText("Copy Text"),
-         ScreenshotUse::copyText},
-        {"square.and.arrow.down.on.square", screenshotCardText("Save As…"), ScreenshotUse::saveAs},
+        {facts.readingText ? "ellipsis" : "text.viewfinder",
+         localized("IslandScreenshotResult", "Copy Text"), ScreenshotUse::copyText},
+        {"square.and.arrow.down.on.square", localized("IslandScreenshotResult", "Save As…"),
+         ScreenshotUse::saveAs},
         {"trash",
-         facts.savedFileExists ? screenshotCardText("Delete — the saved file goes to the Trash")
-                               : screenshotCardText("Delete"),
+         facts.savedFileExists
+             ? localized("IslandScreenshotResult", "Delete — the saved file goes to the Trash")
+             : localized("IslandScreenshotResult", "Delete"),
          ScreenshotUse::remove},
     };
     return look;
@@ -77,25 +83,31 @@ IslandScreenshotPictureLook islandScreenshotPictureLook(const ScreenshotRecord& 
 std::optional<IslandScreenshotMessageLook> islandScreenshotMessageLook(
     const ScreenshotPreview& preview) {
     if (std::holds_alternative<ScreenshotPreview::NoText>(preview.value))
-        return tryAgainMessage("text.viewfinder", "No Text Found",
-                               "Nothing readable in that part of the screen. Try a larger "
-                               "selection.",
+        return tryAgainMessage("text.viewfinder",
+                               localizable("IslandScreenshotResult", "No Text Found"),
+                               localizable("IslandScreenshotResult",
+                                           "Nothing readable in that part of the screen. Try a "
+                                           "larger selection."),
                                IslandScreenshotMessageAction::tryText);
     const auto* failure = std::get_if<ScreenshotPreview::Failure>(&preview.value);
     if (!failure)
         return std::nullopt;
     if (failure->reason == ScreenshotFailure::failed)
-        return tryAgainMessage("exclamationmark.triangle", "Couldn't Take the Screenshot",
-                               "Something went wrong while capturing the screen.",
-                               IslandScreenshotMessageAction::tryArea);
+        return tryAgainMessage(
+            "exclamationmark.triangle",
+            localizable("IslandScreenshotResult", "Couldn't Take the Screenshot"),
+            localizable("IslandScreenshotResult",
+                        "Something went wrong while capturing the screen."),
+            IslandScreenshotMessageAction::tryArea);
     // No desktop setting lets a program read the screen here: an X11 session lets every program
     // read it, so the card names the session Korvane needs and offers to try again.
     return IslandScreenshotMessageLook{
         "lock.shield",
-        screenshotCardText("Korvane Needs Screen Recording"),
-        screenshotCardText("This session doesn't let programs read the screen. Korvane takes "
-                           "screenshots in an X11 session: log in to one, then try again."),
-        screenshotCardText("Try Again"),
+        localized("IslandScreenshotResult", "Korvane Needs Screen Recording"),
+        localized("IslandScreenshotResult",
+                  "This session doesn't let programs read the screen. Korvane takes "
+                  "screenshots in an X11 session: log in to one, then try again."),
+        localized("IslandScreenshotResult", "Try Again"),
         "arrow.clockwise",
         IslandScreenshotMessageAction::tryArea};
 }

@@ -11,10 +11,6 @@
 namespace korvane {
 namespace {
 
-std::string screenshotsPageText(const char* text) {
-    return localized("IslandScreenshotsPage", text);
-}
-
 // A page step keeps one card and its gap of the page before in view.
 constexpr double kShelfPageKeeps = kIslandShelfCardSize.width + 8;
 constexpr double kShelfPageSnap = kShelfPageKeeps / 2;
@@ -25,19 +21,22 @@ constexpr double kShelfPointsPerNotch = 24;
 }  // namespace
 
 IslandScreenshotsCapsule islandScreenshotsClipboardCapsule(bool on) {
-    return {"doc.on.clipboard", screenshotsPageText("Clipboard"),
-            on ? screenshotsPageText("Screenshots are copied to the clipboard — click to stop")
-               : screenshotsPageText("Copy every screenshot to the clipboard"),
+    return {"doc.on.clipboard", localized("IslandScreenshotsPage", "Clipboard"),
+            on ? localized("IslandScreenshotsPage",
+                           "Screenshots are copied to the clipboard — click to stop")
+               : localized("IslandScreenshotsPage", "Copy every screenshot to the clipboard"),
             on};
 }
 
 IslandScreenshotsCapsule islandScreenshotsFolderCapsule(bool on, std::string_view folder) {
     const std::string name = islandScreenshotsFolderName(folder);
     const std::string help =
-        on ? fmt::format(
-                 fmt::runtime(screenshotsPageText("Screenshots are saved to {} — click to stop")),
-                 name)
-           : fmt::format(fmt::runtime(screenshotsPageText("Save every screenshot to {}")), name);
+        on ? fmt::format(fmt::runtime(localized("IslandScreenshotsPage",
+                                                "Screenshots are saved to {} — click to stop")),
+                         name)
+           : fmt::format(
+                 fmt::runtime(localized("IslandScreenshotsPage", "Save every screenshot to {}")),
+                 name);
     return {"folder", name, help, on};
 }
 
@@ -52,15 +51,17 @@ std::string islandScreenshotsFolderName(std::string_view folder) {
 
 IslandShelfMessage islandShelfMessage(bool keepsRecents) {
     if (keepsRecents)
-        return {screenshotsPageText("No Screenshots Yet"),
-                screenshotsPageText("The ones you take land here, ready to drag into any app."),
+        return {localized("IslandScreenshotsPage", "No Screenshots Yet"),
+                localized("IslandScreenshotsPage",
+                          "The ones you take land here, ready to drag into any app."),
                 false};
-    return {screenshotsPageText("Recent Screenshots Are Off"), {}, true};
+    return {localized("IslandScreenshotsPage", "Recent Screenshots Are Off"), {}, true};
 }
 
 std::string islandShelfCardHelp(bool clickPastes) {
-    return clickPastes ? screenshotsPageText("Click to paste, or drag it into any app")
-                       : screenshotsPageText("Click to copy, or drag it into any app");
+    return clickPastes
+               ? localized("IslandScreenshotsPage", "Click to paste, or drag it into any app")
+               : localized("IslandScreenshotsPage", "Click to copy, or drag it into any app");
 }
 
 ScreenshotUse islandShelfClickUse(bool clickPastes) {

@@ -1,14 +1,13 @@
 #include "island/layout/tool_looks/island_focus_looks.h"
 
-#include <algorithm>
 #include <fmt/core.h>
+
+#include <algorithm>
 
 #include "core/localized.h"
 
 namespace korvane {
 namespace {
-
-constexpr const char* kFocusLooksContext = "IslandFocusButton";
 
 // Entries are this high, with this much room between them and this much padding around the grid
 // and its header.
@@ -30,8 +29,8 @@ int focusMenuColumns(int modes) {
 IslandFocusButtonLook islandFocusButtonLook(const FocusStatus& state) {
     IslandFocusButtonLook look;
     if (!state.isOn()) {
-        look.help = localized(kFocusLooksContext, "Do Not Disturb — hold to choose a Focus");
-        look.accessibilityValue = localized(kFocusLooksContext, "Off");
+        look.help = localized("IslandFocusButton", "Do Not Disturb — hold to choose a Focus");
+        look.accessibilityValue = localized("IslandFocusButton", "Off");
         return look;
     }
     if (state.mode) {
@@ -41,7 +40,7 @@ IslandFocusButtonLook islandFocusButtonLook(const FocusStatus& state) {
     } else {
         look.fill = IslandFocusButtonFill::white;
     }
-    look.help = state.name + localized(kFocusLooksContext, " is on — click to turn it off");
+    look.help = state.name + localized("IslandFocusButton", " is on — click to turn it off");
     look.accessibilityValue = state.name;
     return look;
 }
@@ -92,8 +91,8 @@ std::vector<IslandFocusEntry> islandFocusEntries(const FocusStatus& state,
                 fmt::runtime(localized("IslandFocusMenu", "Set up {} in system settings")),
                 entry.title);
         else if (entry.current)
-            entry.help = fmt::format(fmt::runtime(localized("IslandFocusMenu", "Turn off {}")),
-                                     entry.title);
+            entry.help =
+                fmt::format(fmt::runtime(localized("IslandFocusMenu", "Turn off {}")), entry.title);
         else
             entry.help = entry.title;
         entry.accessibilityValue = entry.notSetUp  ? localized("IslandFocusMenu", "Not Set Up")

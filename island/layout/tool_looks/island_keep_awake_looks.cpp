@@ -11,8 +11,6 @@
 namespace korvane {
 namespace {
 
-constexpr const char* kKeepAwakeLooksContext = "IslandKeepAwakeButton";
-
 double keepAwakeSecondsLeft(WallTime endsAt, WallTime now) {
     return std::max(std::chrono::duration<double>(endsAt - now).count(), 0.0);
 }
@@ -24,8 +22,8 @@ IslandKeepAwakeButtonLook islandKeepAwakeButtonLook(const std::optional<KeepAwak
                                                     std::string_view locale) {
     IslandKeepAwakeButtonLook look;
     if (!session) {
-        look.help = localized(kKeepAwakeLooksContext, "Keep Awake — hold to choose how long");
-        look.accessibilityValue = localized(kKeepAwakeLooksContext, "Off");
+        look.help = localized("IslandKeepAwakeButton", "Keep Awake — hold to choose how long");
+        look.accessibilityValue = localized("IslandKeepAwakeButton", "Off");
         return look;
     }
     look.on = true;
@@ -33,21 +31,21 @@ IslandKeepAwakeButtonLook islandKeepAwakeButtonLook(const std::optional<KeepAwak
     look.showsPresence = keepsActive;
     look.help =
         keepsActive
-            ? localized(kKeepAwakeLooksContext, "Showing you as active — click to stop")
-            : localized(kKeepAwakeLooksContext, "Keeping this computer awake — click to stop");
+            ? localized("IslandKeepAwakeButton", "Showing you as active — click to stop")
+            : localized("IslandKeepAwakeButton", "Keeping this computer awake — click to stop");
     if (!session->endsAt) {
         look.showsInfinity = true;
         look.accessibilityValue =
-            keepsActive ? localized(kKeepAwakeLooksContext, "Until Stopped, showing you as active")
-                        : localized(kKeepAwakeLooksContext, "Until Stopped");
+            keepsActive ? localized("IslandKeepAwakeButton", "Until Stopped, showing you as active")
+                        : localized("IslandKeepAwakeButton", "Until Stopped");
         return look;
     }
     const double left = keepAwakeSecondsLeft(*session->endsAt, now);
     look.timeText = narrowDurationText(left, locale);
     look.accessibilityValue =
         shortDurationText(left, locale) +
-        (keepsActive ? localized(kKeepAwakeLooksContext, " left, showing you as active")
-                     : localized(kKeepAwakeLooksContext, " left"));
+        (keepsActive ? localized("IslandKeepAwakeButton", " left, showing you as active")
+                     : localized("IslandKeepAwakeButton", " left"));
     return look;
 }
 
@@ -70,7 +68,7 @@ std::string islandKeepAwakeMenuTimeText(const std::optional<KeepAwakeSession>& s
     if (!session || !session->endsAt)
         return {};
     return shortDurationText(keepAwakeSecondsLeft(*session->endsAt, now), locale) +
-           localized(kKeepAwakeLooksContext, " left");
+           localized("IslandKeepAwakeButton", " left");
 }
 
 IslandSettingsLink islandKeepAwakeSettingsLink() {

@@ -10,8 +10,6 @@
 namespace korvane {
 namespace {
 
-constexpr const char* kKeyboardLockLooksContext = "IslandKeyboardLockButton";
-
 // Seconds left of a lock that ends, never below 0.
 double keyboardLockSecondsLeft(WallTime endsAt, WallTime now) {
     return std::max(std::chrono::duration<double>(endsAt - now).count(), 0.0);
@@ -30,12 +28,13 @@ IslandKeyboardLockButtonLook islandKeyboardLockButtonLook(
     const std::optional<WallTime>& escapeHeldSince, WallTime now, std::string_view locale) {
     IslandKeyboardLockButtonLook look;
     if (!session) {
-        look.help = localized(kKeyboardLockLooksContext, "Lock Keyboard — hold to choose how long");
-        look.accessibilityValue = localized(kKeyboardLockLooksContext, "Off");
+        look.help =
+            localized("IslandKeyboardLockButton", "Lock Keyboard — hold to choose how long");
+        look.accessibilityValue = localized("IslandKeyboardLockButton", "Off");
         return look;
     }
     look.locked = true;
-    look.help = localized(kKeyboardLockLooksContext, "Keyboard locked — click to unlock");
+    look.help = localized("IslandKeyboardLockButton", "Keyboard locked — click to unlock");
     const std::optional<WallTime>& endsAt = session->timed.endsAt;
     if (escapeHeldSince)
         look.status = IslandKeyboardLockStatus::escapeRing;
@@ -44,14 +43,14 @@ IslandKeyboardLockButtonLook islandKeyboardLockButtonLook(
     else
         look.status = IslandKeyboardLockStatus::infinity;
     if (!endsAt) {
-        look.accessibilityValue = localized(kKeyboardLockLooksContext, "Until Unlocked");
+        look.accessibilityValue = localized("IslandKeyboardLockButton", "Until Unlocked");
         return look;
     }
     const double left = keyboardLockSecondsLeft(*endsAt, now);
     if (look.status == IslandKeyboardLockStatus::timeLeft)
         look.timeText = narrowDurationText(left, locale);
     look.accessibilityValue =
-        shortDurationText(left, locale) + localized(kKeyboardLockLooksContext, " left");
+        shortDurationText(left, locale) + localized("IslandKeyboardLockButton", " left");
     return look;
 }
 
@@ -92,7 +91,7 @@ std::string islandKeyboardLockMenuTimeText(const std::optional<KeyboardLockSessi
     if (!session || !session->timed.endsAt)
         return {};
     return shortDurationText(keyboardLockSecondsLeft(*session->timed.endsAt, now), locale) +
-           localized(kKeyboardLockLooksContext, " left");
+           localized("IslandKeyboardLockButton", " left");
 }
 
 double islandEscapeRingProgress(WallTime heldSince, WallTime now) {

@@ -8,9 +8,6 @@
 #include "island/tools/texts/duration_text.h"
 
 namespace korvane {
-namespace {
-constexpr const char* kStopwatchContext = "IslandStopwatchButton";
-}  // namespace
 
 IslandStopwatchButtonLook islandStopwatchButtonLook(const Stopwatch& stopwatch, double elapsed,
                                                     std::string_view locale) {
@@ -19,21 +16,21 @@ IslandStopwatchButtonLook islandStopwatchButtonLook(const Stopwatch& stopwatch, 
     switch (look.standing) {
         case Stopwatch::Standing::off:
             look.symbol = "stopwatch";
-            look.help = localized(kStopwatchContext, "Stopwatch \u2014 click to start");
-            look.accessibilityValue = localized(kStopwatchContext, "Off");
+            look.help = localized("IslandStopwatchButton", "Stopwatch \u2014 click to start");
+            look.accessibilityValue = localized("IslandStopwatchButton", "Off");
             return look;
         case Stopwatch::Standing::paused:
-            look.help = localized(kStopwatchContext,
+            look.help = localized("IslandStopwatchButton",
                                   "Stopwatch paused \u2014 click to continue, hold to reset");
             look.accessibilityValue =
-                fmt::format(fmt::runtime(localized(kStopwatchContext, "Paused, {}")),
+                fmt::format(fmt::runtime(localized("IslandStopwatchButton", "Paused, {}")),
                             shortDurationText(elapsed, locale));
             break;
         case Stopwatch::Standing::running:
-            look.help = localized(kStopwatchContext,
+            look.help = localized("IslandStopwatchButton",
                                   "Stopwatch running \u2014 click to pause, hold to reset");
             look.accessibilityValue =
-                fmt::format(fmt::runtime(localized(kStopwatchContext, "Running, {}")),
+                fmt::format(fmt::runtime(localized("IslandStopwatchButton", "Running, {}")),
                             shortDurationText(elapsed, locale));
             break;
     }

@@ -1,5 +1,7 @@
 #include "island/meetings/prompt/island_meeting_prompt_look.h"
 
+#include "core/localized.h"
+
 namespace korvane {
 namespace {
 
@@ -15,23 +17,30 @@ IslandMeetingPromptLook islandMeetingPromptLook(const MeetingCountdownView::Stat
     switch (state.kind) {
         case Kind::counting:
             look.ring = true;
-            look.buttons = {{Style::prominent, "Record now", "record.circle", Answer::record},
-                            {Style::capsule, "Skip", "", Answer::skip}};
+            look.buttons = {
+                {Style::prominent, localizable("IslandMeetingPrompt", "Record now"),
+                 "record.circle", Answer::record},
+                {Style::capsule, localizable("IslandMeetingPrompt", "Skip"), "", Answer::skip}};
             look.join = hasJoinLink;
             break;
         case Kind::recording:
             look.symbol = "record.circle.fill";
             look.iconColour = IslandMeetingColour::recordingRed;
             if (state.disclose)
-                look.buttons.push_back({Style::capsule, "Settings", "", Answer::openSettings});
-            look.buttons.push_back({Style::capsule, "Stop", "stop.fill", Answer::stop});
+                look.buttons.push_back({Style::capsule,
+                                        localizable("IslandMeetingPrompt", "Settings"), "",
+                                        Answer::openSettings});
+            look.buttons.push_back({Style::capsule, localizable("IslandMeetingPrompt", "Stop"),
+                                    "stop.fill", Answer::stop});
             look.border = IslandMeetingColour::recordingRed;
             break;
         case Kind::stopping:
             look.ring = true;
             look.iconColour = IslandMeetingColour::recordingRed;
-            look.buttons = {{Style::prominent, "Keep recording", "", Answer::keep},
-                            {Style::capsule, "Stop", "", Answer::stop}};
+            look.buttons = {
+                {Style::prominent, localizable("IslandMeetingPrompt", "Keep recording"), "",
+                 Answer::keep},
+                {Style::capsule, localizable("IslandMeetingPrompt", "Stop"), "", Answer::stop}};
             look.border = IslandMeetingColour::recordingRed;
             break;
         case Kind::kept:

@@ -13,7 +13,6 @@
 namespace korvane {
 namespace {
 
-constexpr const char* kIslandMeetingSoonContext = "IslandMeetingSoon";
 // 1 January 2001, 00:00 UTC, in seconds since 1970.
 constexpr std::int64_t kReferenceDateUnixSeconds = 978307200;
 
@@ -51,9 +50,9 @@ std::string islandMeetingSoonTimeLine(const CalendarEvent& event, WallTime now,
                                       std::string_view locale, std::string_view timeZone) {
     const long minutes = islandMeetingSoonMinutesLeft(now, event.start);
     const std::string left =
-        minutes >= 1 ? fmt::format(fmt::runtime(localized(kIslandMeetingSoonContext, "in {}")),
+        minutes >= 1 ? fmt::format(fmt::runtime(localized("IslandMeetingSoon", "in {}")),
                                    shortDurationText(static_cast<double>(minutes) * 60, locale))
-                     : localized(kIslandMeetingSoonContext, "started");
+                     : localized("IslandMeetingSoon", "started");
     return shortTimeText(event.start, locale, timeZone) + " – " +
            shortTimeText(event.end, locale, timeZone) + " · " + left;
 }

@@ -5,11 +5,6 @@
 #include "meetings/page/island_meetings_navigation.h"
 
 namespace korvane {
-namespace {
-
-constexpr const char* kCaptureControlContext = "IslandMeetingCaptureControl";
-
-}  // namespace
 
 MeetingCaptureControlState meetingCaptureControlState(const AssistantCoordinator& coordinator) {
     if (coordinator.isCapturing())
@@ -23,22 +18,23 @@ MeetingCaptureControlState meetingCaptureControlState(const AssistantCoordinator
 
 MeetingRecordCapsule meetingRecordCapsule(bool hasUtterances) {
     if (!hasUtterances)
-        return {localized(kCaptureControlContext, "Record"),
-                localized(kCaptureControlContext, "Record the meeting into this session")};
-    return {localized(kCaptureControlContext, "Continue Recording"),
-            localized(kCaptureControlContext,
+        return {localized("IslandMeetingCaptureControl", "Record"),
+                localized("IslandMeetingCaptureControl", "Record the meeting into this session")};
+    return {localized("IslandMeetingCaptureControl", "Continue Recording"),
+            localized("IslandMeetingCaptureControl",
                       "Carry on where this transcript left off — new speech is added to it.")};
 }
 
 MeetingMicrophoneButton meetingMicrophoneButton(bool muted) {
     if (muted)
         return {"mic.slash.fill", true,
-                localized(kCaptureControlContext,
+                localized("IslandMeetingCaptureControl",
                           "Your voice isn't being transcribed — click to unmute"),
-                localized(kCaptureControlContext, "Mic Off")};
-    return {"mic.fill", false,
-            localized(kCaptureControlContext, "Your voice is being transcribed — click to mute"),
-            localized(kCaptureControlContext, "Mic On")};
+                localized("IslandMeetingCaptureControl", "Mic Off")};
+    return {
+        "mic.fill", false,
+        localized("IslandMeetingCaptureControl", "Your voice is being transcribed — click to mute"),
+        localized("IslandMeetingCaptureControl", "Mic On")};
 }
 
 void recordMeeting(AssistantCoordinator& coordinator) {

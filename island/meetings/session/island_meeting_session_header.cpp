@@ -10,8 +10,8 @@
 #include "assistant/sessions/assistant_session_record.h"
 #include "assistant/sessions/assistant_session_store.h"
 #include "core/format/clock_time_text.h"
-#include "core/localized.h"
 #include "core/format/number_text.h"
+#include "core/localized.h"
 #include "core/scheduling/scheduler.h"
 #include "island/tools/texts/duration_text.h"
 #include "meetings/calendar/meeting_time_range.h"
@@ -22,7 +22,6 @@
 namespace korvane {
 namespace {
 
-constexpr const char* kHeaderContext = "IslandMeetingSessionHeader";
 constexpr std::size_t kLabelChipCount = 2;
 
 // The current locale: the texts here follow ICU's default, which the program sets at start.
@@ -77,10 +76,11 @@ IslandMeetingSessionHeader::View IslandMeetingSessionHeader::compute() const {
         shown.title = std::move(title);
         shown.untitled = source == AssistantSessionRecord::TitleSource::untitled;
         shown.canRename = true;
-        shown.titleTooltip = localized(kHeaderContext, "Rename");
+        shown.titleTooltip = localized("IslandMeetingSessionHeader", "Rename");
     } else {
         const auto& event = coordinator.calendarEvent.get();
-        shown.title = event ? event->title : localized(kHeaderContext, "Untitled meeting");
+        shown.title =
+            event ? event->title : localized("IslandMeetingSessionHeader", "Untitled meeting");
         shown.untitled = !event.has_value();
         shown.titleTooltip = shown.title;
     }
@@ -89,8 +89,8 @@ IslandMeetingSessionHeader::View IslandMeetingSessionHeader::compute() const {
     const auto& setup = coordinator.meetingSetup.get();
     shown.guestCount = static_cast<std::int64_t>(
         setup ? setup->guests.size() : defaultMeetingSetup(inputs_.settings).guests.size());
-    shown.guestsAccessibilityText =
-        fmt::format(fmt::runtime(localized(kHeaderContext, "Guests: {}")), shown.guestCount);
+    shown.guestsAccessibilityText = fmt::format(
+        fmt::runtime(localized("IslandMeetingSessionHeader", "Guests: {}")), shown.guestCount);
 
     const auto& labels = coordinator.sessionLabels.get();
     for (std::size_t i = 0; i < std::min(labels.size(), kLabelChipCount); ++i) {

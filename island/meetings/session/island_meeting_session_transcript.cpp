@@ -7,34 +7,30 @@
 #include "core/localized.h"
 
 namespace korvane {
-namespace {
-
-constexpr const char* kTranscriptTabContext = "IslandMeetingTranscriptTab";
-
-}  // namespace
 
 std::string meetingTranscriptEmptyText(bool micMuted, bool capturing) {
     if (micMuted)
-        return capturing ? localized(kTranscriptTabContext,
+        return capturing ? localized("IslandMeetingTranscriptTab",
                                      "Listening to everyone but you — turn on Mic to include what "
                                      "you say in the notes.")
-                         : localized(kTranscriptTabContext,
+                         : localized("IslandMeetingTranscriptTab",
                                      "Start listening to record the meeting. Your own voice is off "
                                      "until you turn on Mic.");
     return capturing
-               ? localized(kTranscriptTabContext, "Listening… the meeting will appear here.")
-               : localized(kTranscriptTabContext, "Start listening to record the meeting here.");
+               ? localized("IslandMeetingTranscriptTab", "Listening… the meeting will appear here.")
+               : localized("IslandMeetingTranscriptTab",
+                           "Start listening to record the meeting here.");
 }
 
 std::string meetingCaptureHelpText(ScreenshotTargetKind kind) {
     switch (kind) {
         case ScreenshotTargetKind::frontWindow:
-            return localized(kTranscriptTabContext,
+            return localized("IslandMeetingTranscriptTab",
                              "Capture the window in front so the assistant can see the task in it");
         case ScreenshotTargetKind::screen:
             break;
     }
-    return localized(kTranscriptTabContext,
+    return localized("IslandMeetingTranscriptTab",
                      "Capture the screen so the assistant can see the task on it");
 }
 

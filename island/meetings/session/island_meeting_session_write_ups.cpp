@@ -4,6 +4,7 @@
 
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/coordinator/assistant_live_progress.h"
+#include "core/format/plural_text.h"
 #include "core/localized.h"
 #include "settings/app_settings_assistant.h"
 
@@ -25,11 +26,11 @@ bool canWriteUp(const AssistantCoordinator& coordinator) {
 std::string writeUpHelp(AssistantMeetingOutput output, std::int64_t passes) {
     if (passes < 2)
         return request(output);
-    return fmt::format(fmt::runtime(localized(kIslandMeetingWriteUpsContext,
-                                              "{} — read in {} passes, because it's longer than "
-                                              "this model's context. A model with a larger "
-                                              "window does it in one.")),
-                       request(output), passes);
+    return messageText(localized("IslandMeetingOutputChooser",
+                                 "{request} — read in {count, plural, one {# pass} other "
+                                 "{# passes}}, because it's longer than this model's context. A "
+                                 "model with a larger window does it in one."),
+                       {{"request", request(output)}, {"count", passes}});
 }
 
 std::string_view writeUpSymbol(AssistantMeetingOutput output) {

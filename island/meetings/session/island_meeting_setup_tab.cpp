@@ -23,7 +23,6 @@
 namespace korvane {
 namespace {
 
-constexpr const char* kSetupContext = "IslandMeetingSetupTab";
 // Between a model's name and its context window.
 constexpr const char* kModelSeparator = "  \u00B7  ";
 // The local polish engine's context window.
@@ -106,18 +105,19 @@ IslandMeetingSetupTab::View IslandMeetingSetupTab::compute() const {
     shown.guests = setup.guests;
     shown.guestsFromCalendar = setup.guestsFromCalendar;
     if (setup.guestsFromCalendar && setup.guestsArePartial) {
-        shown.partialGuestsText = fmt::format(fmt::runtime(localized(kSetupContext, "{} of {}")),
-                                              setup.guests.size(), setup.guestsInvited);
+        shown.partialGuestsText =
+            fmt::format(fmt::runtime(localized("IslandMeetingSetupTab", "{} of {}")),
+                        setup.guests.size(), setup.guestsInvited);
     }
     if (const auto& event = coordinator.calendarEvent.get())
         shown.calendarTitle = event->title;
     shown.participantsHelp =
         setup.guestsArePartial
-            ? localized(kSetupContext,
+            ? localized("IslandMeetingSetupTab",
                         "Some of the invitation has no name in the calendar. The notes are told "
                         "the list is incomplete, so they won't hand an action item to someone "
                         "just because they're named here.")
-            : localized(kSetupContext,
+            : localized("IslandMeetingSetupTab",
                         "Everyone but you is captured on one channel, so the transcript can't "
                         "tell voices apart. These names are what lets an action item say who "
                         "owns it — the notes use one only when the meeting actually names that "

@@ -8,9 +8,9 @@
 #include <algorithm>
 
 #include "core/format/format_locale.h"
+#include "core/format/percent_text.h"
 #include "core/localized.h"
 #include "island/tools/texts/duration_text.h"
-#include "island/tools/texts/percent_text.h"
 
 namespace korvane {
 

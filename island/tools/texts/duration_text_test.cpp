@@ -6,9 +6,9 @@
 #include <limits>
 #include <string>
 
+#include "core/format/percent_text.h"
 #include "core/testing/icu_defaults.h"
 #include "island/tools/battery/battery_texts.h"
-#include "island/tools/texts/percent_text.h"
 
 namespace korvane {
 namespace {

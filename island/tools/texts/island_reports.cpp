@@ -20,19 +20,8 @@
 namespace korvane {
 namespace {
 
-constexpr const char* kIslandReportsContext = "IslandReport";
-
-std::string text(const char* sourceText) {
-    return localized(kIslandReportsContext, sourceText);
-}
-
-template <class... Values>
-std::string text(const char* sourceText, const Values&... values) {
-    return fmt::format(fmt::runtime(localized(kIslandReportsContext, sourceText)), values...);
-}
-
 std::string copiedWithoutAccessibility() {
-    return text("Copied — Korvane needs Accessibility to paste");
+    return localized("IslandReport", "Copied — Korvane needs Accessibility to paste");
 }
 
 // Calls `show` on the reports while they live.
@@ -77,8 +66,9 @@ void IslandReports::failure(std::string message) {
 void IslandReports::showFilesNotShown(const Error& error) {
     // Showing a file or a folder usually folds the island first, so the answer comes as a
     // notice.
-    failure(error.code == "unavailable" ? text("Nothing opened: no file manager is installed")
-                                        : text("The file manager couldn't open the folder"));
+    failure(error.code == "unavailable"
+                ? localized("IslandReport", "Nothing opened: no file manager is installed")
+                : localized("IslandReport", "The file manager couldn't open the folder"));
 }
 
 void IslandReports::foldWhenOpenAndUnpinned() {
@@ -90,23 +80,26 @@ void IslandReports::show(const ScreenshotReport& report) {
     using Kind = ScreenshotReport::Kind;
     switch (report.kind) {
         case Kind::saved:
-            return toast(text("Saved to {}", report.folder));
+            return toast(
+                fmt::format(fmt::runtime(localized("IslandReport", "Saved to {}")), report.folder));
         case Kind::saveNotAllowed:
-            return toast(text("Korvane isn't allowed to save to {}", report.folder));
+            return toast(fmt::format(
+                fmt::runtime(localized("IslandReport", "Korvane isn't allowed to save to {}")),
+                report.folder));
         case Kind::copied:
-            return toast(text("Copied"));
+            return toast(localized("IslandReport", "Copied"));
         case Kind::copiedWithoutPaste:
             return toast(copiedWithoutAccessibility());
         case Kind::saveFailed:
-            return toast(text("Couldn't save the screenshot"));
+            return toast(localized("IslandReport", "Couldn't save the screenshot"));
         case Kind::textCopied:
-            return toast(text("Text copied"));
+            return toast(localized("IslandReport", "Text copied"));
         case Kind::noText:
-            return toast(text("No text found in this picture"));
+            return toast(localized("IslandReport", "No text found in this picture"));
         case Kind::copiedBySystem:
             return;
         case Kind::unavailable:
-            return toast(text("This screenshot can't be used any more"));
+            return toast(localized("IslandReport", "This screenshot can't be used any more"));
         case Kind::deleted:
             return foldFromPeek(stage_);
     }
@@ -116,32 +109,34 @@ void IslandReports::show(const ScreenRecordingReport& report) {
     using Kind = ScreenRecordingReport::Kind;
     switch (report.kind) {
         case Kind::savedElsewhere:
-            return toast(text("Saved to {} instead of {}", report.fallback, report.folder));
+            return toast(
+                fmt::format(fmt::runtime(localized("IslandReport", "Saved to {} instead of {}")),
+                            report.fallback, report.folder));
         case Kind::copied:
-            return toast(text("Copied"));
+            return toast(localized("IslandReport", "Copied"));
         case Kind::gifSaved:
-            return toast(text("GIF saved beside the recording"));
+            return toast(localized("IslandReport", "GIF saved beside the recording"));
         case Kind::couldntMakeGIF:
-            return toast(text("Couldn't make the GIF"));
+            return toast(localized("IslandReport", "Couldn't make the GIF"));
         case Kind::deleted:
             return foldFromPeek(stage_);
         case Kind::unavailable:
-            return toast(text("This recording can't be found any more"));
+            return toast(localized("IslandReport", "This recording can't be found any more"));
         case Kind::discarded:
-            return toast(text("Recording discarded"));
+            return toast(localized("IslandReport", "Recording discarded"));
     }
 }
 
 void IslandReports::show(CalculatorReport report) {
     switch (report) {
         case CalculatorReport::copied:
-            return toast(text("Copied"));
+            return toast(localized("IslandReport", "Copied"));
         case CalculatorReport::nothingToCopy:
-            return toast(text("Nothing to copy yet"));
+            return toast(localized("IslandReport", "Nothing to copy yet"));
         case CalculatorReport::nothingToPaste:
-            return toast(text("No number on the clipboard"));
+            return toast(localized("IslandReport", "No number on the clipboard"));
         case CalculatorReport::tooLongToPaste:
-            return toast(text("The number on the clipboard is too long"));
+            return toast(localized("IslandReport", "The number on the clipboard is too long"));
         case CalculatorReport::copiedWithoutAccessibility:
             return toast(copiedWithoutAccessibility());
         case CalculatorReport::inserted:
@@ -153,7 +148,7 @@ void IslandReports::show(CalculatorReport report) {
 void IslandReports::show(EmojiReport report) {
     switch (report) {
         case EmojiReport::copied:
-            return toast(text("Copied"));
+            return toast(localized("IslandReport", "Copied"));
         case EmojiReport::copiedWithoutAccessibility:
             return toast(copiedWithoutAccessibility());
         case EmojiReport::inserted:
@@ -163,34 +158,45 @@ void IslandReports::show(EmojiReport report) {
 }
 
 void IslandReports::show(const AppLauncherReport& report) {
-    std::visit(Overloaded{
-                   [&](const AppLauncherReport::Opened& opened) {
-                       if (!opened.keepOpen)
-                           foldWhenOpenAndUnpinned();
-                   },
-                   [&](const AppLauncherReport::Missing& missing) {
-                       toast(text("Couldn't find {}", missing.name));
-                   },
-                   [&](const AppLauncherReport::CouldNotOpen& failed) {
-                       failure(text("Couldn't open {}", failed.name));
-                   },
-                   [&](const AppLauncherReport::Revealed&) { foldWhenOpenAndUnpinned(); },
-               },
-               report.value);
+    std::visit(
+        Overloaded{
+            [&](const AppLauncherReport::Opened& opened) {
+                if (!opened.keepOpen)
+                    foldWhenOpenAndUnpinned();
+            },
+            [&](const AppLauncherReport::Missing& missing) {
+                toast(fmt::format(fmt::runtime(localized("IslandReport", "Couldn't find {}")),
+                                  missing.name));
+            },
+            [&](const AppLauncherReport::CouldNotOpen& failed) {
+                failure(fmt::format(fmt::runtime(localized("IslandReport", "Couldn't open {}")),
+                                    failed.name));
+            },
+            [&](const AppLauncherReport::Revealed&) { foldWhenOpenAndUnpinned(); },
+        },
+        report.value);
 }
 
 void IslandReports::show(const FocusOutcome& outcome) {
     std::visit(
         Overloaded{
-            [&](const FocusOutcome::On& on) { toast(text("{} is on", on.name)); },
+            [&](const FocusOutcome::On& on) {
+                toast(fmt::format(fmt::runtime(localized("IslandReport", "{} is on")), on.name));
+            },
             [&](const FocusOutcome::NotSetUp& notSetUp) {
-                toast(text("Set up {} in system settings first", focusModeTitle(notSetUp.mode)));
+                toast(fmt::format(
+                    fmt::runtime(localized("IslandReport", "Set up {} in system settings first")),
+                    focusModeTitle(notSetUp.mode)));
             },
             [&](const FocusOutcome::Missing& missing) {
-                toast(text("There's no {} Focus on this computer", focusModeTitle(missing.mode)));
+                toast(fmt::format(
+                    fmt::runtime(localized("IslandReport", "There's no {} Focus on this computer")),
+                    focusModeTitle(missing.mode)));
             },
-            [&](const FocusOutcome::Off&) { toast(text("Focus is off")); },
-            [&](const FocusOutcome::Failed&) { toast(text("Couldn't change Focus")); },
+            [&](const FocusOutcome::Off&) { toast(localized("IslandReport", "Focus is off")); },
+            [&](const FocusOutcome::Failed&) {
+                toast(localized("IslandReport", "Couldn't change Focus"));
+            },
             // The helper's own prompt and a request that changed nothing say nothing.
             [](const FocusOutcome::NeedsHelper&) {},
             [](const FocusOutcome::Quiet&) {},

@@ -2,69 +2,62 @@
 
 #include <fmt/core.h>
 
-#include "core/localized.h"
 #include "core/format/clock_time_text.h"
+#include "core/localized.h"
 #include "island/tools/texts/duration_text.h"
 #include "island/tools/texts/island_duration_titles.h"
 #include "tools/timer/countdown.h"
 
 namespace korvane {
-namespace {
-
-constexpr const char* kIslandToolMessagesContext = "IslandToolMessage";
-
-}  // namespace
 
 std::string keepAwakeStoppedMessage() {
-    return localized(kIslandToolMessagesContext, "This computer can sleep again");
+    return localized("IslandToolMessage", "This computer can sleep again");
 }
 
 std::string keepAwakeRefusedMessage() {
-    return localized(kIslandToolMessagesContext, "Couldn't keep this computer awake");
+    return localized("IslandToolMessage", "Couldn't keep this computer awake");
 }
 
 std::string showActiveNeedsAccessibilityMessage() {
-    return localized(kIslandToolMessagesContext,
-                     "Korvane needs Accessibility to show you as active");
+    return localized("IslandToolMessage", "Korvane needs Accessibility to show you as active");
 }
 
 std::string keepAwakeStartedMessage(KeepAwakeDuration duration, bool showsActive,
                                     std::string_view locale) {
     if (duration == KeepAwakeDuration::untilStopped) {
-        return showsActive ? localized(kIslandToolMessagesContext, "Showing you as active")
-                           : localized(kIslandToolMessagesContext, "Keeping this computer awake");
+        return showsActive ? localized("IslandToolMessage", "Showing you as active")
+                           : localized("IslandToolMessage", "Keeping this computer awake");
     }
     const std::string format =
-        showsActive ? localized(kIslandToolMessagesContext, "Showing you as active for {}")
-                    : localized(kIslandToolMessagesContext, "Keeping this computer awake for {}");
+        showsActive ? localized("IslandToolMessage", "Showing you as active for {}")
+                    : localized("IslandToolMessage", "Keeping this computer awake for {}");
     return fmt::format(fmt::runtime(format), keepAwakeDurationTitle(duration, locale));
 }
 
 std::string keyboardUnlockedMessage() {
-    return localized(kIslandToolMessagesContext, "Keyboard unlocked");
+    return localized("IslandToolMessage", "Keyboard unlocked");
 }
 
 std::string keyboardLockRefusedMessage() {
-    return localized(kIslandToolMessagesContext,
+    return localized("IslandToolMessage",
                      "Couldn't lock the keyboard: another program is holding it");
 }
 
 std::string keyboardLockedMessage(KeyboardLockDuration duration, std::string_view locale) {
     if (duration == KeyboardLockDuration::untilUnlocked)
-        return localized(kIslandToolMessagesContext, "Keyboard locked — hold Esc to unlock");
-    return fmt::format(
-        fmt::runtime(localized(kIslandToolMessagesContext, "Keyboard locked for {}")),
-        keyboardLockDurationTitle(duration, locale));
+        return localized("IslandToolMessage", "Keyboard locked — hold Esc to unlock");
+    return fmt::format(fmt::runtime(localized("IslandToolMessage", "Keyboard locked for {}")),
+                       keyboardLockDurationTitle(duration, locale));
 }
 
 std::string screenLockFailedMessage() {
-    return localized(kIslandToolMessagesContext, "Couldn't lock this computer");
+    return localized("IslandToolMessage", "Couldn't lock this computer");
 }
 
 std::string toolNotAvailableMessage(std::string_view toolTitle) {
-    return fmt::format(fmt::runtime(localized("IslandToolMessage",
-                                              "{} is not in this version of Korvane yet")),
-                       toolTitle);
+    return fmt::format(
+        fmt::runtime(localized("IslandToolMessage", "{} is not in this version of Korvane yet")),
+        toolTitle);
 }
 
 std::optional<std::string> timerSetMessage(const Countdown& countdown, std::string_view locale,
@@ -73,7 +66,7 @@ std::optional<std::string> timerSetMessage(const Countdown& countdown, std::stri
     if (!running)
         return std::nullopt;
     return fmt::format(
-        fmt::runtime(localized(kIslandToolMessagesContext, "Timer set for {} — ends at {}")),
+        fmt::runtime(localized("IslandToolMessage", "Timer set for {} — ends at {}")),
         fullDurationText(countdown.asked, locale),
         shortTimeText(running->endsAt, locale, timeZone));
 }

@@ -41,12 +41,13 @@ IslandAppsPageModel::IslandAppsPageModel(PinnedAppLauncherService& launcher,
       actions_(actions),
       mainQueue_(mainQueue),
       input_(new IslandGridInputModel(
-          mainQueue, {.handle = [this](const IslandGridEvent& event) { handle(event); },
-                      .canDrag = [this](Point at) { return canDrag(at.x, at.y); },
-                      .holdOpensMenu = true},
+          mainQueue,
+          {.handle = [this](const IslandGridEvent& event) { handle(event); },
+           .canDrag = [this](Point at) { return canDrag(at.x, at.y); },
+           .holdOpensMenu = true},
           this)),
-      tileModel_(new KeyedListModel(QStringLiteral("key"), KeyedListModel::LeavingRows::kept,
-                                    this)),
+      tileModel_(
+          new KeyedListModel(QStringLiteral("key"), KeyedListModel::LeavingRows::kept, this)),
       sectionModel_(new KeyedListModel(QStringLiteral("kind"), this)) {
     // A tile that leaves stays in its place's list until it has faded out on the spring of the
     // change that took it away.
@@ -131,9 +132,10 @@ QVariantList IslandAppsPageModel::tiles() const {
         tile["pressed"] = !drag_ && pressed_ == i;
         tile["lifted"] = lifted;
         tile["marked"] = menuKey_ == key;
-        tile["accessibleValue"] = !where    ? appsText("Not on this computer")
-                                  : running ? appsText("Open Now")
-                                            : QString();
+        tile["accessibleValue"] =
+            !where    ? QString::fromStdString(localized("IslandApps", "Not on this computer"))
+            : running ? QString::fromStdString(localized("IslandApps", "Open Now"))
+                      : QString();
         tile["canReveal"] = where.has_value();
         tile["canQuit"] = where && running;
         tile["canMoveLeft"] = i >= 1;
@@ -184,12 +186,15 @@ QString IslandAppsPageModel::footerDetail() const {
         return {};
     const LauncherApp& app = launcher_.apps.get()[static_cast<std::size_t>(index)];
     if (!launcher_.url(app))
-        return appsText("Not on this computer");
-    return launcher_.running.get().count(app.key()) ? appsText("Open Now") : QString();
+        return QString::fromStdString(localized("IslandApps", "Not on this computer"));
+    return launcher_.running.get().count(app.key())
+               ? QString::fromStdString(localized("IslandApps", "Open Now"))
+               : QString();
 }
 
 QString IslandAppsPageModel::footerHint() const {
-    return appsText("Click to open · Drag to reorder · Right-click for more");
+    return QString::fromStdString(
+        localized("IslandApps", "Click to open · Drag to reorder · Right-click for more"));
 }
 
 double IslandAppsPageModel::menuX() const {
@@ -219,12 +224,12 @@ QVariantList IslandAppsPageModel::menuRows() const {
     };
     // An app that cannot be found offers only its removal, even while a window of its runs.
     if (located) {
-        row("open", "Open", "arrow.up.forward.app", false);
-        row("showInFinder", "Show in File Manager", "folder", false);
+        row("open", localizable("IslandApps", "Open"), "arrow.up.forward.app", false);
+        row("showInFinder", localizable("IslandApps", "Show in File Manager"), "folder", false);
         if (running)
-            row("quit", "Quit", "xmark.circle", false);
+            row("quit", localizable("IslandApps", "Quit"), "xmark.circle", false);
     }
-    row("remove", "Remove from Island", "minus.circle", true);
+    row("remove", localizable("IslandApps", "Remove from Island"), "minus.circle", true);
     return rows;
 }
 
@@ -242,23 +247,29 @@ bool IslandAppsPageModel::typingRefused() const {
 
 QString IslandAppsPageModel::searchPlaceholder() const {
     if (typing())
-        return appsText("Type to Search");
-    return typingRefused() ? QString() : appsText("Click to Search");
+        return QString::fromStdString(localized("IslandApps", "Type to Search"));
+    return typingRefused() ? QString()
+                           : QString::fromStdString(localized("IslandApps", "Click to Search"));
 }
 
 QString IslandAppsPageModel::searchHelp() const {
     if (typing())
-        return appsText(
+        return QString::fromStdString(localized(
+            "IslandApps",
             "The keys you type search for apps. Esc clears the search, then goes back to your "
-            "apps.");
+            "apps."));
     if (typingRefused())
-        return appsText("Another program holds the keyboard. Click to try again.");
-    return appsText("Click, then type an app's name — in your language, or in English");
+        return QString::fromStdString(
+            localized("IslandApps", "Another program holds the keyboard. Click to try again."));
+    return QString::fromStdString(localized(
+        "IslandApps", "Click, then type an app's name — in your language, or in English"));
 }
 
 QString IslandAppsPageModel::pickerHint() const {
-    return typing() ? appsText("Enter to add or remove · Esc to go back")
-                    : appsText("Click to add or remove an app");
+    return typing()
+               ? QString::fromStdString(
+                     localized("IslandApps", "Enter to add or remove · Esc to go back"))
+               : QString::fromStdString(localized("IslandApps", "Click to add or remove an app"));
 }
 
 bool IslandAppsPageModel::looking() const {
@@ -289,10 +300,10 @@ QVariantList IslandAppsPageModel::sections() const {
             ++index;
         }
         const auto title = AppPickerSection::title(section.kind);
-        sections.push_back(QVariantMap{
-            {"kind", QString::fromUtf8(AppPickerSection::name(section.kind))},
-            {"title", QString::fromStdString(title.value_or(""))},
-            {"items", items}});
+        sections.push_back(
+            QVariantMap{{"kind", QString::fromUtf8(AppPickerSection::name(section.kind))},
+                        {"title", QString::fromStdString(title.value_or(""))},
+                        {"items", items}});
     }
     return sections;
 }
@@ -356,8 +367,8 @@ void IslandAppsPageModel::setScroll(double offset, double viewport, double overf
 QVariantMap IslandAppsPageModel::menuCard(double width, double height, double tileX, double tileY,
                                           double cardHeight) const {
     const IslandAppMenuPlacement card = IslandAppMenuPlacement::place(
-        width, height,
-        Rect{tileX, tileY, geometry_.tileWidth, IslandAppsGridGeometry::kTileHeight}, cardHeight);
+        width, height, Rect{tileX, tileY, geometry_.tileWidth, IslandAppsGridGeometry::kTileHeight},
+        cardHeight);
     return {{"x", card.x}, {"y", card.y}, {"width", IslandAppMenuPlacement::kWidth}};
 }
 

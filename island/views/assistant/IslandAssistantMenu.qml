@@ -142,18 +142,22 @@ Item {
                                                                          : ThemeColours.islandText
                                         }
                                     }
+                                    // A title longer than the button wraps onto a second line
+                                    // (German's "Meeting-Notizen stoppen"), then is set smaller.
                                     Text {
-                                        anchors.verticalCenter: parent.verticalCenter
                                         width: parent.width - IslandAssistantTheme.modeSymbolWidth
                                                - parent.spacing
+                                        height: parent.height
+                                        verticalAlignment: Text.AlignVCenter
                                         text: mode.modelData.title
                                         textFormat: Text.PlainText
                                         font.pixelSize: ThemeType.assistantMenuFont
                                         font.weight: Font.DemiBold
                                         color: mode.modelData.active ? ThemeColours.islandFill
                                                                      : ThemeColours.islandText
-                                        maximumLineCount: 1
-                                        fontSizeMode: Text.HorizontalFit
+                                        wrapMode: Text.Wrap
+                                        maximumLineCount: 2
+                                        fontSizeMode: Text.Fit
                                         minimumPixelSize: Math.floor(ThemeType.assistantMenuFont * 0.75)
                                         elide: Text.ElideRight
                                     }

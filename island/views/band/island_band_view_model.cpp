@@ -5,14 +5,14 @@
 #include <cmath>
 
 #include "core/format/format_locale.h"
-#include "island/actions/island_actions.h"
+#include "core/format/percent_text.h"
 #include "island/actions/assistant/island_assistant_requests.h"
+#include "island/actions/island_actions.h"
 #include "island/island_model.h"
 #include "island/presentation/island_spring.h"
-#include "island/tools/texts/percent_text.h"
 #include "island/views/band/island_battery_button_model.h"
-#include "island/views/band/island_weather_button_model.h"
 #include "island/views/band/island_chrome_button_model.h"
+#include "island/views/band/island_weather_button_model.h"
 #include "island/views/island_actions_object.h"
 #include "island/views/shell/pages/island_page_open_trace.h"
 #include "tools/battery/battery_service.h"

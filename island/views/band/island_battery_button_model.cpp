@@ -1,10 +1,10 @@
 #include "island/views/band/island_battery_button_model.h"
 
+#include "core/format/percent_text.h"
 #include "island/island_model.h"
 #include "island/presentation/island_spring.h"
 #include "island/tools/battery/battery_card_content.h"
 #include "island/tools/battery/battery_glyph.h"
-#include "island/tools/texts/percent_text.h"
 #include "island/views/shell/pages/island_page_open_trace.h"
 #include "tools/battery/battery_service.h"
 

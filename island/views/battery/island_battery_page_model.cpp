@@ -3,10 +3,10 @@
 #include <QString>
 #include <chrono>
 
+#include "core/format/percent_text.h"
 #include "island/tools/battery/battery_card_content.h"
 #include "island/tools/battery/battery_glyph.h"
 #include "island/tools/battery/battery_texts.h"
-#include "island/tools/texts/percent_text.h"
 #include "island/views/controls/look/island_battery_ink.h"
 #include "tools/battery/battery_service.h"
 

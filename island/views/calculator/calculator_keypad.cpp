@@ -6,7 +6,6 @@ namespace korvane {
 
 namespace {
 
-constexpr const char* kKeypadContext = "IslandCalculatorKeypad";
 constexpr double kScientificFace = 14;
 constexpr double kDigitFace = 18;
 constexpr double kClearFace = 16;
@@ -77,7 +76,7 @@ const ScientificPair kSecondaryRows[3][3] = {
 };
 
 CalculatorKeypadKey scientificKey(const ScientificFace& face) {
-    const std::string name = localized(kKeypadContext, face.name);
+    const std::string name = localized("IslandCalculatorKeypad", face.name);
     return {
         .id = face.id,
         .face = CalculatorKeyFace::text,
@@ -86,7 +85,7 @@ CalculatorKeypadKey scientificKey(const ScientificFace& face) {
         .style = CalculatorKeyStyle::scientific,
         .width = kCalculatorScientificKeyWidth,
         .name = name,
-        .tooltip = face.help ? localized(kKeypadContext, face.help) : name,
+        .tooltip = face.help ? localized("IslandCalculatorKeypad", face.help) : name,
         .role = CalculatorKeyRole::press,
         .sends = face.sends,
     };
@@ -100,8 +99,8 @@ CalculatorKeypadKey symbolKey(const char* id, const char* symbol, const char* na
         .faceText = symbol,
         .style = style,
         .width = kCalculatorBasicKeyWidth,
-        .name = localized(kKeypadContext, name),
-        .tooltip = localized(kKeypadContext, help),
+        .name = localized("IslandCalculatorKeypad", name),
+        .tooltip = localized("IslandCalculatorKeypad", help),
         .role = CalculatorKeyRole::press,
         .sends = sends,
     };
@@ -141,14 +140,14 @@ CalculatorKeypadKey deleteKey(bool showsClear) {
     if (showsClear) {
         key.faceText = "AC";
         key.faceSize = kClearFace;
-        key.name = localized(kKeypadContext, "All Clear");
-        key.tooltip = localized(kKeypadContext, "Clear all (or press Esc)");
+        key.name = localized("IslandCalculatorKeypad", "All Clear");
+        key.tooltip = localized("IslandCalculatorKeypad", "Clear all (or press Esc)");
         key.sends = CalculatorCommandKey::clear;
     } else {
         key.face = CalculatorKeyFace::symbol;
         key.faceText = "delete.left";
-        key.name = localized(kKeypadContext, "Delete");
-        key.tooltip = localized(kKeypadContext,
+        key.name = localized("IslandCalculatorKeypad", "Delete");
+        key.tooltip = localized("IslandCalculatorKeypad",
                                 "Delete the last digit or operation entered (long press to delete "
                                 "all)");
         key.sends = CalculatorCommandKey::backspace;
@@ -160,7 +159,7 @@ CalculatorKeypadKey deleteKey(bool showsClear) {
 
 CalculatorKeypadRows calculatorScientificRows(bool secondFunctions, CalculatorAngleUnit unit) {
     CalculatorKeypadRows rows(5);
-    const std::string secondName = localized(kKeypadContext, "Secondary Functions");
+    const std::string secondName = localized("IslandCalculatorKeypad", "Secondary Functions");
     rows[0].push_back({
         .id = "second",
         .faceText = "2ⁿᵈ",
@@ -168,7 +167,7 @@ CalculatorKeypadRows calculatorScientificRows(bool secondFunctions, CalculatorAn
         .style = secondFunctions ? CalculatorKeyStyle::toggleOn : CalculatorKeyStyle::toggleOff,
         .width = kCalculatorScientificKeyWidth,
         .name = secondName,
-        .tooltip = localized(kKeypadContext, "Show alternate functions for some buttons"),
+        .tooltip = localized("IslandCalculatorKeypad", "Show alternate functions for some buttons"),
         .role = CalculatorKeyRole::secondFunctions,
     });
     rows[0].push_back(
@@ -193,9 +192,10 @@ CalculatorKeypadRows calculatorScientificRows(bool secondFunctions, CalculatorAn
         .face = CalculatorKeyFace::units,
         .style = CalculatorKeyStyle::scientific,
         .width = kCalculatorScientificKeyWidth,
-        .name = localized(kKeypadContext, degrees ? "Degrees" : "Radians"),
-        .tooltip = localized(kKeypadContext, degrees ? "Change angular units to radians"
-                                                     : "Change angular units to degrees"),
+        .name = degrees ? localized("IslandCalculatorKeypad", "Degrees")
+                        : localized("IslandCalculatorKeypad", "Radians"),
+        .tooltip = degrees ? localized("IslandCalculatorKeypad", "Change angular units to radians")
+                           : localized("IslandCalculatorKeypad", "Change angular units to degrees"),
         .role = CalculatorKeyRole::units,
     });
     return rows;
@@ -242,7 +242,7 @@ CalculatorKeypadRows calculatorBasicRows(bool showsClear, const std::string& dec
     rows[4] = {
         digitKey(0),
         textKey("point", decimalSeparator.empty() ? "." : decimalSeparator,
-                localized(kKeypadContext, "Point"), CalculatorCommandKey::point,
+                localized("IslandCalculatorKeypad", "Point"), CalculatorCommandKey::point,
                 kCalculatorBasicKeyWidth),
         symbolKey("equals", "equal", localizable("IslandCalculatorKeypad", "Equals"),
                   localizable("IslandCalculatorKeypad", "Equals (or press Enter)"), S::operation,

@@ -18,7 +18,6 @@ namespace korvane {
 
 namespace {
 
-constexpr const char* kPageContext = "IslandCalculatorPage";
 // The Clear History confirmation folds back by itself.
 constexpr Duration kCalculatorClearFoldsAfter = std::chrono::seconds(4);
 // The click that ends a long press on the delete key comes within this time.
@@ -159,26 +158,26 @@ QString IslandCalculatorPageModel::chipSymbol() const {
 
 QString IslandCalculatorPageModel::chipTitle() const {
     if (typing())
-        return ui::qtString(localized(kPageContext, "Typing"));
+        return ui::qtString(localized("IslandCalculatorPage", "Typing"));
     if (calculator_.typingRefused.get())
-        return ui::qtString(localized(kPageContext, "Allow Typing"));
-    return ui::qtString(localized(kPageContext, "Click to Type"));
+        return ui::qtString(localized("IslandCalculatorPage", "Allow Typing"));
+    return ui::qtString(localized("IslandCalculatorPage", "Click to Type"));
 }
 
 QString IslandCalculatorPageModel::chipTooltip() const {
     if (typing())
         return ui::qtString(
-            localized(kPageContext,
+            localized("IslandCalculatorPage",
                       "The keys you type go to the calculator. Esc on an empty display, or "
                       "a click anywhere else, gives them back."));
     // On X11 the keyboard is refused when another program holds it grabbed.
     if (calculator_.typingRefused.get())
         return ui::qtString(
-            localized(kPageContext,
+            localized("IslandCalculatorPage",
                       "Another program holds the keyboard, so Korvane can't take what you "
                       "type. Click to try again."));
     return ui::qtString(
-        localized(kPageContext,
+        localized("IslandCalculatorPage",
                   "Type into the calculator: digits, + − × ÷, Enter for =, ↑ for the last "
                   "calculation"));
 }
@@ -190,11 +189,11 @@ bool IslandCalculatorPageModel::insertEnabled() const {
 QString IslandCalculatorPageModel::insertTooltip() const {
     const auto& front = calculator_.frontApp.get();
     if (!front || front->name.empty())
-        return ui::qtString(
-            localized(kPageContext, "Type the result into the app you're working in (Ctrl+Enter)"));
-    return ui::qtString(
-        fmt::format(fmt::runtime(localized(kPageContext, "Type the result into {} (Ctrl+Enter)")),
-                    front->name));
+        return ui::qtString(localized(
+            "IslandCalculatorPage", "Type the result into the app you're working in (Ctrl+Enter)"));
+    return ui::qtString(fmt::format(
+        fmt::runtime(localized("IslandCalculatorPage", "Type the result into {} (Ctrl+Enter)")),
+        front->name));
 }
 
 bool IslandCalculatorPageModel::clearEnabled() const {
@@ -211,8 +210,9 @@ QVariantList IslandCalculatorPageModel::tape() const {
             {"id", ui::qtString(record.id.toString())},
             {"expression", ui::qtString(expression)},
             {"value", ui::qtString("= " + value)},
-            {"tooltip", ui::qtString(fmt::format(
-                            fmt::runtime(localized(kPageContext, "Click to use {}")), value))},
+            {"tooltip",
+             ui::qtString(fmt::format(
+                 fmt::runtime(localized("IslandCalculatorPage", "Click to use {}")), value))},
             {"accessibleName", ui::qtString(expression + " = " + value)},
         });
     }
@@ -257,20 +257,20 @@ QString IslandCalculatorPageModel::badge() const {
     if (!holdsTrigonometry(calculator_.entry.get().tokens))
         return {};
     return calculator_.angleUnit.get() == CalculatorAngleUnit::degrees
-               ? ui::qtString(localized(kPageContext, "Deg")).toUpper()
-               : ui::qtString(localized(kPageContext, "Rad")).toUpper();
+               ? ui::qtString(localized("IslandCalculatorPage", "Deg")).toUpper()
+               : ui::qtString(localized("IslandCalculatorPage", "Rad")).toUpper();
 }
 
 QString IslandCalculatorPageModel::badgeTooltip() const {
     return calculator_.angleUnit.get() == CalculatorAngleUnit::degrees
-               ? ui::qtString(localized(kPageContext, "Degrees"))
-               : ui::qtString(localized(kPageContext, "Radians"));
+               ? ui::qtString(localized("IslandCalculatorPage", "Degrees"))
+               : ui::qtString(localized("IslandCalculatorPage", "Radians"));
 }
 
 QString IslandCalculatorPageModel::previewText() const {
     const CalculatorEntry& entry = calculator_.entry.get();
     if (entry.error)
-        return ui::qtString(localized(kPageContext, errorText(*entry.error)));
+        return ui::qtString(localized("IslandCalculatorPage", errorText(*entry.error)));
     if (entry.answer || !CalculatorEvaluator::isExpression(entry.tokens))
         return {};
     const auto value = CalculatorEvaluator::evaluate(entry.tokens, calculator_.angleUnit.get());

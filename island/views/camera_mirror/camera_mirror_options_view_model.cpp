@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QVariantMap>
 
+#include "core/localized.h"
 #include "island/layout/buttons/island_record_menu.h"
 #include "settings/app_settings.h"
 #include "tools/camera_mirror/camera_mirror_service.h"
@@ -34,13 +35,13 @@ QString cameraSymbol(CameraMirrorDevice::Kind kind) {
 std::string_view shapeTitle(CameraMirrorShape shape) {
     switch (shape) {
         case CameraMirrorShape::rectangle:
-            return "Rectangle";
+            return localizable("CameraMirror", "Rectangle");
         case CameraMirrorShape::square:
-            return "Square";
+            return localizable("CameraMirror", "Square");
         case CameraMirrorShape::circle:
-            return "Circle";
+            return localizable("CameraMirror", "Circle");
     }
-    return "Rectangle";
+    return localizable("CameraMirror", "Rectangle");
 }
 
 std::string_view sizeKey(CameraMirrorSize size) {
@@ -60,8 +61,7 @@ std::string_view sizeKey(CameraMirrorSize size) {
 CameraMirrorOptionsViewModel::CameraMirrorOptionsViewModel(CameraMirrorService& service,
                                                            AppSettings& settings,
                                                            CameraMirrorOptionsActions actions,
-                                                           bool canHideFromSharing,
-                                                           QObject* parent)
+                                                           bool canHideFromSharing, QObject* parent)
     : QObject(parent),
       service_(service),
       settings_(settings),
@@ -144,8 +144,10 @@ QList<IslandToggleRow> CameraMirrorOptionsViewModel::toggles() const {
             .help = QString::fromStdString(islandRecordingToggleHelp(shown.toStdString(), on)),
             .value = QString::fromStdString(islandRecordingToggleValue(on))};
     };
-    return {row("Mirror Image", "flip.horizontal.fill", "flip.horizontal", flips()),
-            row("Framing Guides", "rectangle.split.3x3.fill", "rectangle.split.3x3", guides())};
+    return {row(localizable("CameraMirror", "Mirror Image"), "flip.horizontal.fill",
+                "flip.horizontal", flips()),
+            row(localizable("CameraMirror", "Framing Guides"), "rectangle.split.3x3.fill",
+                "rectangle.split.3x3", guides())};
 }
 
 void CameraMirrorOptionsViewModel::flipToggle(int index) {
@@ -156,7 +158,7 @@ void CameraMirrorOptionsViewModel::flipToggle(int index) {
 }
 
 QString CameraMirrorOptionsViewModel::settingsTitle() const {
-    return optionsText("Camera Mirror Settings\u2026");
+    return QCoreApplication::translate("CameraMirror", "Camera Mirror Settings\u2026");
 }
 
 void CameraMirrorOptionsViewModel::openSettings() {

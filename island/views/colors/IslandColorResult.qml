@@ -57,12 +57,17 @@ Item {
             width: parent.width
             height: IslandColorsTheme.resultHeader
 
+            // The status keeps to the room left of the close button, set smaller to fit there.
             Row {
                 anchors.left: parent.left
+                anchors.right: closeButton.left
+                anchors.rightMargin: ThemeMetrics.spacingXs
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: ThemeMetrics.spacingXs
 
                 IslandSymbol {
+                    id: copiedMark
+
                     anchors.verticalCenter: parent.verticalCenter
                     visible: card.result.statusCopied
                     symbol: "checkmark.circle.fill"
@@ -72,6 +77,8 @@ Item {
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(implicitWidth, parent.width
+                                    - (copiedMark.visible ? copiedMark.width + parent.spacing : 0))
                     text: card.result.status
                     textFormat: Text.PlainText
                     Accessible.role: Accessible.StaticText
@@ -80,9 +87,14 @@ Item {
                     font.weight: Font.Medium
                     color: ThemeColours.withAlpha(ThemeColours.islandText, card.result.statusCopied ? 0.85 : 0.55)
                     maximumLineCount: 1
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Math.floor(IslandColorsTheme.rowValueFont * 0.8)
+                    elide: Text.ElideRight
                 }
             }
             IslandIconButton {
+                id: closeButton
+
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 symbol: "xmark"
@@ -123,13 +135,21 @@ Item {
             }
         }
 
+        // The two buttons share the card's width when their titles run longer than it.
         Row {
+            id: actions
+
+            readonly property bool crowded: pickAgain.naturalWidth + historyButton.naturalWidth
+                                            + spacing > parent.width
+            readonly property real share: (parent.width - spacing) / 2
+
             spacing: ThemeMetrics.spacingS
             topPadding: ThemeMetrics.spacingXs
 
             IslandCapsuleButton {
                 id: pickAgain
 
+                room: actions.crowded ? actions.share : Infinity
                 title: qsTr("Pick Again")
                 symbol: "eyedropper"
                 onClicked: card.result.pickAgain()
@@ -143,6 +163,7 @@ Item {
             IslandCapsuleButton {
                 id: historyButton
 
+                room: actions.crowded ? actions.share : Infinity
                 title: qsTr("All Colors")
                 symbol: "swatchpalette"
                 onClicked: card.result.showPage()

@@ -264,8 +264,7 @@ IslandCard {
             spacing: IslandDisplaysTheme.questionGap
 
             Text {
-                text: qsTr("Back on in %1 s").arg(
-                          IslandDisplaysLook.secondsLeft(card.display.askedUntil, card.now))
+                text: IslandDisplaysLook.backOnText(card.display.askedUntil, card.now)
                 textFormat: Text.PlainText
                 color: ThemeColours.withAlpha(ThemeColours.islandText, 0.6)
                 font.pixelSize: IslandDisplaysTheme.subtitleFont

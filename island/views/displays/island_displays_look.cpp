@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/format/plural_text.h"
+#include "core/localized.h"
+
 namespace korvane {
 
 int IslandDisplaysLook::columns(int displays) {
@@ -26,6 +29,13 @@ int IslandDisplaysLook::secondsLeft(double deadlineMs, double nowMs) {
     if (!std::isfinite(left) || left <= 0)
         return 0;
     return static_cast<int>(std::min(left, 1e9));
+}
+
+QString IslandDisplaysLook::backOnText(double deadlineMs, double nowMs) {
+    return QString::fromStdString(
+        pluralText(localized("IslandDisplaysLook",
+                             "{count, plural, one {Back on in # s} other {Back on in # s}}"),
+                   secondsLeft(deadlineMs, nowMs)));
 }
 
 }  // namespace korvane

@@ -8,6 +8,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <QObject>
+#include <QString>
 
 namespace korvane {
 
@@ -37,6 +38,8 @@ public:
     // The whole seconds left until `deadlineMs` at `nowMs` (both in milliseconds of the epoch),
     // rounded up, never below 0.
     Q_INVOKABLE static int secondsLeft(double deadlineMs, double nowMs);
+    // The countdown of a display kept off, "Back on in 5 s", in the interface language.
+    Q_INVOKABLE static QString backOnText(double deadlineMs, double nowMs);
 };
 
 }  // namespace korvane

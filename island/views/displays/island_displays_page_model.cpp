@@ -7,20 +7,12 @@
 #include <chrono>
 #include <cmath>
 
+#include "core/format/percent_text.h"
 #include "core/localized.h"
-#include "island/tools/texts/percent_text.h"
 #include "island/views/island_actions_object.h"
 #include "tools/displays/displays_service.h"
 
 namespace korvane {
-namespace {
-
-QString displaysPageText(const char* key, const std::string& name) {
-    return QString::fromStdString(
-        fmt::format(fmt::runtime(localized("IslandDisplaysPage", key)), name));
-}
-
-}  // namespace
 
 IslandDisplaysPageModel::IslandDisplaysPageModel(DisplaysService& displays,
                                                  IslandActionsObject& actions,
@@ -80,9 +72,12 @@ void IslandDisplaysPageModel::rebuild() {
                                                  .count());
         }
         row[QStringLiteral("askedUntil")] = askedUntil;
-        row[QStringLiteral("sliderName")] = displaysPageText("Brightness of {}", display.name);
-        row[QStringLiteral("turnOffName")] = displaysPageText("Turn Off {}", display.name);
-        row[QStringLiteral("turnOnName")] = displaysPageText("Turn On {}", display.name);
+        row[QStringLiteral("sliderName")] = QString::fromStdString(fmt::format(
+            fmt::runtime(localized("IslandDisplaysPage", "Brightness of {}")), display.name));
+        row[QStringLiteral("turnOffName")] = QString::fromStdString(fmt::format(
+            fmt::runtime(localized("IslandDisplaysPage", "Turn Off {}")), display.name));
+        row[QStringLiteral("turnOnName")] = QString::fromStdString(
+            fmt::format(fmt::runtime(localized("IslandDisplaysPage", "Turn On {}")), display.name));
         rows_.push_back(row);
         ids_.push_back(display.id);
         adjustable_.push_back(adjustable);

@@ -15,10 +15,6 @@
 namespace korvane {
 namespace {
 
-QString emojiText(const char* text) {
-    return QString::fromStdString(localized("IslandEmojiPage", text));
-}
-
 QString emojiQString(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -123,8 +119,9 @@ QString IslandEmojiPageModel::placeholder() const {
     if (!picker_.query.get().empty())
         return {};
     if (typing())
-        return emojiText("Type to Search");
-    return refused() ? QString() : emojiText("Click to Search");
+        return QString::fromStdString(localized("IslandEmojiPage", "Type to Search"));
+    return refused() ? QString()
+                     : QString::fromStdString(localized("IslandEmojiPage", "Click to Search"));
 }
 
 bool IslandEmojiPageModel::showsClear() const {
@@ -133,12 +130,15 @@ bool IslandEmojiPageModel::showsClear() const {
 
 QString IslandEmojiPageModel::searchHelp() const {
     if (typing())
-        return emojiText(
-            "The keys you type search for emoji. Esc clears the search, then gives them back.");
+        return QString::fromStdString(localized(
+            "IslandEmojiPage",
+            "The keys you type search for emoji. Esc clears the search, then gives them back."));
     if (refused())
-        return emojiText("Another program holds the keyboard. Click to try again.");
-    return emojiText(
-        "Click, then type what you're looking for — in any language you use, or in English");
+        return QString::fromStdString(localized(
+            "IslandEmojiPage", "Another program holds the keyboard. Click to try again."));
+    return QString::fromStdString(localized(
+        "IslandEmojiPage",
+        "Click, then type what you're looking for — in any language you use, or in English"));
 }
 
 QVariantList IslandEmojiPageModel::categoryButtons() const {
@@ -217,8 +217,12 @@ QString IslandEmojiPageModel::footerName() const {
 }
 
 QString IslandEmojiPageModel::footerHint() const {
-    return typing() ? emojiText("Enter to insert · Shift+Enter to add more · Ctrl+C to copy")
-                    : emojiText("Click to insert · Shift+click to add more · Alt+click to copy");
+    return typing() ? QString::fromStdString(
+                          localized("IslandEmojiPage",
+                                    "Enter to insert · Shift+Enter to add more · Ctrl+C to copy"))
+                    : QString::fromStdString(localized(
+                          "IslandEmojiPage",
+                          "Click to insert · Shift+click to add more · Alt+click to copy"));
 }
 
 IslandEmojiGridGeometry IslandEmojiPageModel::geometry() const {
@@ -237,8 +241,8 @@ void IslandEmojiPageModel::rebuildRows() {
         if (section.kind.category)
             cut.push_back({section.kind.category, first, 0});
         for (std::size_t start = 0; start < section.emoji.size(); start += columns)
-            cut.push_back({std::nullopt, first + start,
-                           std::min(columns, section.emoji.size() - start)});
+            cut.push_back(
+                {std::nullopt, first + start, std::min(columns, section.emoji.size() - start)});
         first += section.emoji.size();
     }
     cut_ = std::move(cut);

@@ -72,6 +72,9 @@ Item {
                         font.pixelSize: IslandMicrophoneTheme.peekTitleFont
                         font.weight: Font.DemiBold
                         maximumLineCount: 1
+                        // Set smaller before it is cut short beside a longer Unmute.
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: Math.floor(IslandMicrophoneTheme.peekTitleFont * 0.8)
                         elide: Text.ElideRight
                         color: ThemeColours.islandText
                     }
@@ -82,7 +85,9 @@ Item {
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
                         font.pixelSize: IslandMicrophoneTheme.peekLineFont
-                        maximumLineCount: 1
+                        // Who hears silence takes a second line where the names run long.
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
                         elide: Text.ElideRight
                         color: IslandMicrophoneTheme.peekLine
                     }

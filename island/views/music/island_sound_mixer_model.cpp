@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/format/format_locale.h"
+#include "core/format/percent_text.h"
 #include "core/scheduling/scheduler.h"
-#include "island/tools/texts/percent_text.h"
 #include "platform/audio/output_volume.h"
 #include "tools/music/now_playing_service.h"
 

@@ -54,8 +54,7 @@ Item {
                 width: parent.width
                 visible: banner.notice.hasDetail || banner.notice.countdownUntil > 0
                 text: banner.notice.countdownUntil > 0
-                      ? qsTr("Back on in %1 s").arg(IslandDisplaysLook.secondsLeft(
-                                                        banner.notice.countdownUntil, banner.now))
+                      ? IslandDisplaysLook.backOnText(banner.notice.countdownUntil, banner.now)
                       : banner.notice.detail
                 textFormat: Text.PlainText
                 color: ThemeColours.withAlpha(ThemeColours.islandText, IslandNoticeViewLook.detailOpacity)

@@ -9,12 +9,12 @@
 
 #include "core/format/format_locale.h"
 #include "core/format/number_text.h"
+#include "core/format/percent_text.h"
 #include "core/localized.h"
 #include "core/scheduling/scheduler.h"
 #include "core/text/unicode_text.h"
 #include "island/island_model.h"
 #include "island/notices/island_inline_notice_text.h"
-#include "island/tools/texts/percent_text.h"
 #include "island/views/island_actions_object.h"
 #include "ui/text/qt_string.h"
 

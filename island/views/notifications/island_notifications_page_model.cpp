@@ -19,20 +19,15 @@
 namespace korvane {
 namespace {
 
-constexpr const char* kPageContext = "IslandNotificationsPage";
-
-QString pageText(const char* english) {
-    return QString::fromStdString(localized(kPageContext, english));
-}
-
 // A count in the page's locale (the program's format locale when it names none).
 QString countText(int count, std::string_view locale) {
     return QString::fromStdString(formatInteger(count, locale));
 }
 
 QString unreadCountText(int count, std::string_view locale) {
-    return QString::fromStdString(fmt::format(fmt::runtime(localized(kPageContext, "Unread: {}")),
-                                              formatInteger(count, locale)));
+    return QString::fromStdString(
+        fmt::format(fmt::runtime(localized("IslandNotificationsPage", "Unread: {}")),
+                    formatInteger(count, locale)));
 }
 
 }  // namespace
@@ -131,18 +126,20 @@ QVariantList IslandNotificationsPageModel::apps() const {
         };
     };
     QVariantList list;
-    list.push_back(entry({}, pageText("All"), {}, "tray.full.fill",
-                         static_cast<int>(history.records.size()), history.unreadCount(), !shown));
+    list.push_back(entry({}, QString::fromStdString(localized("IslandNotificationsPage", "All")),
+                         {}, "tray.full.fill", static_cast<int>(history.records.size()),
+                         history.unreadCount(), !shown));
     for (const auto& app : history.apps())
-        list.push_back(entry(QStringLiteral("app:") + ui::qtString(app.name), ui::outsideQtString(app.name),
-                             iconFor(app.url, app.icon), "app.badge.fill", app.total, app.unread,
-                             shown == app.name));
+        list.push_back(entry(QStringLiteral("app:") + ui::qtString(app.name),
+                             ui::outsideQtString(app.name), iconFor(app.url, app.icon),
+                             "app.badge.fill", app.total, app.unread, shown == app.name));
     return list;
 }
 
 QString IslandNotificationsPageModel::title() const {
     const std::optional<std::string> shown = shownApp();
-    return shown ? ui::outsideQtString(*shown) : pageText("Notifications");
+    return shown ? ui::outsideQtString(*shown)
+                 : QString::fromStdString(localized("IslandNotificationsPage", "Notifications"));
 }
 
 QString IslandNotificationsPageModel::unreadText() const {
@@ -176,7 +173,7 @@ QVariantList IslandNotificationsPageModel::rows() const {
         std::string value;
         for (const std::string& part :
              {detail, fullDate,
-              record.isRead ? std::string() : localized(kPageContext, "Unread")}) {
+              record.isRead ? std::string() : localized("IslandNotificationsPage", "Unread")}) {
             if (part.empty())
                 continue;
             if (!value.empty())
@@ -193,7 +190,10 @@ QVariantList IslandNotificationsPageModel::rows() const {
             {"icon", iconFor(sent.appURL, sent.icon)},
             {"headlineRightToLeft", isRightToLeftText(headline)},
             {"detailRightToLeft", isRightToLeftText(detail)},
-            {"readLabel", record.isRead ? pageText("Mark as Unread") : pageText("Mark as Read")},
+            {"readLabel",
+             record.isRead
+                 ? QString::fromStdString(localized("IslandNotificationsPage", "Mark as Unread"))
+                 : QString::fromStdString(localized("IslandNotificationsPage", "Mark as Read"))},
             {"accessibleName", ui::qtString(appName + ", " + headline)},
             {"accessibleValue", ui::qtString(value)},
         });

@@ -92,6 +92,10 @@ Item {
                     color: ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
                     font.pixelSize: IslandRemindersLook.receiptDetailFont
                     maximumLineCount: 1
+                    // Set smaller before it is cut short: the languages that run longer than
+                    // English need it beside the Undo button.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Math.floor(IslandRemindersLook.receiptDetailFont * 0.8)
                     elide: Text.ElideRight
                 }
             }

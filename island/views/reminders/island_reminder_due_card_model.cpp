@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/format/plural_text.h"
 #include "core/localized.h"
 #include "island/reminders/island_reminder_symbols.h"
 #include "island/reminders/island_reminder_texts.h"
@@ -72,12 +73,13 @@ void IslandReminderDueCardModel::rebuild() {
             {"tint", list ? reminderQColor(list->color) : reminderQColor(kReminderAccent)},
         });
     }
-    headerText_ = QString::fromStdString(fmt::format(
-        fmt::runtime(localized("IslandReminderDueCard", "{} Reminders")),
-        reminderCountText(count_).toStdString()));
+    headerText_ = QString::fromStdString(pluralText(
+        localized("IslandReminderDueCard", "{count, plural, one {# Reminder} other {# Reminders}}"),
+        count_));
     moreText_ = QString::fromStdString(
-        fmt::format(fmt::runtime(localized("IslandReminderDueCard", "and {} more\u2026")),
-                    reminderCountText(std::max(count_ - kListedReminders, 0)).toStdString()));
+        pluralText(localized("IslandReminderDueCard",
+                             "{count, plural, one {and # more\u2026} other {and # more\u2026}}"),
+                   std::max(count_ - kListedReminders, 0)));
     chips_.clear();
     for (const ReminderQuickTime& time : singleTimes())
         chips_.push_back(chipOf(time));

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/format/plural_text.h"
 #include "core/localized.h"
 #include "core/scheduling/scheduler.h"
 #include "island/pages/island_reminders_navigation.h"
@@ -38,9 +39,8 @@ std::string trimmedPhrase(const std::string& text) {
         return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
     };
     auto begin = std::find_if_not(text.begin(), text.end(), isBlank);
-    auto end = std::find_if_not(text.rbegin(), std::string::const_reverse_iterator(begin),
-                                isBlank)
-                   .base();
+    auto end =
+        std::find_if_not(text.rbegin(), std::string::const_reverse_iterator(begin), isBlank).base();
     return std::string(begin, end);
 }
 
@@ -106,21 +106,19 @@ IslandRemindersListModel::IslandRemindersListModel(RemindersService& service,
         service_.setShowsCompleted(scope.kind == ReminderScope::Kind::completed);
         rebuildAll();
     }));
-    watches_.push_back(navigation_.expanded.subscribe(
-        [this](const std::optional<std::string>& id) {
-            rebuild();
-            if (!id)
-                return;
-            // Asked once the list has taken the change; the list keeps the row in view as it
-            // grows by its chips, which its flow lays out a frame or more later.
-            const QString shown = qText(*id);
-            QMetaObject::invokeMethod(
-                this, [this, shown] { emit scrollRequested(shown, false); },
-                Qt::QueuedConnection);
-        }));
+    watches_.push_back(navigation_.expanded.subscribe([this](const std::optional<std::string>& id) {
+        rebuild();
+        if (!id)
+            return;
+        // Asked once the list has taken the change; the list keeps the row in view as it
+        // grows by its chips, which its flow lays out a frame or more later.
+        const QString shown = qText(*id);
+        QMetaObject::invokeMethod(
+            this, [this, shown] { emit scrollRequested(shown, false); }, Qt::QueuedConnection);
+    }));
     watches_.push_back(navigation_.renaming.subscribe([this](const auto&) { rebuild(); }));
-    watches_.push_back(navigation_.highlighted.subscribe(
-        [this](const std::optional<std::string>& id) {
+    watches_.push_back(
+        navigation_.highlighted.subscribe([this](const std::optional<std::string>& id) {
             rebuild();
             if (id)
                 emit scrollRequested(qText(*id), true);
@@ -132,8 +130,8 @@ IslandRemindersListModel::IslandRemindersListModel(RemindersService& service,
     watches_.push_back(navigation_.problem.subscribe([this](const auto&) { emit fieldChanged(); }));
     watches_.push_back(
         navigation_.renameText.subscribe([this](const auto&) { emit renameTextChanged(); }));
-    watches_.push_back(navigation_.focusRequest.subscribe(
-        [this](std::int64_t) { emit focusRequested(); }));
+    watches_.push_back(
+        navigation_.focusRequest.subscribe([this](std::int64_t) { emit focusRequested(); }));
     service_.setShowsCompleted(navigation_.scope.get().kind == ReminderScope::Kind::completed);
     rebuildAll();
 }
@@ -168,8 +166,7 @@ bool IslandRemindersListModel::hasProblem() const {
 }
 
 QString IslandRemindersListModel::prompt() const {
-    return qText(localized("IslandReminderField",
-                           "New Reminder \u2014 try \u201CCall Ann tomorrow at 5\u201D"));
+    return qText(localized("IslandReminderField", "New Reminder — try “Call Ann tomorrow at 5”"));
 }
 
 QColor IslandRemindersListModel::accent() const {
@@ -272,9 +269,12 @@ void IslandRemindersListModel::rebuild() {
             emptyTitle_ = qText(localized("IslandRemindersList", "Nothing scheduled"));
             break;
         case ReminderScope::Kind::completed:
-            emptyTitle_ = qText(fmt::format(
-                fmt::runtime(localized("IslandRemindersList", "Nothing completed in the last {} days")),
-                RemindersService::kCompletedDays));
+            emptyTitle_ =
+                qText(pluralText(localized("IslandRemindersList",
+                                           "{count, plural, one {Nothing completed in the "
+                                           "last day} other {Nothing completed in the last "
+                                           "# days}}"),
+                                 RemindersService::kCompletedDays));
             break;
         case ReminderScope::Kind::all:
         case ReminderScope::Kind::list:
@@ -285,10 +285,10 @@ void IslandRemindersListModel::rebuild() {
         emptyHint_.clear();
     } else if (const auto& shortcut = settings_.reminderShortcut.get()) {
         const std::string keys = shortcut->text();
-        emptyHint_ = qText(fmt::format(
-            fmt::runtime(localized("IslandRemindersList",
-                                   "Type one above, or press {} anywhere and say it.")),
-            keys));
+        emptyHint_ = qText(
+            fmt::format(fmt::runtime(localized("IslandRemindersList",
+                                               "Type one above, or press {} anywhere and say it.")),
+                        keys));
     } else {
         emptyHint_ = qText(localized("IslandRemindersList",
                                      "Type one above \u2014 say when, and it's set for then."));
@@ -351,9 +351,8 @@ QVariantMap IslandRemindersListModel::entryAt(int index) const {
         {"hasDate", date.has_value()},
         {"dateText", date ? qText(date->text) : QString()},
         {"dateOverdue", date && date->overdue},
-        {"repeatTitle", !item.isCompleted && item.repeats
-                            ? qText(reminderRepeatTitle(*item.repeats))
-                            : QString()},
+        {"repeatTitle",
+         !item.isCompleted && item.repeats ? qText(reminderRepeatTitle(*item.repeats)) : QString()},
         {"listName", shown.showsList && list ? ui::outsideQtString(list->displayName(shown.lists))
                                              : QString()},
         {"listColor", list ? reminderQColor(list->color) : QColor()},
@@ -441,16 +440,14 @@ void IslandRemindersListModel::toggleCompletion(const QString& id) {
     completing_.insert(key);
     rebuild();
     pendingCompletions_.push_back(mainQueue_.after(
-        kCompletionDelay, [this, key, wasCompleted = item->isCompleted] {
-            finishCompletion(key, wasCompleted);
-        }));
+        kCompletionDelay,
+        [this, key, wasCompleted = item->isCompleted] { finishCompletion(key, wasCompleted); }));
 }
 
 void IslandRemindersListModel::finishCompletion(const std::string& id, bool wasCompleted) {
-    const bool taken =
-        wasCompleted
-            ? service_.reopen(id)
-            : service_.apply(ReminderChange::complete(), id, ReminderUndo::Kind::completed);
+    const bool taken = wasCompleted ? service_.reopen(id)
+                                    : service_.apply(ReminderChange::complete(), id,
+                                                     ReminderUndo::Kind::completed);
     completing_.erase(id);
     // A taken change has moved the reminder out of this list already; a refused one shows the
     // reminder as it is again.

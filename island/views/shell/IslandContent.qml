@@ -173,12 +173,14 @@ Item {
         islandAtTop: content.viewModel.farSideBottom
     }
 
-    // The toast, at the far end of the column, comes in from that side.
+    // The toast, at the far end of the column, comes in from that side, over what the page
+    // shows there.
     IslandToast {
         id: toast
 
         readonly property real away: content.viewModel.farSideBottom ? height : -height
 
+        z: 1
         anchors.horizontalCenter: parent.horizontalCenter
         y: content.viewModel.farSideBottom
            ? content.viewModel.column.y + content.viewModel.column.height - height

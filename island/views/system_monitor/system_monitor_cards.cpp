@@ -17,16 +17,6 @@ using platform::MemoryPressure;
 constexpr const char* kDash = "\u2014";
 constexpr double kSpinningRpm = 100;
 
-std::string text(const char* english) {
-    return localized("SystemMonitorCards", english);
-}
-
-template <class... Args>
-std::string formatted(const char* english, Args&&... args) {
-    return fmt::format(fmt::runtime(localized("SystemMonitorCards", english)),
-                       std::forward<Args>(args)...);
-}
-
 std::string joined(const std::vector<std::string>& parts, std::string_view separator) {
     std::string out;
     for (const std::string& part : parts) {
@@ -51,16 +41,22 @@ std::string rowValue(SystemRanking ranking, const AppUsage& row) {
 
 std::string rowHelp(const AppUsage& row) {
     if (row.kind == AppUsage::Kind::systemProcesses) {
-        return text(
+        return localized(
+            "SystemMonitorCards",
             "Linux itself: the kernel, the display server and the other system processes, "
             "counted together.");
     }
-    std::vector<std::string> parts{formatted("CPU: {}", loadPercentText(row.cpu)),
-                                   formatted("Memory: {}", memoryText(row.memory))};
+    std::vector<std::string> parts{
+        fmt::format(fmt::runtime(localized("SystemMonitorCards", "CPU: {}")),
+                    loadPercentText(row.cpu)),
+        fmt::format(fmt::runtime(localized("SystemMonitorCards", "Memory: {}")),
+                    memoryText(row.memory))};
     if (row.power)
-        parts.push_back(formatted("Energy: {}", powerText(*row.power)));
+        parts.push_back(fmt::format(fmt::runtime(localized("SystemMonitorCards", "Energy: {}")),
+                                    powerText(*row.power)));
     if (row.processCount >= 2)
-        parts.push_back(formatted("Processes: {}", row.processCount));
+        parts.push_back(fmt::format(fmt::runtime(localized("SystemMonitorCards", "Processes: {}")),
+                                    row.processCount));
     return row.name + "\n" + joined(parts, " \u00b7 ");
 }
 
@@ -76,7 +72,8 @@ CpuCard cpuCard(const std::optional<SystemSnapshot>& snapshot) {
     if (snapshot && snapshot->gpu) {
         card.gpuFraction = *snapshot->gpu;
         card.gpuText = percentText(*snapshot->gpu);
-        spoken.push_back(formatted("GPU {}", *card.gpuText));
+        spoken.push_back(
+            fmt::format(fmt::runtime(localized("SystemMonitorCards", "GPU {}")), *card.gpuText));
     }
     if (snapshot) {
         const ThermalLevel level = snapshot->thermal;
@@ -100,11 +97,15 @@ CpuCard cpuCard(const std::optional<SystemSnapshot>& snapshot) {
                 badge.symbol = "thermometer.high";
                 break;
         }
-        badge.tooltip = level >= ThermalLevel::serious
-                            ? text("This computer is running hot, and Linux is slowing it down "
-                                   "to cool it.")
-                            : formatted("Thermal state: {}", badge.title);
-        spoken.push_back(formatted("Thermal state: {}", badge.title));
+        badge.tooltip =
+            level >= ThermalLevel::serious
+                ? localized("SystemMonitorCards",
+                            "This computer is running hot, and Linux is slowing it down "
+                            "to cool it.")
+                : fmt::format(fmt::runtime(localized("SystemMonitorCards", "Thermal state: {}")),
+                              badge.title);
+        spoken.push_back(fmt::format(
+            fmt::runtime(localized("SystemMonitorCards", "Thermal state: {}")), badge.title));
         card.thermal = std::move(badge);
     }
     card.accessibleValue = joined(spoken, ", ");
@@ -114,13 +115,13 @@ CpuCard cpuCard(const std::optional<SystemSnapshot>& snapshot) {
 std::string memoryPressureTitle(MemoryPressure pressure) {
     switch (pressure) {
         case MemoryPressure::normal:
-            return text("Normal");
+            return localized("SystemMonitorCards", "Normal");
         case MemoryPressure::warning:
-            return text("High");
+            return localized("SystemMonitorCards", "High");
         case MemoryPressure::critical:
-            return text("Critical");
+            return localized("SystemMonitorCards", "Critical");
     }
-    return text("Normal");
+    return localized("SystemMonitorCards", "Normal");
 }
 
 MemoryCard memoryCard(const std::optional<SystemSnapshot>& snapshot) {
@@ -134,27 +135,33 @@ MemoryCard memoryCard(const std::optional<SystemSnapshot>& snapshot) {
     const MemoryUsage& memory = *snapshot->memory;
     const std::uint64_t used = memory.app + memory.wired + memory.compressed;
     card.figure = memoryText(used);
-    card.ofText = formatted("of {}", memoryText(memory.physical));
+    card.ofText = fmt::format(fmt::runtime(localized("SystemMonitorCards", "of {}")),
+                              memoryText(memory.physical));
     MonitorBadge badge;
     badge.title = memoryPressureTitle(memory.pressure);
     badge.colour = memory.pressure == MemoryPressure::normal    ? MonitorColour::statusGreen
                    : memory.pressure == MemoryPressure::warning ? MonitorColour::statusAmber
                                                                 : MonitorColour::statusRed;
-    badge.tooltip = formatted(
-        "Memory pressure: {}. Pressure, not the amount used, says whether this computer has "
-        "enough memory \u2014 Linux keeps the rest busy as cache on purpose.",
+    badge.tooltip = fmt::format(
+        fmt::runtime(localized(
+            "SystemMonitorCards",
+            "Memory pressure: {}. Pressure, not the amount used, says whether this computer has "
+            "enough memory \u2014 Linux keeps the rest busy as cache on purpose.")),
         badge.title);
     card.pressure = std::move(badge);
     card.total = static_cast<double>(memory.physical);
     card.parts = {static_cast<double>(memory.app), static_cast<double>(memory.wired),
                   static_cast<double>(memory.compressed)};
-    card.barTooltip = formatted(
-        "Cached files: {} \u2014 memory Linux gives back the moment an app needs it",
+    card.barTooltip = fmt::format(
+        fmt::runtime(localized(
+            "SystemMonitorCards",
+            "Cached files: {} \u2014 memory Linux gives back the moment an app needs it")),
         memoryText(memory.cached));
-    card.legend = {memoryText(memory.app), memoryText(memory.wired),
-                   memoryText(memory.compressed), memoryText(memory.swapUsed)};
-    card.accessibleValue = formatted("{} of {} used, pressure {}", *card.figure,
-                                     memoryText(memory.physical), card.pressure->title);
+    card.legend = {memoryText(memory.app), memoryText(memory.wired), memoryText(memory.compressed),
+                   memoryText(memory.swapUsed)};
+    card.accessibleValue =
+        fmt::format(fmt::runtime(localized("SystemMonitorCards", "{} of {} used, pressure {}")),
+                    *card.figure, memoryText(memory.physical), card.pressure->title);
     return card;
 }
 
@@ -168,7 +175,9 @@ NetworkTile networkTile(const std::optional<TransferRate>& rate) {
     }
     tile.received = transferRateText(rate->incoming);
     tile.sent = transferRateText(rate->outgoing);
-    tile.tooltip = formatted("Received {} \u00b7 Sent {}", tile.received, tile.sent);
+    tile.tooltip =
+        fmt::format(fmt::runtime(localized("SystemMonitorCards", "Received {} \u00b7 Sent {}")),
+                    tile.received, tile.sent);
     tile.accessibleValue = tile.tooltip;
     return tile;
 }
@@ -184,25 +193,27 @@ DiskTile diskTile(const std::optional<StorageSpace>& storage,
     if (storage) {
         tile.almostFull = isAlmostFull(*storage);
         tile.meter = tile.almostFull ? MonitorColour::statusAmber : MonitorColour::meterWhite;
-        tile.freeText = formatted("{} free", fileSizeText(storage->available));
+        tile.freeText = fmt::format(fmt::runtime(localized("SystemMonitorCards", "{} free")),
+                                    fileSizeText(storage->available));
         if (storage->total < 1) {
             tile.fraction = 0;
         } else {
             const double total = static_cast<double>(storage->total);
-            tile.fraction = std::clamp(
-                (total - static_cast<double>(storage->available)) / total, 0.0, 1.0);
+            tile.fraction =
+                std::clamp((total - static_cast<double>(storage->available)) / total, 0.0, 1.0);
         }
         if (tile.almostFull)
-            lines.push_back(text("Almost Full"));
-        lines.push_back(formatted("{} available of {}", fileSizeText(storage->available),
-                                  fileSizeText(storage->total)));
+            lines.push_back(localized("SystemMonitorCards", "Almost Full"));
+        lines.push_back(
+            fmt::format(fmt::runtime(localized("SystemMonitorCards", "{} available of {}")),
+                        fileSizeText(storage->available), fileSizeText(storage->total)));
     } else {
         tile.freeText = kDash;
     }
     if (activity) {
-        lines.push_back(formatted("Reading {} \u00b7 Writing {}",
-                                  transferRateText(activity->incoming),
-                                  transferRateText(activity->outgoing)));
+        lines.push_back(fmt::format(
+            fmt::runtime(localized("SystemMonitorCards", "Reading {} \u00b7 Writing {}")),
+            transferRateText(activity->incoming), transferRateText(activity->outgoing)));
     }
     tile.summary = joined(lines, "\n");
     return tile;
@@ -217,18 +228,20 @@ PowerTile powerTile(const std::optional<double>& power, const std::vector<FanRea
         const bool spinning = fans[i].rpm >= kSpinningRpm;
         if (spinning)
             fastest = std::max(fastest.value_or(0), fans[i].rpm);
-        lines.push_back(formatted("Fan {}: {}", i + 1,
-                                  spinning ? fanSpeedText(fans[i].rpm) : text("Off")));
+        lines.push_back(fmt::format(
+            fmt::runtime(localized("SystemMonitorCards", "Fan {}: {}")), i + 1,
+            spinning ? fanSpeedText(fans[i].rpm) : localized("SystemMonitorCards", "Off")));
     }
     tile.fansShown = !fans.empty();
     tile.fansSpinning = fastest.has_value();
-    tile.fanSpeed = fastest ? fanSpeedText(*fastest) : text("Off");
+    tile.fanSpeed = fastest ? fanSpeedText(*fastest) : localized("SystemMonitorCards", "Off");
     tile.fansHelp = joined(lines, "\n");
     std::vector<std::string> spoken;
     if (power)
         spoken.push_back(tile.draw);
     if (tile.fansShown)
-        spoken.push_back(fastest ? fanSpeedText(*fastest) : text("Fans off"));
+        spoken.push_back(fastest ? fanSpeedText(*fastest)
+                                 : localized("SystemMonitorCards", "Fans off"));
     tile.accessibleValue = joined(spoken, ", ");
     return tile;
 }
@@ -236,13 +249,15 @@ PowerTile powerTile(const std::optional<double>& power, const std::vector<FanRea
 std::string coreGroupHelp(CPUCoreKind kind, std::size_t count) {
     switch (kind) {
         case CPUCoreKind::efficiency:
-            return formatted("Efficiency cores: {}", count);
+            return fmt::format(
+                fmt::runtime(localized("SystemMonitorCards", "Efficiency cores: {}")), count);
         case CPUCoreKind::performance:
-            return formatted("Performance cores: {}", count);
+            return fmt::format(
+                fmt::runtime(localized("SystemMonitorCards", "Performance cores: {}")), count);
         case CPUCoreKind::unknown:
             break;
     }
-    return formatted("Cores: {}", count);
+    return fmt::format(fmt::runtime(localized("SystemMonitorCards", "Cores: {}")), count);
 }
 
 TopAppsCard topAppsCard(const std::optional<SystemSnapshot>& snapshot, SystemRanking ranking,
@@ -276,7 +291,8 @@ TopAppsCard topAppsCard(const std::optional<SystemSnapshot>& snapshot, SystemRan
     }
     if (snapshot->bootTime) {
         const double seconds = std::chrono::duration<double>(now - *snapshot->bootTime).count();
-        card.uptimeLine = formatted("Uptime: {}", uptimeText(seconds));
+        card.uptimeLine = fmt::format(fmt::runtime(localized("SystemMonitorCards", "Uptime: {}")),
+                                      uptimeText(seconds));
     }
     return card;
 }

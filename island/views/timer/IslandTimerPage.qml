@@ -37,33 +37,45 @@ Item {
             spacing: ThemeMetrics.spacingL
 
             IslandCard {
+                id: timerCard
+
                 width: parent.width - quick.width - parent.spacing
                 height: parent.height
 
                 // No countdown: the dial and Start.
                 Row {
+                    id: idleRow
+
                     x: IslandTimerTheme.cardPadding
                     height: parent.height
                     spacing: IslandTimerTheme.dialGap
                     visible: timerPage.idle
 
                     IslandTimerDial {
+                        id: idleDial
+
                         anchors.verticalCenter: parent.verticalCenter
                         page: timerPage.dial
                     }
                     // The title and hint at the top, Start at the bottom, 18 in from the card's
-                    // edges.
+                    // edges; a hint longer than the card's room beside the dial wraps.
                     Item {
                         y: IslandTimerTheme.textsInset
-                        width: Math.max(idleTexts.implicitWidth, start.implicitWidth)
+                        width: Math.min(Math.max(idleTitle.implicitWidth, idleHint.implicitWidth,
+                                                 start.implicitWidth),
+                                        timerCard.width - 2 * IslandTimerTheme.cardPadding
+                                        - idleDial.width - idleRow.spacing)
                         height: parent.height - 2 * IslandTimerTheme.textsInset
 
                         Column {
                             id: idleTexts
 
+                            width: parent.width
                             spacing: IslandTimerTheme.lineGap
 
                             Text {
+                                id: idleTitle
+
                                 text: qsTr("Timer")
                                 textFormat: Text.PlainText
                                 Accessible.role: Accessible.StaticText
@@ -73,8 +85,12 @@ Item {
                                 color: ThemeColours.islandText
                             }
                             Text {
+                                id: idleHint
+
+                                width: parent.width
                                 text: timerPage.dial.dialHint
                                 textFormat: Text.PlainText
+                                wrapMode: Text.Wrap
                                 Accessible.role: Accessible.StaticText
                                 Accessible.name: text
                                 font.pixelSize: IslandTimerTheme.hintFont
@@ -96,28 +112,41 @@ Item {
 
                 // A countdown: the face, its texts and controls.
                 Row {
+                    id: countdownRow
+
                     x: IslandTimerTheme.cardPadding
                     height: parent.height
                     spacing: IslandTimerTheme.faceGap
                     visible: timerPage.timer !== null && !timerPage.idle
 
                     IslandTimerFace {
+                        id: countdownFace
+
                         anchors.verticalCenter: parent.verticalCenter
                         timer: timerPage.timer
                     }
                     // The title and subtitle at the top, the controls at the bottom, 18 in from
-                    // the card's edges.
+                    // the card's edges; a subtitle longer than the room beside the face wraps.
                     Item {
                         y: IslandTimerTheme.textsInset
-                        width: Math.max(countdownTexts.implicitWidth, controls.implicitWidth)
+                        width: Math.min(Math.max(countdownTitle.implicitWidth,
+                                                 countdownSubtitle.implicitWidth,
+                                                 controls.implicitWidth),
+                                        timerCard.width - 2 * IslandTimerTheme.cardPadding
+                                        - countdownFace.width - countdownRow.spacing)
                         height: parent.height - 2 * IslandTimerTheme.textsInset
 
                         Column {
                             id: countdownTexts
 
+                            width: parent.width
                             spacing: IslandTimerTheme.lineGap
 
                             Text {
+                                id: countdownTitle
+
+                                width: parent.width
+                                elide: Text.ElideRight
                                 text: timerPage.timer ? timerPage.timer.title : ""
                                 textFormat: Text.PlainText
                                 Accessible.role: Accessible.StaticText
@@ -128,8 +157,13 @@ Item {
                                 maximumLineCount: 1
                             }
                             Text {
+                                id: countdownSubtitle
+
+                                width: parent.width
                                 text: timerPage.timer ? timerPage.timer.subtitle : ""
                                 textFormat: Text.PlainText
+                                wrapMode: Text.Wrap
+                                elide: Text.ElideRight
                                 Accessible.role: Accessible.StaticText
                                 Accessible.name: text
                                 font.pixelSize: IslandTimerTheme.hintFont

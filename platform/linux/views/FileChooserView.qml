@@ -107,12 +107,40 @@ Rectangle {
                 highlightMoveDuration: 0
                 highlightResizeDuration: 0
                 objectName: "placeList"
-                Layout.preferredWidth: 140
+                // Wide enough for its longest name, in every language ("Persönlicher Ordner"),
+                // up to half as wide again as at its narrowest.
+                Layout.preferredWidth: {
+                    let widest = 0
+                    for (let index = 0; index < placeNames.count; ++index) {
+                        const name = placeNames.itemAt(index)
+                        if (name)
+                            widest = Math.max(widest, name.implicitWidth)
+                    }
+                    return Math.min(Math.max(140, Math.ceil(widest) + 16 + 3 * ThemeMetrics.spacingS),
+                                    210)
+                }
                 Layout.fillHeight: true
                 clip: true
                 model: chooser.viewModel.places
                 Accessible.role: Accessible.List
                 Accessible.name: qsTr("Places")
+
+                // The places' names as their rows set them, measured.
+                Repeater {
+                    id: placeNames
+
+                    model: chooser.viewModel.places
+
+                    Label {
+                        required property var modelData
+
+                        visible: false
+                        text: modelData.name
+                        textFormat: Text.PlainText
+                        font.pixelSize: ThemeType.fontBody
+                        Accessible.ignored: true
+                    }
+                }
 
                 delegate: Rectangle {
                     id: place

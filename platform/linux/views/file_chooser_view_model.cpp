@@ -145,7 +145,8 @@ bool FileChooserViewModel::canConfirm() const {
 QString FileChooserViewModel::confirmTitle() const {
     if (!request_.prompt.empty())
         return QString::fromStdString(request_.prompt);
-    return QString::fromStdString(localized("FileChooser", request_.saving ? "Save" : "Open"));
+    return QString::fromStdString(request_.saving ? localized("FileChooser", "Save")
+                                                  : localized("FileChooser", "Open"));
 }
 
 QString FileChooserViewModel::typeName() const {

@@ -1,5 +1,7 @@
 #include "platform/linux/web/mermaid_drawer_webengine.h"
 
+#include <unicode/locid.h>
+
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -155,6 +157,24 @@ std::optional<double> positiveNumber(const QVariant& value) {
     return number;
 }
 
+// WebEngine's start makes Chromium's own language ICU's default locale ("en-US" whatever the
+// program's), which would write every date, number and list after the first diagram in that
+// language: the format locale the program chose is put back once the page is made and once it
+// has loaded.
+class FormatLocaleKept {
+public:
+    FormatLocaleKept() : kept_(icu::Locale::getDefault()) {}
+    void restore() const {
+        if (icu::Locale::getDefault() == kept_)
+            return;
+        UErrorCode status = U_ZERO_ERROR;
+        icu::Locale::setDefault(kept_, status);
+    }
+
+private:
+    icu::Locale kept_;
+};
+
 bool makesImage(const QByteArray& png) {
     QImage image;
     return image.loadFromData(png, "PNG");
@@ -220,17 +240,21 @@ private:
         }
         mermaidWebEngineLogger().debug("Starting the diagram page");
         ++pagesStarted_;
+        const FormatLocaleKept formatLocale;
         host_ = std::make_unique<PageHost>(&interceptor_, refusedNavigations_);
+        formatLocale.restore();
         loaded_ = false;
         PageHost* host = host_.get();
         host->page.scripts().insert(pageScript(QStringLiteral("mermaid"), library));
         host->page.scripts().insert(pageScript(QStringLiteral("korvane-mermaid"), bridge));
         // Only the page's own load counts: a later navigation's end (refused, it ends failed)
         // leaves the loaded page as it was.
-        QObject::connect(&host->page, &QWebEnginePage::loadFinished, [this, host](bool ok) {
-            if (host == host_.get() && !loaded_)
-                pageLoaded(ok);
-        });
+        QObject::connect(&host->page, &QWebEnginePage::loadFinished,
+                         [this, host, formatLocale](bool ok) {
+                             formatLocale.restore();
+                             if (host == host_.get() && !loaded_)
+                                 pageLoaded(ok);
+                         });
         // Some navigations (to "about:blank") are committed inside the render process without
         // asking the page or the interceptor: the document that replaced the page text has none
         // of its content policy, so the page is dropped at once and never drawn in again.

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unicode/locid.h>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include <optional>
 
 #include "core/sha256.h"
+#include "core/testing/icu_defaults.h"
 #include "core/testing/loopback_http_server.h"
 #include "platform/testing/gui_application.h"
 #include "platform/testing/qt_queue_on_test_clock.h"
@@ -47,6 +49,17 @@ protected:
     testing::QtQueueOnTestClock mainQueue;
     std::unique_ptr<MermaidDrawerWebEngine> drawer;
 };
+
+// WebEngine's start made Chromium's language ICU's default locale: every date, number and list
+// the program wrote after its first diagram came out in English, whatever the interface
+// language. A suite of its own, so that its process starts WebEngine with its first diagram.
+using MermaidDrawerWebEngineLocaleTest = MermaidDrawerWebEngineTest;
+
+TEST_F(MermaidDrawerWebEngineLocaleTest, TheProgramsFormatLocaleOutlastsWebEnginesStart) {
+    const korvane::testing::ScopedIcuDefaults german("de_DE", "UTC");
+    ASSERT_TRUE(draw(kFlowchart));
+    EXPECT_STREQ(icu::Locale::getDefault().getName(), "de_DE");
+}
 
 TEST_F(MermaidDrawerWebEngineTest, RemoteImageInADiagramIsRefusedAndNeverFetched) {
     korvane::testing::LoopbackHttpServer server;

@@ -8,8 +8,6 @@
 namespace korvane {
 namespace {
 
-constexpr const char* kConditionTextContext = "WeatherConditions";
-
 struct ConditionEntry {
     std::int64_t code;
     const char* daySymbol;
@@ -68,20 +66,20 @@ OpenMeteoCondition openMeteoCondition(std::int64_t code, bool daytime) {
     for (const ConditionEntry& entry : kConditions)
         if (entry.code == code)
             return {daytime ? entry.daySymbol : entry.nightSymbol,
-                    localized(kConditionTextContext, entry.text), entry.precipitation};
+                    localized("WeatherConditions", entry.text), entry.precipitation};
     return {"", "", "none"};
 }
 
 std::string openMeteoUvCategory(std::int64_t uvIndex) {
     if (uvIndex <= 2)
-        return localized(kConditionTextContext, "Low");
+        return localized("WeatherConditions", "Low");
     if (uvIndex <= 5)
-        return localized(kConditionTextContext, "Moderate");
+        return localized("WeatherConditions", "Moderate");
     if (uvIndex <= 7)
-        return localized(kConditionTextContext, "High");
+        return localized("WeatherConditions", "High");
     if (uvIndex <= 10)
-        return localized(kConditionTextContext, "Very High");
-    return localized(kConditionTextContext, "Extreme");
+        return localized("WeatherConditions", "Very High");
+    return localized("WeatherConditions", "Extreme");
 }
 
 std::string openMeteoCompass(double degrees) {
@@ -100,7 +98,7 @@ std::string openMeteoCompass(double degrees) {
     // Each point covers 22.5 degrees centred on it: 11.25 is already NNE, 348.75 N again.
     const double turn = std::fmod(std::fmod(degrees, 360.0) + 360.0, 360.0);
     const auto point = static_cast<std::size_t>(std::floor(turn / 22.5 + 0.5)) % kPoints.size();
-    return localized(kConditionTextContext, kPoints[point]);
+    return localized("WeatherConditions", kPoints[point]);
 }
 
 }  // namespace korvane

@@ -11,8 +11,6 @@
 namespace korvane {
 namespace {
 
-constexpr const char* kServiceTextContext = "WeatherService";
-
 // The variables read, in the reply's blocks of the same names.
 constexpr const char* kCurrentVariables =
     "temperature_2m,apparent_temperature,relative_humidity_2m,dew_point_2m,uv_index,"
@@ -26,9 +24,9 @@ constexpr const char* kDailyVariables =
 using Failure = Unexpected<WeatherProviderError>;
 
 Failure providerFailure(std::optional<WeatherProviderError::ServiceCase> serviceCase,
-                        const char* description, std::string domain, std::int64_t code = 0) {
+                        std::string description, std::string domain, std::int64_t code = 0) {
     return fail(WeatherProviderError{.serviceCase = serviceCase,
-                                     .description = localized(kServiceTextContext, description),
+                                     .description = std::move(description),
                                      .domain = std::move(domain),
                                      .code = code});
 }
@@ -38,18 +36,29 @@ Failure providerFailure(std::optional<WeatherProviderError::ServiceCase> service
 Failure transportFailure(const Error& error) {
     const std::string domain = "HttpClient." + error.code;
     if (error.code == "timeout")
-        return providerFailure(std::nullopt, "The weather service did not answer in time.", domain);
+        return providerFailure(
+            std::nullopt,
+            localized("WeatherService", "The weather service did not answer in time."), domain);
     if (error.code == "too-large")
-        return providerFailure(std::nullopt, "The weather service's answer is too large.", domain);
+        return providerFailure(
+            std::nullopt, localized("WeatherService", "The weather service's answer is too large."),
+            domain);
     if (error.code == "refused")
         return providerFailure(
-            std::nullopt, "The weather service's address is not a secure web address.", domain);
+            std::nullopt,
+            localized("WeatherService",
+                      "The weather service's address is not a secure web address."),
+            domain);
     if (error.code == "cancelled")
-        return providerFailure(std::nullopt, "The weather request was canceled.", domain);
+        return providerFailure(
+            std::nullopt, localized("WeatherService", "The weather request was canceled."), domain);
     if (error.code == "redirect")
-        return providerFailure(std::nullopt, "The weather service sent the request elsewhere.",
-                               domain);
-    return providerFailure(std::nullopt, "The weather service could not be reached.", domain);
+        return providerFailure(
+            std::nullopt,
+            localized("WeatherService", "The weather service sent the request elsewhere."), domain);
+    return providerFailure(std::nullopt,
+                           localized("WeatherService", "The weather service could not be reached."),
+                           domain);
 }
 
 }  // namespace
@@ -86,7 +95,8 @@ Result<WeatherProviderAnswer, WeatherProviderError> OpenMeteoWeatherProvider::we
     using ServiceCase = WeatherProviderError::ServiceCase;
     if (!std::isfinite(latitude) || !std::isfinite(longitude) || std::abs(latitude) > 90 ||
         std::abs(longitude) > 180) {
-        return providerFailure(std::nullopt, "The place has no valid coordinates.",
+        return providerFailure(std::nullopt,
+                               localized("WeatherService", "The place has no valid coordinates."),
                                "WeatherService.request");
     }
     auto answer = getWebService(http_, openMeteoForecastUrl(address(), latitude, longitude), {},
@@ -94,12 +104,15 @@ Result<WeatherProviderAnswer, WeatherProviderError> OpenMeteoWeatherProvider::we
     if (!answer)
         return transportFailure(answer.error());
     if (answer->status == 401 || answer->status == 403)
-        return providerFailure(ServiceCase::permissionDenied,
-                               "The weather service refused the request.", "WeatherService",
-                               answer->status);
+        return providerFailure(
+            ServiceCase::permissionDenied,
+            localized("WeatherService", "The weather service refused the request."),
+            "WeatherService", answer->status);
     if (answer->status != 200)
-        return providerFailure(ServiceCase::other, "The weather service answered with an error.",
-                               "WeatherService", answer->status);
+        return providerFailure(
+            ServiceCase::other,
+            localized("WeatherService", "The weather service answered with an error."),
+            "WeatherService", answer->status);
     auto read = openMeteoAnswer(answer->body, hourlyStart, hourlyEnd);
     if (!read)
         return fail(WeatherProviderError{.serviceCase = ServiceCase::other,

@@ -12,9 +12,8 @@ namespace korvane::app {
 
 namespace {
 
-constexpr const char* kDictationContext = "OnboardingDictationFilm";
-constexpr const char* kSelectionContext = "OnboardingSelectionFilm";
-constexpr const char* kTomorrow = "See you tomorrow at nine.";
+constexpr const char* kTomorrow =
+    localizable("OnboardingDictationFilm", "See you tomorrow at nine.");
 
 // The island at rest, and widened for a strip (taller while a translation's badge shows).
 constexpr double kRestingWidth = 96;
@@ -48,7 +47,7 @@ QString filmInterfaceLanguage() {
 }  // namespace
 
 bool onboardingInterfaceIsEnglish() {
-    return localized(kDictationContext, kTomorrow) == kTomorrow;
+    return localized("OnboardingDictationFilm", kTomorrow) == kTomorrow;
 }
 
 std::string onboardingTranslationBadge(std::string_view language, bool interfaceIsEnglish) {
@@ -66,9 +65,9 @@ OnboardingFilmFrame onboardingDictationFilm(bool translates, int beat, const Sho
     frame.keyTint = translates ? OnboardingColourRole::Purple : OnboardingColourRole::Blue;
     frame.speechTint = frame.keyTint;
     frame.stripTint = translates ? OnboardingColourRole::Lavender : OnboardingColourRole::White;
-    const std::string spoken =
-        translates ? localized(kDictationContext, kTomorrow)
-                   : localized(kDictationContext, "Let's meet at three to go over the launch.");
+    const std::string spoken = translates ? localized("OnboardingDictationFilm", kTomorrow)
+                                          : localized("OnboardingDictationFilm",
+                                                      "Let's meet at three to go over the launch.");
     const std::string badge =
         translates ? onboardingTranslationBadge(filmInterfaceLanguage().toStdString(), english)
                    : "";
@@ -116,19 +115,20 @@ OnboardingFilmFrame onboardingSelectionFilm(OnboardingSelectionKind kind, int be
                 return {OnboardingColourRole::Teal,
                         OnboardingColourRole::Leaf,
                         "sparkles",
-                        localized(kSelectionContext,
+                        localized("OnboardingSelectionFilm",
                                   "i has went to the meeting yesterday and forgot my notes"),
-                        localized(kSelectionContext,
+                        localized("OnboardingSelectionFilm",
                                   "I went to the meeting yesterday and forgot my notes."),
                         2};
             case OnboardingSelectionKind::edit:
                 return {OnboardingColourRole::Orange,
                         OnboardingColourRole::Apricot,
                         "pencil",
-                        localized(kSelectionContext,
+                        localized("OnboardingSelectionFilm",
                                   "I just wanted to quickly let you know that I unfortunately "
                                   "won't be able to make it to the meeting tomorrow afternoon."),
-                        localized(kSelectionContext, "Sorry, I can't make it tomorrow afternoon."),
+                        localized("OnboardingSelectionFilm",
+                                  "Sorry, I can't make it tomorrow afternoon."),
                         3};
             case OnboardingSelectionKind::translate:
                 break;
@@ -136,7 +136,7 @@ OnboardingFilmFrame onboardingSelectionFilm(OnboardingSelectionKind kind, int be
         return {OnboardingColourRole::Indigo,
                 OnboardingColourRole::Lavender,
                 "globe",
-                localized(kSelectionContext, "Could you send me the report before noon?"),
+                localized("OnboardingSelectionFilm", "Could you send me the report before noon?"),
                 "",
                 -1};
     }();
@@ -160,7 +160,7 @@ OnboardingFilmFrame onboardingSelectionFilm(OnboardingSelectionKind kind, int be
             frame.workingSymbol = QString::fromLatin1(look.workingSymbol);
     }
     if (edit && beat == 1) {
-        frame.speech = ui::qtString(localized(kSelectionContext, "Make it shorter"));
+        frame.speech = ui::qtString(localized("OnboardingSelectionFilm", "Make it shorter"));
         frame.speechTint = OnboardingColourRole::Orange;
     }
     frame.windowTextIsResult = beat == look.resultBeat;

@@ -14,24 +14,24 @@ struct DemoEntry {
     OnboardingColourRole::Tint tint;
 };
 
-constexpr const char* kDemoContext = "OnboardingDemo";
-
 constexpr std::array<DemoEntry, 9> kDemos = {{
-    {"dictate", localizable(kDemoContext, "Dictate"), "mic.fill", OnboardingColourRole::Blue},
-    {"translate", localizable(kDemoContext, "Translate Dictation"), "globe",
+    {"dictate", localizable("OnboardingDemo", "Dictate"), "mic.fill", OnboardingColourRole::Blue},
+    {"translate", localizable("OnboardingDemo", "Translate Dictation"), "globe",
      OnboardingColourRole::Purple},
-    {"correct", localizable(kDemoContext, "Correct Selection"), "checkmark.circle.fill",
+    {"correct", localizable("OnboardingDemo", "Correct Selection"), "checkmark.circle.fill",
      OnboardingColourRole::Teal},
-    {"edit", localizable(kDemoContext, "Edit Selection"), "pencil.line",
+    {"edit", localizable("OnboardingDemo", "Edit Selection"), "pencil.line",
      OnboardingColourRole::Orange},
-    {"translateSelection", localizable(kDemoContext, "Translate Selection"),
+    {"translateSelection", localizable("OnboardingDemo", "Translate Selection"),
      "character.bubble.fill", OnboardingColourRole::Indigo},
-    {"ask", localizable(kDemoContext, "Ask Korvane"), "text.bubble.fill",
+    {"ask", localizable("OnboardingDemo", "Ask Korvane"), "text.bubble.fill",
      OnboardingColourRole::Mint},
-    {"assist", localizable(kDemoContext, "Assist"), "wand.and.stars", OnboardingColourRole::Cyan},
-    {"notes", localizable(kDemoContext, "Meeting Notes"), "list.clipboard",
+    {"assist", localizable("OnboardingDemo", "Assist"), "wand.and.stars",
+     OnboardingColourRole::Cyan},
+    {"notes", localizable("OnboardingDemo", "Meeting Notes"), "list.clipboard",
      OnboardingColourRole::Indigo},
-    {"island", localizable(kDemoContext, "Island"), "capsule.fill", OnboardingColourRole::Graphite},
+    {"island", localizable("OnboardingDemo", "Island"), "capsule.fill",
+     OnboardingColourRole::Graphite},
 }};
 
 const DemoEntry& entryOf(OnboardingDemo demo) {
@@ -55,7 +55,7 @@ std::optional<OnboardingDemo> onboardingDemoFromRawValue(std::string_view raw) {
 }
 
 std::string onboardingDemoTitle(OnboardingDemo demo) {
-    return localized(kDemoContext, entryOf(demo).title);
+    return localized("OnboardingDemo", entryOf(demo).title);
 }
 
 std::string_view onboardingDemoSymbol(OnboardingDemo demo) {

@@ -5,12 +5,6 @@
 
 namespace korvane::app {
 
-namespace {
-
-constexpr const char* kKeysContext = "OnboardingKeys";
-
-}  // namespace
-
 std::vector<std::string> onboardingKeycaps(const Shortcut& shortcut) {
     // The modifier with its side, as a key cap names it; a combination's own key caps, already in
     // the desktop's order of modifiers.
@@ -24,7 +18,7 @@ std::string onboardingKeysModeLabel(const Shortcut& shortcut) {
         case ShortcutMode::doubleTap:
             return "\u00D72";
         case ShortcutMode::hold:
-            return localized(kKeysContext, "Hold");
+            return localized("OnboardingKeys", "Hold");
         case ShortcutMode::keyCombo:
             break;
     }

@@ -4,14 +4,12 @@
 
 #include <iterator>
 
+#include "core/format/percent_text.h"
 #include "core/localized.h"
-#include "island/tools/texts/percent_text.h"
 #include "settings/app_settings.h"
 
 namespace korvane {
-namespace {
-constexpr const char* kIslandAlertsSettingsContext = "IslandAlertsSettings";
-}
+namespace {}
 
 IslandAlertsSettingsPage::IslandAlertsSettingsPage(const IslandSettingsServices& services)
     : services_(services) {
@@ -28,17 +26,17 @@ IslandAlertsSettingsPage::IslandAlertsSettingsPage(const IslandSettingsServices&
 void IslandAlertsSettingsPage::build(SettingsForm& form) {
     AppSettings& settings = services_.settings;
     const std::string& locale = services_.locale;
-    form.section({}, localized(kIslandAlertsSettingsContext,
+    form.section({}, localized("IslandAlertsSettings",
                                "Each drops out of the Island for a few seconds; point at one to "
                                "keep it there."));
-    form.toggle("charging", localized(kIslandAlertsSettingsContext, "Charging"),
-                localized(kIslandAlertsSettingsContext,
+    form.toggle("charging", localized("IslandAlertsSettings", "Charging"),
+                localized("IslandAlertsSettings",
                           "When you plug in the adapter or unplug it: the charge, and how long it "
                           "will last."),
                 settings.islandAlertCharging.get(),
                 [&settings](bool on) { settings.islandAlertCharging.set(on); });
-    form.toggle("fullCharge", localized(kIslandAlertsSettingsContext, "Fully Charged"),
-                localized(kIslandAlertsSettingsContext,
+    form.toggle("fullCharge", localized("IslandAlertsSettings", "Fully Charged"),
+                localized("IslandAlertsSettings",
                           "When the battery reaches the level below — for when to unplug."),
                 settings.islandAlertFullCharge.get(),
                 [&settings](bool on) { settings.islandAlertFullCharge.set(on); });
@@ -50,25 +48,25 @@ void IslandAlertsSettingsPage::build(SettingsForm& form) {
         levels.push_back(formatPercent(level, locale));
     }
     form.picker(
-        "fullChargeLevel", localized(kIslandAlertsSettingsContext, "Full At"), levels, current,
+        "fullChargeLevel", localized("IslandAlertsSettings", "Full At"), levels, current,
         [&settings](int index) { settings.islandFullChargeLevel.set(kFullChargeLevels[index]); },
         settings.islandAlertFullCharge.get());
-    form.toggle("lowBattery", localized(kIslandAlertsSettingsContext, "Low Battery"),
-                fmt::format(fmt::runtime(localized(kIslandAlertsSettingsContext,
+    form.toggle("lowBattery", localized("IslandAlertsSettings", "Low Battery"),
+                fmt::format(fmt::runtime(localized("IslandAlertsSettings",
                                                    "At {} and again at {}, with the time left.")),
                             formatPercent(20, locale), formatPercent(10, locale)),
                 settings.islandAlertLowBattery.get(),
                 [&settings](bool on) { settings.islandAlertLowBattery.set(on); });
-    form.toggle("accessories", localized(kIslandAlertsSettingsContext, "Wireless Headphones"),
-                localized(kIslandAlertsSettingsContext, "When they connect, with their charge."),
+    form.toggle("accessories", localized("IslandAlertsSettings", "Wireless Headphones"),
+                localized("IslandAlertsSettings", "When they connect, with their charge."),
                 settings.islandAlertAccessories.get(),
                 [&settings](bool on) { settings.islandAlertAccessories.set(on); });
-    form.toggle("capsLock", localized(kIslandAlertsSettingsContext, "Caps Lock"),
-                localized(kIslandAlertsSettingsContext, "Whenever Caps Lock turns on or off."),
+    form.toggle("capsLock", localized("IslandAlertsSettings", "Caps Lock"),
+                localized("IslandAlertsSettings", "Whenever Caps Lock turns on or off."),
                 settings.islandAlertCapsLock.get(),
                 [&settings](bool on) { settings.islandAlertCapsLock.set(on); });
-    form.toggle("drives", localized(kIslandAlertsSettingsContext, "Drives"),
-                localized(kIslandAlertsSettingsContext,
+    form.toggle("drives", localized("IslandAlertsSettings", "Drives"),
+                localized("IslandAlertsSettings",
                           "When you plug in a drive or a card, with a button to eject it — and "
                           "when it's safe to pull out."),
                 settings.islandAlertDrives.get(),

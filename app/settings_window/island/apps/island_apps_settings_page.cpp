@@ -6,9 +6,7 @@
 #include "tools/apps/pinned_app_launcher_service.h"
 
 namespace korvane {
-namespace {
-constexpr const char* kIslandAppsSettingsContext = "IslandAppsSettings";
-}
+namespace {}
 
 IslandAppsSettingsPage::IslandAppsSettingsPage(const IslandSettingsServices& services)
     : services_(services) {
@@ -31,13 +29,13 @@ void IslandAppsSettingsPage::build(SettingsForm& form) {
     PinnedAppLauncherService* launcher = services_.launcher;
     if (launcher == nullptr) {
         form.section();
-        form.note("unavailable", localized(kIslandAppsSettingsContext,
+        form.note("unavailable", localized("IslandAppsSettings",
                                            "The Apps page is not part of this copy of Korvane."));
         return;
     }
     if (choosing_) {
         buildIslandAppChooser(
-            form, localized(kIslandAppsSettingsContext, "Add to Island"),
+            form, localized("IslandAppsSettings", "Add to Island"),
             {.launcher = launcher,
              .listed =
                  [launcher](const InstalledApp& app) { return launcher->isPinned(app.key()); },
@@ -54,27 +52,28 @@ void IslandAppsSettingsPage::build(SettingsForm& form) {
                  }});
         return;
     }
-    form.section({}, localized(kIslandAppsSettingsContext,
-                               "A click on the Apps page — the first button right of the Island's middle "
-                               "— opens one, or brings it to the front. Drag them there to change "
-                               "their order."));
+    form.section(
+        {}, localized("IslandAppsSettings",
+                      "A click on the Apps page — the first button right of the Island's middle "
+                      "— opens one, or brings it to the front. Drag them there to change "
+                      "their order."));
     const std::vector<LauncherApp>& apps = launcher->apps.get();
     if (apps.empty())
-        form.note("empty", localized(kIslandAppsSettingsContext,
+        form.note("empty", localized("IslandAppsSettings",
                                      "No apps yet. Add them here, or with Add Apps on the Apps "
                                      "page in the Island."));
     for (const LauncherApp& app : apps) {
         const auto location = launcher->url(app);
         const std::string icon = location ? launcher->icon(*location) : std::string();
-        form.entry("app:" + app.key(), launcher->name(app), {},
-                   icon.empty() ? "app.dashed" : std::string(), icon,
-                   location ? std::string()
-                            : localized(kIslandAppsSettingsContext, "Not on this computer"),
-                   [launcher, key = app.key()] {
-                       launcher->setApps(removingLauncherApp(key, launcher->apps.get()));
-                   });
+        form.entry(
+            "app:" + app.key(), launcher->name(app), {},
+            icon.empty() ? "app.dashed" : std::string(), icon,
+            location ? std::string() : localized("IslandAppsSettings", "Not on this computer"),
+            [launcher, key = app.key()] {
+                launcher->setApps(removingLauncherApp(key, launcher->apps.get()));
+            });
     }
-    form.button("addApp", localized(kIslandAppsSettingsContext, "Add App…"), [this, launcher] {
+    form.button("addApp", localized("IslandAppsSettings", "Add App…"), [this, launcher] {
         choosing_ = true;
         launcher->startScan();
         changed();

@@ -8,16 +8,14 @@
 namespace korvane {
 namespace {
 
-constexpr const char* kIslandCameraMirrorSettingsContext = "IslandCameraMirrorSettings";
-
 std::string shapeTitle(CameraMirrorShape shape) {
     switch (shape) {
         case CameraMirrorShape::rectangle:
-            return localized(kIslandCameraMirrorSettingsContext, "Rectangle");
+            return localized("IslandCameraMirrorSettings", "Rectangle");
         case CameraMirrorShape::square:
-            return localized(kIslandCameraMirrorSettingsContext, "Square");
+            return localized("IslandCameraMirrorSettings", "Square");
         case CameraMirrorShape::circle:
-            return localized(kIslandCameraMirrorSettingsContext, "Circle");
+            return localized("IslandCameraMirrorSettings", "Circle");
     }
     return {};
 }
@@ -59,14 +57,14 @@ void IslandCameraMirrorSettingsPage::becameActive() {
 void IslandCameraMirrorSettingsPage::build(SettingsForm& form) {
     AppSettings& settings = services_.settings;
     CameraMirrorService* camera = services_.camera;
-    form.section({}, localized(kIslandCameraMirrorSettingsContext,
+    form.section({}, localized("IslandCameraMirrorSettings",
                                "The camera is on only while the mirror is on screen, and never "
                                "while this computer is locked. Nothing is recorded or saved. "
                                "Keyboard shortcuts are in Settings ▸ Shortcut."));
     const auto devices = camera ? camera->devices.get() : std::vector<CameraMirrorDevice>();
     if (devices.empty()) {
-        form.value("camera", localized(kIslandCameraMirrorSettingsContext, "Camera"),
-                   localized(kIslandCameraMirrorSettingsContext, "No camera connected"));
+        form.value("camera", localized("IslandCameraMirrorSettings", "Camera"),
+                   localized("IslandCameraMirrorSettings", "No camera connected"));
     } else {
         std::vector<std::string> names;
         int current = 0;
@@ -77,8 +75,8 @@ void IslandCameraMirrorSettingsPage::build(SettingsForm& form) {
                 current = static_cast<int>(i);
         }
         // Showing the first camera while none is chosen writes nothing.
-        form.picker("camera", localized(kIslandCameraMirrorSettingsContext, "Camera"), names,
-                    current, [camera, devices](int index) {
+        form.picker("camera", localized("IslandCameraMirrorSettings", "Camera"), names, current,
+                    [camera, devices](int index) {
                         camera->selectDevice(devices[static_cast<std::size_t>(index)].id);
                     });
     }
@@ -87,45 +85,44 @@ void IslandCameraMirrorSettingsPage::build(SettingsForm& form) {
         shapes.push_back(shapeTitle(shape));
     Executor& queue = services_.mainQueue;
     form.segmented(
-        "shape", localized(kIslandCameraMirrorSettingsContext, "Shape"), shapes,
+        "shape", localized("IslandCameraMirrorSettings", "Shape"), shapes,
         static_cast<int>(settings.cameraMirrorShape.get()), [&settings, &queue](int index) {
             const CameraMirrorShape chosen = allCameraMirrorShapes[static_cast<std::size_t>(index)];
             queue.post([&settings, chosen] { settings.cameraMirrorShape.set(chosen); });
         });
-    form.toggle("flips", localized(kIslandCameraMirrorSettingsContext, "Mirror Image"),
-                localized(kIslandCameraMirrorSettingsContext,
+    form.toggle("flips", localized("IslandCameraMirrorSettings", "Mirror Image"),
+                localized("IslandCameraMirrorSettings",
                           "Shows you the way a mirror does. Others on a call still see you the "
                           "right way round."),
                 settings.cameraMirrorFlips.get(),
                 [&settings](bool on) { settings.cameraMirrorFlips.set(on); });
-    form.toggle("guides", localized(kIslandCameraMirrorSettingsContext, "Framing Guides"),
-                localized(kIslandCameraMirrorSettingsContext,
+    form.toggle("guides", localized("IslandCameraMirrorSettings", "Framing Guides"),
+                localized("IslandCameraMirrorSettings",
                           "Lines across the picture in thirds, to line yourself up for a "
                           "call."),
                 settings.cameraMirrorGuides.get(),
                 [&settings](bool on) { settings.cameraMirrorGuides.set(on); });
-    const std::string accessTitle = localized(kIslandCameraMirrorSettingsContext, "Camera Access");
+    const std::string accessTitle = localized("IslandCameraMirrorSettings", "Camera Access");
     switch (access_) {
         case platform::CameraAuthorization::notDetermined:
             form.value("access", accessTitle,
-                       localized(kIslandCameraMirrorSettingsContext,
+                       localized("IslandCameraMirrorSettings",
                                  "Asked the first time you open the mirror"));
             break;
         case platform::CameraAuthorization::authorized:
-            form.value("access", accessTitle,
-                       localized(kIslandCameraMirrorSettingsContext, "Allowed"));
+            form.value("access", accessTitle, localized("IslandCameraMirrorSettings", "Allowed"));
             break;
         case platform::CameraAuthorization::denied:
             // The video device is open only to its group.
             form.value("access", accessTitle,
-                       localized(kIslandCameraMirrorSettingsContext,
+                       localized("IslandCameraMirrorSettings",
                                  "The camera refuses your account. Add yourself to the video "
                                  "group, then log out and back in."),
                        true);
             break;
     }
     form.button(
-        "putBack", localized(kIslandCameraMirrorSettingsContext, "Put Back Under the Island"),
+        "putBack", localized("IslandCameraMirrorSettings", "Put Back Under the Island"),
         [reset = services_.resetCameraMirrorPlace, &settings] {
             if (reset)
                 reset();

@@ -13,7 +13,6 @@
 namespace korvane {
 namespace {
 
-constexpr const char* kIslandClipboardSettingsContext = "IslandClipboardSettings";
 constexpr HistoryRetention kClipRetentions[] = {HistoryRetention::day, HistoryRetention::week,
                                                 HistoryRetention::month, HistoryRetention::forever};
 
@@ -55,7 +54,7 @@ std::vector<std::string> IslandClipboardSettingsPage::ignoredApps() const {
 void IslandClipboardSettingsPage::build(SettingsForm& form) {
     AppSettings& settings = services_.settings;
     if (choosing_) {
-        buildIslandAppChooser(form, localized(kIslandClipboardSettingsContext, "Ignored Apps"),
+        buildIslandAppChooser(form, localized("IslandClipboardSettings", "Ignored Apps"),
                               {.launcher = services_.launcher,
                                .listed =
                                    [&settings](const InstalledApp& app) {
@@ -79,34 +78,33 @@ void IslandClipboardSettingsPage::build(SettingsForm& form) {
         return;
     }
     const bool history = settings.clipboardHistoryEnabled.get();
-    form.section({}, localized(kIslandClipboardSettingsContext,
-                               "Pinned clips are kept until you remove them."));
-    form.toggle("history", localized(kIslandClipboardSettingsContext, "Keep a Clipboard History"),
-                localized(kIslandClipboardSettingsContext,
+    form.section(
+        {}, localized("IslandClipboardSettings", "Pinned clips are kept until you remove them."));
+    form.toggle("history", localized("IslandClipboardSettings", "Keep a Clipboard History"),
+                localized("IslandClipboardSettings",
                           "Text, links, pictures, files and colors you copy are kept on this "
                           "computer, on the Clipboard page in the Island. Passwords — anything a "
                           "password manager marks as secret — are never kept."),
                 history, [&settings](bool on) { settings.clipboardHistoryEnabled.set(on); });
     // X11 lets every program read the clipboard.
-    allowedPermissionRow(form, "access",
-                         localized(kIslandClipboardSettingsContext, "Clipboard Access"))
+    allowedPermissionRow(form, "access", localized("IslandClipboardSettings", "Clipboard Access"))
         .enabled = history;
     int retention = -1;
     for (std::size_t i = 0; i < std::size(kClipRetentions); ++i)
         if (settings.clipboardRetention.get() == kClipRetentions[i])
             retention = static_cast<int>(i);
     form.picker(
-        "retention", localized(kIslandClipboardSettingsContext, "Keep Clips For"),
-        {localized(kIslandClipboardSettingsContext, "24 Hours"),
-         localized(kIslandClipboardSettingsContext, "7 Days"),
-         localized(kIslandClipboardSettingsContext, "30 Days"),
-         localized(kIslandClipboardSettingsContext, "Forever")},
+        "retention", localized("IslandClipboardSettings", "Keep Clips For"),
+        {localized("IslandClipboardSettings", "24 Hours"),
+         localized("IslandClipboardSettings", "7 Days"),
+         localized("IslandClipboardSettings", "30 Days"),
+         localized("IslandClipboardSettings", "Forever")},
         retention, [&settings](int index) {
             settings.clipboardRetention.set(kClipRetentions[static_cast<std::size_t>(index)]);
         });
-    form.picker("click", localized(kIslandClipboardSettingsContext, "Clicking a Clip"),
-                {localized(kIslandClipboardSettingsContext, "Pastes It"),
-                 localized(kIslandClipboardSettingsContext, "Copies It")},
+    form.picker("click", localized("IslandClipboardSettings", "Clicking a Clip"),
+                {localized("IslandClipboardSettings", "Pastes It"),
+                 localized("IslandClipboardSettings", "Copies It")},
                 settings.clipboardClickPastes.get() ? 0 : 1,
                 [&settings](int index) { settings.clipboardClickPastes.set(index == 0); });
     ClipboardHistoryService* clipboard = services_.clipboard;
@@ -117,11 +115,11 @@ void IslandClipboardSettingsPage::build(SettingsForm& form) {
                                   [](const auto& clip) { return !clip.isPinned; });
     }
     form.confirmedButton(
-        "clear", localized(kIslandClipboardSettingsContext, "Clear History…"),
-        localized(kIslandClipboardSettingsContext, "Clear the clipboard history?"),
-        localized(kIslandClipboardSettingsContext,
+        "clear", localized("IslandClipboardSettings", "Clear History…"),
+        localized("IslandClipboardSettings", "Clear the clipboard history?"),
+        localized("IslandClipboardSettings",
                   "Every clip that isn't pinned is removed from this computer."),
-        localized(kIslandClipboardSettingsContext, "Clear History"),
+        localized("IslandClipboardSettings", "Clear History"),
         [clipboard] {
             if (!clipboard)
                 return;
@@ -132,8 +130,8 @@ void IslandClipboardSettingsPage::build(SettingsForm& form) {
         },
         anyUnpinned);
 
-    form.section(localized(kIslandClipboardSettingsContext, "Ignored Apps"),
-                 localized(kIslandClipboardSettingsContext,
+    form.section(localized("IslandClipboardSettings", "Ignored Apps"),
+                 localized("IslandClipboardSettings",
                            "What you copy in these apps is never kept. The password managers are "
                            "on the list from the start."));
     buildIslandAppRows(form, ignoredApps(), names_, [&settings](const std::string& id) {
@@ -141,7 +139,7 @@ void IslandClipboardSettingsPage::build(SettingsForm& form) {
         std::erase(ignored, id);
         settings.clipboardExcludedApps.set(ignored);
     });
-    form.button("addApp", localized(kIslandClipboardSettingsContext, "Add App…"), [this] {
+    form.button("addApp", localized("IslandClipboardSettings", "Add App…"), [this] {
         choosing_ = true;
         if (services_.launcher)
             services_.launcher->startScan();

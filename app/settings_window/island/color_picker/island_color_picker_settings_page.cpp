@@ -10,7 +10,6 @@
 namespace korvane {
 namespace {
 
-constexpr const char* kIslandColorPickerSettingsContext = "IslandColorPickerSettings";
 // The sample every format row writes: #3A7BD5.
 constexpr ColorValue kSample{.red = 58.0 / 255, .green = 123.0 / 255, .blue = 213.0 / 255};
 
@@ -29,7 +28,7 @@ IslandColorPickerSettingsPage::IslandColorPickerSettingsPage(const IslandSetting
 
 void IslandColorPickerSettingsPage::build(SettingsForm& form) {
     AppSettings& settings = services_.settings;
-    form.section({}, localized(kIslandColorPickerSettingsContext,
+    form.section({}, localized("IslandColorPickerSettings",
                                "Picking needs no permission: Korvane shows its magnifier over the "
                                "screen and keeps only the color you click. Keyboard shortcuts are "
                                "in Settings ▸ Shortcut."));
@@ -39,25 +38,24 @@ void IslandColorPickerSettingsPage::build(SettingsForm& form) {
     for (ColorFormat format : formats)
         rows.push_back(std::string(colorFormatTitle(format)) + " — " +
                        colorCode(format, kSample, lowercase));
-    form.picker("format", localized(kIslandColorPickerSettingsContext, "Copy As"), rows,
+    form.picker("format", localized("IslandColorPickerSettings", "Copy As"), rows,
                 static_cast<int>(settings.colorPickerFormat.get()),
                 [&settings, formats](int index) {
                     settings.colorPickerFormat.set(formats[static_cast<std::size_t>(index)]);
                 });
-    form.toggle("copiesOnPick",
-                localized(kIslandColorPickerSettingsContext, "Copy Each Color You Pick"),
-                localized(kIslandColorPickerSettingsContext,
+    form.toggle("copiesOnPick", localized("IslandColorPickerSettings", "Copy Each Color You Pick"),
+                localized("IslandColorPickerSettings",
                           "The color is on the clipboard the moment you click, written the way "
                           "chosen above."),
                 settings.colorPickerCopiesOnPick.get(),
                 [&settings](bool on) { settings.colorPickerCopiesOnPick.set(on); });
-    form.toggle("lowercaseHex", localized(kIslandColorPickerSettingsContext, "Lowercase Hex"),
-                localized(kIslandColorPickerSettingsContext,
+    form.toggle("lowercaseHex", localized("IslandColorPickerSettings", "Lowercase Hex"),
+                localized("IslandColorPickerSettings",
                           "Write hex codes in small letters, the way many stylesheets do."),
                 lowercase, [&settings](bool on) { settings.colorPickerLowercaseHex.set(on); });
     form.toggle("showsCard",
-                localized(kIslandColorPickerSettingsContext, "Show Each Color on the Island"),
-                localized(kIslandColorPickerSettingsContext,
+                localized("IslandColorPickerSettings", "Show Each Color on the Island"),
+                localized("IslandColorPickerSettings",
                           "A card with the color and its values drops out of the Island for a few "
                           "seconds."),
                 settings.colorPickerShowsCard.get(),
@@ -70,11 +68,11 @@ void IslandColorPickerSettingsPage::build(SettingsForm& form) {
                                   [](const auto& color) { return !color.isPinned; });
     }
     form.confirmedButton(
-        "clearHistory", localized(kIslandColorPickerSettingsContext, "Clear Color History…"),
-        localized(kIslandColorPickerSettingsContext, "Clear the color history?"),
-        localized(kIslandColorPickerSettingsContext,
+        "clearHistory", localized("IslandColorPickerSettings", "Clear Color History…"),
+        localized("IslandColorPickerSettings", "Clear the color history?"),
+        localized("IslandColorPickerSettings",
                   "Every color that isn't pinned is removed from the Colors page."),
-        localized(kIslandColorPickerSettingsContext, "Clear History"),
+        localized("IslandColorPickerSettings", "Clear History"),
         [picker] {
             if (picker)
                 picker->clearHistory();

@@ -4,24 +4,20 @@
 #include "tools/apps/pinned_app_launcher_service.h"
 
 namespace korvane {
-namespace {
-constexpr const char* kIslandAppChooserContext = "IslandAppChooser";
-}
+namespace {}
 
 void buildIslandAppChooser(SettingsForm& form, const std::string& header,
                            const IslandAppChoice& choice) {
     form.section(header);
-    form.button("chooserDone", localized(kIslandAppChooserContext, "Done"), choice.done);
+    form.button("chooserDone", localized("IslandAppChooser", "Done"), choice.done);
     const auto& installed = choice.launcher ? choice.launcher->installed.get()
                                             : std::optional<std::vector<InstalledApp>>();
     if (!installed) {
-        form.note("chooserLoading",
-                  localized(kIslandAppChooserContext, "Looking for applications…"));
+        form.note("chooserLoading", localized("IslandAppChooser", "Looking for applications…"));
         return;
     }
     if (installed->empty()) {
-        form.note("chooserEmpty",
-                  localized(kIslandAppChooserContext, "No applications are installed."));
+        form.note("chooserEmpty", localized("IslandAppChooser", "No applications are installed."));
         return;
     }
     for (const InstalledApp& app : *installed) {
@@ -29,8 +25,8 @@ void buildIslandAppChooser(SettingsForm& form, const std::string& header,
         const std::string icon = choice.launcher->icon(app.url);
         form.entry("choose:" + app.key(), app.name, app.bundleID.value_or(app.url),
                    icon.empty() ? "app.dashed" : std::string(), icon,
-                   listed ? localized(kIslandAppChooserContext, "Added") : std::string(), {}, true,
-                   listed ? std::string() : localized(kIslandAppChooserContext, "Add"),
+                   listed ? localized("IslandAppChooser", "Added") : std::string(), {}, true,
+                   listed ? std::string() : localized("IslandAppChooser", "Add"),
                    [add = choice.add, app] { add(app); });
     }
 }

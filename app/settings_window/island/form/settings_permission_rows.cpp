@@ -4,28 +4,25 @@
 
 namespace korvane {
 
-namespace {
-constexpr const char* kIslandSettingsPermissionContext = "IslandSettingsPermission";
-}
+namespace {}
 
 SettingsFormRow& allowedPermissionRow(SettingsForm& form, const std::string& id,
                                       const std::string& title) {
-    return form.value(id, title, localized(kIslandSettingsPermissionContext, "Allowed"));
+    return form.value(id, title, localized("IslandSettingsPermission", "Allowed"));
 }
 
 void keyGrabPermissionRow(SettingsForm& form, const std::string& id,
                           std::function<void()> startShortcuts) {
-    SettingsFormRow& row =
-        form.valueButton(id, localized(kIslandSettingsPermissionContext, "Accessibility"),
-                         localized(kIslandSettingsPermissionContext, "Try Again"),
-                         [start = std::move(startShortcuts)] {
-                             if (start)
-                                 start();
-                         });
+    SettingsFormRow& row = form.valueButton(
+        id, localized("IslandSettingsPermission", "Accessibility"),
+        localized("IslandSettingsPermission", "Try Again"), [start = std::move(startShortcuts)] {
+            if (start)
+                start();
+        });
     // The grabs fail where the display lacks the input extensions or another program holds
     // the keys.
     row.caption = localized(
-        kIslandSettingsPermissionContext,
+        "IslandSettingsPermission",
         "Korvane can't watch the keyboard yet. It needs an X11 session with the XTest and "
         "XInput extensions, and no other program holding its shortcuts.");
 }

@@ -16,8 +16,6 @@ std::string tintText(const platform::RgbColor& tint) {
     return hexColorText(tint.red, tint.green, tint.blue);
 }
 
-constexpr const char* kIslandHomeSettingsContext = "IslandHomeSettings";
-
 }  // namespace
 
 IslandHomeSettingsPage::IslandHomeSettingsPage(const IslandSettingsServices& services)
@@ -54,8 +52,8 @@ void IslandHomeSettingsPage::build(SettingsForm& form) {
     const IslandFeatures features = services_.features.get();
     const IslandHomeWidgets& widgets = settings.islandHomeWidgets.get();
 
-    form.section(localized(kIslandHomeSettingsContext, "Home"),
-                 localized(kIslandHomeSettingsContext,
+    form.section(localized("IslandHomeSettings", "Home"),
+                 localized("IslandHomeSettings",
                            "The widgets on the Island's Home page, in this order. Drag them to "
                            "reorder, or click Edit Widgets at the end of the page in the Island."));
     const auto listed = widgets.offeredItems(islandWidgetsOfferedBy(features));
@@ -87,7 +85,7 @@ void IslandHomeSettingsPage::build(SettingsForm& form) {
         std::string turnOn;
         if (!available &&
             (widget == IslandWidget::weather || widget == IslandWidget::notifications)) {
-            turnOn = localized(kIslandHomeSettingsContext, "Turn On…");
+            turnOn = localized("IslandHomeSettings", "Turn On…");
             const IslandSettingsPage page = widget == IslandWidget::weather
                                                 ? IslandSettingsPage::weather
                                                 : IslandSettingsPage::notifications;
@@ -99,7 +97,7 @@ void IslandHomeSettingsPage::build(SettingsForm& form) {
         SettingsFormRow& row = form.widget(
             std::string(rawValue(widget)), islandWidgetTitle(widget),
             available ? islandWidgetSummary(widget)
-                      : localized(kIslandHomeSettingsContext, "Switched off."),
+                      : localized("IslandHomeSettings", "Switched off."),
             std::string(islandWidgetSymbol(widget)), tintText(islandWidgetTint(widget)),
             sizeTitles, size, item.isVisible, available, std::move(actions));
         row.button = turnOn;
@@ -107,34 +105,33 @@ void IslandHomeSettingsPage::build(SettingsForm& form) {
         row.movesDown = index + 1 < listed.size();
     }
     form.button(
-        "reset", localized(kIslandHomeSettingsContext, "Reset to Default"),
+        "reset", localized("IslandHomeSettings", "Reset to Default"),
         [&settings] { settings.islandHomeWidgets.set(IslandHomeWidgets::standard()); },
         widgets != IslandHomeWidgets::standard());
 
-    form.section(localized(kIslandHomeSettingsContext, "Up Next"),
-                 localized(kIslandHomeSettingsContext,
+    form.section(localized("IslandHomeSettings", "Up Next"),
+                 localized("IslandHomeSettings",
                            "The Up Next widget shows the meeting you're in, or the one you're "
                            "heading into, from the calendars Korvane already watches."));
     CalendarStore* calendar = services_.calendar;
     if (calendar && calendar->isConnected())
-        form.value("calendar", localized(kIslandHomeSettingsContext, "Calendar"),
-                   localized(kIslandHomeSettingsContext, "Connected"));
+        form.value("calendar", localized("IslandHomeSettings", "Calendar"),
+                   localized("IslandHomeSettings", "Connected"));
     else
-        form.valueButton("calendar", localized(kIslandHomeSettingsContext, "Calendar"),
-                         localized(kIslandHomeSettingsContext, "Connect Calendar"), [calendar] {
+        form.valueButton("calendar", localized("IslandHomeSettings", "Calendar"),
+                         localized("IslandHomeSettings", "Connect Calendar"), [calendar] {
                              if (calendar)
                                  calendar->requestAccess([](bool) {});
                          });
 
-    form.section(localized(kIslandHomeSettingsContext, "Lock Screen"),
-                 localized(kIslandHomeSettingsContext,
+    form.section(localized("IslandHomeSettings", "Lock Screen"),
+                 localized("IslandHomeSettings",
                            "Anyone at your computer can see the lock screen, so widgets with "
                            "private content, like Clipboard, Notifications, Downloads and Chat, "
                            "never appear there, and neither do the tools you can only use on the "
                            "desktop. Lock the computer with the padlock in the Island."));
-    form.toggle("lockScreen",
-                localized(kIslandHomeSettingsContext, "Show Widgets on the Lock Screen"),
-                localized(kIslandHomeSettingsContext,
+    form.toggle("lockScreen", localized("IslandHomeSettings", "Show Widgets on the Lock Screen"),
+                localized("IslandHomeSettings",
                           "Whenever this computer is locked, your Home widgets appear under the "
                           "clock, in the same order, and work as they do on Home. What needs the "
                           "desktop, like opening a page or joining a call, happens as soon as "

@@ -5,9 +5,7 @@
 #include "settings/app_settings.h"
 
 namespace korvane {
-namespace {
-constexpr const char* kIslandKeepAwakeSettingsContext = "IslandKeepAwakeSettings";
-}
+namespace {}
 
 IslandKeepAwakeSettingsPage::IslandKeepAwakeSettingsPage(const IslandSettingsServices& services)
     : services_(services) {
@@ -17,11 +15,11 @@ IslandKeepAwakeSettingsPage::IslandKeepAwakeSettingsPage(const IslandSettingsSer
 
 void IslandKeepAwakeSettingsPage::build(SettingsForm& form) {
     AppSettings& settings = services_.settings;
-    form.section({}, localized(kIslandKeepAwakeSettingsContext,
+    form.section({}, localized("IslandKeepAwakeSettings",
                                "While Keep Awake runs with Stay Active on, this computer doesn't "
                                "lock itself either. Keep Awake itself is the cup in the Island."));
-    form.toggle("staysActive", localized(kIslandKeepAwakeSettingsContext, "Stay Active"),
-                localized(kIslandKeepAwakeSettingsContext,
+    form.toggle("staysActive", localized("IslandKeepAwakeSettings", "Stay Active"),
+                localized("IslandKeepAwakeSettings",
                           "While Keep Awake is on, Slack, Teams and other apps see you as active"),
                 settings.keepAwakeStaysActive.get(),
                 [&settings](bool on) { settings.keepAwakeStaysActive.set(on); });

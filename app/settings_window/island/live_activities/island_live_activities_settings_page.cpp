@@ -5,9 +5,7 @@
 #include "settings/app_settings.h"
 
 namespace korvane {
-namespace {
-constexpr const char* kIslandLiveActivitiesSettingsContext = "IslandLiveActivitiesSettings";
-}
+namespace {}
 
 IslandLiveActivitiesSettingsPage::IslandLiveActivitiesSettingsPage(
     const IslandSettingsServices& services)
@@ -23,14 +21,14 @@ IslandLiveActivitiesSettingsPage::IslandLiveActivitiesSettingsPage(
 
 void IslandLiveActivitiesSettingsPage::build(SettingsForm& form) {
     AppSettings& settings = services_.settings;
-    form.section(localized(kIslandLiveActivitiesSettingsContext, "Dictation"),
-                 localized(kIslandLiveActivitiesSettingsContext,
+    form.section(localized("IslandLiveActivitiesSettings", "Dictation"),
+                 localized("IslandLiveActivitiesSettings",
                            "Dictate is the first of the Island's tools — hold it for Quick "
                            "Controls. The AI Assistant is in the top row, after Chat and "
                            "Meetings."));
     form.toggle("dictation",
-                localized(kIslandLiveActivitiesSettingsContext, "Show Dictation on the Island"),
-                localized(kIslandLiveActivitiesSettingsContext,
+                localized("IslandLiveActivitiesSettings", "Show Dictation on the Island"),
+                localized("IslandLiveActivitiesSettings",
                           "While you dictate, the Island shows that Korvane is listening — in the "
                           "color of what you're doing — then working, then done. Point at it to "
                           "stop or cancel. Without an Island or pill to show it on, the floating "
@@ -39,48 +37,47 @@ void IslandLiveActivitiesSettingsPage::build(SettingsForm& form) {
                 [&settings](bool on) { settings.islandDictationEnabled.set(on); });
 
     form.section(
-        localized(kIslandLiveActivitiesSettingsContext, "Meetings and AI Assistant"),
-        localized(kIslandLiveActivitiesSettingsContext,
+        localized("IslandLiveActivitiesSettings", "Meetings and AI Assistant"),
+        localized("IslandLiveActivitiesSettings",
                   "The Meetings page, beside Chat, is where Meeting Notes lives: the day's "
                   "meetings and every one before, with their notes, transcripts and setup. What "
                   "it shows never appears in a screen share, and while the Island asks about a "
                   "meeting or anything is being recorded, it keeps out of screen shares and "
                   "recordings too, even when you've let them see Korvane."));
     form.toggle("meetingSoon",
-                localized(kIslandLiveActivitiesSettingsContext, "Count Down to the Next Meeting"),
-                localized(kIslandLiveActivitiesSettingsContext,
+                localized("IslandLiveActivitiesSettings", "Count Down to the Next Meeting"),
+                localized("IslandLiveActivitiesSettings",
                           "For the last five minutes before a meeting, the Island counts down to "
                           "it. Point at it to join the call or record it."),
                 settings.islandMeetingSoonEnabled.get(),
                 [&settings](bool on) { settings.islandMeetingSoonEnabled.set(on); });
     form.toggle("meetingPrompts",
-                localized(kIslandLiveActivitiesSettingsContext, "Ask About Meetings on the Island"),
-                localized(kIslandLiveActivitiesSettingsContext,
+                localized("IslandLiveActivitiesSettings", "Ask About Meetings on the Island"),
+                localized("IslandLiveActivitiesSettings",
                           "Whether to record a meeting as it starts, and whether to stop once it "
                           "has ended, is asked out of the Island — with the call's Join button — "
                           "and the Island says when the notes are ready. Off, the questions use a "
                           "window of their own and the notification list says the rest."),
                 settings.islandMeetingPromptsEnabled.get(),
                 [&settings](bool on) { settings.islandMeetingPromptsEnabled.set(on); });
-    form.toggle(
-        "assistant",
-        localized(kIslandLiveActivitiesSettingsContext, "Show the AI Assistant on the Island"),
-        localized(kIslandLiveActivitiesSettingsContext,
-                  "While the assistant listens, the Island shows it and for how long. "
-                  "Point at it to mute your side, open the assistant or stop."),
-        settings.islandAssistantEnabled.get(),
-        [&settings](bool on) { settings.islandAssistantEnabled.set(on); });
+    form.toggle("assistant",
+                localized("IslandLiveActivitiesSettings", "Show the AI Assistant on the Island"),
+                localized("IslandLiveActivitiesSettings",
+                          "While the assistant listens, the Island shows it and for how long. "
+                          "Point at it to mute your side, open the assistant or stop."),
+                settings.islandAssistantEnabled.get(),
+                [&settings](bool on) { settings.islandAssistantEnabled.set(on); });
 
-    form.section(localized(kIslandLiveActivitiesSettingsContext, "Volume and Brightness"),
-                 localized(kIslandLiveActivitiesSettingsContext,
+    form.section(localized("IslandLiveActivitiesSettings", "Volume and Brightness"),
+                 localized("IslandLiveActivitiesSettings",
                            "Brightness changes the display the pointer is on — the built-in one, "
                            "other monitors over their cable where they allow it, and any other "
                            "by dimming it. The keyboard backlight keeps the desktop's own "
                            "pop-up."));
     form.toggle(
         "mediaKeys",
-        localized(kIslandLiveActivitiesSettingsContext, "Show Volume and Brightness on the Island"),
-        localized(kIslandLiveActivitiesSettingsContext,
+        localized("IslandLiveActivitiesSettings", "Show Volume and Brightness on the Island"),
+        localized("IslandLiveActivitiesSettings",
                   "The volume and brightness keys show their level in the Island instead "
                   "of the desktop's pop-up. Alt+Shift with a key moves a quarter step."),
         settings.islandMediaKeysEnabled.get(),

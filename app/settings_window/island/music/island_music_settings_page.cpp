@@ -10,8 +10,6 @@
 namespace korvane {
 namespace {
 
-constexpr const char* kIslandMusicSettingsContext = "IslandMusicSettings";
-
 // The host of a service address as the captions name it; the address itself when it has none.
 std::string hostOf(const std::string& address) {
     if (const auto parts = urlParts(address); parts && !parts->host.empty())
@@ -35,15 +33,15 @@ void IslandMusicSettingsPage::build(SettingsForm& form) {
     AppSettings& settings = services_.settings;
     const bool nowPlaying = settings.islandNowPlayingEnabled.get();
     form.section();
-    form.toggle("nowPlaying", localized(kIslandMusicSettingsContext, "Show What's Playing"),
-                localized(kIslandMusicSettingsContext,
+    form.toggle("nowPlaying", localized("IslandMusicSettings", "Show What's Playing"),
+                localized("IslandMusicSettings",
                           "While music plays, a small strip around the Island shows the song. "
                           "Point at it or click it for the details."),
                 nowPlaying, [&settings](bool on) { settings.islandNowPlayingEnabled.set(on); });
     form.toggle(
-        "coverArt", localized(kIslandMusicSettingsContext, "Find Cover Art Online"),
+        "coverArt", localized("IslandMusicSettings", "Find Cover Art Online"),
         fmt::format(fmt::runtime(localized(
-                        kIslandMusicSettingsContext,
+                        "IslandMusicSettings",
                         "For songs whose player sends no cover, the cover is looked up on {}, "
                         "which sees the song's title and artist. Only while “Show What's "
                         "Playing” is on; songs with a cover of their own show it either way.")),
@@ -51,9 +49,9 @@ void IslandMusicSettingsPage::build(SettingsForm& form) {
         settings.islandCoverArtEnabled.get(),
         [&settings](bool on) { settings.islandCoverArtEnabled.set(on); }, nowPlaying);
     form.toggle(
-        "lyrics", localized(kIslandMusicSettingsContext, "Synced Lyrics"),
+        "lyrics", localized("IslandMusicSettings", "Synced Lyrics"),
         fmt::format(fmt::runtime(localized(
-                        kIslandMusicSettingsContext,
+                        "IslandMusicSettings",
                         "Lyrics are looked up on {}, a free lyrics website. It sees the song's "
                         "name, artist, album and length, and which version of Korvane is asking "
                         "— nothing else.")),
@@ -61,8 +59,7 @@ void IslandMusicSettingsPage::build(SettingsForm& form) {
         settings.islandLyricsEnabled.get(),
         [&settings](bool on) { settings.islandLyricsEnabled.set(on); });
     // The players answer over the session bus, which asks no permission.
-    allowedPermissionRow(form, "musicAccess",
-                         localized(kIslandMusicSettingsContext, "Music Access"));
+    allowedPermissionRow(form, "musicAccess", localized("IslandMusicSettings", "Music Access"));
 }
 
 }  // namespace korvane

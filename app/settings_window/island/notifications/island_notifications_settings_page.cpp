@@ -9,9 +9,7 @@
 #include "tools/apps/pinned_app_launcher_service.h"
 
 namespace korvane {
-namespace {
-constexpr const char* kIslandNotificationsSettingsContext = "IslandNotificationsSettings";
-}
+namespace {}
 
 IslandNotificationsSettingsPage::IslandNotificationsSettingsPage(
     const IslandSettingsServices& services)
@@ -35,7 +33,7 @@ void IslandNotificationsSettingsPage::build(SettingsForm& form) {
     auto* self = this;
     if (choosing_) {
         buildIslandAppChooser(
-            form, localized(kIslandNotificationsSettingsContext, "Apps That Stay in the Corner"),
+            form, localized("IslandNotificationsSettings", "Apps That Stay in the Corner"),
             {.launcher = services_.launcher,
              .listed =
                  [&settings](const InstalledApp& app) {
@@ -61,34 +59,34 @@ void IslandNotificationsSettingsPage::build(SettingsForm& form) {
         return;
     }
     const bool mirror = settings.islandAppNotificationsEnabled.get();
-    form.section({}, localized(kIslandNotificationsSettingsContext,
+    form.section({}, localized("IslandNotificationsSettings",
                                "Your desktop's do-not-disturb setting still decides what you see. "
                                "Alerts that wait for an answer stay in the corner, and so does "
                                "anything that arrives while you dictate or while the Island is "
                                "open. Notifications are never written to disk, and the Island "
                                "keeps them out of screen shares."));
     form.toggle("mirror",
-                localized(kIslandNotificationsSettingsContext, "Show Notifications on the Island"),
-                localized(kIslandNotificationsSettingsContext,
+                localized("IslandNotificationsSettings", "Show Notifications on the Island"),
+                localized("IslandNotificationsSettings",
                           "Banners from your apps drop out of the Island instead of the corner "
                           "of the screen. Click one to open it, or point at it to keep it there."),
                 mirror, [&settings](bool on) { settings.islandAppNotificationsEnabled.set(on); });
     if (!mirror)
         return;
-    form.toggle("keepList",
-                localized(kIslandNotificationsSettingsContext, "Keep a List of Notifications"),
-                localized(kIslandNotificationsSettingsContext,
-                          "The bell right of the Island's middle opens every notification since Korvane "
-                          "started, newest first, with the ones you haven't read marked, so none "
-                          "is lost when several arrive at once. Kept only in memory: quitting "
-                          "Korvane empties the list."),
-                settings.islandAppNotificationsKeepList.get(),
-                [&settings](bool on) { settings.islandAppNotificationsKeepList.set(on); });
+    form.toggle(
+        "keepList", localized("IslandNotificationsSettings", "Keep a List of Notifications"),
+        localized("IslandNotificationsSettings",
+                  "The bell right of the Island's middle opens every notification since Korvane "
+                  "started, newest first, with the ones you haven't read marked, so none "
+                  "is lost when several arrive at once. Kept only in memory: quitting "
+                  "Korvane empties the list."),
+        settings.islandAppNotificationsKeepList.get(),
+        [&settings](bool on) { settings.islandAppNotificationsKeepList.set(on); });
     if (!services_.shortcutReady.get())
         keyGrabPermissionRow(form, "accessibility", services_.startShortcuts);
 
-    form.section(localized(kIslandNotificationsSettingsContext, "Apps That Stay in the Corner"),
-                 localized(kIslandNotificationsSettingsContext,
+    form.section(localized("IslandNotificationsSettings", "Apps That Stay in the Corner"),
+                 localized("IslandNotificationsSettings",
                            "Notifications from these apps keep the desktop's own banner, in the "
                            "corner of the screen — for an app you often reply to from its "
                            "banner, say."));
@@ -98,7 +96,7 @@ void IslandNotificationsSettingsPage::build(SettingsForm& form) {
                            std::erase(kept, id);
                            settings.islandAppNotificationKeptApps.set(kept);
                        });
-    form.button("addApp", localized(kIslandNotificationsSettingsContext, "Add App…"),
+    form.button("addApp", localized("IslandNotificationsSettings", "Add App…"),
                 [self, launcher = services_.launcher] {
                     self->choosing_ = true;
                     if (launcher)

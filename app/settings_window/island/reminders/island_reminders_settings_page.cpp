@@ -9,11 +9,6 @@
 #include "tools/reminders/reminders_service.h"
 
 namespace korvane {
-namespace {
-
-constexpr const char* kIslandRemindersSettingsContext = "IslandRemindersSettings";
-
-}  // namespace
 
 std::vector<std::string> withListShown(std::vector<std::string> hidden, const std::string& id,
                                        bool visible) {
@@ -50,17 +45,17 @@ void IslandRemindersSettingsPage::build(SettingsForm& form) {
     const ReminderAccessStanding standing =
         reminders ? reminders->standing.get() : ReminderAccessStanding::notDetermined;
 
-    form.section({}, localized(kIslandRemindersSettingsContext,
+    form.section({}, localized("IslandRemindersSettings",
                                "Korvane keeps your reminders on this computer, one file each, in "
                                "folders that calendar programs and phones can sync."));
-    const std::string access = localized(kIslandRemindersSettingsContext, "Reminders Access");
+    const std::string access = localized("IslandRemindersSettings", "Reminders Access");
     switch (standing) {
         case ReminderAccessStanding::granted:
-            form.value("access", access, localized(kIslandRemindersSettingsContext, "Allowed"));
+            form.value("access", access, localized("IslandRemindersSettings", "Allowed"));
             break;
         case ReminderAccessStanding::notDetermined:
             form.valueButton("access", access,
-                             localized(kIslandRemindersSettingsContext, "Connect to Reminders"),
+                             localized("IslandRemindersSettings", "Connect to Reminders"),
                              [reminders] {
                                  if (reminders)
                                      reminders->connect();
@@ -69,7 +64,7 @@ void IslandRemindersSettingsPage::build(SettingsForm& form) {
         case ReminderAccessStanding::denied:
         case ReminderAccessStanding::restricted:
             form.value("access", access,
-                       localized(kIslandRemindersSettingsContext,
+                       localized("IslandRemindersSettings",
                                  "The reminders folder can't be read or written. Check that it "
                                  "belongs to you."),
                        true);
@@ -78,13 +73,12 @@ void IslandRemindersSettingsPage::build(SettingsForm& form) {
 
     if (standing == ReminderAccessStanding::granted && reminders) {
         const std::vector<ReminderList>& lists = reminders->lists.get();
-        form.section(localized(kIslandRemindersSettingsContext, "Lists"),
-                     localized(kIslandRemindersSettingsContext,
+        form.section(localized("IslandRemindersSettings", "Lists"),
+                     localized("IslandRemindersSettings",
                                "A list switched off stays in Reminders, but the Island leaves it "
                                "out: its page, its widget and the reminders it says when they're "
                                "due."));
-        std::vector<std::string> names{
-            localized(kIslandRemindersSettingsContext, "The Default List")};
+        std::vector<std::string> names{localized("IslandRemindersSettings", "The Default List")};
         std::vector<std::optional<std::string>> ids{std::nullopt};
         for (const ReminderList& list : lists) {
             if (!list.allowsChanges)
@@ -97,9 +91,8 @@ void IslandRemindersSettingsPage::build(SettingsForm& form) {
         for (std::size_t i = 0; i < ids.size(); ++i)
             if (ids[i] == settings.remindersListID.get())
                 current = static_cast<int>(i);
-        form.picker("newRemindersGoTo",
-                    localized(kIslandRemindersSettingsContext, "New Reminders Go To"), names,
-                    current, [&settings, ids](int index) {
+        form.picker("newRemindersGoTo", localized("IslandRemindersSettings", "New Reminders Go To"),
+                    names, current, [&settings, ids](int index) {
                         settings.remindersListID.set(ids[static_cast<std::size_t>(index)]);
                     });
         const auto& hidden = settings.remindersHiddenListIDs.get();
@@ -115,37 +108,37 @@ void IslandRemindersSettingsPage::build(SettingsForm& form) {
         }
     }
 
-    form.section(localized(kIslandRemindersSettingsContext, "When a Reminder Is Due"));
+    form.section(localized("IslandRemindersSettings", "When a Reminder Is Due"));
     const bool onIsland = settings.remindersAlertOnRidud.get();
-    form.toggle("showOnIsland", localized(kIslandRemindersSettingsContext, "Show It on the Island"),
-                localized(kIslandRemindersSettingsContext, "With Done and Snooze a click away."),
+    form.toggle("showOnIsland", localized("IslandRemindersSettings", "Show It on the Island"),
+                localized("IslandRemindersSettings", "With Done and Snooze a click away."),
                 onIsland, [&settings](bool on) { settings.remindersAlertOnRidud.set(on); });
     form.toggle(
-        "playSound", localized(kIslandRemindersSettingsContext, "Play a Sound"),
-        localized(kIslandRemindersSettingsContext,
+        "playSound", localized("IslandRemindersSettings", "Play a Sound"),
+        localized("IslandRemindersSettings",
                   "A short chime as the reminder drops out of the Island."),
         settings.remindersPlaysSound.get(),
         [&settings](bool on) { settings.remindersPlaysSound.set(on); }, onIsland);
 
-    form.section(localized(kIslandRemindersSettingsContext, "Adding by Voice"),
-                 localized(kIslandRemindersSettingsContext,
+    form.section(localized("IslandRemindersSettings", "Adding by Voice"),
+                 localized("IslandRemindersSettings",
                            "Press the key, say what to remember and when, and press it again — "
                            "or hold it while you speak. It works in every language Korvane "
                            "speaks, and the Island shows what it understood, with Undo."));
     const auto& shortcut = settings.reminderShortcut.get();
-    form.shortcut("addReminder", localized(kIslandRemindersSettingsContext, "Add a Reminder"),
+    form.shortcut("addReminder", localized("IslandRemindersSettings", "Add a Reminder"),
                   ShortcutOwner::Kind::reminder,
-                  shortcut ? shortcut->text() : localized(kIslandRemindersSettingsContext, "Off"));
+                  shortcut ? shortcut->text() : localized("IslandRemindersSettings", "Off"));
     static const char* const kPhrases[] = {
-        localizable(kIslandRemindersSettingsContext, "Call Mia tomorrow at 5"),
-        localizable(kIslandRemindersSettingsContext, "In 20 minutes take the laundry out"),
-        localizable(kIslandRemindersSettingsContext, "Every Monday at 9 send the report"),
-        localizable(kIslandRemindersSettingsContext, "Pay the rent on Friday"),
+        localizable("IslandRemindersSettings", "Call Mia tomorrow at 5"),
+        localizable("IslandRemindersSettings", "In 20 minutes take the laundry out"),
+        localizable("IslandRemindersSettings", "Every Monday at 9 send the report"),
+        localizable("IslandRemindersSettings", "Pay the rent on Friday"),
     };
     int index = 0;
     for (const char* phrase : kPhrases)
         form.note("phrase" + std::to_string(index++),
-                  "“" + localized(kIslandRemindersSettingsContext, phrase) + "”");
+                  "“" + localized("IslandRemindersSettings", phrase) + "”");
 }
 
 }  // namespace korvane

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "core/format/number_text.h"
+#include "core/format/plural_text.h"
 #include "core/localized.h"
 #include "island/home/island_widget_catalogue.h"
 #include "settings/app_settings.h"
@@ -17,16 +17,14 @@
 namespace korvane {
 namespace {
 
-constexpr const char* kIslandSettingsPageValueContext = "IslandSettingsPageValue";
-
 IslandSettingsPageValue onOff(bool on) {
-    return {on ? localized(kIslandSettingsPageValueContext, "On")
-               : localized(kIslandSettingsPageValueContext, "Off"),
+    return {on ? localized("IslandSettingsPageValue", "On")
+               : localized("IslandSettingsPageValue", "Off"),
             false};
 }
 
 IslandSettingsPageValue needsAccess() {
-    return {localized(kIslandSettingsPageValueContext, "Needs Access"), true};
+    return {localized("IslandSettingsPageValue", "Needs Access"), true};
 }
 
 // A feature whose switch is on but whose permission is missing warns; otherwise On or Off. The
@@ -45,14 +43,6 @@ IslandSettingsPageValue keyGrabValue(bool on, bool shortcutsLive, bool showsOnOf
     return showsOnOff ? onOff(on) : IslandSettingsPageValue{};
 }
 
-std::string countText(std::size_t count, const char* one, const char* many,
-                      const std::string& locale) {
-    if (count == 1)
-        return localized(kIslandSettingsPageValueContext, one);
-    return fmt::format(fmt::runtime(localized(kIslandSettingsPageValueContext, many)),
-                       formatInteger(static_cast<std::int64_t>(count), locale));
-}
-
 }  // namespace
 
 std::string islandRemindersValue(const RemindersService* reminders) {
@@ -62,10 +52,10 @@ std::string islandRemindersValue(const RemindersService* reminders) {
         case ReminderAccessStanding::granted:
             return {};
         case ReminderAccessStanding::notDetermined:
-            return localized(kIslandSettingsPageValueContext, "Not Connected");
+            return localized("IslandSettingsPageValue", "Not Connected");
         case ReminderAccessStanding::denied:
         case ReminderAccessStanding::restricted:
-            return localized(kIslandSettingsPageValueContext, "Not Allowed");
+            return localized("IslandSettingsPageValue", "Not Allowed");
     }
     return {};
 }
@@ -80,7 +70,10 @@ IslandSettingsPageValue islandSettingsPageValue(IslandSettingsPage page,
                 settings.islandHomeWidgets.get().offeredItems(islandWidgetsOfferedBy(features));
             const auto visible = static_cast<std::size_t>(std::count_if(
                 items.begin(), items.end(), [](const auto& item) { return item.isVisible; }));
-            return {countText(visible, "1 widget", "{} widgets", sources.locale), false};
+            return {pluralText(localized("IslandSettingsPageValue",
+                                         "{count, plural, one {# widget} other {# widgets}}"),
+                               static_cast<std::int64_t>(visible), sources.locale),
+                    false};
         }
         case IslandSettingsPage::reminders:
             return {islandRemindersValue(sources.reminders), false};
@@ -106,7 +99,10 @@ IslandSettingsPageValue islandSettingsPageValue(IslandSettingsPage page,
             return onOff(settings.clipboardHistoryEnabled.get());
         case IslandSettingsPage::apps: {
             const std::size_t count = sources.launcher ? sources.launcher->apps.get().size() : 0;
-            return {countText(count, "1 app", "{} apps", sources.locale), false};
+            return {pluralText(localized("IslandSettingsPageValue",
+                                         "{count, plural, one {# app} other {# apps}}"),
+                               static_cast<std::int64_t>(count), sources.locale),
+                    false};
         }
         case IslandSettingsPage::downloads:
             return featureValue(settings.islandDownloadsEnabled.get(), [&] {

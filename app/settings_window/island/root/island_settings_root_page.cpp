@@ -15,20 +15,17 @@
 namespace korvane {
 namespace {
 
-constexpr const char* kIslandSettingsViewContext = "IslandSettingsView";
 // The grey of the island's own tiles: white level 0.3.
 constexpr const char* kIslandTint = "#4d4d4d";
 
 std::string subtitle(IslandPosition position) {
     switch (position) {
         case IslandPosition::top:
-            return localized(kIslandSettingsViewContext,
-                             "Everyday tools at the top of your screen");
+            return localized("IslandSettingsView", "Everyday tools at the top of your screen");
         case IslandPosition::bottom:
-            return localized(kIslandSettingsViewContext,
-                             "Everyday tools at the bottom of your screen");
+            return localized("IslandSettingsView", "Everyday tools at the bottom of your screen");
         case IslandPosition::free:
-            return localized(kIslandSettingsViewContext, "Everyday tools, wherever you put them");
+            return localized("IslandSettingsView", "Everyday tools, wherever you put them");
     }
     return {};
 }
@@ -36,18 +33,18 @@ std::string subtitle(IslandPosition position) {
 std::string appearanceFooter(IslandPosition position, const Shortcut& shortcut) {
     switch (position) {
         case IslandPosition::top:
-            return localized(kIslandSettingsViewContext,
+            return localized("IslandSettingsView",
                              "Island grows out of the top edge of the screen. Pill floats just "
                              "below the top of the screen.");
         case IslandPosition::bottom:
             return localized(
-                kIslandSettingsViewContext,
+                "IslandSettingsView",
                 "Island grows out of the bottom edge of the screen, or out of the top of the "
                 "panel when a panel runs along the bottom. Pill floats a little higher. To open "
                 "it, rest the pointer on the middle of the bottom edge.");
         case IslandPosition::free:
             return fmt::format(
-                fmt::runtime(localized(kIslandSettingsViewContext,
+                fmt::runtime(localized("IslandSettingsView",
                                        "Drag the Island by its top to anywhere on the screen, and "
                                        "it stays where you leave it. It opens only when you ask — "
                                        "with its shortcut, {}.")),
@@ -124,41 +121,40 @@ void IslandSettingsRootPage::build(SettingsForm& form) {
     const bool free = position == IslandPosition::free;
 
     form.section();
-    form.hero("open", localized(kIslandSettingsViewContext, "Island"), subtitle(position),
-              "capsule.fill", kIslandTint, localized(kIslandSettingsViewContext, "Open Island"),
+    form.hero("open", localized("IslandSettingsView", "Island"), subtitle(position), "capsule.fill",
+              kIslandTint, localized("IslandSettingsView", "Open Island"),
               [open = services_.openIsland] {
                   if (open)
                       open();
               });
 
-    form.section(localized(kIslandSettingsViewContext, "Behavior"));
+    form.section(localized("IslandSettingsView", "Behavior"));
     form.toggle(
-        "hoverToOpen", localized(kIslandSettingsViewContext, "Hover to Open"),
-        localized(kIslandSettingsViewContext, "When this is off, click the Island to open it."),
+        "hoverToOpen", localized("IslandSettingsView", "Hover to Open"),
+        localized("IslandSettingsView", "When this is off, click the Island to open it."),
         settings.islandHoverToOpen.get(),
         [&settings](bool on) { settings.islandHoverToOpen.set(on); }, !free);
-    form.toggle("autoCollapse", localized(kIslandSettingsViewContext, "Auto-Collapse"),
-                localized(kIslandSettingsViewContext,
+    form.toggle("autoCollapse", localized("IslandSettingsView", "Auto-Collapse"),
+                localized("IslandSettingsView",
                           "Closes the Island as soon as the pointer leaves it. When this is off, "
                           "click anywhere else to close it."),
                 settings.islandAutoCollapse.get(),
                 [&settings](bool on) { settings.islandAutoCollapse.set(on); });
-    form.toggle("showOverFullScreen",
-                localized(kIslandSettingsViewContext, "Show Over Full-Screen Apps"),
-                localized(kIslandSettingsViewContext,
+    form.toggle("showOverFullScreen", localized("IslandSettingsView", "Show Over Full-Screen Apps"),
+                localized("IslandSettingsView",
                           "When this is off, the Island stays out of the way of full-screen "
                           "videos, games and presentations."),
                 settings.islandShowOverFullScreen.get(),
                 [&settings](bool on) { settings.islandShowOverFullScreen.set(on); });
 
-    form.section(localized(kIslandSettingsViewContext, "Appearance"),
+    form.section(localized("IslandSettingsView", "Appearance"),
                  appearanceFooter(position, settings.islandShortcut.get()));
     std::vector<std::string> positions;
     for (IslandPosition each : allCasesIn(kIslandPositionRawValues))
         positions.push_back(islandPositionTitle(each));
     Executor& queue = services_.mainQueue;
     // Written on the next turn, not inside the view's report of the choice.
-    form.segmented("position", localized(kIslandSettingsViewContext, "Position"), positions,
+    form.segmented("position", localized("IslandSettingsView", "Position"), positions,
                    static_cast<int>(position), [&settings, &queue](int index) {
                        const auto chosen = allCasesIn(kIslandPositionRawValues)[index];
                        queue.post([&settings, chosen] { settings.islandPosition.set(chosen); });
@@ -167,7 +163,7 @@ void IslandSettingsRootPage::build(SettingsForm& form) {
         std::vector<std::string> shapes;
         for (IslandShapeStyle each : allIslandShapeStyles)
             shapes.push_back(islandShapeStyleTitle(each));
-        form.segmented("shape", localized(kIslandSettingsViewContext, "Shape"), shapes,
+        form.segmented("shape", localized("IslandSettingsView", "Shape"), shapes,
                        static_cast<int>(settings.islandShape.get()),
                        [&settings, &queue](int index) {
                            const auto chosen = allIslandShapeStyles[index];
@@ -193,13 +189,12 @@ void IslandSettingsRootPage::buildPages(SettingsForm& form, const IslandFeatures
         PageGroup group;
         const char* header;
     } groups[] = {
-        {PageGroup::pages, localizable(kIslandSettingsViewContext, "Pages")},
-        {PageGroup::tools, localizable(kIslandSettingsViewContext, "Tools")},
+        {PageGroup::pages, localizable("IslandSettingsView", "Pages")},
+        {PageGroup::tools, localizable("IslandSettingsView", "Tools")},
         {PageGroup::untitled, ""},
     };
     for (const auto& group : groups) {
-        form.section(*group.header ? localized(kIslandSettingsViewContext, group.header)
-                                   : std::string());
+        form.section(*group.header ? localized("IslandSettingsView", group.header) : std::string());
         for (IslandSettingsPage page : availableIslandSettingsPages(features.weather)) {
             if (groupOf(page) != group.group)
                 continue;

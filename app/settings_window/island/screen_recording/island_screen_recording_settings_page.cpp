@@ -8,21 +8,18 @@
 
 namespace korvane {
 namespace {
-constexpr const char* kIslandScreenRecordingSettingsContext = "IslandScreenRecordingSettings";
 constexpr std::int64_t kFrameRates[] = {30, 60};
 }  // namespace
 
 void islandScreenCaptureRow(SettingsForm& form, bool allowed) {
     if (allowed) {
-        form.value("screenCapture",
-                   localized(kIslandScreenRecordingSettingsContext, "Screen Recording"),
-                   localized(kIslandScreenRecordingSettingsContext, "Allowed"));
+        form.value("screenCapture", localized("IslandScreenRecordingSettings", "Screen Recording"),
+                   localized("IslandScreenRecordingSettings", "Allowed"));
         return;
     }
     // The capture reads the X display itself; where it refuses, no setting can allow it.
-    form.value("screenCapture",
-               localized(kIslandScreenRecordingSettingsContext, "Screen Recording"),
-               localized(kIslandScreenRecordingSettingsContext,
+    form.value("screenCapture", localized("IslandScreenRecordingSettings", "Screen Recording"),
+               localized("IslandScreenRecordingSettings",
                          "This display can't be captured. Korvane captures X11 "
                          "sessions; start one to take screenshots and recordings."),
                true);
@@ -38,7 +35,7 @@ void chooseIslandFolder(const IslandSettingsServices& services, const std::strin
     request.canCreateFolders = true;
     if (!current.empty())
         request.startFolder = current;
-    request.prompt = localized(kIslandScreenRecordingSettingsContext, "Choose");
+    request.prompt = localized("IslandScreenRecordingSettings", "Choose");
     services.fileChooser->choose(
         request, [store = std::move(store)](std::vector<std::filesystem::path> paths) {
             if (!paths.empty())
@@ -66,29 +63,27 @@ void IslandScreenRecordingSettingsPage::appeared() {
 
 void IslandScreenRecordingSettingsPage::build(SettingsForm& form) {
     AppSettings& settings = services_.settings;
-    form.section({}, localized(kIslandScreenRecordingSettingsContext,
+    form.section({}, localized("IslandScreenRecordingSettings",
                                "While a recording runs, the Island shows a red dot and the time: "
                                "point at it to pause, stop or discard."));
-    form.toggle("microphone",
-                localized(kIslandScreenRecordingSettingsContext, "Record the Microphone"),
-                localized(kIslandScreenRecordingSettingsContext,
+    form.toggle("microphone", localized("IslandScreenRecordingSettings", "Record the Microphone"),
+                localized("IslandScreenRecordingSettings",
                           "Your voice over the recording — the microphone dictation uses."),
                 settings.screenRecordingMicrophone.get(),
                 [&settings](bool on) { settings.screenRecordingMicrophone.set(on); });
-    form.toggle("systemAudio",
-                localized(kIslandScreenRecordingSettingsContext, "Record System Audio"),
-                localized(kIslandScreenRecordingSettingsContext,
+    form.toggle("systemAudio", localized("IslandScreenRecordingSettings", "Record System Audio"),
+                localized("IslandScreenRecordingSettings",
                           "What this computer is playing. Korvane's own sounds are left out."),
                 settings.screenRecordingSystemAudio.get(),
                 [&settings](bool on) { settings.screenRecordingSystemAudio.set(on); });
-    form.toggle("showsClicks", localized(kIslandScreenRecordingSettingsContext, "Show Clicks"),
-                localized(kIslandScreenRecordingSettingsContext,
+    form.toggle("showsClicks", localized("IslandScreenRecordingSettings", "Show Clicks"),
+                localized("IslandScreenRecordingSettings",
                           "A ring where each click lands — for tutorials and bug reports."),
                 settings.screenRecordingShowsClicks.get(),
                 [&settings](bool on) { settings.screenRecordingShowsClicks.set(on); });
     form.toggle("countsDown",
-                localized(kIslandScreenRecordingSettingsContext, "Count Down Before Recording"),
-                localized(kIslandScreenRecordingSettingsContext,
+                localized("IslandScreenRecordingSettings", "Count Down Before Recording"),
+                localized("IslandScreenRecordingSettings",
                           "Three seconds to get ready, counted down on the screen and on the "
                           "Island."),
                 settings.screenRecordingCountsDown.get(),
@@ -98,7 +93,7 @@ void IslandScreenRecordingSettingsPage::build(SettingsForm& form) {
         if (settings.screenRecordingFramesPerSecond.get() == kFrameRates[i])
             rate = static_cast<int>(i);
     // Format names, not looked up.
-    form.picker("frameRate", localized(kIslandScreenRecordingSettingsContext, "Frame Rate"),
+    form.picker("frameRate", localized("IslandScreenRecordingSettings", "Frame Rate"),
                 {"30 fps", "60 fps"}, rate, [&settings](int index) {
                     settings.screenRecordingFramesPerSecond.set(
                         kFrameRates[static_cast<std::size_t>(index)]);
@@ -107,14 +102,14 @@ void IslandScreenRecordingSettingsPage::build(SettingsForm& form) {
     std::vector<std::string> formatTitles;
     for (ScreenRecordingFormat format : formats)
         formatTitles.push_back(screenRecordingFormatTitle(format));
-    form.picker("format", localized(kIslandScreenRecordingSettingsContext, "Format"), formatTitles,
+    form.picker("format", localized("IslandScreenRecordingSettings", "Format"), formatTitles,
                 static_cast<int>(settings.screenRecordingFormat.get()),
                 [&settings, formats](int index) {
                     settings.screenRecordingFormat.set(formats[static_cast<std::size_t>(index)]);
                 });
     const std::string folder = settings.screenRecordingFolder.get();
-    form.valueButton("folder", localized(kIslandScreenRecordingSettingsContext, "Folder"),
-                     localized(kIslandScreenRecordingSettingsContext, "Choose…"),
+    form.valueButton("folder", localized("IslandScreenRecordingSettings", "Folder"),
+                     localized("IslandScreenRecordingSettings", "Choose…"),
                      [&services = services_, folder] {
                          chooseIslandFolder(
                              services, folder,

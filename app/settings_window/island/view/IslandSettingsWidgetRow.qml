@@ -156,8 +156,9 @@ Item {
                 font.pixelSize: ThemeType.fontBody
                 color: ThemeColours.textPrimary
             }
-            // A long caption is cut short before the size menu and the switch; a short
-            // one keeps its own width, with its link beside it.
+            // A long caption wraps onto a second line before the size menu and the switch
+            // (the languages that run longer than English need it) and is cut short past
+            // that; a short one keeps its own width, with its link beside it.
             RowLayout {
                 Layout.fillWidth: true
                 spacing: ThemeMetrics.spacingXs
@@ -168,6 +169,8 @@ Item {
                     Layout.maximumWidth: Math.ceil(implicitWidth)
                     text: widgetItem.row.caption
                     textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
                     elide: Text.ElideRight
                     font.pixelSize: ThemeType.fontCaption
                     color: ThemeColours.textSecondary

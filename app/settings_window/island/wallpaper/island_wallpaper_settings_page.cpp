@@ -16,8 +16,6 @@
 namespace korvane {
 namespace {
 
-constexpr const char* kIslandWallpaperSettingsContext = "IslandWallpaperSettings";
-
 std::string pathOf(const std::string& urlOrPath) {
     if (const auto path = wallpaperFilePath(urlOrPath))
         return *path;
@@ -80,8 +78,8 @@ void IslandWallpaperSettingsPage::addPictures() {
     request.startFolder = services_.picturesFolder.empty()
                               ? std::optional<std::filesystem::path>()
                               : std::filesystem::path(services_.picturesFolder);
-    request.prompt = localized(kIslandWallpaperSettingsContext, "Add to Island");
-    request.message = localized(kIslandWallpaperSettingsContext,
+    request.prompt = localized("IslandWallpaperSettings", "Add to Island");
+    request.message = localized("IslandWallpaperSettings",
                                 "Choose pictures for your wallpaper, or folders of them.");
     services_.fileChooser->choose(
         request, [weak = std::weak_ptr(self_)](std::vector<std::filesystem::path> chosen) {
@@ -113,8 +111,8 @@ void IslandWallpaperSettingsPage::addFolders() {
     request.startFolder = services_.picturesFolder.empty()
                               ? std::optional<std::filesystem::path>()
                               : std::filesystem::path(services_.picturesFolder);
-    request.prompt = localized(kIslandWallpaperSettingsContext, "Add to Island");
-    request.message = localized(kIslandWallpaperSettingsContext,
+    request.prompt = localized("IslandWallpaperSettings", "Add to Island");
+    request.message = localized("IslandWallpaperSettings",
                                 "Choose the folders of pictures the Wallpaper page shows.");
     services_.fileChooser->choose(
         request, [weak = std::weak_ptr(self_)](std::vector<std::filesystem::path> chosen) {
@@ -134,24 +132,24 @@ void IslandWallpaperSettingsPage::build(SettingsForm& form) {
     const std::string& home = services_.home;
 
     form.section(
-        {}, localized(kIslandWallpaperSettingsContext,
+        {}, localized("IslandWallpaperSettings",
                       "The Wallpaper page, left of the Island's middle, sets the desktop's own "
                       "pictures, its colors and your own pictures."));
-    form.toggle("allSpaces", localized(kIslandWallpaperSettingsContext, "Show on All Workspaces"),
-                localized(kIslandWallpaperSettingsContext,
+    form.toggle("allSpaces", localized("IslandWallpaperSettings", "Show on All Workspaces"),
+                localized("IslandWallpaperSettings",
                           "A picture you pick in the Island goes to each of your workspaces, not "
                           "only to the one on screen."),
                 settings.wallpaperAllSpaces.get(),
                 [&settings](bool on) { settings.wallpaperAllSpaces.set(on); });
 
-    form.section({}, localized(kIslandWallpaperSettingsContext,
+    form.section({}, localized("IslandWallpaperSettings",
                                "Every display gets a new picture at random from the collection. "
                                "The wallpaper changes only while Korvane is running."));
     const auto intervals = allWallpaperShuffleIntervals;
     std::vector<std::string> intervalTitles;
     for (WallpaperShuffleInterval interval : intervals)
         intervalTitles.push_back(wallpaperShuffleIntervalTitle(interval));
-    form.picker("shuffle", localized(kIslandWallpaperSettingsContext, "Shuffle"), intervalTitles,
+    form.picker("shuffle", localized("IslandWallpaperSettings", "Shuffle"), intervalTitles,
                 static_cast<int>(settings.wallpaperShuffle.get()),
                 [&settings, intervals](int index) {
                     settings.wallpaperShuffle.set(intervals[static_cast<std::size_t>(index)]);
@@ -179,13 +177,13 @@ void IslandWallpaperSettingsPage::build(SettingsForm& form) {
             ids.push_back(stored);
             found = ids.end() - 1;
         }
-        form.picker("collection", localized(kIslandWallpaperSettingsContext, "Collection"), titles,
+        form.picker("collection", localized("IslandWallpaperSettings", "Collection"), titles,
                     static_cast<int>(found - ids.begin()), [&settings, ids](int index) {
                         settings.wallpaperShuffleSource.set(ids[static_cast<std::size_t>(index)]);
                     });
     }
 
-    form.section(localized(kIslandWallpaperSettingsContext, "Your Pictures"));
+    form.section(localized("IslandWallpaperSettings", "Your Pictures"));
     if (wallpaper)
         for (const WallpaperItem& item : wallpaper->added.get()) {
             const std::string path = pathOf(item.url);
@@ -196,11 +194,11 @@ void IslandWallpaperSettingsPage::build(SettingsForm& form) {
                                wallpaperListWithout(settings.wallpaperPictures.get(), path, home));
                        });
         }
-    form.button("addPictures", localized(kIslandWallpaperSettingsContext, "Add Pictures…"),
+    form.button("addPictures", localized("IslandWallpaperSettings", "Add Pictures…"),
                 [this] { addPictures(); });
 
-    form.section(localized(kIslandWallpaperSettingsContext, "Folders"),
-                 localized(kIslandWallpaperSettingsContext,
+    form.section(localized("IslandWallpaperSettings", "Folders"),
+                 localized("IslandWallpaperSettings",
                            "The Wallpaper page shows the pictures in these folders after the "
                            "desktop's own. Korvane only reads the pictures to show them small. "
                            "Nothing leaves this computer."));
@@ -214,10 +212,10 @@ void IslandWallpaperSettingsPage::build(SettingsForm& form) {
                 state =
                     formatInteger(static_cast<std::int64_t>(folder.items.size()), services_.locale);
             } else if (folder.access == WallpaperFolder::Access::missing) {
-                state = localized(kIslandWallpaperSettingsContext, "Not Found");
+                state = localized("IslandWallpaperSettings", "Not Found");
             } else if (folder.access == WallpaperFolder::Access::denied) {
                 // Its permissions keep Korvane out; the file manager shows whose it is.
-                button = localized(kIslandWallpaperSettingsContext, "Show in File Manager");
+                button = localized("IslandWallpaperSettings", "Show in File Manager");
                 reveal = [open = services_.revealFolder, path] {
                     if (open)
                         open(path);
@@ -231,7 +229,7 @@ void IslandWallpaperSettingsPage::build(SettingsForm& form) {
                 },
                 true, button, reveal);
         }
-    form.button("addFolder", localized(kIslandWallpaperSettingsContext, "Add Folder…"),
+    form.button("addFolder", localized("IslandWallpaperSettings", "Add Folder…"),
                 [this] { addFolders(); });
 }
 

@@ -7,11 +7,6 @@
 #include "tools/weather/weather_store.h"
 
 namespace korvane {
-namespace {
-
-constexpr const char* kIslandWeatherSettingsContext = "IslandWeatherSettings";
-
-}  // namespace
 
 IslandWeatherSettingsPage::IslandWeatherSettingsPage(const IslandSettingsServices& services)
     : services_(services), self_(std::make_shared<IslandWeatherSettingsPage*>(this)) {
@@ -83,8 +78,8 @@ void IslandWeatherSettingsPage::build(SettingsForm& form) {
     const bool on = settings.islandWeatherEnabled.get();
     const bool pinned = settings.islandWeatherPlace.get().has_value();
     form.section();
-    form.toggle("weather", localized(kIslandWeatherSettingsContext, "Show the Weather"),
-                localized(kIslandWeatherSettingsContext,
+    form.toggle("weather", localized("IslandWeatherSettings", "Show the Weather"),
+                localized("IslandWeatherSettings",
                           "The weather where you are, on the home page and on a page of its own. "
                           "Nothing is looked up until you connect a location below."),
                 on, [&settings](bool value) { settings.islandWeatherEnabled.set(value); });
@@ -92,16 +87,15 @@ void IslandWeatherSettingsPage::build(SettingsForm& form) {
     using Authorization = LocationAccess::Authorization;
     const Authorization authorization =
         weather ? weather->authorization.get() : Authorization::notDetermined;
-    const std::string location = localized(kIslandWeatherSettingsContext, "Location");
+    const std::string location = localized("IslandWeatherSettings", "Location");
     if (pinned)
-        form.value("location", location,
-                   localized(kIslandWeatherSettingsContext, "Pinned to a town"), false, on);
+        form.value("location", location, localized("IslandWeatherSettings", "Pinned to a town"),
+                   false, on);
     else if (authorization == Authorization::granted)
-        form.value("location", location, localized(kIslandWeatherSettingsContext, "Allowed"), false,
-                   on);
+        form.value("location", location, localized("IslandWeatherSettings", "Allowed"), false, on);
     else if (authorization == Authorization::notDetermined)
         form.valueButton(
-            "location", location, localized(kIslandWeatherSettingsContext, "Use My Location"),
+            "location", location, localized("IslandWeatherSettings", "Use My Location"),
             [weather] {
                 if (weather)
                     weather->requestLocationAccess();
@@ -110,16 +104,16 @@ void IslandWeatherSettingsPage::build(SettingsForm& form) {
     else
         // The desktop's location service said no; the user turns it on there.
         form.value("location", location,
-                   localized(kIslandWeatherSettingsContext,
+                   localized("IslandWeatherSettings",
                              "Location services are off for Korvane. Turn them on in your "
                              "system settings, or type a town below."),
                    true, on);
 
     form.field(
-        kIslandWeatherTownField, localized(kIslandWeatherSettingsContext, "Town"), placeDraft_,
-        localized(kIslandWeatherSettingsContext, "Follow this computer"),
+        kIslandWeatherTownField, localized("IslandWeatherSettings", "Town"), placeDraft_,
+        localized("IslandWeatherSettings", "Follow this computer"),
         [this](const std::string& text) { commitPlace(text); }, on,
-        pinned ? localized(kIslandWeatherSettingsContext, "Use My Location") : std::string(),
+        pinned ? localized("IslandWeatherSettings", "Use My Location") : std::string(),
         [this, weather] {
             placeDraft_.clear();
             placeNotFound_ = false;
@@ -129,11 +123,11 @@ void IslandWeatherSettingsPage::build(SettingsForm& form) {
             changed();
         });
     if (placeNotFound_)
-        form.setAlert(localized(kIslandWeatherSettingsContext, "Couldn't find that place."));
+        form.setAlert(localized("IslandWeatherSettings", "Couldn't find that place."));
     const std::string url =
         weather && weather->legalURL.get() ? *weather->legalURL.get() : WeatherAccess::legalURL();
     form.link("attribution",
-              localized(kIslandWeatherSettingsContext, "Weather data provided by Open-Meteo."), url,
+              localized("IslandWeatherSettings", "Weather data provided by Open-Meteo."), url,
               [open = services_.openUrl, url] {
                   if (open)
                       open(url);

@@ -9,10 +9,6 @@
 namespace korvane {
 namespace {
 
-std::string text(const char* source) {
-    return localized("AssistantMoreCard", source);
-}
-
 std::string keyHint(const AppSettings& settings, AssistantPanelAction action) {
     return panelShortcut(settings, action).keyComboLabel();
 }
@@ -36,10 +32,9 @@ AssistantMoreCardEntry divider() {
 
 AssistantTextSizeStepper::Button stepperButton(const AppSettings& settings,
                                                AssistantMoreCardAction action, const char* symbol,
-                                               bool enabled, const char* label,
+                                               bool enabled, const std::string& label,
                                                AssistantPanelAction panelAction) {
-    std::string plain = text(label);
-    return {action, symbol, enabled, assistantPanelHelpText(settings, plain, panelAction), plain};
+    return {action, symbol, enabled, assistantPanelHelpText(settings, label, panelAction), label};
 }
 
 }  // namespace
@@ -57,27 +52,34 @@ std::vector<AssistantMoreCardEntry> assistantMoreCardEntries(const AppSettings& 
     const bool collapsed = settings.assistantTranscriptCollapsed.get();
     AssistantMoreCardEntry textSize;
     textSize.kind = AssistantMoreCardEntry::Kind::textSize;
-    textSize.title = text("Text Size");
+    textSize.title = localized("AssistantMoreCard", "Text Size");
     textSize.symbol = "textformat.size";
     return {
-        row(Action::newConversation, text("New Conversation"), "square.and.pencil",
-            keyHint(settings, AssistantPanelAction::newConversation),
+        row(Action::newConversation, localized("AssistantMoreCard", "New Conversation"),
+            "square.and.pencil", keyHint(settings, AssistantPanelAction::newConversation),
             facts.hasConversationContent || facts.hasActiveSession),
         divider(),
-        row(Action::compactMode, compact ? text("Leave Compact Mode") : text("Compact Mode"),
+        row(Action::compactMode,
+            compact ? localized("AssistantMoreCard", "Leave Compact Mode")
+                    : localized("AssistantMoreCard", "Compact Mode"),
             compact ? "rectangle.expand.vertical" : "rectangle.compress.vertical",
             keyHint(settings, AssistantPanelAction::compactMode)),
         row(Action::toggleTranscript,
-            collapsed ? text("Show the Conversation") : text("Hide the Conversation"),
+            collapsed ? localized("AssistantMoreCard", "Show the Conversation")
+                      : localized("AssistantMoreCard", "Hide the Conversation"),
             "text.bubble", keyHint(settings, AssistantPanelAction::toggleTranscript)),
         textSize,
-        row(Action::resetLayout, text("Reset Panel Layout"), "arrow.counterclockwise"),
+        row(Action::resetLayout, localized("AssistantMoreCard", "Reset Panel Layout"),
+            "arrow.counterclockwise"),
         divider(),
-        row(Action::copyTranscript, text("Copy Transcript"), "doc.on.doc", {}, facts.hasUtterances),
+        row(Action::copyTranscript, localized("AssistantMoreCard", "Copy Transcript"), "doc.on.doc",
+            {}, facts.hasUtterances),
         divider(),
-        row(Action::sessionDetails, text("Session Details…"), "slider.horizontal.3"),
-        row(Action::manageModels, text("Manage Models…"), "cpu"),
-        row(Action::assistantSettings, text("Assistant Settings…"), "gearshape"),
+        row(Action::sessionDetails, localized("AssistantMoreCard", "Session Details…"),
+            "slider.horizontal.3"),
+        row(Action::manageModels, localized("AssistantMoreCard", "Manage Models…"), "cpu"),
+        row(Action::assistantSettings, localized("AssistantMoreCard", "Assistant Settings…"),
+            "gearshape"),
     };
 }
 
@@ -87,12 +89,15 @@ AssistantTextSizeStepper assistantTextSizeStepper(const AppSettings& settings) {
     return {
         assistantAnswerTextPoints(size),
         stepperButton(settings, Action::smallerText, "minus",
-                      size > kAssistantAnswerTextSizeMinimum, "Smaller answer text",
+                      size > kAssistantAnswerTextSizeMinimum,
+                      localized("AssistantMoreCard", "Smaller Answer Text"),
                       AssistantPanelAction::smallerText),
         stepperButton(settings, Action::biggerText, "plus", size < kAssistantAnswerTextSizeMaximum,
-                      "Bigger answer text", AssistantPanelAction::biggerText),
+                      localized("AssistantMoreCard", "Bigger Answer Text"),
+                      AssistantPanelAction::biggerText),
         stepperButton(settings, Action::resetTextSize, "arrow.uturn.backward",
-                      size != kAssistantAnswerTextSizeDefault, "Reset answer text size",
+                      size != kAssistantAnswerTextSizeDefault,
+                      localized("AssistantMoreCard", "Reset Answer Text Size"),
                       AssistantPanelAction::resetTextSize),
     };
 }

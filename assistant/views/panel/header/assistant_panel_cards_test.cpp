@@ -138,9 +138,9 @@ TEST_F(AssistantPanelCards, TextSizeTooltipsCarryTheKeyHintWhileTheLabelStaysPla
     hold.mode = ShortcutMode::doubleTap;
     setPanelShortcut(settings, hold, AssistantPanelAction::smallerText);
     const auto stepper = assistantTextSizeStepper(settings);
-    EXPECT_EQ(stepper.plus.help, "Bigger answer text  Shift+Ctrl+K");
-    EXPECT_EQ(stepper.plus.label, "Bigger answer text");
-    EXPECT_EQ(stepper.minus.help, "Smaller answer text");
+    EXPECT_EQ(stepper.plus.help, "Bigger Answer Text  Shift+Ctrl+K");
+    EXPECT_EQ(stepper.plus.label, "Bigger Answer Text");
+    EXPECT_EQ(stepper.minus.help, "Smaller Answer Text");
     EXPECT_EQ(stepper.plus.action, MoreCardAction::biggerText);
     EXPECT_TRUE(keepsAssistantMoreCardOpen(MoreCardAction::resetTextSize));
     EXPECT_FALSE(keepsAssistantMoreCardOpen(MoreCardAction::sessionDetails));

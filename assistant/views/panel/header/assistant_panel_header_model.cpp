@@ -22,10 +22,6 @@ namespace {
 
 using ui::qtString;
 
-std::string headerText(const char* source) {
-    return localized("AssistantPanelHeader", source);
-}
-
 constexpr AssistantPanelCard kCards[] = {AssistantPanelCard::more, AssistantPanelCard::setup,
                                          AssistantPanelCard::model, AssistantPanelCard::language};
 
@@ -144,8 +140,8 @@ AssistantPanelHeaderModel::Card AssistantPanelHeaderModel::openCard() const {
 }
 
 QString AssistantPanelHeaderModel::closeHelp() const {
-    return qtString(
-        assistantPanelHelpText(inputs_.settings, headerText("Close"), AssistantPanelAction::close));
+    return qtString(assistantPanelHelpText(
+        inputs_.settings, localized("AssistantPanelHeader", "Close"), AssistantPanelAction::close));
 }
 
 QString AssistantPanelHeaderModel::closeSequence() const {
@@ -157,9 +153,9 @@ bool AssistantPanelHeaderModel::sidebarVisible() const {
 }
 
 QString AssistantPanelHeaderModel::sidebarHelp() const {
-    return qtString(assistantPanelHelpText(inputs_.settings,
-                                           headerText("Show or Hide the Session List"),
-                                           AssistantPanelAction::toggleSidebar));
+    return qtString(assistantPanelHelpText(
+        inputs_.settings, localized("AssistantPanelHeader", "Show or Hide the Session List"),
+        AssistantPanelAction::toggleSidebar));
 }
 
 QString AssistantPanelHeaderModel::sidebarSequence() const {
@@ -172,8 +168,8 @@ bool AssistantPanelHeaderModel::transcriptShown() const {
 }
 
 QString AssistantPanelHeaderModel::transcriptLabel() const {
-    return qtString(transcriptShown() ? headerText("Hide the Conversation")
-                                      : headerText("Show the Conversation"));
+    return qtString(transcriptShown() ? localized("AssistantPanelHeader", "Hide the Conversation")
+                                      : localized("AssistantPanelHeader", "Show the Conversation"));
 }
 
 QString AssistantPanelHeaderModel::transcriptHelp() const {
@@ -229,12 +225,15 @@ bool AssistantPanelHeaderModel::micMuted() const {
 }
 
 QString AssistantPanelHeaderModel::micLabel() const {
-    return qtString(micMuted() ? headerText("Mic Off") : headerText("Mic On"));
+    return qtString(micMuted() ? localized("AssistantPanelHeader", "Mic Off")
+                               : localized("AssistantPanelHeader", "Mic On"));
 }
 
 QString AssistantPanelHeaderModel::micHelp() const {
-    return qtString(micMuted() ? headerText("Your voice isn't being transcribed — click to unmute")
-                               : headerText("Your voice is being transcribed — click to mute"));
+    return qtString(micMuted() ? localized("AssistantPanelHeader",
+                                           "Your voice isn't being transcribed — click to unmute")
+                               : localized("AssistantPanelHeader",
+                                           "Your voice is being transcribed — click to mute"));
 }
 
 bool AssistantPanelHeaderModel::hasShownAnswer() const {
@@ -256,7 +255,8 @@ bool AssistantPanelHeaderModel::showsStop() const {
 }
 
 QString AssistantPanelHeaderModel::copyHelp() const {
-    return qtString(assistantPanelHelpText(inputs_.settings, headerText("Copy this answer"),
+    return qtString(assistantPanelHelpText(inputs_.settings,
+                                           localized("AssistantPanelHeader", "Copy this answer"),
                                            AssistantPanelAction::copyAnswer));
 }
 
@@ -265,7 +265,8 @@ QString AssistantPanelHeaderModel::copySequence() const {
 }
 
 QString AssistantPanelHeaderModel::leaveCompactHelp() const {
-    return qtString(assistantPanelHelpText(inputs_.settings, headerText("Leave Compact Mode"),
+    return qtString(assistantPanelHelpText(inputs_.settings,
+                                           localized("AssistantPanelHeader", "Leave Compact Mode"),
                                            AssistantPanelAction::compactMode));
 }
 

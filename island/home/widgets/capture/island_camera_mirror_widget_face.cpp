@@ -6,21 +6,20 @@ namespace korvane {
 
 IslandWidgetFace islandCameraMirrorWidgetFace(bool showing,
                                               const std::optional<std::string>& cameraName) {
-    constexpr const char* kContext = "IslandCameraMirrorWidget";
     IslandWidgetFace face;
     face.buttonSymbol = "power";
     face.buttonOn = showing;
     if (!showing) {
         face.symbol = "web.camera";
-        face.value = localized(kContext, "Off");
+        face.value = localized("IslandCameraMirrorWidget", "Off");
         face.tone = IslandWidgetFace::Tone::dim;
-        face.buttonLabel = localized(kContext, "Show Camera Mirror");
+        face.buttonLabel = localized("IslandCameraMirrorWidget", "Show Camera Mirror");
     } else {
         face.symbol = "web.camera.fill";
-        face.value = localized(kContext, "On");
+        face.value = localized("IslandCameraMirrorWidget", "On");
         face.tone = IslandWidgetFace::Tone::tint;
         face.caption = cameraName.value_or("");
-        face.buttonLabel = localized(kContext, "Hide Camera Mirror");
+        face.buttonLabel = localized("IslandCameraMirrorWidget", "Hide Camera Mirror");
     }
     face.accessibilityValue = face.value;
     return face;

@@ -11,16 +11,12 @@
 namespace korvane {
 namespace {
 
-std::string captureWidgetText(const char* text) {
-    return localized("IslandCaptureWidgets", text);
-}
-
 // The orange of a paused recording's symbol.
 constexpr ColorValue kCaptureWidgetPaused{1.0, 0.584, 0.0};
 
 void showCountdown(IslandWidgetFace& face, WallTime endsAt, WallTime now) {
     face.buttonSymbol = "xmark";
-    face.buttonLabel = captureWidgetText("Cancel");
+    face.buttonLabel = localized("IslandCaptureWidgets", "Cancel");
     face.buttonOn = true;
     face.value = std::to_string(islandCountdownSecondsLeft(endsAt, now));
     face.tone = IslandWidgetFace::Tone::tint;
@@ -46,11 +42,12 @@ IslandWidgetFace islandScreenshotWidgetFace(const IslandScreenshotWidgetState& s
         return face;
     }
     face.buttonSymbol = face.symbol;
-    face.buttonLabel = captureWidgetText("Capture Area");
+    face.buttonLabel = localized("IslandCaptureWidgets", "Capture Area");
     face.buttonOn = state.status.kind != Kind::idle;
     if (!state.latest) {
-        face.caption = state.keepsRecents ? captureWidgetText("No Screenshots Yet")
-                                          : captureWidgetText("Recent Screenshots Are Off");
+        face.caption = state.keepsRecents
+                           ? localized("IslandCaptureWidgets", "No Screenshots Yet")
+                           : localized("IslandCaptureWidgets", "Recent Screenshots Are Off");
         face.valueSymbol = "photo.on.rectangle.angled";
         face.tone = IslandWidgetFace::Tone::faint;
         return face;
@@ -68,7 +65,7 @@ IslandWidgetFace islandScreenRecordingWidgetFace(const ScreenRecordingService::S
     face.symbol = std::string(islandWidgetSymbol(IslandWidget::screenRecording));
     const auto stop = [&face] {
         face.buttonSymbol = "stop.fill";
-        face.buttonLabel = captureWidgetText("Stop Recording");
+        face.buttonLabel = localized("IslandCaptureWidgets", "Stop Recording");
         face.buttonOn = true;
     };
     switch (status.kind) {
@@ -85,20 +82,20 @@ IslandWidgetFace islandScreenRecordingWidgetFace(const ScreenRecordingService::S
                 // Only the icon turns orange; the stop button keeps the kind's tint.
                 const auto kindTint = islandWidgetTint(IslandWidget::screenRecording);
                 face.buttonTint = ColorValue{kindTint.red, kindTint.green, kindTint.blue};
-                face.caption = captureWidgetText("Paused");
+                face.caption = localized("IslandCaptureWidgets", "Paused");
             } else {
                 face.symbol = "record.circle.fill";
-                face.caption = captureWidgetText("Recording");
+                face.caption = localized("IslandCaptureWidgets", "Recording");
             }
             return face;
         }
         case Kind::idle:
-            face.caption = captureWidgetText("Record Area");
+            face.caption = localized("IslandCaptureWidgets", "Record Area");
             face.buttonSymbol = "record.circle";
-            face.buttonLabel = captureWidgetText("Record Area");
+            face.buttonLabel = localized("IslandCaptureWidgets", "Record Area");
             break;
         case Kind::finishing:
-            face.caption = captureWidgetText("Saving the recording…");
+            face.caption = localized("IslandCaptureWidgets", "Saving the recording…");
             break;
     }
     face.value = clockDurationText(0, locale);

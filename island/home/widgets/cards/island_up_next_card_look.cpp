@@ -5,15 +5,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/text/ascii_text.h"
 #include "core/format/clock_time_text.h"
+#include "core/format/plural_text.h"
 #include "core/localized.h"
+#include "core/text/ascii_text.h"
 #include "meetings/calendar/calendar_access.h"
 
 namespace korvane {
 namespace {
 
-constexpr const char* kUpNextCardContext = "IslandUpNextCard";
 constexpr double kUpNextHourSeconds = 3600;
 
 }  // namespace
@@ -36,7 +36,7 @@ std::string islandUpNextStartTimeText(WallTime start, WallTime now, std::string_
     if (onSameDay(start, now))
         return time;
     if (onSameDay(start, CalendarAccess::startOfNextLocalDay(now)))
-        return fmt::format(fmt::runtime(localized(kUpNextCardContext, "Tomorrow \u00b7 {}")), time);
+        return fmt::format(fmt::runtime(localized("IslandUpNextCard", "Tomorrow \u00b7 {}")), time);
     return abbreviatedDateTimeText(start, locale);
 }
 
@@ -45,7 +45,9 @@ std::string islandUpNextUpcomingText(double seconds, WallTime start, WallTime no
     if (!(seconds <= kUpNextHourSeconds))
         return islandUpNextStartTimeText(start, now, locale);
     const auto minutes = std::max<long long>(1, static_cast<long long>(std::ceil(seconds / 60)));
-    return fmt::format(fmt::runtime(localized(kUpNextCardContext, "in {} min")), minutes);
+    return pluralText(
+        localized("IslandUpNextCard", "{count, plural, one {in # min} other {in # min}}"), minutes,
+        locale);
 }
 
 std::string islandUpNextConnectNote(CalendarAccess::Authorization authorization,
@@ -54,12 +56,12 @@ std::string islandUpNextConnectNote(CalendarAccess::Authorization authorization,
     if (authorization == Authorization::notDetermined || authorization == Authorization::granted)
         return {};
     if (authorization == Authorization::denied && !folder.empty())
-        return fmt::format(fmt::runtime(localized(kUpNextCardContext,
+        return fmt::format(fmt::runtime(localized("IslandUpNextCard",
                                                   "No calendar folder was found in {}. Keep your "
                                                   "calendars there with a sync tool such as "
                                                   "vdirsyncer, then connect again.")),
                            folder);
-    return localized(kUpNextCardContext, "Calendar access is turned off for Korvane.");
+    return localized("IslandUpNextCard", "Calendar access is turned off for Korvane.");
 }
 
 IslandUpNextCardLook islandUpNextCardLook(const std::optional<UpNextItem>& item, int remainingToday,
@@ -75,15 +77,17 @@ IslandUpNextCardLook islandUpNextCardLook(const std::optional<UpNextItem>& item,
     look.state = IslandUpNextCardLook::State::item;
     const CalendarEvent& event = item->event;
     look.title =
-        event.title.empty() ? localized(kUpNextCardContext, "Untitled meeting") : event.title;
+        event.title.empty() ? localized("IslandUpNextCard", "Untitled meeting") : event.title;
     look.live = item->relation == UpNextItem::Relation::live;
-    look.badge = look.live ? localized(kUpNextCardContext, "Now")
+    look.badge = look.live ? localized("IslandUpNextCard", "Now")
                            : islandUpNextUpcomingText(item->seconds, event.start, now, locale);
     if (event.conferenceURL && islandLinkMayOpen(*event.conferenceURL))
         look.joinURL = *event.conferenceURL;
     if (remainingToday >= 1 && !compact)
-        look.laterToday = fmt::format(
-            fmt::runtime(localized(kUpNextCardContext, "+{} later today")), remainingToday);
+        look.laterToday =
+            pluralText(localized("IslandUpNextCard",
+                                 "{count, plural, one {+# later today} other {+# later today}}"),
+                       remainingToday, locale);
     return look;
 }
 

@@ -12,7 +12,6 @@
 namespace korvane {
 namespace {
 
-constexpr const char* kWeatherCardContext = "IslandWeatherCard";
 constexpr auto kWeatherYoungFor = std::chrono::hours(6);
 constexpr double kWeatherDimmed = 0.55;
 // Readings beyond these are no weather: they show as unknown rather than as a wild number.
@@ -36,7 +35,7 @@ std::optional<std::string> islandWeatherHighLowText(const WeatherSnapshot& snaps
                                                     std::string_view locale) {
     if (!snapshot.highCelsius || !snapshot.lowCelsius)
         return std::nullopt;
-    return fmt::format(fmt::runtime(localized(kWeatherCardContext, "H:{} L:{}")),
+    return fmt::format(fmt::runtime(localized("IslandWeatherCard", "H:{} L:{}")),
                        weatherTemperatureText(*snapshot.highCelsius, locale),
                        weatherTemperatureText(*snapshot.lowCelsius, locale));
 }
@@ -61,23 +60,23 @@ IslandWeatherCardLook islandWeatherCardLook(
         case WeatherStatus::idle:
         case WeatherStatus::loading:
         case WeatherStatus::ready:
-            look.message = localized(kWeatherCardContext, "Getting the weather\u2026");
+            look.message = localized("IslandWeatherCard", "Getting the weather\u2026");
             break;
         case WeatherStatus::needsLocation:
             look.action = IslandWeatherCardLook::Action::useLocation;
-            look.actionTitle = localized(kWeatherCardContext, "Use My Location");
+            look.actionTitle = localized("IslandWeatherCard", "Use My Location");
             break;
         case WeatherStatus::locationDenied:
-            look.message = localized(kWeatherCardContext, "Location is off for Korvane.");
+            look.message = localized("IslandWeatherCard", "Location is off for Korvane.");
             look.action = IslandWeatherCardLook::Action::openSettings;
-            look.actionTitle = localized(kWeatherCardContext, "Open Settings\u2026");
+            look.actionTitle = localized("IslandWeatherCard", "Open Settings\u2026");
             break;
         case WeatherStatus::failed:
             look.action = IslandWeatherCardLook::Action::tryAgain;
-            look.actionTitle = localized(kWeatherCardContext, "Try Again");
+            look.actionTitle = localized("IslandWeatherCard", "Try Again");
             break;
         case WeatherStatus::unavailable:
-            look.message = localized(kWeatherCardContext, "Weather isn't available in this build.");
+            look.message = localized("IslandWeatherCard", "Weather isn't available in this build.");
             break;
     }
     return look;

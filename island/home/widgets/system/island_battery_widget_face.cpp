@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/format/percent_text.h"
 #include "core/localized.h"
 #include "island/tools/battery/battery_card_content.h"
 #include "island/tools/battery/battery_texts.h"
-#include "island/tools/texts/percent_text.h"
 
 namespace korvane {
 

@@ -25,48 +25,46 @@ void showTimeLeft(IslandWidgetFace& face, const std::optional<WallTime>& endsAt,
 IslandWidgetFace islandKeepAwakeWidgetFace(const std::optional<KeepAwakeSession>& session,
                                            bool keepsActive, WallTime now,
                                            std::string_view locale) {
-    constexpr const char* kKeepAwakeContext = "IslandKeepAwakeWidget";
     IslandWidgetFace face;
     face.buttonSymbol = "power";
     face.buttonOn = session.has_value();
     if (!session) {
         face.symbol = "cup.and.saucer";
-        face.value = localized(kKeepAwakeContext, "Off");
+        face.value = localized("IslandKeepAwakeWidget", "Off");
         face.tone = IslandWidgetFace::Tone::dim;
-        face.buttonLabel = localized(kKeepAwakeContext, "Keep Awake");
+        face.buttonLabel = localized("IslandKeepAwakeWidget", "Keep Awake");
         face.accessibilityValue = face.value;
         return face;
     }
     face.symbol = "cup.and.saucer.fill";
     showTimeLeft(face, session->endsAt, now, locale);
     if (keepsActive)
-        face.caption = localized(kKeepAwakeContext, "Showing you as active");
+        face.caption = localized("IslandKeepAwakeWidget", "Showing you as active");
     else if (!session->endsAt)
-        face.caption = localized(kKeepAwakeContext, "Until Stopped");
-    face.buttonLabel = localized(kKeepAwakeContext, "Stop");
+        face.caption = localized("IslandKeepAwakeWidget", "Until Stopped");
+    face.buttonLabel = localized("IslandKeepAwakeWidget", "Stop");
     face.accessibilityValue = face.value.empty() ? face.caption : face.value;
     return face;
 }
 
 IslandWidgetFace islandKeyboardLockWidgetFace(const std::optional<KeyboardLockSession>& session,
                                               WallTime now, std::string_view locale) {
-    constexpr const char* kKeyboardLockContext = "IslandKeyboardLockWidget";
     IslandWidgetFace face;
     face.symbol = "keyboard";
     face.buttonOn = session.has_value();
     if (!session) {
-        face.value = localized(kKeyboardLockContext, "Off");
+        face.value = localized("IslandKeyboardLockWidget", "Off");
         face.tone = IslandWidgetFace::Tone::dim;
         face.buttonSymbol = "lock.fill";
-        face.buttonLabel = localized(kKeyboardLockContext, "Lock Keyboard");
+        face.buttonLabel = localized("IslandKeyboardLockWidget", "Lock Keyboard");
         face.accessibilityValue = face.value;
         return face;
     }
     showTimeLeft(face, session->timed.endsAt, now, locale);
     if (!session->timed.endsAt)
-        face.caption = localized(kKeyboardLockContext, "Until Unlocked");
+        face.caption = localized("IslandKeyboardLockWidget", "Until Unlocked");
     face.buttonSymbol = "lock.open.fill";
-    face.buttonLabel = localized(kKeyboardLockContext, "Unlock Keyboard");
+    face.buttonLabel = localized("IslandKeyboardLockWidget", "Unlock Keyboard");
     face.accessibilityValue = face.value.empty() ? face.caption : face.value;
     return face;
 }

@@ -7,7 +7,6 @@ namespace korvane {
 
 IslandWidgetFace islandStopwatchWidgetFace(const Stopwatch& stopwatch, double elapsed,
                                            std::string_view locale) {
-    constexpr const char* kContext = "IslandStopwatchWidget";
     IslandWidgetFace face;
     const Stopwatch::Standing standing = stopwatch.standing();
     face.value = clockDurationText(elapsed, locale);
@@ -17,26 +16,26 @@ IslandWidgetFace islandStopwatchWidgetFace(const Stopwatch& stopwatch, double el
             face.symbol = "stopwatch";
             face.tone = IslandWidgetFace::Tone::dim;
             face.buttonSymbol = "play.fill";
-            face.buttonLabel = localized(kContext, "Start");
-            face.accessibilityValue = localized(kContext, "Off");
+            face.buttonLabel = localized("IslandStopwatchWidget", "Start");
+            face.accessibilityValue = localized("IslandStopwatchWidget", "Off");
             break;
         case Stopwatch::Standing::paused:
             face.symbol = "stopwatch.fill";
             face.tone = IslandWidgetFace::Tone::tint;
-            face.caption = localized(kContext, "Paused");
+            face.caption = localized("IslandStopwatchWidget", "Paused");
             face.buttonSymbol = "play.fill";
-            face.buttonLabel = localized(kContext, "Resume");
+            face.buttonLabel = localized("IslandStopwatchWidget", "Resume");
             face.accessorySymbol = "arrow.counterclockwise";
-            face.accessoryLabel = localized(kContext, "Reset");
+            face.accessoryLabel = localized("IslandStopwatchWidget", "Reset");
             face.accessibilityValue =
-                localized(kContext, "Paused, ") + shortDurationText(elapsed, locale);
+                localized("IslandStopwatchWidget", "Paused, ") + shortDurationText(elapsed, locale);
             break;
         case Stopwatch::Standing::running:
             face.symbol = "stopwatch.fill";
             face.buttonSymbol = "pause.fill";
-            face.buttonLabel = localized(kContext, "Pause");
-            face.accessibilityValue =
-                localized(kContext, "Running, ") + shortDurationText(elapsed, locale);
+            face.buttonLabel = localized("IslandStopwatchWidget", "Pause");
+            face.accessibilityValue = localized("IslandStopwatchWidget", "Running, ") +
+                                      shortDurationText(elapsed, locale);
             break;
     }
     return face;

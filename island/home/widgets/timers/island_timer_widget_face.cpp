@@ -12,7 +12,6 @@ namespace korvane {
 IslandWidgetFace islandTimerWidgetFace(const std::optional<Countdown>& countdown, double lastLength,
                                        WallTime now, std::string_view locale,
                                        std::string_view timeZone) {
-    constexpr const char* kTimerContext = "IslandTimerWidget";
     IslandWidgetFace face;
     const TimerStanding standing = timerStanding(countdown);
     const double remaining = countdown ? countdown->remaining(now) : 0;
@@ -26,32 +25,32 @@ IslandWidgetFace islandTimerWidgetFace(const std::optional<Countdown>& countdown
         case TimerStanding::off:
             face.tone = IslandWidgetFace::Tone::dim;
             face.buttonSymbol = "play.fill";
-            face.buttonLabel = localized(kTimerContext, "Start");
-            face.accessibilityValue = localized(kTimerContext, "Off");
+            face.buttonLabel = localized("IslandTimerWidget", "Start");
+            face.accessibilityValue = localized("IslandTimerWidget", "Off");
             break;
         case TimerStanding::running:
             if (const auto* running = std::get_if<Countdown::Running>(&countdown->phase))
-                face.caption = localized(kTimerContext, "Ends at ") +
+                face.caption = localized("IslandTimerWidget", "Ends at ") +
                                shortTimeText(running->endsAt, locale, timeZone);
             face.buttonSymbol = "pause.fill";
-            face.buttonLabel = localized(kTimerContext, "Pause");
+            face.buttonLabel = localized("IslandTimerWidget", "Pause");
             face.accessibilityValue =
-                shortDurationText(remaining, locale) + localized(kTimerContext, " left");
+                shortDurationText(remaining, locale) + localized("IslandTimerWidget", " left");
             break;
         case TimerStanding::paused:
             face.tone = IslandWidgetFace::Tone::tint;
-            face.caption = localized(kTimerContext, "Paused");
+            face.caption = localized("IslandTimerWidget", "Paused");
             face.buttonSymbol = "play.fill";
-            face.buttonLabel = localized(kTimerContext, "Resume");
+            face.buttonLabel = localized("IslandTimerWidget", "Resume");
             face.accessibilityValue =
-                localized(kTimerContext, "Paused, ") + shortDurationText(remaining, locale);
+                localized("IslandTimerWidget", "Paused, ") + shortDurationText(remaining, locale);
             break;
         case TimerStanding::finished:
             face.tone = IslandWidgetFace::Tone::tint;
-            face.caption = localized(kTimerContext, "Time's Up");
+            face.caption = localized("IslandTimerWidget", "Time's Up");
             face.buttonSymbol = "stop.fill";
-            face.buttonLabel = localized(kTimerContext, "Stop");
-            face.accessibilityValue = localized(kTimerContext, "Time's Up");
+            face.buttonLabel = localized("IslandTimerWidget", "Stop");
+            face.accessibilityValue = localized("IslandTimerWidget", "Time's Up");
             break;
     }
     return face;

@@ -12,10 +12,6 @@ namespace {
 constexpr std::size_t kClipWidgetHelpLimit = 400;
 constexpr std::size_t kClipWidgetLabelLimit = 200;
 
-std::string clipWidgetText(const char* text) {
-    return localized("IslandClipboardWidget", text);
-}
-
 std::string clipWidgetTrimmed(std::string_view text) {
     constexpr std::string_view blanks = " \t\n\r\v\f";
     const auto first = text.find_first_not_of(blanks);
@@ -85,8 +81,8 @@ std::string islandClipWidgetLineText(const Clip& clip) {
 }
 
 std::string islandClipWidgetHelpText(const Clip& clip, bool clickPastes) {
-    const std::string click =
-        clickPastes ? clipWidgetText("Click to paste") : clipWidgetText("Click to copy");
+    const std::string click = clickPastes ? localized("IslandClipboardWidget", "Click to paste")
+                                          : localized("IslandClipboardWidget", "Click to copy");
     if (auto summary = clipSummaryText(clip, kClipWidgetHelpLimit); summary && !summary->empty())
         return *summary + "\n\n" + click;
     return click;
@@ -108,12 +104,13 @@ IslandClipboardWidgetFace islandClipboardWidgetFace(const IslandClipboardWidgetS
     // History that is off and holds no clip was never on (a new install): it is off, not paused.
     const bool neverKept = !state.historyEnabled && state.clips.empty();
     if (medium && !state.historyEnabled)
-        face.badge = neverKept ? clipWidgetText("Off") : clipWidgetText("Paused");
+        face.badge = neverKept ? localized("IslandClipboardWidget", "Off")
+                               : localized("IslandClipboardWidget", "Paused");
     else if (medium && !allowed)
-        face.badge = clipWidgetText("Not Allowed");
+        face.badge = localized("IslandClipboardWidget", "Not Allowed");
     const bool blocked = !medium && (!state.historyEnabled || !allowed);
     if (blocked && state.historyEnabled) {
-        face.message = clipWidgetText("Not Allowed");
+        face.message = localized("IslandClipboardWidget", "Not Allowed");
         return face;
     }
     if (!blocked) {
@@ -125,9 +122,10 @@ IslandClipboardWidgetFace islandClipboardWidgetFace(const IslandClipboardWidgetS
         }
     }
     if (face.clips.empty())
-        face.message = state.historyEnabled ? clipWidgetText("Nothing copied yet")
-                       : neverKept          ? clipWidgetText("Clipboard history is off.")
-                                            : clipWidgetText("Clipboard history is paused.");
+        face.message =
+            state.historyEnabled ? localized("IslandClipboardWidget", "Nothing copied yet")
+            : neverKept          ? localized("IslandClipboardWidget", "Clipboard history is off.")
+                        : localized("IslandClipboardWidget", "Clipboard history is paused.");
     return face;
 }
 

@@ -17,10 +17,6 @@ constexpr ColorValue kMutedRed{1.0, 0.27, 0.23};
 constexpr ColorValue kAssistantAccent{0.3, 0.82, 0.96};
 constexpr ColorValue kChatViolet{0.68, 0.55, 1.0};
 
-std::string voiceWidgetText(const char* text) {
-    return localized("IslandVoiceWidgets", text);
-}
-
 std::string runningTime(WallTime since, WallTime now, std::string_view locale) {
     return clockDurationText(std::chrono::duration<double>(now - since).count(), locale);
 }
@@ -30,7 +26,7 @@ std::string runningTime(WallTime since, WallTime now, std::string_view locale) {
 std::string dictateLanguageLabel(const IslandDictateWidgetState& state, std::string_view locale) {
     const ASRModel model = ASRModel::model(state.selectedModelID);
     if (model.engine != ModelEngine::parakeetUltra || state.dictationLanguage == "auto")
-        return voiceWidgetText("Auto");
+        return localized("IslandVoiceWidgets", "Auto");
     return TranslationLanguage{state.dictationLanguage}.displayName(locale);
 }
 
@@ -44,7 +40,7 @@ IslandWidgetFace islandDictateWidgetFace(const IslandDictateWidgetState& state, 
         face.tint = kDictatePink;
         face.caption = ASRModel::model(state.selectedModelID).name;
         face.buttonSymbol = "waveform";
-        face.buttonLabel = voiceWidgetText("Start Dictating");
+        face.buttonLabel = localized("IslandVoiceWidgets", "Start Dictating");
         face.value = dictateLanguageLabel(state, locale);
         face.accessibilityValue = face.value;
         return face;
@@ -55,7 +51,7 @@ IslandWidgetFace islandDictateWidgetFace(const IslandDictateWidgetState& state, 
     switch (state.phase.kind) {
         case Kind::recording:
             face.buttonSymbol = "stop.fill";
-            face.buttonLabel = voiceWidgetText("Listening — click to stop");
+            face.buttonLabel = localized("IslandVoiceWidgets", "Listening — click to stop");
             face.buttonOn = true;
             face.value = runningTime(state.phase.recordingStart, now, locale);
             face.tone = IslandWidgetFace::Tone::tint;
@@ -82,23 +78,23 @@ IslandWidgetFace islandMicrophoneWidgetFace(bool muted,
     if (muted) {
         face.symbol = "mic.slash.fill";
         face.tint = kMutedRed;
-        face.caption = voiceWidgetText("Every app hears silence");
+        face.caption = localized("IslandVoiceWidgets", "Every app hears silence");
         face.buttonSymbol = "mic.slash.fill";
-        face.buttonLabel = voiceWidgetText("Unmute");
+        face.buttonLabel = localized("IslandVoiceWidgets", "Unmute");
         face.buttonOn = true;
-        face.value = voiceWidgetText("Muted");
+        face.value = localized("IslandVoiceWidgets", "Muted");
         face.tone = IslandWidgetFace::Tone::tint;
     } else {
         face.tint = kMicrophoneGreen;
-        face.caption = voiceWidgetText("System Default");
+        face.caption = localized("IslandVoiceWidgets", "System Default");
         for (const AudioInputDevice& device : devices)
             if (device.uid == inputDeviceUID) {
                 face.caption = device.name;
                 break;
             }
         face.buttonSymbol = "mic.fill";
-        face.buttonLabel = voiceWidgetText("Mute");
-        face.value = voiceWidgetText("On");
+        face.buttonLabel = localized("IslandVoiceWidgets", "Mute");
+        face.value = localized("IslandVoiceWidgets", "On");
     }
     face.accessibilityValue = face.value;
     return face;
@@ -109,10 +105,10 @@ IslandWidgetFace islandAssistantWidgetFace(const IslandAssistantWidgetState& sta
     IslandWidgetFace face;
     face.buttonTint = kAssistantAccent;
     if (state.modes.empty() || !state.leading) {
-        face.caption = voiceWidgetText("Not listening");
+        face.caption = localized("IslandVoiceWidgets", "Not listening");
         face.buttonSymbol = "waveform";
-        face.buttonLabel = voiceWidgetText("Start Listening");
-        face.value = voiceWidgetText("Assist");
+        face.buttonLabel = localized("IslandVoiceWidgets", "Start Listening");
+        face.value = localized("IslandVoiceWidgets", "Assist");
         face.tone = IslandWidgetFace::Tone::half;
         face.accessibilityValue = face.value;
         return face;
@@ -120,10 +116,10 @@ IslandWidgetFace islandAssistantWidgetFace(const IslandAssistantWidgetState& sta
     face.symbol = "bubble.left.and.text.bubble.right.fill";
     face.caption = state.title;
     face.buttonSymbol = "stop.fill";
-    face.buttonLabel = voiceWidgetText("Stop ") + title(*state.leading);
+    face.buttonLabel = localized("IslandVoiceWidgets", "Stop ") + title(*state.leading);
     face.buttonOn = true;
     face.value = state.startedAt ? runningTime(*state.startedAt, now, locale)
-                                 : voiceWidgetText("Listening");
+                                 : localized("IslandVoiceWidgets", "Listening");
     face.tone = IslandWidgetFace::Tone::tint;
     face.recordingDot = true;
     face.accessibilityValue = face.value;
@@ -134,9 +130,9 @@ IslandWidgetFace islandChatWidgetFace(std::string engineName) {
     IslandWidgetFace face;
     face.caption = std::move(engineName);
     face.buttonSymbol = "arrow.up";
-    face.buttonLabel = voiceWidgetText("Ask Korvane");
+    face.buttonLabel = localized("IslandVoiceWidgets", "Ask Korvane");
     face.buttonTint = kChatViolet;
-    face.value = voiceWidgetText("Ask Korvane");
+    face.value = localized("IslandVoiceWidgets", "Ask Korvane");
     face.tone = IslandWidgetFace::Tone::quiet;
     face.valueIsText = true;
     face.valueLines = 2;

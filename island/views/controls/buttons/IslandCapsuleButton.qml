@@ -11,12 +11,30 @@ IslandButton {
 
     property string title
     property string symbol
+    // The most width the capsule may take: with less room than it wants, it leaves its symbol
+    // out, then sets its title smaller (to 80 % of its size), then cuts it short. Its own width
+    // when it has room.
+    property real room: Infinity
+    // The width it takes with the room it wants.
+    readonly property real naturalWidth: titleOnOneLine.advanceWidth + wantedSymbolRoom
+                                         + 2 * ThemeMetrics.spacingL
+    readonly property real wantedSymbolRoom: symbol !== "" ? ThemeType.fontCallout + ThemeMetrics.spacingXs : 0
+    readonly property bool squeezed: naturalWidth > room
+    readonly property real symbolRoom: squeezed ? 0 : wantedSymbolRoom
 
     kind: IslandButtonStyle.Capsule
     Accessible.name: title
 
+    TextMetrics {
+        id: titleOnOneLine
+
+        text: capsule.title
+        font.pixelSize: ThemeType.fontCallout
+        font.weight: Font.DemiBold
+    }
+
     contentItem: Rectangle {
-        implicitWidth: face.implicitWidth + 2 * ThemeMetrics.spacingL
+        implicitWidth: Math.min(face.implicitWidth + 2 * ThemeMetrics.spacingL, capsule.room)
         implicitHeight: face.implicitHeight + 2 * ThemeMetrics.spacingXs
         radius: height / 2
         color: IslandControlsTheme.assistantCapsuleFill
@@ -29,7 +47,7 @@ IslandButton {
 
             IslandSymbol {
                 anchors.verticalCenter: parent.verticalCenter
-                visible: capsule.symbol !== ""
+                visible: capsule.symbol !== "" && !capsule.squeezed
                 symbol: capsule.symbol
                 size: ThemeType.fontCallout
                 weight: Font.DemiBold
@@ -37,12 +55,17 @@ IslandButton {
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(Math.ceil(titleOnOneLine.advanceWidth),
+                                capsule.room - 2 * ThemeMetrics.spacingL - capsule.symbolRoom)
                 text: capsule.title
                 textFormat: Text.PlainText
                 font.pixelSize: ThemeType.fontCallout
                 font.weight: Font.DemiBold
                 color: ThemeColours.islandText
                 maximumLineCount: 1
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Math.floor(ThemeType.fontCallout * 0.8)
+                elide: Text.ElideRight
             }
         }
     }

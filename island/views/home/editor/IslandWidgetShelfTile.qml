@@ -70,6 +70,10 @@ Rectangle {
                 color: ThemeColours.islandText
                 wrapMode: Text.Wrap
                 maximumLineCount: shelfTile.tile.available ? 2 : 1
+                // On its one line above "Off in Settings", a longer title is set smaller before
+                // it is cut short.
+                fontSizeMode: shelfTile.tile.available ? Text.FixedSize : Text.HorizontalFit
+                minimumPixelSize: Math.floor(IslandHomeTheme.widgetTitle * 0.8)
                 elide: Text.ElideRight
             }
             Text {
@@ -80,6 +84,8 @@ Rectangle {
                 font.pixelSize: IslandHomeTheme.previewOff
                 font.weight: Font.Medium
                 color: IslandHomeTheme.editorHintColor
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Math.floor(IslandHomeTheme.previewOff * 0.8)
                 elide: Text.ElideRight
             }
         }

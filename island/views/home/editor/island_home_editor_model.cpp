@@ -23,7 +23,6 @@ namespace {
 using Target = IslandHomeEditorLayout::Target;
 using TargetKind = IslandHomeEditorLayout::Target::Kind;
 
-constexpr const char* kEditorContext = "IslandHomeEditor";
 constexpr double kAutoScrollEdge = 18;
 constexpr double kAutoScrollStep = 64;
 
@@ -45,7 +44,7 @@ QColor editorTint(IslandWidget widget) {
 // A text with one title filled in by the program's own substitution, never as a format of the
 // catalogue's choosing.
 std::string withWidgetTitle(const char* english, const std::string& title) {
-    return fmt::format(fmt::runtime(localized(kEditorContext, english)), title);
+    return fmt::format(fmt::runtime(localized("IslandHomeEditor", english)), title);
 }
 
 bool isOnTile(const std::optional<Target>& target, int index) {
@@ -60,10 +59,10 @@ IslandHomeEditorModel::IslandHomeEditorModel(IslandModel& model, AppSettings& se
       model_(model),
       settings_(settings),
       actions_(actions),
-      pageTileModel_(new KeyedListModel(QStringLiteral("widget"),
-                                        KeyedListModel::LeavingRows::kept, this)),
-      shelfTileModel_(new KeyedListModel(QStringLiteral("widget"),
-                                         KeyedListModel::LeavingRows::kept, this)),
+      pageTileModel_(
+          new KeyedListModel(QStringLiteral("widget"), KeyedListModel::LeavingRows::kept, this)),
+      shelfTileModel_(
+          new KeyedListModel(QStringLiteral("widget"), KeyedListModel::LeavingRows::kept, this)),
       input_(new IslandGridInputModel(
           model.scheduler(),
           {.handle = [this](const IslandGridEvent& event) { handle(event); },
@@ -402,13 +401,13 @@ void IslandHomeEditorModel::add(const QString& name) {
 }
 
 QString IslandHomeEditorModel::shelfCaption() const {
-    return editorText(shelf_.empty() ? localized(kEditorContext, "Every widget is on Home")
-                                     : localized(kEditorContext, "More Widgets"));
+    return editorText(shelf_.empty() ? localized("IslandHomeEditor", "Every widget is on Home")
+                                     : localized("IslandHomeEditor", "More Widgets"));
 }
 
 QString IslandHomeEditorModel::hint() const {
     const std::string general =
-        localized(kEditorContext, "Drag to reorder \u00b7 \u2212 to remove \u00b7 + to add");
+        localized("IslandHomeEditor", "Drag to reorder \u00b7 \u2212 to remove \u00b7 + to add");
     if (!hovered_)
         return editorText(general);
     const auto index = static_cast<std::size_t>(hovered_->index);
@@ -423,7 +422,8 @@ QString IslandHomeEditorModel::hint() const {
     const std::string title = islandWidgetTitle(page_[index].widget);
     switch (hovered_->kind) {
         case TargetKind::pageWidget:
-            return editorText(title + " \u00b7 " + localized(kEditorContext, "Drag to reorder"));
+            return editorText(title + " \u00b7 " +
+                              localized("IslandHomeEditor", "Drag to reorder"));
         case TargetKind::size:
             return editorText(title + " \u00b7 " + islandWidgetSizeTitle(hovered_->size));
         case TargetKind::remove:
@@ -436,8 +436,8 @@ QString IslandHomeEditorModel::hint() const {
 }
 
 QString IslandHomeEditorModel::resetTitle() const {
-    return editorText(confirmingReset_ ? localized(kEditorContext, "Reset Home?")
-                                       : localized(kEditorContext, "Reset"));
+    return editorText(confirmingReset_ ? localized("IslandHomeEditor", "Reset Home?")
+                                       : localized("IslandHomeEditor", "Reset"));
 }
 
 bool IslandHomeEditorModel::resetEnabled() const {

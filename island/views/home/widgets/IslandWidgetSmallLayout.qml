@@ -208,8 +208,9 @@ Item {
                 id: title
 
                 // No wider than its text: a title that fits keeps its lines while the tile's
-                // width moves.
-                width: Math.min(implicitWidth, parent.width)
+                // width moves. Its width on one line is measured apart: the text's own implicit
+                // width follows the width it is given once it wraps, which looped.
+                width: Math.min(Math.ceil(titleOnOneLine.advanceWidth), parent.width)
                 topPadding: ThemeMetrics.spacingHairline
                 text: layout.face ? layout.face.title : ""
                 textFormat: Text.PlainText
@@ -219,6 +220,13 @@ Item {
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
+
+                TextMetrics {
+                    id: titleOnOneLine
+
+                    font: title.font
+                    text: title.text
+                }
             }
             Text {
                 id: caption

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "core/localized.h"
 #include "core/http/url.h"
+#include "core/localized.h"
 #include "island/actions/island_page_actions.h"
 #include "island/meetings/island_meeting_requests.h"
 #include "island/views/controls/buttons/island_button_rows.h"
@@ -11,8 +11,6 @@
 
 namespace korvane {
 namespace {
-
-constexpr const char* kIslandMeetingPromptContext = "IslandMeetingPrompt";
 
 QString islandMeetingPromptText(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -84,7 +82,7 @@ QString IslandMeetingPromptModel::joinSymbol() const {
 }
 
 QString IslandMeetingPromptModel::joinHelp() const {
-    return QString::fromStdString(localized(kIslandMeetingPromptContext, "Join"));
+    return QString::fromStdString(localized("IslandMeetingPrompt", "Join"));
 }
 
 bool IslandMeetingPromptModel::hasJoinLink() {
@@ -127,8 +125,8 @@ void IslandMeetingPromptModel::follow(const MeetingCountdownView::State& state) 
             for (const IslandMeetingPromptButton& button : look_.buttons) {
                 const std::string label(button.label);
                 buttons_.append(IslandLabelButtonRow{
-                    .label = QString::fromStdString(
-                        localized(kIslandMeetingPromptContext, label.c_str())),
+                    .label =
+                        QString::fromStdString(localized("IslandMeetingPrompt", label.c_str())),
                     .symbol = islandMeetingPromptText(button.symbol),
                     .prominent = button.style == IslandMeetingPromptButton::Style::prominent});
             }

@@ -4,9 +4,7 @@
 
 namespace korvane {
 
-namespace {
-constexpr const char* kSetupModelContext = "IslandMeetingSetupTab";
-}
+namespace {}
 
 IslandMeetingSetupTabModel::IslandMeetingSetupTabModel(IslandMeetingSetupTabInputs inputs,
                                                        QObject* parent)
@@ -22,16 +20,16 @@ IslandMeetingSetupTabModel::IslandMeetingSetupTabModel(IslandMeetingSetupTabInpu
 }
 
 QString IslandMeetingSetupTabModel::badgeText() const {
-    return text(followsDefaults() ? localized(kSetupModelContext, "My Defaults")
-                                  : localized(kSetupModelContext, "This Meeting"));
+    return text(followsDefaults() ? localized("IslandMeetingSetupTab", "My Defaults")
+                                  : localized("IslandMeetingSetupTab", "This Meeting"));
 }
 
 QString IslandMeetingSetupTabModel::badgeTooltip() const {
     return text(followsDefaults()
-                    ? localized(kSetupModelContext,
+                    ? localized("IslandMeetingSetupTab",
                                 "This session hasn't been set up yet, so it follows your "
                                 "defaults. Changing anything here makes the setup its own.")
-                    : localized(kSetupModelContext,
+                    : localized("IslandMeetingSetupTab",
                                 "This setup belongs to this session alone. Your defaults for new "
                                 "meetings are unchanged."));
 }

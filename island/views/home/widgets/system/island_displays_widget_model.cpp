@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/format/percent_text.h"
 #include "core/localized.h"
-#include "island/tools/texts/percent_text.h"
 #include "island/views/island_actions_object.h"
 #include "tools/displays/displays_service.h"
 
@@ -21,8 +21,8 @@ IslandDisplaysWidgetModel::IslandDisplaysWidgetModel(DisplaysService& displays,
       displays_(displays),
       actions_(actions),
       locale_(std::move(locale)) {
-    watch_ = displays.displays.subscribe([this](const std::vector<DisplayEntry>&) { rebuild(); },
-                                         false);
+    watch_ =
+        displays.displays.subscribe([this](const std::vector<DisplayEntry>&) { rebuild(); }, false);
     rebuild();
 }
 

@@ -11,8 +11,6 @@
 namespace korvane {
 namespace {
 
-constexpr const char* kContext = "IslandDownloadsWidget";
-
 bool isHeld(const DownloadItem& item) {
     return item.status == DownloadStatus::stalled || (item.progress && item.progress->isPaused);
 }
@@ -30,8 +28,8 @@ std::string firstStatusLine(const DownloadItem& item, std::string_view locale) {
 std::optional<double> fractionDone(const DownloadProgress& progress) {
     if (!progress.total || *progress.total < 1)
         return std::nullopt;
-    return std::clamp(static_cast<double>(progress.completed) / static_cast<double>(*progress.total),
-                      0.0, 1.0);
+    return std::clamp(
+        static_cast<double>(progress.completed) / static_cast<double>(*progress.total), 0.0, 1.0);
 }
 
 std::vector<std::string> timeLeftCandidates(const DownloadItem& item, std::string_view locale) {
@@ -56,10 +54,10 @@ IslandDownloadsWidgetFile fileOf(const DownloadItem& item, WallTime now, std::st
                       std::to_string(item.size.value_or(-1));
     if (file.finished) {
         file.detail = downloadDateText(item.added, now, locale);
-        file.help =
-            item.name + "\n" +
-            localized(kContext, "Click to open, or drag into any app. Ctrl+click to show it in the "
-                                "file manager.");
+        file.help = item.name + "\n" +
+                    localized("IslandDownloadsWidget",
+                              "Click to open, or drag into any app. Ctrl+click to show it in the "
+                              "file manager.");
         file.accessibilityValue = downloadDetailText(item);
         return file;
     }
@@ -85,11 +83,11 @@ IslandDownloadsWidgetFace islandDownloadsWidgetFace(const IslandDownloadsWidgetS
                                                     std::string_view locale) {
     IslandDownloadsWidgetFace face;
     if (!state.isOn) {
-        face.caption = localized(kContext, "See files as they arrive");
+        face.caption = localized("IslandDownloadsWidget", "See files as they arrive");
         return face;
     }
     if (state.items.empty()) {
-        face.caption = localized(kContext, "Nothing yet");
+        face.caption = localized("IslandDownloadsWidget", "Nothing yet");
         return face;
     }
     face.running = state.activity.count >= 1;

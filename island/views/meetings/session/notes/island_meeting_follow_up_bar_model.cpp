@@ -11,11 +11,6 @@
 #include "ui/text/qt_string.h"
 
 namespace korvane {
-namespace {
-
-constexpr const char* kIslandMeetingFollowUpBarContext = "IslandMeetingFollowUpBar";
-
-}  // namespace
 
 IslandMeetingFollowUpBarModel::IslandMeetingFollowUpBarModel(AssistantCoordinator& coordinator,
                                                              IslandMeetingsNavigation& navigation,
@@ -73,15 +68,15 @@ bool IslandMeetingFollowUpBarModel::canSend() const {
 }
 
 QString IslandMeetingFollowUpBarModel::placeholder() const {
-    return ui::qtString(localized(kIslandMeetingFollowUpBarContext, "Ask about this meeting…"));
+    return ui::qtString(localized("IslandMeetingFollowUpBar", "Ask about this meeting…"));
 }
 
 QString IslandMeetingFollowUpBarModel::sendHelp() const {
-    return ui::qtString(localized(kIslandMeetingFollowUpBarContext, "Ask About This Answer"));
+    return ui::qtString(localized("IslandMeetingFollowUpBar", "Ask About This Answer"));
 }
 
 QString IslandMeetingFollowUpBarModel::sendLabel() const {
-    return ui::qtString(localized(kIslandMeetingFollowUpBarContext, "Ask"));
+    return ui::qtString(localized("IslandMeetingFollowUpBar", "Ask"));
 }
 
 void IslandMeetingFollowUpBarModel::refine(int index) {

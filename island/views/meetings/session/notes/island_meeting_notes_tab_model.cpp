@@ -26,12 +26,6 @@
 namespace korvane {
 namespace {
 
-constexpr const char* kIslandMeetingNotesTabContext = "IslandMeetingNotesTab";
-
-QString notesText(const char* text) {
-    return ui::qtString(localized(kIslandMeetingNotesTabContext, text));
-}
-
 // The symbol and text of an answer's origin line; empty for a plain answer.
 std::pair<QString, QString> originLine(const std::optional<AssistantAnswer::Origin>& origin) {
     if (!origin)
@@ -143,12 +137,12 @@ QString IslandMeetingNotesTabModel::byline() const {
         return {};
     if (answer->editedAt)
         return ui::qtString(
-            fmt::format(fmt::runtime(localized(kIslandMeetingNotesTabContext, "Edited {}")),
+            fmt::format(fmt::runtime(localized("IslandMeetingNotesTab", "Edited {}")),
                         shortTimeText(*answer->editedAt, {})));
     if (answer->model == inputs_.coordinator.engineName(AssistantMode::meetingNotes))
         return {};
     return ui::qtString(fmt::format(
-        fmt::runtime(localized(kIslandMeetingNotesTabContext, "Written by {}")), answer->model));
+        fmt::runtime(localized("IslandMeetingNotesTab", "Written by {}")), answer->model));
 }
 
 QString IslandMeetingNotesTabModel::counterText() const {
@@ -168,28 +162,30 @@ QString IslandMeetingNotesTabModel::copyHelp() const {
     switch (answer ? answer->meetingOutput.value_or(AssistantMeetingOutput::notes)
                    : AssistantMeetingOutput::notes) {
         case AssistantMeetingOutput::notes:
-            return notesText("Copy these notes");
+            return ui::qtString(localized("IslandMeetingNotesTab", "Copy these notes"));
         case AssistantMeetingOutput::minutes:
-            return notesText("Copy these minutes");
+            return ui::qtString(localized("IslandMeetingNotesTab", "Copy these minutes"));
         case AssistantMeetingOutput::transcript:
-            return notesText("Copy this transcript");
+            return ui::qtString(localized("IslandMeetingNotesTab", "Copy this transcript"));
         case AssistantMeetingOutput::chapters:
-            return notesText("Copy these chapters");
+            return ui::qtString(localized("IslandMeetingNotesTab", "Copy these chapters"));
     }
-    return notesText("Copy these notes");
+    return ui::qtString(localized("IslandMeetingNotesTab", "Copy these notes"));
 }
 
 QString IslandMeetingNotesTabModel::previousHelp() const {
-    return notesText("Previous notes");
+    return ui::qtString(localized("IslandMeetingNotesTab", "Previous notes"));
 }
 QString IslandMeetingNotesTabModel::nextHelp() const {
-    return notesText("Next notes");
+    return ui::qtString(localized("IslandMeetingNotesTab", "Next notes"));
 }
 QString IslandMeetingNotesTabModel::editHelp() const {
-    return notesText("Edit this by hand — fix a name, drop a line, add what the model missed");
+    return ui::qtString(
+        localized("IslandMeetingNotesTab",
+                  "Edit this by hand — fix a name, drop a line, add what the model missed"));
 }
 QString IslandMeetingNotesTabModel::saveHelp() const {
-    return notesText("Save as Markdown…");
+    return ui::qtString(localized("IslandMeetingNotesTab", "Save as Markdown…"));
 }
 
 QString IslandMeetingNotesTabModel::threadViewID() const {
@@ -247,9 +243,10 @@ QString IslandMeetingNotesTabModel::summary() const {
 }
 
 QString IslandMeetingNotesTabModel::emptyCaption() const {
-    return notesText(
+    return ui::qtString(localized(
+        "IslandMeetingNotesTab",
         "The write-up appears here — made when you stop recording, or anytime with the button "
-        "above.");
+        "above."));
 }
 
 bool IslandMeetingNotesTabModel::answeringElsewhere() const {
@@ -257,7 +254,8 @@ bool IslandMeetingNotesTabModel::answeringElsewhere() const {
 }
 
 QString IslandMeetingNotesTabModel::elsewhereText() const {
-    return notesText("Finishing an answer in another session…");
+    return ui::qtString(
+        localized("IslandMeetingNotesTab", "Finishing an answer in another session…"));
 }
 
 QString IslandMeetingNotesTabModel::editorText() const {
@@ -269,7 +267,8 @@ void IslandMeetingNotesTabModel::setEditorText(const QString& text) {
 }
 
 QString IslandMeetingNotesTabModel::editorCaption() const {
-    return notesText("Markdown — exactly what Copy and Save produce");
+    return ui::qtString(
+        localized("IslandMeetingNotesTab", "Markdown — exactly what Copy and Save produce"));
 }
 
 bool IslandMeetingNotesTabModel::showsRevert() const {
@@ -278,13 +277,14 @@ bool IslandMeetingNotesTabModel::showsRevert() const {
 }
 
 QString IslandMeetingNotesTabModel::revertTitle() const {
-    return notesText("Revert");
+    return ui::qtString(localized("IslandMeetingNotesTab", "Revert"));
 }
 QString IslandMeetingNotesTabModel::revertHelp() const {
-    return notesText("Put the model's own version back, discarding your changes");
+    return ui::qtString(localized("IslandMeetingNotesTab",
+                                  "Put the model's own version back, discarding your changes"));
 }
 QString IslandMeetingNotesTabModel::doneTitle() const {
-    return notesText("Done");
+    return ui::qtString(localized("IslandMeetingNotesTab", "Done"));
 }
 
 qreal IslandMeetingNotesTabModel::textSize() const {
@@ -441,8 +441,8 @@ void IslandMeetingNotesTabModel::saveMarkdown(const AssistantAnswer& given) {
     request.saving = true;
     request.suggestedName = proposedFileName(answer);
     request.saveExtension = "md";
-    request.prompt = localized(kIslandMeetingNotesTabContext, "Save");
-    request.message = localized(kIslandMeetingNotesTabContext, "Save as Markdown…");
+    request.prompt = localized("IslandMeetingNotesTab", "Save");
+    request.message = localized("IslandMeetingNotesTab", "Save as Markdown…");
     // The tab may be gone by the time the chooser answers (the island folds while the chooser
     // is open, and the Meetings page with it), so the answer writes on its own and reports a
     // failure to the coordinator, which lives as long as the program.
@@ -462,9 +462,9 @@ void IslandMeetingNotesTabModel::writeDocument(AssistantCoordinator& coordinator
     const Result<void> written = writeFileAtomically(path, document, options);
     if (written)
         return;
-    coordinator.statusMessage.set(fmt::format(
-        fmt::runtime(localized(kIslandMeetingNotesTabContext, "Couldn't save “{}”: {}")),
-        path.filename().string(), written.error().message));
+    coordinator.statusMessage.set(
+        fmt::format(fmt::runtime(localized("IslandMeetingNotesTab", "Couldn't save “{}”: {}")),
+                    path.filename().string(), written.error().message));
 }
 
 }  // namespace korvane

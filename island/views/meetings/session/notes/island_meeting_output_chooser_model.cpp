@@ -1,7 +1,10 @@
 #include "island/views/meetings/session/notes/island_meeting_output_chooser_model.h"
 
+#include <fmt/core.h>
+
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/coordinator/assistant_workspace.h"
+#include "core/format/plural_text.h"
 #include "core/localized.h"
 #include "island/meetings/session/island_meeting_session_write_ups.h"
 #include "island/views/controls/choices/island_chip_rows.h"
@@ -10,14 +13,7 @@
 #include "settings/app_settings.h"
 #include "ui/text/qt_string.h"
 
-#include <fmt/core.h>
-
 namespace korvane {
-namespace {
-
-constexpr const char* kIslandMeetingOutputChooserContext = "IslandMeetingOutputChooser";
-
-}  // namespace
 
 IslandMeetingOutputChooserModel::IslandMeetingOutputChooserModel(
     AssistantCoordinator& coordinator, AppSettings& settings, IslandMeetingsNavigation& navigation,
@@ -41,15 +37,15 @@ IslandMeetingOutputChooserModel::IslandMeetingOutputChooserModel(
 IslandMeetingOutputChooserModel::~IslandMeetingOutputChooserModel() = default;
 
 QString IslandMeetingOutputChooserModel::title() const {
-    return ui::qtString(localized(kIslandMeetingOutputChooserContext, "Write Up the Meeting"));
+    return ui::qtString(localized("IslandMeetingOutputChooser", "Write Up the Meeting"));
 }
 
 QString IslandMeetingOutputChooserModel::closeHelp() const {
-    return ui::qtString(localized(kIslandMeetingOutputChooserContext, "Close"));
+    return ui::qtString(localized("IslandMeetingOutputChooser", "Close"));
 }
 
 QString IslandMeetingOutputChooserModel::notesShapeTitle() const {
-    return ui::qtString(localized(kIslandMeetingOutputChooserContext, "Notes Shape"));
+    return ui::qtString(localized("IslandMeetingOutputChooser", "Notes Shape"));
 }
 
 IslandMeetingNotesShapePickerModel* IslandMeetingOutputChooserModel::notesShape() const {
@@ -63,11 +59,10 @@ QList<IslandWriteUpRow> IslandMeetingOutputChooserModel::rows() {
         const std::int64_t passes = passCounts_.passes(output);
         const bool marked = output == chosen;
         const std::string badge =
-            passes >= 2
-                ? fmt::format(
-                      fmt::runtime(localized(kIslandMeetingOutputChooserContext, "{} passes")),
-                      passes)
-                : std::string();
+            passes >= 2 ? pluralText(localized("IslandMeetingOutputChooser",
+                                               "{count, plural, one {# pass} other {# passes}}"),
+                                     passes)
+                        : std::string();
         rows.append(IslandWriteUpRow{
             .title = ui::qtString(korvane::title(output)),
             .line = ui::qtString(help(output)),

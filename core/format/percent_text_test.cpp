@@ -1,4 +1,4 @@
-#include "island/tools/texts/percent_text.h"
+#include "core/format/percent_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "island/tools/texts/percent_text.h"
+#include "core/format/percent_text.h"
 
 #include <unicode/locid.h>
 #include <unicode/numfmt.h>
@@ -14,7 +14,8 @@ std::string formatPercent(int percent, std::string_view locale) {
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::NumberFormat> format(icu::NumberFormat::createPercentInstance(
         icu::Locale(resolvedFormatLocale(locale).c_str()), status));
-    if (U_FAILURE(status) || !format) return std::to_string(percent) + "%";
+    if (U_FAILURE(status) || !format)
+        return std::to_string(percent) + "%";
     format->setMaximumFractionDigits(0);
     icu::UnicodeString text;
     format->format(percent / 100.0, text);
