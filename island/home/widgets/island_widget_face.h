@@ -52,6 +52,8 @@ struct IslandWidgetFace {
     // fill); none: no strip.
     std::optional<std::string> picture;
     std::string pictureLabel;
+    // A request the widget made is under way: the whole face is drawn dimmed, and still answers.
+    bool working = false;
 
     bool operator==(const IslandWidgetFace&) const = default;
 };

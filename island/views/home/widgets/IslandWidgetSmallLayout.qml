@@ -1,8 +1,8 @@
 // The small layout of a Home widget: the icon row (the icon, or the round button in its place when
 // they share a symbol; the accessory and the button at its end), then at the bottom the value,
 // the widget's title and the caption; a colour value shows as a swatch labelled with its code, a
-// picture as a strip (a faint fill until it is read). Everything it shows comes from the widget's
-// face model.
+// picture as a strip (a faint fill until it is read); dimmed while a request it made is under way.
+// Everything it shows comes from the widget's face model.
 import QtQuick
 import Korvane.Island
 import Korvane.Ui
@@ -13,6 +13,8 @@ Item {
     property IslandWidgetFaceModel face
     // A view of the widget's own in the value's place (the wallpaper's picture); none: the value.
     property Component valueView: null
+
+    opacity: face !== null && face.working ? IslandHomeTheme.widgetWorkingOpacity : 1
 
     Column {
         anchors.fill: parent

@@ -1,6 +1,7 @@
 // The Home widgets over the tools' services, as their models and views show them: the System
 // Monitor widget's meters and busiest apps, and the run of the monitor it holds while it shows;
-// the Clipboard widget's clips, their ages moving on with the minutes, a click's paste or copy,
+// the Focus widget's mode, its dimming while Focus switches and its press; the Clipboard widget's
+// clips, their ages moving on with the minutes, a click's paste or copy,
 // and a clip's text drawn as plain text; the Calculator widget's readout and Copy Result over the
 // real calculator; the Emoji widget's picks and clicks over the real picker; the capture widgets'
 // countdown and clock ticks and the presses of every widget's button; the medium Timer's
@@ -27,11 +28,13 @@
 #include "dictation/polish_models/polish_model.h"
 #include "island/home/widgets/tools/island_emoji_widget_picks.h"
 #include "island/testing/island_requests_fake.h"
+#include "island/tools/focus_mode_colors.h"
 #include "island/views/home/widgets/capture/island_camera_mirror_widget_model.h"
 #include "island/views/home/widgets/capture/island_screen_recording_widget_model.h"
 #include "island/views/home/widgets/capture/island_screenshot_widget_model.h"
 #include "island/views/home/widgets/system/island_system_monitor_widget_face.h"
 #include "island/views/home/widgets/system/island_system_monitor_widget_model.h"
+#include "island/views/home/widgets/system_tools/island_focus_widget_model.h"
 #include "island/views/home/widgets/timers/island_timer_widget_model.h"
 #include "island/views/home/widgets/tools/island_calculator_widget_model.h"
 #include "island/views/home/widgets/tools/island_clipboard_widget_model.h"
@@ -57,7 +60,9 @@
 #include "tools/emoji/emoji_store.h"
 #include "tools/system/testing/microphone_service_sim.h"
 #include "tools/system_monitor/testing/system_monitor_service_sim.h"
+#include "tools/testing/focus_service_sim.h"
 #include "tools/timer/testing/timer_service_sim.h"
+#include "ui/testing/accessible_item.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/shown_item.h"
 #include "ui/testing/test_application.h"
@@ -666,6 +671,62 @@ TEST_F(IslandButtonWidgetModelsTest, TheMediumTimerShowsThePresetsAndAChipStarts
     timer.start(120);
     for (const char* label : {"1 min", "3 min", "5 min", "10 min"})
         EXPECT_NE(fill(chipNamed(label)), accent) << label;
+}
+
+// The Focus on shows its name in its mode's colour with "Turn off <name>"; while a request runs
+// the face is dimmed; a press before the desktop's modes are known waits on the host (the lock
+// screen holds it until the unlock), after that it presses the Focus tool at once.
+TEST_F(IslandButtonWidgetModelsTest, TheFocusWidgetShowsTheFocusDimsWhileSwitchingAndPresses) {
+    korvane::testing::FocusServiceSim focus;
+    focus.state.set(FocusStatus::off());
+    std::vector<std::function<void()>> heldBack;
+    IslandFocusWidgetModel widget(focus, actions,
+                                  [&](std::function<void()> press) { heldBack.push_back(press); });
+    korvane::testing::QmlScene scene;
+    const auto problem = scene.load(
+        "import Korvane.Island\nIslandWidgetContent { width: 128; height: 128 }\n", {128, 128},
+        {{"widget", "focus"}, {"medium", false}, {"face", QVariant::fromValue(&widget)}});
+    ASSERT_TRUE(problem.empty()) << problem;
+    const auto shownText = [&](const QString& text) {
+        return korvane::testing::shownItem(
+            scene.root.get(), "", [&](QQuickItem* item) { return item->property("text") == text; });
+    };
+    const auto button = [&] {
+        return korvane::testing::shownItem(scene.root.get(), "IslandWidgetButton");
+    };
+    ASSERT_NE(shownText("Off"), nullptr);
+    ASSERT_NE(button(), nullptr);
+    EXPECT_EQ(button()->property("label").toString(), "Do Not Disturb");
+    EXPECT_FALSE(button()->property("isOn").toBool());
+
+    widget.pressButton();
+    ASSERT_EQ(heldBack.size(), 1u) << "the modes are not known yet";
+    EXPECT_TRUE(requests.calls.empty());
+    heldBack.front()();
+    ASSERT_EQ(requests.calls.size(), 1u);
+    EXPECT_EQ(requests.calls.back(), "press focus");
+
+    focus.directory.set(FocusDirectory{{{FocusMode::doNotDisturb, FocusAvailability::available}}});
+    focus.waitingActions.set(1);
+    QQuickItem* layout = korvane::testing::shownItem(scene.root.get(), "IslandWidgetSmallLayout");
+    ASSERT_NE(layout, nullptr);
+    EXPECT_DOUBLE_EQ(layout->opacity(), 0.55) << "dimmed while Focus switches";
+    widget.pressButton();
+    EXPECT_EQ(heldBack.size(), 1u);
+    EXPECT_EQ(requests.calls.back(), "press focus") << "the dimmed widget still takes its press";
+    EXPECT_EQ(requests.calls.size(), 2u);
+
+    focus.waitingActions.set(0);
+    focus.state.set(FocusStatus::on(FocusMode::sleep, "Sleep"));
+    EXPECT_DOUBLE_EQ(layout->opacity(), 1);
+    ASSERT_NE(shownText("Sleep"), nullptr);
+    EXPECT_EQ(button()->property("label").toString(), "Turn off Sleep");
+    EXPECT_TRUE(button()->property("isOn").toBool());
+    const platform::RgbColor sleep = focusModeTint(FocusMode::sleep);
+    EXPECT_EQ(widget.tint(),
+              QColor::fromRgbF(static_cast<float>(sleep.red), static_cast<float>(sleep.green),
+                               static_cast<float>(sleep.blue)));
+    EXPECT_EQ(widget.symbol(), "bed.double.fill");
 }
 
 TEST_F(IslandButtonWidgetModelsTest, VoiceWidgetsSendTheirOneActionAndFollowTheirState) {

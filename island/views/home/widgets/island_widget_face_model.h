@@ -65,6 +65,8 @@ private:
     Q_PROPERTY(bool hasPicture READ hasPicture NOTIFY faceChanged)
     Q_PROPERTY(QString picture READ picture NOTIFY faceChanged)
     Q_PROPERTY(QString pictureLabel READ pictureLabel NOTIFY faceChanged)
+    // A request the widget made is under way: the face is dimmed.
+    Q_PROPERTY(bool working READ working NOTIFY faceChanged)
 
 public:
     explicit IslandWidgetFaceModel(IslandWidget widget, QObject* parent = nullptr);
@@ -100,6 +102,7 @@ public:
     bool hasPicture() const { return face_.picture.has_value(); }
     QString picture() const;
     QString pictureLabel() const;
+    bool working() const { return face_.working; }
     const IslandWidgetFace& face() const { return face_; }
 
     Q_INVOKABLE virtual void pressButton() {}
