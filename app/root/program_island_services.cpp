@@ -274,7 +274,9 @@ ProgramIslandServiceSet::ProgramIslandServiceSet(const platform::PlatformPorts& 
       timer(timerStore, timerAlert, ports.continuousTimers, [] { return systemClock().now(); }),
       powerSupplies(powerSupplyRoot(), &powerSaverProfile, &batteryEstimate),
       battery(powerSupplies, ports.mainQueue),
-      systemMonitor(systemReader, systemReadings, ports.mainQueue),
+      // An application's icon is its desktop entry's, as the app launcher finds it.
+      systemMonitor(systemReader, systemReadings, ports.mainQueue,
+                    [this](const std::string& desktopFile) { return apps.icon(desktopFile); }),
       desktopIcons(platform::DesktopIconsTheme::forDesktop(QIcon::themeName().toStdString())),
       clipboardStore(platform::appSupportDirectory(ports.paths) / ClipboardStore::kFolderName,
                      ports.mainQueue),

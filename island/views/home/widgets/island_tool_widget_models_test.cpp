@@ -11,6 +11,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -239,6 +240,56 @@ TEST_F(IslandToolWidgetModelsTest, TheMonitorWidgetReadsTheMachineOnlyWhileItSho
     // The view went, and the run with it.
     EXPECT_EQ(monitor.heldRuns, 0);
     EXPECT_FALSE(widget.isMonitoring());
+}
+
+// The medium widget's busiest apps: an application with an icon shows it, one without and a
+// plain process the symbol on a faint square; each icon is asked of the monitor's cache.
+TEST_F(IslandToolWidgetModelsTest, TheMonitorWidgetShowsEachAppsIconElseItsSymbol) {
+    korvane::testing::TempFolder folder;
+    const std::string iconFile = (folder.path() / "browser.png").string();
+    QImage icon(32, 32, QImage::Format_ARGB32);
+    icon.fill(Qt::blue);
+    ASSERT_TRUE(icon.save(QString::fromStdString(iconFile)));
+    korvane::testing::SystemMonitorServiceSim monitor;
+    monitor.icons = {{"/apps/browser.desktop", iconFile}};
+    SystemSnapshot snapshot = snapshotWith(0.25, std::nullopt);
+    snapshot.apps = {appUsing("Browser", 30), appUsing("Notes", 20),
+                     appUsing("make", 10, AppUsage::Kind::process)};
+    snapshot.apps[0].bundleURL = "/apps/browser.desktop";
+    snapshot.apps[1].bundleURL = "/apps/notes.desktop";
+    monitor.snapshot.set(snapshot);
+    IslandSystemMonitorWidgetModel widget(monitor);
+    korvane::testing::QmlScene scene;
+    const auto problem =
+        scene.load("import Korvane.Island\nIslandSystemMonitorWidgetLayout { medium: true }\n",
+                   {264, 128}, {{"face", QVariant::fromValue(&widget)}});
+    ASSERT_TRUE(problem.empty()) << problem;
+    const auto rowOf = [&](const char* name) {
+        return korvane::testing::shownItem(scene.root.get(), "", [&](QQuickItem* item) {
+            return korvane::testing::accessibleName(item) == name;
+        });
+    };
+    const auto iconOf = [](QQuickItem* row) {
+        return korvane::testing::shownItem(row, "QQuickImage", [](QQuickItem* image) {
+            return image->property("source").toUrl().isLocalFile();
+        });
+    };
+    const auto glyphOf = [](QQuickItem* row) {
+        return korvane::testing::shownItem(row, "SymbolIcon");
+    };
+    for (const char* name : {"Browser", "Notes", "make"})
+        ASSERT_NE(rowOf(name), nullptr) << name;
+    ASSERT_NE(iconOf(rowOf("Browser")), nullptr);
+    EXPECT_EQ(iconOf(rowOf("Browser"))->property("source").toUrl().toLocalFile().toStdString(),
+              iconFile);
+    EXPECT_EQ(glyphOf(rowOf("Browser")), nullptr);
+    for (const char* name : {"Notes", "make"}) {
+        EXPECT_EQ(iconOf(rowOf(name)), nullptr) << name;
+        ASSERT_NE(glyphOf(rowOf(name)), nullptr) << name;
+        EXPECT_EQ(glyphOf(rowOf(name))->property("symbol").toString(), "terminal.fill") << name;
+    }
+    EXPECT_EQ(monitor.askedIcons,
+              (std::vector<std::string>{"/apps/browser.desktop", "/apps/notes.desktop"}));
 }
 
 class IslandClipboardWidgetModelTest : public IslandToolWidgetModelsTest,
