@@ -172,6 +172,8 @@ QtObject {
     readonly property int songCardTitle: 14
     readonly property int songCardArtist: 12
     readonly property real songCardPlay: 34
+    // The card's Sound Mixer button, a disc 28 across.
+    readonly property real songCardMixer: 28
     readonly property real segmentSymbol: 9
     readonly property color segmentCurrent: Qt.rgba(1, 1, 1, 1)
     readonly property color segmentRest: Qt.rgba(1, 1, 1, 0.08)

@@ -1,11 +1,11 @@
 // The Home widgets over the tools' services, as their models and views show them: the System
 // Monitor widget's meters and busiest apps, and the run of the monitor it holds while it shows;
-// the Focus widget's mode, its dimming while Focus switches and its press; the Clipboard widget's
-// clips, their ages moving on with the minutes, a click's paste or copy,
-// and a clip's text drawn as plain text; the Calculator widget's readout and Copy Result over the
-// real calculator; the Emoji widget's picks and clicks over the real picker; the capture widgets'
-// countdown and clock ticks and the presses of every widget's button; the medium Timer's
-// preset lengths.
+// the medium Now Playing card's panel buttons; the Focus widget's mode, its dimming while Focus
+// switches and its press; the Clipboard widget's clips, their ages moving on with the minutes, a
+// click's paste or copy, and a clip's text drawn as plain text; the Calculator widget's readout and
+// Copy Result over the real calculator; the Emoji widget's picks and clicks over the real picker;
+// the capture widgets' countdown and clock ticks and the presses of every widget's button; the
+// medium Timer's preset lengths.
 
 #include <gtest/gtest.h>
 
@@ -28,11 +28,13 @@
 #include "dictation/indicator/dictation_indicator.h"
 #include "dictation/polish_models/polish_model.h"
 #include "island/home/widgets/tools/island_emoji_widget_picks.h"
+#include "island/island_model.h"
 #include "island/testing/island_requests_fake.h"
 #include "island/tools/focus_mode_colors.h"
 #include "island/views/home/widgets/capture/island_camera_mirror_widget_model.h"
 #include "island/views/home/widgets/capture/island_screen_recording_widget_model.h"
 #include "island/views/home/widgets/capture/island_screenshot_widget_model.h"
+#include "island/views/home/widgets/media/island_now_playing_widget_model.h"
 #include "island/views/home/widgets/system/island_system_monitor_widget_face.h"
 #include "island/views/home/widgets/system/island_system_monitor_widget_model.h"
 #include "island/views/home/widgets/system_tools/island_focus_widget_model.h"
@@ -59,6 +61,7 @@
 #include "tools/clipboard/testing/clipboard_history_stand.h"
 #include "tools/emoji/emoji_catalog.h"
 #include "tools/emoji/emoji_store.h"
+#include "tools/music/testing/now_playing_service_sim.h"
 #include "tools/system/testing/microphone_service_sim.h"
 #include "tools/system_monitor/testing/system_monitor_service_sim.h"
 #include "tools/testing/focus_service_sim.h"
@@ -778,6 +781,43 @@ TEST_F(IslandButtonWidgetModelsTest, TheFocusWidgetShowsTheFocusDimsWhileSwitchi
               QColor::fromRgbF(static_cast<float>(sleep.red), static_cast<float>(sleep.green),
                                static_cast<float>(sleep.blue)));
     EXPECT_EQ(widget.symbol(), "bed.double.fill");
+}
+
+// The medium Now Playing card's Sound Mixer button and the playlists button of its transport row
+// open the Music page with that panel open; the playlists are read afresh first, and a player
+// that lists none offers no such button.
+TEST_F(IslandButtonWidgetModelsTest, TheNowPlayingCardsPanelButtonsOpenTheMusicPageWithTheirPanel) {
+    korvane::testing::NowPlayingServiceSim nowPlaying;
+    nowPlaying.isMusicRunning.set(true);
+    nowPlaying.track.set(NowPlayingTrack{"Blue Hour", "The Quiet Hours", "Dusk", 240.0});
+    nowPlaying.state.set(PlaybackState::playing);
+    IslandModel island(IslandMetrics{}, main);
+    IslandNowPlayingWidgetModel widget(nowPlaying, main, true, &island);
+    korvane::testing::QmlScene scene;
+    const auto problem =
+        scene.loadFile("qrc:/qt/qml/Korvane/Island/IslandNowPlayingCard.qml", {264, 128},
+                       {{"face", QVariant::fromValue(&widget)}, {"width", 264}, {"height", 128}});
+    ASSERT_TRUE(problem.empty()) << problem;
+    const auto named = [&](const char* name) {
+        return korvane::testing::shownItem(scene.root.get(), "", [&](QQuickItem* item) {
+            return korvane::testing::accessibleName(item) == name;
+        });
+    };
+    EXPECT_EQ(named("Playlists"), nullptr) << "the player lists no playlists";
+    QQuickItem* mixer = named("Sound Mixer");
+    ASSERT_NE(mixer, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(mixer, "clicked"));
+    EXPECT_EQ(island.tab.get(), IslandTab::music);
+    EXPECT_EQ(island.musicPanel.get(), IslandMusicPanel::mixer);
+
+    island.show(IslandTab::home);
+    nowPlaying.offersPlaylists.set(true);
+    QQuickItem* playlists = named("Playlists");
+    ASSERT_NE(playlists, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(playlists, "clicked"));
+    EXPECT_EQ(nowPlaying.calls.back(), "loadPlaylists");
+    EXPECT_EQ(island.tab.get(), IslandTab::music);
+    EXPECT_EQ(island.musicPanel.get(), IslandMusicPanel::playlists);
 }
 
 TEST_F(IslandButtonWidgetModelsTest, VoiceWidgetsSendTheirOneActionAndFollowTheirState) {

@@ -61,7 +61,7 @@ std::unique_ptr<IslandWidgetFaceModel> makeIslandWidgetFace(IslandWidget widget,
                                                         std::move(desktop));
     if (widget == IslandWidget::nowPlaying && context.nowPlaying)
         return std::make_unique<IslandNowPlayingWidgetModel>(
-            *context.nowPlaying, model.scheduler(), context.reduceMotion);
+            *context.nowPlaying, model.scheduler(), context.reduceMotion, &model);
     if (widget == IslandWidget::apps && context.apps)
         return std::make_unique<IslandAppsWidgetModel>(*context.apps, model);
     if (widget == IslandWidget::displays && context.displays)
