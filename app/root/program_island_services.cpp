@@ -5,7 +5,9 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
+#include <cctype>
 #include <cstdlib>
+#include <string_view>
 
 #include "app/process/bundle_info.h"
 #include "app/root/internal/program_island_service_set.h"
@@ -56,6 +58,22 @@ std::string lyricsUserAgent() {
 std::filesystem::path powerSupplyRoot() {
     const char* root = std::getenv("KORVANE_POWER_SUPPLY_ROOT");
     return root && *root ? std::filesystem::path(root) : "/sys/class/power_supply";
+}
+
+// Where the displays' own gamma ramps are kept while the program has changed them: the private
+// runtime folder, which ends with the session as the X server's ramps do, one file per X display
+// (":0" keeps "display-gamma-0.json"). None where there is no private folder: memory only.
+std::filesystem::path gammaRampsFile(const platform::Paths& paths) {
+    const auto runtime = paths.runtimeDirectory();
+    if (!runtime)
+        return {};
+    std::string display;
+    const char* name = std::getenv("DISPLAY");
+    for (const char c : std::string_view(name ? name : "")) {
+        if (std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_')
+            display.push_back(c);
+    }
+    return *runtime / ("korvane-display-gamma-" + display + ".json");
 }
 
 // The island's tools that take the keyboard (the calculator, the apps picker) leave it while a
@@ -347,13 +365,14 @@ ProgramIslandServiceSet::ProgramIslandServiceSet(const platform::PlatformPorts& 
       volumeFeedback(kVolumeFeedback, [] { return true; }),
       mediaKeys(mediaKeyGrab, outputVolume, volumeFeedback,
                 &platform::ShutterSoundPulse::desktopInterfaceSoundsOn, displays),
+      gammaRamps("", gammaRampsFile(ports.paths)),
       ddcMonitors(ports.mainQueue),
       displays(displayOutputs, &backlights,
                DisplayPowerEnvironment{.mainQueue = &ports.mainQueue,
                                        .defaults = &ports.defaults.standard(),
                                        .screens = &ports.screens,
                                        .systemEvents = &ports.systemEvents},
-               &ddcMonitors),
+               &ddcMonitors, &nightLight),
       cleaningPanels(windows, [this] { keyboardLock.unlock(); }),
       screenCleaning(ScreenCleaningEnvironment{
           .keyboardLock = keyboardLock,
