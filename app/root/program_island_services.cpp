@@ -35,6 +35,7 @@
 #include "platform/platform_ports.h"
 #include "platform/system/system_events.h"
 #include "settings/app_settings.h"
+#include "tools/app_notification_service.h"
 #include "tools/apps/desktop_app_launcher_environment.h"
 #include "tools/weather/weather_store.h"
 
@@ -426,7 +427,10 @@ ProgramIslandServiceSet::ProgramIslandServiceSet(const platform::PlatformPorts& 
     batteryWatch = battery.watch();
 }
 
-ProgramIslandServiceSet::~ProgramIslandServiceSet() = default;
+ProgramIslandServiceSet::~ProgramIslandServiceSet() {
+    if (mirror)
+        mirror->hideBannersThrough(nullptr);
+}
 
 void ProgramIslandServiceSet::finishBackgroundWork() {
     // The sound server's threads post its events to the main queue, which goes before these
@@ -485,6 +489,9 @@ void ProgramIslandServices::lendToIslandSettings(IslandSettingsServices& service
         return set.camera.authorization() == platform::CameraAuthorization::denied;
     };
     services.application = [&set](const std::string& id) { return set.applications.entry(id); };
+    services.bannersInsideShell = [&set] {
+        return set.bannerWindows.reach() == platform::NotificationBannerWindows::Reach::insideShell;
+    };
 }
 
 DesktopCameraMirrorController& ProgramIslandServices::cameraMirror() {
@@ -501,6 +508,8 @@ IslandServices ProgramIslandServices::services(AppSettings& settings, DictationI
                                                RemindersService& reminders,
                                                const IslandAssistantSide& assistantSide) {
     ProgramIslandServiceSet& set = *set_;
+    notifications.hideBannersThrough(&set.banners);
+    set.mirror = &notifications;
     IslandServices made =
         islandServicesFrom(set, {settings, dictation, notifications, sessions,
                                  sharedCalendarStore(), reminders, assistantSide});

@@ -55,6 +55,7 @@
 #include "platform/linux/dbus/night_light_gnome.h"
 #include "platform/linux/display/crtc_gamma_ramps.h"
 #include "platform/linux/display/ddc_monitors_i2c.h"
+#include "platform/linux/windows/notification_banner_windows_x11.h"
 #include "platform/linux/display/display_outputs_xrandr.h"
 #include "platform/linux/display/night_light_desktop.h"
 #include "platform/linux/display/night_light_gamma.h"
@@ -112,7 +113,7 @@
 #include "tools/timer/countdown_timer_service.h"
 #include "tools/timer/defaults_timer_store.h"
 #include "tools/timer/desktop_timer_alert.h"
-#include "tools/unavailable_notification_banner_watcher.h"
+#include "tools/hiding_notification_banner_watcher.h"
 
 class QWindow;
 
@@ -306,7 +307,11 @@ struct ProgramIslandServiceSet {
     ScreenRecordingFramePanelQt recordingFramePanel;
     OverlayScreenRecordingFrame recordingFrame;
     DesktopMeetingCountdownController meetingCountdown;
-    UnavailableNotificationBannerWatcher banners;
+    // The desktop's notification banners, out of sight while the island shows its copies; the
+    // mirror tells the watcher of each notification (for as long as the set lives, `mirror`).
+    platform::NotificationBannerWindowsX11 bannerWindows{"", ""};
+    HidingNotificationBannerWatcher banners{bannerWindows};
+    AppNotificationService* mirror = nullptr;
     // While the keyboard is locked the program's own shortcuts rest too: the desktop still shows
     // its key tap the raw keys a grab holds from everyone else.
     Subscription shortcutsWhileLocked;
