@@ -5,7 +5,10 @@
 // row that starts it (its glyph, its name on one line, and at its right the pick under way, a
 // green checkmark once the player took it, or "Couldn't play"), the list fading out towards its
 // bottom. `picker` is the page model's IslandPlaylistPickerModel.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
+import QtQuick.Layouts
 import Korvane.Island
 import Korvane.Ui
 
@@ -75,6 +78,7 @@ Column {
 
                         required property int index
                         readonly property var modelData: panel.picker.rows[index]
+                        readonly property string refusedText: qsTr("Couldn't play")
 
                         width: rows.width
                         height: IslandMusicTheme.playlistRow
@@ -83,7 +87,7 @@ Column {
                         enabled: !panel.picker.busy
                         Accessible.name: row.modelData.name
                         Accessible.description: row.modelData.mark === IslandPlaylistPickerModel.Refused
-                                                ? refused.text : ""
+                                                ? row.refusedText : ""
                         onClicked: panel.picker.choose(row.modelData.id)
 
                         contentItem: Rectangle {
@@ -93,69 +97,61 @@ Column {
                                    ? IslandMusicTheme.playlistRowPicked
                                    : ThemeColours.withAlpha(IslandMusicTheme.playlistRowPicked, 0)
 
-                            SymbolIcon {
-                                id: glyph
-
-                                x: IslandMusicTheme.playlistRowInset
-                                anchors.verticalCenter: parent.verticalCenter
-                                symbol: "music.note.list"
-                                size: IslandMusicTheme.playlistGlyphFont
-                                weight: Font.DemiBold
-                                color: IslandMusicTheme.playlistGlyph
-                                Accessible.ignored: true
-                            }
-                            Text {
-                                anchors.left: glyph.right
+                            RowLayout {
+                                anchors.fill: parent
                                 anchors.leftMargin: IslandMusicTheme.playlistRowInset
-                                anchors.right: mark.left
-                                anchors.rightMargin: IslandMusicTheme.playlistsGap
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: row.modelData.name
-                                textFormat: Text.PlainText
-                                elide: Text.ElideRight
-                                maximumLineCount: 1
-                                font.pixelSize: IslandMusicTheme.playlistNameFont
-                                font.weight: Font.Medium
-                                color: ThemeColours.islandText
-                                Accessible.ignored: true
-                            }
-                            // The pick's mark at the row's right.
-                            Item {
-                                id: mark
-
-                                anchors.right: parent.right
                                 anchors.rightMargin: IslandMusicTheme.playlistRowInset
-                                anchors.verticalCenter: parent.verticalCenter
-                                width: refused.visible ? refused.implicitWidth
-                                                       : IslandMusicTheme.playlistSpinner
-                                height: IslandMusicTheme.playlistSpinner
+                                spacing: 0
 
-                                ProgressSpinner {
-                                    anchors.fill: parent
-                                    visible: row.modelData.mark === IslandPlaylistPickerModel.Working
-                                    color: ThemeColours.islandText
-                                }
                                 SymbolIcon {
-                                    anchors.centerIn: parent
-                                    visible: row.modelData.mark === IslandPlaylistPickerModel.Done
-                                    symbol: "checkmark"
+                                    symbol: "music.note.list"
                                     size: IslandMusicTheme.playlistGlyphFont
-                                    weight: Font.Bold
-                                    color: ThemeColours.islandDoneGreen
+                                    weight: Font.DemiBold
+                                    color: IslandMusicTheme.playlistGlyph
                                     Accessible.ignored: true
                                 }
                                 Text {
-                                    id: refused
-
-                                    anchors.right: parent.right
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    visible: row.modelData.mark === IslandPlaylistPickerModel.Refused
-                                    text: qsTr("Couldn't play")
+                                    Layout.fillWidth: true
+                                    Layout.leftMargin: IslandMusicTheme.playlistRowInset
+                                    Layout.rightMargin: IslandMusicTheme.playlistsGap
+                                    text: row.modelData.name
                                     textFormat: Text.PlainText
-                                    font.pixelSize: IslandMusicTheme.playlistGlyphFont
+                                    elide: Text.ElideRight
+                                    maximumLineCount: 1
+                                    font.pixelSize: IslandMusicTheme.playlistNameFont
                                     font.weight: Font.Medium
-                                    color: IslandMusicTheme.playlistMessage
+                                    color: ThemeColours.islandText
                                     Accessible.ignored: true
+                                }
+                                // The pick's mark at the row's right: one of the three shows.
+                                Row {
+                                    ProgressSpinner {
+                                        width: IslandMusicTheme.playlistSpinner
+                                        height: IslandMusicTheme.playlistSpinner
+                                        visible: row.modelData.mark
+                                                 === IslandPlaylistPickerModel.Working
+                                        color: ThemeColours.islandText
+                                    }
+                                    SymbolIcon {
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        visible: row.modelData.mark === IslandPlaylistPickerModel.Done
+                                        symbol: "checkmark"
+                                        size: IslandMusicTheme.playlistGlyphFont
+                                        weight: Font.Bold
+                                        color: ThemeColours.islandDoneGreen
+                                        Accessible.ignored: true
+                                    }
+                                    Text {
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        visible: row.modelData.mark
+                                                 === IslandPlaylistPickerModel.Refused
+                                        text: row.refusedText
+                                        textFormat: Text.PlainText
+                                        font.pixelSize: IslandMusicTheme.playlistGlyphFont
+                                        font.weight: Font.Medium
+                                        color: IslandMusicTheme.playlistMessage
+                                        Accessible.ignored: true
+                                    }
                                 }
                             }
                         }

@@ -38,7 +38,8 @@ Item {
             Layout.preferredHeight: IslandMonitorLook.appIcon
             visible: line.row.icon !== ""
             source: line.row.icon
-            sourceSize: Qt.size(IslandMonitorLook.appIcon * 2, IslandMonitorLook.appIcon * 2)
+            sourceSize.width: IslandMonitorLook.appIcon * 2
+            sourceSize.height: IslandMonitorLook.appIcon * 2
             smooth: true
             mipmap: true
             fillMode: Image.PreserveAspectFit

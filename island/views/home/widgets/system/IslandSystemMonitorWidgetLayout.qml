@@ -140,8 +140,8 @@ Item {
                             anchors.fill: parent
                             visible: app.modelData.icon !== ""
                             source: app.modelData.icon
-                            sourceSize: Qt.size(2 * IslandHomeTheme.monitorAppIcon,
-                                                2 * IslandHomeTheme.monitorAppIcon)
+                            sourceSize.width: 2 * IslandHomeTheme.monitorAppIcon
+                            sourceSize.height: 2 * IslandHomeTheme.monitorAppIcon
                             smooth: true
                             mipmap: true
                             fillMode: Image.PreserveAspectFit
