@@ -6,7 +6,7 @@
 // band's bell counts the unread ones, and the Notifications page lists them by the program that
 // sent them, with each program's unread count, until Mark All as Read reads them all. Do Not
 // Disturb, the island's Focus tool, turns the desktop's banners off and on again (GNOME's
-// show-banners, in the journey's own settings).
+// show-banners, in the journey's own settings), and so does the Focus widget on Home.
 
 #include <sys/wait.h>
 
@@ -156,6 +156,34 @@ TEST_F(IslandNotificationsJourney, DoNotDisturbTurnsTheDesktopsBannersOffAndOnAg
     EXPECT_TRUE(
         waitFor([&] { return storedBanners() == "true"; }, "the desktop's banners are on again"));
     ASSERT_TRUE(alive("Do Not Disturb"));
+    finish();
+}
+
+// Home holds the Focus widget alone: its button turns Do Not Disturb on, the widget then names it
+// and offers to turn it off, which gives the desktop its banners back.
+class IslandFocusWidgetJourney : public IslandNotificationsJourney {
+protected:
+    void prepareHome() override {
+        const auto settings = home() / ".config/Korvane";
+        std::filesystem::create_directories(settings);
+        // The Home list as the program stores it, a JSON array in data (base64):
+        // [{"widget":"focus","size":"small","visible":true}]
+        std::ofstream(settings / "app.korvane.Korvane.json") << R"({"islandHomeWidgets": {"$data":
+                   "W3sid2lkZ2V0IjoiZm9jdXMiLCJzaXplIjoic21hbGwiLCJ2aXNpYmxlIjp0cnVlfV0="}})";
+    }
+};
+
+TEST_F(IslandFocusWidgetJourney, TheFocusWidgetTurnsDoNotDisturbOnAndOff) {
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(clickNamed("Home"));
+    ASSERT_TRUE(clickNamed("Do Not Disturb"));
+    EXPECT_TRUE(
+        waitFor([&] { return storedBanners() == "false"; }, "the desktop's banners are off"));
+    ASSERT_TRUE(clickNamed("Turn off Do Not Disturb"));
+    EXPECT_TRUE(
+        waitFor([&] { return storedBanners() == "true"; }, "the desktop's banners are on again"));
+    EXPECT_TRUE(waitForShownNamed("Do Not Disturb"));
+    ASSERT_TRUE(alive("the Focus widget"));
     finish();
 }
 
