@@ -49,6 +49,8 @@ void AppNotificationService::updateWatching() {
         return;
     if (!watching_) {
         mirror_.monitor->stop();
+        if (banners_)
+            banners_->releaseAll();
         return;
     }
     watching_ = mirror_.monitor->start([this](const platform::SentNotification& sent) {
@@ -57,13 +59,23 @@ void AppNotificationService::updateWatching() {
         if (mirror_.appOf)
             notification.appURL = mirror_.appOf(sent.desktopEntry, sent.appName);
         notification.icon = sent.icon;
-        mirror(notification);
+        // An app that stays in the corner keeps its banner, and the island leaves it alone.
+        if (mirror_.keptInCorner && mirror_.keptInCorner(sent.desktopEntry, notification.appURL)) {
+            log().debug("A notification stays in the corner: its app is kept there");
+            if (banners_)
+                banners_->met(notification.id, false);
+            return;
+        }
+        mirror(notification, sent.waitsForAnswer);
     });
 }
 
-void AppNotificationService::mirror(const IslandAppNotification& notification) {
-    if (!watching_)
+void AppNotificationService::mirror(const IslandAppNotification& notification, bool waits) {
+    if (!watching_) {
+        if (banners_)
+            banners_->met(notification.id, false);
         return;
+    }
     IslandAppNotification shown = notification;
     if (mirror_.measure) {
         shown = mirror_.measure(std::move(shown));
@@ -76,14 +88,21 @@ void AppNotificationService::mirror(const IslandAppNotification& notification) {
     if (!mirror_.keepList || mirror_.keepList())
         history.update(
             [&](AppNotificationHistory& list) { list.insert(shown, mainQueue_.clock().now()); });
-    if (post)
-        (void)post(shown);
+    const bool showed = post && post(shown);
+    if (!showed)
+        log().debug("A notification stays in the corner: the island can't show it now");
+    // The desktop's banner goes out of sight only behind the island's copy, and never for an
+    // alert that waits for its answer, which the island's copy would leave unanswered.
+    if (banners_)
+        banners_->met(notification.id, showed && !waits);
 }
 
 void AppNotificationService::stopWatching() {
     if (watching_ && mirror_.monitor)
         mirror_.monitor->stop();
     watching_ = false;
+    if (banners_)
+        banners_->releaseAll();
 }
 
 void AppNotificationService::markRead(const std::string& bannerID) {

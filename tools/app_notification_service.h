@@ -43,6 +43,11 @@ struct AppNotificationMirror {
     // The notification with its body lines and text height measured as the card draws them;
     // empty: a line per line of the body, at most 2, and no height.
     std::function<IslandAppNotification(IslandAppNotification)> measure;
+    // Whether the sender (by the desktop entry it names, or its entry as appOf found it) is one
+    // of the apps that stay in the corner: its notifications keep the desktop's banner and are
+    // not mirrored. Empty: none is.
+    std::function<bool(const std::string& desktopEntry, const std::optional<std::string>& appURL)>
+        keptInCorner;
 };
 
 class AppNotificationService final : public NotificationMirror {
@@ -69,6 +74,10 @@ public:
 
     // Hears notifications through `mirror` from the next decision on; set before start().
     void mirrorThrough(AppNotificationMirror mirror);
+    // Tells `banners` (which outlives the service) of every notification whether the island took
+    // it, so that the desktop's banner shows only where it did not; none: the desktop is told
+    // nothing.
+    void hideBannersThrough(NotificationBannerWatcher* banners) { banners_ = banners; }
     // Starts mirroring as far as `isSuspended` allows; a second call only re-decides.
     void start();
     // Re-decides whether banners are mirrored (and empties the history when the user keeps no
@@ -91,11 +100,13 @@ public:
     void editHistory(const std::function<void(AppNotificationHistory&)>& edit);
 
 private:
-    void mirror(const IslandAppNotification& notification);
+    // `waits`: an alert that stays on the desktop until answered, whose banner stays too.
+    void mirror(const IslandAppNotification& notification, bool waits);
 
     Scheduler& mainQueue_;
     AppNotificationMirror mirror_;
     platform::Workspace& workspace_;
+    NotificationBannerWatcher* banners_ = nullptr;
     bool started_ = false;
     bool watching_ = false;
 };

@@ -5,6 +5,7 @@
 #include "core/scheduling/manual_scheduler.h"
 #include "platform/sim/system/notification_monitor_sim.h"
 #include "platform/sim/windows/workspace_sim.h"
+#include "tools/testing/notification_banner_watcher_sim.h"
 #include "tools/unavailable_notification_banner_watcher.h"
 
 namespace korvane {
@@ -117,6 +118,55 @@ TEST_F(AppNotificationServiceTest, MirrorsTheDesktopsNotificationsOnlyWhileTheUs
     monitor.refuses = true;
     service.updateWatching();
     EXPECT_FALSE(service.watching()) << "watching although the desktop refused";
+}
+
+// The desktop's banner goes out of sight only behind the island's copy: one the island declines,
+// an alert that waits for its answer and any of an app that stays in the corner keep it, and
+// the kept app's notifications are neither shown nor listed. Once mirroring stops, every banner is
+// given back.
+TEST_F(AppNotificationServiceTest, TheDesktopsBannerGoesOnlyBehindTheIslandsCopy) {
+    platform::NotificationMonitorSim monitor;
+    testing::NotificationBannerWatcherSim banners;
+    bool enabled = true;
+    bool islandShows = true;
+    std::vector<std::string> posted;
+    service.post = [&](const IslandAppNotification& n) {
+        posted.push_back(n.id);
+        return islandShows;
+    };
+    service.mirrorThrough(AppNotificationMirror{
+        .monitor = &monitor,
+        .enabled = [&] { return enabled; },
+        .appOf = [](const std::string& entry, const std::string&) -> std::optional<std::string> {
+            if (entry.empty())
+                return std::nullopt;
+            return "/usr/share/applications/" + entry + ".desktop";
+        },
+        .keptInCorner =
+            [](const std::string& entry, const std::optional<std::string>& url) {
+                return entry == "org.example.Phone" ||
+                       url == "/usr/share/applications/org.example.Phone.desktop";
+            }});
+    service.hideBannersThrough(&banners);
+    service.start();
+    ASSERT_TRUE(monitor.started());
+
+    monitor.send({"mail", "Mail", "Lunch", "", ""});
+    monitor.send({"phone", "Phone", "Call from Ana", "", "org.example.Phone"});
+    monitor.send({"backup", "Backup", "Disk full", "", "", "", /*waitsForAnswer=*/true});
+    islandShows = false;
+    monitor.send({"chat", "Chat", "Hi", "", ""});
+    EXPECT_EQ(banners.taken_, std::vector<std::string>{"mail"});
+    EXPECT_EQ(banners.left, (std::vector<std::string>{"phone", "backup", "chat"}));
+    EXPECT_EQ(posted, (std::vector<std::string>{"mail", "backup", "chat"}))
+        << "a kept app's notification came to the island";
+    for (const auto& record : service.history.get().records)
+        EXPECT_NE(record.notification.id, "phone") << "a kept app's notification was listed";
+
+    EXPECT_EQ(banners.releasedAll, 0);
+    enabled = false;
+    service.updateWatching();
+    EXPECT_EQ(banners.releasedAll, 1) << "mirroring stopped, banners kept out of sight";
 }
 
 // A pressed notification opens its sender through the mirror's own opener where it has one.

@@ -1,7 +1,8 @@
 #pragma once
 
-// UnavailableNotificationBannerWatcher: the program's banner watcher until it follows the session
-// bus: no banner is mirrored, and pressing one answers false. It records nothing. Main thread.
+// UnavailableNotificationBannerWatcher: a banner watcher that reaches no banner (the pictures of
+// the views): pressing one answers false, and nothing is held back. It records nothing. Main
+// thread.
 
 #include <functional>
 #include <string>
@@ -15,7 +16,9 @@ public:
     void press(const std::string&, std::function<void(bool)> completion) override {
         completion(false);
     }
+    void met(const std::string&, bool) override {}
     void release(const std::string&) override {}
+    void releaseAll() override {}
 };
 
 }  // namespace korvane

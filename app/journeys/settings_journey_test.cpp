@@ -6,13 +6,14 @@
 // which finds "recording" on four panes with a hint each and says when it finds nothing; its
 // Calendar pane, which says where it looks for calendars, that it found no folder there and,
 // once the folder is made, no calendar in it; the History pane's export of a saved session,
-// headed by its scenario as it has no template, which the pane says it saved; and the AI Assistant
-// pane's way to Engine Models, which shows that pane; the Dictation pane's microphone test, whose
-// meter follows a loud tone played into the desktop's microphone; an Ollama engine added from its
-// provider, tested against a stand-in server on loopback that wants its key, and saved with the key
-// in the desktop's secret service, which a test after a restart needs; a shortcut recorded with a
-// key beyond the letters, named as the desktop names it, and one recorded on a Greek keyboard,
-// named as its Latin group shows the key; and the weekly report, which shows on the desktop's
+// headed by its scenario as it has no template, which the pane says it saved; the AI Assistant
+// pane's time its sessions are kept with its way to History, and its way to Engine Models, which
+// shows that pane; the Dictation pane's microphone test, whose meter follows a loud tone played
+// into the desktop's microphone; an Ollama engine added from its provider, tested against a
+// stand-in server on loopback that wants its key, and saved with the key in the desktop's secret
+// service, which a test after a restart needs; a shortcut recorded with a key beyond the letters,
+// named as the desktop names it, and one recorded on a Greek keyboard, named as its Latin group
+// shows the key; and the weekly report, which shows on the desktop's
 // notification server and whose click opens the statistics; the panes and About's links reached
 // from the keyboard alone, and the panes, the Island pane's rows of pages and a shortcut's
 // explanation walked from the keyboard as a screen reader hears them; and a 40 MB paste into a new
@@ -288,6 +289,21 @@ TEST_F(SettingsJourney, CalendarHistoryAndEngineModelsSayWhatIsThere) {
     EXPECT_TRUE(waitForText("Exported 1 session to " + exported.string()));
     ASSERT_TRUE(waitFor([&] { return fs::exists(exported); }, "the export is written"));
     EXPECT_NE(fileText(exported).find("] General Help\n"), std::string::npos) << fileText(exported);
+
+    // The AI Assistant pane keeps the sessions' time beside the way to them in History, near
+    // its end: the wheel over the pane brings them into view.
+    ASSERT_TRUE(clickNamed("AI Assistant"));
+    const auto pane = windowTitled("Korvane Settings");
+    ASSERT_TRUE(pane);
+    for (int notch = 0; notch < 40; ++notch)
+        input().clickAt(pane->frame.x + pane->frame.width * 3 / 4,
+                        pane->frame.y + pane->frame.height / 2, 5);
+    EXPECT_TRUE(stillFrameOf([] { return accessibleFrame("Korvane", "Keep Sessions For"); },
+                             "the pane's Keep Sessions For"));
+    ASSERT_TRUE(stillFrameOf([] { return accessibleFrame("Korvane", "Open History"); },
+                             "the pane's Open History"));
+    ASSERT_TRUE(clickNamed("Open History"));
+    EXPECT_TRUE(waitForShownNamed("Export\u2026")) << "Open History did not show History";
 
     // The way to the engines leads to the Engine Models pane.
     ASSERT_TRUE(clickNamed("AI Assistant"));

@@ -27,4 +27,12 @@ std::string previewSenderIcon(std::string_view appName) {
     return {};
 }
 
+std::string previewMonitorAppIcon(std::string_view desktopFile) {
+    if (desktopFile == "firefox.desktop")
+        return previewAppIcon("web-browser");
+    if (desktopFile == "mousepad.desktop")
+        return previewAppIcon("org.xfce.mousepad");
+    return {};
+}
+
 }  // namespace korvane::app

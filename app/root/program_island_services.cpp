@@ -5,7 +5,9 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
+#include <cctype>
 #include <cstdlib>
+#include <string_view>
 
 #include "app/process/bundle_info.h"
 #include "app/root/internal/program_island_service_set.h"
@@ -33,6 +35,7 @@
 #include "platform/platform_ports.h"
 #include "platform/system/system_events.h"
 #include "settings/app_settings.h"
+#include "tools/app_notification_service.h"
 #include "tools/apps/desktop_app_launcher_environment.h"
 #include "tools/weather/weather_store.h"
 
@@ -56,6 +59,22 @@ std::string lyricsUserAgent() {
 std::filesystem::path powerSupplyRoot() {
     const char* root = std::getenv("KORVANE_POWER_SUPPLY_ROOT");
     return root && *root ? std::filesystem::path(root) : "/sys/class/power_supply";
+}
+
+// Where the displays' own gamma ramps are kept while the program has changed them: the private
+// runtime folder, which ends with the session as the X server's ramps do, one file per X display
+// (":0" keeps "display-gamma-0.json"). None where there is no private folder: memory only.
+std::filesystem::path gammaRampsFile(const platform::Paths& paths) {
+    const auto runtime = paths.runtimeDirectory();
+    if (!runtime)
+        return {};
+    std::string display;
+    const char* name = std::getenv("DISPLAY");
+    for (const char c : std::string_view(name ? name : "")) {
+        if (std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_')
+            display.push_back(c);
+    }
+    return *runtime / ("korvane-display-gamma-" + display + ".json");
 }
 
 // The island's tools that take the keyboard (the calculator, the apps picker) leave it while a
@@ -274,7 +293,9 @@ ProgramIslandServiceSet::ProgramIslandServiceSet(const platform::PlatformPorts& 
       timer(timerStore, timerAlert, ports.continuousTimers, [] { return systemClock().now(); }),
       powerSupplies(powerSupplyRoot(), &powerSaverProfile, &batteryEstimate),
       battery(powerSupplies, ports.mainQueue),
-      systemMonitor(systemReader, systemReadings, ports.mainQueue),
+      // An application's icon is its desktop entry's, as the app launcher finds it.
+      systemMonitor(systemReader, systemReadings, ports.mainQueue,
+                    [this](const std::string& desktopFile) { return apps.icon(desktopFile); }),
       desktopIcons(platform::DesktopIconsTheme::forDesktop(QIcon::themeName().toStdString())),
       clipboardStore(platform::appSupportDirectory(ports.paths) / ClipboardStore::kFolderName,
                      ports.mainQueue),
@@ -345,13 +366,14 @@ ProgramIslandServiceSet::ProgramIslandServiceSet(const platform::PlatformPorts& 
       volumeFeedback(kVolumeFeedback, [] { return true; }),
       mediaKeys(mediaKeyGrab, outputVolume, volumeFeedback,
                 &platform::ShutterSoundPulse::desktopInterfaceSoundsOn, displays),
+      gammaRamps("", gammaRampsFile(ports.paths)),
       ddcMonitors(ports.mainQueue),
       displays(displayOutputs, &backlights,
                DisplayPowerEnvironment{.mainQueue = &ports.mainQueue,
                                        .defaults = &ports.defaults.standard(),
                                        .screens = &ports.screens,
                                        .systemEvents = &ports.systemEvents},
-               &ddcMonitors),
+               &ddcMonitors, &nightLight),
       cleaningPanels(windows, [this] { keyboardLock.unlock(); }),
       screenCleaning(ScreenCleaningEnvironment{
           .keyboardLock = keyboardLock,
@@ -405,7 +427,10 @@ ProgramIslandServiceSet::ProgramIslandServiceSet(const platform::PlatformPorts& 
     batteryWatch = battery.watch();
 }
 
-ProgramIslandServiceSet::~ProgramIslandServiceSet() = default;
+ProgramIslandServiceSet::~ProgramIslandServiceSet() {
+    if (mirror)
+        mirror->hideBannersThrough(nullptr);
+}
 
 void ProgramIslandServiceSet::finishBackgroundWork() {
     // The sound server's threads post its events to the main queue, which goes before these
@@ -464,6 +489,9 @@ void ProgramIslandServices::lendToIslandSettings(IslandSettingsServices& service
         return set.camera.authorization() == platform::CameraAuthorization::denied;
     };
     services.application = [&set](const std::string& id) { return set.applications.entry(id); };
+    services.bannersInsideShell = [&set] {
+        return set.bannerWindows.reach() == platform::NotificationBannerWindows::Reach::insideShell;
+    };
 }
 
 DesktopCameraMirrorController& ProgramIslandServices::cameraMirror() {
@@ -486,6 +514,8 @@ IslandServices ProgramIslandServices::services(AppSettings& settings, DictationI
                                                RemindersService& reminders,
                                                const IslandAssistantSide& assistantSide) {
     ProgramIslandServiceSet& set = *set_;
+    notifications.hideBannersThrough(&set.banners);
+    set.mirror = &notifications;
     IslandServices made =
         islandServicesFrom(set, {settings, dictation, notifications, sessions,
                                  sharedCalendarStore(), reminders, assistantSide});

@@ -1,6 +1,8 @@
 #include "app/root/program_root_tools.h"
 
 #include <QIcon>
+#include <algorithm>
+#include <filesystem>
 
 #include "island/island_features.h"
 #include "island/views/notices/island_app_notification_measure.h"
@@ -57,6 +59,17 @@ ProgramRoot::Usage::Usage(const platform::PlatformPorts& ports, AppSettings& set
                     (void)notificationSenders.open(*found);
             },
         .measure = measuredAppNotification,
+        .keptInCorner =
+            [&settings](const std::string& desktopEntry, const std::optional<std::string>& file) {
+                const auto& kept = settings.islandAppNotificationKeptApps.get();
+                const auto listed = [&kept](std::string id) {
+                    if (id.ends_with(".desktop"))
+                        id.resize(id.size() - 8);
+                    return !id.empty() && std::find(kept.begin(), kept.end(), id) != kept.end();
+                };
+                return listed(desktopEntry) ||
+                       (file && listed(std::filesystem::path(*file).filename().string()));
+            },
     });
     const auto decideAgain = [this, &main = ports.mainQueue](bool) {
         main.post([this] { appNotifications.updateWatching(); });

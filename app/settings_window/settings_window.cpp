@@ -86,6 +86,9 @@ std::vector<SettingsWindowViewModel::Pane> programPanes(
                  .openEngineModels = assistantLinks.openEngineModels,
                  .openHistory = [openPane] { openPane(SettingsPane::history); },
                  .editTemplate = assistantLinks.editTemplate,
+                 .sessions = &AssistantSessionStore::shared(),
+                 .sessionIDsInUse = [] { return AssistantCoordinator::sessionIDsInUse(); },
+                 .clock = &systemClock(),
              });
          }});
     panes.push_back({SettingsPane::calendar,

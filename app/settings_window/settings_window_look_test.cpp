@@ -164,6 +164,7 @@ TEST_F(SettingsWindowLookTest, QuestionsAreOneDialogWithTheMainActionLastAtTheRi
     } cases[] = {
         {"IslandSettingsPage-clipboard-confirmClear", {"Cancel", "Clear History"}},
         {"HistorySettingsView-retentionQuestion", {"Cancel", "Delete Sessions"}},
+        {"AssistantSettingsView-retentionQuestion", {"Cancel", "Delete Sessions"}},
         {"CalendarSettingsView-explainer", {"Not Now", "Continue"}},
         {"MarkupEditorWindowKeepChanges", {"Don’t Keep", "Cancel", "Keep Changes"}},
     };

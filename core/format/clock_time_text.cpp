@@ -108,4 +108,16 @@ bool onSameDay(WallTime first, WallTime second, std::string_view timeZone) {
     return U_SUCCESS(status) && firstDay == secondDay;
 }
 
+int minutesIntoDay(WallTime moment, std::string_view timeZone) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Calendar> calendar(
+        icu::Calendar::createInstance(clockTimeZone(timeZone), icu::Locale::getRoot(), status));
+    if (U_FAILURE(status) || !calendar)
+        return 0;
+    calendar->setTime(clockMillis(moment), status);
+    const int minutes =
+        calendar->get(UCAL_HOUR_OF_DAY, status) * 60 + calendar->get(UCAL_MINUTE, status);
+    return U_SUCCESS(status) ? minutes : 0;
+}
+
 }  // namespace korvane

@@ -44,5 +44,8 @@ std::string posixDateText(WallTime moment, std::string_view pattern,
                           std::string_view timeZone = {});
 // Whether both moments fall on the same calendar day in `timeZone` (empty: the process's).
 bool onSameDay(WallTime first, WallTime second, std::string_view timeZone = {});
+// The minutes since midnight of `moment`'s day in `timeZone` (empty: the process's), 0 to 1439:
+// 7:30 PM is 1170. 0 when ICU cannot tell.
+int minutesIntoDay(WallTime moment, std::string_view timeZone = {});
 
 }  // namespace korvane

@@ -72,5 +72,14 @@ TEST(ClockTimeText, TheSameDayIsTheZonesCalendarDay) {
     EXPECT_FALSE(onSameDay(earlyMorning, earlyMorning + days(365), "UTC"));
 }
 
+TEST(ClockTimeText, MinutesIntoTheDayAreTheZones) {
+    const WallTime lateEvening = sys_days(2026y / 12 / 15) + hours(23) + minutes(30);
+    EXPECT_EQ(minutesIntoDay(lateEvening, "UTC"), 23 * 60 + 30);
+    // 00:30 the next day in Berlin, 18:30 in New York.
+    EXPECT_EQ(minutesIntoDay(lateEvening, "Europe/Berlin"), 30);
+    EXPECT_EQ(minutesIntoDay(lateEvening, "America/New_York"), 18 * 60 + 30);
+    EXPECT_EQ(minutesIntoDay(sys_days(2026y / 12 / 15), "UTC"), 0);
+}
+
 }  // namespace
 }  // namespace korvane

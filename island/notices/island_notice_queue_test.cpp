@@ -102,6 +102,9 @@ public:
         completion(pressWorks);
     }
     void release(const std::string& bannerID) override { log_.push_back("release " + bannerID); }
+    // The notices never meet banners: the mirror does.
+    void met(const std::string& bannerID, bool) override { log_.push_back("met " + bannerID); }
+    void releaseAll() override { log_.push_back("release all"); }
     void keepOff(std::uint32_t displayID) override {
         log_.push_back("keep off " + std::to_string(displayID));
     }

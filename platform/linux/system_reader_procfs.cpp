@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <unordered_map>
 
+#include "platform/linux/files/applications/desktop_entries.h"
+#include "platform/linux/files/applications/desktop_entry_command.h"
 #include "platform/linux/files/internal/procfs_counters.h"
 #include "platform/linux/files/xdg_data_folders.h"
 
@@ -33,6 +35,7 @@ std::vector<fs::path> defaultApplicationFolders() {
 // What /proc/<pid>/stat says of a process: its name and the fields after it.
 struct ProcessStat {
     std::string name;
+    std::int32_t parent = 0;
     std::uint64_t cpuTicks = 0;
     std::uint64_t started = 0;
     std::uint64_t residentPages = 0;
@@ -59,6 +62,14 @@ std::optional<ProcessStat> parseProcessStat(std::string_view text) {
         rest.remove_prefix(start);
         const auto end = std::min(rest.find(' '), rest.size());
         const std::string_view field = rest.substr(0, end);
+        if (index == 4) {
+            // A parent the field cannot name stays 0, which no process is.
+            std::int32_t parent = 0;
+            const auto [at, error] =
+                std::from_chars(field.data(), field.data() + field.size(), parent);
+            if (error == std::errc{} && at == field.data() + field.size())
+                stat.parent = parent;
+        }
         if (index >= 14) {
             std::int64_t value = 0;
             const auto [at, error] =
@@ -197,6 +208,10 @@ struct SystemReaderProcfs::State {
     std::unordered_map<ProcessKey, ProcessOwner, ProcessKeyHash> owners;
     // Desktop ids already looked up: their name and file, or none.
     std::unordered_map<std::string, std::optional<ProcessOwner>> desktopEntries;
+    // The installed entries, read once when a program outside an application unit is first
+    // named, and the programs already looked up among them.
+    std::optional<DesktopEntries> entries;
+    std::unordered_map<std::string, std::optional<ProcessOwner>> programEntries;
 
     std::optional<double> uptime() const {
         const auto text = procfs::readSmallFile(root / "proc/uptime", 256);
@@ -227,6 +242,7 @@ struct SystemReaderProcfs::State {
         if (folder < 0)
             return list;
         std::unordered_map<ProcessKey, std::string, ProcessKeyHash> seenUnits;
+        std::unordered_map<std::int32_t, std::int32_t> parents;
         std::error_code error;
         for (fs::directory_iterator it(proc, error), end; !error && it != end;
              it.increment(error)) {
@@ -254,6 +270,7 @@ struct SystemReaderProcfs::State {
             }
             seenUnits.emplace(key, runUnit);
             runUnits[pid] = runUnit;
+            parents[pid] = stat->parent;
             list.push_back(ProcessReading{
                 .pid = pid,
                 .owner = pid,
@@ -284,7 +301,44 @@ struct SystemReaderProcfs::State {
             if (!runUnit.empty())
                 process.owner = firsts[runUnit]->pid;
         }
+        ownByLaunchingCopies(list, runUnits, parents);
         return list;
+    }
+
+    // Outside an application unit, a process started by another of the same program (a browser's
+    // content processes, started by the browser) belongs to the first of that line: one program
+    // run once is one application, however many processes it starts.
+    void ownByLaunchingCopies(std::vector<ProcessReading>& list,
+                              const std::unordered_map<std::int32_t, std::string>& runUnits,
+                              const std::unordered_map<std::int32_t, std::int32_t>& parents) {
+        std::unordered_map<std::int32_t, fs::path> programs;
+        for (const ProcessReading& process : list) {
+            if (!runUnits.at(process.pid).empty())
+                continue;
+            std::error_code error;
+            fs::path program =
+                fs::read_symlink(root / "proc" / std::to_string(process.pid) / "exe", error);
+            if (!error && !program.empty())
+                programs.emplace(process.pid, std::move(program));
+        }
+        for (ProcessReading& process : list) {
+            const auto own = programs.find(process.pid);
+            if (own == programs.end())
+                continue;
+            std::int32_t owner = process.pid;
+            // Bounded: a reading taken while pids are reused may show a loop.
+            for (int step = 0; step < 64; ++step) {
+                const auto parent = parents.find(owner);
+                if (parent == parents.end())
+                    break;
+                const auto launcher = programs.find(parent->second);
+                if (launcher == programs.end() || launcher->second != own->second ||
+                    parent->second == process.pid)
+                    break;
+                owner = parent->second;
+            }
+            process.owner = owner;
+        }
     }
 
     std::optional<ProcessOwner> desktopEntry(const std::string& id) {
@@ -304,6 +358,34 @@ struct SystemReaderProcfs::State {
         return entry;
     }
 
+    // The installed application that runs as `program` alone (its Exec= names it and nothing
+    // more but the files it opens), the entry whose id names it first: "mousepad" is Mousepad's,
+    // "firefox-esr" Firefox's. Entries run in a terminal and those kept off the menus are left
+    // out, and so is a command that hands its program more (an interpreter given a script is no
+    // application of its own); none when no entry is left.
+    std::optional<ProcessOwner> desktopEntryRunning(const std::string& program) {
+        if (const auto known = programEntries.find(program); known != programEntries.end())
+            return known->second;
+        if (!entries)
+            entries.emplace(applicationFolders);
+        const DesktopEntry* chosen = nullptr;
+        for (const DesktopEntry& entry : entries->all()) {
+            if (entry.terminal || entry.noDisplay || entry.program != program)
+                continue;
+            const auto command = desktopEntryCommand(entry.exec, {});
+            if (!command || command->size() != 1)
+                continue;
+            const bool named = entry.id == program || entry.id.ends_with("." + program);
+            if (!chosen || (named && chosen->id != program && !chosen->id.ends_with("." + program)))
+                chosen = &entry;
+        }
+        std::optional<ProcessOwner> owner;
+        if (chosen)
+            owner = ProcessOwner{chosen->name, chosen->file};
+        programEntries.emplace(program, owner);
+        return owner;
+    }
+
     ProcessOwner processOwner(std::int32_t pid, const std::string& unit) {
         if (!unit.empty()) {
             for (const std::string& id : desktopIdCandidates(unit)) {
@@ -319,6 +401,8 @@ struct SystemReaderProcfs::State {
             std::string name = executable.filename().string();
             if (name.ends_with(" (deleted)"))
                 name.resize(name.size() - 10);
+            if (auto entry = desktopEntryRunning(name))
+                return *entry;
             return ProcessOwner{name, std::nullopt};
         }
         if (const auto comm = commNames.find(pid); comm != commNames.end() && !comm->second.empty())

@@ -8,7 +8,9 @@
 //   kernel keeps no pressure figures;
 // - the user's processes: /proc/<pid>/stat of every process the user owns; the owning
 //   application from the app-....scope (or app-...@....service) of /proc/<pid>/cgroup, named by
-//   its desktop file, else the executable;
+//   its desktop file; outside such a unit a process started by another of the same executable
+//   belongs to it, and the application is the desktop file that runs that executable alone,
+//   else the executable itself;
 // - network: /proc/net/dev of the interfaces with a device under /sys/class/net;
 // - disks: /proc/diskstats of the whole physical disks (those with a device under /sys/block);
 // - GPU: gpu_busy_percent of /sys/class/drm/card*/device, where a driver reports it;

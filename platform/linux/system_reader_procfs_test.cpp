@@ -15,12 +15,13 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string processStat(int pid, std::string_view name, int utime, int stime, int started,
-                        int rssPages) {
+                        int rssPages, int parent = 1) {
     // pid (comm) state ppid pgrp session tty tpgid flags minflt cminflt majflt cmajflt utime
     // stime cutime cstime priority nice threads itrealvalue starttime vsize rss ...
-    return std::to_string(pid) + " (" + std::string(name) + ") S 1 1 1 0 -1 0 0 0 0 0 " +
-           std::to_string(utime) + " " + std::to_string(stime) + " 0 0 20 0 1 0 " +
-           std::to_string(started) + " 1000 " + std::to_string(rssPages) + " 0 0 0\n";
+    return std::to_string(pid) + " (" + std::string(name) + ") S " + std::to_string(parent) +
+           " 1 1 0 -1 0 0 0 0 0 " + std::to_string(utime) + " " + std::to_string(stime) +
+           " 0 0 20 0 1 0 " + std::to_string(started) + " 1000 " + std::to_string(rssPages) +
+           " 0 0 0\n";
 }
 
 class SystemReaderProcfsTest : public ::testing::Test {
@@ -141,6 +142,67 @@ TEST_F(SystemReaderProcfsTest, ReadsAFullFixtureTree) {
     const SystemReading next = live.read();
     EXPECT_EQ(next.processes.size(), 2u);
     EXPECT_FALSE(next.owners.contains(200));
+}
+
+// Outside an application unit (a desktop without systemd's app scopes) a process is the
+// application whose desktop entry runs its executable alone, and the processes it starts of the
+// same executable are its own; a terminal's entry, an entry kept off the menus and a command that
+// hands an interpreter a script name no process.
+TEST_F(SystemReaderProcfsTest, AProcessOutsideAUnitIsTheApplicationThatRunsItsExecutable) {
+    write({
+        {"proc/400/stat", processStat(400, "mousepad", 10, 10, 7000, 5)},
+        {"proc/500/stat", processStat(500, "firefox-esr", 40, 10, 7100, 50)},
+        {"proc/501/stat", processStat(501, "Web Content", 30, 5, 7200, 40, 500)},
+        {"proc/502/stat", processStat(502, "Web Content", 20, 5, 7300, 30, 501)},
+        {"proc/600/stat", processStat(600, "python3", 5, 5, 7400, 9)},
+        {"proc/700/stat", processStat(700, "vim", 1, 1, 7500, 2)},
+        {"proc/800/stat", processStat(800, "helper", 1, 1, 7600, 2, 500)},
+        {"applications/org.xfce.mousepad.desktop",
+         "[Desktop Entry]\nType=Application\nName=Mousepad\nExec=mousepad %U\n"},
+        {"applications/org.xfce.mousepad-settings.desktop",
+         "[Desktop Entry]\nType=Application\nName=Mousepad Settings\nExec=mousepad\n"
+         "NoDisplay=true\n"},
+        {"applications/firefox-esr.desktop",
+         "[Desktop Entry]\nType=Application\nName=Firefox\n"
+         "Exec=/usr/lib/firefox-esr/firefox-esr %u\n"},
+        {"applications/tool.desktop",
+         "[Desktop Entry]\nType=Application\nName=A Tool\nExec=python3 /opt/tool.py\n"},
+        {"applications/vim.desktop",
+         "[Desktop Entry]\nType=Application\nName=Vim\nExec=vim %F\nTerminal=true\n"},
+    });
+    const std::pair<const char*, const char*> programs[] = {
+        {"proc/400/exe", "/usr/bin/mousepad"},
+        {"proc/500/exe", "/usr/lib/firefox-esr/firefox-esr"},
+        {"proc/501/exe", "/usr/lib/firefox-esr/firefox-esr"},
+        {"proc/502/exe", "/usr/lib/firefox-esr/firefox-esr"},
+        {"proc/600/exe", "/usr/bin/python3.11"},
+        {"proc/700/exe", "/usr/bin/vim"},
+        {"proc/800/exe", "/usr/bin/helper"},
+    };
+    for (const auto& [link, target] : programs)
+        fs::create_symlink(target, temp_.path() / link);
+    // The python process runs a program named python3 where the entry names python3 too.
+    fs::remove(temp_.path() / "proc/600/exe");
+    fs::create_symlink("/usr/bin/python3", temp_.path() / "proc/600/exe");
+
+    const SystemReading reading = reader().read();
+    std::map<int, ProcessReading> byPid;
+    for (const auto& process : reading.processes)
+        byPid[process.pid] = process;
+    ASSERT_EQ(byPid.size(), 7u);
+    EXPECT_EQ(byPid[501].owner, 500) << "started by the browser";
+    EXPECT_EQ(byPid[502].owner, 500) << "started by a process the browser started";
+    EXPECT_EQ(byPid[800].owner, 800) << "another program the browser started is its own";
+
+    const auto app = [&](const char* name, const char* file) {
+        return ProcessOwner{name, (temp_.path() / "applications" / file).string()};
+    };
+    EXPECT_EQ(reading.owners.at(400), app("Mousepad", "org.xfce.mousepad.desktop"));
+    EXPECT_EQ(reading.owners.at(500), app("Firefox", "firefox-esr.desktop"));
+    EXPECT_FALSE(reading.owners.contains(501));
+    EXPECT_EQ(reading.owners.at(600), (ProcessOwner{"python3", std::nullopt}));
+    EXPECT_EQ(reading.owners.at(700), (ProcessOwner{"vim", std::nullopt}));
+    EXPECT_EQ(reading.owners.at(800), (ProcessOwner{"helper", std::nullopt}));
 }
 
 TEST_F(SystemReaderProcfsTest, AnEmptyTreeGivesAnEmptyReading) {

@@ -3,12 +3,13 @@
 // MediaPlayers: the desktop's music and video players that take remote control (MPRIS on Linux),
 // as the now-playing service follows them: which players run, what each last reported (its
 // state and song, kept up to date from its change signals), a fresh read of one player's whole
-// state (its position included), and commands to one player. Values come in the player's own
-// terms (status and loop names, seconds); the caller maps them.
+// state (its position included), commands to one player, and the playlists a player lists.
+// Values come in the player's own terms (status and loop names, seconds); the caller maps them.
 //
-// Main thread only: `changed`, `read`'s and `send`'s `done` run there; `done` runs exactly once,
-// at most 2 seconds after the call, unless the port is destroyed first.
+// Main thread only: `changed` and every `done` run there; `done` runs exactly once, at most 2
+// seconds after the call, unless the port is destroyed first.
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -49,9 +50,19 @@ struct MediaPlayer {
     std::string identity;      // its own name, such as "Rhythmbox"; empty when it gave none
     std::string desktopEntry;  // its desktop file's name without ".desktop"; may be empty
     bool canRaise = false;
+    // It lists its playlists and plays one on request (MPRIS's Playlists interface).
+    bool hasPlaylists = false;
     MediaPlayerReport report;
 
     bool operator==(const MediaPlayer&) const = default;
+};
+
+// One of a player's playlists: its id (an object path, for playing it) and its name.
+struct MediaPlaylist {
+    std::string id;
+    std::string name;
+
+    bool operator==(const MediaPlaylist&) const = default;
 };
 
 struct MediaPlayerCommand {
@@ -59,12 +70,13 @@ struct MediaPlayerCommand {
         playPause,
         next,
         previous,
-        setPosition,  // `seconds` into the track `trackId`
-        seek,         // `seconds` forward (negative: back) from where it plays
-        setShuffle,   // `on`
-        setLoop,      // `loop`: "None", "Track" or "Playlist"
-        setVolume,    // `volume` 0 to 1
-        raise,        // brings the player's window to the front
+        setPosition,   // `seconds` into the track `trackId`
+        seek,          // `seconds` forward (negative: back) from where it plays
+        setShuffle,    // `on`
+        setLoop,       // `loop`: "None", "Track" or "Playlist"
+        setVolume,     // `volume` 0 to 1
+        raise,         // brings the player's window to the front
+        playPlaylist,  // starts the playlist `playlistId`
     };
     Kind kind = Kind::playPause;
     double seconds = 0;
@@ -72,6 +84,7 @@ struct MediaPlayerCommand {
     bool on = false;
     std::string loop;
     double volume = 0;
+    std::string playlistId;
 
     bool operator==(const MediaPlayerCommand&) const = default;
 };
@@ -96,6 +109,12 @@ public:
     // Sends `command` to the player `busName`; fails when the player is gone or refuses.
     virtual void send(const std::string& busName, const MediaPlayerCommand& command,
                       std::function<void(Result<void>)> done) = 0;
+
+    // The playlists of the player `busName`, in the player's own order, at most kMostPlaylists;
+    // fails when the player is gone, has none to list (hasPlaylists false) or does not answer.
+    static constexpr std::size_t kMostPlaylists = 200;
+    virtual void playlists(const std::string& busName,
+                           std::function<void(Result<std::vector<MediaPlaylist>>)> done) = 0;
 };
 
 }  // namespace korvane::platform

@@ -52,6 +52,14 @@ struct SimBackend {
         }
     }
     void quit(const std::string& busName) { players.quit(busName); }
+    void givePlaylists(const std::string& busName, const std::vector<MediaPlaylist>& list) {
+        players.playlistsOf[busName] = list;
+        for (MediaPlayer p : players.players())
+            if (p.busName == busName) {
+                p.hasPlaylists = true;
+                players.start(p);
+            }
+    }
 
     MediaPlayersSim players;
 };
@@ -89,6 +97,15 @@ struct MprisBackend {
             if (p->busName() == busName)
                 p->quit();
     }
+    void givePlaylists(const std::string& busName, const std::vector<MediaPlaylist>& list) {
+        std::vector<std::pair<QString, QString>> entries;
+        for (const MediaPlaylist& playlist : list)
+            entries.emplace_back(QString::fromStdString(playlist.id),
+                                 QString::fromStdString(playlist.name));
+        for (auto& p : standIns_)
+            if (p->busName() == busName)
+                p->setPlaylists(entries);
+    }
 
 private:
     std::string problem_;
@@ -112,6 +129,15 @@ protected:
     Result<MediaPlayerReport> read(const std::string& busName) {
         std::optional<Result<MediaPlayerReport>> answer;
         this->port().read(busName, [&](Result<MediaPlayerReport> r) { answer.emplace(r); });
+        waitFor([&] { return answer.has_value(); });
+        if (!answer)
+            return fail("test", "no answer");
+        return *answer;
+    }
+    Result<std::vector<MediaPlaylist>> playlists(const std::string& busName) {
+        std::optional<Result<std::vector<MediaPlaylist>>> answer;
+        this->port().playlists(busName,
+                               [&](Result<std::vector<MediaPlaylist>> r) { answer.emplace(r); });
         waitFor([&] { return answer.has_value(); });
         if (!answer)
             return fail("test", "no answer");
@@ -206,6 +232,46 @@ TYPED_TEST(MediaPlayersContractTest, CommandsReachThePlayerAndItsAnswerShows) {
     EXPECT_EQ(this->read(name)->position, 80.0);
     EXPECT_TRUE(this->send(name, {.kind = Kind::next}).ok());
     EXPECT_TRUE(this->send(name, {.kind = Kind::raise}).ok());
+}
+
+// A player that lists playlists says so, lists them in its own order and plays the one asked
+// for; one without lists none, and a playlist it does not have is refused.
+TYPED_TEST(MediaPlayersContractTest, APlayersPlaylistsAreListedAndPlayed) {
+    const std::string plain = this->backend().startPlayer("plain");
+    const std::string lists = this->backend().startPlayer("lists");
+    ASSERT_TRUE(this->waitFor([&] {
+        const MediaPlayer* a = this->listed(plain);
+        const bool plainSeen = a && a->identity == "plain";
+        const MediaPlayer* b = this->listed(lists);
+        return plainSeen && b && b->identity == "lists";
+    }));
+    EXPECT_FALSE(this->listed(plain)->hasPlaylists);
+    EXPECT_FALSE(this->playlists(plain).ok());
+
+    const std::vector<MediaPlaylist> shelf{{"/org/korvane/playlist/7", "Road Trip"},
+                                           {"/org/korvane/playlist/2", "Focus"},
+                                           {"/org/korvane/playlist/9", "Évening"}};
+    this->backend().givePlaylists(lists, shelf);
+    ASSERT_TRUE(this->waitFor([&] {
+        const MediaPlayer* p = this->listed(lists);
+        return p && p->hasPlaylists;
+    }));
+    const auto listed = this->playlists(lists);
+    ASSERT_TRUE(listed.ok()) << listed.error().message;
+    EXPECT_EQ(*listed, shelf);
+
+    using Kind = MediaPlayerCommand::Kind;
+    ASSERT_TRUE(
+        this->send(lists, {.kind = Kind::playPlaylist, .playlistId = "/org/korvane/playlist/2"})
+            .ok());
+    EXPECT_TRUE(this->waitFor([&] {
+        const MediaPlayer* p = this->listed(lists);
+        return p && p->report.playbackStatus == "Playing";
+    }));
+    EXPECT_FALSE(
+        this->send(lists, {.kind = Kind::playPlaylist, .playlistId = "/org/korvane/playlist/404"})
+            .ok());
+    EXPECT_FALSE(this->send(lists, {.kind = Kind::playPlaylist, .playlistId = "no path"}).ok());
 }
 
 TYPED_TEST(MediaPlayersContractTest, PlayersAreListedInTheOrderTheyStarted) {

@@ -23,6 +23,9 @@ struct SentNotification {
     // The file of the icon the sender named for itself (Notify's app_icon: an icon of the icon
     // theme, a picture's path or its file URI), found on this computer; empty when none is.
     std::string icon{};
+    // An alert that stays on the desktop until it is answered (critical, or never expiring),
+    // rather than a banner that goes by itself.
+    bool waitsForAnswer = false;
 
     bool operator==(const SentNotification&) const = default;
 };

@@ -34,8 +34,13 @@ bool isBackOn(const TurnedOffDisplay& entry, const std::vector<platform::Display
 ControllingDisplaysService::ControllingDisplaysService(platform::DisplayOutputs& outputs,
                                                        platform::Backlights* backlights,
                                                        DisplayPowerEnvironment power,
-                                                       platform::DdcMonitors* ddc)
-    : outputs_(outputs), backlights_(backlights), power_(power), ddc_(ddc) {}
+                                                       platform::DdcMonitors* ddc,
+                                                       platform::NightLight* nightLight)
+    : outputs_(outputs),
+      backlights_(backlights),
+      power_(power),
+      ddc_(ddc),
+      nightLight_(nightLight) {}
 
 ControllingDisplaysService::~ControllingDisplaysService() = default;
 
@@ -46,6 +51,9 @@ void ControllingDisplaysService::start() {
     restoreTurnedOffDisplays();
     refresh();
     changes_ = outputs_.onChange([this] { screenParametersChanged(); });
+    if (nightLight_)
+        nightLightChanges_ = nightLight_->observe([this] { refreshColorAdaptation(); });
+    refreshColorAdaptation();
     if (power_.systemEvents && power_.mainQueue) {
         wakes_ = power_.systemEvents->observe(platform::SystemEvent::screensDidWake,
                                               [this] { screensDidWake(); });
@@ -293,6 +301,8 @@ void ControllingDisplaysService::restoreAll() {
     for (const auto& [id, level] : dimmed_)
         outputs_.setShade(id, std::nullopt);
     dimmed_.clear();
+    if (nightLight_)
+        nightLight_->giveBack();
     refresh();
 }
 

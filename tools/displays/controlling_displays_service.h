@@ -8,9 +8,13 @@
 // level waiting; it is published once the monitor took it. While a monitor is being asked it has
 // no control; one that does not answer, and any other display, is dimmed with a shade. A monitor
 // that stops taking levels is asked again at once. A display that mirrors another has no control.
-// Putting the displays to sleep asks the desktop. Night light and colour adaptation do not exist
-// here: their switches change nothing. A built-in panel with a backlight is `native`: its level is
-// the backlight's, and a level set is published only once the backlight took it (a refused setting
+// Putting the displays to sleep asks the desktop. The night light is the desktop's (NightLight:
+// GNOME's own, else the program's warm gamma), read when the service starts, when it tells a
+// change and each time the Displays page asks, and published as `nightShift`; the program's own
+// goes off at kOwnNightLightEnd the next morning, as its caption says. Colour adaptation to the
+// room's light needs an ambient-light sensor no display here has: `trueTone` stays none and its
+// switch changes nothing. A built-in panel with a backlight is `native`: its level is the
+// backlight's, and a level set is published only once the backlight took it (a refused setting
 // changes nothing).
 //
 // Turning a display off takes it off the desktop. Each one is recorded (and stored under
@@ -45,6 +49,7 @@ namespace platform {
 class DdcLink;
 class DdcMonitors;
 class DefaultsDomain;
+class NightLight;
 class Screens;
 class SystemEvents;
 }  // namespace platform
@@ -63,17 +68,19 @@ struct DisplayPowerEnvironment {
 
 class ControllingDisplaysService final : public DisplaysService {
 public:
-    // `backlights` none: no display is `native`; `ddc` none: no display is `ddc`.
+    // `backlights` none: no display is `native`; `ddc` none: no display is `ddc`; `nightLight`
+    // none: no night light.
     explicit ControllingDisplaysService(platform::DisplayOutputs& outputs,
                                         platform::Backlights* backlights = nullptr,
                                         DisplayPowerEnvironment power = {},
-                                        platform::DdcMonitors* ddc = nullptr);
+                                        platform::DdcMonitors* ddc = nullptr,
+                                        platform::NightLight* nightLight = nullptr);
     ~ControllingDisplaysService() override;
 
     void start() override;
-    void setNightShift(bool) override {}
+    void setNightShift(bool on) override;
     void setTrueTone(bool) override {}
-    void refreshColorAdaptation() override {}
+    void refreshColorAdaptation() override;
     void setBrightness(double brightness, std::uint32_t displayID) override;
     std::optional<bool> turnOff(std::uint32_t displayID) override;
     void turnOn(std::uint32_t displayID) override;
@@ -87,8 +94,9 @@ public:
     // Reads the level of every monitor linked over DDC/CI again (the Displays page starts
     // showing); a level that comes back while a write is in flight is dropped.
     void pollDdcBrightness() override;
-    // Turns every display this program turned off back on and takes every shade away: each
-    // display has its full light again (the program's end).
+    // Turns every display this program turned off back on, takes every shade away and gives the
+    // displays their own colours back from the program's night light: each display is as it
+    // was (the program's end).
     void restoreAll();
 
     const std::vector<TurnedOffDisplay>& turnedOff() const { return turnedOff_; }
@@ -112,6 +120,8 @@ private:
                   std::uint32_t displayID);
     void forgetGoneDdcMonitors();
     void screensDidWake();
+    // The program's own night light goes off at its hour; nothing for the desktop's own.
+    void endOwnNightLightOnTime();
 
     platform::DisplayOutputs& outputs_;
     platform::Backlights* backlights_;
@@ -133,6 +143,9 @@ private:
     std::set<std::uint32_t> withoutDdc_;
     std::map<std::uint32_t, double> ddcBrightness_;  // the last level a monitor had or took
     std::map<std::uint32_t, DdcWriteQueue> ddcWrites_;
+    platform::NightLight* nightLight_;
+    Subscription nightLightChanges_;
+    Subscription nightLightEnd_;
     Subscription wakes_;
     Subscription askAfterWake_;
     Subscription changes_;

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "core/scheduling/manual_scheduler.h"
+#include "core/testing/icu_defaults.h"
+#include "core/time/iso8601.h"
 #include "platform/sim/display/backlights_sim.h"
 #include "platform/sim/display/display_outputs_sim.h"
+#include "platform/sim/display/night_light_sim.h"
 #include "platform/sim/display/screens_sim.h"
 #include "platform/sim/files/defaults_store_sim.h"
 
@@ -40,6 +43,60 @@ protected:
     platform::DisplayOutputsSim outputs;
     ControllingDisplaysService service{outputs};
 };
+
+// The desktop's night light is read as the service starts, as it tells a change and as it is
+// switched; a desktop without one has no night light to show, and none has a room-light sensor.
+TEST(ControllingDisplaysServiceNightLightTest, PublishesAndSwitchesTheDesktopsNightLight) {
+    using Ends = platform::NightLightReading::Ends;
+    platform::DisplayOutputsSim outputs;
+    {
+        ControllingDisplaysService without(outputs);
+        without.start();
+        without.setNightShift(true);
+        EXPECT_EQ(without.nightShift.get(), std::nullopt);
+        EXPECT_EQ(without.trueTone.get(), std::nullopt);
+    }
+    platform::NightLightSim nightLight;
+    nightLight.shown = {.isOn = false, .ends = Ends::atScheduleEnd, .endHour = 6, .endMinute = 30};
+    ControllingDisplaysService service(outputs, nullptr, {}, nullptr, &nightLight);
+    service.start();
+    EXPECT_EQ(service.nightShift.get(),
+              (NightShiftStatus{false, NightShiftStatus::Schedule::custom, 6, 30}));
+    service.setNightShift(true);
+    EXPECT_TRUE(nightLight.shown.isOn);
+    ASSERT_TRUE(service.nightShift.get());
+    EXPECT_TRUE(service.nightShift.get()->isOn);
+    nightLight.report({.isOn = true, .ends = Ends::atSunrise});
+    EXPECT_EQ(service.nightShift.get()->schedule, NightShiftStatus::Schedule::sunsetToSunrise);
+    EXPECT_EQ(service.trueTone.get(), std::nullopt);
+    service.restoreAll();
+    EXPECT_EQ(nightLight.givenBack, 1) << "the program's end gives the colours back";
+}
+
+// The program's own night light, on until switched off, goes off at 7 the next morning; switched
+// off before, it leaves nothing to end.
+TEST(ControllingDisplaysServiceNightLightTest, TheProgramsOwnNightLightEndsAtSevenInTheMorning) {
+    const korvane::testing::ScopedIcuDefaults utc("en_US", "UTC");
+    ManualScheduler queue(*parseIso8601("2026-06-11T22:15:00Z"));
+    platform::DisplayOutputsSim outputs;
+    platform::NightLightSim nightLight;
+    nightLight.shown = {.isOn = false, .ends = platform::NightLightReading::Ends::whenSwitchedOff};
+    ControllingDisplaysService service(outputs, nullptr, {.mainQueue = &queue}, nullptr,
+                                       &nightLight);
+    service.start();
+    service.setNightShift(true);
+    EXPECT_EQ(service.nightShift.get()->label(22 * 60 + 15), "On Until Tomorrow");
+    queue.advanceBy(std::chrono::minutes(8 * 60 + 44));
+    EXPECT_TRUE(nightLight.shown.isOn) << "6:59";
+    queue.advanceBy(std::chrono::minutes(1));
+    EXPECT_FALSE(nightLight.shown.isOn) << "7:00";
+    EXPECT_FALSE(service.nightShift.get()->isOn);
+
+    service.setNightShift(true);
+    service.setNightShift(false);
+    queue.advanceBy(std::chrono::hours(25));
+    EXPECT_FALSE(nightLight.shown.isOn);
+}
 
 TEST_F(ControllingDisplaysServiceTest, ListsTheDesktopsDisplaysInOrderAndFollowsChanges) {
     outputs.displays = {listedOutput(2, 1920), listedOutput(1, 0), listedOutput(3, 0, 1)};

@@ -15,6 +15,7 @@
 #include "core/observable.h"
 #include "tools/displays/display_entry.h"
 #include "tools/displays/display_power_refusal.h"
+#include "tools/displays/night_shift_status.h"
 #include "tools/island_display_alert.h"
 
 namespace korvane {
@@ -35,6 +36,11 @@ public:
     Observable<std::vector<DisplayEntry>> displays;
     // The keep-off question being asked, if any.
     Observable<std::optional<IslandDisplayAlert>> awaitingKeepOff;
+    // The night light as last read; none where this desktop has none.
+    Observable<std::optional<NightShiftStatus>> nightShift;
+    // Whether the colours follow the room's light; none where no display can tell the room's
+    // light (no Linux display has the sensor it needs).
+    Observable<std::optional<bool>> trueTone;
     // Called when the service wants to ask whether a display stays off; empty: not asked.
     std::function<void(const IslandDisplayAlert&)> askToKeepOff;
     // Called with the display id when its keep-off question is over.

@@ -108,9 +108,12 @@ void MediaPlayerNowPlayingService::playersChanged(const std::string& busName) {
     }
     const platform::MediaPlayer& player = *findPlayer(listed, *chosen);
     playerName.set(player.identity);
+    offersPlaylists.set(player.hasPlaylists);
     if (*chosen != followed_) {
         // Another player now, or the first one started: what it reported so far, then all of it.
         followed_ = *chosen;
+        ++playlistsGeneration_;
+        playlists.set({});
         applySignalled(player.report);
         refresh();
         return;
@@ -190,6 +193,7 @@ void MediaPlayerNowPlayingService::musicQuit() {
     state.set(PlaybackState::stopped);
     clearSong();
     playerName.set({});
+    offersPlaylists.set(false);
     isLive.set(false);
 }
 
@@ -321,6 +325,48 @@ void MediaPlayerNowPlayingService::openMusic() {
     if (followed_.empty())
         return;
     players_.send(followed_, {.kind = Command::Kind::raise}, [](Result<void>) {});
+}
+
+void MediaPlayerNowPlayingService::loadPlaylists() {
+    if (followed_.empty() || !offersPlaylists.get() ||
+        playlists.get().kind == MusicPlaylists::Kind::loading)
+        return;
+    playlists.set({.kind = MusicPlaylists::Kind::loading});
+    const std::int64_t generation = playlistsGeneration_;
+    players_.playlists(followed_, [this, alive = alive_, generation](
+                                      Result<std::vector<platform::MediaPlaylist>> listed) {
+        // The answer of a player no longer followed is dropped.
+        if (!*alive || generation != playlistsGeneration_)
+            return;
+        if (!listed.ok()) {
+            playlists.set({.kind = MusicPlaylists::Kind::failed});
+            return;
+        }
+        MusicPlaylists read{.kind = MusicPlaylists::Kind::loaded};
+        for (const platform::MediaPlaylist& playlist : *listed)
+            read.list.push_back({playlist.id, playlist.name});
+        playlists.set(std::move(read));
+    });
+}
+
+void MediaPlayerNowPlayingService::playPlaylist(const std::string& id,
+                                                std::function<void(bool)> done) {
+    if (followed_.empty()) {
+        mainQueue_.post([done = std::move(done)] { done(false); });
+        return;
+    }
+    ++commandGeneration_;
+    players_.send(followed_, {.kind = Command::Kind::playPlaylist, .playlistId = id},
+                  [this, alive = alive_, done = std::move(done)](Result<void> sent) {
+                      if (!*alive)
+                          return;
+                      done(sent.ok());
+                      // The playlist's first song, as the player shows it.
+                      settleTask_ = mainQueue_.after(seconds(kSkipSettleDelay), [this] {
+                          settleTask_ = Subscription();
+                          refresh();
+                      });
+                  });
 }
 
 void MediaPlayerNowPlayingService::refreshLyrics(bool retry) {

@@ -5,10 +5,11 @@
 // the player signals updates the state, the song and the clock at once, and 0.15 s later a fresh
 // read of the whole state (one read for any number of signals meanwhile) sets the position,
 // shuffle, repeat and volume; polling reads it every 5 s under the strip and every 2 s while the
-// island is open. A player starting or quitting is followed as it happens. The controls change
-// the model first and send the command after; a read asked for before the latest command drops
-// its answer, and a refresh 0.25 s (0.35 s after next and previous) later shows what the player
-// did. `isLive` stays true 2 s after playback pauses or stops.
+// island is open. A player starting or quitting is followed as it happens. Its playlists are read
+// when asked for (once at a time) and forgotten when another player is followed. The controls
+// change the model first and send the command after; a read asked for before the latest command
+// drops its answer, and a refresh 0.25 s (0.35 s after next and previous) later shows what the
+// player did. `isLive` stays true 2 s after playback pauses or stops.
 //
 // The song is handed to the lyrics service when the views ask (with the user's consent, read on
 // each ask) and cleared when the service stops; its artwork is loaded when the song or the
@@ -73,6 +74,8 @@ public:
     void cycleRepeatMode() override;
     void setVolume(double fraction) override;
     void openMusic() override;
+    void loadPlaylists() override;
+    void playPlaylist(const std::string& id, std::function<void(bool)> done) override;
     void refreshLyrics(bool retry) override;
     void allowLyrics() override;
     std::string lyricsWebsite() const override;
@@ -115,6 +118,8 @@ private:
     Subscription refreshTask_;
     Subscription settleTask_;
     std::int64_t commandGeneration_ = 0;
+    // Raised as another player is followed: a list asked of the one before is dropped.
+    std::int64_t playlistsGeneration_ = 0;
     std::optional<int> pendingVolume_;
     bool volumeInFlight_ = false;
 };

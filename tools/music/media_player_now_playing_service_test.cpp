@@ -254,6 +254,61 @@ TEST_F(MediaPlayerNowPlayingServiceTest, FollowsTheChosenPlayerElseThePlayingOne
     EXPECT_EQ(service.track.get()->title, "Paused Song");
 }
 
+// The followed player's playlists are read once at a time and forgotten when another player is
+// followed, an answer of the one before dropped; playing one tells whether the player took it and
+// then reads what it plays.
+TEST_F(MediaPlayerNowPlayingServiceTest, ThePlayersPlaylistsAreReadAndPlayed) {
+    using Kind = MusicPlaylists::Kind;
+    EXPECT_FALSE(service.offersPlaylists.get());
+    service.loadPlaylists();
+    EXPECT_EQ(service.playlists.get().kind, Kind::idle) << "the player lists none";
+
+    MediaPlayer lists = player("rhythmbox");
+    lists.hasPlaylists = true;
+    players.playlistsOf[kName] = {{"/p/1", "Morning"}, {"/p/2", "Evening"}};
+    players.start(lists);
+    EXPECT_TRUE(service.offersPlaylists.get());
+    players.holdAnswers = true;
+    service.loadPlaylists();
+    EXPECT_EQ(service.playlists.get().kind, Kind::loading);
+    service.loadPlaylists();  // while one read runs, no second
+    players.answerHeld();
+    EXPECT_EQ(service.playlists.get(),
+              (MusicPlaylists{Kind::loaded, {{"/p/1", "Morning"}, {"/p/2", "Evening"}}}));
+
+    std::vector<bool> took;
+    service.playPlaylist("/p/2", [&](bool ok) { took.push_back(ok); });
+    service.playPlaylist("/p/404", [&](bool ok) { took.push_back(ok); });
+    players.answerHeld();
+    EXPECT_EQ(took, (std::vector<bool>{true, false}));
+    ASSERT_FALSE(players.sent.empty());
+    EXPECT_EQ(players.sent.front().second.playlistId, "/p/2");
+    const int readsBefore = players.reads;
+    after(0.35);
+    EXPECT_GT(players.reads, readsBefore) << "what the player plays now";
+
+    // The list asked of this player comes after another one is followed: it is dropped.
+    service.loadPlaylists();
+    preferred = "vlc";
+    MediaPlayer vlc = player("vlc");
+    vlc.report = song("Video", "Playing", 3);
+    players.start(vlc);
+    EXPECT_EQ(service.followedPlayer(), "org.mpris.MediaPlayer2.vlc");
+    EXPECT_FALSE(service.offersPlaylists.get());
+    EXPECT_EQ(service.playlists.get().kind, Kind::idle);
+    players.answerHeld();
+    EXPECT_EQ(service.playlists.get().kind, Kind::idle);
+
+    // A player that does not answer its list leaves it failed.
+    players.holdAnswers = false;
+    preferred = "rhythmbox";
+    players.report(kName, song("Back", "Playing", 1));
+    ASSERT_EQ(service.followedPlayer(), kName);
+    players.silent = {kName};
+    service.loadPlaylists();
+    EXPECT_EQ(service.playlists.get().kind, Kind::failed);
+}
+
 TEST(MediaPlayerChoice, ReadsThePlayersTermsAsThePlaybackModel) {
     EXPECT_EQ(playbackStateOf("Playing"), PlaybackState::playing);
     EXPECT_EQ(playbackStateOf("Paused"), PlaybackState::paused);

@@ -2,19 +2,21 @@
 
 // NowPlayingService: the one now-playing service, which follows the desktop's music player (over
 // MPRIS) for the island's song strip and Music page: the song, its play state, the playback clock
-// the views move on their own, shuffle, repeat and the player's volume, and the controls, which
-// change the model at once and then send the command. It follows the player only while active,
-// and polls it at the rate the island asks for. The music subsystem provides the
+// the views move on their own, shuffle, repeat and the player's volume, the player's playlists,
+// and the controls, which change the model at once and then send the command. It follows the player
+// only while active, and polls it at the rate the island asks for. The music subsystem provides the
 // implementation; callers take the service by reference, so tests use the sim in testing/.
 //
 // Main thread.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "core/observable.h"
 #include "tools/music/lyrics_status.h"
+#include "tools/music/music_playlists.h"
 #include "tools/music/now_playing_artwork.h"
 #include "tools/music/now_playing_poll.h"
 #include "tools/music/now_playing_track.h"
@@ -44,6 +46,10 @@ public:
     // The synced lyrics of the song, and whether the user agreed to look them up.
     Observable<LyricsStatus> lyrics;
     Observable<bool> lyricsEnabled{false};
+    // Whether the player lists its playlists and plays one on request, and its playlists as last
+    // asked for (idle again when another player is followed).
+    Observable<bool> offersPlaylists{false};
+    Observable<MusicPlaylists> playlists;
 
     // Starts following the player; a second call does nothing.
     virtual void activate() = 0;
@@ -67,6 +73,11 @@ public:
     virtual void setVolume(double fraction) = 0;
     // Brings the player's window forward.
     virtual void openMusic() = 0;
+    // Reads the player's playlists again; nothing while a read runs or without playlists.
+    virtual void loadPlaylists() = 0;
+    // Starts the player's playlist `id`; `done` (on the main thread, exactly once) says whether
+    // the player took it.
+    virtual void playPlaylist(const std::string& id, std::function<void(bool)> done) = 0;
     // Asks the lyrics service for the song's lyrics (afresh with `retry`).
     virtual void refreshLyrics(bool retry) = 0;
     // The user agreed to lyrics look-ups: stores that, then looks the song's lyrics up.

@@ -1,19 +1,30 @@
 #include "tools/system_monitor/reading_system_monitor_service.h"
 
+#include <utility>
+
 namespace korvane {
 
 ReadingSystemMonitorService::ReadingSystemMonitorService(platform::SystemReader& reader,
                                                          Executor& readerQueue, Scheduler& main,
-                                                         Duration interval,
+                                                         IconFile iconFile, Duration interval,
                                                          Duration firstInterval)
     : reader_(reader),
       readerQueue_(readerQueue),
       main_(main),
+      iconFile_(std::move(iconFile)),
       interval_(interval),
       firstInterval_(firstInterval) {}
 
 ReadingSystemMonitorService::~ReadingSystemMonitorService() {
     *alive_ = false;
+}
+
+std::string ReadingSystemMonitorService::icon(const std::string& bundleURL) {
+    if (const auto known = icons_.find(bundleURL); known != icons_.end())
+        return known->second;
+    std::string file = iconFile_ ? iconFile_(bundleURL) : std::string();
+    icons_.emplace(bundleURL, file);
+    return file;
 }
 
 Subscription ReadingSystemMonitorService::monitor() {

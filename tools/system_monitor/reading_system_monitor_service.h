@@ -7,11 +7,17 @@
 // newest run drops a reading still under way, forgets the previous reading (a new run starts
 // afresh) and lets the reader release its sensors.
 //
+// An application's icon is asked of `iconFile` the first time a view wants it, and kept for the
+// life of the service.
+//
 // Main thread. The reader and its queue outlive the service (the queue runs the reader's work);
 // readings that come back after the service has gone are dropped.
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "core/scheduling/executor.h"
 #include "core/scheduling/scheduler.h"
@@ -25,12 +31,18 @@ public:
     static constexpr Duration kInterval = std::chrono::seconds(2);
     static constexpr Duration kFirstInterval = std::chrono::milliseconds(500);
 
+    // `iconFile`: the icon file of a desktop file, empty for none; none: no application has an
+    // icon.
+    using IconFile = std::function<std::string(const std::string& desktopFile)>;
+
     ReadingSystemMonitorService(platform::SystemReader& reader, Executor& readerQueue,
-                                Scheduler& main, Duration interval = kInterval,
+                                Scheduler& main, IconFile iconFile = {},
+                                Duration interval = kInterval,
                                 Duration firstInterval = kFirstInterval);
     ~ReadingSystemMonitorService() override;
 
     Subscription monitor() override;
+    std::string icon(const std::string& bundleURL) override;
 
     // Applies one reading: the snapshot against the previous reading, the history point.
     void apply(const platform::SystemReading& reading);
@@ -43,6 +55,8 @@ private:
     platform::SystemReader& reader_;
     Executor& readerQueue_;
     Scheduler& main_;
+    IconFile iconFile_;
+    std::map<std::string, std::string> icons_;
     Duration interval_;
     Duration firstInterval_;
     std::optional<platform::SystemReading> previous_;

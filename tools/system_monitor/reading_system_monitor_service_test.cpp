@@ -112,6 +112,29 @@ TEST_F(ReadingSystemMonitorServiceTest, SmoothedPowerFallsBackToTheSnapshot) {
     EXPECT_EQ(service_.smoothedPower(), 9);
 }
 
+// Every view of the monitor asks for the same applications' icons at every reading: the desktop
+// is asked once per desktop file, an application without an icon included.
+TEST(ReadingSystemMonitorServiceIconsTest, AnApplicationsIconIsAskedOfTheDesktopOnce) {
+    ManualScheduler main;
+    ManualExecutor queue;
+    platform::SystemReaderSim reader;
+    std::vector<std::string> asked;
+    ReadingSystemMonitorService service(reader, queue, main, [&](const std::string& file) {
+        asked.push_back(file);
+        return file == "/apps/org.xfce.mousepad.desktop" ? std::string("/icons/mousepad.svg")
+                                                         : std::string();
+    });
+    for (int reading = 0; reading < 3; ++reading) {
+        EXPECT_EQ(service.icon("/apps/org.xfce.mousepad.desktop"), "/icons/mousepad.svg");
+        EXPECT_EQ(service.icon("/apps/plain.desktop"), "");
+    }
+    EXPECT_EQ(asked,
+              (std::vector<std::string>{"/apps/org.xfce.mousepad.desktop", "/apps/plain.desktop"}));
+
+    ReadingSystemMonitorService without(reader, queue, main);
+    EXPECT_EQ(without.icon("/apps/org.xfce.mousepad.desktop"), "");
+}
+
 TEST(ReadingSystemMonitorServiceLifeTest, ReadingsAfterTheServiceHasGoneAreDropped) {
     ManualScheduler main;
     ManualExecutor queue;

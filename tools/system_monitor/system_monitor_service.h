@@ -9,6 +9,7 @@
 // Main thread.
 
 #include <optional>
+#include <string>
 
 #include "core/observable.h"
 #include "tools/system_monitor/system_history.h"
@@ -30,6 +31,10 @@ public:
     // Reads the machine at the service's pace while the returned token lives; a newer run takes
     // over from an older one, which then stops without touching anything.
     [[nodiscard]] virtual Subscription monitor() = 0;
+
+    // The icon file of the application whose desktop file is `bundleURL` (an AppUsage's), asked of
+    // the desktop once per file and kept; empty when it has none.
+    virtual std::string icon(const std::string& bundleURL) = 0;
 
     // The power figure to show: the mean over the history's last 5 seconds, else the snapshot's.
     std::optional<double> smoothedPower() const {

@@ -4,7 +4,8 @@
 // 1 - 0.6375 of its light; as the program ends it puts back the ramp it found. The keyboard's
 // brightness keys step the screen under the pointer down and up again. The screen, the desktop's
 // only display, cannot be turned off from its card (the page says why), while "Sleep Displays"
-// folds the island before the displays go to sleep. "Display Settings…", offered because a settings
+// folds the island before the displays go to sleep. Night Shift warms the screen and gives it its
+// colours back. "Display Settings…", offered because a settings
 // application (the journey's own stand-in) is on the program's PATH, starts it at its display page.
 
 #include <X11/XF86keysym.h>
@@ -40,8 +41,10 @@ private:
     std::string path_;
 };
 
-// The top of the first CRTC's red gamma ramp, 0 to 1; none when it cannot be read.
-std::optional<double> gammaTop(const std::string& displayName) {
+enum class Channel { red, blue };
+
+// The top of the first CRTC's gamma ramp of `channel`, 0 to 1; none when it cannot be read.
+std::optional<double> gammaTop(const std::string& displayName, Channel channel = Channel::red) {
     Display* display = XOpenDisplay(displayName.c_str());
     if (!display)
         return std::nullopt;
@@ -51,7 +54,8 @@ std::optional<double> gammaTop(const std::string& displayName) {
         if (resources->ncrtc > 0) {
             if (XRRCrtcGamma* gamma = XRRGetCrtcGamma(display, resources->crtcs[0])) {
                 if (gamma->size > 0)
-                    top = gamma->red[gamma->size - 1] / 65535.0;
+                    top = (channel == Channel::red ? gamma->red : gamma->blue)[gamma->size - 1] /
+                          65535.0;
                 XRRFreeGamma(gamma);
             }
         }
@@ -104,6 +108,39 @@ TEST_F(IslandDisplaysJourney, TheBrightnessKeysStepTheScreenUnderThePointer) {
     EXPECT_TRUE(waitFor([&] { return gammaTop(desktop().display()) == undimmed; },
                         "brightness up gives the screen its full light again"));
     ASSERT_TRUE(alive("the brightness keys"));
+    finish();
+}
+
+// Night Shift: the journey's desktop has no night light of its own, so the program warms the
+// screen itself, its blue brought down and its red kept, until Night Shift is turned off again;
+// the row says what ends it.
+TEST_F(IslandDisplaysJourney, NightShiftWarmsTheScreenUntilItIsTurnedOff) {
+    const auto straight = gammaTop(desktop().display(), Channel::blue);
+    ASSERT_TRUE(straight);
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(clickNamed("Displays"));
+    ASSERT_TRUE(waitForShownNamed("Night Shift"));
+    ASSERT_TRUE(clickNamed("Night Shift"));
+    EXPECT_TRUE(waitFor(
+        [&] {
+            const auto blue = gammaTop(desktop().display(), Channel::blue);
+            const auto red = gammaTop(desktop().display(), Channel::red);
+            return blue && red && *blue > 0.6 && *blue < 0.7 && *red > 0.95;
+        },
+        "Night Shift warms the screen"));
+    // It goes off at seven in the morning: later today before seven, else tomorrow.
+    EXPECT_TRUE(waitFor(
+        [] {
+            for (const std::string& said : accessibleDescriptions("Korvane", "Night Shift"))
+                if (said == "On Until Tomorrow" || said == "On Until Later Today")
+                    return true;
+            return false;
+        },
+        "the row says until when Night Shift stays on"));
+    ASSERT_TRUE(clickNamed("Night Shift"));
+    EXPECT_TRUE(waitFor([&] { return gammaTop(desktop().display(), Channel::blue) == straight; },
+                        "turned off, the screen has its own colours again"));
+    ASSERT_TRUE(alive("Night Shift"));
     finish();
 }
 

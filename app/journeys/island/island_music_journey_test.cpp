@@ -3,8 +3,8 @@
 // the lyrics be looked up (at a stand-in of the lyrics service on loopback, which the program's
 // settings name) and watches them follow the song: the lit line moves when the position bar seeks,
 // the page sets the player's volume and its sound mixer the desktop's, brings the player forward,
-// pauses it and skips to the next song, whose lyrics are looked up in turn. When the player quits
-// the strip goes at once.
+// starts one of its playlists, pauses it and skips to the next song, whose lyrics are looked up
+// in turn. When the player quits the strip goes at once.
 // The keyboard's volume keys step the desktop's output volume and its mute key mutes it; the
 // music peek under the strip turns shuffle on and opens the island.
 
@@ -178,6 +178,15 @@ TEST_F(IslandMusicJourney, APlayingSongShowsWithItsArtworkAndItsLyricsFollowIt) 
     ASSERT_TRUE(clickNamed("Sound Mixer"));
     ASSERT_TRUE(waitForShownNamed("System", false));
     note("the sound mixer set the desktop's output volume");
+
+    // The player's playlists, from the page's button: a pick starts one, and the panel closes.
+    ASSERT_TRUE(clickNamed("Playlists"));
+    ASSERT_TRUE(clickNamed("Late Night"));
+    ASSERT_TRUE(player->waitForLine("called ActivatePlaylist /org/korvane/journey/playlist/2",
+                                    std::chrono::seconds(10)))
+        << player->outputTail(10);
+    ASSERT_TRUE(waitForShownNamed("Late Night", false));
+    note("the page started the player's playlist Late Night");
 
     // The page brings the player's window forward.
     ASSERT_TRUE(clickNamed("Show in journeyplayer"));

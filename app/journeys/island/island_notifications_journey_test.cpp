@@ -1,20 +1,24 @@
 // Another program's notification, sent with notify-send while the user mirrors notifications in
 // the island: the program hears it on the session bus (as a monitor of the Notify calls, the
-// desktop's own notification server showing it as usual) and keeps it in the island's history,
-// without its title or body ever reaching the log. The band's bell counts the unread ones, and
-// the Notifications page lists them by the program that sent them, with each program's unread
-// count, until Mark All as Read reads them all. Do Not Disturb, the island's Focus tool, turns
-// the desktop's banners off and on again (GNOME's show-banners, in the journey's own settings).
+// desktop's own notification server showing it too), moves the server's banner out of sight
+// while the island shows its copy, and keeps it in the island's history, without its title or
+// body ever reaching the log. An app that stays in the corner keeps the desktop's banner. The
+// band's bell counts the unread ones, and the Notifications page lists them by the program that
+// sent them, with each program's unread count, until Mark All as Read reads them all. Do Not
+// Disturb, the island's Focus tool, turns the desktop's banners off and on again (GNOME's
+// show-banners, in the journey's own settings), and so does the Focus widget on Home.
 
 #include <sys/wait.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "app/journeys/testing/accessible_reader.h"
+#include "app/journeys/testing/desktop_view.h"
 #include "app/journeys/testing/journey.h"
 #include "app/journeys/testing/journey_desktop.h"
 #include "platform/testing/child_process.h"
@@ -49,12 +53,22 @@ protected:
         return {};
     }
 
+    // The desktop's banners: dunst's window, none while it shows none.
+    std::optional<ShownWindow> banners() {
+        return view().find([](const ShownWindow& window) { return window.className == "Dunst"; });
+    }
+    bool bannersInSight() {
+        const auto shown = banners();
+        return shown && shown->frame.x < view().screen().width;
+    }
+
     std::string logLevel() const override { return "debug"; }
     void prepareHome() override {
         const auto settings = home() / ".config/Korvane";
         std::filesystem::create_directories(settings);
         std::ofstream(settings / "app.korvane.Korvane.json")
-            << R"({"islandAppNotificationsEnabled": true})";
+            << R"({"islandAppNotificationsEnabled": true,
+                   "islandAppNotificationKeptApps": ["org.example.Phone"]})";
     }
 };
 
@@ -75,7 +89,9 @@ TEST_F(IslandNotificationsJourney, ANotificationOfAnotherProgramIsMirroredWhileT
         EXPECT_EQ(line.find("Ben are coming"), std::string::npos) << "a body was logged: " << line;
     }
     EXPECT_TRUE(waitFor([&] { return desktop().notificationsShown() >= 1; },
-                        "the desktop shows the notification as usual"));
+                        "the desktop's server has the notification"));
+    EXPECT_TRUE(waitFor([&] { return banners() && !bannersInSight(); },
+                        "the desktop's banner went out of sight behind the island's copy"));
     ASSERT_TRUE(alive("a mirrored notification"));
 
     // Two more, one from another program, sent one after the other: a card on show takes the
@@ -128,6 +144,20 @@ TEST_F(IslandNotificationsJourney, ANotificationOfAnotherProgramIsMirroredWhileT
     EXPECT_TRUE(waitForShownNamed("Chat, Ana", false)) << "Remove left the row";
     EXPECT_TRUE(waitForText("Invoice for March")) << "the others stay";
     ASSERT_TRUE(alive("a screen reader's actions on a notification"));
+
+    // An app that stays in the corner: its banner shows there, and the island leaves it alone.
+    ASSERT_TRUE(leaveIslandFolded());
+    const int before = desktop().notificationsShown();
+    platform::testing::ChildProcess kept({"notify-send", "--app-name=Phone",
+                                          "--hint=string:desktop-entry:org.example.Phone",
+                                          "Call from Ana", "Missed call"});
+    ASSERT_TRUE(waitFor([&] { return desktop().notificationsShown() > before; },
+                        "the desktop's server has the kept app's notification"));
+    EXPECT_TRUE(
+        waitFor([&] { return bannersInSight(); }, "the kept app's banner shows in the corner"));
+    EXPECT_TRUE(program().waitForLine("A notification stays in the corner: its app is kept there",
+                                      korvane::testing::kEventDeadline));
+    EXPECT_EQ(mirroredCount(), 3) << "the island mirrored a kept app's notification";
     finish();
 }
 
@@ -144,6 +174,34 @@ TEST_F(IslandNotificationsJourney, DoNotDisturbTurnsTheDesktopsBannersOffAndOnAg
     EXPECT_TRUE(
         waitFor([&] { return storedBanners() == "true"; }, "the desktop's banners are on again"));
     ASSERT_TRUE(alive("Do Not Disturb"));
+    finish();
+}
+
+// Home holds the Focus widget alone: its button turns Do Not Disturb on, the widget then names it
+// and offers to turn it off, which gives the desktop its banners back.
+class IslandFocusWidgetJourney : public IslandNotificationsJourney {
+protected:
+    void prepareHome() override {
+        const auto settings = home() / ".config/Korvane";
+        std::filesystem::create_directories(settings);
+        // The Home list as the program stores it, a JSON array in data (base64):
+        // [{"widget":"focus","size":"small","visible":true}]
+        std::ofstream(settings / "app.korvane.Korvane.json") << R"({"islandHomeWidgets": {"$data":
+                   "W3sid2lkZ2V0IjoiZm9jdXMiLCJzaXplIjoic21hbGwiLCJ2aXNpYmxlIjp0cnVlfV0="}})";
+    }
+};
+
+TEST_F(IslandFocusWidgetJourney, TheFocusWidgetTurnsDoNotDisturbOnAndOff) {
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(clickNamed("Home"));
+    ASSERT_TRUE(clickNamed("Do Not Disturb"));
+    EXPECT_TRUE(
+        waitFor([&] { return storedBanners() == "false"; }, "the desktop's banners are off"));
+    ASSERT_TRUE(clickNamed("Turn off Do Not Disturb"));
+    EXPECT_TRUE(
+        waitFor([&] { return storedBanners() == "true"; }, "the desktop's banners are on again"));
+    EXPECT_TRUE(waitForShownNamed("Do Not Disturb"));
+    ASSERT_TRUE(alive("the Focus widget"));
     finish();
 }
 

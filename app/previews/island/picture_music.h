@@ -3,8 +3,10 @@
 // PictureMusic: the player of a picture: a song playing without artwork, "Blue Hour" by The Quiet
 // Hours, 1:36 into its 4:00 as the Music pictures have it (held there, so that every picture
 // shows the same moment); play/pause flips its state and the transport steps through a short
-// playlist. Made `playing` false, no music player runs on the picture's desktop.
+// playlist. The player lists three playlists; playing one starts its first song. Made `playing`
+// false, no music player runs on the picture's desktop.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -22,6 +24,7 @@ public:
             NowPlayingTrack{.title = "Blue Hour", .artist = "The Quiet Hours", .duration = 240});
         clock.set(PlaybackClock{.position = 96});
         state.set(PlaybackState::playing);
+        offersPlaylists.set(true);
     }
     void activate() override {}
     void deactivate() override {}
@@ -45,6 +48,17 @@ public:
     }
     void setVolume(double) override {}
     void openMusic() override {}
+    void loadPlaylists() override {
+        playlists.set({.kind = MusicPlaylists::Kind::loaded,
+                       .list = {{"/playlist/1", "Morning Run"},
+                                {"/playlist/2", "Late Night Focus"},
+                                {"/playlist/3", "Road Trip"}}});
+    }
+    void playPlaylist(const std::string&, std::function<void(bool)> done) override {
+        position_ = 0;
+        step(0);
+        done(true);
+    }
     void refreshLyrics(bool) override {}
     void allowLyrics() override {}
     std::string lyricsWebsite() const override { return {}; }

@@ -52,8 +52,13 @@
 #include "platform/linux/dbus/mounted_volumes_udisks.h"
 #include "platform/linux/dbus/battery_estimate_upower.h"
 #include "platform/linux/dbus/power_saver_profile_dbus.h"
+#include "platform/linux/dbus/night_light_gnome.h"
+#include "platform/linux/display/crtc_gamma_ramps.h"
 #include "platform/linux/display/ddc_monitors_i2c.h"
+#include "platform/linux/windows/notification_banner_windows_x11.h"
 #include "platform/linux/display/display_outputs_xrandr.h"
+#include "platform/linux/display/night_light_desktop.h"
+#include "platform/linux/display/night_light_gamma.h"
 #include "platform/linux/display/keep_awake_power_linux.h"
 #include "platform/linux/display/lock_screen_space_linux.h"
 #include "platform/linux/files/icons/desktop_icons_theme.h"
@@ -108,7 +113,7 @@
 #include "tools/timer/countdown_timer_service.h"
 #include "tools/timer/defaults_timer_store.h"
 #include "tools/timer/desktop_timer_alert.h"
-#include "tools/unavailable_notification_banner_watcher.h"
+#include "tools/hiding_notification_banner_watcher.h"
 
 class QWindow;
 
@@ -263,8 +268,16 @@ struct ProgramIslandServiceSet {
     platform::MediaKeyGrabX11 mediaKeyGrab{""};
     platform::ShutterSoundPulse volumeFeedback;
     GrabbingMediaKeyService mediaKeys;
+    // The CRTCs' gamma ramps, which a shade without a compositor and the program's own night
+    // light change: their own ramps kept in the runtime folder while changed, and given back at
+    // the end, or at the next start after a run that could not.
+    platform::CrtcGammaRamps gammaRamps;
     // The displays over RandR on an X connection of their own, dimmed by shade windows.
-    platform::DisplayOutputsXrandr displayOutputs{""};
+    platform::DisplayOutputsXrandr displayOutputs{"", &gammaRamps};
+    // The night light: GNOME's own where its colour plugin runs, else warm gamma ramps.
+    platform::NightLightGnome gnomeNightLight;
+    platform::NightLightGamma ownNightLight{gammaRamps};
+    platform::DesktopNightLight nightLight{gnomeNightLight, ownNightLight};
     // The built-in panel's backlight, set through logind.
     platform::BacklightsLogind backlights;
     // External monitors' own brightness over DDC/CI, through the kernel's i2c-dev devices.
@@ -294,7 +307,11 @@ struct ProgramIslandServiceSet {
     ScreenRecordingFramePanelQt recordingFramePanel;
     OverlayScreenRecordingFrame recordingFrame;
     DesktopMeetingCountdownController meetingCountdown;
-    UnavailableNotificationBannerWatcher banners;
+    // The desktop's notification banners, out of sight while the island shows its copies; the
+    // mirror tells the watcher of each notification (for as long as the set lives, `mirror`).
+    platform::NotificationBannerWindowsX11 bannerWindows{"", ""};
+    HidingNotificationBannerWatcher banners{bannerWindows};
+    AppNotificationService* mirror = nullptr;
     // While the keyboard is locked the program's own shortcuts rest too: the desktop still shows
     // its key tap the raw keys a grab holds from everyone else.
     Subscription shortcutsWhileLocked;

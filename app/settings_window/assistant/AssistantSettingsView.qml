@@ -549,9 +549,44 @@ SettingsForm {
             on: page.viewModel.historyEnabled
             onFlipped: on => page.viewModel.historyEnabled = on
         }
-        PushButton {
-            text: qsTr("Open History…")
-            onClicked: page.viewModel.openHistory()
+        Loader {
+            Layout.fillWidth: true
+            active: page.viewModel.retention !== null
+            visible: active
+
+            sourceComponent: AssistantSessionRetentionPicker {
+                model: page.viewModel.retention
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: ThemeMetrics.spacingL
+
+            SymbolIcon {
+                symbol: "clock"
+                size: ThemeType.fontCallout
+                color: ThemeColours.textSecondary
+                Accessible.ignored: true
+            }
+            Text {
+                Layout.fillWidth: true
+                text: qsTr("Saved sessions can be browsed and cleared in History.")
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                font.pixelSize: ThemeType.fontCallout
+                color: ThemeColours.textPrimary
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            Item {
+                Layout.minimumWidth: ThemeMetrics.spacingM
+                Layout.preferredHeight: 1
+            }
+            PushButton {
+                text: qsTr("Open History")
+                font.pixelSize: ThemeType.fontCallout
+                onClicked: page.viewModel.openHistory()
+            }
         }
     }
 

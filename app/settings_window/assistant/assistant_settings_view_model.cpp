@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "assistant/services/assistant_engine_name.h"
+#include "assistant/views/history/session_retention_section_model.h"
 #include "assistant/views/meetings/attendee_chips_field_model.h"
 #include "core/format/number_text.h"
 #include "core/localized.h"
@@ -66,6 +67,9 @@ AssistantSettingsViewModel::AssistantSettingsViewModel(AssistantSettingsEnvironm
                                                        QObject* parent)
     : QObject(parent), environment_(std::move(environment)) {
     AppSettings& settings = environment_.settings;
+    if (environment_.sessions && environment_.clock)
+        retention_ = std::make_unique<SessionRetentionSectionModel>(
+            settings, *environment_.sessions, environment_.sessionIDsInUse, *environment_.clock);
     attendees_ = std::make_unique<AttendeeNames>(
         [&settings] { return assistantMeetingAttendeeList(settings); },
         [this, &settings](std::vector<std::string> names) {

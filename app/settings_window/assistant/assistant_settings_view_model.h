@@ -21,6 +21,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "app/settings_window/assistant/assistant_settings_page.h"
@@ -32,7 +33,11 @@
 namespace korvane {
 
 class AppSettings;
+class AssistantSessionStore;
 class AudioRecorder;
+class Clock;
+class SessionRetentionSectionModel;
+class Uuid;
 
 namespace platform {
 class AudioDevices;
@@ -52,6 +57,12 @@ struct AssistantSettingsEnvironment {
     std::function<void()> openHistory;
     // Opens the template editor; the editor stores what it hands back on Save.
     std::function<void(const AssistantTemplate&, bool isNew)> editTemplate;
+    // What the session-history section's "Keep Sessions For" asks before it deletes: the saved
+    // sessions, the ones open now and the clock their age is counted on. Without a store the
+    // section offers no picker.
+    const AssistantSessionStore* sessions = nullptr;
+    std::function<std::set<Uuid>()> sessionIDsInUse;
+    const Clock* clock = nullptr;
 };
 
 // One session template of the page's list: its name, the line under it and its scenario's symbol.
@@ -127,6 +138,10 @@ class AssistantSettingsViewModel : public QObject {
     Q_PROPERTY(double panelOpacityMinimum READ panelOpacityMinimum CONSTANT)
     Q_PROPERTY(double panelOpacityMaximum READ panelOpacityMaximum CONSTANT)
     Q_PROPERTY(bool historyEnabled READ historyEnabled WRITE setHistoryEnabled NOTIFY changed)
+    // The session-history section's "Keep Sessions For" picker and its question; null without
+    // the saved sessions.
+    Q_MOC_INCLUDE("assistant/views/history/session_retention_section_model.h")
+    Q_PROPERTY(korvane::SessionRetentionSectionModel* retention READ retention CONSTANT)
 
 public:
     explicit AssistantSettingsViewModel(AssistantSettingsEnvironment environment,
@@ -183,6 +198,7 @@ public:
     double panelOpacityMaximum() const { return 1.0; }
     bool historyEnabled() const;
     void setHistoryEnabled(bool on);
+    SessionRetentionSectionModel* retention() const { return retention_.get(); }
 
     // Refreshes the device lists and the engine hint, and starts loading the languages.
     Q_INVOKABLE void pageShown();
@@ -221,6 +237,7 @@ private:
     EngineHint engineHint_;
     std::vector<TranslationLanguage> languages_;
     std::unique_ptr<AttendeeNames> attendees_;
+    std::unique_ptr<SessionRetentionSectionModel> retention_;
     QString meetingSetupError_;
     std::vector<Subscription> subscriptions_;
     // Dropped with the page, so a load that finishes later changes nothing.

@@ -1,6 +1,8 @@
 #include "app/settings_window/assistant/assistant_settings_views.h"
 
 #include <QObject>
+#include <QTemporaryDir>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,7 +10,12 @@
 #include "app/settings_window/assistant/assistant_settings_view_model.h"
 #include "app/view_registry/preview_links.h"
 #include "app/view_registry/preview_settings_limit.h"
+#include "assistant/sessions/assistant_session_json.h"
+#include "assistant/sessions/assistant_session_store.h"
+#include "assistant/views/history/session_retention_section_model.h"
+#include "core/files/atomic_file.h"
 #include "core/logger.h"
+#include "core/scheduling/serial_queue.h"
 #include "dictation/capture/audio_recorder.h"
 #include "platform/platform_ports.h"
 #include "platform/sim/audio/audio_system_sim.h"
@@ -27,7 +34,9 @@ public:
     AssistantSettingsPreview(const platform::PlatformPorts& ports, bool enginesReady)
         : settings(defaults.standard(),
                    AppSettingsPlatform{defaults, ports.paths, ports.mainQueue}),
-          recorder(audio, ports.mainQueue) {
+          recorder(audio, ports.mainQueue),
+          sessions(savedSessionsFolder(ports.mainQueue.clock().now()), ports.mainQueue,
+                   sessionsEnvironment()) {
         audio.devicesSim().inputs = {{1, "usb-mic", "USB Microphone", 1},
                                      {2, "built-in-mic", "Built-in Microphone", 2}};
         audio.devicesSim().outputs = {{3, "speakers", "Speakers", 2}, {4, "headset", "Headset", 2}};
@@ -56,16 +65,46 @@ public:
     AppSettings settings;
     platform::AudioSystemSim audio;
     AudioRecorder recorder;
+    // One saved session, last used four months ago: "Keep Sessions For" shorter than that asks
+    // before it deletes it.
+    QTemporaryDir folder;
+    SerialQueue archiveQueue{"app.korvane.preview-archive"};
+    AssistantSessionStore sessions;
+
+private:
+    AssistantSessionStoreEnvironment sessionsEnvironment() {
+        AssistantSessionStoreEnvironment environment;
+        environment.archiveQueue = &archiveQueue;
+        return environment;
+    }
+    std::filesystem::path savedSessionsFolder(WallTime now) {
+        using namespace std::chrono_literals;
+        const std::filesystem::path where = folder.path().toStdString();
+        AssistantSessionRecord record;
+        record.id = *Uuid::parse("6A1F0C2E-5B7D-4E3A-9C8B-1D2E3F4A5B6C");
+        record.title = "Quarterly planning";
+        record.mode = AssistantMode::meetingNotes;
+        record.startedAt = now - 120 * 24h;
+        record.endedAt = record.startedAt + 40min;
+        auto written = writeFileAtomically(where / "assistant-sessions.json",
+                                           encodeAssistantSessionArchive({record}));
+        if (!written)
+            Logger("app", "views").error("{}", written.error().message);
+        return where;
+    }
 };
 
 // `refused`: the page after a background the settings could not hold was typed, the reason under
 // the meeting setup.
+// `asksRetention`: "90 Days" picked for "Keep Sessions For", which asks before it deletes the
+// old session.
 void addAssistantSettingsView(ViewRegistry& registry, const char* name, bool enginesReady,
-                              bool refused = false) {
+                              bool refused = false, bool asksRetention = false) {
     auto added = registry.add(
         {std::string("AssistantSettingsView-") + name,
          QUrl(QStringLiteral("qrc:/qt/qml/Korvane/App/AssistantSettingsView.qml")),
-         [enginesReady, refused](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+         [enginesReady, refused,
+          asksRetention](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
              auto preview = std::make_unique<AssistantSettingsPreview>(ports, enginesReady);
              auto* links = new PreviewLinks(preview.get());
              auto viewModel =
@@ -86,6 +125,9 @@ void addAssistantSettingsView(ViewRegistry& registry, const char* name, bool eng
                      .openEngineModels = links->link(),
                      .openHistory = links->link(),
                      .editTemplate = links->link<const AssistantTemplate&, bool>(),
+                     .sessions = &preview->sessions,
+                     .sessionIDsInUse = [] { return std::set<Uuid>{}; },
+                     .clock = &ports.mainQueue.clock(),
                  });
              if (refused) {
                  // A store of 64 KB refuses a paste of 100 KB as a full file's store does; the
@@ -93,6 +135,9 @@ void addAssistantSettingsView(ViewRegistry& registry, const char* name, bool eng
                  preview->defaults.standard().setSizeLimit(kPreviewSettingsSizeLimit);
                  viewModel->setMeetingContext(QString(100'000, QLatin1Char('x')));
              }
+             if (asksRetention && viewModel->retention())
+                 viewModel->retention()->choose(
+                     static_cast<int>(AssistantSessionRetention::quarter));
              preview.release()->setParent(viewModel.get());
              return viewModel;
          },
@@ -107,6 +152,7 @@ void registerAssistantSettingsViews(ViewRegistry& registry) {
     addAssistantSettingsView(registry, "ready", true);
     addAssistantSettingsView(registry, "needsSetup", false);
     addAssistantSettingsView(registry, "refused", true, true);
+    addAssistantSettingsView(registry, "retentionQuestion", true, false, true);
 }
 
 }  // namespace korvane::app

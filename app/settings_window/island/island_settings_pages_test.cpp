@@ -172,6 +172,24 @@ TEST(IslandSettingsPagesTest, KeptAppsDifferingOnlyInCaseAreTwoEntriesAndHideWit
     EXPECT_EQ(rig.settings.islandAppNotificationKeptApps.get().size(), 2u);
 }
 
+// Where the desktop draws its banners inside its shell they cannot be moved: the switch says
+// they show in the corner as well, not instead.
+TEST(IslandSettingsPagesTest, TheMirrorSaysWhereTheDesktopsBannersStillShow) {
+    const struct {
+        bool insideShell;
+        const char* says;
+    } cases[] = {{false, "instead of the corner of the screen"},
+                 {true, "so they still show in the corner too"}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.says);
+        IslandSettingsRig rig;
+        rig.services.bannersInsideShell = [&] { return test.insideShell; };
+        auto page = rig.host<IslandNotificationsSettingsPage>();
+        EXPECT_NE(rowOf(page, "mirror").caption.find(test.says), std::string::npos)
+            << rowOf(page, "mirror").caption;
+    }
+}
+
 TEST(IslandSettingsPagesTest, TheMusicCaptionsNameTheHostsTheirAddressesPointAt) {
     IslandSettingsRig rig;
     rig.settings.islandLyricsServiceAddress.set("https://lyrics.example.org/api");

@@ -263,6 +263,11 @@ std::vector<PreviewCase> previewCases() {
                  {"org.gnome.Evolution", "org.example.Gone"});
              preview.shortcutReady.set(false);
          }},
+        {"IslandSettingsPage-notifications-insideShell", P::notifications,
+         [](IslandSettingsPreview& preview) {
+             preview.settings.islandAppNotificationsEnabled.set(true);
+             preview.services.bannersInsideShell = [] { return true; };
+         }},
         {"IslandSettingsPage-clipboard", P::clipboard,
          [](IslandSettingsPreview& preview) {
              preview.settings.clipboardHistoryEnabled.set(true);

@@ -66,6 +66,9 @@ struct IslandSettingsServices {
     // refuses, the screen capture.
     std::function<bool()> cameraDenied = [] { return false; };
     std::function<bool()> screenCaptureAllowed = [] { return true; };
+    // Whether the desktop draws its notification banners inside its shell (GNOME Shell,
+    // Cinnamon), where no other program can move them.
+    std::function<bool()> bannersInsideShell = [] { return false; };
 
     // Clears the camera mirror's dragged place and moves a shown mirror back under the island.
     std::function<void()> resetCameraMirrorPlace;

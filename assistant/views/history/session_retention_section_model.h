@@ -1,10 +1,10 @@
 #pragma once
 
-// SessionRetentionSectionModel: the first section of the History settings pane: the switch that
-// turns the saving of assistant sessions on or off, and the "Keep Sessions For" picker with its
-// "Delete older sessions now?" question (SessionRetentionChoice). Turning saving off only writes
-// the setting; the sessions already saved stay. It redraws whenever either setting changes.
-// Main thread.
+// SessionRetentionSectionModel: the "Keep Sessions For" picker with its "Delete older sessions
+// now?" question (SessionRetentionChoice), which the History settings pane and the AI Assistant
+// pane's Session History section show, and the switch that turns the saving of assistant
+// sessions on or off. Turning saving off only writes the setting; the sessions already saved
+// stay. It redraws whenever either setting changes. Main thread.
 
 #include <QtQml/qqmlregistration.h>
 

@@ -57,6 +57,8 @@ struct IslandWidgetFace {
     bool thinkingDots = false;
     // A blinking recording dot in the accessory's place, while something listens.
     bool recordingDot = false;
+    // A request the widget made is under way: the whole face is drawn dimmed, and still answers.
+    bool working = false;
 
     bool operator==(const IslandWidgetFace&) const = default;
 };

@@ -4,10 +4,12 @@
 #include <limits>
 
 #include "core/time/iso8601.h"
+#include "island/home/widgets/system_tools/island_focus_widget_face.h"
 #include "island/home/widgets/system_tools/island_timed_session_widget_faces.h"
 #include "island/home/widgets/timers/island_stopwatch_widget_face.h"
 #include "island/home/widgets/timers/island_timer_widget_face.h"
 #include "island/home/widgets/tools/island_color_picker_widget_face.h"
+#include "island/tools/focus_mode_colors.h"
 #include "settings/capture/color_picker_preferences.h"
 #include "tools/color_picker/picked_color.h"
 
@@ -135,6 +137,66 @@ TEST(IslandWidgetFaces, KeepAwakeAndTheKeyboardLockCountDownOrStayOnUntilStopped
         keyboardLockSession(KeyboardLockDuration::oneMinute, false, now), now + 15s, "en_US");
     EXPECT_EQ(minute.value, "45s");
     EXPECT_EQ(minute.caption, "");
+}
+
+// On, the Focus shows its name in its mode's symbol and colour and offers to turn it off; a Focus
+// the island does not know is a white moon; off and unreadable alike offer Do Not Disturb.
+TEST(IslandWidgetFaces, TheFocusShowsItsModeOrOffersDoNotDisturb) {
+    const auto colorOf = [](platform::RgbColor c) {
+        return ColorValue{.red = c.red, .green = c.green, .blue = c.blue};
+    };
+    const struct {
+        const char* name;
+        FocusStatus status;
+        const char* symbol;
+        std::optional<ColorValue> tint;  // none: the kind's own, the Focus accent
+        const char* value;
+        FaceTone tone;
+        const char* button;
+    } cases[] = {
+        {.name = "off",
+         .status = FocusStatus::off(),
+         .symbol = "moon.fill",
+         .tint = std::nullopt,
+         .value = "Off",
+         .tone = FaceTone::dim,
+         .button = "Do Not Disturb"},
+        {.name = "unknown",
+         .status = FocusStatus{},
+         .symbol = "moon.fill",
+         .tint = std::nullopt,
+         .value = "Off",
+         .tone = FaceTone::dim,
+         .button = "Do Not Disturb"},
+        {.name = "work",
+         .status = FocusStatus::on(FocusMode::work, "Work"),
+         .symbol = "lanyardcard.fill",
+         .tint = colorOf(focusModeTint(FocusMode::work)),
+         .value = "Work",
+         .tone = FaceTone::plain,
+         .button = "Turn off Work"},
+        {.name = "a Focus of the user's own",
+         .status = FocusStatus::on(std::nullopt, "Studying"),
+         .symbol = "moon.fill",
+         .tint = ColorValue{.red = 1, .green = 1, .blue = 1},
+         .value = "Studying",
+         .tone = FaceTone::plain,
+         .button = "Turn off Studying"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (bool working : {false, true}) {
+            const IslandWidgetFace face = islandFocusWidgetFace(c.status, working);
+            EXPECT_EQ(face.symbol, c.symbol);
+            EXPECT_EQ(face.tint, c.tint);
+            EXPECT_EQ(face.value, c.value);
+            EXPECT_EQ(face.tone, c.tone);
+            EXPECT_EQ(face.buttonSymbol, "moon.fill") << "the button keeps its moon";
+            EXPECT_EQ(face.buttonLabel, c.button);
+            EXPECT_EQ(face.buttonOn, c.status.isOn());
+            EXPECT_EQ(face.working, working);
+        }
+    }
 }
 
 TEST(IslandWidgetFaces, TheColourPickerShowsTheNewestColourAsASwatchAndThePreferredCode) {

@@ -1,6 +1,8 @@
-// The Displays page's side column: what acts on every display at once. This desktop has no night
-// light or colour adaptation to read, so the column holds the sleep row and, at its bottom, the
-// link to the desktop's display settings where it has a settings application.
+// The Displays page's side column: what acts on every display at once: Night Shift where the
+// desktop has a night light (the desktop's own, else the program's warm colours), with what ends
+// it as its caption; the sleep row; and at its bottom the link to the desktop's display settings
+// where it has a settings application. No display here can tell the room's light, so there is no
+// colour adaptation to it.
 // The content item it gives its button carries an id and so is made at once, not deferred.
 // qmllint disable deferred-property-id
 import QtQuick
@@ -19,6 +21,15 @@ IslandCard {
         anchors.margins: ThemeMetrics.spacingM
         spacing: ThemeMetrics.spacingXxs
 
+        IslandDisplayOptionRow {
+            width: parent.width
+            visible: column.page !== null && column.page.nightShiftShown
+            symbol: "sun.horizon.fill"
+            title: qsTr("Night Shift")
+            caption: column.page !== null ? column.page.nightShiftCaption : ""
+            isOn: column.page !== null && column.page.nightShiftOn
+            onClicked: column.page.toggleNightShift()
+        }
         IslandDisplayOptionRow {
             width: parent.width
             symbol: "powersleep"

@@ -7,8 +7,10 @@
 #include <chrono>
 #include <cmath>
 
+#include "core/format/clock_time_text.h"
 #include "core/format/percent_text.h"
 #include "core/localized.h"
+#include "core/time/clock.h"
 #include "island/views/island_actions_object.h"
 #include "tools/displays/displays_service.h"
 
@@ -17,10 +19,17 @@ namespace korvane {
 IslandDisplaysPageModel::IslandDisplaysPageModel(DisplaysService& displays,
                                                  IslandActionsObject& actions,
                                                  std::function<std::string()> locale,
-                                                 QObject* parent)
-    : QObject(parent), displays_(displays), actions_(actions), locale_(std::move(locale)) {
+                                                 const Clock* clock, QObject* parent)
+    : QObject(parent),
+      displays_(displays),
+      actions_(actions),
+      locale_(std::move(locale)),
+      clock_(clock ? *clock : systemClock()) {
     watch_ =
         displays.displays.subscribe([this](const std::vector<DisplayEntry>&) { rebuild(); }, false);
+    nightShiftWatch_ = displays.nightShift.subscribe(
+        [this](const std::optional<NightShiftStatus>&) { readNightShift(); }, false);
+    readNightShift();
     question_ = displays.awaitingKeepOff.subscribe(
         [this](const std::optional<IslandDisplayAlert>&) { rebuild(); }, false);
     rebuild();
@@ -132,6 +141,31 @@ void IslandDisplaysPageModel::keepOff(int row) {
         displays->keepOff(*id);
 }
 
+bool IslandDisplaysPageModel::nightShiftShown() const {
+    return displays_.nightShift.get().has_value();
+}
+
+bool IslandDisplaysPageModel::nightShiftOn() const {
+    const auto& status = displays_.nightShift.get();
+    return status && status->isOn;
+}
+
+void IslandDisplaysPageModel::readNightShift() {
+    const auto& status = displays_.nightShift.get();
+    const QString caption =
+        status ? QString::fromStdString(status->label(minutesIntoDay(clock_.now()))) : QString();
+    // The switch itself tells through the service; the caption also moves with the clock.
+    nightShiftCaption_ = caption;
+    Q_EMIT nightShiftChanged();
+}
+
+void IslandDisplaysPageModel::toggleNightShift() {
+    if (!nightShiftShown())
+        return;
+    if (auto* displays = actions_.record().displays())
+        displays->setNightShift(!nightShiftOn());
+}
+
 void IslandDisplaysPageModel::sleepDisplays() {
     if (auto* displays = actions_.record().displays())
         displays->sleepDisplays();
@@ -149,6 +183,12 @@ void IslandDisplaysPageModel::openDisplaySettings() {
 
 void IslandDisplaysPageModel::refresh() {
     displays_.refresh();
+    displays_.refreshColorAdaptation();
+    // A new minute may change the caption.
+    const auto& status = displays_.nightShift.get();
+    if (status &&
+        QString::fromStdString(status->label(minutesIntoDay(clock_.now()))) != nightShiftCaption_)
+        readNightShift();
 }
 
 void IslandDisplaysPageModel::startWatching() {

@@ -4,9 +4,11 @@
 // display service: one card per display in the service's order, with its name, the texts under
 // it, its symbol, whether it is on, its brightness (the level, its percentage, whether it can be
 // set and whether it is dimmed by a shade), why it may not be turned off, and the keep-off
-// question when it is about this display. The cards' controls ask the island's display actions;
-// the side column's sleep and settings link too. Main thread; the service and the actions object
-// outlive the model.
+// question when it is about this display. The side column's Night Shift row shows where the
+// desktop has a night light: on or off, with its caption ("On Until Sunrise"), read again with the
+// clock's minute each time the page refreshes. The cards' controls ask the island's display
+// actions; the side column's rows and settings link too. Main thread; the service, the actions
+// object and the clock outlive the model.
 
 #include <QtQml/qqmlregistration.h>
 
@@ -23,6 +25,7 @@
 
 namespace korvane {
 
+class Clock;
 class DisplaysService;
 class IslandActionsObject;
 struct DisplayEntry;
@@ -44,11 +47,17 @@ class IslandDisplaysPageModel : public QObject {
     Q_PROPERTY(QString emptyMessage READ emptyMessage NOTIFY changed)
     // Whether the desktop's display settings can be opened, so that the link to them shows.
     Q_PROPERTY(bool hasDisplaySettings READ hasDisplaySettings NOTIFY changed)
+    // The Night Shift row: whether it shows, its switch and its caption.
+    Q_PROPERTY(bool nightShiftShown READ nightShiftShown NOTIFY nightShiftChanged)
+    Q_PROPERTY(bool nightShiftOn READ nightShiftOn NOTIFY nightShiftChanged)
+    Q_PROPERTY(QString nightShiftCaption READ nightShiftCaption NOTIFY nightShiftChanged)
 
 public:
-    // `locale` gives the locale percentages are written in ("de_CH").
+    // `locale` gives the locale percentages are written in ("de_CH"); `clock` the moment the
+    // Night Shift caption is read at (the process's clock when none).
     IslandDisplaysPageModel(DisplaysService& displays, IslandActionsObject& actions,
-                            std::function<std::string()> locale, QObject* parent = nullptr);
+                            std::function<std::string()> locale, const Clock* clock = nullptr,
+                            QObject* parent = nullptr);
     ~IslandDisplaysPageModel() override;
 
     QVariantList rows() const { return rows_; }
@@ -57,6 +66,9 @@ public:
     QString emptyTitle() const;
     QString emptyMessage() const;
     bool hasDisplaySettings() const;
+    bool nightShiftShown() const;
+    bool nightShiftOn() const;
+    QString nightShiftCaption() const { return nightShiftCaption_; }
 
     // Sets the brightness of the display of row `row` to `level`; nothing for a row without a
     // control.
@@ -65,7 +77,9 @@ public:
     Q_INVOKABLE void turnOff(int row);
     Q_INVOKABLE void turnOn(int row);
     Q_INVOKABLE void keepOff(int row);
-    // The side column: every display to sleep; the desktop's display settings.
+    // The side column: Night Shift switched to the other state; every display to sleep; the
+    // desktop's display settings.
+    Q_INVOKABLE void toggleNightShift();
     Q_INVOKABLE void sleepDisplays();
     Q_INVOKABLE void openDisplaySettings();
     // Reads the displays again (once a second while the page shows).
@@ -75,14 +89,19 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void nightShiftChanged();
 
 private:
     void rebuild();
+    void readNightShift();
     std::optional<std::uint32_t> idOf(int row) const;
 
     DisplaysService& displays_;
     IslandActionsObject& actions_;
     std::function<std::string()> locale_;
+    const Clock& clock_;
+    QString nightShiftCaption_;
+    Subscription nightShiftWatch_;
     std::vector<std::uint32_t> ids_;
     std::vector<bool> adjustable_;
     QVariantList rows_;

@@ -4,6 +4,9 @@
 
 #include <QVariantMap>
 
+#include "core/scheduling/manual_scheduler.h"
+#include "core/testing/icu_defaults.h"
+#include "core/time/iso8601.h"
 #include "island/testing/island_requests_fake.h"
 #include "island/views/island_actions_object.h"
 #include "tools/displays/testing/displays_service_sim.h"
@@ -18,7 +21,7 @@ public:
     void turnOn(std::uint32_t id) override { calls.push_back("on " + std::to_string(id)); }
     void keepOff(std::uint32_t id) override { calls.push_back("keep " + std::to_string(id)); }
     void sleepDisplays() override { calls.push_back("sleep"); }
-    void setNightShift(bool) override {}
+    void setNightShift(bool on) override { calls.push_back(on ? "night on" : "night off"); }
     void setTrueTone(bool) override {}
     std::vector<std::pair<std::uint32_t, double>> levels;
     std::vector<std::string> calls;
@@ -48,6 +51,28 @@ protected:
         IslandActions{.handlers = {.settings = &settings, .displays = &requests}, .alive = alive}};
     IslandDisplaysPageModel page{displays, actions, [] { return std::string("en_US"); }};
 };
+
+// The Night Shift row shows where the desktop has a night light, its caption read at the clock's
+// minute as the page refreshes; its press asks for the other state.
+TEST_F(IslandDisplaysPageModelTest, TheNightShiftRowFollowsTheNightLightAndTheClock) {
+    const korvane::testing::ScopedIcuDefaults utc("en_US", "UTC");
+    ManualScheduler clock(*parseIso8601("2026-06-12T06:59:10Z"));
+    IslandDisplaysPageModel timed{displays, actions, [] { return std::string("en_US"); },
+                                  &clock.clock()};
+    EXPECT_FALSE(timed.nightShiftShown());
+    timed.toggleNightShift();
+    EXPECT_TRUE(requests.calls.empty()) << "no night light to switch";
+
+    displays.nightShift.set(NightShiftStatus{true, NightShiftStatus::Schedule::custom, 7, 0});
+    EXPECT_TRUE(timed.nightShiftShown());
+    EXPECT_TRUE(timed.nightShiftOn());
+    EXPECT_EQ(timed.nightShiftCaption(), "On Until Later Today");
+    clock.advanceBy(std::chrono::seconds(50));
+    timed.refresh();
+    EXPECT_EQ(timed.nightShiftCaption(), "On Until Tomorrow") << "7:00";
+    timed.toggleNightShift();
+    EXPECT_EQ(requests.calls, std::vector<std::string>{"night off"});
+}
 
 TEST_F(IslandDisplaysPageModelTest, RowsFollowTheServicesDisplays) {
     EXPECT_TRUE(page.empty());

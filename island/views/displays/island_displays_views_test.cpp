@@ -27,6 +27,7 @@
 #include "ui/testing/shown_island_page.h"
 #include "ui/testing/shown_item.h"
 #include "ui/testing/stepped_animation_clock.h"
+#include "ui/testing/still_window.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane::island_displays_views_test {
@@ -145,6 +146,32 @@ TEST(IslandDisplaysViewsTest, TheTurnOffButtonAndTheSettingsLinkBrightenOverTheH
          },
          fade},
     });
+}
+
+// Where the desktop has a night light its row leads the side column, saying what ends it, lit and
+// selected while on; a press asks for the other state. Without one the sleep row comes first.
+TEST(IslandDisplaysViewsTest, TheNightShiftRowLeadsTheColumnWhereTheDesktopHasANightLight) {
+    ShownDisplaysPage shown;
+    QQuickItem* sleepRow = namedItem(shown.root(), "Sleep Displays", "IslandDisplayOptionRow");
+    ASSERT_NE(sleepRow, nullptr);
+    EXPECT_EQ(namedItem(shown.root(), "Night Shift", "IslandDisplayOptionRow"), nullptr);
+
+    shown.displays.nightShift.set(
+        NightShiftStatus{true, NightShiftStatus::Schedule::sunsetToSunrise, 0, 0});
+    QQuickItem* night = namedItem(shown.root(), "Night Shift", "IslandDisplayOptionRow");
+    ASSERT_NE(night, nullptr);
+    EXPECT_EQ(night->property("caption").toString(), "On Until Sunrise");
+    EXPECT_TRUE(night->property("isOn").toBool());
+    ASSERT_TRUE(korvane::testing::waitUntilItemStill(shown.scene.window, *sleepRow));
+    EXPECT_LT(placeIn(night, shown.root()).top(), placeIn(sleepRow, shown.root()).top());
+    QQuickItem* circle =
+        shownItem(night, "QQuickRectangle", [](QQuickItem* item) { return item->width() == 26; });
+    ASSERT_NE(circle, nullptr);
+    EXPECT_EQ(circle->property("color").value<QColor>(), QColor(Qt::white)) << "lit while on";
+
+    shown.displays.nightShift.set(NightShiftStatus{false, NightShiftStatus::Schedule::off, 7, 0});
+    EXPECT_EQ(night->property("caption").toString(), "Off");
+    EXPECT_FALSE(night->property("isOn").toBool());
 }
 
 }  // namespace

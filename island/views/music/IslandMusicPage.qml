@@ -1,7 +1,8 @@
 // The island's Music page: the song playing with its artwork (a small music badge at its corner,
 // the two casting a soft shadow), level bars in the artwork's accent and the Sound Mixer button,
 // the position bar (dragged to seek), the transport row (shuffle, previous, play/pause, next,
-// repeat), the button that brings the player forward and the player's volume, and at the right
+// repeat), the button of the player's playlists (where it lists them, their card standing over
+// it), the button that brings the player forward and the player's volume, and at the right
 // the song's synced lyrics; "Nothing playing" while no player plays a song. The page stands on
 // its artwork blurred under a dark veil (a faint white without artwork), reaching to the island's
 // sides and bottom. `viewModel` is the island's content view model, whose `music` is the page's
@@ -240,6 +241,18 @@ Item {
             width: parent.width
             spacing: ThemeMetrics.spacingL
 
+            // The player's playlists, where it lists them: on while their card is open.
+            IslandIconButton {
+                id: playlistsButton
+
+                anchors.verticalCenter: parent.verticalCenter
+                visible: page.music !== null && page.music.offersPlaylists
+                symbol: "music.note.list"
+                size: 14
+                isOn: page.music !== null && page.music.playlistsOpen ? true : undefined
+                help: qsTr("Playlists")
+                onClicked: page.music.togglePlaylists()
+            }
             IslandIconButton {
                 id: revealButton
 
@@ -259,7 +272,8 @@ Item {
             IslandDragBar {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - IslandMusicTheme.timeFont - revealButton.width -
-                       2 * ThemeMetrics.spacingL
+                       (playlistsButton.visible ? playlistsButton.width + ThemeMetrics.spacingL
+                                                : 0) - 2 * ThemeMetrics.spacingL
                 height: IslandControlsTheme.dragBarVolume
                 value: page.music !== null ? page.music.volume : 0
                 tint: page.music !== null ? page.music.accent : ThemeColours.islandText
@@ -281,12 +295,12 @@ Item {
         }
     }
 
-    // While the sound mixer is open, a click anywhere beside its card closes it.
+    // While a side panel is open, a click anywhere beside its card closes it.
     MouseArea {
         anchors.fill: parent
-        visible: mixerCard.visible
+        visible: mixerCard.visible || playlistsCard.visible
         Accessible.ignored: true
-        onClicked: page.music.toggleMixer()
+        onClicked: mixerCard.visible ? page.music.toggleMixer() : page.music.togglePlaylists()
     }
 
     // The sound mixer's card hangs under the button that opened it, pointing at it, kept inside
@@ -322,6 +336,49 @@ Item {
             sourceComponent: IslandSoundMixer {
                 mixer: page.music.mixer
                 accent: page.music.accent
+            }
+        }
+    }
+
+    // The playlists' card stands over the button that opened it, pointing down at it, kept
+    // inside the page; a click on it stays on it.
+    IslandPanelCard {
+        id: playlistsCard
+
+        readonly property point button: visible ? playlistsButton.mapToItem(page, 0, 0)
+                                                : Qt.point(0, 0)
+        readonly property var place: page.music !== null
+                                     ? page.music.placePlaylists(button.x, button.y,
+                                                                 playlistsButton.width,
+                                                                 playlistsButton.height,
+                                                                 page.width, page.height, width,
+                                                                 IslandMusicTheme.playlistsCardHeight)
+                                     : null
+
+        x: place !== null ? place.x : 0
+        y: place !== null ? place.y : 0
+        width: IslandMusicTheme.playlistsCard
+        pointsUp: false
+        pointerX: place !== null ? place.pointerX : width / 2
+        showsPointer: place !== null && place.showsPointer
+        visible: page.music !== null && page.music.playing && page.music.playlistsOpen
+
+        MouseArea {
+            width: parent.width
+            height: playlistsLoader.height
+            Accessible.ignored: true
+        }
+        Loader {
+            id: playlistsLoader
+
+            width: parent.width
+            active: playlistsCard.visible
+
+            // The card keeps its height in every state, the list taking what the title leaves.
+            sourceComponent: IslandPlaylistPicker {
+                picker: page.music.playlists
+                listHeight: IslandMusicTheme.playlistsCardHeight
+                            - 2 * ThemeMetrics.islandPopoutPadding - titleHeight
             }
         }
     }

@@ -1,8 +1,9 @@
 // The music peek: the song strip against the screen edge and, hanging 10 points from it, a card
 // 14 in at the sides: the artwork beside the song's title and artist (scrolling when they are too
 // long) and the Sound Mixer button; the position bar (dragged to seek) with the times played and
-// left; the transport row. The sound mixer, when open, sits on the side of the card away from
-// the edge, so that the card grows away from the screen's edge. A click elsewhere on the card
+// left; the transport row, with the button of the player's playlists where it lists them. The
+// sound mixer or the playlists, when open, sit on the side of the card away from the edge, so
+// that the card grows away from the screen's edge. A click elsewhere on the card
 // opens the island.
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
@@ -40,6 +41,38 @@ Item {
             sourceComponent: IslandSoundMixer {
                 mixer: section.music.mixer
                 accent: section.music.accent
+            }
+        }
+    }
+
+    // The player's playlists while their panel is open, placed as the mixer is.
+    component PlaylistsSection: Item {
+        id: listSection
+
+        required property IslandMusicPageModel music
+        property bool shown: false
+        property bool below: true
+
+        width: parent.width
+        height: shown ? picker.height + IslandMusicTheme.peekGap : 0
+        visible: shown
+
+        // A click on the panel's empty room stays on it: it neither opens the island nor
+        // closes the panel.
+        MouseArea {
+            anchors.fill: parent
+            Accessible.ignored: true
+        }
+        Loader {
+            id: picker
+
+            y: listSection.below ? IslandMusicTheme.peekGap : 0
+            width: parent.width
+            active: listSection.shown
+
+            sourceComponent: IslandPlaylistPicker {
+                picker: listSection.music.playlists
+                listHeight: IslandMusicTheme.playlistsPeekList
             }
         }
     }
@@ -86,6 +119,11 @@ Item {
                     MixerSection {
                         music: stack.music
                         shown: stack.atBottom && stack.music.mixerOpen
+                        below: false
+                    }
+                    PlaylistsSection {
+                        music: stack.music
+                        shown: stack.atBottom && stack.music.playlistsOpen
                         below: false
                     }
 
@@ -180,11 +218,17 @@ Item {
                     IslandTransportRow {
                         anchors.horizontalCenter: parent.horizontalCenter
                         music: stack.music
+                        showsPlaylists: true
+                        onPlaylistsRequested: stack.music.togglePlaylists()
                     }
 
                     MixerSection {
                         music: stack.music
                         shown: !stack.atBottom && stack.music.mixerOpen
+                    }
+                    PlaylistsSection {
+                        music: stack.music
+                        shown: !stack.atBottom && stack.music.playlistsOpen
                     }
                 }
             }

@@ -1,7 +1,8 @@
 // The transport row of the island's music views: shuffle, previous, play/pause on a disc
 // `playDiameter` across, next and repeat, each calling the music model (which changes what it
-// shows at once and then tells the player); without a song there is nothing to control, and the
-// row is disabled. `music` is an IslandMusicPageModel.
+// shows at once and then tells the player), and where the host asks for it the button of the
+// player's playlists; without a song there is nothing to control, and the row is disabled.
+// `music` is an IslandMusicPageModel.
 import QtQuick
 import Korvane.Island
 import Korvane.Ui
@@ -11,6 +12,10 @@ Row {
 
     required property IslandMusicPageModel music
     property real playDiameter: IslandMusicTheme.play
+    // After repeat, the button of the player's playlists (where it lists them), which asks its
+    // host to open their panel.
+    property bool showsPlaylists: false
+    signal playlistsRequested()
 
     height: playDiameter
     spacing: ThemeMetrics.spacingL
@@ -63,5 +68,15 @@ Row {
         isOn: row.music.repeatOn
         help: qsTr("Repeat")
         onClicked: row.music.cycleRepeatMode()
+    }
+    // The player's playlists, where it lists them: on while their panel is open.
+    IslandIconButton {
+        anchors.verticalCenter: parent.verticalCenter
+        visible: row.showsPlaylists && row.music.offersPlaylists
+        symbol: "music.note.list"
+        size: 14
+        isOn: row.music.playlistsOpen ? true : undefined
+        help: qsTr("Playlists")
+        onClicked: row.playlistsRequested()
     }
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "core/localized.h"
@@ -25,6 +26,7 @@ IslandMusicPageModel::IslandMusicPageModel(NowPlayingService* service, Scheduler
       levels_(std::make_unique<IslandSongStripModel>(service, timers, reduceMotion)),
       mixer_(std::make_unique<IslandSoundMixerModel>(service, output, timers)),
       panel_(panel ? *panel : ownPanel_) {
+    playlists_ = std::make_unique<IslandPlaylistPickerModel>(service, panel_, timers, nullptr);
     watches_.push_back(panel_.subscribe([this](const auto&) { Q_EMIT mixerOpenChanged(); }));
     if (service_) {
         watches_.push_back(service_->artwork.subscribe([this](const auto&) { followArtwork(); }));
@@ -37,6 +39,12 @@ IslandMusicPageModel::IslandMusicPageModel(NowPlayingService* service, Scheduler
         watches_.push_back(service_->volume.subscribe(follow));
         watches_.push_back(service_->isMusicRunning.subscribe(follow));
         watches_.push_back(service_->playerName.subscribe(follow));
+        watches_.push_back(service_->offersPlaylists.subscribe([this](bool offered) {
+            // A player that no longer lists playlists takes their panel with it.
+            if (!offered && playlistsOpen())
+                panel_.set(std::nullopt);
+            this->follow();
+        }));
     }
     followArtwork();
     tick();
@@ -61,6 +69,46 @@ void IslandMusicPageModel::toggleMixer() {
         panel_.set(std::nullopt);
     else
         panel_.set(IslandMusicPanel::mixer);
+}
+
+bool IslandMusicPageModel::offersPlaylists() const {
+    return hasSong() && service_->offersPlaylists.get();
+}
+
+bool IslandMusicPageModel::playlistsOpen() const {
+    return panel_.get() == IslandMusicPanel::playlists;
+}
+
+IslandPopOutPlace IslandMusicPageModel::placePlaylists(double buttonX, double buttonY,
+                                                       double buttonWidth, double, double pageWidth,
+                                                       double pageHeight, double cardWidth,
+                                                       double cardHeight) const {
+    constexpr double kGap = 8;
+    constexpr double kBelowPage = 14;
+    const double natural = buttonY - kGap - cardHeight;
+    const double centre = buttonX + buttonWidth / 2;
+    IslandPopOutPlace place;
+    place.x = std::min(std::max(pageWidth - cardWidth, 0.0), std::max(centre - cardWidth / 2, 0.0));
+    place.y = std::min(std::max(pageHeight + kBelowPage - cardHeight, 0.0), std::max(natural, 0.0));
+    place.pointsUp = false;
+    place.pointerX = centre - place.x;
+    place.showsPointer = place.y == natural;
+    return place;
+}
+
+void IslandMusicPageModel::togglePlaylists() {
+    if (playlistsOpen()) {
+        panel_.set(std::nullopt);
+        return;
+    }
+    if (!offersPlaylists())
+        return;
+    service_->loadPlaylists();
+    panel_.set(IslandMusicPanel::playlists);
+}
+
+void IslandMusicPageModel::toastThrough(std::function<void(std::string)> toast) {
+    playlists_->toastThrough(std::move(toast));
 }
 
 void IslandMusicPageModel::followArtwork() {
@@ -174,8 +222,8 @@ void IslandMusicPageModel::setShown(bool shown) {
     lyrics_->setShown(shown);
     levels_->setShown(shown);
     // The island closes its shared panel as it folds; a panel of the page's own closes with it.
-    if (!shown && &panel_ == &ownPanel_ && mixerOpen())
-        toggleMixer();
+    if (!shown && &panel_ == &ownPanel_ && panel_.get())
+        panel_.set(std::nullopt);
     follow();
 }
 

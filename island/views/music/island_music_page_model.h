@@ -3,8 +3,9 @@
 // IslandMusicPageModel: what the island's Music page (IslandMusicPage) shows of the now-playing
 // service and what its controls do: the song, the level bars of its header (the song strip's,
 // dancing while the page shows), its position bar with the times played and left (looked at once
-// a second while the page shows), the transport row (shuffle, previous, play/pause, next, repeat)
-// and the player's volume. Every control calls the service, which
+// a second while the page shows), the transport row (shuffle, previous, play/pause, next, repeat),
+// the player's volume, and the two side panels: the sound mixer and, where the player lists its
+// playlists, the playlist picker. Every control calls the service, which
 // changes the model at once and then tells the player. Without a song, or without a running
 // player, the page says that nothing plays. Main thread.
 
@@ -14,6 +15,7 @@
 #include <QImage>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +24,7 @@
 #include "island/tools/island_music_panel.h"
 #include "island/views/island_pop_out_place.h"
 #include "island/views/music/island_lyrics_model.h"
+#include "island/views/music/island_playlist_picker_model.h"
 #include "island/views/music/island_song_strip_model.h"
 #include "island/views/music/island_sound_mixer_model.h"
 #include "ui/pictures/picture.h"
@@ -61,6 +64,10 @@ class IslandMusicPageModel : public QObject {
     Q_PROPERTY(korvane::IslandSoundMixerModel* mixer READ mixer CONSTANT)
     // The sound mixer's card is open (the island's music panel is the mixer).
     Q_PROPERTY(bool mixerOpen READ mixerOpen NOTIFY mixerOpenChanged)
+    // The player lists its playlists, so the button of their panel shows; and that panel is open.
+    Q_PROPERTY(bool offersPlaylists READ offersPlaylists NOTIFY songChanged)
+    Q_PROPERTY(bool playlistsOpen READ playlistsOpen NOTIFY mixerOpenChanged)
+    Q_PROPERTY(korvane::IslandPlaylistPickerModel* playlists READ playlists CONSTANT)
 
 public:
     // `service` none: nothing plays. `timers` none: the times follow the service only.
@@ -98,6 +105,9 @@ public:
     IslandSongStripModel* levels() const { return levels_.get(); }
     IslandSoundMixerModel* mixer() const { return mixer_.get(); }
     bool mixerOpen() const;
+    bool offersPlaylists() const;
+    bool playlistsOpen() const;
+    IslandPlaylistPickerModel* playlists() const { return playlists_.get(); }
     // Where the mixer's card (`cardWidth` x `cardHeight`) stands in the page (`pageWidth` x
     // `pageHeight`): under its button (bounds in the page), centred on it and kept inside the
     // page, pointing at the button where it stands at its natural place.
@@ -107,6 +117,20 @@ public:
                                                       double cardWidth, double cardHeight) const;
     // The Sound Mixer button: opens the mixer's card (in place of another panel), or closes it.
     Q_INVOKABLE void toggleMixer();
+    // Where the playlists' card (`cardWidth` x `cardHeight`) stands in the page: over its button,
+    // 8 above it, centred on it and kept inside the page, reaching at most 14 below the page's
+    // bottom; its pointer, at the card's bottom, shows only where the card stands at its natural
+    // place.
+    Q_INVOKABLE korvane::IslandPopOutPlace placePlaylists(double buttonX, double buttonY,
+                                                          double buttonWidth, double buttonHeight,
+                                                          double pageWidth, double pageHeight,
+                                                          double cardWidth,
+                                                          double cardHeight) const;
+    // The playlists' button: reads them afresh and opens their card (in place of another
+    // panel), or closes it; nothing where the player lists none.
+    Q_INVOKABLE void togglePlaylists();
+    // Where the playlist picker shows its toasts: the island's toast.
+    void toastThrough(std::function<void(std::string)> toast);
 
     Q_INVOKABLE void togglePlayPause();
     Q_INVOKABLE void next();
@@ -147,6 +171,7 @@ private:
     std::unique_ptr<IslandLyricsModel> lyrics_;
     std::unique_ptr<IslandSongStripModel> levels_;
     std::unique_ptr<IslandSoundMixerModel> mixer_;
+    std::unique_ptr<IslandPlaylistPickerModel> playlists_;
     Observable<std::optional<IslandMusicPanel>> ownPanel_;
     Observable<std::optional<IslandMusicPanel>>& panel_;
     std::vector<Subscription> watches_;

@@ -75,6 +75,54 @@ TEST_F(IslandMusicPageModelTest, TheMixerCardHangsUnderItsButtonInsideThePage) {
     EXPECT_DOUBLE_EQ(middle.pointerX, 140);
 }
 
+TEST_F(IslandMusicPageModelTest, ThePlaylistsCardStandsOverItsButtonInsideThePage) {
+    const struct {
+        const char* name;
+        double buttonX, buttonY;
+        double x, y;
+        bool showsPointer;
+    } cases[] = {
+        // A 32-point button low on a 560 x 190 page under a 260 x 132 card: 8 over it, centred.
+        {.name = "middle", .buttonX = 264, .buttonY = 150, .x = 150, .y = 10, .showsPointer = true},
+        // Near the right edge: held inside, the pointer moving right to keep aiming.
+        {.name = "right", .buttonX = 520, .buttonY = 150, .x = 300, .y = 10, .showsPointer = true},
+        // Near the top: the card would start above the page; held at its top, without pointer.
+        {.name = "top", .buttonX = 264, .buttonY = 40, .x = 150, .y = 0, .showsPointer = false},
+    };
+    for (const auto& c : cases) {
+        const IslandPopOutPlace place =
+            model.placePlaylists(c.buttonX, c.buttonY, 32, 32, 560, 190, 260, 132);
+        EXPECT_DOUBLE_EQ(place.x, c.x) << c.name;
+        EXPECT_DOUBLE_EQ(place.y, c.y) << c.name;
+        EXPECT_FALSE(place.pointsUp) << c.name;
+        EXPECT_EQ(place.showsPointer, c.showsPointer) << c.name;
+        EXPECT_DOUBLE_EQ(place.pointerX, c.buttonX + 16 - c.x) << c.name;
+    }
+}
+
+// The playlists' button reads them afresh as it opens their panel (in place of the mixer) and
+// closes it without reading; a player that lists none has no panel, and one that stops listing
+// them takes the open panel with it.
+TEST_F(IslandMusicPageModelTest, ThePlaylistsPanelOpensOverThePlayersPlaylists) {
+    play(PlaybackState::playing, 0);
+    EXPECT_FALSE(model.offersPlaylists());
+    model.togglePlaylists();
+    EXPECT_FALSE(model.playlistsOpen());
+    service.offersPlaylists.set(true);
+    EXPECT_TRUE(model.offersPlaylists());
+    model.toggleMixer();
+    model.togglePlaylists();
+    EXPECT_TRUE(model.playlistsOpen());
+    EXPECT_FALSE(model.mixerOpen());
+    EXPECT_EQ(service.calls, std::vector<std::string>{"loadPlaylists"});
+    model.togglePlaylists();
+    EXPECT_FALSE(model.playlistsOpen());
+    EXPECT_EQ(service.calls.size(), 1u) << "closing reads nothing";
+    model.togglePlaylists();
+    service.offersPlaylists.set(false);
+    EXPECT_FALSE(model.playlistsOpen());
+}
+
 TEST_F(IslandMusicPageModelTest, ShowsThePlayerByItsName) {
     EXPECT_EQ(model.revealHelp(), "Show the Player");
     model.revealInPlayer();

@@ -1,8 +1,8 @@
 // The Music page as the island shows it, over a song playing with its artwork: the backdrop of the
 // artwork blurred under a dark veil (a faint white without artwork) reaching beyond the page's
 // sides and bottom, the artwork's badge and the shadow the two cast, the level bars of the
-// header in the artwork's accent, dancing while the song plays, and a long title scrolling over
-// the backdrop, read from the shown page.
+// header in the artwork's accent, dancing while the song plays, a long title scrolling over the
+// backdrop, and the player's playlists in their card over their button, read from the shown page.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +25,7 @@
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/shown_island_page.h"
 #include "ui/testing/shown_item.h"
+#include "ui/testing/still_window.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane::island_music_page_views_test {
@@ -224,6 +225,50 @@ TEST(IslandMusicPageViewsTest, TheArtworkWearsItsBadgeAndCastsAShadowBesideTheLe
     EXPECT_NE(bars->bars(), before) << "the bars move while the song plays";
     shown.nowPlaying.state.set(PlaybackState::paused);
     EXPECT_EQ(bars->bars(), QList<double>(4, 3.0)) << "paused, they stand as dots";
+}
+
+// A player that lists playlists gets their button in the bottom row; it opens their card over
+// it, pointing down at it, where a row starts its playlist, shows the checkmark once the player
+// took it, and the card closes 0.8 s later. A player without playlists shows no button.
+TEST(IslandMusicPageViewsTest, ThePlaylistsCardStandsOverItsButtonAndStartsAPlaylist) {
+    ShownMusicPage shown;
+    EXPECT_EQ(korvane::testing::namedItem(shown.root(), "Playlists", "IslandIconButton"), nullptr)
+        << "the player lists no playlists";
+    shown.nowPlaying.offersPlaylists.set(true);
+    shown.nowPlaying.playlists.set(
+        {MusicPlaylists::Kind::loaded, {{"/p/a", "Morning Run"}, {"/p/b", "Late Night Focus"}}});
+    QQuickItem* button = korvane::testing::namedItem(shown.root(), "Playlists", "IslandIconButton");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(korvane::testing::waitUntilItemStill(shown.scene.window, *button));
+    korvane::testing::clickCentre(shown.scene.window, button);
+    EXPECT_EQ(shown.nowPlaying.calls.back(), "loadPlaylists") << "read afresh as it opens";
+    ASSERT_TRUE(shown.music.playlistsOpen());
+
+    QQuickItem* card = shownItem(shown.root(), "IslandPanelCard");
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(korvane::testing::waitUntilItemStill(shown.scene.window, *card));
+    const QRectF cardBox = placeIn(card, shown.root());
+    const QRectF buttonBox = placeIn(button, shown.root());
+    EXPECT_FALSE(card->property("pointsUp").toBool());
+    EXPECT_NEAR(cardBox.bottom() - card->property("pointerHeight").toDouble(), buttonBox.top() - 8,
+                0.5)
+        << "its body 8 over the button, its pointer below it";
+    EXPECT_NEAR(cardBox.left() + card->property("pointerX").toDouble(), buttonBox.center().x(), 0.5)
+        << "its pointer aims at the button";
+    EXPECT_EQ(cardBox.size(), QSizeF(260, 132 + card->property("pointerHeight").toDouble()));
+
+    QQuickItem* evening = korvane::testing::namedItem(card, "Late Night Focus", "IslandButton");
+    ASSERT_NE(evening, nullptr);
+    ASSERT_TRUE(korvane::testing::waitUntilItemStill(shown.scene.window, *evening));
+    korvane::testing::clickCentre(shown.scene.window, evening);
+    EXPECT_EQ(shown.nowPlaying.calls.back(), "playPlaylist /p/b");
+    QQuickItem* check = shownItem(evening, "SymbolIcon", [](QQuickItem* item) {
+        return item->property("symbol").toString() == "checkmark";
+    });
+    EXPECT_NE(check, nullptr) << "the player took it";
+    shown.scheduler.advanceBy(800ms);
+    EXPECT_FALSE(shown.music.playlistsOpen());
+    EXPECT_FALSE(card->isVisible());
 }
 
 }  // namespace

@@ -125,6 +125,7 @@ void IslandContentViewModel::showMusicOf(NowPlayingService* nowPlaying, Schedule
                                          platform::OutputVolume* output, bool reduceMotion) {
     music_ = std::make_unique<IslandMusicPageModel>(nowPlaying, timers, output, &model_.musicPanel,
                                                     reduceMotion);
+    music_->toastThrough([this](std::string text) { model_.showToast(std::move(text)); });
     Q_EMIT musicChanged();
 }
 

@@ -1,6 +1,7 @@
-// One application of the top-apps card: its symbol, name (and how many copies were counted
-// together), the ranked figure, over a bar of its share of the top row. One element for
-// assistive tools: the name, with the figure as its value; the tooltip gives all its figures.
+// One application of the top-apps card: its icon (the application's own, or a symbol on a faint
+// square without one), name (and how many copies were counted together), the ranked figure, over
+// a bar of its share of the top row. One element for assistive tools: the name, with the figure
+// as its value; the tooltip gives all its figures.
 import QtQuick
 import QtQuick.Layouts
 import Korvane.Island
@@ -9,10 +10,10 @@ import Korvane.Ui
 Item {
     id: line
 
-    // {name, dimmed, instances, value, help, share, symbol} of the page model's appRows.
+    // {name, dimmed, instances, value, help, share, symbol, icon} of the page model's rows.
     required property var row
 
-    height: 22
+    height: IslandMonitorLook.appRow
     Accessible.role: Accessible.StaticText
     Accessible.name: line.row.name
     Accessible.description: line.row.value
@@ -32,9 +33,22 @@ Item {
         anchors.rightMargin: IslandMonitorLook.smallGap
         spacing: 0
 
+        Image {
+            Layout.preferredWidth: IslandMonitorLook.appIcon
+            Layout.preferredHeight: IslandMonitorLook.appIcon
+            visible: line.row.icon !== ""
+            source: line.row.icon
+            sourceSize.width: IslandMonitorLook.appIcon * 2
+            sourceSize.height: IslandMonitorLook.appIcon * 2
+            smooth: true
+            mipmap: true
+            fillMode: Image.PreserveAspectFit
+            Accessible.ignored: true
+        }
         Rectangle {
-            Layout.preferredWidth: 16
-            Layout.preferredHeight: 16
+            Layout.preferredWidth: IslandMonitorLook.appIcon
+            Layout.preferredHeight: IslandMonitorLook.appIcon
+            visible: line.row.icon === ""
             radius: IslandMonitorLook.iconRadius
             color: IslandMonitorLook.iconSquare
 
@@ -50,14 +64,20 @@ Item {
         // figure needs its room); the figure stands at least 6 after them, at the row's end.
         Row {
             Layout.fillWidth: true
-            Layout.maximumWidth: implicitWidth
+            // At most as wide as the name and its count want, read from their texts alone: a
+            // width read back from the row stood at a count's row's first, too narrow layout,
+            // and drew the count over the icon.
+            Layout.maximumWidth: Math.ceil(name.implicitWidth
+                                           + (count.visible ? count.implicitWidth + spacing : 0))
             Layout.leftMargin: IslandMonitorLook.legendGap
             spacing: IslandMonitorLook.countGap
 
             Text {
+                id: name
+
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, parent.width
-                                - (count.visible ? count.implicitWidth + parent.spacing : 0))
+                width: Math.max(0, Math.min(implicitWidth, parent.width
+                                - (count.visible ? count.implicitWidth + parent.spacing : 0)))
                 text: line.row.name
                 textFormat: Text.PlainText
                 Accessible.ignored: true

@@ -1,7 +1,8 @@
 // The System page's top applications: the ranking picker (CPU, Memory and, where the machine
 // reports energy, Energy; the chosen segment's light moving on its 0.2 s spring) beside the
 // button that opens the desktop's process monitor where one is installed, up to five rows ranked
-// by it, each with a bar of its share of the top row, and the time since the system started.
+// by it (each with its application's icon, a bar of its share of the top row, and moving to its
+// new place when the ranking changes), and the time since the system started.
 // "Measuring…" until the first two readings.
 // Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
 // qmllint disable unqualified
@@ -150,19 +151,35 @@ Item {
             font.weight: Font.Medium
             color: IslandMonitorLook.faint
         }
-        Column {
+        // A row keeps its delegate as the order changes and stands at its place in the list:
+        // with the picker's choice it moves there on the picker's spring, with a new reading at
+        // once.
+        Item {
             Layout.fillWidth: true
+            Layout.preferredHeight: Math.max(0, rows.count * (IslandMonitorLook.appRow
+                                                              + IslandMonitorLook.hairGap)
+                                                - IslandMonitorLook.hairGap)
             visible: !card.monitor.measuring
-            spacing: IslandMonitorLook.hairGap
 
             Repeater {
-                model: card.monitor.appRows
+                id: rows
+
+                model: card.monitor.appRowModel
 
                 IslandMonitorAppRow {
-                    required property var modelData
+                    required property int index
 
                     width: parent.width
-                    row: modelData
+                    y: index * (IslandMonitorLook.appRow + IslandMonitorLook.hairGap)
+
+                    Behavior on y {
+                        enabled: card.monitor.rowsGlide
+
+                        NumberAnimation {
+                            duration: ThemeMotion.spring020.duration
+                            easing: ThemeMotion.spring020.easing
+                        }
+                    }
                 }
             }
         }

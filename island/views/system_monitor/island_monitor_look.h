@@ -57,6 +57,9 @@ class IslandMonitorLook : public QObject {
     Q_PROPERTY(qreal segmentPadding MEMBER segmentPadding_ CONSTANT)
     Q_PROPERTY(qreal swatchRadius MEMBER swatchRadius_ CONSTANT)
     Q_PROPERTY(qreal iconRadius MEMBER iconRadius_ CONSTANT)
+    // An application's icon in a row, square, and the row's height.
+    Q_PROPERTY(qreal appIcon MEMBER appIcon_ CONSTANT)
+    Q_PROPERTY(qreal appRow MEMBER appRow_ CONSTANT)
     // Between the picker's segments and the list's rows, and around the segments.
     Q_PROPERTY(qreal hairGap MEMBER hairGap_ CONSTANT)
     // A badge's mark and title (4); a legend line's swatch, title and value, and the memory figure
@@ -120,6 +123,8 @@ private:
     qreal segmentPadding_ = 9;
     qreal swatchRadius_ = 2;
     qreal iconRadius_ = 4;
+    qreal appIcon_ = 16;
+    qreal appRow_ = 22;
     qreal hairGap_ = 2;
     qreal badgeGap_ = 4;
     qreal legendItemGap_ = 5;

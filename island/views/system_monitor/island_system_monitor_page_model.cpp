@@ -1,6 +1,8 @@
 #include "island/views/system_monitor/island_system_monitor_page_model.h"
 
+#include <QUrl>
 #include <QVariantMap>
+#include <utility>
 
 #include "core/localized.h"
 #include "core/time/clock.h"
@@ -17,15 +19,23 @@ QString qtStringOrEmpty(const std::optional<std::string>& text) {
     return text ? QString::fromStdString(*text) : QString();
 }
 
+// An icon file as an image's source; "" for none.
+QString iconURL(const std::string& file) {
+    return file.empty() ? QString() : QUrl::fromLocalFile(QString::fromStdString(file)).toString();
+}
+
 }  // namespace
 
 IslandSystemMonitorPageModel::IslandSystemMonitorPageModel(SystemMonitorService& service,
                                                            const Clock& clock, QObject* parent)
-    : QObject(parent), service_(service), clock_(clock) {
+    : QObject(parent),
+      service_(service),
+      clock_(clock),
+      appRowModel_(new KeyedListModel(QStringLiteral("id"), this)) {
     const auto refreshed = [this](const auto&) { refresh(); };
     watches_.push_back(service_.snapshot.subscribe(refreshed));
     watches_.push_back(service_.history.subscribe(refreshed));
-    watches_.push_back(service_.ranking.subscribe(refreshed));
+    watches_.push_back(service_.ranking.subscribe([this](SystemRanking) { refresh(true); }));
     refresh();
 }
 
@@ -74,7 +84,7 @@ const SystemHistory& IslandSystemMonitorPageModel::history() const {
     return service_.history.get();
 }
 
-void IslandSystemMonitorPageModel::refresh() {
+void IslandSystemMonitorPageModel::refresh(bool glide) {
     const std::optional<SystemSnapshot>& snapshot = service_.snapshot.get();
     cpu_ = cpuCard(snapshot);
     memory_ = memoryCard(snapshot);
@@ -84,6 +94,9 @@ void IslandSystemMonitorPageModel::refresh() {
     power_ =
         powerTile(service_.smoothedPower(), snapshot ? snapshot->fans : std::vector<FanReading>{});
     apps_ = topAppsCard(snapshot, service_.ranking.get(), clock_.now());
+    if (std::exchange(rowsGlide_, glide) != glide)
+        emit rowsGlideChanged();
+    appRowModel_->setRows(appRows());
     coreLoads_.clear();
     coreKinds_.clear();
     if (snapshot && snapshot->cpu) {
@@ -242,6 +255,8 @@ QVariantList IslandSystemMonitorPageModel::appRows() const {
             {QStringLiteral("share"), row.share},
             {QStringLiteral("symbol"), row.systemProcesses ? QStringLiteral("gearshape.2.fill")
                                                            : QStringLiteral("terminal.fill")},
+            {QStringLiteral("icon"),
+             iconURL(row.bundleURL ? service_.icon(*row.bundleURL) : std::string())},
         });
     }
     return rows;

@@ -17,6 +17,7 @@
 #include "core/observable.h"
 #include "island/views/system_monitor/system_monitor_cards.h"
 #include "tools/system_monitor/system_history.h"
+#include "ui/keyed_list_model.h"
 
 namespace korvane {
 
@@ -75,9 +76,15 @@ class IslandSystemMonitorPageModel : public QObject {
     Q_PROPERTY(QString fansHelp READ fansHelp NOTIFY changed)
     Q_PROPERTY(QString powerAccessibleValue READ powerAccessibleValue NOTIFY changed)
     // Top applications: the picker's segments, each {title, selected, ranking}; the rows, each
-    // {id, name, dimmed, instances, value, help, share, symbol}; "Measuring…" while none.
+    // {id, name, dimmed, instances, value, help, share, symbol, icon} (icon: the application's
+    // icon file's URL, "" for none, which shows the symbol); "Measuring…" while none. The keyed
+    // rows keep their delegates as they move to a new order; `rowsGlide` says that the order
+    // changed with the picker's choice, which the rows follow on its spring (a new reading
+    // moves them at once).
     Q_PROPERTY(QVariantList rankings READ rankings NOTIFY changed)
     Q_PROPERTY(QVariantList appRows READ appRows NOTIFY changed)
+    Q_PROPERTY(korvane::KeyedListModel* appRowModel READ appRowModel CONSTANT)
+    Q_PROPERTY(bool rowsGlide READ rowsGlide NOTIFY rowsGlideChanged)
     Q_PROPERTY(bool measuring READ measuring NOTIFY changed)
     Q_PROPERTY(QString uptimeLine READ uptimeLine NOTIFY changed)
     // The button that opens the desktop's process monitor: "Open System Monitor"; absent without
@@ -147,15 +154,20 @@ public:
     QString powerAccessibleValue() const;
     QVariantList rankings() const;
     QVariantList appRows() const;
+    KeyedListModel* appRowModel() const { return appRowModel_; }
+    bool rowsGlide() const { return rowsGlide_; }
     bool measuring() const { return apps_.rows.empty(); }
     QString uptimeLine() const;
 
 signals:
     void changed();
     void processMonitorChanged();
+    // Told before the rows move, so that they move as it says.
+    void rowsGlideChanged();
 
 private:
-    void refresh();
+    // `glide`: the rows follow the picker's choice (else a reading).
+    void refresh(bool glide = false);
 
     void lookForProcessMonitor();
 
@@ -172,6 +184,8 @@ private:
     DiskTile disk_;
     PowerTile power_;
     TopAppsCard apps_;
+    KeyedListModel* appRowModel_;
+    bool rowsGlide_ = false;
     std::vector<double> coreLoads_;
     std::vector<platform::CPUCoreKind> coreKinds_;
 };

@@ -2,11 +2,13 @@
 // process monitor: the memory badge's mark and title and their colour, the legend's lines, the
 // memory figure and its "of", the disk tile's warning and meter, an application row's count and
 // figure, the fan mark and speed, the top applications' open button in the picker's row and the
-// picker's light moving on its 0.2 s spring, read from the shown page.
+// picker's light moving on its 0.2 s spring, an application's own icon in its row, and the rows
+// moving to their new order on the picker's spring, read from the shown page.
 
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QImage>
 #include <QPointer>
 #include <QQuickItem>
 #include <chrono>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "core/scheduling/manual_scheduler.h"
+#include "core/testing/temp_folder.h"
 #include "island/views/system_monitor/island_system_monitor_page_model.h"
 #include "tools/apps/app_launcher_environment.h"
 #include "tools/system_monitor/testing/system_monitor_service_sim.h"
@@ -27,6 +30,7 @@
 #include "ui/testing/shown_island_page.h"
 #include "ui/testing/shown_item.h"
 #include "ui/testing/stepped_animation_clock.h"
+#include "ui/testing/still_window.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane::island_system_monitor_views_test {
@@ -157,6 +161,16 @@ TEST(IslandSystemMonitorViewsTest, TheCardsAndTilesStandAtTheirGapsAndColours) {
          [&] { return disk->height() - placeIn(meter, disk).bottom(); }, 4},
         {"an application's count stands 4 after its name",
          [&] { return placeIn(count, editor).left() - placeIn(editorName, editor).right(); }, 4},
+        {"which it leaves whole, after the icon",
+         [&] {
+             return editorName->width() >= editorName->implicitWidth() &&
+                    placeIn(editorName, editor).left() >
+                        placeIn(shownItem(editor, "QQuickRectangle",
+                                          [](QQuickItem* item) { return item->width() == 16; }),
+                                editor)
+                            .right();
+         },
+         true},
         {"its name is white at 92 %", [&] { return alphaOf(editorName); }, 0.92},
         {"the System Processes row's name at 70 %",
          [&] { return alphaOf(shown.text("System Processes", system)); }, 0.7},
@@ -211,6 +225,65 @@ TEST(IslandSystemMonitorViewsTest, TheOpenButtonStandsBesideThePickerWhoseLightM
         {"the segments are the buttons they were",
          [&] { return namedItem(card, "Memory", "IslandButton") == memory; }, true},
     });
+}
+
+// An application with an icon shows it in its row; one without, and the System Processes row,
+// the symbol on its faint square. Choosing another ranking moves the rows, the same delegates, to
+// their new places on the picker's spring; a new reading that reorders them moves them at once.
+TEST(IslandSystemMonitorViewsTest, RowsShowTheirAppsIconsAndMoveToTheirNewOrder) {
+    korvane::testing::TempFolder folder;
+    const std::string iconFile = (folder.path() / "editor.png").string();
+    QImage icon(32, 32, QImage::Format_ARGB32);
+    icon.fill(Qt::red);
+    ASSERT_TRUE(icon.save(QString::fromStdString(iconFile)));
+    ShownMonitorPage shown;
+    shown.service.icons = {{"/apps/org.example.Editor.desktop", iconFile}};
+    SystemSnapshot snapshot = busyMachine(shown.clock.now());
+    snapshot.apps[0].bundleURL = "/apps/org.example.Editor.desktop";
+    snapshot.apps[1].bundleURL = "/apps/browser.desktop";
+    shown.service.snapshot.set(snapshot);
+
+    QQuickItem* editor = namedItem(shown.root(), "Editor", "IslandMonitorAppRow");
+    QQuickItem* browser = namedItem(shown.root(), "Browser", "IslandMonitorAppRow");
+    QQuickItem* system = namedItem(shown.root(), "System Processes", "IslandMonitorAppRow");
+    ASSERT_TRUE(editor && browser && system);
+    // The application's icon is an image of a file; the symbols draw through their provider.
+    const auto iconOf = [](QQuickItem* row) {
+        return shownItem(row, "QQuickImage", [](QQuickItem* image) {
+            return image->property("source").toUrl().isLocalFile();
+        });
+    };
+    const auto glyphOf = [](QQuickItem* row) { return shownItem(row, "SymbolIcon"); };
+    ASSERT_NE(iconOf(editor), nullptr) << "the editor's own icon";
+    ASSERT_TRUE(korvane::testing::waitUntilItemStill(shown.scene.window, *iconOf(editor)));
+    EXPECT_EQ(iconOf(editor)->property("source").toUrl().toLocalFile().toStdString(), iconFile);
+    EXPECT_EQ(iconOf(editor)->size(), QSizeF(16, 16));
+    EXPECT_EQ(glyphOf(editor), nullptr);
+    EXPECT_EQ(iconOf(browser), nullptr) << "the browser's entry names no icon";
+    ASSERT_NE(glyphOf(browser), nullptr);
+    EXPECT_EQ(glyphOf(browser)->property("symbol").toString(), "terminal.fill");
+    ASSERT_NE(glyphOf(system), nullptr);
+    EXPECT_EQ(glyphOf(system)->property("symbol").toString(), "gearshape.2.fill");
+
+    // By memory the browser leads; the editor goes down to where the browser stood.
+    korvane::testing::SteppedAnimationClock clock;
+    const double editorTop = editor->y();
+    const double browserTop = browser->y();
+    EXPECT_EQ(korvane::testing::observedMotion(
+                  clock, editor, "y", [&] { shown.page.chooseRanking(1); },
+                  korvane::testing::springMotion(0.2)),
+              korvane::testing::springMotion(0.2));
+    EXPECT_EQ(namedItem(shown.root(), "Editor", "IslandMonitorAppRow"), editor)
+        << "the row kept its delegate";
+    EXPECT_DOUBLE_EQ(editor->y(), browserTop);
+    EXPECT_DOUBLE_EQ(browser->y(), editorTop);
+
+    // A reading in which the editor takes more memory than the browser: at once, before any
+    // frame could move it.
+    snapshot.apps[0].memory = 8ull << 30;
+    shown.service.snapshot.set(snapshot);
+    EXPECT_DOUBLE_EQ(editor->y(), editorTop);
+    EXPECT_DOUBLE_EQ(browser->y(), browserTop);
 }
 
 }  // namespace

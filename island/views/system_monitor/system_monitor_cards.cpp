@@ -286,7 +286,7 @@ TopAppsCard topAppsCard(const std::optional<SystemSnapshot>& snapshot, SystemRan
         shown.help = rowHelp(row);
         const double share = peak > 0 ? rankingMetric(ranking, row) / peak : 0;
         shown.share = std::isfinite(share) ? std::clamp(share, 0.0, 1.0) : 0;
-        shown.hasBundle = row.bundleURL.has_value();
+        shown.bundleURL = row.bundleURL;
         card.rows.push_back(std::move(shown));
     }
     if (snapshot->bootTime) {

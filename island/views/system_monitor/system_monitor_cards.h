@@ -99,7 +99,8 @@ struct TopAppRow {
     std::string value;
     std::string help;
     double share = 0;  // 0...1 of the row's width
-    bool hasBundle = false;
+    // The application's desktop file, whose icon the row shows; none for a plain process.
+    std::optional<std::string> bundleURL;
 };
 struct TopAppsCard {
     std::vector<SystemRanking> rankings;  // the picker's segments

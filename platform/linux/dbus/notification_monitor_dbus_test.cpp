@@ -111,8 +111,13 @@ TEST_F(NotificationMonitorDbusTest, AProgramOfTheSameUserMayMonitorAnotherProgra
     notify("Korvane", "The program's own", "never mirrored");
     // A hint of the wrong type, and a body of a megabyte.
     notify("Huge", "Big", QString(1'000'000, 'x'), {{"desktop-entry", 42}});
-    const auto seen = waitForNotifications(2);
-    ASSERT_EQ(seen.size(), 2u);
+    // A critical alert waits for its answer.
+    notify("Backup", "Disk full", "", {{"urgency", QVariant::fromValue<uchar>(2)}});
+    const auto seen = waitForNotifications(3);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_FALSE(seen[0].waitsForAnswer);
+    EXPECT_FALSE(seen[1].waitsForAnswer);
+    EXPECT_TRUE(seen[2].waitsForAnswer);
     EXPECT_EQ(seen[0].appName, "Mail");
     EXPECT_EQ(seen[0].summary, "Lunch at noon?");
     EXPECT_EQ(seen[0].body, "<b>Ana</b> &amp; Ben are coming");
@@ -121,12 +126,12 @@ TEST_F(NotificationMonitorDbusTest, AProgramOfTheSameUserMayMonitorAnotherProgra
     EXPECT_EQ(seen[1].body.size(), 64u * 1024u);
     EXPECT_EQ(seen[1].desktopEntry, "");
     EXPECT_NE(seen[0].id, seen[1].id);
-    EXPECT_EQ(server_->notifies.size(), 3u) << "the desktop's server missed a notification";
+    EXPECT_EQ(server_->notifies.size(), 4u) << "the desktop's server missed a notification";
 
     monitor.stop();
     notify("Mail", "After", "stopping");
     // The server has answered the call; a monitor still running would have read it by now.
-    EXPECT_EQ(waitForNotifications(3, 1s).size(), 2u) << "a stopped monitor still handed one over";
+    EXPECT_EQ(waitForNotifications(4, 1s).size(), 3u) << "a stopped monitor still handed one over";
 }
 
 // A notification's own icon is the file it names: an icon of the desktop's theme by its name, a

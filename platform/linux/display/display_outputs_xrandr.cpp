@@ -7,9 +7,11 @@
 
 #include <QRect>
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/linux/display/crtc_gamma_ramps.h"
 #include "platform/linux/display/internal/edid_description.h"
 #include "platform/linux/windows/display_shade_window_qt.h"
 #include "platform/linux/x11/x11_input_connection.h"
@@ -47,18 +49,18 @@ bool isBuiltInConnector(const std::string& name) {
 
 }  // namespace
 
-// A CRTC's gamma ramp as it was before the program dimmed it, and the CRTC it belongs to.
-struct DisplayOutputsXrandr::DimmedRamp {
-    RRCrtc crtc = None;
-    std::vector<unsigned short> red, green, blue;
-};
-
-DisplayOutputsXrandr::DisplayOutputsXrandr(std::string displayName)
-    : displayName_(std::move(displayName)) {}
+DisplayOutputsXrandr::DisplayOutputsXrandr(std::string displayName, CrtcGammaRamps* ramps)
+    : displayName_(std::move(displayName)) {
+    if (!ramps) {
+        ownRamps_ = std::make_unique<CrtcGammaRamps>(displayName_, std::filesystem::path());
+        ramps = ownRamps_.get();
+    }
+    ramps_ = ramps;
+}
 
 DisplayOutputsXrandr::~DisplayOutputsXrandr() {
-    while (!ramps_.empty())
-        restoreGamma(ramps_.begin()->first);
+    while (!dimmed_.empty())
+        restoreGamma(dimmed_.begin()->first);
 }
 
 bool DisplayOutputsXrandr::compositorRuns() const {
@@ -68,78 +70,24 @@ bool DisplayOutputsXrandr::compositorRuns() const {
 }
 
 void DisplayOutputsXrandr::dimByGamma(const DisplayOutput& output, double opacity) {
-    Display* display = connection_->display();
-    XRRScreenResources* resources =
-        XRRGetScreenResourcesCurrent(display, connection_->rootWindow());
-    if (!resources)
+    const std::optional<unsigned long> crtc = ramps_->crtcOf(output.id);
+    if (!crtc)
         return;
-    XRROutputInfo* info = XRRGetOutputInfo(display, resources, output.id);
-    const RRCrtc crtc = info ? info->crtc : None;
-    if (info)
-        XRRFreeOutputInfo(info);
-    XRRFreeScreenResources(resources);
-    if (crtc == None)
-        return;
-    // A display moved to another CRTC gets its old one's ramp back first.
-    if (const auto found = ramps_.find(output.id);
-        found != ramps_.end() && found->second->crtc != crtc) {
+    // A display moved to another CRTC takes its shade off the old one first.
+    if (const auto found = dimmed_.find(output.id);
+        found != dimmed_.end() && found->second != *crtc)
         restoreGamma(output.id);
-    }
-    auto& saved = ramps_[output.id];
-    if (!saved) {
-        XRRCrtcGamma* gamma = XRRGetCrtcGamma(display, crtc);
-        if (!gamma || gamma->size <= 0) {
-            if (gamma)
-                XRRFreeGamma(gamma);
-            ramps_.erase(output.id);
-            return;
-        }
-        saved = std::make_unique<DimmedRamp>();
-        saved->crtc = crtc;
-        saved->red.assign(gamma->red, gamma->red + gamma->size);
-        saved->green.assign(gamma->green, gamma->green + gamma->size);
-        saved->blue.assign(gamma->blue, gamma->blue + gamma->size);
-        XRRFreeGamma(gamma);
-    }
-    const int size = static_cast<int>(saved->red.size());
-    XRRCrtcGamma* dimmed = XRRAllocGamma(size);
-    if (!dimmed)
-        return;
     const double keep = 1.0 - std::clamp(opacity, 0.0, 1.0);
-    // A channel whose ramp ends in black is no ramp the display shows by (a server that never
-    // set one reports it so): the straight ramp stands in for it.
-    auto channel = [&](const std::vector<unsigned short>& ramp, unsigned short* into) {
-        const bool unset = ramp.back() == 0;
-        for (int i = 0; i < size; ++i) {
-            const double straight = size > 1 ? 65535.0 * i / (size - 1) : 65535.0;
-            into[i] = static_cast<unsigned short>(
-                (unset ? straight : ramp[static_cast<std::size_t>(i)]) * keep);
-        }
-    };
-    channel(saved->red, dimmed->red);
-    channel(saved->green, dimmed->green);
-    channel(saved->blue, dimmed->blue);
-    XRRSetCrtcGamma(display, crtc, dimmed);
-    XRRFreeGamma(dimmed);
-    XSync(display, False);
+    dimmed_[output.id] = *crtc;
+    ramps_->adjust(*crtc, GammaAdjustment::shade, GammaFactors{keep, keep, keep});
 }
 
 void DisplayOutputsXrandr::restoreGamma(std::uint32_t displayID) {
-    const auto found = ramps_.find(displayID);
-    if (found == ramps_.end())
+    const auto found = dimmed_.find(displayID);
+    if (found == dimmed_.end())
         return;
-    const DimmedRamp& saved = *found->second;
-    if (connection_) {
-        if (XRRCrtcGamma* gamma = XRRAllocGamma(static_cast<int>(saved.red.size()))) {
-            std::copy(saved.red.begin(), saved.red.end(), gamma->red);
-            std::copy(saved.green.begin(), saved.green.end(), gamma->green);
-            std::copy(saved.blue.begin(), saved.blue.end(), gamma->blue);
-            XRRSetCrtcGamma(connection_->display(), saved.crtc, gamma);
-            XRRFreeGamma(gamma);
-            XSync(connection_->display(), False);
-        }
-    }
-    ramps_.erase(found);
+    ramps_->adjust(found->second, GammaAdjustment::shade, std::nullopt);
+    dimmed_.erase(found);
 }
 
 bool DisplayOutputsXrandr::connect() {

@@ -7,8 +7,9 @@
 // origin when none is set), and an output showing another's CRTC picture as that one's mirror.
 // Changes come as RandR screen, output and CRTC events. A shade is a DisplayShadeWindowQt window
 // where a compositing manager blends it; where none runs, a window cannot be translucent, so the
-// display's CRTC gamma ramp is scaled down instead (the ramp found first is put back when the
-// shade goes, and when the adapter is destroyed). Sleep is DPMS's "off" level. A display is taken
+// display's CRTC gamma ramp is scaled down instead, through the CRTCs' keeper of ramps
+// (crtc_gamma_ramps.h, which the night light shares): its own ramp comes back when the shade goes,
+// and when the adapter is destroyed. Sleep is DPMS's "off" level. A display is taken
 // off the desktop by disabling its output's CRTC (the CRTC's place, mode, rotation and outputs
 // kept, and the screen shrunk to the CRTCs still lit) and brought back by setting the kept
 // configuration again, the screen grown to hold it; an output the adapter kept nothing for (one an
@@ -26,13 +27,15 @@
 
 namespace korvane::platform {
 
+class CrtcGammaRamps;
 class DisplayShadeWindowQt;
 class X11InputConnection;
 
 class DisplayOutputsXrandr final : public DisplayOutputs {
 public:
-    // `displayName` empty: $DISPLAY.
-    explicit DisplayOutputsXrandr(std::string displayName);
+    // `displayName` empty: $DISPLAY. `ramps`: the keeper of the CRTCs' gamma ramps, which
+    // outlives the adapter; none: one of the adapter's own, kept in memory.
+    explicit DisplayOutputsXrandr(std::string displayName, CrtcGammaRamps* ramps = nullptr);
     ~DisplayOutputsXrandr() override;
     DisplayOutputsXrandr(const DisplayOutputsXrandr&) = delete;
     DisplayOutputsXrandr& operator=(const DisplayOutputsXrandr&) = delete;
@@ -45,7 +48,6 @@ public:
     bool setEnabled(std::uint32_t displayID, bool on) override;
 
 private:
-    struct DimmedRamp;
     // What a CRTC showed before one of its outputs was taken off it (X ids as plain integers).
     struct SwitchedOffCrtc {
         unsigned long crtc = 0;
@@ -66,7 +68,10 @@ private:
     Subscription events_;
     Observable<int> changes_{0};
     std::map<std::uint32_t, std::unique_ptr<DisplayShadeWindowQt>> shades_;
-    std::map<std::uint32_t, std::unique_ptr<DimmedRamp>> ramps_;
+    std::unique_ptr<CrtcGammaRamps> ownRamps_;
+    CrtcGammaRamps* ramps_ = nullptr;
+    // The displays shaded by gamma, and the CRTC each shows on.
+    std::map<std::uint32_t, unsigned long> dimmed_;
     std::map<std::uint32_t, std::unique_ptr<SwitchedOffCrtc>> switchedOff_;
 };
 

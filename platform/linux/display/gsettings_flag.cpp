@@ -6,9 +6,9 @@ namespace korvane::platform {
 
 namespace {
 
-// The flag's settings, or none when the schema or a flag of that name is missing; the caller
+// The settings of a key of `type`, or none when the schema or such a key is missing; the caller
 // unrefs what it gets.
-GSettings* flagSettings(const char* schemaId, const char* key) {
+GSettings* keySettings(const char* schemaId, const char* key, const GVariantType* type) {
     GSettingsSchemaSource* source = g_settings_schema_source_get_default();
     if (source == nullptr)
         return nullptr;
@@ -18,13 +18,16 @@ GSettings* flagSettings(const char* schemaId, const char* key) {
     GSettings* settings = nullptr;
     if (g_settings_schema_has_key(schema, key)) {
         GSettingsSchemaKey* schemaKey = g_settings_schema_get_key(schema, key);
-        if (g_variant_type_equal(g_settings_schema_key_get_value_type(schemaKey),
-                                 G_VARIANT_TYPE_BOOLEAN))
+        if (g_variant_type_equal(g_settings_schema_key_get_value_type(schemaKey), type))
             settings = g_settings_new_full(schema, nullptr, nullptr);
         g_settings_schema_key_unref(schemaKey);
     }
     g_settings_schema_unref(schema);
     return settings;
+}
+
+GSettings* flagSettings(const char* schemaId, const char* key) {
+    return keySettings(schemaId, key, G_VARIANT_TYPE_BOOLEAN);
 }
 
 }  // namespace
@@ -47,6 +50,15 @@ bool writeGSettingsFlag(const char* schemaId, const char* key, bool value) {
     g_settings_sync();
     g_object_unref(settings);
     return written;
+}
+
+std::optional<double> readGSettingsNumber(const char* schemaId, const char* key) {
+    GSettings* settings = keySettings(schemaId, key, G_VARIANT_TYPE_DOUBLE);
+    if (settings == nullptr)
+        return std::nullopt;
+    const double value = g_settings_get_double(settings, key);
+    g_object_unref(settings);
+    return value;
 }
 
 }  // namespace korvane::platform

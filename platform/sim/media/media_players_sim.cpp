@@ -63,9 +63,42 @@ void MediaPlayersSim::send(const std::string& busName, const MediaPlayerCommand&
         case Kind::previous:
         case Kind::raise:
             break;
+        case Kind::playPlaylist: {
+            const auto listed = playlistsOf.find(busName);
+            const bool known =
+                player->hasPlaylists && listed != playlistsOf.end() &&
+                std::any_of(listed->second.begin(), listed->second.end(),
+                            [&](const MediaPlaylist& p) { return p.id == command.playlistId; });
+            if (!known) {
+                answer([done = std::move(done)] {
+                    done(fail("refused", "The player has no such playlist."));
+                });
+                return;
+            }
+            r.playbackStatus = "Playing";
+            break;
+        }
     }
     answer([done = std::move(done)] { done({}); });
     tell(busName);
+}
+
+void MediaPlayersSim::playlists(const std::string& busName,
+                                std::function<void(Result<std::vector<MediaPlaylist>>)> done) {
+    const MediaPlayer* player = find(busName);
+    const bool silenced = std::find(silent.begin(), silent.end(), busName) != silent.end();
+    if (!player || !player->hasPlaylists || silenced) {
+        answer([done = std::move(done)] {
+            done(fail("not-available", "The player lists no playlists."));
+        });
+        return;
+    }
+    const auto listed = playlistsOf.find(busName);
+    std::vector<MediaPlaylist> list =
+        listed == playlistsOf.end() ? std::vector<MediaPlaylist>{} : listed->second;
+    if (list.size() > kMostPlaylists)
+        list.resize(kMostPlaylists);
+    answer([done = std::move(done), list = std::move(list)] { done(list); });
 }
 
 void MediaPlayersSim::start(MediaPlayer player) {

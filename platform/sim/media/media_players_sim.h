@@ -2,7 +2,8 @@
 
 // MediaPlayersSim: players held in memory, which a test starts, changes and quits. Reads answer
 // the player's report (with `position`), commands are recorded in `sent` and change the report as
-// a player would; both answer at once unless `holdAnswers` is set, then on answerHeld().
+// a player would; playlists are listed from `playlistsOf`; all answer at once unless
+// `holdAnswers` is set, then on answerHeld().
 // Deterministic; main thread only.
 
 #include <deque>
@@ -20,6 +21,8 @@ public:
               std::function<void(Result<MediaPlayerReport>)> done) override;
     void send(const std::string& busName, const MediaPlayerCommand& command,
               std::function<void(Result<void>)> done) override;
+    void playlists(const std::string& busName,
+                   std::function<void(Result<std::vector<MediaPlaylist>>)> done) override;
 
     // A player starts (or, already running, reports `player.report` in full).
     void start(MediaPlayer player);
@@ -34,6 +37,9 @@ public:
     std::vector<std::string> silent;
     std::vector<std::pair<std::string, MediaPlayerCommand>> sent;
     int reads = 0;
+    // By bus name: the playlists a player with hasPlaylists lists; playing one that is not
+    // listed is refused.
+    std::map<std::string, std::vector<MediaPlaylist>> playlistsOf;
 
 private:
     void tell(const std::string& busName);

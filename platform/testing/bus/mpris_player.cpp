@@ -2,7 +2,8 @@
 // takes the MPRIS name "org.mpris.MediaPlayer2.<name>" on the session bus of its environment,
 // plays one song (a title, an artist and a length in seconds) and answers the playback methods
 // and properties as MprisPlayerStandIn does, with the artwork at <art url> when one is given.
-// Next moves on to the song's live take ("<title> (Live)"). It prints "ready" once its name is
+// Next moves on to the song's live take ("<title> (Live)"). It lists two playlists, "Road Trip"
+// and "Late Night" (/org/korvane/journey/playlist/1 and /2). It prints "ready" once its name is
 // taken, then "called <method>" for each method called on it (PlayPause, Next, "Set Volume",
 // ...), and runs until it is ended.
 //
@@ -38,6 +39,8 @@ int main(int argc, char* argv[]) {
     const QString artUrl = argc == 6 ? QString::fromUtf8(argv[5]) : QString();
     player.setSong("/org/korvane/journey/1", title, artist, "Journey", seconds, artUrl);
     player.setStatus("Playing");
+    player.setPlaylists({{"/org/korvane/journey/playlist/1", "Road Trip"},
+                         {"/org/korvane/journey/playlist/2", "Late Night"}});
     std::printf("ready\n");
     std::fflush(stdout);
     qsizetype told = 0;

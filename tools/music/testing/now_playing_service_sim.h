@@ -4,8 +4,10 @@
 // order (the controls too, with the positions and volumes asked for), and keeps whether it is
 // active and the poll rate in force. Tests set its published model themselves.
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/music/now_playing_service.h"
@@ -43,6 +45,19 @@ public:
         volumes.push_back(fraction);
     }
     void openMusic() override { calls.emplace_back("openMusic"); }
+    void loadPlaylists() override { calls.emplace_back("loadPlaylists"); }
+    // Answers at once with `playlistAnswer`, or keeps the answer for answerPlaylist().
+    void playPlaylist(const std::string& id, std::function<void(bool)> done) override {
+        calls.emplace_back("playPlaylist " + id);
+        if (holdPlaylistAnswer)
+            heldPlaylistAnswer = std::move(done);
+        else
+            done(playlistAnswer);
+    }
+    void answerPlaylist(bool took) {
+        if (auto done = std::exchange(heldPlaylistAnswer, {}))
+            done(took);
+    }
     void refreshLyrics(bool retry) override {
         calls.emplace_back(retry ? "refreshLyrics retry" : "refreshLyrics");
     }
@@ -62,6 +77,9 @@ public:
     bool isActive = false;
     std::optional<std::string> artworkHost;
     std::string website = "lyrics.example";
+    bool playlistAnswer = true;
+    bool holdPlaylistAnswer = false;
+    std::function<void(bool)> heldPlaylistAnswer;
     PollRate asked = PollRate::none;
 };
 

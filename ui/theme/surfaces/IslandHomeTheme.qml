@@ -44,6 +44,8 @@ QtObject {
     readonly property color widgetTitleColor: Qt.rgba(1, 1, 1, 0.85)
     readonly property color widgetCaptionColor: Qt.rgba(1, 1, 1, 0.5)
     readonly property real widgetPadding: 12
+    // A small widget whose request is under way (the Focus widget while Focus switches).
+    readonly property real widgetWorkingOpacity: 0.55
     readonly property real widgetIcon: 15
     // A widget's heading row: its symbol at 13 in a column 16 wide, its accessory at least 2
     // after its title.
@@ -184,6 +186,8 @@ QtObject {
     readonly property int songCardTitle: 14
     readonly property int songCardArtist: 12
     readonly property real songCardPlay: 34
+    // The card's Sound Mixer button, a disc 28 across.
+    readonly property real songCardMixer: 28
     readonly property real segmentSymbol: 9
     readonly property color segmentCurrent: Qt.rgba(1, 1, 1, 1)
     readonly property color segmentRest: Qt.rgba(1, 1, 1, 0.08)

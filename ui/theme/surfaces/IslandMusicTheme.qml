@@ -91,6 +91,26 @@ QtObject {
     readonly property int mixerPercentFont: 11
     readonly property color mixerHairline: Qt.rgba(1, 1, 1, 0.1)
     readonly property real mixerCard: 280
+    // The playlists' panel: a card 260 by 132 on the page, its list 74 high in the peek, 6 under
+    // its title; rows 26 high, 8 in at the sides, on a faint fill of white at 14 % once
+    // picked, an 11-point glyph in white at 50 % 8 before the name at 13 medium; messages at 12
+    // in white at 50 %, Try Again 8 under them; the list fades out over its last 18 %.
+    readonly property real playlistsCard: 260
+    readonly property real playlistsCardHeight: 132
+    readonly property real playlistsPeekList: 74
+    readonly property real playlistsGap: 6
+    readonly property real playlistRow: 26
+    readonly property real playlistRowInset: 8
+    readonly property real playlistRowRadius: 7
+    readonly property color playlistRowPicked: Qt.rgba(1, 1, 1, 0.14)
+    readonly property int playlistGlyphFont: 11
+    readonly property color playlistGlyph: Qt.rgba(1, 1, 1, 0.5)
+    readonly property int playlistNameFont: 13
+    readonly property int playlistMessageFont: 12
+    readonly property color playlistMessage: Qt.rgba(1, 1, 1, 0.5)
+    readonly property real playlistMessageGap: 8
+    readonly property real playlistFade: 0.18
+    readonly property real playlistSpinner: 12
 
     readonly property int lyricsFont: 20
     readonly property int lyricsStatusFont: 15

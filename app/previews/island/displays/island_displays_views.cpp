@@ -11,6 +11,7 @@
 #include "platform/platform_ports.h"
 #include "platform/sim/display/ddc_monitors_sim.h"
 #include "platform/sim/display/display_outputs_sim.h"
+#include "platform/sim/display/night_light_sim.h"
 #include "platform/sim/display/screens_sim.h"
 #include "platform/sim/files/defaults_store_sim.h"
 #include "tools/displays/controlling_displays_service.h"
@@ -77,8 +78,11 @@ public:
             service_.turnOff(1);
             service_.setBrightness(0.35, 2);
         }
-        page_ = std::make_unique<IslandDisplaysPageModel>(service_, actions_,
-                                                          [] { return std::string("en_US"); });
+        // The program's own night light, switched on this evening.
+        if (kind == DisplaysPreviewKind::three)
+            service_.setNightShift(true);
+        page_ = std::make_unique<IslandDisplaysPageModel>(
+            service_, actions_, [] { return std::string("en_US"); }, &queue_.clock());
     }
 
     QObject* displays() const { return page_.get(); }
@@ -89,10 +93,11 @@ private:
     platform::DefaultsDomainSim defaults_{"displays-preview"};
     platform::ScreensSim screens_;
     platform::DdcMonitorsSim ddc_{queue_};
+    platform::NightLightSim nightLight_;
     ControllingDisplaysService service_{
         outputs_, nullptr,
         DisplayPowerEnvironment{.mainQueue = &queue_, .defaults = &defaults_, .screens = &screens_},
-        &ddc_};
+        &ddc_, &nightLight_};
     IslandActionsObject actions_;
     std::unique_ptr<IslandDisplaysPageModel> page_;
 };

@@ -37,6 +37,7 @@
 #include "tools/battery/unavailable_battery_service.h"
 #include "tools/color_picker/color_picker_service.h"
 #include "tools/displays/controlling_displays_service.h"
+#include "tools/focus_service.h"
 #include "tools/music/now_playing_service.h"
 #include "tools/stopwatch/stopwatch_service.h"
 #include "tools/system/keep_awake_service.h"
@@ -126,6 +127,27 @@ public:
     }
     bool lock(KeyboardLockDuration, bool) override { return false; }
     void unlock() override {}
+};
+
+// The desktop's Focus: Do Not Disturb on, its modes known; made `on` false, off. A press goes
+// nowhere.
+class PictureFocus final : public FocusService {
+public:
+    explicit PictureFocus(bool on) {
+        if (on)
+            state.set(
+                FocusStatus::on(FocusMode::doNotDisturb, focusModeTitle(FocusMode::doNotDisturb)));
+        else
+            state.set(FocusStatus::off());
+        directory.set(FocusDirectory{{{FocusMode::doNotDisturb, FocusAvailability::available}}});
+    }
+    void request(FocusMode, std::function<void(FocusOutcome)> done) override {
+        done({FocusOutcome::Quiet{}});
+    }
+    void serialized(Intent, std::function<void(FocusOutcome)> done) override {
+        done({FocusOutcome::Quiet{}});
+    }
+    void refresh() override {}
 };
 
 // A computer without a battery, as this desktop's battery service reads it.
@@ -343,6 +365,7 @@ public:
                                       .stopwatch = &pausedStopwatch_,
                                       .timer = &timer_.service,
                                       .colorPicker = &pickedColors_,
+                                      .focus = &focus_,
                                       .battery = &battery_,
                                       .displays = &displays_,
                                       .apps = &pinnedApps_.launcher,
@@ -358,6 +381,7 @@ public:
                                       .stopwatch = &stopwatch_,
                                       .timer = &timerOff_,
                                       .colorPicker = &noColors_,
+                                      .focus = &focusOff_,
                                       .apps = &noApps_.launcher,
                                       .dictation = &dictation_,
                                       .calendar = &calendar_.calendar,
@@ -405,6 +429,8 @@ private:
     PictureKeepAwake keepAwake_{clock_.now()};
     PictureKeepAwake keepAwakeOff_{clock_.now(), false};
     PictureKeyboardLock keyboardLock_{clock_.now()};
+    PictureFocus focus_{true};
+    PictureFocus focusOff_{false};
     PictureNoBattery battery_;
     PictureMusic music_;
     PictureMusic noMusic_{false};

@@ -43,6 +43,8 @@ SystemSnapshot homeToolsSnapshot() {
     };
     snapshot.apps = {app("Firefox ESR", 23.4, AppUsage::Kind::app),
                      app("cc1plus", 8.7, AppUsage::Kind::process)};
+    // The browser's desktop entry, whose icon its row shows.
+    snapshot.apps[0].bundleURL = "firefox.desktop";
     snapshot.systemProcessesCPU = 11.2;
     return snapshot;
 }

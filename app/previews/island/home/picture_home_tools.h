@@ -10,10 +10,12 @@
 // `settings` and the ports outlive it.
 
 #include <memory>
+#include <string>
 
 #include "app/previews/island/clipboard/preview_clipboard_history.h"
 #include "app/previews/island/downloads/preview_downloads.h"
 #include "app/previews/island/wallpaper/picture_wallpaper_service.h"
+#include "app/previews/preview_app_icon.h"
 #include "platform/sim/files/defaults_store_sim.h"
 #include "platform/sim/files/reminder_store_sim.h"
 #include "platform/sim/input/calculator_keyboard_capturing_sim.h"
@@ -41,6 +43,10 @@ namespace korvane::app {
 class PictureSystemMonitor final : public SystemMonitorService {
 public:
     Subscription monitor() override { return {}; }
+    // The sample machine's applications, with the icons this computer has for them.
+    std::string icon(const std::string& bundleURL) override {
+        return previewMonitorAppIcon(bundleURL);
+    }
 };
 
 class PictureHomeTools {

@@ -6,12 +6,15 @@
 #include <QObject>
 #include <QPainter>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/previews/island/downloads/preview_downloads.h"
 #include "app/previews/island/picture_timer_service.h"
 #include "core/logger.h"
 #include "island/island_model.h"
+#include "island/strip/island_peek_height.h"
+#include "island/tools/island_music_panel.h"
 #include "island/views/downloads/island_download_activity_model.h"
 #include "island/views/island_actions_object.h"
 #include "island/views/music/island_music_page_model.h"
@@ -78,10 +81,11 @@ class IslandMusicPreview : public QObject {
 public:
     // `playing` false: the song paused, without artwork; `withSong` false: a player that plays
     // nothing; `lyrics` what the lyrics look-up stands at (not `needsConsent`: allowed).
-    // `mixer`: the sound mixer's card open; `atTop` false: the island at the bottom edge.
+    // `panel`: the sound mixer's card open, or the player's playlists' (it lists three); `atTop`
+    // false: the island at the bottom edge.
     IslandMusicPreview(const platform::PlatformPorts& ports, bool playing, bool withSong = true,
-                       LyricsStatus::Kind lyrics = LyricsStatus::Kind::synced, bool mixer = false,
-                       bool atTop = true)
+                       LyricsStatus::Kind lyrics = LyricsStatus::Kind::synced,
+                       std::optional<IslandMusicPanel> panel = std::nullopt, bool atTop = true)
         : lyricsAllowed_(lyrics != LyricsStatus::Kind::needsConsent),
           atTop_(atTop),
           service_(
@@ -105,6 +109,10 @@ public:
             player.report = {};
             player.report.playbackStatus = "Stopped";
         }
+        player.hasPlaylists = true;
+        players_.playlistsOf[player.busName] = {{"/org/korvane/preview/list/1", "Morning Run"},
+                                                {"/org/korvane/preview/list/2", "Late Night Focus"},
+                                                {"/org/korvane/preview/list/3", "Road Trip"}};
         players_.start(player);
         service_.activate();
         if (playing && withSong)
@@ -113,8 +121,10 @@ public:
         song_ = std::make_unique<IslandSongStripModel>(&service_, &ports.mainQueue, false);
         output_.volumeLevel = 0.7;
         music_ = std::make_unique<IslandMusicPageModel>(&service_, &ports.mainQueue, &output_);
-        if (mixer)
+        if (panel == IslandMusicPanel::mixer)
             music_->toggleMixer();
+        if (panel == IslandMusicPanel::playlists)
+            music_->togglePlaylists();
     }
 
     QObject* song() const { return song_.get(); }
@@ -193,13 +203,13 @@ void addIslandSongStripView(ViewRegistry& registry, const char* name, bool playi
 
 void addIslandMusicPageView(ViewRegistry& registry, const char* name, bool withSong,
                             LyricsStatus::Kind lyrics = LyricsStatus::Kind::synced,
-                            bool mixer = false) {
+                            std::optional<IslandMusicPanel> panel = std::nullopt) {
     auto added = registry.add(
         {std::string("IslandMusicPage-") + name,
          QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandMusicPagePreview.qml")),
          [withSong, lyrics,
-          mixer](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
-             return std::make_unique<IslandMusicPreview>(ports, true, withSong, lyrics, mixer);
+          panel](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+             return std::make_unique<IslandMusicPreview>(ports, true, withSong, lyrics, panel);
          },
          QSize(560, 190)});
     if (!added)
@@ -207,16 +217,18 @@ void addIslandMusicPageView(ViewRegistry& registry, const char* name, bool withS
 }
 
 // The music peek under the island's strip, 380 points wide: the card alone, or with the sound
-// mixer open (below it at the top edge, above it at the bottom).
-void addIslandPeekCardView(ViewRegistry& registry, const char* name, bool mixer, bool atTop) {
+// mixer or the playlists open (below it at the top edge, above it at the bottom), as tall as the
+// island makes the peek.
+void addIslandPeekCardView(ViewRegistry& registry, const char* name,
+                           std::optional<IslandMusicPanel> panel, bool atTop) {
     auto added = registry.add(
         {std::string("IslandPeekCard-") + name,
          QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandPeekCardPreview.qml")),
-         [mixer, atTop](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+         [panel, atTop](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
              return std::make_unique<IslandMusicPreview>(ports, true, true,
-                                                         LyricsStatus::Kind::synced, mixer, atTop);
+                                                         LyricsStatus::Kind::synced, panel, atTop);
          },
-         QSize(380, mixer ? 32 + 142 + 98 : 32 + 142)});
+         QSize(380, static_cast<int>(32 + islandPeekCardHeight(IslandPeek::song, panel)))});
     if (!added)
         Logger("app", "views").error("{}", added.error().message);
 }
@@ -224,9 +236,11 @@ void addIslandPeekCardView(ViewRegistry& registry, const char* name, bool mixer,
 }  // namespace
 
 void registerIslandMusicViews(ViewRegistry& registry) {
-    addIslandPeekCardView(registry, "playing", false, true);
-    addIslandPeekCardView(registry, "mixer", true, true);
-    addIslandPeekCardView(registry, "bottom-mixer", true, false);
+    addIslandPeekCardView(registry, "playing", std::nullopt, true);
+    addIslandPeekCardView(registry, "mixer", IslandMusicPanel::mixer, true);
+    addIslandPeekCardView(registry, "bottom-mixer", IslandMusicPanel::mixer, false);
+    addIslandPeekCardView(registry, "playlists", IslandMusicPanel::playlists, true);
+    addIslandPeekCardView(registry, "bottom-playlists", IslandMusicPanel::playlists, false);
     addIslandSongStripView(registry, "playing", true);
     addIslandSongStripView(registry, "paused", false);
     addIslandSongStripView(registry, "timer", true, SongStripEnd::timer);
@@ -238,7 +252,10 @@ void registerIslandMusicViews(ViewRegistry& registry) {
     addIslandMusicPageView(registry, "lyrics-instrumental", true, LyricsStatus::Kind::instrumental);
     addIslandMusicPageView(registry, "lyrics-unavailable", true, LyricsStatus::Kind::unavailable);
     addIslandMusicPageView(registry, "lyrics-failed", true, LyricsStatus::Kind::failed);
-    addIslandMusicPageView(registry, "mixer", true, LyricsStatus::Kind::synced, true);
+    addIslandMusicPageView(registry, "mixer", true, LyricsStatus::Kind::synced,
+                           IslandMusicPanel::mixer);
+    addIslandMusicPageView(registry, "playlists", true, LyricsStatus::Kind::synced,
+                           IslandMusicPanel::playlists);
 }
 
 }  // namespace korvane::app

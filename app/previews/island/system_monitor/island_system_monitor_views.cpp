@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/previews/island/system_monitor/sample_system_readings.h"
+#include "app/previews/preview_app_icon.h"
 #include "app/view_registry/preview_links.h"
 #include "core/logger.h"
 #include "island/views/system_monitor/island_system_monitor_page_model.h"
@@ -19,6 +20,10 @@ namespace {
 class PreviewSystemMonitor final : public SystemMonitorService {
 public:
     Subscription monitor() override { return {}; }
+    // The sample machine's applications, with the icons this computer has for them.
+    std::string icon(const std::string& bundleURL) override {
+        return previewMonitorAppIcon(bundleURL);
+    }
 };
 
 // What the page reads of the island content's view model: the page model over the preview.

@@ -67,9 +67,16 @@ void IslandNotificationsSettingsPage::build(SettingsForm& form) {
                                "keeps them out of screen shares."));
     form.toggle("mirror",
                 localized("IslandNotificationsSettings", "Show Notifications on the Island"),
-                localized("IslandNotificationsSettings",
-                          "Banners from your apps drop out of the Island instead of the corner "
-                          "of the screen. Click one to open it, or point at it to keep it there."),
+                services_.bannersInsideShell()
+                    ? localized("IslandNotificationsSettings",
+                                "Banners from your apps drop out of the Island. Your desktop draws "
+                                "its own banners inside its shell, where Korvane can't move them, "
+                                "so they still show in the corner too. Click one on the Island to "
+                                "open it, or point at it to keep it there.")
+                    : localized("IslandNotificationsSettings",
+                                "Banners from your apps drop out of the Island instead of the "
+                                "corner of the screen. Click one to open it, or point at it to "
+                                "keep it there."),
                 mirror, [&settings](bool on) { settings.islandAppNotificationsEnabled.set(on); });
     if (!mirror)
         return;

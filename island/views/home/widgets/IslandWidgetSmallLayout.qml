@@ -2,8 +2,8 @@
 // they share a symbol; the accessory, or a recording dot, and the button at its end), then at the
 // bottom the value, the widget's title and the caption; a colour value shows as a swatch
 // labelled with its code, a picture as a strip (a faint fill until it is read), work under way
-// as the working dots. Everything it shows comes from the widget's
-// face model.
+// as the working dots; dimmed while a request it made is under way. Everything it shows comes
+// from the widget's face model.
 import QtQuick
 import Korvane.Island
 import Korvane.Ui
@@ -14,6 +14,8 @@ Item {
     property IslandWidgetFaceModel face
     // A view of the widget's own in the value's place (the wallpaper's picture); none: the value.
     property Component valueView: null
+
+    opacity: face !== null && face.working ? IslandHomeTheme.widgetWorkingOpacity : 1
 
     Column {
         anchors.fill: parent

@@ -1,15 +1,17 @@
 // The Home widgets over the tools' services, as their models and views show them: the System
 // Monitor widget's meters and busiest apps, and the run of the monitor it holds while it shows;
-// the Clipboard widget's clips, their ages moving on with the minutes, a click's paste or copy,
-// and a clip's text drawn as plain text; the Calculator widget's readout and Copy Result over the
-// real calculator; the Emoji widget's picks and clicks over the real picker; the capture widgets'
-// countdown and clock ticks and the presses of every widget's button; the medium Timer's
-// preset lengths.
+// the medium Now Playing card's panel buttons; the Focus widget's mode, its dimming while Focus
+// switches and its press; the Clipboard widget's clips, their ages moving on with the minutes, a
+// click's paste or copy, and a clip's text drawn as plain text; the Calculator widget's readout and
+// Copy Result over the real calculator; the Emoji widget's picks and clicks over the real picker;
+// the capture widgets' countdown and clock ticks and the presses of every widget's button; the
+// medium Timer's preset lengths.
 
 #include <gtest/gtest.h>
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -28,12 +30,16 @@
 #include "dictation/indicator/dictation_indicator.h"
 #include "dictation/polish_models/polish_model.h"
 #include "island/home/widgets/tools/island_emoji_widget_picks.h"
+#include "island/island_model.h"
 #include "island/testing/island_requests_fake.h"
+#include "island/tools/focus_mode_colors.h"
 #include "island/views/home/widgets/capture/island_camera_mirror_widget_model.h"
 #include "island/views/home/widgets/capture/island_screen_recording_widget_model.h"
 #include "island/views/home/widgets/capture/island_screenshot_widget_model.h"
+#include "island/views/home/widgets/media/island_now_playing_widget_model.h"
 #include "island/views/home/widgets/system/island_system_monitor_widget_face.h"
 #include "island/views/home/widgets/system/island_system_monitor_widget_model.h"
+#include "island/views/home/widgets/system_tools/island_focus_widget_model.h"
 #include "island/views/home/widgets/timers/island_timer_widget_model.h"
 #include "island/views/home/widgets/tools/island_calculator_widget_model.h"
 #include "island/views/home/widgets/tools/island_clipboard_widget_model.h"
@@ -57,9 +63,12 @@
 #include "tools/clipboard/testing/clipboard_history_stand.h"
 #include "tools/emoji/emoji_catalog.h"
 #include "tools/emoji/emoji_store.h"
+#include "tools/music/testing/now_playing_service_sim.h"
 #include "tools/system/testing/microphone_service_sim.h"
 #include "tools/system_monitor/testing/system_monitor_service_sim.h"
+#include "tools/testing/focus_service_sim.h"
 #include "tools/timer/testing/timer_service_sim.h"
+#include "ui/testing/accessible_item.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/shown_item.h"
 #include "ui/testing/test_application.h"
@@ -236,6 +245,56 @@ TEST_F(IslandToolWidgetModelsTest, TheMonitorWidgetReadsTheMachineOnlyWhileItSho
     // The view went, and the run with it.
     EXPECT_EQ(monitor.heldRuns, 0);
     EXPECT_FALSE(widget.isMonitoring());
+}
+
+// The medium widget's busiest apps: an application with an icon shows it, one without and a
+// plain process the symbol on a faint square; each icon is asked of the monitor's cache.
+TEST_F(IslandToolWidgetModelsTest, TheMonitorWidgetShowsEachAppsIconElseItsSymbol) {
+    korvane::testing::TempFolder folder;
+    const std::string iconFile = (folder.path() / "browser.png").string();
+    QImage icon(32, 32, QImage::Format_ARGB32);
+    icon.fill(Qt::blue);
+    ASSERT_TRUE(icon.save(QString::fromStdString(iconFile)));
+    korvane::testing::SystemMonitorServiceSim monitor;
+    monitor.icons = {{"/apps/browser.desktop", iconFile}};
+    SystemSnapshot snapshot = snapshotWith(0.25, std::nullopt);
+    snapshot.apps = {appUsing("Browser", 30), appUsing("Notes", 20),
+                     appUsing("make", 10, AppUsage::Kind::process)};
+    snapshot.apps[0].bundleURL = "/apps/browser.desktop";
+    snapshot.apps[1].bundleURL = "/apps/notes.desktop";
+    monitor.snapshot.set(snapshot);
+    IslandSystemMonitorWidgetModel widget(monitor);
+    korvane::testing::QmlScene scene;
+    const auto problem =
+        scene.load("import Korvane.Island\nIslandSystemMonitorWidgetLayout { medium: true }\n",
+                   {264, 128}, {{"face", QVariant::fromValue(&widget)}});
+    ASSERT_TRUE(problem.empty()) << problem;
+    const auto rowOf = [&](const char* name) {
+        return korvane::testing::shownItem(scene.root.get(), "", [&](QQuickItem* item) {
+            return korvane::testing::accessibleName(item) == name;
+        });
+    };
+    const auto iconOf = [](QQuickItem* row) {
+        return korvane::testing::shownItem(row, "QQuickImage", [](QQuickItem* image) {
+            return image->property("source").toUrl().isLocalFile();
+        });
+    };
+    const auto glyphOf = [](QQuickItem* row) {
+        return korvane::testing::shownItem(row, "SymbolIcon");
+    };
+    for (const char* name : {"Browser", "Notes", "make"})
+        ASSERT_NE(rowOf(name), nullptr) << name;
+    ASSERT_NE(iconOf(rowOf("Browser")), nullptr);
+    EXPECT_EQ(iconOf(rowOf("Browser"))->property("source").toUrl().toLocalFile().toStdString(),
+              iconFile);
+    EXPECT_EQ(glyphOf(rowOf("Browser")), nullptr);
+    for (const char* name : {"Notes", "make"}) {
+        EXPECT_EQ(iconOf(rowOf(name)), nullptr) << name;
+        ASSERT_NE(glyphOf(rowOf(name)), nullptr) << name;
+        EXPECT_EQ(glyphOf(rowOf(name))->property("symbol").toString(), "terminal.fill") << name;
+    }
+    EXPECT_EQ(monitor.askedIcons,
+              (std::vector<std::string>{"/apps/browser.desktop", "/apps/notes.desktop"}));
 }
 
 class IslandClipboardWidgetModelTest : public IslandToolWidgetModelsTest,
@@ -668,6 +727,99 @@ TEST_F(IslandButtonWidgetModelsTest, TheMediumTimerShowsThePresetsAndAChipStarts
     timer.start(120);
     for (const char* label : {"1 min", "3 min", "5 min", "10 min"})
         EXPECT_NE(fill(chipNamed(label)), accent) << label;
+}
+
+// The Focus on shows its name in its mode's colour with "Turn off <name>"; while a request runs
+// the face is dimmed; a press before the desktop's modes are known waits on the host (the lock
+// screen holds it until the unlock), after that it presses the Focus tool at once.
+TEST_F(IslandButtonWidgetModelsTest, TheFocusWidgetShowsTheFocusDimsWhileSwitchingAndPresses) {
+    korvane::testing::FocusServiceSim focus;
+    focus.state.set(FocusStatus::off());
+    std::vector<std::function<void()>> heldBack;
+    IslandFocusWidgetModel widget(focus, actions,
+                                  [&](std::function<void()> press) { heldBack.push_back(press); });
+    korvane::testing::QmlScene scene;
+    const auto problem = scene.load(
+        "import Korvane.Island\nIslandWidgetContent { width: 128; height: 128 }\n", {128, 128},
+        {{"widget", "focus"}, {"medium", false}, {"face", QVariant::fromValue(&widget)}});
+    ASSERT_TRUE(problem.empty()) << problem;
+    const auto shownText = [&](const QString& text) {
+        return korvane::testing::shownItem(
+            scene.root.get(), "", [&](QQuickItem* item) { return item->property("text") == text; });
+    };
+    const auto button = [&] {
+        return korvane::testing::shownItem(scene.root.get(), "IslandWidgetButton");
+    };
+    ASSERT_NE(shownText("Off"), nullptr);
+    ASSERT_NE(button(), nullptr);
+    EXPECT_EQ(button()->property("label").toString(), "Do Not Disturb");
+    EXPECT_FALSE(button()->property("isOn").toBool());
+
+    widget.pressButton();
+    ASSERT_EQ(heldBack.size(), 1u) << "the modes are not known yet";
+    EXPECT_TRUE(requests.calls.empty());
+    heldBack.front()();
+    ASSERT_EQ(requests.calls.size(), 1u);
+    EXPECT_EQ(requests.calls.back(), "press focus");
+
+    focus.directory.set(FocusDirectory{{{FocusMode::doNotDisturb, FocusAvailability::available}}});
+    focus.waitingActions.set(1);
+    QQuickItem* layout = korvane::testing::shownItem(scene.root.get(), "IslandWidgetSmallLayout");
+    ASSERT_NE(layout, nullptr);
+    EXPECT_DOUBLE_EQ(layout->opacity(), 0.55) << "dimmed while Focus switches";
+    widget.pressButton();
+    EXPECT_EQ(heldBack.size(), 1u);
+    EXPECT_EQ(requests.calls.back(), "press focus") << "the dimmed widget still takes its press";
+    EXPECT_EQ(requests.calls.size(), 2u);
+
+    focus.waitingActions.set(0);
+    focus.state.set(FocusStatus::on(FocusMode::sleep, "Sleep"));
+    EXPECT_DOUBLE_EQ(layout->opacity(), 1);
+    ASSERT_NE(shownText("Sleep"), nullptr);
+    EXPECT_EQ(button()->property("label").toString(), "Turn off Sleep");
+    EXPECT_TRUE(button()->property("isOn").toBool());
+    const platform::RgbColor sleep = focusModeTint(FocusMode::sleep);
+    EXPECT_EQ(widget.tint(),
+              QColor::fromRgbF(static_cast<float>(sleep.red), static_cast<float>(sleep.green),
+                               static_cast<float>(sleep.blue)));
+    EXPECT_EQ(widget.symbol(), "bed.double.fill");
+}
+
+// The medium Now Playing card's Sound Mixer button and the playlists button of its transport row
+// open the Music page with that panel open; the playlists are read afresh first, and a player
+// that lists none offers no such button.
+TEST_F(IslandButtonWidgetModelsTest, TheNowPlayingCardsPanelButtonsOpenTheMusicPageWithTheirPanel) {
+    korvane::testing::NowPlayingServiceSim nowPlaying;
+    nowPlaying.isMusicRunning.set(true);
+    nowPlaying.track.set(NowPlayingTrack{"Blue Hour", "The Quiet Hours", "Dusk", 240.0});
+    nowPlaying.state.set(PlaybackState::playing);
+    IslandModel island(IslandMetrics{}, main);
+    IslandNowPlayingWidgetModel widget(nowPlaying, main, true, &island);
+    korvane::testing::QmlScene scene;
+    const auto problem =
+        scene.loadFile("qrc:/qt/qml/Korvane/Island/IslandNowPlayingCard.qml", {264, 128},
+                       {{"face", QVariant::fromValue(&widget)}, {"width", 264}, {"height", 128}});
+    ASSERT_TRUE(problem.empty()) << problem;
+    const auto named = [&](const char* name) {
+        return korvane::testing::shownItem(scene.root.get(), "", [&](QQuickItem* item) {
+            return korvane::testing::accessibleName(item) == name;
+        });
+    };
+    EXPECT_EQ(named("Playlists"), nullptr) << "the player lists no playlists";
+    QQuickItem* mixer = named("Sound Mixer");
+    ASSERT_NE(mixer, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(mixer, "clicked"));
+    EXPECT_EQ(island.tab.get(), IslandTab::music);
+    EXPECT_EQ(island.musicPanel.get(), IslandMusicPanel::mixer);
+
+    island.show(IslandTab::home);
+    nowPlaying.offersPlaylists.set(true);
+    QQuickItem* playlists = named("Playlists");
+    ASSERT_NE(playlists, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(playlists, "clicked"));
+    EXPECT_EQ(nowPlaying.calls.back(), "loadPlaylists");
+    EXPECT_EQ(island.tab.get(), IslandTab::music);
+    EXPECT_EQ(island.musicPanel.get(), IslandMusicPanel::playlists);
 }
 
 TEST_F(IslandButtonWidgetModelsTest, VoiceWidgetsSendTheirOneActionAndFollowTheirState) {

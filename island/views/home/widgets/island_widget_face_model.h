@@ -68,6 +68,8 @@ private:
     // The working dots in the value's place; a recording dot in the accessory's.
     Q_PROPERTY(bool thinkingDots READ thinkingDots NOTIFY faceChanged)
     Q_PROPERTY(bool recordingDot READ recordingDot NOTIFY faceChanged)
+    // A request the widget made is under way: the face is dimmed.
+    Q_PROPERTY(bool working READ working NOTIFY faceChanged)
 
 public:
     explicit IslandWidgetFaceModel(IslandWidget widget, QObject* parent = nullptr);
@@ -105,6 +107,7 @@ public:
     QString pictureLabel() const;
     bool thinkingDots() const { return face_.thinkingDots; }
     bool recordingDot() const { return face_.recordingDot; }
+    bool working() const { return face_.working; }
     const IslandWidgetFace& face() const { return face_; }
 
     Q_INVOKABLE virtual void pressButton() {}

@@ -16,6 +16,7 @@
 #include "island/views/home/widgets/system/island_displays_widget_model.h"
 #include "island/views/home/widgets/system/island_notifications_widget_model.h"
 #include "island/views/home/widgets/system/island_system_monitor_widget_model.h"
+#include "island/views/home/widgets/system_tools/island_focus_widget_model.h"
 #include "island/views/home/widgets/system_tools/island_timed_session_widget_model.h"
 #include "island/views/home/widgets/timers/island_stopwatch_widget_model.h"
 #include "island/views/home/widgets/timers/island_timer_widget_model.h"
@@ -55,9 +56,12 @@ std::unique_ptr<IslandWidgetFaceModel> makeIslandWidgetFace(IslandWidget widget,
     if (widget == IslandWidget::keyboardLock && context.keyboardLock)
         return IslandTimedSessionWidgetModel::keyboardLock(model.scheduler(),
                                                            *context.keyboardLock, actions);
+    if (widget == IslandWidget::focus && context.focus)
+        return std::make_unique<IslandFocusWidgetModel>(*context.focus, actions,
+                                                        std::move(desktop));
     if (widget == IslandWidget::nowPlaying && context.nowPlaying)
         return std::make_unique<IslandNowPlayingWidgetModel>(
-            *context.nowPlaying, model.scheduler(), context.reduceMotion);
+            *context.nowPlaying, model.scheduler(), context.reduceMotion, &model);
     if (widget == IslandWidget::apps && context.apps)
         return std::make_unique<IslandAppsWidgetModel>(*context.apps, model);
     if (widget == IslandWidget::displays && context.displays)

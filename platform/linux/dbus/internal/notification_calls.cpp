@@ -2,6 +2,7 @@
 
 #include <dbus/dbus.h>
 
+#include <optional>
 #include <string_view>
 
 #include "core/text/utf8_sequence.h"
@@ -50,8 +51,40 @@ std::string dictionaryTextOf(DBusMessageIter& hints, std::string_view wanted, st
     return {};
 }
 
+// The byte under `wanted` in a dictionary of variants (a{sv}); none when it has none, or not as a
+// byte.
+std::optional<unsigned char> dictionaryByteOf(DBusMessageIter& hints, std::string_view wanted) {
+    if (dbus_message_iter_get_arg_type(&hints) != DBUS_TYPE_ARRAY)
+        return std::nullopt;
+    DBusMessageIter entries;
+    dbus_message_iter_recurse(&hints, &entries);
+    for (int seen = 0;
+         dbus_message_iter_get_arg_type(&entries) == DBUS_TYPE_DICT_ENTRY && seen < 256;
+         ++seen, dbus_message_iter_next(&entries)) {
+        DBusMessageIter entry;
+        dbus_message_iter_recurse(&entries, &entry);
+        if (dbus_message_iter_get_arg_type(&entry) != DBUS_TYPE_STRING)
+            continue;
+        const char* key = nullptr;
+        dbus_message_iter_get_basic(&entry, &key);
+        if (!key || std::string_view(key) != wanted || !dbus_message_iter_next(&entry) ||
+            dbus_message_iter_get_arg_type(&entry) != DBUS_TYPE_VARIANT)
+            continue;
+        DBusMessageIter variant;
+        dbus_message_iter_recurse(&entry, &variant);
+        if (dbus_message_iter_get_arg_type(&variant) != DBUS_TYPE_BYTE)
+            return std::nullopt;
+        unsigned char value = 0;
+        dbus_message_iter_get_basic(&variant, &value);
+        return value;
+    }
+    return std::nullopt;
+}
+
 // A desktop entry id is a file name.
 constexpr std::size_t kDesktopEntryLimit = 255;
+// The protocol's urgency of an alert that stays until it is answered.
+constexpr unsigned char kCriticalUrgency = 2;
 
 }  // namespace
 
@@ -78,6 +111,15 @@ std::optional<NotifyCall> notifyCallOf(DBusMessage* message) {
     if (dbus_message_iter_get_arg_type(&args) == DBUS_TYPE_ARRAY)
         dbus_message_iter_next(&args);
     notification.desktopEntry = dictionaryTextOf(args, "desktop-entry", kDesktopEntryLimit);
+    // A critical alert stays until answered, and so does one that asks never to expire (0).
+    bool waits = dictionaryByteOf(args, "urgency") == kCriticalUrgency;
+    if (dbus_message_iter_get_arg_type(&args) == DBUS_TYPE_ARRAY && dbus_message_iter_next(&args) &&
+        dbus_message_iter_get_arg_type(&args) == DBUS_TYPE_INT32) {
+        dbus_int32_t expires = -1;
+        dbus_message_iter_get_basic(&args, &expires);
+        waits = waits || expires == 0;
+    }
+    notification.waitsForAnswer = waits;
     return call;
 }
 

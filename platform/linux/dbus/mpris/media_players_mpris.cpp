@@ -6,6 +6,7 @@
 #include <QDBusVariant>
 #include <QObject>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -46,6 +47,18 @@ QDBusMessage mprisPropertySetCall(const std::string& busName, const char* name,
     call << QLatin1String(mpris::kPlayerInterface) << QLatin1String(name)
          << QVariant::fromValue(QDBusVariant(value));
     return call;
+}
+
+// An id a player handed over for an object: a D-Bus object path ("/", or "/" and elements of
+// letters, digits and "_" between single slashes). QtDBus would refuse another as it sends.
+bool isObjectPath(const QString& path) {
+    if (path == QLatin1String("/"))
+        return true;
+    if (!path.startsWith('/') || path.endsWith('/') || path.contains(QLatin1String("//")))
+        return false;
+    return std::all_of(path.begin(), path.end(), [](QChar c) {
+        return c == '/' || c == '_' || (c.unicode() < 128 && c.isLetterOrNumber());
+    });
 }
 
 qlonglong mprisMicroseconds(double seconds) {
@@ -169,6 +182,16 @@ public:
             case Kind::raise:
                 call = mprisPlayerCall(busName, mpris::kRootInterface, "Raise");
                 break;
+            case Kind::playPlaylist: {
+                const QString playlist = QString::fromStdString(command.playlistId);
+                if (!isObjectPath(playlist)) {
+                    done(fail("invalid-argument", "The playlist has no id to play it by."));
+                    return;
+                }
+                call = mprisPlayerCall(busName, mpris::kPlaylistsInterface, "ActivatePlaylist");
+                call << QVariant::fromValue(QDBusObjectPath(playlist));
+                break;
+            }
         }
         callPlayer(busName, call, [done = std::move(done)](const QDBusMessage& reply) {
             if (reply.type() == QDBusMessage::ReplyMessage) {
@@ -178,6 +201,32 @@ public:
             mediaPlayersLog().info("The music player refused a command: {}",
                                    privateValue(reply.errorMessage().toStdString()));
             done(fail("refused", "The music player did not take the command."));
+        });
+    }
+
+    void playlists(const std::string& busName,
+                   std::function<void(Result<std::vector<MediaPlaylist>>)> done) {
+        Known* known = byName(QString::fromStdString(busName));
+        if (known && !known->hasPlaylists) {
+            QTimer::singleShot(0, this, [done = std::move(done)] {
+                done(fail("not-available", "The music player lists no playlists."));
+            });
+            return;
+        }
+        QDBusMessage call = mprisPlayerCall(busName, mpris::kPlaylistsInterface, "GetPlaylists");
+        call << 0u << static_cast<uint>(kMostPlaylists)
+             << (known ? mpris::playlistOrdering(known->playlists) : QStringLiteral("Alphabetical"))
+             << false;
+        callPlayer(busName, call, [done = std::move(done)](const QDBusMessage& reply) {
+            const auto list =
+                reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
+                    ? mpris::playlistList(reply.arguments().first(), kMostPlaylists)
+                    : std::nullopt;
+            if (!list) {
+                done(fail("not-available", "The music player did not list its playlists."));
+                return;
+            }
+            done(*list);
         });
     }
 
@@ -202,6 +251,9 @@ private:
         bool refused = false;  // it sent more than a message may hold
         QVariantMap root;
         QVariantMap properties;
+        // Its Playlists interface's properties, once it answered for that interface.
+        bool hasPlaylists = false;
+        QVariantMap playlists;
         MediaPlayer player;
     };
 
@@ -224,27 +276,33 @@ private:
             [this, id](const QDBusMessage& signal) { propertiesChanged(id, signal); },
             [this, id] { lose(id); });
         known_.push_back(std::move(fresh));
-        for (const char* interface : {mpris::kRootInterface, mpris::kPlayerInterface}) {
-            auto getAll =
-                QDBusMessage::createMethodCall(name, QLatin1String(mpris::kPath),
-                                               kDBusPropertiesInterface, QStringLiteral("GetAll"));
-            getAll << QLatin1String(interface);
-            const bool isRoot = interface == mpris::kRootInterface;
-            known_.back().link->call(getAll, [this, id, isRoot](const QDBusMessage& reply) {
-                Known* k = byId(id);
-                if (!k || reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-                    return;
-                QVariantMap all = mpris::propertyMap(reply.arguments().first());
-                // A change signalled while the call was out is newer than its answer.
-                QVariantMap& into = isRoot ? k->root : k->properties;
-                for (auto it = into.begin(); it != into.end(); ++it)
-                    all.insert(it.key(), it.value());
-                into = std::move(all);
-                refreshParsed(*k);
-                tell(k->name);
-            });
-        }
+        // A player without playlists answers their interface's GetAll with an error.
+        for (const char* interface :
+             {mpris::kRootInterface, mpris::kPlayerInterface, mpris::kPlaylistsInterface})
+            fetchAll(known_.back(), QLatin1String(interface));
         tell(name);
+    }
+
+    void fetchAll(Known& known, const QString& interface) {
+        auto getAll =
+            QDBusMessage::createMethodCall(known.name, QLatin1String(mpris::kPath),
+                                           kDBusPropertiesInterface, QStringLiteral("GetAll"));
+        getAll << interface;
+        known.link->call(getAll, [this, id = known.id, interface](const QDBusMessage& reply) {
+            Known* k = byId(id);
+            if (!k || reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+                return;
+            QVariantMap all = mpris::propertyMap(reply.arguments().first());
+            // A change signalled while the call was out is newer than its answer.
+            QVariantMap* into = propertiesOf(*k, interface);
+            for (auto it = into->begin(); it != into->end(); ++it)
+                all.insert(it.key(), it.value());
+            *into = std::move(all);
+            if (interface == QLatin1String(mpris::kPlaylistsInterface))
+                k->hasPlaylists = true;
+            refreshParsed(*k);
+            tell(k->name);
+        });
     }
 
     void propertiesChanged(int id, const QDBusMessage& signal) {
@@ -253,12 +311,13 @@ private:
         if (!known || known->refused || arguments.size() < 2)
             return;
         const QString interface = arguments.at(0).toString();
-        QVariantMap* properties = interface == QLatin1String(mpris::kPlayerInterface)
-                                      ? &known->properties
-                                  : interface == QLatin1String(mpris::kRootInterface) ? &known->root
-                                                                                      : nullptr;
+        QVariantMap* properties = propertiesOf(*known, interface);
         if (!properties)
             return;
+        // Playlists that come later than the player (a plugin turned on) are read whole, and
+        // offered once they are.
+        if (interface == QLatin1String(mpris::kPlaylistsInterface) && !known->hasPlaylists)
+            fetchAll(*known, interface);
         const QVariantMap changed = mpris::propertyMap(arguments.at(1));
         for (auto it = changed.begin(); it != changed.end(); ++it)
             properties->insert(it.key(), it.value());
@@ -296,8 +355,8 @@ private:
             QVariant value = reply.arguments().first();
             if (value.metaType() == QMetaType::fromType<QDBusVariant>())
                 value = value.value<QDBusVariant>().variant();
-            (interface == QLatin1String(mpris::kRootInterface) ? k->root : k->properties)
-                .insert(key, value);
+            if (QVariantMap* properties = propertiesOf(*k, interface))
+                properties->insert(key, value);
             refreshParsed(*k);
             tell(k->name);
         });
@@ -306,6 +365,18 @@ private:
     static void refreshParsed(Known& known) {
         mpris::readRoot(known.root, known.player);
         known.player.report = mpris::playerReport(known.properties);
+        known.player.hasPlaylists = known.hasPlaylists;
+    }
+
+    // The properties kept of `interface`; none for an interface not followed.
+    static QVariantMap* propertiesOf(Known& known, const QString& interface) {
+        if (interface == QLatin1String(mpris::kPlayerInterface))
+            return &known.properties;
+        if (interface == QLatin1String(mpris::kRootInterface))
+            return &known.root;
+        if (interface == QLatin1String(mpris::kPlaylistsInterface))
+            return &known.playlists;
+        return nullptr;
     }
 
     // A call to a player that is not followed, or left out, fails from the event loop.
@@ -388,6 +459,11 @@ void MediaPlayersMpris::read(const std::string& busName,
 void MediaPlayersMpris::send(const std::string& busName, const MediaPlayerCommand& command,
                              std::function<void(Result<void>)> done) {
     client_->send(busName, command, std::move(done));
+}
+
+void MediaPlayersMpris::playlists(const std::string& busName,
+                                  std::function<void(Result<std::vector<MediaPlaylist>>)> done) {
+    client_->playlists(busName, std::move(done));
 }
 
 }  // namespace korvane::platform

@@ -1,6 +1,6 @@
 // What is MPRIS's own in following players: the number types and wrong types players send,
 // invalidated keys, signals from a sender that does not own the player, a player that never
-// answers and one that floods its signals.
+// answers and one that floods its signals, and the order and type of the playlists asked for.
 
 #include "platform/linux/dbus/mpris/media_players_mpris.h"
 
@@ -132,6 +132,26 @@ TEST_F(MediaPlayersMprisTest, APlayerThatNeverAnswersFailsWithinTheLimit) {
     // machine.
     ASSERT_TRUE(testing::processEventsUntil([&] { return answer.has_value(); }));
     EXPECT_FALSE(answer->ok());
+}
+
+// The playlists are asked for in the player's own first ordering; an answer of another type
+// than GetPlaylists' lists nothing.
+TEST_F(MediaPlayersMprisTest, PlaylistsComeInThePlayersOwnOrdering) {
+    player->setPlaylists({{"/p/1", "Mine"}, {"/p/2", "Also"}});
+    ASSERT_TRUE(testing::processEventsUntil([&] {
+        const auto all = players->players();
+        return !all.empty() && all.front().hasPlaylists;
+    }));
+    std::optional<Result<std::vector<MediaPlaylist>>> answer;
+    players->playlists(player->busName(),
+                       [&](Result<std::vector<MediaPlaylist>> r) { answer.emplace(r); });
+    ASSERT_TRUE(testing::processEventsUntil([&] { return answer.has_value(); }));
+    ASSERT_TRUE(answer->ok());
+    EXPECT_EQ((*answer)->size(), 2u);
+    EXPECT_EQ(player->orderingsAsked(), QStringList{"UserDefined"});
+
+    EXPECT_EQ(mpris::playlistList(QVariant::fromValue(QStringList{"/p/1"}), 10), std::nullopt);
+    EXPECT_EQ(mpris::playlistOrdering({}), "Alphabetical");
 }
 
 TEST_F(MediaPlayersMprisTest, AFloodOfSignalsEndsWithTheLastValue) {

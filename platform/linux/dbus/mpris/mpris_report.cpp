@@ -134,4 +134,41 @@ void readRoot(const QVariantMap& root, MediaPlayer& into) {
     into.canRaise = flagOr(root, "CanRaise", false);
 }
 
+QString playlistOrdering(const QVariantMap& playlists) {
+    const QVariant orderings = playlists.value(QStringLiteral("Orderings"));
+    QStringList list;
+    if (orderings.metaType().id() == QMetaType::QStringList) {
+        list = orderings.toStringList();
+    } else if (orderings.metaType() == QMetaType::fromType<QDBusArgument>()) {
+        const auto argument = orderings.value<QDBusArgument>();
+        if (argument.currentSignature() == QLatin1String("as"))
+            list = qdbus_cast<QStringList>(argument);
+    }
+    list.removeAll(QString());
+    return list.isEmpty() ? QStringLiteral("Alphabetical") : list.first();
+}
+
+std::optional<std::vector<MediaPlaylist>> playlistList(const QVariant& answer, std::size_t most) {
+    if (answer.metaType() != QMetaType::fromType<QDBusArgument>())
+        return std::nullopt;
+    const auto argument = answer.value<QDBusArgument>();
+    if (argument.currentSignature() != QLatin1String("a(oss)"))
+        return std::nullopt;
+    std::vector<MediaPlaylist> list;
+    argument.beginArray();
+    while (!argument.atEnd()) {
+        QDBusObjectPath id;
+        QString name;
+        QString icon;
+        argument.beginStructure();
+        argument >> id >> name >> icon;
+        argument.endStructure();
+        MediaPlaylist playlist{address(id.path().toStdString()), cutText(name.toStdString())};
+        if (list.size() < most && !playlist.id.empty() && !playlist.name.empty())
+            list.push_back(std::move(playlist));
+    }
+    argument.endArray();
+    return list;
+}
+
 }  // namespace korvane::platform::mpris

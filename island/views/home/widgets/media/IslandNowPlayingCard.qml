@@ -1,6 +1,7 @@
 // The medium Now Playing widget while a song is there: the artwork beside the title and artist
-// (scrolling when long) and the level bars, then the Music page's transport row. The bars move
-// only while the card is on the scene.
+// (scrolling when long), the level bars and the Sound Mixer button, then the Music page's
+// transport row with the button of the player's playlists; the two buttons open the Music page
+// with their panel open. The bars move only while the card is on the scene.
 // Qt 6.4's qmllint sees neither the face's properties from its base class (so the face is held
 // untyped) nor the delegates' required properties.
 // qmllint disable unqualified
@@ -40,6 +41,7 @@ Item {
             Column {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - IslandHomeTheme.songCardArtwork - bars.width
+                       - (mixerButton.visible ? mixerButton.width + parent.spacing : 0)
                        - 2 * parent.spacing
                 spacing: ThemeMetrics.spacingXxs
 
@@ -81,12 +83,24 @@ Item {
                     }
                 }
             }
+            IslandRoundButton {
+                id: mixerButton
+
+                anchors.verticalCenter: parent.verticalCenter
+                visible: card.face.opensPanels
+                symbol: "slider.horizontal.3"
+                diameter: IslandHomeTheme.songCardMixer
+                help: qsTr("Sound Mixer")
+                onClicked: card.face.openMixer()
+            }
         }
 
         IslandTransportRow {
             anchors.horizontalCenter: parent.horizontalCenter
             music: card.face.music
             playDiameter: IslandHomeTheme.songCardPlay
+            showsPlaylists: card.face.opensPanels
+            onPlaylistsRequested: card.face.openPlaylists()
         }
     }
 }

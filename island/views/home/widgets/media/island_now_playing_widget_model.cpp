@@ -1,6 +1,7 @@
 #include "island/views/home/widgets/media/island_now_playing_widget_model.h"
 
 #include "core/localized.h"
+#include "island/island_model.h"
 #include "island/views/music/island_music_page_model.h"
 #include "island/views/music/island_song_strip_model.h"
 #include "tools/music/now_playing_service.h"
@@ -9,9 +10,10 @@ namespace korvane {
 
 IslandNowPlayingWidgetModel::IslandNowPlayingWidgetModel(NowPlayingService& nowPlaying,
                                                          Scheduler& scheduler, bool reduceMotion,
-                                                         QObject* parent)
+                                                         IslandModel* island, QObject* parent)
     : IslandWidgetFaceModel(IslandWidget::nowPlaying, parent),
       nowPlaying_(nowPlaying),
+      island_(island),
       song_(std::make_unique<IslandSongStripModel>(&nowPlaying, &scheduler, reduceMotion)),
       music_(std::make_unique<IslandMusicPageModel>(&nowPlaying, &scheduler)) {
     auto follow = [this](const auto&) { redraw(); };
@@ -59,6 +61,21 @@ void IslandNowPlayingWidgetModel::redraw() {
 
 void IslandNowPlayingWidgetModel::pressButton() {
     nowPlaying_.togglePlayPause();
+}
+
+void IslandNowPlayingWidgetModel::openMixer() {
+    if (!island_ || !showsSong())
+        return;
+    island_->show(IslandTab::music);
+    island_->musicPanel.set(IslandMusicPanel::mixer);
+}
+
+void IslandNowPlayingWidgetModel::openPlaylists() {
+    if (!island_ || !showsSong() || !nowPlaying_.offersPlaylists.get())
+        return;
+    nowPlaying_.loadPlaylists();
+    island_->show(IslandTab::music);
+    island_->musicPanel.set(IslandMusicPanel::playlists);
 }
 
 }  // namespace korvane

@@ -125,6 +125,7 @@ Item {
                     Accessible.name: modelData.name
                     Accessible.description: modelData.cpu
 
+                    // The application's own icon, or a symbol on a faint square without one.
                     Rectangle {
                         id: tile
 
@@ -132,9 +133,22 @@ Item {
                         width: IslandHomeTheme.monitorAppIcon
                         height: IslandHomeTheme.monitorAppIcon
                         radius: IslandHomeTheme.monitorAppIconRadius
-                        color: IslandHomeTheme.monitorAppIconFill
+                        color: app.modelData.icon !== "" ? "transparent"
+                                                         : IslandHomeTheme.monitorAppIconFill
 
+                        Image {
+                            anchors.fill: parent
+                            visible: app.modelData.icon !== ""
+                            source: app.modelData.icon
+                            sourceSize.width: 2 * IslandHomeTheme.monitorAppIcon
+                            sourceSize.height: 2 * IslandHomeTheme.monitorAppIcon
+                            smooth: true
+                            mipmap: true
+                            fillMode: Image.PreserveAspectFit
+                            Accessible.ignored: true
+                        }
                         SymbolIcon {
+                            visible: app.modelData.icon === ""
                             anchors.centerIn: parent
                             symbol: app.modelData.symbol
                             size: IslandHomeTheme.monitorAppGlyph

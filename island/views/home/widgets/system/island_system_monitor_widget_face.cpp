@@ -68,7 +68,7 @@ IslandSystemMonitorWidgetFace islandSystemMonitorWidgetFace(
     for (const AppUsage& row : snapshot->topApps(SystemRanking::cpu, kIslandMonitorWidgetApps)) {
         const bool system = row.kind == AppUsage::Kind::systemProcesses;
         face.apps.push_back({row.id, row.name, system ? "gearshape.2.fill" : "terminal.fill",
-                             system, loadPercentText(row.cpu, locale)});
+                             system, loadPercentText(row.cpu, locale), row.bundleURL});
     }
     return face;
 }

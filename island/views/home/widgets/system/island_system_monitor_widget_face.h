@@ -36,6 +36,9 @@ struct IslandMonitorAppLine {
     std::string symbol;
     bool dimmed = false;
     std::string cpu;
+    // The application's desktop file, whose icon shows in the symbol's place; none for a plain
+    // process and the System Processes row.
+    std::optional<std::string> bundleURL;
 
     bool operator==(const IslandMonitorAppLine&) const = default;
 };

@@ -1,5 +1,6 @@
 #include "island/views/home/widgets/system/island_system_monitor_widget_model.h"
 
+#include <QUrl>
 #include <QVariantMap>
 
 #include "core/format/format_locale.h"
@@ -94,12 +95,17 @@ QString IslandSystemMonitorWidgetModel::memoryAccessibleValue() const {
 
 QVariantList IslandSystemMonitorWidgetModel::apps() const {
     QVariantList rows;
-    for (const IslandMonitorAppLine& app : reading_.apps)
-        rows.append(QVariantMap{{"id", monitorWidgetText(app.id)},
-                                {"name", monitorWidgetText(app.name)},
-                                {"symbol", monitorWidgetText(app.symbol)},
-                                {"dimmed", app.dimmed},
-                                {"cpu", monitorWidgetText(app.cpu)}});
+    for (const IslandMonitorAppLine& app : reading_.apps) {
+        const std::string icon = app.bundleURL ? monitor_.icon(*app.bundleURL) : std::string();
+        rows.append(QVariantMap{
+            {"id", monitorWidgetText(app.id)},
+            {"name", monitorWidgetText(app.name)},
+            {"symbol", monitorWidgetText(app.symbol)},
+            {"dimmed", app.dimmed},
+            {"cpu", monitorWidgetText(app.cpu)},
+            {"icon", icon.empty() ? QString()
+                                  : QUrl::fromLocalFile(QString::fromStdString(icon)).toString()}});
+    }
     return rows;
 }
 

@@ -30,7 +30,8 @@ class IslandSystemMonitorWidgetModel : public IslandWidgetFaceModel {
     Q_PROPERTY(QColor memoryColor READ memoryColor NOTIFY readingChanged)
     Q_PROPERTY(QString memoryHelp READ memoryHelp NOTIFY readingChanged)
     Q_PROPERTY(QString memoryAccessibleValue READ memoryAccessibleValue NOTIFY readingChanged)
-    // One map per busiest application: id, name, symbol, dimmed, cpu.
+    // One map per busiest application: id, name, symbol, dimmed, cpu, icon (the application's icon
+    // file's URL, asked of the monitor service; "" for none, which shows the symbol).
     Q_PROPERTY(QVariantList apps READ apps NOTIFY readingChanged)
 
 public:
