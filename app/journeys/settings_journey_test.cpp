@@ -417,7 +417,7 @@ TEST_F(SettingsJourney, AnOllamaEngineIsTestedAndSavedWithItsKeyInTheSecretServi
     input().tap("Tab");
     input().type("sk-journey");
     ASSERT_TRUE(clickNamed("Test Connection"));
-    EXPECT_TRUE(waitForText("Connected \u00B7 1 models \u00B7 8"));
+    EXPECT_TRUE(waitForText("Connected \u00B7 1 model \u00B7 8"));
     ASSERT_TRUE(clickNamed("Save"));
     EXPECT_TRUE(
         waitFor([&] { return !windowTitled("Add Model").has_value(); }, "Save closes the editor"));
@@ -432,7 +432,7 @@ TEST_F(SettingsJourney, AnOllamaEngineIsTestedAndSavedWithItsKeyInTheSecretServi
     ASSERT_TRUE(waitFor([&] { return windowTitled("Edit Model").has_value(); },
                         "a click on the engine opens its editor"));
     ASSERT_TRUE(clickNamed("Test Connection"));
-    EXPECT_TRUE(waitForText("Connected \u00B7 1 models \u00B7 8"));
+    EXPECT_TRUE(waitForText("Connected \u00B7 1 model \u00B7 8"));
     finish();
 }
 

@@ -6,18 +6,18 @@ namespace korvane {
 
 namespace {
 
-constexpr const char* kContext = "NightShiftStatus";
 constexpr int kMinutesADay = 24 * 60;
 
 }  // namespace
 
 std::string NightShiftStatus::label(int minutesIntoDay) const {
     if (!isOn)
-        return localized(kContext, "Off");
+        return localized("NightShiftStatus", "Off");
     if (schedule == Schedule::sunsetToSunrise)
-        return localized(kContext, "On Until Sunrise");
-    return minutesIntoDay >= endHour * 60 + endMinute ? localized(kContext, "On Until Tomorrow")
-                                                      : localized(kContext, "On Until Later Today");
+        return localized("NightShiftStatus", "On Until Sunrise");
+    return minutesIntoDay >= endHour * 60 + endMinute
+               ? localized("NightShiftStatus", "On Until Tomorrow")
+               : localized("NightShiftStatus", "On Until Later Today");
 }
 
 std::optional<NightShiftStatus> nightShiftStatusOf(

@@ -93,14 +93,15 @@ TEST_F(IslandAppsJourney, ThePickersSelectionAndATilesMenuAreWalkedFromTheKeyboa
         stillFrameOf([] { return accessibleFrame(kProgram, "Mousepad"); }, "the Mousepad tile");
     ASSERT_TRUE(tile);
     input().clickAt(tile->centreX(), tile->centreY(), 3);
-    ASSERT_TRUE(waitForShownNamed("Remove from Island")) << "a right click opens the tile's menu";
+    // The tile's own actions stand on the bus all along; the menu's Open row shows with the menu.
+    ASSERT_TRUE(waitForShownNamed("Open")) << "a right click opens the tile's menu";
     ASSERT_TRUE(keys.press({"Down"}, {"push button", "Open"}))
         << "Down gives the menu's first row the keyboard";
     ASSERT_TRUE(keys.press({"Down"}, {"push button", "Show in File Manager"}));
     ASSERT_TRUE(keys.press({"Down"}, {"push button", "Remove from Island"}));
     ASSERT_TRUE(keys.press({"Down"}, {"push button", "Open"})) << "the rows are walked round";
     input().chordOnTheDesktopKeyboard({"Escape"});
-    EXPECT_TRUE(waitForShownNamed("Remove from Island", false)) << "Escape closes the menu";
+    EXPECT_TRUE(waitForShownNamed("Open", false)) << "Escape closes the menu";
     EXPECT_TRUE(waitForShownNamed("Mousepad")) << "the page stays, with the island";
     EXPECT_TRUE(islandOpen());
     finish();

@@ -12,11 +12,6 @@
 #include "tools/music/now_playing_service.h"
 
 namespace korvane {
-namespace {
-
-constexpr const char* kContext = "IslandPlaylistPicker";
-
-}  // namespace
 
 IslandPlaylistPickerModel::IslandPlaylistPickerModel(
     NowPlayingService* service, Observable<std::optional<IslandMusicPanel>>& panel,
@@ -60,17 +55,21 @@ IslandPlaylistPickerModel::Content IslandPlaylistPickerModel::content() const {
 QString IslandPlaylistPickerModel::message() const {
     switch (content()) {
         case Reading:
-            return QString::fromStdString(localized(kContext, "Reading your playlists\u2026"));
+            return QString::fromStdString(
+                localized("IslandPlaylistPicker", "Reading your playlists\u2026"));
         case Failed:
-            return QString::fromStdString(localized(kContext, "Couldn't read your playlists."));
+            return QString::fromStdString(
+                localized("IslandPlaylistPicker", "Couldn't read your playlists."));
         case Empty: {
             const std::string player = service_ ? service_->playerName.get() : std::string();
             if (player.empty())
                 return QString::fromStdString(
-                    localized(kContext, "No playlists yet. Make one in your music player first."));
-            return QString::fromStdString(fmt::format(
-                fmt::runtime(localized(kContext, "No playlists yet. Make one in {} first.")),
-                player));
+                    localized("IslandPlaylistPicker",
+                              "No playlists yet. Make one in your music player first."));
+            return QString::fromStdString(
+                fmt::format(fmt::runtime(localized("IslandPlaylistPicker",
+                                                   "No playlists yet. Make one in {} first.")),
+                            player));
         }
         case Listed:
             break;
@@ -126,7 +125,7 @@ void IslandPlaylistPickerModel::picked(const std::string& id, const std::string&
     done_ = id;
     Q_EMIT changed();
     if (toast_)
-        toast_(fmt::format(fmt::runtime(localized(kContext, "Playing {}")), name));
+        toast_(fmt::format(fmt::runtime(localized("IslandPlaylistPicker", "Playing {}")), name));
     if (!timers_)
         return;
     closing_ = timers_->after(std::chrono::milliseconds(kCloseAfterMilliseconds), [this, id] {

@@ -1,5 +1,7 @@
 #include "island/home/widgets/system_tools/island_focus_widget_face.h"
 
+#include <fmt/core.h>
+
 #include <string>
 
 #include "core/localized.h"
@@ -7,8 +9,6 @@
 
 namespace korvane {
 namespace {
-
-constexpr const char* kFocusWidgetContext = "IslandFocusWidget";
 
 ColorValue colorOf(platform::RgbColor color) {
     return {.red = color.red, .green = color.green, .blue = color.blue};
@@ -23,9 +23,9 @@ IslandWidgetFace islandFocusWidgetFace(const FocusStatus& status, bool working) 
     if (!status.isOn()) {
         // The kind's own tint is the Focus accent.
         face.symbol = "moon.fill";
-        face.value = localized(kFocusWidgetContext, "Off");
+        face.value = localized("IslandFocusWidget", "Off");
         face.tone = IslandWidgetFace::Tone::dim;
-        face.buttonLabel = localized(kFocusWidgetContext, "Do Not Disturb");
+        face.buttonLabel = localized("IslandFocusWidget", "Do Not Disturb");
         face.accessibilityValue = face.value;
         return face;
     }
@@ -38,7 +38,8 @@ IslandWidgetFace islandFocusWidgetFace(const FocusStatus& status, bool working) 
     }
     face.value = status.name;
     face.buttonOn = true;
-    face.buttonLabel = localized(kFocusWidgetContext, "Turn off ") + status.name;
+    face.buttonLabel =
+        fmt::format(fmt::runtime(localized("IslandFocusWidget", "Turn off {}")), status.name);
     face.accessibilityValue = face.value;
     return face;
 }
