@@ -19,6 +19,38 @@
         <source>Fast, lightweight multilingual ASR with speech-emotion and audio-event detection. Great quality for its size.</source>
         <translation>Szybkie, lekkie, wielojęzyczne rozpoznawanie mowy z wykrywaniem emocji w głosie i zdarzeń dźwiękowych. Świetna jakość jak na swój rozmiar.</translation>
     </message>
+    <message>
+        <source>Multilingual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation type="unfinished">System</translation>
+    </message>
+    <message>
+        <source>English and other 24 European languages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>632 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multilingual (100+ languages)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>≈ 670 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chinese, English, Japanese, Korean, Cantonese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>≈ 1.5 GB</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AboutCard</name>
@@ -185,6 +217,57 @@
     </message>
 </context>
 <context>
+    <name>AppPermission</name>
+    <message>
+        <source>To hear you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For the shortcut, and to type for you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To restore your clipboard after pasting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To hear the other side of a call.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For screenshots, recordings and showing the AI your screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To link recordings to meetings, and offer to record them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For a banner when a timer ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not available on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No microphone found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PulseAudio offers no monitor of the output to listen to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No calendar folder found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No notification server runs on the session bus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AskAttachmentChip</name>
     <message>
         <source>Remove</source>
@@ -193,10 +276,6 @@
 </context>
 <context>
     <name>AskBarController</name>
-    <message>
-        <source>Up to {} images per question.</source>
-        <translation>Maksymalna liczba obrazów na pytanie: {}.</translation>
-    </message>
     <message>
         <source>The on-device model can&apos;t see screenshots. Pick a vision-capable remote model for the assistant in Settings.</source>
         <translation>Model lokalny nie widzi zrzutów ekranu. Wybierz dla asystenta w Ustawieniach model zdalny, który obsługuje obraz.</translation>
@@ -212,6 +291,10 @@
     <message>
         <source>Downloading the on-device model. Send the question again once it&apos;s done.</source>
         <translation>Pobieranie modelu lokalnego. Po zakończeniu wyślij pytanie ponownie.</translation>
+    </message>
+    <message>
+        <source>Up to {count, plural, one {# image} other {# images}} per question.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -254,6 +337,30 @@
     <message>
         <source>Ask About This Answer</source>
         <translation>Zapytaj o tę odpowiedź</translation>
+    </message>
+    <message>
+        <source>Answered by {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer the last question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy this answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto mode is on — an answer appears here whenever the other person asks a question.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Answer to get a suggested reply to the last question.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thinking…</source>
+        <translation type="unfinished">Myślenie…</translation>
     </message>
 </context>
 <context>
@@ -526,6 +633,18 @@
         <source>The sessions themselves are kept — they just stop belonging to this series.</source>
         <translation>Same sesje zostają — przestają tylko należeć do tej serii.</translation>
     </message>
+    <message>
+        <source>Read {read, number} of {count, plural, one {# meeting} other {# meetings}} — the rest had no action-items heading this could recognize.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No open action items in this series.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{count, plural, one {# session} other {# sessions}}</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AssistantLabelPicker</name>
@@ -566,14 +685,6 @@
         <translation>Utwórz „{}”</translation>
     </message>
     <message>
-        <source>A session can belong to {} series at most.</source>
-        <translation>Sesja może należeć do najwyżej {} serii.</translation>
-    </message>
-    <message>
-        <source>Left out: {} — already at {} series.</source>
-        <translation>Pominięto: {} — osiągnięto limit serii ({}).</translation>
-    </message>
-    <message>
         <source>Take this series off every selected session</source>
         <translation>Usuń tę serię ze wszystkich zaznaczonych sesji</translation>
     </message>
@@ -588,6 +699,14 @@
     <message>
         <source>File this session under this series</source>
         <translation>Przypisz tę sesję do tej serii</translation>
+    </message>
+    <message>
+        <source>A session can belong to {count, plural, one {# series} other {# series}} at most.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left out: {left, number} — already at {count, plural, one {# series} other {# series}}.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -746,6 +865,65 @@
     </message>
 </context>
 <context>
+    <name>AssistantMoreCard</name>
+    <message>
+        <source>Text Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Conversation</source>
+        <translation type="unfinished">Nowa rozmowa</translation>
+    </message>
+    <message>
+        <source>Leave Compact Mode</source>
+        <translation type="unfinished">Opuść tryb kompaktowy</translation>
+    </message>
+    <message>
+        <source>Compact Mode</source>
+        <translation type="unfinished">Tryb kompaktowy</translation>
+    </message>
+    <message>
+        <source>Show the Conversation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide the Conversation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Panel Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Transcript</source>
+        <translation type="unfinished">Kopiuj transkrypcję</translation>
+    </message>
+    <message>
+        <source>Session Details…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manage Models…</source>
+        <translation type="unfinished">Zarządzaj modelami…</translation>
+    </message>
+    <message>
+        <source>Assistant Settings…</source>
+        <translation type="unfinished">Ustawienia asystenta…</translation>
+    </message>
+    <message>
+        <source>Smaller Answer Text</source>
+        <translation type="unfinished">Mniejszy tekst odpowiedzi</translation>
+    </message>
+    <message>
+        <source>Bigger Answer Text</source>
+        <translation type="unfinished">Większy tekst odpowiedzi</translation>
+    </message>
+    <message>
+        <source>Reset Answer Text Size</source>
+        <translation type="unfinished">Przywróć rozmiar tekstu odpowiedzi</translation>
+    </message>
+</context>
+<context>
     <name>AssistantNotesFormat</name>
     <message>
         <source>Detect Automatically</source>
@@ -891,6 +1069,30 @@
     <message>
         <source>Mic On</source>
         <translation>Mikrofon włączony</translation>
+    </message>
+    <message>
+        <source>Hide the Conversation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the Conversation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your voice isn&apos;t being transcribed — click to unmute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your voice is being transcribed — click to mute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy this answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave Compact Mode</source>
+        <translation type="unfinished">Opuść tryb kompaktowy</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1253,29 @@
     </message>
 </context>
 <context>
+    <name>AssistantSessionExport</name>
+    <message>
+        <source>You</source>
+        <translation type="unfinished">Ty</translation>
+    </message>
+    <message>
+        <source>Them</source>
+        <translation type="unfinished">Rozmówcy</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation type="unfinished">Zrzut ekranu</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation type="unfinished">Etykiety</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation type="unfinished">Pytanie</translation>
+    </message>
+</context>
+<context>
     <name>AssistantSessionListSection</name>
     <message>
         <source>Sessions</source>
@@ -1109,12 +1334,20 @@
         <translation>Sesje są przechowywane przez czas wybrany powyżej. Sesja trwa od jednego wyczyszczenia panelu asystenta do następnego.</translation>
     </message>
     <message>
-        <source>Exported 1 session to {}.</source>
-        <translation>Wyeksportowano 1 sesję do {}.</translation>
+        <source>Exported {count, plural, one {# session} other {# sessions}} to {file}.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Exported {} sessions to {}.</source>
-        <translation>Liczba wyeksportowanych sesji: {}. Zapisano w: {}.</translation>
+        <source>No sessions match “{}”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvane Assistant Sessions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished">Eksportuj</translation>
     </message>
 </context>
 <context>
@@ -1148,42 +1381,33 @@
     </message>
 </context>
 <context>
-    <name>AssistantSessionRetentionSection</name>
-    <message>
-        <source>Session History</source>
-        <translation>Historia sesji</translation>
-    </message>
-    <message>
-        <source>Counted from the last time a session was used. An expired session is deleted with its screenshots, but never while it is open or recording.</source>
-        <translation>Liczone od ostatniego użycia sesji. Wygasła sesja jest usuwana wraz ze zrzutami ekranu, ale nigdy wtedy, gdy jest otwarta lub trwa jej nagrywanie.</translation>
-    </message>
-    <message>
-        <source>Save Assistant Sessions</source>
-        <translation>Zapisywanie sesji asystenta</translation>
-    </message>
-    <message>
-        <source>Transcripts, answers, and captured screenshots are stored only on this computer, and are deleted with the session.</source>
-        <translation>Transkrypcje, odpowiedzi i przechwycone zrzuty ekranu są przechowywane tylko na tym komputerze i usuwane razem z sesją.</translation>
-    </message>
+    <name>AssistantSessionRetentionPicker</name>
     <message>
         <source>Keep Sessions For</source>
-        <translation>Przechowuj sesje przez</translation>
+        <translation type="unfinished">Przechowuj sesje przez</translation>
     </message>
     <message>
         <source>Delete older sessions now?</source>
-        <translation>Usunąć teraz starsze sesje?</translation>
+        <translation type="unfinished">Usunąć teraz starsze sesje?</translation>
     </message>
     <message>
         <source>Saved sessions not used within the time you chose are deleted now, with their screenshots. This can&apos;t be undone.</source>
-        <translation>Zapisane sesje nieużywane w wybranym czasie zostaną teraz usunięte wraz ze zrzutami ekranu. Tej operacji nie można cofnąć.</translation>
+        <translation type="unfinished">Zapisane sesje nieużywane w wybranym czasie zostaną teraz usunięte wraz ze zrzutami ekranu. Tej operacji nie można cofnąć.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Anuluj</translation>
+        <translation type="unfinished">Anuluj</translation>
     </message>
     <message>
         <source>Delete Sessions</source>
-        <translation>Usuń sesje</translation>
+        <translation type="unfinished">Usuń sesje</translation>
+    </message>
+</context>
+<context>
+    <name>AssistantSessionRetentionSection</name>
+    <message>
+        <source>Counted from the last time a session was used. An expired session is deleted with its screenshots, but never while it is open or recording.</source>
+        <translation>Liczone od ostatniego użycia sesji. Wygasła sesja jest usuwana wraz ze zrzutami ekranu, ale nigdy wtedy, gdy jest otwarta lub trwa jej nagrywanie.</translation>
     </message>
 </context>
 <context>
@@ -1195,6 +1419,26 @@
     <message>
         <source>Answers</source>
         <translation>Odpowiedzi</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation type="unfinished">Ty</translation>
+    </message>
+    <message>
+        <source>Them</source>
+        <translation type="unfinished">Rozmówcy</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation type="unfinished">Zrzut ekranu</translation>
+    </message>
+    <message>
+        <source>Hide the Conversation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the Conversation</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1263,6 +1507,18 @@
         <source>Found in the template: </source>
         <translation>Znaleziono w szablonie: </translation>
     </message>
+    <message>
+        <source>No sessions match “{}”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No unlabeled sessions match “{}”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing is labeled “{}” yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AssistantSessionSidebarBar</name>
@@ -1316,6 +1572,25 @@
     <message>
         <source>Dismiss the Suggestion</source>
         <translation>Odrzuć sugestię</translation>
+    </message>
+</context>
+<context>
+    <name>AssistantSettings</name>
+    <message>
+        <source>System Default</source>
+        <translation type="unfinished">Domyślne systemowe</translation>
+    </message>
+    <message>
+        <source>This model needs setting up before it can be used.</source>
+        <translation type="unfinished">Ten model trzeba skonfigurować przed użyciem.</translation>
+    </message>
+    <message>
+        <source>The on-device model isn&apos;t downloaded yet.</source>
+        <translation type="unfinished">Model lokalny nie został jeszcze pobrany.</translation>
+    </message>
+    <message>
+        <source>Guests: </source>
+        <translation type="unfinished">Goście: </translation>
     </message>
 </context>
 <context>
@@ -1481,16 +1756,20 @@
         <translation>Transkrypcje, odpowiedzi i przechwycone zrzuty ekranu są przechowywane tylko na tym komputerze i usuwane razem z sesją.</translation>
     </message>
     <message>
-        <source>Open History…</source>
-        <translation>Otwórz historię…</translation>
-    </message>
-    <message>
         <source>Panel</source>
         <translation>Panel</translation>
     </message>
     <message>
         <source>Window Opacity</source>
         <translation>Krycie okna</translation>
+    </message>
+    <message>
+        <source>Saved sessions can be browsed and cleared in History.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open History</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1648,6 +1927,54 @@
         <source>Screenshot (not saved)</source>
         <translation>Zrzut ekranu (niezapisany)</translation>
     </message>
+    <message>
+        <source>Listening</source>
+        <translation type="unfinished">Nasłuchiwanie</translation>
+    </message>
+    <message>
+        <source>Still listening in the session it started in — click to go back to it.</source>
+        <translation type="unfinished">Nadal nasłuchuje w sesji, w której zaczęło — kliknij, aby do niej wrócić.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished">Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>The assistant is transcribing the call — click to stop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue Listening</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carry on where this transcript left off — new speech is added to it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Listening</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start listening to the call.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture the screen so the assistant can see the task on it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture Screen</source>
+        <translation type="unfinished">Przechwyć ekran</translation>
+    </message>
+    <message>
+        <source>Capture the window in front so the assistant can see the task in it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture Front Window</source>
+        <translation type="unfinished">Przechwyć okno na pierwszym planie</translation>
+    </message>
 </context>
 <context>
     <name>AssistantWriteUpDocument</name>
@@ -1678,6 +2005,17 @@
     <message>
         <source>Written by</source>
         <translation>Autor</translation>
+    </message>
+</context>
+<context>
+    <name>AttendeeChipsField</name>
+    <message>
+        <source>A name holds at most {count, plural, one {# character} other {# characters}}.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The paste is too long: only the names in its first {count, plural, one {# character} other {# characters}} were added.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1762,12 +2100,28 @@
 <context>
     <name>ByteCount</name>
     <message>
-        <source>{} byte</source>
-        <translation>{} bajt</translation>
+        <source>{} KB</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>{} bytes</source>
-        <translation>{} B</translation>
+        <source>{} MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{} GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{} TB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{} PB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{count, plural, one {# byte} other {# bytes}}</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1875,6 +2229,10 @@
     <message>
         <source>You skipped this one.</source>
         <translation>To spotkanie zostało pominięte.</translation>
+    </message>
+    <message>
+        <source>A meeting</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2014,6 +2372,66 @@
         <source>Off</source>
         <translation>Wyłączone</translation>
     </message>
+    <message>
+        <source>Rectangle</source>
+        <translation type="unfinished">Prostokąt</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mirror Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Framing Guides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Mirror Settings…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for camera access…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvane can&apos;t use the camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Camera Settings…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No camera connected</source>
+        <translation type="unfinished">Nie podłączono kamery</translation>
+    </message>
+    <message>
+        <source>The camera didn&apos;t start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation type="unfinished">Spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation type="unfinished">Mały</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation type="unfinished">Średni</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CameraMirrorOptionsView</name>
@@ -2090,6 +2508,30 @@
     <message>
         <source>Fetching a page…</source>
         <translation>Pobieranie strony…</translation>
+    </message>
+    <message>
+        <source>Reading {}…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looking for {}…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching for {}…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running {}…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching the web for {}…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Using {}…</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2261,6 +2703,18 @@
         <source>Loads the model at launch and keeps it in memory, so polished dictation starts instantly. Uses more RAM while Korvane is running.</source>
         <translation>Wczytuje model przy uruchomieniu i trzyma go w pamięci, więc oczyszczone dyktowanie zaczyna się od razu. Zużywa więcej pamięci RAM, gdy Korvane działa.</translation>
     </message>
+    <message>
+        <source>Set up the selected engine in Engine Models to enable polishing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polished by your selected model. If a result drifts from what you said, the original transcription is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polished with the downloaded model on this computer. If a result drifts from what you said, the original transcription is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Clip</name>
@@ -2381,20 +2835,20 @@
         <translation>Nie znaleziono jeszcze konektorów. Uruchom Health Check, aby zobaczyć, do czego ma dostęp ten katalog.</translation>
     </message>
     <message>
-        <source> read-only</source>
-        <translation> tylko do odczytu</translation>
-    </message>
-    <message>
-        <source> allowed</source>
-        <translation> z zezwoleniem</translation>
-    </message>
-    <message>
         <source>Every read-only tool on the connectors below is allowed, including ones a connector adds in a later update. The assistant answers from what it hears on a call, so a sentence said out loud can decide what it looks up.</source>
         <translation>Dozwolone są wszystkie narzędzia tylko do odczytu w poniższych konektorach, także te, które konektor doda w późniejszej aktualizacji. Asystent odpowiada na podstawie tego, co słyszy w rozmowie, więc zdanie powiedziane na głos może zdecydować, czego szuka.</translation>
     </message>
     <message>
         <source>Claude can use only the connector tools you check here. Everything else is refused, including anything it decides it wants mid-answer.</source>
         <translation>Claude może używać tylko narzędzi konektorów zaznaczonych tutaj. Wszystko inne jest odrzucane, także to, czego zechce w trakcie odpowiedzi.</translation>
+    </message>
+    <message>
+        <source>{count, plural, one {# read-only} other {# read-only}}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{count, plural, one {# allowed} other {# allowed}}</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2621,14 +3075,6 @@
         <translation>Nie udało się zapisać pliku {}.</translation>
     </message>
     <message>
-        <source>{} word</source>
-        <translation>{} słowo</translation>
-    </message>
-    <message>
-        <source>{} words</source>
-        <translation>Słowa: {}</translation>
-    </message>
-    <message>
         <source>Cleaned</source>
         <translation>Oczyszczono</translation>
     </message>
@@ -2637,12 +3083,12 @@
         <translation>{}–{} z {}</translation>
     </message>
     <message>
-        <source>This permanently deletes {} transcription from this computer.</source>
-        <translation>Spowoduje to trwałe usunięcie {} transkrypcji z tego komputera.</translation>
+        <source>{count, plural, one {# word} other {# words}}</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This permanently deletes {} transcriptions from this computer.</source>
-        <translation>Spowoduje to trwałe usunięcie {} transkrypcji z tego komputera.</translation>
+        <source>This permanently deletes {count, plural, one {# transcription} other {# transcriptions}} from this computer.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2825,6 +3271,30 @@
         <source>When this is off, what you&apos;d copied comes back after Korvane pastes.</source>
         <translation>Gdy ta opcja jest wyłączona, to, co było wcześniej skopiowane, wraca po wklejeniu przez Korvane.</translation>
     </message>
+    <message>
+        <source>Cancel Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop and Insert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do Nothing</source>
+        <translation type="unfinished">Nic nie rób</translation>
+    </message>
+    <message>
+        <source>Esc throws the recording away — nothing is transcribed or typed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esc stops the recording and inserts what you said, as your shortcut does.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esc goes on to the app you&apos;re in, and the recording carries on.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DictationSettingsView</name>
@@ -2839,6 +3309,54 @@
     <message>
         <source>Spoken Language</source>
         <translation>Język mowy</translation>
+    </message>
+    <message>
+        <source>Downloading…</source>
+        <translation type="unfinished">Pobieranie…</translation>
+    </message>
+    <message>
+        <source>Not Downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{count, plural, one {# replacement} other {# replacements}}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Set Up</source>
+        <translation type="unfinished">Nieskonfigurowany</translation>
+    </message>
+    <message>
+        <source>{count, plural, one {# saved} other {# saved}}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{} saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Default</source>
+        <translation type="unfinished">Domyślne systemowe</translation>
+    </message>
+    <message>
+        <source>Detect Automatically</source>
+        <translation type="unfinished">Wykrywaj automatycznie</translation>
+    </message>
+    <message>
+        <source>System Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pin the language you speak so the model doesn&apos;t mistranscribe it as another (for example, English heard as Ukrainian). Choose Detect Automatically only if you switch languages between dictations.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Provided and updated by the system&apos;s packages. Korvane transcribes using your system language.</source>
+        <translation type="unfinished">Dostarczane i aktualizowane przez pakiety systemowe. Korvane transkrybuje w języku systemu.</translation>
+    </message>
+    <message>
+        <source>The spoken language is detected automatically.</source>
+        <translation type="unfinished">Język mowy jest wykrywany automatycznie.</translation>
     </message>
 </context>
 <context>
@@ -2986,6 +3504,22 @@
         <source>Add Model</source>
         <translation>Dodaj model</translation>
     </message>
+    <message>
+        <source>{} context</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reclaim {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This frees {} of disk space.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add an OpenAI-compatible server such as Ollama or LM Studio, on this computer or elsewhere on your network. Your text is sent to it for processing — keep it on this computer ({}) to stay fully on-device.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EnginePickerSection</name>
@@ -3065,6 +3599,14 @@
     <message>
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>„%1” już istnieje. Czy chcesz go zastąpić?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished">Zapisz</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished">Otwórz</translation>
     </message>
 </context>
 <context>
@@ -3388,10 +3930,92 @@
     </message>
 </context>
 <context>
+    <name>IslandAlertsSettings</name>
+    <message>
+        <source>Each drops out of the Island for a few seconds; point at one to keep it there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charging</source>
+        <translation type="unfinished">Ładowanie</translation>
+    </message>
+    <message>
+        <source>When you plug in the adapter or unplug it: the charge, and how long it will last.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fully Charged</source>
+        <translation type="unfinished">W pełni naładowana</translation>
+    </message>
+    <message>
+        <source>When the battery reaches the level below — for when to unplug.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full At</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low Battery</source>
+        <translation type="unfinished">Niski poziom baterii</translation>
+    </message>
+    <message>
+        <source>At {} and again at {}, with the time left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wireless Headphones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When they connect, with their charge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caps Lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whenever Caps Lock turns on or off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When you plug in a drive or a card, with a button to eject it — and when it&apos;s safe to pull out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>IslandAnswerProgress</name>
     <message>
         <source>Thinking…</source>
         <translation>Myślenie…</translation>
+    </message>
+</context>
+<context>
+    <name>IslandAppChooser</name>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished">Gotowe</translation>
+    </message>
+    <message>
+        <source>Looking for applications…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No applications are installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation type="unfinished">Dodano</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished">Dodawanie</translation>
     </message>
 </context>
 <context>
@@ -3416,6 +4040,29 @@
     </message>
 </context>
 <context>
+    <name>IslandAppTile</name>
+    <message>
+        <source>Show in File Manager</source>
+        <translation type="unfinished">Pokaż w menedżerze plików</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove from Island</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>IslandApps</name>
     <message>
         <source>Open Now</source>
@@ -3424,6 +4071,58 @@
     <message>
         <source>All Apps</source>
         <translation>Wszystkie aplikacje</translation>
+    </message>
+    <message>
+        <source>Not on this computer</source>
+        <translation type="unfinished">Nie ma na tym komputerze</translation>
+    </message>
+    <message>
+        <source>Click to open · Drag to reorder · Right-click for more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished">Otwórz</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation type="unfinished">Pokaż w menedżerze plików</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove from Island</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type to Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The keys you type search for apps. Esc clears the search, then goes back to your apps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard. Click to try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click, then type an app&apos;s name — in your language, or in English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter to add or remove · Esc to go back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to add or remove an app</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3476,6 +4175,33 @@
     </message>
 </context>
 <context>
+    <name>IslandAppsSettings</name>
+    <message>
+        <source>The Apps page is not part of this copy of Korvane.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to Island</source>
+        <translation type="unfinished">Dodaj do Wyspy</translation>
+    </message>
+    <message>
+        <source>A click on the Apps page — the first button right of the Island&apos;s middle — opens one, or brings it to the front. Drag them there to change their order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No apps yet. Add them here, or with Add Apps on the Apps page in the Island.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not on this computer</source>
+        <translation type="unfinished">Nie ma na tym komputerze</translation>
+    </message>
+    <message>
+        <source>Add App…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>IslandAppsWidget</name>
     <message>
         <source>Not on this computer</source>
@@ -3515,6 +4241,10 @@
     <message>
         <source>Off</source>
         <translation>Wyłączone</translation>
+    </message>
+    <message>
+        <source>Choose a Tab</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3903,6 +4633,50 @@
         <source>Equals (or press Enter)</source>
         <translation>Równa się (lub naciśnij Enter)</translation>
     </message>
+    <message>
+        <source>All Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear all (or press Esc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">Usuń</translation>
+    </message>
+    <message>
+        <source>Delete the last digit or operation entered (long press to delete all)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Secondary Functions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show alternate functions for some buttons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radians</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change angular units to radians</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change angular units to degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>IslandCalculatorPage</name>
@@ -3925,6 +4699,58 @@
     <message>
         <source>Incomplete calculation</source>
         <translation>Niepełne obliczenie</translation>
+    </message>
+    <message>
+        <source>Typing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow Typing</source>
+        <translation type="unfinished">Zezwól na pisanie</translation>
+    </message>
+    <message>
+        <source>Click to Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The keys you type go to the calculator. Esc on an empty display, or a click anywhere else, gives them back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard, so Korvane can&apos;t take what you type. Click to try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type into the calculator: digits, + − × ÷, Enter for =, ↑ for the last calculation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the result into the app you&apos;re working in (Ctrl+Enter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the result into {} (Ctrl+Enter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to use {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deg</source>
+        <translation type="unfinished">Deg</translation>
+    </message>
+    <message>
+        <source>Rad</source>
+        <translation type="unfinished">Rad</translation>
+    </message>
+    <message>
+        <source>Degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radians</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3975,10 +4801,135 @@
     </message>
 </context>
 <context>
+    <name>IslandCameraMirrorSettings</name>
+    <message>
+        <source>Rectangle</source>
+        <translation type="unfinished">Prostokąt</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera is on only while the mirror is on screen, and never while this computer is locked. Nothing is recorded or saved. Keyboard shortcuts are in Settings ▸ Shortcut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished">Kamera</translation>
+    </message>
+    <message>
+        <source>No camera connected</source>
+        <translation type="unfinished">Nie podłączono kamery</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation type="unfinished">Kształt</translation>
+    </message>
+    <message>
+        <source>Mirror Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows you the way a mirror does. Others on a call still see you the right way round.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Framing Guides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lines across the picture in thirds, to line yourself up for a call.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Access</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asked the first time you open the mirror</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera refuses your account. Add yourself to the video group, then log out and back in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put Back Under the Island</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IslandCameraMirrorWidget</name>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished">Wyłączone</translation>
+    </message>
+    <message>
+        <source>Show Camera Mirror</source>
+        <translation type="unfinished">Pokaż lustro kamery</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished">Włączone</translation>
+    </message>
+    <message>
+        <source>Hide Camera Mirror</source>
+        <translation type="unfinished">Ukryj lustro kamery</translation>
+    </message>
+</context>
+<context>
     <name>IslandCaptureActions</name>
     <message>
         <source>This screenshot can&apos;t be used any more</source>
         <translation>Tego zrzutu ekranu nie można już użyć</translation>
+    </message>
+</context>
+<context>
+    <name>IslandCaptureWidgets</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Anuluj</translation>
+    </message>
+    <message>
+        <source>Capture Area</source>
+        <translation type="unfinished">Przechwyć obszar</translation>
+    </message>
+    <message>
+        <source>No Screenshots Yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent Screenshots Are Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation type="unfinished">Zatrzymaj nagrywanie</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation type="unfinished">Wstrzymano</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation type="unfinished">Nagrywanie</translation>
+    </message>
+    <message>
+        <source>Record Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving the recording…</source>
+        <translation type="unfinished">Zapisywanie nagrania…</translation>
     </message>
 </context>
 <context>
@@ -4427,6 +5378,85 @@
     </message>
 </context>
 <context>
+    <name>IslandClipboardSettings</name>
+    <message>
+        <source>Ignored Apps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinned clips are kept until you remove them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep a Clipboard History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text, links, pictures, files and colors you copy are kept on this computer, on the Clipboard page in the Island. Passwords — anything a password manager marks as secret — are never kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clipboard Access</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep Clips For</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>24 Hours</source>
+        <translation type="unfinished">24 godziny</translation>
+    </message>
+    <message>
+        <source>7 Days</source>
+        <translation type="unfinished">7 dni</translation>
+    </message>
+    <message>
+        <source>30 Days</source>
+        <translation type="unfinished">30 dni</translation>
+    </message>
+    <message>
+        <source>Forever</source>
+        <translation type="unfinished">Zawsze</translation>
+    </message>
+    <message>
+        <source>Clicking a Clip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pastes It</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copies It</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear History…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear the clipboard history?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every clip that isn&apos;t pinned is removed from this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation type="unfinished">Wyczyść historię</translation>
+    </message>
+    <message>
+        <source>What you copy in these apps is never kept. The password managers are on the list from the start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add App…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>IslandClipboardStrip</name>
     <message>
         <source>Older Clips</source>
@@ -4474,6 +5504,41 @@
     <message>
         <source>Removes every clip that isn&apos;t pinned</source>
         <translation>Usuwa wszystkie nieprzypięte elementy</translation>
+    </message>
+</context>
+<context>
+    <name>IslandClipboardWidget</name>
+    <message>
+        <source>Click to paste</source>
+        <translation type="unfinished">Kliknij, aby wkleić</translation>
+    </message>
+    <message>
+        <source>Click to copy</source>
+        <translation type="unfinished">Kliknij, aby skopiować</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished">Wyłączone</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation type="unfinished">Wstrzymano</translation>
+    </message>
+    <message>
+        <source>Not Allowed</source>
+        <translation type="unfinished">Niedozwolone</translation>
+    </message>
+    <message>
+        <source>Nothing copied yet</source>
+        <translation type="unfinished">Nic jeszcze nie skopiowano</translation>
+    </message>
+    <message>
+        <source>Clipboard history is off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clipboard history is paused.</source>
+        <translation type="unfinished">Historia schowka jest wstrzymana.</translation>
     </message>
 </context>
 <context>
@@ -4567,6 +5632,57 @@
     <message>
         <source>Color Picker — click to pick a color, hold for your colors</source>
         <translation>Próbnik kolorów — kliknij, aby pobrać kolor, przytrzymaj, aby zobaczyć swoje kolory</translation>
+    </message>
+</context>
+<context>
+    <name>IslandColorPickerSettings</name>
+    <message>
+        <source>Picking needs no permission: Korvane shows its magnifier over the screen and keeps only the color you click. Keyboard shortcuts are in Settings ▸ Shortcut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy As</source>
+        <translation type="unfinished">Kopiuj jako</translation>
+    </message>
+    <message>
+        <source>Copy Each Color You Pick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The color is on the clipboard the moment you click, written the way chosen above.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lowercase Hex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write hex codes in small letters, the way many stylesheets do.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Each Color on the Island</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A card with the color and its values drops out of the Island for a few seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Color History…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear the color history?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every color that isn&apos;t pinned is removed from the Colors page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation type="unfinished">Wyczyść historię</translation>
     </message>
 </context>
 <context>
@@ -4684,6 +5800,61 @@
         <source>Dictate</source>
         <translation>Dyktuj</translation>
     </message>
+    <message>
+        <source>Quick Controls</source>
+        <translation type="unfinished">Szybkie sterowanie</translation>
+    </message>
+</context>
+<context>
+    <name>IslandDictation</name>
+    <message>
+        <source>Listening</source>
+        <translation type="unfinished">Nasłuchiwanie</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished">Gotowe</translation>
+    </message>
+    <message>
+        <source>Editing…</source>
+        <translation type="unfinished">Edytowanie…</translation>
+    </message>
+    <message>
+        <source>Adding Reminder…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translating…</source>
+        <translation type="unfinished">Tłumaczenie…</translation>
+    </message>
+    <message>
+        <source>Transcribing…</source>
+        <translation type="unfinished">Transkrybowanie…</translation>
+    </message>
+    <message>
+        <source>Listening — click to stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dictate — hold for Quick Controls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished">Wyłączone</translation>
+    </message>
+    <message>
+        <source>Your microphone is muted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation type="unfinished">Przypomnienie</translation>
+    </message>
+    <message>
+        <source>Edit Selection</source>
+        <translation type="unfinished">Edytuj zaznaczenie</translation>
+    </message>
 </context>
 <context>
     <name>IslandDictationPeek</name>
@@ -4725,16 +5896,19 @@
         <translation>Na tym ekranie nie można zmienić jasności.</translation>
     </message>
     <message>
-        <source>Back on in %1 s</source>
-        <translation>Włączy się za %1 s</translation>
-    </message>
-    <message>
         <source>Turn On</source>
         <translation>Włącz</translation>
     </message>
     <message>
         <source>Keep Off</source>
         <translation>Zostaw wyłączony</translation>
+    </message>
+</context>
+<context>
+    <name>IslandDisplaysLook</name>
+    <message>
+        <source>{count, plural, one {Back on in # s} other {Back on in # s}}</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4759,6 +5933,14 @@
         <source>Brightness of {}</source>
         <translation>Jasność: {}</translation>
     </message>
+    <message>
+        <source>Turn Off {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn On {}</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>IslandDisplaysSideColumn</name>
@@ -4777,6 +5959,10 @@
     <message>
         <source>Arrange the displays and change their resolution in Settings.</source>
         <translation>Ułóż ekrany i zmień ich rozdzielczość w Ustawieniach.</translation>
+    </message>
+    <message>
+        <source>Night Shift</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4878,6 +6064,17 @@
     <message>
         <source>Downloading…</source>
         <translation>Pobieranie…</translation>
+    </message>
+</context>
+<context>
+    <name>IslandDownloadCellArea</name>
+    <message>
+        <source>Show in File Manager</source>
+        <translation type="unfinished">Pokaż w menedżerze plików</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation type="unfinished">Więcej</translation>
     </message>
 </context>
 <context>
@@ -5016,6 +6213,28 @@
     </message>
 </context>
 <context>
+    <name>IslandDownloadsWidget</name>
+    <message>
+        <source>Click to open, or drag into any app. Ctrl+click to show it in the file manager.</source>
+        <translation type="unfinished">Kliknij, aby otworzyć, lub przeciągnij do dowolnej aplikacji. Ctrl+kliknięcie pokazuje plik w menedżerze plików.</translation>
+    </message>
+    <message>
+        <source>See files as they arrive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IslandDownloadsWidgetFile</name>
+    <message>
+        <source>Show in File Manager</source>
+        <translation type="unfinished">Pokaż w menedżerze plików</translation>
+    </message>
+</context>
+<context>
     <name>IslandDragSourcePreview</name>
     <message>
         <source>Screenshot card</source>
@@ -5114,6 +6333,34 @@
         <source>Dark Skin Tone</source>
         <translation>Ciemny odcień skóry</translation>
     </message>
+    <message>
+        <source>Type to Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The keys you type search for emoji. Esc clears the search, then gives them back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program holds the keyboard. Click to try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click, then type what you&apos;re looking for — in any language you use, or in English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter to insert · Shift+Enter to add more · Ctrl+C to copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to insert · Shift+click to add more · Alt+click to copy</source>
+        <translation type="unfinished">Kliknij, aby wstawić · Shift+kliknięcie, aby dodać więcej · Alt+kliknięcie, aby skopiować</translation>
+    </message>
 </context>
 <context>
     <name>IslandEmojiToolbar</name>
@@ -5186,6 +6433,18 @@
         <source>Choose a Focus</source>
         <translation>Wybierz tryb skupienia</translation>
     </message>
+    <message>
+        <source>Do Not Disturb — hold to choose a Focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished">Wyłączone</translation>
+    </message>
+    <message>
+        <source> is on — click to turn it off</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>IslandFocusMenu</name>
@@ -5212,6 +6471,21 @@
     <message>
         <source>Off</source>
         <translation>Wyłączone</translation>
+    </message>
+</context>
+<context>
+    <name>IslandFocusWidget</name>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished">Wyłączone</translation>
+    </message>
+    <message>
+        <source>Do Not Disturb</source>
+        <translation type="unfinished">Nie przeszkadzać</translation>
+    </message>
+    <message>
+        <source>Turn off {}</source>
+        <translation type="unfinished">Wyłącz tryb {}</translation>
     </message>
 </context>
 <context>
@@ -5247,6 +6521,30 @@
         <source>Remove {} from Home</source>
         <translation>Usuń {} ze strony Start</translation>
     </message>
+    <message>
+        <source>Every widget is on Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More Widgets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag to reorder · − to remove · + to add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag to reorder</source>
+        <translation type="unfinished">Przeciągnij, aby zmienić kolejność</translation>
+    </message>
+    <message>
+        <source>Reset Home?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished">Wyzeruj</translation>
+    </message>
 </context>
 <context>
     <name>IslandHomeEditorEmpty</name>
@@ -5275,6 +6573,69 @@
     <message>
         <source>Home</source>
         <translation>Start</translation>
+    </message>
+    <message>
+        <source>Open {}</source>
+        <translation type="unfinished">Otwórz {}</translation>
+    </message>
+</context>
+<context>
+    <name>IslandHomeSettings</name>
+    <message>
+        <source>Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The widgets on the Island&apos;s Home page, in this order. Drag them to reorder, or click Edit Widgets at the end of the page in the Island.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn On…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switched off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset to Default</source>
+        <translation type="unfinished">Przywróć domyślne</translation>
+    </message>
+    <message>
+        <source>Up Next</source>
+        <translation type="unfinished">Następne</translation>
+    </message>
+    <message>
+        <source>The Up Next widget shows the meeting you&apos;re in, or the one you&apos;re heading into, from the calendars Korvane already watches.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation type="unfinished">Kalendarz</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation type="unfinished">Połączono</translation>
+    </message>
+    <message>
+        <source>Connect Calendar</source>
+        <translation type="unfinished">Połącz kalendarz</translation>
+    </message>
+    <message>
+        <source>Lock Screen</source>
+        <translation type="unfinished">Zablokuj ekran</translation>
+    </message>
+    <message>
+        <source>Anyone at your computer can see the lock screen, so widgets with private content, like Clipboard, Notifications, Downloads and Chat, never appear there, and neither do the tools you can only use on the desktop. Lock the computer with the padlock in the Island.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Widgets on the Lock Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whenever this computer is locked, your Home widgets appear under the clock, in the same order, and work as they do on Home. What needs the desktop, like opening a page or joining a call, happens as soon as you unlock.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5364,8 +6725,8 @@
         <translation>Przypomnienie</translation>
     </message>
     <message>
-        <source>{} Reminders</source>
-        <translation>Przypomnienia: {}</translation>
+        <source>{count, plural, one {# Reminder} other {# Reminders}}</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5377,6 +6738,38 @@
     <message>
         <source>Choose How Long</source>
         <translation>Wybierz czas</translation>
+    </message>
+    <message>
+        <source>Keep Awake — hold to choose how long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished">Wyłączone</translation>
+    </message>
+    <message>
+        <source>Showing you as active — click to stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keeping this computer awake — click to stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Until Stopped, showing you as active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Until Stopped</source>
+        <translation type="unfinished">Do zatrzymania</translation>
+    </message>
+    <message>
+        <source> left, showing you as active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> left</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5407,6 +6800,44 @@
     </message>
 </context>
 <context>
+    <name>IslandKeepAwakeSettings</name>
+    <message>
+        <source>While Keep Awake runs with Stay Active on, this computer doesn&apos;t lock itself either. Keep Awake itself is the cup in the Island.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stay Active</source>
+        <translation type="unfinished">Pokazuj jako aktywny</translation>
+    </message>
+    <message>
+        <source>While Keep Awake is on, Slack, Teams and other apps see you as active</source>
+        <translation type="unfinished">Gdy Czuwanie jest włączone, Slack, Teams i inne aplikacje pokazują twój status jako aktywny</translation>
+    </message>
+</context>
+<context>
+    <name>IslandKeepAwakeWidget</name>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished">Wyłączone</translation>
+    </message>
+    <message>
+        <source>Keep Awake</source>
+        <translation type="unfinished">Czuwanie</translation>
+    </message>
+    <message>
+        <source>Showing you as active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Until Stopped</source>
+        <translation type="unfinished">Do zatrzymania</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished">Zatrzymaj</translation>
+    </message>
+</context>
+<context>
     <name>IslandKeyboardLockButton</name>
     <message>
         <source>Lock Keyboard</source>
@@ -5415,6 +6846,26 @@
     <message>
         <source>Choose How Long</source>
         <translation>Wybierz czas</translation>
+    </message>
+    <message>
+        <source>Lock Keyboard — hold to choose how long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished">Wyłączone</translation>
+    </message>
+    <message>
+        <source>Keyboard locked — click to unlock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Until Unlocked</source>
+        <translation type="unfinished">Do odblokowania</translation>
+    </message>
+    <message>
+        <source> left</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5448,6 +6899,92 @@
     <message>
         <source>Lock Keyboard</source>
         <translation>Zablokuj klawiaturę</translation>
+    </message>
+</context>
+<context>
+    <name>IslandKeyboardLockWidget</name>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished">Wyłączone</translation>
+    </message>
+    <message>
+        <source>Lock Keyboard</source>
+        <translation type="unfinished">Zablokuj klawiaturę</translation>
+    </message>
+    <message>
+        <source>Until Unlocked</source>
+        <translation type="unfinished">Do odblokowania</translation>
+    </message>
+    <message>
+        <source>Unlock Keyboard</source>
+        <translation type="unfinished">Odblokuj klawiaturę</translation>
+    </message>
+</context>
+<context>
+    <name>IslandLiveActivitiesSettings</name>
+    <message>
+        <source>Dictation</source>
+        <translation type="unfinished">Dyktowanie</translation>
+    </message>
+    <message>
+        <source>Dictate is the first of the Island&apos;s tools — hold it for Quick Controls. The AI Assistant is in the top row, after Chat and Meetings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Dictation on the Island</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>While you dictate, the Island shows that Korvane is listening — in the color of what you&apos;re doing — then working, then done. Point at it to stop or cancel. Without an Island or pill to show it on, the floating indicator is used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meetings and AI Assistant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Meetings page, beside Chat, is where Meeting Notes lives: the day&apos;s meetings and every one before, with their notes, transcripts and setup. What it shows never appears in a screen share, and while the Island asks about a meeting or anything is being recorded, it keeps out of screen shares and recordings too, even when you&apos;ve let them see Korvane.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count Down to the Next Meeting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For the last five minutes before a meeting, the Island counts down to it. Point at it to join the call or record it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask About Meetings on the Island</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whether to record a meeting as it starts, and whether to stop once it has ended, is asked out of the Island — with the call&apos;s Join button — and the Island says when the notes are ready. Off, the questions use a window of their own and the notification list says the rest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the AI Assistant on the Island</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>While the assistant listens, the Island shows it and for how long. Point at it to mute your side, open the assistant or stop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume and Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness changes the display the pointer is on — the built-in one, other monitors over their cable where they allow it, and any other by dimming it. The keyboard backlight keeps the desktop&apos;s own pop-up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Volume and Brightness on the Island</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The volume and brightness keys show their level in the Island instead of the desktop&apos;s pop-up. Alt+Shift with a key moves a quarter step.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5586,6 +7123,38 @@
         <source>Still listening in the session it started in — click to go back to it.</source>
         <translation>Nadal nasłuchuje w sesji, w której zaczęło — kliknij, aby do niej wrócić.</translation>
     </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished">Nagraj</translation>
+    </message>
+    <message>
+        <source>Record the meeting into this session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carry on where this transcript left off — new speech is added to it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your voice isn&apos;t being transcribed — click to unmute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mic Off</source>
+        <translation type="unfinished">Mikrofon wyłączony</translation>
+    </message>
+    <message>
+        <source>Your voice is being transcribed — click to mute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mic On</source>
+        <translation type="unfinished">Mikrofon włączony</translation>
+    </message>
 </context>
 <context>
     <name>IslandMeetingComingDetail</name>
@@ -5603,6 +7172,48 @@
     <message>
         <source>Not available</source>
         <translation>Niedostępne</translation>
+    </message>
+</context>
+<context>
+    <name>IslandMeetingDetails</name>
+    <message>
+        <source>Untitled meeting</source>
+        <translation type="unfinished">Spotkanie bez tytułu</translation>
+    </message>
+    <message>
+        <source>Korvane will ask whether to record it when it starts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvane will record it when it starts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not recorded</source>
+        <translation type="unfinished">Nie nagrano</translation>
+    </message>
+    <message>
+        <source>Nothing was recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A recording from that time isn&apos;t linked to it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IslandMeetingFollowUpBar</name>
+    <message>
+        <source>Ask about this meeting…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask About This Answer</source>
+        <translation type="unfinished">Zapytaj o tę odpowiedź</translation>
+    </message>
+    <message>
+        <source>Ask</source>
+        <translation type="unfinished">Zapytaj</translation>
     </message>
 </context>
 <context>
@@ -5624,6 +7235,131 @@
     <message>
         <source>Remove Screenshot</source>
         <translation>Usuń zrzut ekranu</translation>
+    </message>
+</context>
+<context>
+    <name>IslandMeetingNotesTab</name>
+    <message>
+        <source>Edited {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Written by {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy these notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy these minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy this transcript</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy these chapters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit this by hand — fix a name, drop a line, add what the model missed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as Markdown…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The write-up appears here — made when you stop recording, or anytime with the button above.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finishing an answer in another session…</source>
+        <translation type="unfinished">Kończenie odpowiedzi w innej sesji…</translation>
+    </message>
+    <message>
+        <source>Markdown — exactly what Copy and Save produce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revert</source>
+        <translation type="unfinished">Przywróć</translation>
+    </message>
+    <message>
+        <source>Put the model&apos;s own version back, discarding your changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished">Gotowe</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished">Zapisz</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save “{}”: {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IslandMeetingOutputChooser</name>
+    <message>
+        <source>{request} — read in {count, plural, one {# pass} other {# passes}}, because it&apos;s longer than this model&apos;s context. A model with a larger window does it in one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write Up the Meeting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Zamknij</translation>
+    </message>
+    <message>
+        <source>Notes Shape</source>
+        <translation type="unfinished">Forma notatek</translation>
+    </message>
+    <message>
+        <source>{count, plural, one {# pass} other {# passes}}</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IslandMeetingPrompt</name>
+    <message>
+        <source>Record now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished">Ustawienia</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished">Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Keep recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation type="unfinished">Dołącz</translation>
     </message>
 </context>
 <context>
@@ -5654,6 +7390,18 @@
     <message>
         <source>Label This Session</source>
         <translation>Nadaj etykietę tej sesji</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished">Zmień nazwę</translation>
+    </message>
+    <message>
+        <source>Untitled meeting</source>
+        <translation type="unfinished">Spotkanie bez tytułu</translation>
+    </message>
+    <message>
+        <source>Guests: {}</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5785,6 +7533,45 @@
         <source>Assistant Settings…</source>
         <translation>Ustawienia asystenta…</translation>
     </message>
+    <message>
+        <source>{} of {}</source>
+        <translation type="unfinished">{} z {}</translation>
+    </message>
+    <message>
+        <source>Some of the invitation has no name in the calendar. The notes are told the list is incomplete, so they won&apos;t hand an action item to someone just because they&apos;re named here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Everyone but you is captured on one channel, so the transcript can&apos;t tell voices apart. These names are what lets an action item say who owns it — the notes use one only when the meeting actually names that person.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Meeting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This session hasn&apos;t been set up yet, so it follows your defaults. Changing anything here makes the setup its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This setup belongs to this session alone. Your defaults for new meetings are unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IslandMeetingSoon</name>
+    <message>
+        <source>in {}</source>
+        <translation type="unfinished">za {}</translation>
+    </message>
+    <message>
+        <source>started</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>IslandMeetingSoonPeek</name>
@@ -5821,6 +7608,33 @@
     </message>
 </context>
 <context>
+    <name>IslandMeetingTranscriptTab</name>
+    <message>
+        <source>Listening to everyone but you — turn on Mic to include what you say in the notes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start listening to record the meeting. Your own voice is off until you turn on Mic.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listening… the meeting will appear here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start listening to record the meeting here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture the window in front so the assistant can see the task in it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture the screen so the assistant can see the task on it</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>IslandMeetingTranscriptTools</name>
     <message>
         <source>Copy Transcript</source>
@@ -5845,10 +7659,6 @@
 <context>
     <name>IslandMeetingsDayList</name>
     <message>
-        <source>{} recordings</source>
-        <translation>Nagrania: {}</translation>
-    </message>
-    <message>
         <source>Writing the notes…</source>
         <translation>Pisanie notatek…</translation>
     </message>
@@ -5871,6 +7681,10 @@
     <message>
         <source>Untitled meeting</source>
         <translation>Spotkanie bez tytułu</translation>
+    </message>
+    <message>
+        <source>{count, plural, one {# recording} other {# recordings}}</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6128,12 +7942,40 @@
         <source>Play</source>
         <translation>Odtwórz</translation>
     </message>
+    <message>
+        <source>Playlists</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
-    <name>IslandNoticeBanner</name>
+    <name>IslandMusicSettings</name>
     <message>
-        <source>Back on in %1 s</source>
-        <translation>Włączy się za %1 s</translation>
+        <source>Show What&apos;s Playing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>While music plays, a small strip around the Island shows the song. Point at it or click it for the details.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find Cover Art Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For songs whose player sends no cover, the cover is looked up on {}, which sees the song&apos;s title and artist. Only while “Show What&apos;s Playing” is on; songs with a cover of their own show it either way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synced Lyrics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lyrics are looked up on {}, a free lyrics website. It sees the song&apos;s name, artist, album and length, and which version of Korvane is asking — nothing else.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Music Access</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6181,6 +8023,106 @@
         <source>Translation</source>
         <translation>Tłumaczenie</translation>
     </message>
+    <message>
+        <source>Charging</source>
+        <translation type="unfinished">Ładowanie</translation>
+    </message>
+    <message>
+        <source>Not Charging</source>
+        <translation type="unfinished">Nie ładuje się</translation>
+    </message>
+    <message>
+        <source>Connected to power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On Battery</source>
+        <translation type="unfinished">Na baterii</translation>
+    </message>
+    <message>
+        <source>Fully Charged</source>
+        <translation type="unfinished">W pełni naładowana</translation>
+    </message>
+    <message>
+        <source>You can unplug the adapter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low Battery</source>
+        <translation type="unfinished">Niski poziom baterii</translation>
+    </message>
+    <message>
+        <source>Eject</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safe to Disconnect</source>
+        <translation type="unfinished">Można bezpiecznie odłączyć</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t Eject</source>
+        <translation type="unfinished">Nie udało się wysunąć</translation>
+    </message>
+    <message>
+        <source>{} is still in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished">Otwórz</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation type="unfinished">Pobrano</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caps Lock On</source>
+        <translation type="unfinished">Caps Lock włączony</translation>
+    </message>
+    <message>
+        <source>Caps Lock Off</source>
+        <translation type="unfinished">Caps Lock wyłączony</translation>
+    </message>
+    <message>
+        <source>Microphone Muted</source>
+        <translation type="unfinished">Mikrofon wyciszony</translation>
+    </message>
+    <message>
+        <source>Microphone On</source>
+        <translation type="unfinished">Mikrofon włączony</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation type="unfinished">Połączono</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation type="unfinished">Włącz</translation>
+    </message>
+    <message>
+        <source>Keep Off</source>
+        <translation type="unfinished">Zostaw wyłączony</translation>
+    </message>
+    <message>
+        <source>Calculating…</source>
+        <translation type="unfinished">Obliczanie…</translation>
+    </message>
+    <message>
+        <source>{} until full</source>
+        <translation type="unfinished">{} do pełnego naładowania</translation>
+    </message>
+    <message>
+        <source>{} left</source>
+        <translation type="unfinished">Pozostało: {}</translation>
+    </message>
+    <message>
+        <source>{} · Connected</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>IslandNotificationRow</name>
@@ -6227,12 +8169,78 @@
         <source>Clear All</source>
         <translation>Wyczyść wszystko</translation>
     </message>
+    <message>
+        <source>Unread: {}</source>
+        <translation type="unfinished">Nieprzeczytane: {}</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished">Wszystkie</translation>
+    </message>
+    <message>
+        <source>Unread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark as Unread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark as Read</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IslandNotificationsSettings</name>
+    <message>
+        <source>Apps That Stay in the Corner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your desktop&apos;s do-not-disturb setting still decides what you see. Alerts that wait for an answer stay in the corner, and so does anything that arrives while you dictate or while the Island is open. Notifications are never written to disk, and the Island keeps them out of screen shares.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Notifications on the Island</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Banners from your apps drop out of the Island. Your desktop draws its own banners inside its shell, where Korvane can&apos;t move them, so they still show in the corner too. Click one on the Island to open it, or point at it to keep it there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Banners from your apps drop out of the Island instead of the corner of the screen. Click one to open it, or point at it to keep it there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep a List of Notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bell right of the Island&apos;s middle opens every notification since Korvane started, newest first, with the ones you haven&apos;t read marked, so none is lost when several arrive at once. Kept only in memory: quitting Korvane empties the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notifications from these apps keep the desktop&apos;s own banner, in the corner of the screen — for an app you often reply to from its banner, say.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add App…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>IslandNotificationsWidget</name>
     <message>
         <source>Nothing new</source>
         <translation>Nic nowego</translation>
+    </message>
+</context>
+<context>
+    <name>IslandNowPlayingCard</name>
+    <message>
+        <source>Sound Mixer</source>
+        <translation type="unfinished">Mikser dźwięku</translation>
     </message>
 </context>
 <context>
@@ -6263,6 +8271,41 @@
     <message>
         <source>Position</source>
         <translation>Pozycja</translation>
+    </message>
+</context>
+<context>
+    <name>IslandPlaylistPicker</name>
+    <message>
+        <source>Playlists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation type="unfinished">Spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading your playlists…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read your playlists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No playlists yet. Make one in your music player first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No playlists yet. Make one in {} first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playing {}</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6584,12 +8627,12 @@
         <translation>Wszystko zrobione</translation>
     </message>
     <message>
-        <source>{} Reminders</source>
-        <translation>Przypomnienia: {}</translation>
+        <source>{count, plural, one {# Reminder} other {# Reminders}}</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>and {} more…</source>
-        <translation>i jeszcze {}…</translation>
+        <source>{count, plural, one {and # more…} other {and # more…}}</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6603,8 +8646,8 @@
         <translation>Dyktuj</translation>
     </message>
     <message>
-        <source>New Reminder — try ᳊ll Ann tomorrow at 5”</source>
-        <translation>Nowe przypomnienie — np. „zadzwoń do Anny jutro o 17”</translation>
+        <source>New Reminder — try “Call Ann tomorrow at 5”</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6705,10 +8748,6 @@
         <translation>Nic nie zaplanowano</translation>
     </message>
     <message>
-        <source>Nothing completed in the last {} days</source>
-        <translation>Nic nie ukończono w ciągu ostatnich {} dni</translation>
-    </message>
-    <message>
         <source>Nothing to remember</source>
         <translation>Nic do zapamiętania</translation>
     </message>
@@ -6720,12 +8759,107 @@
         <source>Type one above — say when, and it&apos;s set for then.</source>
         <translation>Wpisz przypomnienie powyżej — podaj, kiedy, a zostanie ustawione na ten czas.</translation>
     </message>
+    <message>
+        <source>{count, plural, one {Nothing completed in the last day} other {Nothing completed in the last # days}}</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>IslandRemindersPlaceholder</name>
     <message>
         <source>Reminders</source>
         <translation>Przypomnienia</translation>
+    </message>
+</context>
+<context>
+    <name>IslandRemindersSettings</name>
+    <message>
+        <source>Korvane keeps your reminders on this computer, one file each, in folders that calendar programs and phones can sync.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reminders Access</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect to Reminders</source>
+        <translation type="unfinished">Połącz z Przypomnieniami</translation>
+    </message>
+    <message>
+        <source>The reminders folder can&apos;t be read or written. Check that it belongs to you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A list switched off stays in Reminders, but the Island leaves it out: its page, its widget and the reminders it says when they&apos;re due.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Default List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Reminders Go To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When a Reminder Is Due</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show It on the Island</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With Done and Snooze a click away.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play a Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A short chime as the reminder drops out of the Island.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding by Voice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press the key, say what to remember and when, and press it again — or hold it while you speak. It works in every language Korvane speaks, and the Island shows what it understood, with Undo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a Reminder</source>
+        <translation type="unfinished">Dodaj przypomnienie</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished">Wyłączone</translation>
+    </message>
+    <message>
+        <source>Call Mia tomorrow at 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In 20 minutes take the laundry out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every Monday at 9 send the report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pay the rent on Friday</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6773,6 +8907,180 @@
     </message>
 </context>
 <context>
+    <name>IslandReport</name>
+    <message>
+        <source>Copied — Korvane needs Accessibility to paste</source>
+        <translation type="unfinished">Skopiowano — do wklejania Korvane potrzebuje uprawnienia Dostępność</translation>
+    </message>
+    <message>
+        <source>Nothing opened: no file manager is installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file manager couldn&apos;t open the folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved to {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvane isn&apos;t allowed to save to {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation type="unfinished">Skopiowano</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save the screenshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text copied</source>
+        <translation type="unfinished">Skopiowano tekst</translation>
+    </message>
+    <message>
+        <source>No text found in this picture</source>
+        <translation type="unfinished">Nie znaleziono tekstu na tym obrazie</translation>
+    </message>
+    <message>
+        <source>This screenshot can&apos;t be used any more</source>
+        <translation type="unfinished">Tego zrzutu ekranu nie można już użyć</translation>
+    </message>
+    <message>
+        <source>Saved to {} instead of {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GIF saved beside the recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t make the GIF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This recording can&apos;t be found any more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording discarded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to copy yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No number on the clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number on the clipboard is too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t find {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{} is on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set up {} in system settings first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There&apos;s no {} Focus on this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus is off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t change Focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IslandScreenRecordingSettings</name>
+    <message>
+        <source>Screen Recording</source>
+        <translation type="unfinished">Nagrywanie ekranu</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This display can&apos;t be captured. Korvane captures X11 sessions; start one to take screenshots and recordings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation type="unfinished">Wybierz</translation>
+    </message>
+    <message>
+        <source>While a recording runs, the Island shows a red dot and the time: point at it to pause, stop or discard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record the Microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your voice over the recording — the microphone dictation uses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record System Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What this computer is playing. Korvane&apos;s own sounds are left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Clicks</source>
+        <translation type="unfinished">Pokazuj kliknięcia</translation>
+    </message>
+    <message>
+        <source>A ring where each click lands — for tutorials and bug reports.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count Down Before Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Three seconds to get ready, counted down on the screen and on the Island.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation type="unfinished">Katalog</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation type="unfinished">Wybierz…</translation>
+    </message>
+</context>
+<context>
     <name>IslandScreenshotButton</name>
     <message>
         <source>Screenshot</source>
@@ -6815,6 +9123,74 @@
     <message>
         <source>Click to mark it up, or drag it into any app</source>
         <translation>Kliknij, aby dodać adnotacje, lub przeciągnij do dowolnej aplikacji</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation type="unfinished">Spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>Saved to </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished">Kopiuj</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation type="unfinished">Pokaż w menedżerze plików</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished">Zapisz</translation>
+    </message>
+    <message>
+        <source>Markup</source>
+        <translation type="unfinished">Adnotacje</translation>
+    </message>
+    <message>
+        <source>Pin to Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Text</source>
+        <translation type="unfinished">Kopiuj tekst</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation type="unfinished">Zapisz jako…</translation>
+    </message>
+    <message>
+        <source>Delete — the saved file goes to the Trash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">Usuń</translation>
+    </message>
+    <message>
+        <source>No Text Found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing readable in that part of the screen. Try a larger selection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t Take the Screenshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Something went wrong while capturing the screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvane Needs Screen Recording</source>
+        <translation type="unfinished">Korvane potrzebuje uprawnienia Nagrywanie ekranu</translation>
+    </message>
+    <message>
+        <source>This session doesn&apos;t let programs read the screen. Korvane takes screenshots in an X11 session: log in to one, then try again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6889,6 +9265,121 @@
     <message>
         <source>Keep Recent Screenshots</source>
         <translation>Zachowuj ostatnie zrzuty ekranu</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation type="unfinished">Schowek</translation>
+    </message>
+    <message>
+        <source>Screenshots are copied to the clipboard — click to stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy every screenshot to the clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screenshots are saved to {} — click to stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save every screenshot to {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Screenshots Yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ones you take land here, ready to drag into any app.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent Screenshots Are Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to paste, or drag it into any app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to copy, or drag it into any app</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IslandScreenshotsSettings</name>
+    <message>
+        <source>Until you change them, these follow your desktop&apos;s screenshot settings. Keyboard shortcuts are in Settings ▸ Shortcut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every screenshot is ready to paste the moment it&apos;s taken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save to a Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Also keep every screenshot as a file, named by the moment it was taken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation type="unfinished">Katalog</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation type="unfinished">Wybierz…</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Each Screenshot on the Island</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A card with the picture drops out of the Island for a few seconds — drag it into any app, pin it, or mark it up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include the Window&apos;s Shadow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When you capture a single window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep Recent Screenshots</source>
+        <translation type="unfinished">Zachowuj ostatnie zrzuty ekranu</translation>
+    </message>
+    <message>
+        <source>{count, plural, one {The last one stays} other {The last # stay}} on this computer, on the Screenshots page in the Island, to drag or copy again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Recent Screenshots…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear the recent screenshots?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>They&apos;re removed from the Screenshots page. Screenshots saved in a folder stay where they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Recent Screenshots</source>
+        <translation type="unfinished">Wyczyść ostatnie zrzuty ekranu</translation>
     </message>
 </context>
 <context>
@@ -6974,6 +9465,139 @@
     </message>
 </context>
 <context>
+    <name>IslandSettingsPageValue</name>
+    <message>
+        <source>On</source>
+        <translation type="unfinished">Włączone</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished">Wyłączone</translation>
+    </message>
+    <message>
+        <source>Needs Access</source>
+        <translation type="unfinished">Wymaga dostępu</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation type="unfinished">Nie połączono</translation>
+    </message>
+    <message>
+        <source>Not Allowed</source>
+        <translation type="unfinished">Niedozwolone</translation>
+    </message>
+    <message>
+        <source>{count, plural, one {# widget} other {# widgets}}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{count, plural, one {# app} other {# apps}}</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IslandSettingsPermission</name>
+    <message>
+        <source>Allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation type="unfinished">Dostępność</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation type="unfinished">Spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>Korvane can&apos;t watch the keyboard yet. It needs an X11 session with the XTest and XInput extensions, and no other program holding its shortcuts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IslandSettingsView</name>
+    <message>
+        <source>Everyday tools at the top of your screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Everyday tools at the bottom of your screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Everyday tools, wherever you put them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Island grows out of the top edge of the screen. Pill floats just below the top of the screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Island grows out of the bottom edge of the screen, or out of the top of the panel when a panel runs along the bottom. Pill floats a little higher. To open it, rest the pointer on the middle of the bottom edge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag the Island by its top to anywhere on the screen, and it stays where you leave it. It opens only when you ask — with its shortcut, {}.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Island</source>
+        <translation type="unfinished">Wyspa</translation>
+    </message>
+    <message>
+        <source>Open Island</source>
+        <translation type="unfinished">Otwórz Wyspę</translation>
+    </message>
+    <message>
+        <source>Behavior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hover to Open</source>
+        <translation type="unfinished">Otwieranie po wskazaniu</translation>
+    </message>
+    <message>
+        <source>When this is off, click the Island to open it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-Collapse</source>
+        <translation type="unfinished">Automatyczne zwijanie</translation>
+    </message>
+    <message>
+        <source>Closes the Island as soon as the pointer leaves it. When this is off, click anywhere else to close it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Over Full-Screen Apps</source>
+        <translation type="unfinished">Pokazuj nad aplikacjami pełnoekranowymi</translation>
+    </message>
+    <message>
+        <source>When this is off, the Island stays out of the way of full-screen videos, games and presentations.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation type="unfinished">Wygląd</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished">Pozycja</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation type="unfinished">Kształt</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation type="unfinished">Narzędzia</translation>
+    </message>
+</context>
+<context>
     <name>IslandSettingsWidgetRow</name>
     <message>
         <source>Drag to reorder</source>
@@ -6986,6 +9610,14 @@
     <message>
         <source>Show %1</source>
         <translation>Pokaż %1</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7091,12 +9723,71 @@
         <source>Reset</source>
         <translation>Wyzeruj</translation>
     </message>
+    <message>
+        <source>Stopwatch — click to start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished">Wyłączone</translation>
+    </message>
+    <message>
+        <source>Stopwatch paused — click to continue, hold to reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused, {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopwatch running — click to pause, hold to reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running, {}</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>IslandStopwatchStrip</name>
     <message>
         <source>Stopwatch</source>
         <translation>Stoper</translation>
+    </message>
+</context>
+<context>
+    <name>IslandStopwatchWidget</name>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished">Uruchom</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished">Wyłączone</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation type="unfinished">Wstrzymano</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation type="unfinished">Wznów</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished">Wyzeruj</translation>
+    </message>
+    <message>
+        <source>Paused, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished">Wstrzymaj</translation>
+    </message>
+    <message>
+        <source>Running, </source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7228,6 +9919,73 @@
     </message>
 </context>
 <context>
+    <name>IslandTimer</name>
+    <message>
+        <source>Timer — click to start {}, hold to choose how long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished">Wyłączone</translation>
+    </message>
+    <message>
+        <source>{} left</source>
+        <translation type="unfinished">Pozostało: {}</translation>
+    </message>
+    <message>
+        <source>Timer running — click to pause, hold to choose another length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ends at {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished">Wstrzymaj</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Anuluj</translation>
+    </message>
+    <message>
+        <source>Timer paused — click to continue, hold to choose another length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused, {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation type="unfinished">Wstrzymano</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation type="unfinished">Wznów</translation>
+    </message>
+    <message>
+        <source>Time&apos;s Up — click to stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time&apos;s Up</source>
+        <translation type="unfinished">Czas minął</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished">Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation type="unfinished">Uruchom ponownie</translation>
+    </message>
+    <message>
+        <source>Timer for {} ended at {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>IslandTimerAlert</name>
     <message>
         <source>Time&apos;s Up</source>
@@ -7306,6 +10064,49 @@
     <message>
         <source>Timer</source>
         <translation>Minutnik</translation>
+    </message>
+</context>
+<context>
+    <name>IslandTimerWidget</name>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished">Uruchom</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished">Wyłączone</translation>
+    </message>
+    <message>
+        <source>Ends at </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished">Wstrzymaj</translation>
+    </message>
+    <message>
+        <source> left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation type="unfinished">Wstrzymano</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation type="unfinished">Wznów</translation>
+    </message>
+    <message>
+        <source>Paused, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time&apos;s Up</source>
+        <translation type="unfinished">Czas minął</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished">Zatrzymaj</translation>
     </message>
 </context>
 <context>
@@ -7388,6 +10189,58 @@
         <source>{} is not in this version of Korvane yet</source>
         <translation>{} nie ma jeszcze w tej wersji programu Korvane</translation>
     </message>
+    <message>
+        <source>This computer can sleep again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t keep this computer awake</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvane needs Accessibility to show you as active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Showing you as active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keeping this computer awake</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Showing you as active for {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keeping this computer awake for {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard unlocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t lock the keyboard: another program is holding it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard locked — hold Esc to unlock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard locked for {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t lock this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer set for {} — ends at {}</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>IslandToolTipPreview</name>
@@ -7422,6 +10275,10 @@
         <source>Repeat</source>
         <translation>Powtarzaj</translation>
     </message>
+    <message>
+        <source>Playlists</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>IslandTypingSearchField</name>
@@ -7448,12 +10305,103 @@
         <source>Join</source>
         <translation>Dołącz</translation>
     </message>
+    <message>
+        <source>Tomorrow · {}</source>
+        <translation type="unfinished">Jutro · {}</translation>
+    </message>
+    <message>
+        <source>{count, plural, one {in # min} other {in # min}}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No calendar folder was found in {}. Keep your calendars there with a sync tool such as vdirsyncer, then connect again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calendar access is turned off for Korvane.</source>
+        <translation type="unfinished">Dostęp do kalendarza jest wyłączony dla programu Korvane.</translation>
+    </message>
+    <message>
+        <source>Untitled meeting</source>
+        <translation type="unfinished">Spotkanie bez tytułu</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation type="unfinished">Teraz</translation>
+    </message>
+    <message>
+        <source>{count, plural, one {+# later today} other {+# later today}}</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>IslandView</name>
     <message>
         <source>Island</source>
         <translation>Wyspa</translation>
+    </message>
+</context>
+<context>
+    <name>IslandVoiceWidgets</name>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished">Auto</translation>
+    </message>
+    <message>
+        <source>Start Dictating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listening — click to stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every app hears silence</source>
+        <translation type="unfinished">Wszystkie aplikacje słyszą ciszę</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation type="unfinished">Wyłącz wyciszenie</translation>
+    </message>
+    <message>
+        <source>Muted</source>
+        <translation type="unfinished">Wyciszony</translation>
+    </message>
+    <message>
+        <source>System Default</source>
+        <translation type="unfinished">Domyślne systemowe</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation type="unfinished">Wycisz</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished">Włączone</translation>
+    </message>
+    <message>
+        <source>Not listening</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Listening</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assist</source>
+        <translation type="unfinished">Asysta</translation>
+    </message>
+    <message>
+        <source>Stop </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listening</source>
+        <translation type="unfinished">Nasłuchiwanie</translation>
+    </message>
+    <message>
+        <source>Ask Korvane</source>
+        <translation type="unfinished">Zapytaj Korvane</translation>
     </message>
 </context>
 <context>
@@ -7554,6 +10502,73 @@
     </message>
 </context>
 <context>
+    <name>IslandWallpaperSettings</name>
+    <message>
+        <source>Add to Island</source>
+        <translation type="unfinished">Dodaj do Wyspy</translation>
+    </message>
+    <message>
+        <source>Choose pictures for your wallpaper, or folders of them.</source>
+        <translation type="unfinished">Wybierz obrazy na tapetę albo katalogi z obrazami.</translation>
+    </message>
+    <message>
+        <source>Choose the folders of pictures the Wallpaper page shows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Wallpaper page, left of the Island&apos;s middle, sets the desktop&apos;s own pictures, its colors and your own pictures.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show on All Workspaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A picture you pick in the Island goes to each of your workspaces, not only to the one on screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every display gets a new picture at random from the collection. The wallpaper changes only while Korvane is running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation type="unfinished">Losowo</translation>
+    </message>
+    <message>
+        <source>Collection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Pictures</source>
+        <translation type="unfinished">Twoje obrazy</translation>
+    </message>
+    <message>
+        <source>Add Pictures…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Wallpaper page shows the pictures in these folders after the desktop&apos;s own. Korvane only reads the pictures to show them small. Nothing leaves this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation type="unfinished">Pokaż w menedżerze plików</translation>
+    </message>
+    <message>
+        <source>Add Folder…</source>
+        <translation type="unfinished">Dodaj katalog…</translation>
+    </message>
+</context>
+<context>
     <name>IslandWallpaperTile</name>
     <message>
         <source>Current Wallpaper</source>
@@ -7591,10 +10606,119 @@
     </message>
 </context>
 <context>
+    <name>IslandWeatherAttribution</name>
+    <message>
+        <source>Weather Data Attribution</source>
+        <translation type="unfinished">Źródło danych pogodowych</translation>
+    </message>
+</context>
+<context>
     <name>IslandWeatherCard</name>
     <message>
         <source>Weather</source>
         <translation>Pogoda</translation>
+    </message>
+    <message>
+        <source>H:{} L:{}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Getting the weather…</source>
+        <translation type="unfinished">Pobieranie pogody…</translation>
+    </message>
+    <message>
+        <source>Use My Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location is off for Korvane.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Settings…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation type="unfinished">Spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>Weather isn&apos;t available in this build.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IslandWeatherColumns</name>
+    <message>
+        <source>Now</source>
+        <translation type="unfinished">Teraz</translation>
+    </message>
+    <message>
+        <source>{} chance of precipitation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunrise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished">Dzisiaj</translation>
+    </message>
+    <message>
+        <source>High {}, low {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IslandWeatherDetailsGrid</name>
+    <message>
+        <source>Wind {} from {}, gusts up to {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wind {} from {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UV {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UV index {}, {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use sun protection until {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use sun protection {}–{}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunrise {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunset {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feels like {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Humidity {}, dew point {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{} expected in the next 24 hours</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7603,12 +10727,107 @@
         <source>Weather</source>
         <translation>Pogoda</translation>
     </message>
+    <message>
+        <source>Choose a Town…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow Korvane to use your location, or type a town in Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow Korvane to use your location.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use My Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location is off for Korvane.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Privacy Settings…</source>
+        <translation type="unfinished">Otwórz ustawienia prywatności…</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t get the weather.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation type="unfinished">Spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>Weather isn&apos;t available in this build.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Getting the weather…</source>
+        <translation type="unfinished">Pobieranie pogody…</translation>
+    </message>
 </context>
 <context>
     <name>IslandWeatherForecastCard</name>
     <message>
         <source>Getting the weather…</source>
         <translation>Pobieranie pogody…</translation>
+    </message>
+</context>
+<context>
+    <name>IslandWeatherHeadline</name>
+    <message>
+        <source>{count, plural, one {Rain starting in # min} other {Rain starting in # min}}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{count, plural, one {Snow starting in # min} other {Snow starting in # min}}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{count, plural, one {Precipitation starting in # min} other {Precipitation starting in # min}}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{count, plural, one {Rain stopping in # min} other {Rain stopping in # min}}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{count, plural, one {Snow stopping in # min} other {Snow stopping in # min}}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{count, plural, one {Precipitation stopping in # min} other {Precipitation stopping in # min}}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rain for the next hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snow for the next hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precipitation for the next hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rain likely around {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snow likely around {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precipitation likely around {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hourly Forecast</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7632,12 +10851,106 @@
         <source>Refresh</source>
         <translation>Odśwież</translation>
     </message>
+    <message>
+        <source>Updated just now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updated {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local time in {}</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>IslandWeatherPage</name>
     <message>
         <source>Weather</source>
         <translation>Pogoda</translation>
+    </message>
+</context>
+<context>
+    <name>IslandWeatherProblem</name>
+    <message>
+        <source>Korvane needs your location.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use My Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location is off for Korvane.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Privacy Settings…</source>
+        <translation type="unfinished">Otwórz ustawienia prywatności…</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t update.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation type="unfinished">Spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>Weather isn&apos;t available in this build.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IslandWeatherSettings</name>
+    <message>
+        <source>Show the Weather</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The weather where you are, on the home page and on a page of its own. Nothing is looked up until you connect a location below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinned to a town</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use My Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location services are off for Korvane. Turn them on in your system settings, or type a town below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Town</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t find that place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weather data provided by Open-Meteo.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7883,6 +11196,13 @@
     </message>
 </context>
 <context>
+    <name>IslandWidgetCell</name>
+    <message>
+        <source>Edit Widgets</source>
+        <translation type="unfinished">Edytuj widżety</translation>
+    </message>
+</context>
+<context>
     <name>IslandWidgetPreview</name>
     <message>
         <source>Off in Settings</source>
@@ -7906,6 +11226,10 @@
     <message>
         <source>Off in Settings</source>
         <translation>Wyłączone w Ustawieniach</translation>
+    </message>
+    <message>
+        <source>Add to Home</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7945,6 +11269,253 @@
     </message>
 </context>
 <context>
+    <name>KeyName</name>
+    <message>
+        <source>Super</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation type="unfinished">Karta</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">Usuń</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KP Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>←</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>→</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>↑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>↓</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation type="unfinished">Wstaw</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caps Lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F13</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F14</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F16</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F17</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F18</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F19</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KP 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KP 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KP 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KP 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KP 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KP 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KP 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KP 7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KP 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KP 9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KP .</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KP *</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KP +</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KP /</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KP -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KP =</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AudioRaiseVolume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AudioLowerVolume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AudioMute</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KeyboardLockDuration</name>
     <message>
         <source>Until Unlocked</source>
@@ -7969,8 +11540,8 @@
         <translation>Języki systemu</translation>
     </message>
     <message>
-        <source>{} Languages</source>
-        <translation>Języki: {}</translation>
+        <source>{count, plural, one {# Language} other {# Languages}}</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8188,6 +11759,77 @@
     </message>
 </context>
 <context>
+    <name>MeetingCountdownView</name>
+    <message>
+        <source>Recording — {}</source>
+        <translation type="unfinished">Nagrywanie — {}</translation>
+    </message>
+    <message>
+        <source>Stopped — {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting in {} — say if you want this recorded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set to record automatically. You can change that in Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording this meeting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The meeting has ended. Stopping in {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No meeting is scheduled. Stopping in {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped — nothing was recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No answer, so nothing was recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Still recording. Korvane will ask again in an hour.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped. Korvane will record this meeting by itself less often.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording stopped. Your notes are saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished">Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished">Ustawienia</translation>
+    </message>
+</context>
+<context>
     <name>MeetingNudge</name>
     <message>
         <source>Recording — {}</source>
@@ -8199,10 +11841,37 @@
     </message>
 </context>
 <context>
+    <name>MeetingStopService</name>
+    <message>
+        <source>Still recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped — {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvane stopped this recording after it had run for a long time. Change it in Settings ▸ Calendar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvane stopped this recording because the meeting had ended. Change it in Settings ▸ Calendar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MicrophoneLevelTest</name>
     <message>
         <source>Input level meter</source>
         <translation>Miernik poziomu wejścia</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished">Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation type="unfinished">Testuj</translation>
     </message>
 </context>
 <context>
@@ -8306,6 +11975,22 @@
         <source>Its language models come with the system&apos;s packages: install pocketsphinx-en-us (or the package of your language) with the package manager, then look again.</source>
         <translation>Jego modele językowe są dostarczane z pakietami systemu: zainstaluj pocketsphinx-en-us (lub pakiet swojego języka) menedżerem pakietów i sprawdź ponownie.</translation>
     </message>
+    <message>
+        <source>Delete {}?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This frees {} of disk space. You can download it again anytime.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reinstall {}?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This removes the current files first, then downloads {} again. Speech recognition won&apos;t be available until it finishes.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ModelSettingsView</name>
@@ -8382,10 +12067,113 @@
     </message>
 </context>
 <context>
+    <name>NightShiftStatus</name>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished">Wyłączone</translation>
+    </message>
+    <message>
+        <source>On Until Sunrise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On Until Tomorrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On Until Later Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Onboarding</name>
     <message>
         <source>Welcome to Korvane</source>
         <translation>Witamy w Korvane</translation>
+    </message>
+    <message>
+        <source>Keep everyday tools in your Island. Speak anywhere you can type. Get help on any call.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speak anywhere you type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your words appear wherever you&apos;re typing — in any app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select text, press a key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correct it, rewrite it by voice, or translate it — in any app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meet the AI Assistant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An assistant for calls, meeting notes and chat</source>
+        <translation type="unfinished">Asystent do rozmów, notatek ze spotkań i czatu</translation>
+    </message>
+    <message>
+        <source>Island</source>
+        <translation type="unfinished">Wyspa</translation>
+    </message>
+    <message>
+        <source>Everyday desktop tools at the top of your screen</source>
+        <translation type="unfinished">Codzienne narzędzia u góry ekranu</translation>
+    </message>
+    <message>
+        <source>Get ready to dictate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvane needs two permissions to hear you and type for you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try it now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It works the same in every app.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re all set!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvane lives in your system tray and your Island.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvane needs your microphone to hear you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Dictating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished">Dalej</translation>
+    </message>
+    <message>
+        <source>Step {} of {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish the steps above to continue.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8411,10 +12199,147 @@
     </message>
 </context>
 <context>
+    <name>OnboardingDemo</name>
+    <message>
+        <source>Dictate</source>
+        <translation type="unfinished">Dyktuj</translation>
+    </message>
+    <message>
+        <source>Translate Dictation</source>
+        <translation type="unfinished">Tłumacz dyktowanie</translation>
+    </message>
+    <message>
+        <source>Correct Selection</source>
+        <translation type="unfinished">Popraw zaznaczenie</translation>
+    </message>
+    <message>
+        <source>Edit Selection</source>
+        <translation type="unfinished">Edytuj zaznaczenie</translation>
+    </message>
+    <message>
+        <source>Translate Selection</source>
+        <translation type="unfinished">Tłumacz zaznaczenie</translation>
+    </message>
+    <message>
+        <source>Ask Korvane</source>
+        <translation type="unfinished">Zapytaj Korvane</translation>
+    </message>
+    <message>
+        <source>Assist</source>
+        <translation type="unfinished">Asysta</translation>
+    </message>
+    <message>
+        <source>Meeting Notes</source>
+        <translation type="unfinished">Notatki ze spotkań</translation>
+    </message>
+    <message>
+        <source>Island</source>
+        <translation type="unfinished">Wyspa</translation>
+    </message>
+</context>
+<context>
     <name>OnboardingDemoCard</name>
     <message>
         <source>Meetings</source>
         <translation>Spotkania</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingDictationFilm</name>
+    <message>
+        <source>See you tomorrow at nine.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Let&apos;s meet at three to go over the launch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingExercise</name>
+    <message>
+        <source>Dictate</source>
+        <translation type="unfinished">Dyktuj</translation>
+    </message>
+    <message>
+        <source>Translate Dictation</source>
+        <translation type="unfinished">Tłumacz dyktowanie</translation>
+    </message>
+    <message>
+        <source>Correct Selection</source>
+        <translation type="unfinished">Popraw zaznaczenie</translation>
+    </message>
+    <message>
+        <source>Edit Selection</source>
+        <translation type="unfinished">Edytuj zaznaczenie</translation>
+    </message>
+    <message>
+        <source>i has went to the meeting yesterday and forgot my notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I just wanted to quickly let you know that I unfortunately won&apos;t be able to make it to the meeting tomorrow afternoon.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nice — your selection was corrected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nice — your selection was rewritten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nice — it works! Your words appear right here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press the keys, say a sentence, then press them again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double-tap the key, say a sentence, then double-tap again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hold the key, say a sentence, then let go.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press the keys, speak, then press them again — the translation is typed for you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double-tap the key, speak, then double-tap again — the translation is typed for you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hold the key, speak, then let go — the translation is typed for you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With the text selected, press the keys.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With the text selected, double-tap the key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With the text selected, press the key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With the text selected, press the keys, say “make it shorter”, then press them again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With the text selected, double-tap the key, say “make it shorter”, then double-tap again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With the text selected, hold the key, say “make it shorter”, then let go.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8426,6 +12351,63 @@
     <message>
         <source>Skip Tour</source>
         <translation>Pomiń przewodnik</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingIslandHint</name>
+    <message>
+        <source>You opened the Island.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point at the top of the screen to open it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingKeySheet</name>
+    <message>
+        <source>Dictate</source>
+        <translation type="unfinished">Dyktuj</translation>
+    </message>
+    <message>
+        <source>Translate Dictation</source>
+        <translation type="unfinished">Tłumacz dyktowanie</translation>
+    </message>
+    <message>
+        <source>Correct Selection</source>
+        <translation type="unfinished">Popraw zaznaczenie</translation>
+    </message>
+    <message>
+        <source>Translate Selection</source>
+        <translation type="unfinished">Tłumacz zaznaczenie</translation>
+    </message>
+    <message>
+        <source>Edit Selection</source>
+        <translation type="unfinished">Edytuj zaznaczenie</translation>
+    </message>
+    <message>
+        <source>Ask Korvane</source>
+        <translation type="unfinished">Zapytaj Korvane</translation>
+    </message>
+    <message>
+        <source>Island</source>
+        <translation type="unfinished">Wyspa</translation>
+    </message>
+    <message>
+        <source>AI Assistant</source>
+        <translation type="unfinished">Asystent AI</translation>
+    </message>
+    <message>
+        <source>Quick Controls</source>
+        <translation type="unfinished">Szybkie sterowanie</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingKeys</name>
+    <message>
+        <source>Hold</source>
+        <translation type="unfinished">Przytrzymanie</translation>
     </message>
 </context>
 <context>
@@ -8486,6 +12468,116 @@
     </message>
 </context>
 <context>
+    <name>OnboardingSelectionFilm</name>
+    <message>
+        <source>i has went to the meeting yesterday and forgot my notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I went to the meeting yesterday and forgot my notes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I just wanted to quickly let you know that I unfortunately won&apos;t be able to make it to the meeting tomorrow afternoon.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorry, I can&apos;t make it tomorrow afternoon.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could you send me the report before noon?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make it shorter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingSetup</name>
+    <message>
+        <source>Microphone</source>
+        <translation type="unfinished">Mikrofon</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation type="unfinished">Dostępność</translation>
+    </message>
+    <message>
+        <source>Paste from Other Apps</source>
+        <translation type="unfinished">Wklejanie z innych aplikacji</translation>
+    </message>
+    <message>
+        <source>System Audio</source>
+        <translation type="unfinished">Dźwięk systemowy</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation type="unfinished">Nagrywanie ekranu</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation type="unfinished">Kalendarz</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation type="unfinished">Powiadomienia</translation>
+    </message>
+    <message>
+        <source>Open Settings…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download didn&apos;t finish.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished">Ponów</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speech Model</source>
+        <translation type="unfinished">Model mowy</translation>
+    </message>
+    <message>
+        <source>Turns your voice into text, on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI Model</source>
+        <translation type="unfinished">Model AI</translation>
+    </message>
+    <message>
+        <source>Powers translation, text fixes and the AI Assistant.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation type="unfinished">Opcjonalne</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished">Pobierz</translation>
+    </message>
+</context>
+<context>
     <name>OnboardingSetupPage</name>
     <message>
         <source>Optional</source>
@@ -8501,6 +12593,182 @@
     <message>
         <source>Done</source>
         <translation>Gotowe</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingShortcutEditor</name>
+    <message>
+        <source>Press your key combination to start and stop recording.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tap the modifier twice to start; twice again to stop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hold the modifier to record; release to insert the text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hold to record a translation; release to insert it.</source>
+        <translation type="unfinished">Przytrzymaj, aby nagrać tłumaczenie; puść, aby je wstawić.</translation>
+    </message>
+    <message>
+        <source>Press to record and translate into your target language.</source>
+        <translation type="unfinished">Naciśnij, aby nagrać i przetłumaczyć na język docelowy.</translation>
+    </message>
+    <message>
+        <source>Press to correct the currently selected text. (Hold acts as a single press here.)</source>
+        <translation type="unfinished">Naciśnij, aby poprawić zaznaczony tekst. (Przytrzymanie działa tu jak pojedyncze naciśnięcie.)</translation>
+    </message>
+    <message>
+        <source>Press to correct the currently selected text.</source>
+        <translation type="unfinished">Naciśnij, aby poprawić zaznaczony tekst.</translation>
+    </message>
+    <message>
+        <source>Hold while speaking your instruction; release to apply it.</source>
+        <translation type="unfinished">Przytrzymaj, wypowiadając polecenie; puść, aby je zastosować.</translation>
+    </message>
+    <message>
+        <source>Press, speak your instruction, then press again to apply it.</source>
+        <translation type="unfinished">Naciśnij, wypowiedz polecenie, a potem naciśnij ponownie, aby je zastosować.</translation>
+    </message>
+</context>
+<context>
+    <name>PolishDownloadError</name>
+    <message>
+        <source>The model server returned an error ({}).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The downloaded file didn&apos;t match what Korvane expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough disk space. Needs {} free; {} available.</source>
+        <translation type="unfinished">Za mało miejsca na dysku. Potrzeba {} wolnego miejsca; dostępne: {}.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read the downloaded file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PolishEngineError</name>
+    <message>
+        <source>Can&apos;t reach {} on your local network. If it&apos;s running, check that the firewall on this computer lets Korvane reach it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The LLM server returned an error ({}).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This conversation is longer than the model&apos;s context window. Set the window for it in Settings ▸ Engine Models, or pick a model with more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No LLM server configured. Add one in Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download the on-device model first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t reach the LLM server. Is it running?</source>
+        <translation type="unfinished">Nie można połączyć się z serwerem LLM. Czy jest uruchomiony?</translation>
+    </message>
+    <message>
+        <source>The LLM server didn&apos;t respond in time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The LLM server rejected the API key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected model isn&apos;t available on the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The LLM server returned an empty response.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model spent all its tokens thinking. Try disabling reasoning or use another model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The on-device model can&apos;t see screenshots. Pick a vision-capable remote model for the assistant in Settings.</source>
+        <translation type="unfinished">Model lokalny nie widzi zrzutów ekranu. Wybierz dla asystenta w Ustawieniach model zdalny, który obsługuje obraz.</translation>
+    </message>
+    <message>
+        <source>The text is too long to process.</source>
+        <translation type="unfinished">Tekst jest za długi do przetworzenia.</translation>
+    </message>
+    <message>
+        <source>On-device processing failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Claude Code isn&apos;t installed. Install it, then set it up in Settings ▸ Engine Models.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Claude Code isn&apos;t signed in. Open Terminal, run “claude”, and sign in once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder this model reads no longer exists. Pick it again in Settings ▸ Engine Models.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Claude isn&apos;t responding right now. Try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Claude is overloaded right now. Try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Claude is rate-limited right now. Try again shortly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Claude didn&apos;t finish in time. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The LLM server sent its reply as a stream, which Korvane can&apos;t read. Turn streaming off for this model on the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This conversation is longer than the model&apos;s context window ({count, plural, one {# token} other {# tokens}}). Set a larger window for it in Settings ▸ Engine Models, or pick a model with more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PolishModel</name>
+    <message>
+        <source>On-device text polish that removes fillers and fixes punctuation across 140+ languages, including those other on-device models don&apos;t cover.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>140+ languages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>≈ 2.6 GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twice the size of E2B, for stronger translation and better instruction following. Slower on each request, and a larger download.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>≈ 4.2 GB</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8583,6 +12851,34 @@
     <message>
         <source>Update Model</source>
         <translation>Aktualizuj model</translation>
+    </message>
+    <message>
+        <source>Version {}</source>
+        <translation type="unfinished">Wersja {}</translation>
+    </message>
+    <message>
+        <source>Version unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete {}?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This frees {} of disk space. You can download it again anytime.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update {}?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloads {}. Your current version keeps working until the new one is verified.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re on a metered connection.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9110,6 +13406,41 @@
     </message>
 </context>
 <context>
+    <name>ReminderUndo</name>
+    <message>
+        <source>Added “{}”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Completed “{}” — next {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Completed “{}”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moved “{}” to {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“{}” has no date now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renamed to “{}”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleted “{}”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“{}” marked as incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Reminders</name>
     <message>
         <source>Reminder</source>
@@ -9189,6 +13520,110 @@
     <message>
         <source>The saved API key couldn&apos;t be read: {} It is kept as it is unless you type a new one.</source>
         <translation>Nie udało się odczytać zapisanego klucza API: {} Klucz zostaje bez zmian, dopóki nie wpiszesz nowego.</translation>
+    </message>
+    <message>
+        <source>Health Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation type="unfinished">Testuj połączenie</translation>
+    </message>
+    <message>
+        <source>An API key can&apos;t contain a line break.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected · {count, plural, one {# model} other {# models}} · {window, plural, one {# token context} other {# token context}}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected · {count, plural, one {# model} other {# models}}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reachable, but “{}” isn&apos;t listed on the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready · {} · {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready · {version} · {count, plural, one {# connector} other {# connectors}} · {latency}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The API key couldn&apos;t be saved, so nothing was: {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The API key couldn&apos;t be removed, so the model was kept: {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Agents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Servers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud Providers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Model</source>
+        <translation type="unfinished">Dodaj model</translation>
+    </message>
+    <message>
+        <source>Edit Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port must be a whole number from 1 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The context window must be a whole number of tokens from {least, number} to {most, number}.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>API Key</source>
+        <translation type="unfinished">Klucz API</translation>
+    </message>
+    <message>
+        <source>API Key (optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Claude Code is set up to use {} on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your conversation and the files Claude reads in this folder go to Anthropic, or wherever your Claude Code settings send them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your conversation, and the files Claude reads in “{}”, go to {}.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Claude can also search and open web pages. It can read and search this folder, but can&apos;t change your files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This server isn&apos;t on this computer, so your text leaves your device — and it&apos;s sent over an unencrypted connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This server isn&apos;t on this computer, so your text leaves your device.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9290,6 +13725,37 @@
     <message>
         <source>Record the whole screen</source>
         <translation>Nagraj cały ekran</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenRecordingSelector</name>
+    <message>
+        <source>Click the window to record</source>
+        <translation type="unfinished">Kliknij okno do nagrania</translation>
+    </message>
+    <message>
+        <source>Drag across the part of the screen to record</source>
+        <translation type="unfinished">Przeciągnij po części ekranu do nagrania</translation>
+    </message>
+    <message>
+        <source>Press Space to drag an area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Space to pick a window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Entire Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Area</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9493,6 +13959,50 @@
     <message>
         <source>Guests: </source>
         <translation>Goście: </translation>
+    </message>
+    <message>
+        <source>Recording — named when the meeting ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording — named when the session ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summarizing…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected — click to unselect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to select this session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This conversation is open and recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This conversation is still recording — click to go back to it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This conversation is open in the panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open this session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File this session under this meeting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File this session under this series</source>
+        <translation type="unfinished">Przypisz tę sesję do tej serii</translation>
     </message>
 </context>
 <context>
@@ -10377,6 +14887,282 @@
         <source>Shortcut</source>
         <translation>Skrót</translation>
     </message>
+    <message>
+        <source>Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Widgets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Widgets</source>
+        <translation type="unfinished">Edytuj widżety</translation>
+    </message>
+    <message>
+        <source>Up Next</source>
+        <translation type="unfinished">Następne</translation>
+    </message>
+    <message>
+        <source>Lock Screen</source>
+        <translation type="unfinished">Zablokuj ekran</translation>
+    </message>
+    <message>
+        <source>Show Widgets on the Lock Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reminders Access</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Reminders Go To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When a Reminder Is Due</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show It on the Island</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play a Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding by Voice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a Reminder</source>
+        <translation type="unfinished">Dodaj przypomnienie</translation>
+    </message>
+    <message>
+        <source>Now Playing</source>
+        <translation type="unfinished">Teraz odtwarzane</translation>
+    </message>
+    <message>
+        <source>Show What&apos;s Playing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find Cover Art Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synced Lyrics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Music Access</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the Weather</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Town</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show on All Workspaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation type="unfinished">Losowo</translation>
+    </message>
+    <message>
+        <source>Collection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Pictures</source>
+        <translation type="unfinished">Twoje obrazy</translation>
+    </message>
+    <message>
+        <source>Add Pictures…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Folder…</source>
+        <translation type="unfinished">Dodaj katalog…</translation>
+    </message>
+    <message>
+        <source>Desktop Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep a Clipboard History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep Clips For</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clicking a Clip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignored Apps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add App…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Downloads in the Island</source>
+        <translation type="unfinished">Pokazuj pobrane na Wyspie</translation>
+    </message>
+    <message>
+        <source>Show Progress on the Island</source>
+        <translation type="unfinished">Pokazuj postęp na Wyspie</translation>
+    </message>
+    <message>
+        <source>Say When a Download Finishes</source>
+        <translation type="unfinished">Powiadamiaj o zakończeniu pobierania</translation>
+    </message>
+    <message>
+        <source>App Notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Notifications on the Island</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep a List of Notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apps That Stay in the Corner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save to a Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include the Window&apos;s Shadow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep Recent Screenshots</source>
+        <translation type="unfinished">Zachowuj ostatnie zrzuty ekranu</translation>
+    </message>
+    <message>
+        <source>Screen Recordings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record the Microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record System Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Clicks</source>
+        <translation type="unfinished">Pokazuj kliknięcia</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lowercase Hex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished">Kamera</translation>
+    </message>
+    <message>
+        <source>Mirror Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Framing Guides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Access</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put Back Under the Island</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stay Active</source>
+        <translation type="unfinished">Pokazuj jako aktywny</translation>
+    </message>
+    <message>
+        <source>Show Dictation on the Island</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count Down to the Next Meeting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask About Meetings on the Island</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the AI Assistant on the Island</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume and Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charging</source>
+        <translation type="unfinished">Ładowanie</translation>
+    </message>
+    <message>
+        <source>Fully Charged</source>
+        <translation type="unfinished">W pełni naładowana</translation>
+    </message>
+    <message>
+        <source>Low Battery</source>
+        <translation type="unfinished">Niski poziom baterii</translation>
+    </message>
+    <message>
+        <source>Wireless Headphones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caps Lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindowView</name>
@@ -10461,6 +15247,10 @@
     <message>
         <source>Available</source>
         <translation>Dostępne</translation>
+    </message>
+    <message>
+        <source>Unavailable on this keyboard layout</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -10961,6 +15751,14 @@
         <source>Display</source>
         <translation>Wyświetlanie</translation>
     </message>
+    <message>
+        <source> (Hold acts as a single press here.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This shortcut works while the assistant panel is focused.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ShortcutSettingsView</name>
@@ -11022,16 +15820,32 @@
 <context>
     <name>StatsSettings</name>
     <message>
-        <source>≈ {} words each</source>
-        <translation>Słowa na sesję: ≈ {}</translation>
+        <source>Time Saved</source>
+        <translation type="unfinished">Zaoszczędzony czas</translation>
     </message>
     <message>
-        <source>Time saved compares your dictation time with typing the same words at {} words per minute. Only counts are stored — never your text.</source>
-        <translation>Zaoszczędzony czas porównuje czas dyktowania z wpisaniem tych samych słów w tempie {} słów na minutę. Przechowywane są tylko liczby — nigdy twój tekst.</translation>
+        <source>Words Dictated</source>
+        <translation type="unfinished">Podyktowane słowa</translation>
     </message>
     <message>
-        <source>{} words · {} sessions · {} saved</source>
-        <translation>Słowa: {} · sesje: {} · zaoszczędzono: {}</translation>
+        <source>Sessions</source>
+        <translation type="unfinished">Sesje</translation>
+    </message>
+    <message>
+        <source>{count, plural, one {≈ # word each} other {≈ # words each}}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dictation Time</source>
+        <translation type="unfinished">Czas dyktowania</translation>
+    </message>
+    <message>
+        <source>Time saved compares your dictation time with typing the same words at {count, plural, one {# word} other {# words}} per minute. Only counts are stored — never your text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{words, plural, one {# word} other {# words}} · {sessions, plural, one {# session} other {# sessions}} · {saved} saved</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -11115,12 +15929,142 @@
         <source>Delete Files</source>
         <translation>Usuń pliki</translation>
     </message>
+    <message>
+        <source>Reclaim {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This frees {} of disk space.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SystemMonitorCards</name>
+    <message>
+        <source>Linux itself: the kernel, the display server and the other system processes, counted together.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPU: {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory: {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Energy: {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Processes: {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This computer is running hot, and Linux is slowing it down to cool it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thermal state: {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished">W normie</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Critical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>of {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory pressure: {}. Pressure, not the amount used, says whether this computer has enough memory — Linux keeps the rest busy as cache on purpose.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cached files: {} — memory Linux gives back the moment an app needs it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{} of {} used, pressure {}</source>
+        <translation type="unfinished">Użyto {} z {}, obciążenie {}</translation>
+    </message>
+    <message>
+        <source>Received {} · Sent {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{} free</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Almost Full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{} available of {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading {} · Writing {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fan {}: {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished">Wyłączone</translation>
+    </message>
+    <message>
+        <source>Fans off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Efficiency cores: {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Performance cores: {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cores: {}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uptime: {}</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SystemSnapshot</name>
     <message>
         <source>System Processes</source>
         <translation>Procesy systemowe</translation>
+    </message>
+</context>
+<context>
+    <name>TextBound</name>
+    <message>
+        <source>This field takes only digits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This field holds at most {count, plural, one {# character} other {# characters}}.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -11132,6 +16076,17 @@
     <message>
         <source>Label</source>
         <translation>Etykieta</translation>
+    </message>
+</context>
+<context>
+    <name>TimerService</name>
+    <message>
+        <source>Time&apos;s Up</source>
+        <translation type="unfinished">Czas minął</translation>
+    </message>
+    <message>
+        <source>Timer for {} ended at {}</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -11595,20 +16550,79 @@
         <source>NNW</source>
         <translation>NNW</translation>
     </message>
+    <message>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extreme</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WeatherService</name>
+    <message>
+        <source>The weather service did not answer in time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The weather service&apos;s answer is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The weather service&apos;s address is not a secure web address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The weather request was canceled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The weather service sent the request elsewhere.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The weather service could not be reached.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The place has no valid coordinates.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The weather service refused the request.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The weather service answered with an error.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WeeklyReport</name>
     <message>
-        <source>You saved {} by speaking instead of typing — {} words in {} sessions.</source>
-        <translation>Mówienie zamiast pisania zaoszczędziło ci {} — słowa: {}, sesje: {}.</translation>
-    </message>
-    <message>
-        <source>You dictated {} words in {} sessions last week.</source>
-        <translation>Zeszły tydzień: podyktowane słowa: {}, sesje: {}.</translation>
-    </message>
-    <message>
         <source>Your Week with Korvane</source>
         <translation>Twój tydzień z Korvane</translation>
+    </message>
+    <message>
+        <source>You saved {saved} by speaking instead of typing — {words, plural, one {# word} other {# words}} in {sessions, plural, one {# session} other {# sessions}}.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You dictated {words, plural, one {# word} other {# words}} in {sessions, plural, one {# session} other {# sessions}} last week.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
