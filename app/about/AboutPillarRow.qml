@@ -18,7 +18,8 @@ Rectangle {
 
     signal activated
 
-    implicitHeight: content.implicitHeight + 2 * ThemeMetrics.spacingM
+    // 9 above and below its content.
+    implicitHeight: content.implicitHeight + 2 * 9
     radius: ThemeMetrics.radiusMedium
     color: hover.hovered ? ThemeColours.hoverFill : "transparent"
 
