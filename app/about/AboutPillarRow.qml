@@ -18,8 +18,7 @@ Rectangle {
 
     signal activated
 
-    // 9 above and below its content.
-    implicitHeight: content.implicitHeight + 2 * 9
+    implicitHeight: content.implicitHeight + 2 * AboutTheme.pillarInset
     radius: ThemeMetrics.radiusMedium
     color: hover.hovered ? ThemeColours.hoverFill : "transparent"
 

@@ -17,18 +17,18 @@ Rectangle {
 
     required property AboutViewModel viewModel
 
-    width: 400
-    height: 688
+    width: AboutTheme.cardWidth
+    height: AboutTheme.cardHeight
     color: ThemeColours.windowBackground
 
     ColumnLayout {
         id: card
 
         anchors.fill: parent
-        anchors.topMargin: 20
-        anchors.leftMargin: 22
-        anchors.rightMargin: 22
-        anchors.bottomMargin: 16
+        anchors.topMargin: AboutTheme.cardTop
+        anchors.leftMargin: AboutTheme.cardSide
+        anchors.rightMargin: AboutTheme.cardSide
+        anchors.bottomMargin: AboutTheme.cardBottom
         spacing: 0
 
         // Header: icon, name, version and the update line.
@@ -44,7 +44,7 @@ Rectangle {
         // The header's items stand 3 apart; the name 2 more.
         Text {
             Layout.fillWidth: true
-            Layout.topMargin: 3 + 2
+            Layout.topMargin: AboutTheme.headerSpacing + AboutTheme.nameAbove
             text: root.viewModel.productName
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
@@ -54,8 +54,8 @@ Rectangle {
         }
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: 3
-            spacing: 5
+            Layout.topMargin: AboutTheme.headerSpacing
+            spacing: AboutTheme.versionSpacing
 
             TextEdit {
                 text: root.viewModel.versionText
@@ -96,7 +96,7 @@ Rectangle {
         }
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: 3
+            Layout.topMargin: AboutTheme.headerSpacing
             visible: root.viewModel.updateLineVisible
             spacing: ThemeMetrics.spacingS
 
@@ -187,7 +187,7 @@ Rectangle {
             }
             ColumnLayout {
                 Layout.fillWidth: true
-                spacing: 3
+                spacing: AboutTheme.privacySpacing
 
                 Text {
                     Layout.fillWidth: true
@@ -219,7 +219,7 @@ Rectangle {
         // What the card does not fill stands between the privacy row and the footer.
         Item {
             Layout.fillHeight: true
-            Layout.minimumHeight: 10
+            Layout.minimumHeight: AboutTheme.footerSpace
         }
 
         // Footer: links and the legal notice, 5 apart.
@@ -246,7 +246,7 @@ Rectangle {
         }
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: 5
+            Layout.topMargin: AboutTheme.footerSpacing
             spacing: ThemeMetrics.spacingS
 
             LinkText {
@@ -277,7 +277,7 @@ Rectangle {
         }
         Text {
             Layout.fillWidth: true
-            Layout.topMargin: 5 + 2
+            Layout.topMargin: AboutTheme.footerSpacing + AboutTheme.legalAbove
             text: root.viewModel.legalNotice
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter

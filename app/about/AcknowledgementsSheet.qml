@@ -65,7 +65,7 @@ Rectangle {
                     x: ThemeMetrics.spacingXxxl
                     y: ThemeMetrics.spacingXxxl
                     width: parent.width - 2 * ThemeMetrics.spacingXxxl
-                    spacing: 22
+                    spacing: AboutTheme.sectionSpacing
 
                     Repeater {
                         model: sheet.viewModel.sections
@@ -226,7 +226,7 @@ Rectangle {
 
             ColumnLayout {
                 width: licenseScroll.availableWidth
-                spacing: 14
+                spacing: AboutTheme.licenseSpacing
 
                 LinkText {
                     Layout.leftMargin: ThemeMetrics.spacingXxxl

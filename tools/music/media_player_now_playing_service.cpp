@@ -108,6 +108,7 @@ void MediaPlayerNowPlayingService::playersChanged(const std::string& busName) {
     }
     const platform::MediaPlayer& player = *findPlayer(listed, *chosen);
     playerName.set(player.identity);
+    playerDesktopEntry.set(player.desktopEntry);
     if (*chosen != followed_) {
         // Another player now, or the first one started: what it reported so far, then all of it.
         followed_ = *chosen;
@@ -190,6 +191,7 @@ void MediaPlayerNowPlayingService::musicQuit() {
     state.set(PlaybackState::stopped);
     clearSong();
     playerName.set({});
+    playerDesktopEntry.set({});
     isLive.set(false);
 }
 

@@ -10,6 +10,7 @@
 
 #include "app/previews/island/downloads/preview_downloads.h"
 #include "app/previews/island/picture_timer_service.h"
+#include "app/previews/preview_app_icon.h"
 #include "core/logger.h"
 #include "island/island_model.h"
 #include "island/views/downloads/island_download_activity_model.h"
@@ -91,6 +92,7 @@ public:
         platform::MediaPlayer player;
         player.busName = "org.mpris.MediaPlayer2.preview";
         player.identity = "Music";
+        player.desktopEntry = "org.korvane.PreviewPlayer";
         player.report.playbackStatus = playing ? "Playing" : "Paused";
         player.report.trackId = "/org/korvane/preview/1";
         player.report.title = "Blue Hour";
@@ -113,6 +115,9 @@ public:
         song_ = std::make_unique<IslandSongStripModel>(&service_, &ports.mainQueue, false);
         output_.volumeLevel = 0.7;
         music_ = std::make_unique<IslandMusicPageModel>(&service_, &ports.mainQueue, &output_);
+        // The player's icon: a music file's, as this computer's icon theme draws it.
+        music_->mixer()->setPlayerIcons(
+            [](const std::string&) { return previewAppIcon("audio-x-generic"); });
         if (mixer)
             music_->toggleMixer();
     }

@@ -1,5 +1,6 @@
-// A capsule button of the island's cards: an optional symbol and a title in white on a faint
-// capsule. `clicked` is its action.
+// A capsule button of the island's cards: an optional symbol (11, semibold) and a title (12,
+// semibold) 6 apart in white, padded 12 at the sides, on a capsule 28 high of white at 16 %.
+// `clicked` is its action.
 // The content items it gives its controls carry ids and so are made at once, not deferred.
 // qmllint disable deferred-property-id
 import QtQuick
@@ -16,22 +17,22 @@ IslandButton {
     Accessible.name: title
 
     contentItem: Rectangle {
-        implicitWidth: face.implicitWidth + 2 * ThemeMetrics.spacingL
-        implicitHeight: face.implicitHeight + 2 * ThemeMetrics.spacingXs
+        implicitWidth: face.implicitWidth + 2 * IslandControlsTheme.capsulePadding
+        implicitHeight: IslandControlsTheme.capsuleHeight
         radius: height / 2
-        color: IslandControlsTheme.assistantCapsuleFill
+        color: IslandControlsTheme.capsuleFill
 
         Row {
             id: face
 
             anchors.centerIn: parent
-            spacing: ThemeMetrics.spacingXs
+            spacing: IslandControlsTheme.capsuleSpacing
 
             IslandSymbol {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: capsule.symbol !== ""
                 symbol: capsule.symbol
-                size: ThemeType.fontCallout
+                size: IslandControlsTheme.capsuleSymbol
                 weight: Font.DemiBold
                 color: ThemeColours.islandText
             }
@@ -39,7 +40,7 @@ IslandButton {
                 anchors.verticalCenter: parent.verticalCenter
                 text: capsule.title
                 textFormat: Text.PlainText
-                font.pixelSize: ThemeType.fontCallout
+                font.pixelSize: IslandControlsTheme.capsuleTitle
                 font.weight: Font.DemiBold
                 color: ThemeColours.islandText
                 maximumLineCount: 1
