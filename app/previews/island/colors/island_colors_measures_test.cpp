@@ -56,7 +56,18 @@ TEST_F(IslandColorsMeasuresTest, ThePageStandsAtItsSizesAndItsConfirmationGrowsO
     for (QQuickItem* item : view->root().findChildren<QQuickItem*>())
         if (korvane::testing::isOfType(item, "IslandConfirmationReveal"))
             confirmation = item;
+    QQuickItem* pick = namedItem(root, "Pick Color");
+    QQuickItem* pickFace = pick ? pick->property("contentItem").value<QQuickItem*>() : nullptr;
+    QQuickItem* pickRow = pickFace ? pickFace->childItems().value(0) : nullptr;
     korvane::testing::expectItemValues({
+        {"Pick Color holds its symbol and title 14 in at either side",
+         [&] {
+             return pickFace && pickRow
+                        ? QVariant((pickFace->implicitWidth() - pickRow->implicitWidth()) / 2)
+                        : QVariant();
+         },
+         14},
+        {"and is 30 high", [&] { return valueOf(pickFace, "height"); }, 30},
         {"the colour in hand is 200 wide", [&] { return valueOf(inHand, "width"); }, 200},
         {"the format list is 372 wide", [&] { return valueOf(formats, "width"); }, 372},
         {"16 points stand between the colour in hand and the list",

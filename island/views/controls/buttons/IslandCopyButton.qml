@@ -66,6 +66,7 @@ IslandButton {
             objectName: "plainSymbol"
             anchors.centerIn: parent
             visible: opacity > 0
+            enabled: !button.copied
             opacity: 1 - face.shown
             symbol: "doc.on.doc"
             size: IslandControlsTheme.copyButtonSymbol
@@ -76,6 +77,7 @@ IslandButton {
             objectName: "copiedSymbol"
             anchors.centerIn: parent
             visible: opacity > 0
+            enabled: button.copied
             opacity: face.shown
             symbol: "checkmark"
             size: IslandControlsTheme.copyButtonSymbol
