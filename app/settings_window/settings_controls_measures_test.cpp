@@ -178,5 +178,24 @@ TEST_F(SettingsControlsMeasuresTest, TheActiveSpeechModelsTileBadgeAndChip) {
     });
 }
 
+// The speech models' names and makers read as the catalogue writes them: the streaming model's
+// maker "Nvidia" (its description says "NVIDIA's", as the maker writes itself there), the older
+// files' model "Nvidia Parakeet Tdt 0.6B V3 INT8".
+TEST_F(SettingsControlsMeasuresTest, TheSpeechModelsReadTheirNamesAsTheCatalogueWritesThem) {
+    const auto view = load("ModelSettingsView");
+    ASSERT_NE(view, nullptr);
+    QQuickItem* root = view->window().contentItem();
+    const auto shows = [&](const char* text) {
+        return textSaying(root, QString::fromUtf8(text)) != nullptr;
+    };
+    korvane::testing::expectItemValues({
+        {"the streaming model's name", [&] { return shows("Nvidia Nemotron 3.5 Streaming 0.6B"); },
+         true},
+        {"its maker and size", [&] { return shows("Nvidia \u00b7 \u2248 670 MB"); }, true},
+        {"the older files' model", [&] { return shows("Nvidia Parakeet Tdt 0.6B V3 INT8"); },
+         true},
+    });
+}
+
 }  // namespace
 }  // namespace korvane::app::settings_controls_measures_test

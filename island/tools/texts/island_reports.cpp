@@ -32,7 +32,7 @@ std::string text(const char* sourceText, const Values&... values) {
 }
 
 std::string copiedWithoutAccessibility() {
-    return text("Copied — Korvane needs Accessibility to paste");
+    return text("Copied — this desktop doesn't let Korvane type the paste");
 }
 
 // Calls `show` on the reports while they live.

@@ -25,7 +25,8 @@ std::string keepAwakeRefusedMessage() {
 
 std::string showActiveNeedsAccessibilityMessage() {
     return localized(kIslandToolMessagesContext,
-                     "Korvane needs Accessibility to show you as active");
+                     "Korvane can't show you as active: this desktop doesn't let it move the "
+                     "pointer");
 }
 
 std::string keepAwakeStartedMessage(KeepAwakeDuration duration, bool showsActive,
