@@ -221,6 +221,8 @@ Rectangle {
             textFormat: Text.RichText
             wrapMode: Text.WrapAnywhere
             font.family: ThemeType.monospaceFamily
+            // Code as typed: the monospaced face's ligatures would draw "-->" as one arrow.
+            font.preferShaping: false
             font.pixelSize: root.viewModel.codeFontSize
             color: root.primary
         }

@@ -37,9 +37,10 @@ QtObject {
     readonly property color hudShadeClear: Qt.rgba(0, 0, 0, 0)
     // The dark backing of a chip (the header's and the instruction's) and of a message capsule,
     // and the outline of bars and dots. The HUD may stand over a white page: a chip's white text
-    // on its tint stands out 4.5 to 1 there only over a backing this dark.
+    // on its tint stands out 4.5 to 1 there only over a backing this dark, a message's white text
+    // over black at 60 % (at 45 % it stood out 3.4 to 1).
     readonly property color hudChipBacking: Qt.rgba(0, 0, 0, 0.75)
-    readonly property color hudMessageBacking: Qt.rgba(0, 0, 0, 0.45)
+    readonly property color hudMessageBacking: Qt.rgba(0, 0, 0, 0.6)
     readonly property color hudOutline: Qt.rgba(0, 0, 0, 0.28)
     readonly property real hudGlyphSize: 12
     readonly property real hudChipSymbolSize: 9.5
