@@ -58,9 +58,8 @@ TEST_F(AboutViewsTest, TheCardIsFixedAndInsetAsItsLayoutSays) {
          [&] { return 688 - placeIn(legal, card).bottom(); }, 16},
         {"a pillar row holds its content 9 above and below",
          [&] {
-             return pillar && pillarContent
-                        ? QVariant(pillar->height() - pillarContent->height())
-                        : QVariant();
+             return pillar && pillarContent ? QVariant(pillar->height() - pillarContent->height())
+                                            : QVariant();
          },
          18},
     });
@@ -88,8 +87,8 @@ TEST_F(AboutViewsTest, TheAcknowledgementsSpaceTheirSectionsRowsAndLicenceText) 
     const auto licence = load("AcknowledgementsLicense");
     ASSERT_NE(licence, nullptr);
     QQuickItem* licenceRoot = licence->window().contentItem();
-    QQuickItem* homePage = namedItem(licenceRoot, valueOf(licence->viewModel(), "homePageLabel")
-                                                      .toString());
+    QQuickItem* homePage =
+        namedItem(licenceRoot, valueOf(licence->viewModel(), "homePageLabel").toString());
     QQuickItem* licenceText = shownItem(licenceRoot, "QQuickTextEdit");
 
     korvane::testing::expectItemValues({
@@ -100,13 +99,15 @@ TEST_F(AboutViewsTest, TheAcknowledgementsSpaceTheirSectionsRowsAndLicenceText) 
         {"sections stand 22 apart",
          [&] {
              return firstSection && secondSection
-                        ? QVariant(secondSection->y() - firstSection->y() -
-                                   firstSection->height())
+                        ? QVariant(secondSection->y() - firstSection->y() - firstSection->height())
                         : QVariant();
          },
          22},
         {"the licence page's link stands 14 above its text",
-         [&] { return placeIn(licenceText, licenceRoot).top() - placeIn(homePage, licenceRoot).bottom(); },
+         [&] {
+             return placeIn(licenceText, licenceRoot).top() -
+                    placeIn(homePage, licenceRoot).bottom();
+         },
          14},
         {"the licence text is drawn at 11",
          [&] {

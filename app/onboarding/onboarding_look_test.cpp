@@ -138,8 +138,8 @@ TEST_F(OnboardingLookTest, TheKeySheetIsAGridOfLargeCapsOverTheCombinationsSmall
     });
     QQuickItem* disc = mark ? mark->parentItem() : nullptr;
     korvane::testing::expectItemValues({
-        {"a key's cap is 32 high", [&] { return korvane::testing::valueOf(capOf(keyRow), "height"); },
-         32},
+        {"a key's cap is 32 high",
+         [&] { return korvane::testing::valueOf(capOf(keyRow), "height"); }, 32},
         {"its first action stands 18 after it",
          [&] {
              return action ? QVariant(action->x() - keyRow->x() - keyRow->width()) : QVariant();

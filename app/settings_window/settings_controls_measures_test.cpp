@@ -34,10 +34,12 @@ using korvane::testing::valueOf;
 using SettingsControlsMeasuresTest = RegisteredViewTest;
 
 QQuickItem* symbolNamed(QQuickItem* under, const char* symbol) {
-    return under ? shownItem(under, "SymbolIcon", [&](QQuickItem* icon) {
-        return icon->property("symbol").toString() == QLatin1String(symbol);
-    })
-                 : nullptr;
+    return under
+               ? shownItem(under, "SymbolIcon",
+                           [&](QQuickItem* icon) {
+                               return icon->property("symbol").toString() == QLatin1String(symbol);
+                           })
+               : nullptr;
 }
 
 QQuickItem* textSaying(QQuickItem* under, const QString& text) {
@@ -62,9 +64,11 @@ TEST_F(SettingsControlsMeasuresTest, ListsFoldersAndButtonsUseTheSharedControls)
     QQuickItem* phrase = textSaying(remindersRoot, QStringLiteral("Pay the rent on Friday"));
     korvane::testing::expectItemValues({
         {"every pinned app's row ends in the minus button",
-         [&] { return removes.size() >= 2 && !shownItem(appsRoot, "PushButton", [](QQuickItem* b) {
-                    return b->property("text").toString() == QStringLiteral("Remove");
-                }); },
+         [&] {
+             return removes.size() >= 2 && !shownItem(appsRoot, "PushButton", [](QQuickItem* b) {
+                        return b->property("text").toString() == QStringLiteral("Remove");
+                    });
+         },
          true},
         {"whose symbol is the filled minus",
          [&] { return symbolNamed(remove, "minus.circle.fill") != nullptr; }, true},
@@ -92,8 +96,8 @@ TEST_F(SettingsControlsMeasuresTest, ListsFoldersAndButtonsUseTheSharedControls)
          true},
         {"the Reminders page's shortcut is changed on the Shortcut pane",
          [&] { return change != nullptr && !shownItem(remindersRoot, "ShortcutRowView"); }, true},
-        {"its phrases are written without quotation marks",
-         [&] { return phrase != nullptr; }, true},
+        {"its phrases are written without quotation marks", [&] { return phrase != nullptr; },
+         true},
         {"after the opening quote",
          [&] {
              QQuickItem* row = phrase ? phrase->parentItem() : nullptr;
@@ -158,12 +162,9 @@ TEST_F(SettingsControlsMeasuresTest, TheActiveSpeechModelsTileBadgeAndChip) {
          },
          true},
         {"the badge holds its words 1.5 in above and below",
-         [&] {
-             return badge ? QVariant((badge->height() - badgeRow->height()) / 2) : QVariant();
-         },
+         [&] { return badge ? QVariant((badge->height() - badgeRow->height()) / 2) : QVariant(); },
          1.5},
-        {"its check 3 before the word", [&] { return korvane::testing::gapAfter(badgeRow, 0); },
-         3},
+        {"its check 3 before the word", [&] { return korvane::testing::gapAfter(badgeRow, 0); }, 3},
         // Its width as asked: the row it stands in takes it to a whole pixel.
         {"the chip holds its words 7 in at the sides",
          [&] {
@@ -192,8 +193,7 @@ TEST_F(SettingsControlsMeasuresTest, TheSpeechModelsReadTheirNamesAsTheCatalogue
         {"the streaming model's name", [&] { return shows("Nvidia Nemotron 3.5 Streaming 0.6B"); },
          true},
         {"its maker and size", [&] { return shows("Nvidia \u00b7 \u2248 670 MB"); }, true},
-        {"the older files' model", [&] { return shows("Nvidia Parakeet Tdt 0.6B V3 INT8"); },
-         true},
+        {"the older files' model", [&] { return shows("Nvidia Parakeet Tdt 0.6B V3 INT8"); }, true},
     });
 }
 

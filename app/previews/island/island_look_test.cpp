@@ -252,9 +252,11 @@ TEST_F(IslandLookTest, TheOpenIslandsPicturesShowTheirPages) {
     // The timer's page holds the running countdown the toast speaks of.
     auto timer = load("IslandView-top-expanded");
     ASSERT_NE(timer, nullptr);
-    EXPECT_FALSE(shownItems(content(*timer), "QQuickText", [](QQuickItem* text) {
-                     return text->property("text").toString() == QStringLiteral("2:05");
-                 }).empty())
+    EXPECT_FALSE(shownItems(content(*timer), "QQuickText",
+                            [](QQuickItem* text) {
+                                return text->property("text").toString() == QStringLiteral("2:05");
+                            })
+                     .empty())
         << "the countdown does not show";
 }
 

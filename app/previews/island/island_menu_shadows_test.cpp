@@ -1,6 +1,6 @@
 // The island's menus as the program draws them over their pages: the clip menu, a download's
-// menu, the wallpaper's placement menu and a pinned app's menu each cast the pop-out cards' shadow, black at 50 %, blurred by
-// 12 and 6 points down, under the whole of their panel.
+// menu, the wallpaper's placement menu and a pinned app's menu each cast the pop-out cards' shadow,
+// black at 50 %, blurred by 12 and 6 points down, under the whole of their panel.
 
 #include <gtest/gtest.h>
 

@@ -134,9 +134,9 @@ std::string missingNote(AppPermission permission, const std::string& calendarFol
 }
 
 // The row's button, which asks for the permission in its own way and reads the rows again:
-// "Allow" ("Allow Calendar") where the user gives something, as the first run asks it, "Check" ("Check System Audio")
-// where Korvane has not looked yet, "Try Again" ("Try Notifications Again") where what it needs
-// was missing.
+// "Allow" ("Allow Calendar") where the user gives something, as the first run asks it, "Check"
+// ("Check System Audio") where Korvane has not looked yet, "Try Again" ("Try Notifications Again")
+// where what it needs was missing.
 void offerButton(PermissionRowData& row, const char* title, const char* spokenName,
                  const std::string& titleText) {
     row.offersGrant = true;

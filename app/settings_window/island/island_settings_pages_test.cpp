@@ -5,13 +5,13 @@
 #include "app/settings_window/island/alerts/island_alerts_settings_page.h"
 #include "app/settings_window/island/clipboard/island_clipboard_settings_page.h"
 #include "app/settings_window/island/color_picker/island_color_picker_settings_page.h"
+#include "app/settings_window/island/form/island_settings_paths.h"
 #include "app/settings_window/island/home/island_home_settings_page.h"
 #include "app/settings_window/island/keep_awake/island_keep_awake_settings_page.h"
 #include "app/settings_window/island/live_activities/island_live_activities_settings_page.h"
 #include "app/settings_window/island/music/island_music_settings_page.h"
 #include "app/settings_window/island/notifications/island_notifications_settings_page.h"
 #include "app/settings_window/island/reminders/island_reminders_settings_page.h"
-#include "app/settings_window/island/form/island_settings_paths.h"
 #include "app/settings_window/island/screen_recording/island_screen_recording_settings_page.h"
 #include "app/settings_window/island/screenshots/island_screenshots_settings_page.h"
 #include "app/settings_window/island/testing/island_settings_rig.h"
@@ -251,8 +251,12 @@ TEST(IslandSettingsPagesTest, FolderRowsNameTheirFolderAsTheFileManagerDoes) {
         const char* path;
         const char* name;
     } names[] = {
-        {"/home/ana/Pictures/Shots", "Shots"}, {"/home/ana/Desktop/", "Desktop"},
-        {"/", "/"}, {"//", "/"}, {"Movies", "Movies"}, {"", ""},
+        {"/home/ana/Pictures/Shots", "Shots"},
+        {"/home/ana/Desktop/", "Desktop"},
+        {"/", "/"},
+        {"//", "/"},
+        {"Movies", "Movies"},
+        {"", ""},
     };
     for (const auto& c : names)
         EXPECT_EQ(folderDisplayName(c.path), c.name) << c.path;

@@ -59,10 +59,9 @@ TEST(AssistantCodeBlockViewTest, CopyingCrossFadesTheLabelToCopiedAndBackOnItsSp
             new ui::SymbolImageProvider(ui::SymbolImageProvider::programSymbolMap(),
                                         ui::SymbolImageProvider::kProgramIconFolder));
         ASSERT_EQ(
-            scene.loadFile("qrc:/qt/qml/Korvane/Assistant/AssistantAnswerView.qml", {400, 300},
-                           {{"text", c.answer},
-                            {"diagrams", QVariant::fromValue(&diagrams)},
-                            {"width", 400}}),
+            scene.loadFile(
+                "qrc:/qt/qml/Korvane/Assistant/AssistantAnswerView.qml", {400, 300},
+                {{"text", c.answer}, {"diagrams", QVariant::fromValue(&diagrams)}, {"width", 400}}),
             "");
         scene.window.show();
         ASSERT_TRUE(
@@ -90,8 +89,7 @@ TEST(AssistantCodeBlockViewTest, CopyingCrossFadesTheLabelToCopiedAndBackOnItsSp
             {"a press cross-fades it to Copied on the 0.15 s spring",
              [&] {
                  return seen(
-                     copied, "opacity",
-                     [&] { korvane::testing::clickCentre(scene.window, copy); },
+                     copied, "opacity", [&] { korvane::testing::clickCentre(scene.window, copy); },
                      springMotion(0.15));
              },
              springMotion(0.15)},
@@ -106,12 +104,11 @@ TEST(AssistantCodeBlockViewTest, CopyingCrossFadesTheLabelToCopiedAndBackOnItsSp
             {"1.5 s later it fades back on the 0.2 s spring",
              [&] {
                  return seen(
-                     copied, "opacity", [&] { mainQueue.advanceBy(1500ms); },
-                     springMotion(0.2));
+                     copied, "opacity", [&] { mainQueue.advanceBy(1500ms); }, springMotion(0.2));
              },
              springMotion(0.2)},
-            {"and the label narrows back to Copy",
-             [&] { return valueOf(label, "implicitWidth"); }, copyWidth},
+            {"and the label narrows back to Copy", [&] { return valueOf(label, "implicitWidth"); },
+             copyWidth},
         });
     }
 }

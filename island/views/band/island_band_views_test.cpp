@@ -401,18 +401,18 @@ TEST_F(IslandContentViewsTest, TheLockScreenButtonDrawsItsLockAsItsNeighboursDo)
                                      {"actions", QVariant::fromValue(&rig.actions)}});
     ASSERT_TRUE(problem.empty()) << problem;
     QQuickItem* button = testing::shownItem(scene.root.get(), "IslandLockScreenButton");
-    QQuickItem* lock =
-        button ? testing::shownItem(button, "IslandSymbol", [](QQuickItem* symbol) {
-            return symbol->property("symbol").toString() == QStringLiteral("lock");
-        })
-               : nullptr;
+    QQuickItem* lock = button
+                           ? testing::shownItem(button, "IslandSymbol",
+                                                [](QQuickItem* symbol) {
+                                                    return symbol->property("symbol").toString() ==
+                                                           QStringLiteral("lock");
+                                                })
+                           : nullptr;
     QColor whiteAt88(Qt::white);
     whiteAt88.setAlphaF(0.88f);
     testing::expectItemValues({
         {"the button is 28 square",
-         [&] {
-             return button ? QVariant(QSizeF(button->width(), button->height())) : QVariant();
-         },
+         [&] { return button ? QVariant(QSizeF(button->width(), button->height())) : QVariant(); },
          QSizeF(28, 28)},
         {"in the tab look", [&] { return testing::valueOf(button, "kind"); },
          int(IslandButtonStyleObject::Kind::Tab)},

@@ -302,18 +302,16 @@ TEST_F(CameraMirrorViewsTest, TheGuidesFadeWithThePicture) {
     ASSERT_TRUE(view.live());
     // A black picture, so that the guides show as grey on it.
     auto pixels = std::make_shared<std::vector<std::uint32_t>>(120 * 90, 0xff000000u);
-    camera.feed.publish(std::make_shared<platform::CameraFrame>(platform::CameraFrame{
-        .width = 120,
-        .height = 90,
-        .bytesPerLine = 120 * 4,
-        .data = reinterpret_cast<const std::uint8_t*>(pixels->data()),
-        .owner = pixels}));
+    camera.feed.publish(std::make_shared<platform::CameraFrame>(
+        platform::CameraFrame{.width = 120,
+                              .height = 90,
+                              .bytesPerLine = 120 * 4,
+                              .data = reinterpret_cast<const std::uint8_t*>(pixels->data()),
+                              .owner = pixels}));
     show(view, "CameraMirrorView.qml", 300, 200);
     korvane::testing::SteppedAnimationClock clock;
     // The first vertical guide, a third across, above the status's room.
-    const auto guideGrey = [&] {
-        return scene.window.grabWindow().pixelColor(100, 30).red();
-    };
+    const auto guideGrey = [&] { return scene.window.grabWindow().pixelColor(100, 30).red(); };
     const int whole = guideGrey();
     // The screen locks: the camera pauses.
     service.pauses.insert(CameraMirrorPause::locked);

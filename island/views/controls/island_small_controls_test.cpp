@@ -7,8 +7,8 @@
 
 #include "assistant/views/island_copy_button_model.h"
 #include "core/scheduling/manual_scheduler.h"
-#include "island/views/controls/choices/island_flow_layout.h"
 #include "core/testing/event_deadline.h"
+#include "island/views/controls/choices/island_flow_layout.h"
 #include "platform/sim/input/pasteboard_sim.h"
 #include "ui/testing/item_values.h"
 #include "ui/testing/observed_motion.h"
@@ -270,7 +270,8 @@ Item {
         {"1.5 s later the plain symbol comes back on the spring of 0.2 s",
          [&] {
              return testing::observedMotion(
-                 clock, plain, "opacity", [&] { timers.advanceBy(std::chrono::milliseconds(1500)); },
+                 clock, plain, "opacity",
+                 [&] { timers.advanceBy(std::chrono::milliseconds(1500)); },
                  testing::springMotion(0.2));
          },
          testing::springMotion(0.2)},

@@ -45,7 +45,7 @@ Column {
 
             Image {
                 anchors.verticalCenter: parent.verticalCenter
-                visible: row.icon.toString() !== ""
+                visible: String(row.icon) !== ""
                 width: IslandMusicTheme.mixerIcon
                 height: IslandMusicTheme.mixerIcon
                 source: row.icon

@@ -240,8 +240,7 @@ TEST(IslandMusicPageViewsTest, TheCoverWithoutAPictureAndTheMixersMusicRowDrawAs
     QTemporaryDir folder;
     const QString iconFile = folder.filePath(QStringLiteral("player.png"));
     ASSERT_TRUE(picture.save(iconFile));
-    shown.music.mixer()->setPlayerIcons(
-        [&](const std::string&) { return iconFile.toStdString(); });
+    shown.music.mixer()->setPlayerIcons([&](const std::string&) { return iconFile.toStdString(); });
     shown.music.toggleMixer();
     QQuickItem* artwork = shown.artwork();
     QQuickItem* plate = artwork ? shownItem(artwork, "QQuickRectangle") : nullptr;
@@ -263,8 +262,8 @@ TEST(IslandMusicPageViewsTest, TheCoverWithoutAPictureAndTheMixersMusicRowDrawAs
         {"the note white at 45 %", [&] { return valueOf(note, "color"); },
          QColor::fromRgbF(1, 1, 1, 0.45f)},
         {"of medium weight", [&] { return valueOf(note, "weight"); }, int(QFont::Medium)},
-        {"the Music row shows its player's icon",
-         [&] { return valueOf(icon, "source"); }, QUrl::fromLocalFile(iconFile)},
+        {"the Music row shows its player's icon", [&] { return valueOf(icon, "source"); },
+         QUrl::fromLocalFile(iconFile)},
         {"18 square", [&] { return placeIn(icon, mixer).size(); }, QSizeF(18, 18)},
         {"7 before the label",
          [&] { return placeIn(label, mixer).left() - placeIn(icon, mixer).right(); }, 7},

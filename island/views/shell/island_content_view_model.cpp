@@ -123,9 +123,9 @@ void IslandContentViewModel::showToast(const std::optional<std::string>& toast) 
 
 IslandContentViewModel::~IslandContentViewModel() = default;
 
-void IslandContentViewModel::showMusicOf(NowPlayingService* nowPlaying, Scheduler* timers,
-                                         platform::OutputVolume* output, bool reduceMotion,
-                                         std::function<std::string(const std::string&)> playerIcon) {
+void IslandContentViewModel::showMusicOf(
+    NowPlayingService* nowPlaying, Scheduler* timers, platform::OutputVolume* output,
+    bool reduceMotion, std::function<std::string(const std::string&)> playerIcon) {
     music_ = std::make_unique<IslandMusicPageModel>(nowPlaying, timers, output, &model_.musicPanel,
                                                     reduceMotion);
     music_->mixer()->setPlayerIcons(std::move(playerIcon));

@@ -159,9 +159,9 @@ TEST_F(IslandMarksViewsTest, TheCapsuleIsTwentyEightHighAndRunsItsAction) {
 // read as its steps: where each goes and how long it takes.
 TEST_F(IslandMarksViewsTest, ARecordingDotOnItsOwnBlinksEveryTwoSeconds) {
     testing::QmlScene scene;
-    ASSERT_EQ(scene.load("import Korvane.Island\nIslandRecordingDot { reduceMotion: false }\n",
-                         {20, 20}),
-              "");
+    ASSERT_EQ(
+        scene.load("import Korvane.Island\nIslandRecordingDot { reduceMotion: false }\n", {20, 20}),
+        "");
     QObject* blink = nullptr;
     for (QObject* child : scene.root->children())
         if (child->inherits("QQuickSequentialAnimation"))
@@ -176,8 +176,7 @@ TEST_F(IslandMarksViewsTest, ARecordingDotOnItsOwnBlinksEveryTwoSeconds) {
         steps.append(QVariant(QVariantList{to, duration}));
     }
     testing::expectItemValues({
-        {"it dims over 0.4 s, holds, brightens over 0.4 s and holds",
-         [&] { return steps; },
+        {"it dims over 0.4 s, holds, brightens over 0.4 s and holds", [&] { return steps; },
          QVariantList{QVariantList{0.35, 400}, QVariantList{"hold", 600}, QVariantList{1.0, 400},
                       QVariantList{"hold", 600}}},
         {"a blink of 2 s", [&] { return period; }, 2000},

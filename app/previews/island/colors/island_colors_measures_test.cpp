@@ -75,7 +75,8 @@ TEST_F(IslandColorsMeasuresTest, ThePageStandsAtItsSizesAndItsConfirmationGrowsO
         {"and between the list and the history",
          [&] { return placeIn(history, root).left() - placeIn(formats, root).right(); }, 16},
         {"the history's header is 14 high",
-         [&] { return valueOf(recent ? recent->parentItem()->parentItem() : nullptr, "height"); }, 14},
+         [&] { return valueOf(recent ? recent->parentItem()->parentItem() : nullptr, "height"); },
+         14},
         {"its tiles stand 7 below it",
          [&] {
              return tiles().empty() ? -1
@@ -104,11 +105,13 @@ TEST_F(IslandColorsMeasuresTest, ThePageStandsAtItsSizesAndItsConfirmationGrowsO
         {"at its trailing edge", [&] { return valueOf(confirmation, "transformOrigin").toInt(); },
          static_cast<int>(QQuickItem::Right)},
         {"ending at the history's trailing edge",
-         [&] { return valueOf(history, "width").toDouble() - placeIn(confirmation, history).right(); },
+         [&] {
+             return valueOf(history, "width").toDouble() - placeIn(confirmation, history).right();
+         },
          0},
         {"it is 20 high", [&] { return valueOf(confirmation, "height"); }, 20},
-        {"and \"Recent\" stands hidden meanwhile",
-         [&] { return valueOf(recent, "visible"); }, false},
+        {"and \"Recent\" stands hidden meanwhile", [&] { return valueOf(recent, "visible"); },
+         false},
     });
     // Pressed, it goes at once.
     ASSERT_NE(confirmation, nullptr);

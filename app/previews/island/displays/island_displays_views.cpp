@@ -47,8 +47,8 @@ public:
     // The display service's clock starts at the wall clock's now, which the cards count a
     // question's seconds down on.
     explicit IslandDisplaysPreview(DisplaysPreviewKind kind)
-        : queue_(std::chrono::time_point_cast<WallTime::duration>(
-              std::chrono::system_clock::now())) {
+        : queue_(
+              std::chrono::time_point_cast<WallTime::duration>(std::chrono::system_clock::now())) {
         if (kind == DisplaysPreviewKind::three) {
             auto mirror = previewOutput(3, "HDMI-1", 0, 1920, 1200);
             mirror.mirrors = 1;

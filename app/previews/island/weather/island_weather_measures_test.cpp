@@ -1,7 +1,8 @@
 // The Weather page's sizes and gaps as the program draws it over the sims, read from the shown
 // items: the now card's condition symbol in its frame and its detail tiles' rows, the alert chip
 // whose summary gives way last, and the forecast's days standing inside their card. The views' QML
-// modules are those the test binary imports for every view test (app/previews/views_smoke_test.cpp).
+// modules are those the test binary imports for every view test
+// (app/previews/views_smoke_test.cpp).
 
 #include <gtest/gtest.h>
 
@@ -31,10 +32,11 @@ TEST_F(IslandWeatherMeasuresTest, TheNowCardsSymbolAndDetailsAndTheDaysStandInTh
     QQuickItem* root = view->window().contentItem();
     QQuickItem* nowCard = shownItem(root, "IslandWeatherNowCard");
     QQuickItem* forecastCard = shownItem(root, "IslandWeatherForecastCard");
-    QQuickItem* condition = nowCard ? shownItem(nowCard, "SymbolIcon", [](QQuickItem* icon) {
-        return icon->property("size").toDouble() == 32;
-    })
-                                    : nullptr;
+    QQuickItem* condition =
+        nowCard
+            ? shownItem(nowCard, "SymbolIcon",
+                        [](QQuickItem* icon) { return icon->property("size").toDouble() == 32; })
+            : nullptr;
     QQuickItem* details = nowCard ? shownItem(nowCard, "IslandWeatherDetailsGrid") : nullptr;
     // The lowest of the days' lines: a day's low.
     double lowestLine = 0;
@@ -49,16 +51,15 @@ TEST_F(IslandWeatherMeasuresTest, TheNowCardsSymbolAndDetailsAndTheDaysStandInTh
                               : QVariant();
          },
          QSizeF(42, 44)},
-        {"the detail tiles' rows stand 5 apart", [&] { return valueOf(details, "rowSpacing"); },
-         5},
+        {"the detail tiles' rows stand 5 apart", [&] { return valueOf(details, "rowSpacing"); }, 5},
         {"the details end inside the now card",
          [&] { return placeIn(details, nowCard).bottom() <= nowCard->height(); }, true},
         {"under the reading's last line",
          [&] {
              double lowest = 0;
              for (QQuickItem* line : shownItems(nowCard, "QQuickText"))
-                 if (!details->isAncestorOf(line) && placeIn(line, nowCard).top() <
-                                                         placeIn(details, nowCard).top())
+                 if (!details->isAncestorOf(line) &&
+                     placeIn(line, nowCard).top() < placeIn(details, nowCard).top())
                      lowest = std::max(lowest, placeIn(line, nowCard).bottom());
              return lowest <= placeIn(details, nowCard).top();
          },
@@ -106,16 +107,15 @@ TEST_F(IslandWeatherMeasuresTest, TheAlertChipsSourceAndCountGiveWayToItsSummary
              return !source || !source->isVisible() || source->width() < source->implicitWidth();
          },
          true},
-        {"while the summary stays whole",
-         [&] { return !summary->property("truncated").toBool(); }, true},
+        {"while the summary stays whole", [&] { return !summary->property("truncated").toBool(); },
+         true},
         {"narrower still, the summary is cut at its end",
          [&] {
              headline->setWidth(summary->implicitWidth() / 2);
              return summary->property("truncated").toBool();
          },
          true},
-        {"and nothing runs past the chip",
-         [&] { return rightOfTexts() <= face->width(); }, true},
+        {"and nothing runs past the chip", [&] { return rightOfTexts() <= face->width(); }, true},
     });
     headline->setWidth(room);
 }

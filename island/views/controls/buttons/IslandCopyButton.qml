@@ -4,6 +4,8 @@
 // and its result goes to the clipboard as plain text; an empty text changes nothing. `help` is its
 // accessibility label and, followed by `shortcutLabel`, its tooltip. `model` holds the copied
 // state and the clipboard; it is the view model's of the view that shows the button.
+// The content item it gives the button carries an id and so is made at once, not deferred.
+// qmllint disable deferred-property-id
 import QtQuick
 import QtQuick.Controls
 import Korvane.Assistant

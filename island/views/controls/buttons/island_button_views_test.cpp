@@ -430,10 +430,8 @@ Item {
          [&] { return sameColour(colour(face("off"), "color"), whiteAt(0.12)); }, true},
         {"its symbol white at 85 %",
          [&] { return sameColour(colour(button("off"), "symbolColor"), whiteAt(0.85)); }, true},
-        {"at 12 below a diameter of 30",
-         [&] { return button("off")->property("symbolSize"); }, 12},
-        {"an on round button is white", [&] { return colour(face("on"), "color") == white; },
-         true},
+        {"at 12 below a diameter of 30", [&] { return button("off")->property("symbolSize"); }, 12},
+        {"an on round button is white", [&] { return colour(face("on"), "color") == white; }, true},
         {"with a black symbol",
          [&] { return colour(button("on"), "symbolColor") == QColor(Qt::black); }, true},
         {"at 13 from a diameter of 30", [&] { return button("on")->property("symbolSize"); }, 13},
@@ -441,18 +439,18 @@ Item {
          [&] { return colour(face("tinted"), "color") == QColor("#0a84ff"); }, true},
         {"and a black symbol",
          [&] { return colour(button("tinted"), "symbolColor") == QColor(Qt::black); }, true},
-        {"a capsule button is 28 high", [&] { return korvane::testing::valueOf(capsuleFace, "height"); },
-         28},
+        {"a capsule button is 28 high",
+         [&] { return korvane::testing::valueOf(capsuleFace, "height"); }, 28},
         {"padded 12 at either side",
          [&] {
              return capsuleRow ? QVariant((capsuleFace->width() - capsuleRow->width()) / 2)
                                : QVariant();
          },
          12},
-        {"on white at 16 %", [&] { return sameColour(colour(capsuleFace, "color"), whiteAt(0.16)); },
-         true},
-        {"the panel card's corners are 14", [&] { return korvane::testing::valueOf(cardBody, "radius"); },
-         14},
+        {"on white at 16 %",
+         [&] { return sameColour(colour(capsuleFace, "color"), whiteAt(0.16)); }, true},
+        {"the panel card's corners are 14",
+         [&] { return korvane::testing::valueOf(cardBody, "radius"); }, 14},
     });
 }
 
